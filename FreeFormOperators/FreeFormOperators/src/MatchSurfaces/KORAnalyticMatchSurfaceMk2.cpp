@@ -209,7 +209,9 @@ void KORAnalyticMatchSurfaceMk2::ComputeData1(const KORPLine* iBorder, const KOR
   ComputeFreeAngles();
 
   // Piecewise polynomial along the border, so that the comb's knots and the surface's meet.
+  // Read from the kept copy: each insertion replaces the bipar's own knot vector.
   const long degree = _longitudinalKnots->GetDegree();
+  _longitudinalKnots->GetKnots(knots);
   for (long k = 1; k + 1 < knotCount; ++k)
     _reference->KnotInsertion(knots[k], degree, _longitudinalDirection);
 

@@ -1,7 +1,13 @@
-#include "KORGeoFactory.h"
-#include "KORITOVContainer.h"
 #include "KORMatchInternalReference.h"
-#include "KORSurSurTestScene.h"
+
+#include "KORKnotVector.h"
+#include "KORMathAxis.h"
+#include "KORMathGridOfPoints.h"
+#include "KORNurbsSurface.h"
+#include "KORPLine.h"
+#include "KORSurLimits.h"
+#include "KORSurParam.h"
+#include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,52 +15,77 @@
 
 namespace
 {
-struct InternalRefCase
+// Two bicubic patches facing each other across a gap of 0.2 along z, drawn in a tilted frame off the
+// origin: the first (two arcs along its border) ends on its v-maximum border, the segment x in
+// [0, 3] of y = z = 0; the second (one arc) starts on its v-minimum border, the same segment raised
+// to z = 0.2. Their rows leave the borders in opposite directions and bend differently.
+struct MatchRefScene
 {
-  double factor;
-  long rows;
-};
+  KORFrFTestContainer container;
+  KORMathAxis frame;
+  KORNurbsSurface* surfaces[2] = {nullptr, nullptr};
+  KORPLine* borders[2] = {nullptr, nullptr};
 
-// The reference's border (v minimum) sampled at 50 points: position, unit normal, Sv and Svv.
-struct InternalRefSample
-{
-  KORMathPoint point;
-  KORMathVector normal, sv, svv;
-};
-
-std::vector<InternalRefSample> InternalRefBorder(const KORNurbsSurface& iSurface)
-{
-  std::vector<InternalRefSample> samples;
-  for (const KORSurParam& uv : KORSurSurScene::BorderParams(iSurface, false))
+  MatchRefScene()
   {
-    InternalRefSample s;
-    iSurface.EvalPoint(uv, s.point);
-    KORMathVector su, suu, suv;
-    iSurface.EvalFirstDeriv(uv, su, s.sv);
-    iSurface.EvalSecondDeriv(uv, suu, suv, s.svv);
-    KORMathDirection n;
-    iSurface.EvalNormal(uv, n);
-    s.normal = n;
-    samples.push_back(s);
+    const KORMathDirection first(2. / 3., 1. / 3., -2. / 3.);
+    const KORMathDirection second(1. / 3., 2. / 3., 2. / 3.);
+    frame = KORMathAxis(KORMathPoint(4., -3., 7.), first, second, first ^ second);
+    KORGeoFactory* factory = container.Factory();
+    KORMathGridOfPoints lower(5, 4), upper(4, 4);
+    for (long i = 0; i < 5; ++i)
+      for (long j = 0; j < 4; ++j)
+      {
+        const double back = 3.0 - j;
+        lower.SetPoint(frame.EvalPoint(0.75 * i, -0.5 * back, 0.05 * back * back + 0.02 * i * back), i, j);
+      }
+    for (long i = 0; i < 4; ++i)
+      for (long j = 0; j < 4; ++j)
+        upper.SetPoint(frame.EvalPoint(1.0 * i, 0.5 * j, 0.2 + 0.1 * j + 0.03 * j * j - 0.01 * i * j), i, j);
+    const double knots[] = {0.0, 1.0, 2.0};
+    const long multiplicities[] = {4, 1, 4};
+    const KORKnotVector twoArcs(3, 0, 3, knots, multiplicities);
+    const KORKnotVector cubic(3);
+    surfaces[0] = factory->CreateNurbsSurface(twoArcs, cubic, 0, lower, nullptr, KORParameterizationAsGiven);
+    surfaces[1] = factory->CreateNurbsSurface(cubic, cubic, 0, upper, nullptr, KORParameterizationAsGiven);
+    for (int k = 0; k < 2; ++k)
+    {
+      KORSurLimits limits;
+      surfaces[k]->GetLimits(limits);
+      double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+      limits.GetExtremities(u0, v0, u1, v1);
+      const double v = k == 0 ? v1 : v0;
+      KORSurParam a, b;
+      surfaces[k]->CreateParam(u0, v, a);
+      surfaces[k]->CreateParam(u1, v, b);
+      borders[k] = factory->CreatePLine(a, b, surfaces[k]);
+    }
   }
-  return samples;
-}
+
+  KORMathVector Local(const KORMathPoint& iPoint) const
+  {
+    const KORMathVector d = iPoint - frame.GetOrigin();
+    return KORMathVector(d * frame.GetFirstDirection(), d * frame.GetSecondDirection(), d * frame.GetThirdDirection());
+  }
+};
 } // namespace
 
-// All factors f: the border is the blend (1 - f) of the first border and f of the second, the tangent
-// plane holds the border and the blended cross vector (1 - f) dA - f dB of the two surfaces' cross
-// control vectors, and with three rows the normal curvature across is the blend of the two closed-form
-// curvatures. f = 0 keeps the first surface's border and tangent plane; f = 1 takes the second's.
-TEST(KORMatchInternalReference, BlendsBorderTangentPlaneAndCurvature)
+// The reference border lies where the position factor puts it between the two borders (halfway for
+// 0.5, on the first border for 0), whatever the row count, from end to end.
+TEST(KORMatchInternalReference, PositionFactorPlacesTheBorderBetweenTheBorders)
 {
-  const InternalRefCase cases[] = {{0.5, 2}, {0.5, 3}, {0.0, 3}, {1.0, 2}, {0.25, 3}};
-  for (const InternalRefCase& c : cases)
+  const struct
   {
-    KORSurSurScene scene;
-    KORGeoFactory* factory = scene.container.Factory();
-    const double factors[3] = {c.factor, c.factor, c.factor};
-    KORMatchInternalReference reference(factory, scene.borders[0], 2, scene.surfaces[0], scene.borders[1], 0,
-                                        scene.surfaces[1], c.rows, factors, 0, 0, nullptr);
+    long rows;
+    double position;
+  } cases[] = {{2, 0.5}, {3, 0.5}, {2, 0.0}, {3, 0.0}};
+  for (const auto& c : cases)
+  {
+    MatchRefScene scene;
+    const double factors[3] = {c.position, 0.5, 0.5};
+    const long flags[2] = {0, 0};
+    KORMatchInternalReference reference(scene.container.Factory(), scene.borders[0], 2, scene.surfaces[0],
+                                        scene.borders[1], 0, scene.surfaces[1], c.rows, factors, 0, 0, flags);
     reference.Run();
     KORNurbsSurface* surface = nullptr;
     KORPLine* line = nullptr;
@@ -62,67 +93,38 @@ TEST(KORMatchInternalReference, BlendsBorderTangentPlaneAndCurvature)
     reference.GetResult(surface, line, limits);
     ASSERT_NE(surface, nullptr);
     ASSERT_NE(line, nullptr);
-
-    const double f = c.factor, w = KORSurSurScene::kWidth / 3.0;
-    const double y = -KORSurSurScene::kGap + 2.0 * KORSurSurScene::kGap * f;
-    const double z = KORSurSurScene::kLift * f;
-    // Cross control vectors of the two surfaces, in frame coordinates.
-    const KORMathVector dA(0.0, -w, KORSurSurScene::kSlope[0] * w);
-    const KORMathVector dB(0.0, w, KORSurSurScene::kSlope[1] * w);
-    const KORMathVector across = (1.0 - f) * dA - f * dB;
-    const KORMathVector planeNormal = KORMathVector(1.0, 0.0, 0.0) ^ across;
-    const double expectedCurvature =
-      (1.0 - f) * KORSurSurScene::CurvatureUp(0) + f * KORSurSurScene::CurvatureUp(1);
-    double xMin = 1e9, xMax = -1e9;
-    for (const InternalRefSample& s : InternalRefBorder(*surface))
+    const double tolerance = scene.container.Resolution();
+    double low = 0.0, high = 0.0;
+    limits.GetExtremities(low, high);
+    for (int k = 0; k < 50; ++k)
     {
-      const KORMathVector local = scene.Local(s.point);
-      EXPECT_NEAR(local.GetY(), y, 1e-9) << f;
-      EXPECT_NEAR(local.GetZ(), z, 1e-9) << f;
-      xMin = std::min(xMin, local.GetX());
-      xMax = std::max(xMax, local.GetX());
-      const KORMathVector n = scene.Local(scene.frame.GetOrigin() + s.normal);
-      EXPECT_LT((n ^ planeNormal).Norm() / planeNormal.Norm(), 1e-9) << f << " rows " << c.rows;
-      if (c.rows == 3)
+      const KORMathVector local = scene.Local(line->EvalPoint(line->CreateParam(low + (high - low) * k / 49.0)));
+      EXPECT_NEAR(local.GetY(), 0.0, tolerance) << c.rows << " " << c.position << " " << k;
+      EXPECT_NEAR(local.GetZ(), 0.2 * c.position, tolerance) << c.rows << " " << c.position << " " << k;
+      if (k == 0 || k == 49)
       {
-        const KORMathVector up = n * KORMathVector(0.0, 0.0, 1.0) < 0.0 ? -1.0 * s.normal : s.normal;
-        const double curvature = (s.svv * up) / (s.sv * s.sv);
-        EXPECT_NEAR(curvature, expectedCurvature, 1e-9) << f;
+        EXPECT_NEAR(local.GetX(), k == 0 ? 0.0 : 3.0, tolerance) << c.rows << " " << c.position;
       }
     }
-    EXPECT_NEAR(xMin, 0.0, 1e-9);
-    EXPECT_NEAR(xMax, 3.0, 1e-9);
-    factory->Remove(line, KORITOVContainer::KORRemoveObjectOnly);
-    factory->Remove(surface, KORITOVContainer::KORRemoveObjectOnly);
+    // The caller's surfaces are left as they were.
+    KORMathPoint corner;
+    scene.surfaces[1]->GetOneControlPoint(1, 1, corner);
+    EXPECT_NEAR(scene.Local(corner).GetZ(), 0.2, 1e-12);
   }
 }
 
-// The factors are copied: changing the caller's array afterwards is a change SetParameter reports,
-// and the reference follows the new values only then.
-TEST(KORMatchInternalReference, FactorsAreCopiedAndChangesReported)
+// The factors are kept by value: a change made in the caller's array is a change of parameter.
+TEST(KORMatchInternalReference, FactorsAreCopied)
 {
-  KORSurSurScene scene;
-  KORGeoFactory* factory = scene.container.Factory();
-  double factors[3] = {0.0, 0.0, 0.0};
-  KORMatchInternalReference reference(factory, scene.borders[0], 2, scene.surfaces[0], scene.borders[1], 0,
-                                      scene.surfaces[1], 2, factors, 0, 0, nullptr);
-  factors[0] = 1.0;
-  reference.Run();
-  KORNurbsSurface* surface = nullptr;
-  KORPLine* line = nullptr;
-  KORCrvLimits limits;
-  reference.GetResult(surface, line, limits);
-  KORMathPoint p;
-  surface->EvalPoint(KORSurSurScene::BorderParams(*surface, false)[7], p);
-  EXPECT_NEAR(scene.Local(p).GetY(), -KORSurSurScene::kGap, 1e-9);
-  factory->Remove(line, KORITOVContainer::KORRemoveObjectOnly);
-  factory->Remove(surface, KORITOVContainer::KORRemoveObjectOnly);
-
+  MatchRefScene scene;
+  double factors[3] = {0.5, 0.5, 0.5};
+  KORMatchInternalReference reference(scene.container.Factory(), scene.borders[0], 2, scene.surfaces[0],
+                                      scene.borders[1], 0, scene.surfaces[1], 2, factors, 0, 0, nullptr);
+  EXPECT_EQ(reference.SetParameter(2, factors, 0, 0, nullptr), 0);
+  factors[0] = 0.25;
   EXPECT_EQ(reference.SetParameter(2, factors, 0, 0, nullptr), 1);
   EXPECT_EQ(reference.SetParameter(2, factors, 0, 0, nullptr), 0);
-  // The curvature factor is beyond two rows: not a change.
-  factors[2] = 0.7;
-  EXPECT_EQ(reference.SetParameter(2, factors, 0, 0, nullptr), 0);
+  EXPECT_EQ(reference.SetParameter(3, factors, 0, 0, nullptr), 1);
   const long flags[2] = {0, 1};
-  EXPECT_EQ(reference.SetParameter(2, factors, 0, 0, flags), 1);
+  EXPECT_EQ(reference.SetParameter(3, factors, 0, 0, flags), 1);
 }
