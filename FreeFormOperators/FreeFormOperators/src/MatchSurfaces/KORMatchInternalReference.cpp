@@ -421,9 +421,11 @@ void KORMatchInternalReference::Run()
     KORCrvParam onFirst = temporaries.borders[0]->CreateParam(first.params[i]);
     KORFrFCCvParam coupled(0, onFirst, 0.0);
     temporaries.coupling->InvEvalCouplingParameters(0, coupled);
-    KORFrFCCvParam onSecond;
-    temporaries.coupling->EvalCouplingParameters(coupled.GetParameter(), 1, onSecond, nullptr, nullptr);
-    second.params[i] = onSecond.GetCrvParam().GetParam();
+    // The arc-length coupling answers only the every-curve evaluations.
+    long arcs[2] = {0, 0};
+    KORCrvParam onBoth[2];
+    temporaries.coupling->EvalCouplingParameters(coupled.GetParameter(), arcs, onBoth);
+    second.params[i] = onBoth[1].GetParam();
   }
   ExtractCrossSetOfIsoCurves(_clones[1], _lines[1], _sides[1], second, false);
 

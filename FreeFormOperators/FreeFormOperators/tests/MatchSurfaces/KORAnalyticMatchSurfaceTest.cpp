@@ -1,9 +1,12 @@
 #include "KORAnalyticMatchSurface.h"
 #include "KORFrFNormalCurvature.h"
 #include "KORFrFOpeInputError.h"
+#include "KORKnotVector.h"
 #include "KORMatchTestScene.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
 #include "KORTOVEntryPoints.h"
 #include "KORTransitionDeviationResult.h"
@@ -192,8 +195,8 @@ TEST(KORAnalyticMatchSurface, CurvatureContinuityDependsOnTheSupport)
 }
 
 // The transition codes: 1 is G0, 4 is G2, any other G1; a curve off any support allows G0 only, with
-// zero free angles.
-TEST(KORAnalyticMatchSurface, DISABLED_TransitionCodesAndAPlainCurve)
+// zero free angles. The one-form comb of such a curve needs a NURBS curve: any other kind is refused.
+TEST(KORAnalyticMatchSurface, TransitionCodesAndAPlainCurve)
 {
   KORMatchScene scene;
   AnaMatchPtr match = AnaMatchOnto(scene, scene.line);
@@ -205,8 +208,16 @@ TEST(KORAnalyticMatchSurface, DISABLED_TransitionCodesAndAPlainCurve)
     EXPECT_EQ(match->GetTransitionContinuity(), c[1] + 1) << c[0];
   }
 
-  KORCurve* free = scene.container.Factory()->CreateLine(scene.frame.EvalPoint(0.3, 0, 0),
-                                                          scene.frame.EvalPoint(3.7, 0, 0));
+  KORGeoFactory* factory = scene.container.Factory();
+  KORCurve* notNurbs = factory->CreateLine(scene.frame.EvalPoint(0.3, 0, 0), scene.frame.EvalPoint(3.7, 0, 0));
+  EXPECT_EQ(KORRaisedId([&] { AnaMatchOnto(scene, notNurbs); }), 0x20002u);
+
+  const double ends[] = {0.0, 1.0};
+  const long multiplicities[] = {2, 2};
+  const KORKnotVector straight(1, 0, 2, ends, multiplicities);
+  const KORMathPoint poles[] = {scene.frame.EvalPoint(0.3, 0, 0), scene.frame.EvalPoint(3.7, 0, 0)};
+  KORCurve* free =
+    factory->CreateNurbsCurve(straight, 0, KORMathSetOfPoints(2, poles), nullptr, KORParameterizationAsGiven);
   AnaMatchPtr positional = AnaMatchOnto(scene, free);
   positional->SetConnectionContinuity(2);
   EXPECT_EQ(positional->GetConnectionContinuity(), 0);

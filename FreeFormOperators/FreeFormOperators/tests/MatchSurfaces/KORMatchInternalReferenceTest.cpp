@@ -72,7 +72,7 @@ struct MatchRefScene
 
 // The reference border lies where the position factor puts it between the two borders (halfway for
 // 0.5, on the first border for 0), whatever the row count, from end to end.
-TEST(KORMatchInternalReference, DISABLED_PositionFactorPlacesTheBorderBetweenTheBorders)
+TEST(KORMatchInternalReference, PositionFactorPlacesTheBorderBetweenTheBorders)
 {
   const struct
   {
