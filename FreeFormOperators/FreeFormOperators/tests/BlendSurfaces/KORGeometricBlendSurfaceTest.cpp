@@ -1,3 +1,4 @@
+#include "BlextShapes/KORStylingFilletTestSupport.h"
 #include "KORBlendSurfaceResult.h"
 #include "KORCartesianPoint.h"
 #include "KORConstantLaw.h"
@@ -45,7 +46,9 @@ void GeoBlendExpectSaneGrid(const KORGeoBlendCorner& iCorner, const KORSurface* 
 } // namespace
 
 // The borders lie on the supports' borders; with G1 and G2 the normals across both borders are the
-// planes' within the angular resolution, and G2 also has zero normal curvature across them.
+// planes' within the angular resolution, and G2 also has zero normal curvature across them. The styling
+// fillet meets its supports alike; with G2 on both sides its sections are the 7-pole fillet sections, not
+// the blend's 6-pole ones.
 TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
 {
   struct Case
@@ -53,18 +56,26 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
     long continuity;
     bool tangent;
     bool flat;
+    bool fillet;
+    long poles;
   };
-  for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}})
+  const Case cases[] = {{0, false, false, false, 2}, {1, true, false, false, 4}, {2, true, true, false, 6},
+                        {0, false, false, true, 2},  {1, true, false, true, 4},  {2, true, true, true, 7}};
+  for (const Case c : cases)
   {
-    SCOPED_TRACE(c.continuity);
+    SCOPED_TRACE(testing::Message() << "continuity " << c.continuity << (c.fillet ? " fillet" : " blend"));
     KORGeoBlendCorner corner;
     const double angular = corner.Factory()->GetResolution(KORResolutionC1);
     const double resolution = corner.Factory()->GetResolution(KORResolutionC0);
-    GeoBlendOperator blend{corner.Blend(c.continuity)};
-    blend->Run();
+    GeoBlendOperator blend{corner.Blend(c.continuity, c.fillet)};
+    {
+      const KORStylingFilletOutput trace; // the fillet's section solves print their iterations
+      blend->Run();
+    }
     const std::vector<KORNurbsSurface*> surfaces = KORGeoBlendSurfaces(*blend.blend);
     ASSERT_EQ(surfaces.size(), 1u);
     EXPECT_EQ(blend->GetNumberOfBlends(), 1);
+    EXPECT_EQ(surfaces[0]->GetKnotVectorV()->GetNumberOfControlPoints(), c.poles);
     GeoBlendExpectSaneGrid(corner, surfaces[0]);
     double worstAngle = 0.0, worstFlat = 0.0, leastBent = 1e9;
     for (int k = 0; k < 50; ++k)

@@ -49,9 +49,12 @@ struct KORGeoBlendCorner
     const KORMathVector off = iPoint - (iSide == 1 ? origin : At(0.0, d, h));
     return (off - (off * u) * u).Norm();
   }
-  KORGeometricBlendSurface* Blend(long iContinuity) const
+  // A blend, or the styling fillet, between the two borders with the continuity on both sides.
+  KORGeometricBlendSurface* Blend(long iContinuity, bool iFillet = false) const
   {
-    KORGeometricBlendSurface* blend = CreateGeometricBlendSurface(Factory(), first.get(), second.get(), ADVANCED);
+    KORGeometricBlendSurface* blend =
+      iFillet ? CreateGeometricFilletBlendSurface(Factory(), first.get(), second.get(), ADVANCED)
+              : CreateGeometricBlendSurface(Factory(), first.get(), second.get(), ADVANCED);
     long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
     blend->SetDefaultConfiguration(o1, o2, t1, t2);
     blend->SetTransitionContinuity(1, iContinuity);
