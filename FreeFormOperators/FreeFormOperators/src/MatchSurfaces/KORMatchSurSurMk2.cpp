@@ -10,24 +10,13 @@
 #include "KORITOVContainer.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
+#include "KORMatchCreation.h"
 #include "KORMatchInternalReference.h"
 #include "KORNurbsSurface.h"
 #include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
-
-#include <new>
-
-namespace
-{
-template <class T>
-void SurSurRemove(KORGeoFactory* iFactory, T*& ioObject)
-{
-  if (ioObject && iFactory)
-    iFactory->Remove(ioObject, KORITOVContainer::KORRemoveObjectOnly);
-  ioObject = nullptr;
-}
-} // namespace
+#include "Utilities/KORFrFFactoryTools.h"
 
 KORMatchSurSurMk2::KORMatchSurSurMk2(KORGeoFactory* iFactory, const KORPLine* iFirst, const KORPLine* iSecond)
   : _factory(iFactory)
@@ -125,8 +114,8 @@ void KORMatchSurSurMk2::TakeReferenceResult()
 
 void KORMatchSurSurMk2::RemoveReferenceResult()
 {
-  SurSurRemove(_factory, _referencePLine);
-  SurSurRemove(_factory, _referenceSurface);
+  KORFrFRemoveFromFactory(_factory, _referencePLine);
+  KORFrFRemoveFromFactory(_factory, _referenceSurface);
 }
 
 void KORMatchSurSurMk2::RemoveMatchingOperators()
@@ -220,9 +209,9 @@ void KORMatchSurSurMk2::Run()
     TakeReferenceResult();
   auto dropOld = [&]() {
     if (oldPLine != _referencePLine)
-      SurSurRemove(_factory, oldPLine);
+      KORFrFRemoveFromFactory(_factory, oldPLine);
     if (oldSurface != _referenceSurface)
-      SurSurRemove(_factory, oldSurface);
+      KORFrFRemoveFromFactory(_factory, oldSurface);
   };
   try
   {
@@ -254,9 +243,9 @@ void KORMatchSurSurMk2::TickRun()
     if (_operators[0])
       PointOperator(0, _referencePLine, _referenceLimits);
     if (oldPLine != _referencePLine)
-      SurSurRemove(_factory, oldPLine);
+      KORFrFRemoveFromFactory(_factory, oldPLine);
     if (oldSurface != _referenceSurface)
-      SurSurRemove(_factory, oldSurface);
+      KORFrFRemoveFromFactory(_factory, oldSurface);
   }
   _dirty = 0;
 }
@@ -436,22 +425,7 @@ KORMatchSurSur* CreateMatchSurSur(KORGeoFactory* iFactory, const KORPLine* iFirs
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORMatchSurSur", "KORGeoFactory");
   if (iFirst == iSecond)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORMatchSurSur", "KORPLine Second == First");
-  auto* match = new (std::nothrow) KORMatchSurSurMk2(iFactory, iFirst, iSecond);
-  if (!match)
-    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORMatchSurSur");
-  if (iMode == BASIC)
-  {
-    try
-    {
-      match->Run();
-    }
-    catch (...)
-    {
-      delete match;
-      throw;
-    }
-  }
-  return match;
+  return KORMatchCreate<KORMatchSurSurMk2>("KORMatchSurSur", iMode, iFactory, iFirst, iSecond);
 }
 
 void Remove(KORMatchSurSur*& ioOperator)

@@ -1,5 +1,5 @@
-#include "BlextShapes/KORStylingFilletTestSupport.h"
 #include "KORBlendSurfaceResult.h"
+#include "KORCapturedOutput.h"
 #include "KORCartesianPoint.h"
 #include "KORConstantLaw.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -69,7 +69,7 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
     const double resolution = corner.Factory()->GetResolution(KORResolutionC0);
     GeoBlendOperator blend{corner.Blend(c.continuity, c.fillet)};
     {
-      const KORStylingFilletOutput trace; // the fillet's section solves print their iterations
+      const KORCapturedOutput trace; // the fillet's section solves print their iterations
       blend->Run();
     }
     const std::vector<KORNurbsSurface*> surfaces = KORGeoBlendSurfaces(*blend.blend);

@@ -1,9 +1,9 @@
 #include "KORBasicMatchFrFBipar.h"
+#include "KORCapturedOutput.h"
 #include "KORFrFCombMF.h"
 #include "KORFrFNurbsBipar.h"
 #include "KORMatchFrFBipar.h"
 #include "KORMatchFrFBiparOp.h"
-#include "KORTOVOutput.h"
 #include "PatchMatch/KORPatchMatchTestKit.h"
 #include "Support/KORFrFTestContainer.h"
 
@@ -12,27 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// Collects what the modeler's output receives while it lives.
-class PatchMatchCapture
-{
-public:
-  PatchMatchCapture() : _previous(KORTOVOutput::_std_out.SetStream(&_text)) {}
-  ~PatchMatchCapture() { KORTOVOutput::_std_out.SetStream(_previous); }
-  PatchMatchCapture(const PatchMatchCapture&) = delete;
-  PatchMatchCapture& operator=(const PatchMatchCapture&) = delete;
-  std::string Text() const { return _text.str(); }
-
-private:
-  std::ostringstream _text;
-  std::ostream* _previous;
-};
-
 // The border of a side sampled at 50 points, ends included, through the surface's equation.
 std::vector<KORMathPoint> PatchMatchBorder(const KORFrFNurbsBipar& iForm, long iSide)
 {
@@ -227,7 +211,7 @@ TEST(KORMatchFrFBipar, OptimisationThatDoesNotLowerTheCostLeavesThePatch)
   KORFrFNurbsBipar optimised(original), plain(original);
   std::string report;
   {
-    const PatchMatchCapture capture;
+    const KORCapturedOutput capture;
     for (const long optimization : {1L, 0L})
     {
       KORMatchFrFBipar match(container.Factory(), optimization ? &optimised : &plain, none);
@@ -309,7 +293,7 @@ TEST(KORMatchFrFBipar, OptimisationLowersTheCostAndKeepsTheTargets)
   KORFrFNurbsBipar optimised(original), plain(original);
   std::string report;
   {
-    const PatchMatchCapture capture;
+    const KORCapturedOutput capture;
     for (const long optimization : {1L, 0L})
     {
       KORMatchFrFBipar match(container.Factory(), optimization ? &optimised : &plain, combs);
