@@ -16,7 +16,6 @@
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORLaw.h"
-#include "KORMatchCreation.h"
 #include "KORMatchRows.h"
 #include "KORMathConstants.h"
 #include "KORMathNurbsBipar.h"
@@ -26,10 +25,12 @@
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Support/KORFrFRunAtCreation.h"
 #include "Utilities/KORFrFFactoryTools.h"
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -674,7 +675,10 @@ KORAnalyticMatchSurface* CreateAnalyticMatchSurface(KORGeoFactory* iFactory, con
   const KORIsoParameter iso = iBorder->IsIsoParametric();
   if (iso != KORIsoParameterU && iso != KORIsoParameterV)
     KORFrFRaise(0x20003, __FILE__, __LINE__, AnaMatchName, "KORIsoParametric");
-  return KORMatchCreate<KORAnalyticMatchSurfaceMk2>(AnaMatchName, iMode, iFactory, iBorder, iCurve, iLimits);
+  auto* match = new (std::nothrow) KORAnalyticMatchSurfaceMk2(iFactory, iBorder, iCurve, iLimits);
+  if (!match)
+    KORFrFRaise(0x20002, __FILE__, __LINE__, AnaMatchName);
+  return KORFrFRunAtCreation(match, iMode);
 }
 
 void Remove(KORAnalyticMatchSurface*& ioOperator)

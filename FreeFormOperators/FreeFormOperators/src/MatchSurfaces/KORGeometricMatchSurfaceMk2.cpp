@@ -21,7 +21,6 @@
 #include "KORLaw.h"
 #include "KORLinearLaw.h"
 #include "KORMarchingOperator.h"
-#include "KORMatchCreation.h"
 #include "KORMatchFormWriter.h"
 #include "KORMatchRows.h"
 #include "KORMathAttrNames.h"
@@ -36,10 +35,12 @@
 #include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Support/KORFrFRunAtCreation.h"
 #include "Utilities/KORFrFFactoryTools.h"
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -659,7 +660,10 @@ KORGeometricMatchSurface* CreateGeometricMatchSurface(KORGeoFactory* iFactory, c
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORGeometricMatchSurface", "KORCompCurve");
   if (!iFactory)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORGeometricMatchSurface", "KORGeoFactory");
-  return KORMatchCreate<KORGeometricMatchSurfaceMk2>("KORGeometricMatchSurface", iMode, iFactory, iBorder, iReference);
+  auto* match = new (std::nothrow) KORGeometricMatchSurfaceMk2(iFactory, iBorder, iReference);
+  if (!match)
+    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORGeometricMatchSurface");
+  return KORFrFRunAtCreation(match, iMode);
 }
 
 void Remove(KORGeometricMatchSurface*& ioOperator)

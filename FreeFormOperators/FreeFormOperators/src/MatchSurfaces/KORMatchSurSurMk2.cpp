@@ -10,13 +10,15 @@
 #include "KORITOVContainer.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
-#include "KORMatchCreation.h"
 #include "KORMatchInternalReference.h"
 #include "KORNurbsSurface.h"
 #include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Support/KORFrFRunAtCreation.h"
 #include "Utilities/KORFrFFactoryTools.h"
+
+#include <new>
 
 KORMatchSurSurMk2::KORMatchSurSurMk2(KORGeoFactory* iFactory, const KORPLine* iFirst, const KORPLine* iSecond)
   : _factory(iFactory)
@@ -425,7 +427,10 @@ KORMatchSurSur* CreateMatchSurSur(KORGeoFactory* iFactory, const KORPLine* iFirs
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORMatchSurSur", "KORGeoFactory");
   if (iFirst == iSecond)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORMatchSurSur", "KORPLine Second == First");
-  return KORMatchCreate<KORMatchSurSurMk2>("KORMatchSurSur", iMode, iFactory, iFirst, iSecond);
+  auto* match = new (std::nothrow) KORMatchSurSurMk2(iFactory, iFirst, iSecond);
+  if (!match)
+    KORFrFRaise(0x20002, __FILE__, __LINE__, "KORMatchSurSur");
+  return KORFrFRunAtCreation(match, iMode);
 }
 
 void Remove(KORMatchSurSur*& ioOperator)

@@ -2,9 +2,10 @@
 #define KORMatchTestScene_h
 
 #include "KORFrFCompositeCurve.h"
-#include "KORFrFNormalCurvature.h"
 #include "KORFrFCreateCompositeCurve.h"
+#include "KORFrFNormalCurvature.h"
 #include "KORKnotVector.h"
+#include "KORMatchTestSampling.h"
 #include "KORMathAxis.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPlane.h"
@@ -90,34 +91,6 @@ struct KORMatchScene
     return KORMathVector(d * frame.GetFirstDirection(), d * frame.GetSecondDirection(), d * frame.GetThirdDirection());
   }
 };
-
-// The control points, u index outer.
-inline std::vector<KORMathPoint> KORMatchPoles(const KORNurbsSurface& iSurface)
-{
-  std::vector<KORMathPoint> poles;
-  for (long i = 1; i <= iSurface.GetKnotVectorU()->GetNumberOfControlPoints(); ++i)
-    for (long j = 1; j <= iSurface.GetKnotVectorV()->GetNumberOfControlPoints(); ++j)
-    {
-      KORMathPoint p;
-      iSurface.GetOneControlPoint(i, j, p);
-      poles.push_back(p);
-    }
-  return poles;
-}
-
-// 50 parameters along the iso-v line at local iV (0 the matched border, 1 the opposite one), ends
-// included.
-inline std::vector<KORSurParam> KORMatchIsoV(const KORNurbsSurface& iSurface, double iV)
-{
-  KORSurLimits limits;
-  iSurface.GetLimits(limits);
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  limits.GetExtremities(u0, v0, u1, v1);
-  std::vector<KORSurParam> params(50);
-  for (int k = 0; k < 50; ++k)
-    iSurface.CreateParam(u0 + (u1 - u0) * k / 49.0, v0 + (v1 - v0) * iV, params[static_cast<std::size_t>(k)]);
-  return params;
-}
 
 // How the matched border meets the scene's line and plane at those 50 points: the largest distance to
 // the line, the frame x of its two ends and its range of x, the largest angle (radians) between the
