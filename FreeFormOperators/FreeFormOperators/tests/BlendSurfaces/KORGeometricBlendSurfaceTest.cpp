@@ -102,6 +102,51 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
   }
 }
 
+// The styling fillet between rulings of two cylinders that bend away from it: its borders lie on the
+// rulings, its normals are the cylinders' there, and with G2 its normal curvature across each border is
+// the cylinder's, 1/r, bending the same way, while its sections turn with the radius law's radius at
+// their middle.
+TEST(KORGeometricBlendSurface, FilletTakesTheCurvatureOfCurvedSupports)
+{
+  for (const long continuity : {1L, 2L})
+  {
+    SCOPED_TRACE(continuity);
+    KORGeoBlendRoof roof(0.5);
+    const double angular = roof.Factory()->GetResolution(KORResolutionC1);
+    const double resolution = roof.Factory()->GetResolution(KORResolutionC0);
+    GeoBlendOperator fillet{
+      CreateGeometricFilletBlendSurface(roof.Factory(), roof.curves[0].get(), roof.curves[1].get(), ADVANCED)};
+    long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
+    fillet->SetDefaultConfiguration(o1, o2, t1, t2);
+    fillet->SetTransitionContinuity(1, continuity);
+    fillet->SetTransitionContinuity(2, continuity);
+    {
+      const KORCapturedOutput trace;
+      fillet->Run();
+    }
+    const std::vector<KORNurbsSurface*> surfaces = KORGeoBlendSurfaces(*fillet.blend);
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0]->GetKnotVectorV()->GetNumberOfControlPoints(), continuity == 2 ? 7 : 4);
+    for (int k = 0; k < 50; ++k)
+    {
+      const double t = k / 49.0;
+      for (long side = 0; side < 2; ++side)
+      {
+        const KORGeoBlendLocal at = KORGeoBlendAt(surfaces[0], t, side ? 1.0 : 0.0);
+        ASSERT_LT(roof.DistanceToBorder(side, at.point), resolution) << side << " " << t;
+        EXPECT_LT(KORGeoBlendLineAngle(at.Normal(), roof.up[side]), angular) << side << " " << t;
+        if (continuity < 2)
+          continue;
+        const double facing = at.Normal() * roof.up[side] > 0.0 ? 1.0 : -1.0;
+        EXPECT_NEAR(facing * at.CrossCurvature(), -1.0 / roof.radius, 1e-6) << side << " " << t;
+      }
+      // The roof is symmetric: the middle of each G2 section has the default radius law's radius, 1.
+      if (continuity == 2)
+        EXPECT_NEAR(std::fabs(KORGeoBlendAt(surfaces[0], t, 0.5).CrossCurvature()), 1.0, 1e-6) << t;
+    }
+  }
+}
+
 // With three domains the blends meet section to section: each junction is the shape's section there.
 TEST(KORGeometricBlendSurface, ThreeDomainsJoinAtTheShapeSections)
 {

@@ -1,7 +1,9 @@
 #ifndef KORGeometricBlendTestScene_h
 #define KORGeometricBlendTestScene_h
 
+#include "KORCylinder.h"
 #include "KORFrFCompositeCurveMk2.h"
+#include "KORMathAxis.h"
 #include "KORGeometricBlendSurface.h"
 #include "KORMathPlane.h"
 #include "KORNurbsSurface.h"
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 // A floor and a wall at right angles in a frame tilted against the axes and moved off the origin: the
@@ -60,6 +63,56 @@ struct KORGeoBlendCorner
     blend->SetTransitionContinuity(1, iContinuity);
     blend->SetTransitionContinuity(2, iContinuity);
     return blend;
+  }
+};
+
+// A roof in the corner's frame: two rulings of cylinders of radius r along u, c apart along v, each
+// cylinder leaving its ruling towards the other at the angle a above the chord and bending down, so
+// that its normal curvature across the ruling is 1/r (towards -up).
+struct KORGeoBlendRoof
+{
+  KORFrFTestContainer container;
+  KORMathPoint origin{1.5, -2.0, 4.0};
+  KORMathVector u{2.0 / 3.0, 2.0 / 3.0, 1.0 / 3.0};
+  KORMathVector v{-2.0 / 3.0, 1.0 / 3.0, 2.0 / 3.0};
+  KORMathVector w{1.0 / 3.0, -2.0 / 3.0, 2.0 / 3.0};
+  double length = 4.0;
+  double chord = 3.0;
+  double radius = 4.0;
+  KORMathVector up[2];
+  std::unique_ptr<KORFrFCompositeCurve> curves[2];
+
+  explicit KORGeoBlendRoof(double iAngle)
+  {
+    const double c = std::cos(iAngle), s = std::sin(iAngle);
+    up[0] = c * w - s * v;
+    up[1] = c * w + s * v;
+    for (long i = 0; i < 2; ++i)
+    {
+      const KORMathPoint start = Border(i, 0.0);
+      KORSurface* cylinder = container.Factory()->CreateCylinder(
+        KORMathAxis(start - radius * up[i], up[i], u ^ up[i], u), radius, -1.0, length + 1.0,
+        -0.5 * std::numbers::pi, 0.5 * std::numbers::pi);
+      // The ruling at angle 0 between the heights 0 and length; the height runs over length + 2.
+      KORSurLimits limits;
+      cylinder->GetLimits(limits);
+      double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+      limits.GetExtremities(u0, v0, u1, v1);
+      const bool vIsHeight = std::fabs(v1 - v0 - (length + 2.0)) < 1e-9;
+      const double from = 1.0 / (length + 2.0), to = (length + 1.0) / (length + 2.0);
+      KORPLine* ruling = vIsHeight ? KORFrFPLineOn(Factory(), cylinder, 0.5 * (u0 + u1), v0 + from * (v1 - v0),
+                                                   0.5 * (u0 + u1), v0 + to * (v1 - v0))
+                                   : KORFrFPLineOn(Factory(), cylinder, u0 + from * (u1 - u0), 0.5 * (v0 + v1),
+                                                   u0 + to * (u1 - u0), 0.5 * (v0 + v1));
+      curves[i] = std::make_unique<KORFrFCompositeCurveMk2>(ruling);
+    }
+  }
+  KORGeoFactory* Factory() const { return container.Factory(); }
+  KORMathPoint Border(long iIndex, double iX) const { return origin + (iX * u + (iIndex ? chord : 0.0) * v); }
+  double DistanceToBorder(long iIndex, const KORMathPoint& iPoint) const
+  {
+    const KORMathVector off = iPoint - Border(iIndex, 0.0);
+    return (off - (off * u) * u).Norm();
   }
 };
 
