@@ -11,8 +11,6 @@
 #include "KORFrFOpeInputError.h"
 #include "KORFrFUtiMonopar.h"
 #include "KORGeoFactory.h"
-#include "KORITOVContainer.h"
-#include "KORITOVObject.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORLaw.h"

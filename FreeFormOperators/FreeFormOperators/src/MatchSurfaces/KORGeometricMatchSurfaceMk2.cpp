@@ -14,8 +14,6 @@
 #include "KORFrFShapeConstraint.h"
 #include "KORFrFUtiMonopar.h"
 #include "KORGeoFactory.h"
-#include "KORITOVContainer.h"
-#include "KORITOVObject.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORLaw.h"

@@ -12,7 +12,6 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
-#include "KORITOVContainer.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"

@@ -7,7 +7,6 @@
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
 #include "KORGeometricMatchSurface.h"
-#include "KORITOVContainer.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORMatchInternalReference.h"
