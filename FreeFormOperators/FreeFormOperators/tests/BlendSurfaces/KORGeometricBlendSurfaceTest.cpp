@@ -94,11 +94,17 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
       leastBent = std::min(leastBent, bent);
     }
     if (c.tangent)
+    {
       EXPECT_LT(worstAngle, angular);
+    }
     if (c.flat)
+    {
       EXPECT_LT(worstFlat, 1e-6);
+    }
     else if (c.tangent)
+    {
       EXPECT_GT(leastBent, 1e-3) << "G1 alone leaves the blend bent at its borders";
+    }
   }
 }
 
@@ -142,7 +148,9 @@ TEST(KORGeometricBlendSurface, FilletTakesTheCurvatureOfCurvedSupports)
       }
       // The roof is symmetric: the middle of each G2 section has the default radius law's radius, 1.
       if (continuity == 2)
+      {
         EXPECT_NEAR(std::fabs(KORGeoBlendAt(surfaces[0], t, 0.5).CrossCurvature()), 1.0, 1e-6) << t;
+      }
     }
   }
 }

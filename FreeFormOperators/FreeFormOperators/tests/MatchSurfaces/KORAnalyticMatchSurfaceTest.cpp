@@ -79,9 +79,13 @@ TEST(KORAnalyticMatchSurface, BorderOntoACurveOfAPlane)
     EXPECT_NEAR(gaps.startX, -0.2, tolerance);
     EXPECT_NEAR(gaps.endX, 4.3, tolerance);
     if (continuity > 0)
+    {
       EXPECT_LT(gaps.angle, angular);
+    }
     if (continuity == 2)
+    {
       EXPECT_LT(gaps.curvature, 1e-9);
+    }
     const std::vector<KORSurParam> far = KORMatchIsoV(*scene.surface, 1.0);
     for (std::size_t k = 0; k < far.size(); ++k)
     {

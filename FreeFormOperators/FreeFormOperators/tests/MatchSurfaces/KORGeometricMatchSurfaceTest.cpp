@@ -45,7 +45,9 @@ TEST(KORGeometricMatchSurface, BorderOntoACurveOfAPlane)
     EXPECT_LT(gaps.highX, 4.3 + tolerance);
     EXPECT_LT(gaps.angle, angular);
     if (continuity == 2)
+    {
       EXPECT_LT(gaps.curvature, 1e-3) << "curvature across";
+    }
     KORTransitionDeviationResult deviation;
     const KORCapturedOutput report;
     match->GetMaxDeviation(3, deviation);

@@ -332,11 +332,17 @@ TEST(KORMatchFrFBipar, OptimisationLowersTheCostAndKeepsTheTargets)
       const double gap = optimised.GetOneControlPoint(u, v)->DistanceTo(*plain.GetOneControlPoint(u, v));
       const bool inner = u > 1 && u < nU;
       if (inner && v == nV - 2)
+      {
         moved = std::max(moved, gap);
+      }
       else if (inner && (v == 2 || v == nV - 1))
+      {
         EXPECT_LT(gap, 1e-9) << u << " " << v;
+      }
       else
+      {
         EXPECT_EQ(gap, 0.0) << u << " " << v;
+      }
     }
   EXPECT_GT(moved, 1e-3);
 
