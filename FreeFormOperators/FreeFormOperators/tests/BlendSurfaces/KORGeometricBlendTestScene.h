@@ -1,9 +1,7 @@
 #ifndef KORGeometricBlendTestScene_h
 #define KORGeometricBlendTestScene_h
 
-#include "KORCylinder.h"
 #include "KORFrFCompositeCurveMk2.h"
-#include "KORMathAxis.h"
 #include "KORGeometricBlendSurface.h"
 #include "KORMathPlane.h"
 #include "KORNurbsSurface.h"
@@ -16,19 +14,32 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
 
-// A floor and a wall at right angles in a frame tilted against the axes and moved off the origin: the
-// floor (normal w) ends along u at v = 0, the wall (normal v) stands at v = d and ends at w = h, so that
-// a blend from the floor's border to the wall's turns a convex corner.
-struct KORGeoBlendCorner
+// A container and a frame (u, v, w) tilted against the axes and moved off the origin.
+struct KORGeoBlendFrame
 {
   KORFrFTestContainer container;
   KORMathPoint origin{1.5, -2.0, 4.0};
   KORMathVector u{2.0 / 3.0, 2.0 / 3.0, 1.0 / 3.0};
   KORMathVector v{-2.0 / 3.0, 1.0 / 3.0, 2.0 / 3.0};
   KORMathVector w{1.0 / 3.0, -2.0 / 3.0, 2.0 / 3.0};
+
+  KORGeoFactory* Factory() const { return container.Factory(); }
+  KORMathPoint At(double iX, double iY, double iZ) const { return origin + (iX * u + iY * v + iZ * w); }
+  // The distance of a point to the line through iOn along u.
+  double DistanceToLineAlongU(const KORMathPoint& iOn, const KORMathPoint& iPoint) const
+  {
+    const KORMathVector off = iPoint - iOn;
+    return (off - (off * u) * u).Norm();
+  }
+};
+
+// A floor and a wall at right angles in the frame: the floor (normal w) ends along u at v = 0, the wall
+// (normal v) stands at v = d and ends at w = h, so that a blend from the floor's border to the wall's
+// turns a convex corner.
+struct KORGeoBlendCorner : KORGeoBlendFrame
+{
   double length = 4.0;
   double d = 2.0;
   double h = 1.5;
@@ -44,13 +55,9 @@ struct KORGeoBlendCorner
     first = std::make_unique<KORFrFCompositeCurveMk2>(KORFrFPLineOn(Factory(), floor, 0.0, 0.0, length, 0.0));
     second = std::make_unique<KORFrFCompositeCurveMk2>(KORFrFPLineOn(Factory(), wall, 0.0, 0.0, length, 0.0));
   }
-  KORGeoFactory* Factory() const { return container.Factory(); }
-  KORMathPoint At(double iX, double iY, double iZ) const { return origin + (iX * u + iY * v + iZ * w); }
-  // The border's line: a point and its direction.
   double DistanceToBorder(long iSide, const KORMathPoint& iPoint) const
   {
-    const KORMathVector off = iPoint - (iSide == 1 ? origin : At(0.0, d, h));
-    return (off - (off * u) * u).Norm();
+    return DistanceToLineAlongU(iSide == 1 ? origin : At(0.0, d, h), iPoint);
   }
   // A blend, or the styling fillet, between the two borders with the continuity on both sides.
   KORGeometricBlendSurface* Blend(long iContinuity, bool iFillet = false) const
@@ -66,16 +73,11 @@ struct KORGeoBlendCorner
   }
 };
 
-// A roof in the corner's frame: two rulings of cylinders of radius r along u, c apart along v, each
+// A roof in the frame: two rulings of cylinders of radius r along u, c apart along v, each
 // cylinder leaving its ruling towards the other at the angle a above the chord and bending down, so
 // that its normal curvature across the ruling is 1/r (towards -up).
-struct KORGeoBlendRoof
+struct KORGeoBlendRoof : KORGeoBlendFrame
 {
-  KORFrFTestContainer container;
-  KORMathPoint origin{1.5, -2.0, 4.0};
-  KORMathVector u{2.0 / 3.0, 2.0 / 3.0, 1.0 / 3.0};
-  KORMathVector v{-2.0 / 3.0, 1.0 / 3.0, 2.0 / 3.0};
-  KORMathVector w{1.0 / 3.0, -2.0 / 3.0, 2.0 / 3.0};
   double length = 4.0;
   double chord = 3.0;
   double radius = 4.0;
@@ -89,30 +91,14 @@ struct KORGeoBlendRoof
     up[1] = c * w + s * v;
     for (long i = 0; i < 2; ++i)
     {
-      const KORMathPoint start = Border(i, 0.0);
-      KORSurface* cylinder = container.Factory()->CreateCylinder(
-        KORMathAxis(start - radius * up[i], up[i], u ^ up[i], u), radius, -1.0, length + 1.0,
-        -0.5 * std::numbers::pi, 0.5 * std::numbers::pi);
-      // The ruling at angle 0 between the heights 0 and length; the height runs over length + 2.
-      KORSurLimits limits;
-      cylinder->GetLimits(limits);
-      double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-      limits.GetExtremities(u0, v0, u1, v1);
-      const bool vIsHeight = std::fabs(v1 - v0 - (length + 2.0)) < 1e-9;
-      const double from = 1.0 / (length + 2.0), to = (length + 1.0) / (length + 2.0);
-      KORPLine* ruling = vIsHeight ? KORFrFPLineOn(Factory(), cylinder, 0.5 * (u0 + u1), v0 + from * (v1 - v0),
-                                                   0.5 * (u0 + u1), v0 + to * (v1 - v0))
-                                   : KORFrFPLineOn(Factory(), cylinder, u0 + from * (u1 - u0), 0.5 * (v0 + v1),
-                                                   u0 + to * (u1 - u0), 0.5 * (v0 + v1));
-      curves[i] = std::make_unique<KORFrFCompositeCurveMk2>(ruling);
+      const KORFrFRulingOnCylinder ruling = KORFrFCylinderAlong(Factory(), At(0.0, i ? chord : 0.0, 0.0), up[i], u,
+                                                              radius, length);
+      curves[i] = std::make_unique<KORFrFCompositeCurveMk2>(ruling.ruling);
     }
   }
-  KORGeoFactory* Factory() const { return container.Factory(); }
-  KORMathPoint Border(long iIndex, double iX) const { return origin + (iX * u + (iIndex ? chord : 0.0) * v); }
   double DistanceToBorder(long iIndex, const KORMathPoint& iPoint) const
   {
-    const KORMathVector off = iPoint - Border(iIndex, 0.0);
-    return (off - (off * u) * u).Norm();
+    return DistanceToLineAlongU(At(0.0, iIndex ? chord : 0.0, 0.0), iPoint);
   }
 };
 
