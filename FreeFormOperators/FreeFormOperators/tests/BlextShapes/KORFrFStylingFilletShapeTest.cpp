@@ -23,7 +23,7 @@ struct StylingShapeOutput : KORStylingFilletOutput
 {
   long Solves() const
   {
-    const std::string all = text.str(), first = " ==== iteration  et Dist 1  ";
+    const std::string all = Text(), first = " ==== iteration  et Dist 1  ";
     long count = 0;
     for (std::size_t at = all.find(first); at != std::string::npos; at = all.find(first, at + 1))
       ++count;
@@ -140,7 +140,7 @@ TEST(KORFrFStylingFilletShape, BelowCurvatureAtBothBordersTheSectionIsTheBlends)
       }
       for (long j = 0; j < 2; ++j)
         EXPECT_LT((mine.normals[j] - theirs.normals[j]).Norm(), 1e-15);
-      EXPECT_TRUE(output.text.str().empty());
+      EXPECT_TRUE(output.Text().empty());
     }
   }
 }
@@ -318,7 +318,7 @@ TEST(KORFrFStylingFilletShape, RefusedInputAndDegenerateSections)
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { shape->Eval(0.5, points); }), 0x20008u) << chord;
     KORMathSetOfPoints set(7);
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { shape->Eval(0.5, &set); }), 0x20008u) << chord;
-    EXPECT_TRUE(output.text.str().empty());
+    EXPECT_TRUE(output.Text().empty());
   }
 
   // Null outputs are ignored.
