@@ -14,6 +14,8 @@ public:
   explicit KORReportBRedge(const _SEQUENCE_octet* iLabel);
   explicit KORReportBRedge(const KORString* iLabel);
   KORReportBRedge(const KORBaseUnknown_var& iElement, const KORBrpScope* iScope);
+  // From the support label's text, the limit label strings at both ends (null: none) and a strategy;
+  // the caller keeps the strings.
   KORReportBRedge(KORString* iSupportLabel, KORListPtrKORString* iLimit1Labels, KORListPtrKORString* iLimit2Labels,
                   KORReportPartition::FlagType iFlag);
   KORReportBRedge(const KORNamingReference* iReference, KORINamingContext_var iContext);

@@ -16,7 +16,7 @@ public:
   explicit KORReportIRedge(const KORString* iLabel);
   KORReportIRedge(KORBaseUnknown_var iEdge, KORBrpScope* iScope);
   // From the extended labels of both face selections, the limit label strings at both ends (null:
-  // none) and a strategy.
+  // none) and a strategy; the caller keeps the strings.
   KORReportIRedge(KORString* iLeftLabel, KORString* iRightLabel, KORListPtrKORString* iLimit1Labels,
                   KORListPtrKORString* iLimit2Labels, KORReportPartition::FlagType iFlag);
   KORReportIRedge(const KORNamingReference* iReference, KORINamingContext_var iContext);

@@ -17,7 +17,8 @@ public:
   KORReportRsur();
   explicit KORReportRsur(const KORString* iLabel);
   explicit KORReportRsur(const _SEQUENCE_octet* iLabel);
-  // From the text form of a plain support label, optional limit labels (null: none) and a flag.
+  // From the text form of a plain support label, optional limit labels (null: none) and a flag; the
+  // caller keeps the strings.
   KORReportRsur(KORString* iSupportLabel, KORListPtrKORString* iLimitLabels, KORReportPartition::FlagType iFlag);
   KORReportRsur(KORListPtrKORBrpObject* iNodes, KORReportFsurPartition* iPartition);
   KORReportRsur(KORBaseUnknown_var iFace, KORBrpScope* iScope);

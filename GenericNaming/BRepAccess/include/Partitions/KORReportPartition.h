@@ -20,7 +20,7 @@ class KORReportFsurPartition;
 class KORReportPartition
 {
 public:
-  enum FlagType
+  enum FlagType : int
   {
     None = 0,
     AtLeastOneNoSharedIncluded = 1,
