@@ -29,6 +29,7 @@ public:
   // Fields.
   DS_PFN type_id() const { return m_type_id; }
   int structure_changed() const { return m_structure_changed; }
+  void set_structure_changed(int iValue) { m_structure_changed = iValue; }
   int domain_dim() const { return m_domain_dim; }
   int ntgrl_degree() const { return m_ntgrl_degree; }
   int image_dim() const { return m_image_dim; }
