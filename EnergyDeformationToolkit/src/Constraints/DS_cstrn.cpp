@@ -59,6 +59,15 @@ unsigned DS_cstrn::rights_of(int src_type)
   }
 }
 
+int DS_cstrn::no_area_dof_pass(int* freed_dofs, int* freed_elems)
+{
+  if (freed_dofs)
+    *freed_dofs = 0;
+  if (freed_elems)
+    *freed_elems = 0;
+  return -2;
+}
+
 int DS_cstrn::pos_row_count(DS_dmod*)
 {
   return pos_rows;

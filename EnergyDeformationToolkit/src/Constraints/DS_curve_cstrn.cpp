@@ -59,6 +59,19 @@ void curveCross(int n, double csU, double csV, const double* pu, const double* p
     out[c] = csU * pv[c] - csV * pu[c];
 }
 
+// Angle between two image vectors, through the cross product in 3-D.
+double curveAngle(int n, const double* a, const double* b)
+{
+  const double dot = DS_dot(n, a, b);
+  if (n == 3)
+  {
+    double cross[3];
+    DS_cross_3d(a, b, cross);
+    return std::atan2(DS_size(3, cross), dot);
+  }
+  return std::atan2(std::sqrt(std::max(DS_size_sq(n, a) * DS_size_sq(n, b) - dot * dot, 0.0)), dot);
+}
+
 // The caller's curve function, journaled as a support call when the journal asks for them.
 void curveCallFunction(DS_CW_FUNC f, void* data, double s, double* C, double* Cs, double* W, double* Wu, double* Wv,
                        double& dist2)
@@ -718,9 +731,7 @@ double DS_curve_cstrn::curve_errors(double* pos_err, double* tan_err)
     const double* tc = m_target_cross + i * n;
     dp = std::max(dp, DS_dist_sq(m_shape_pts + i * n, m_target_pts + i * n, n));
     dc = std::max(dc, DS_dist_sq(sc, tc, n));
-    const double dot = DS_dot(n, sc, tc);
-    const double crossSq = std::max(DS_size_sq(n, sc) * DS_size_sq(n, tc) - dot * dot, 0.0);
-    angle = std::max(angle, std::atan2(std::sqrt(crossSq), dot));
+    angle = std::max(angle, curveAngle(n, sc, tc));
   }
   *tan_err = angle;
   const bool pos = (behavior & DS_CST_POS_1) != 0;
@@ -731,11 +742,7 @@ double DS_curve_cstrn::curve_errors(double* pos_err, double* tan_err)
 
 int DS_curve_cstrn::area_dof_pass(DS_dmod*, int, int*, int* freed_dofs, int, int*, int* freed_elems)
 {
-  if (freed_dofs)
-    *freed_dofs = 0;
-  if (freed_elems)
-    *freed_elems = 0;
-  return -2;
+  return no_area_dof_pass(freed_dofs, freed_elems);
 }
 
 int DS_segment_cstrn_curve(DS_dmod* dmod, DS_pfunc* src_C_pfunc, DS_CW_FUNC src_CW_func, void* src_data,

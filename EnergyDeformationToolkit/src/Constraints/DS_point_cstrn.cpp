@@ -429,36 +429,33 @@ int pointKindSlot(int kind, int domainDim)
 
 double* DS_point_cstrn::get_domain_dir(int kind)
 {
+  return vec_of_kind(kind, domain_dir1, domain_dir2, nullptr);
+}
+
+double* DS_point_cstrn::vec_of_kind(int kind, double* first, double* second, double* normal)
+{
   const int slot = m_block ? pointKindSlot(kind, m_domain_dim) : -1;
-  return slot == 0 ? domain_dir1 : slot == 1 ? domain_dir2 : nullptr;
+  return slot == 0 ? first : slot == 1 ? second : slot == 2 ? normal : nullptr;
 }
 
 double* DS_point_cstrn::get_image_vec(int kind)
 {
-  double* const handles[3] = {tang1_pt, tang2_pt, norm_pt};
-  const int slot = m_block ? pointKindSlot(kind, m_domain_dim) : -1;
-  return slot < 0 ? nullptr : handles[slot];
+  return vec_of_kind(kind, tang1_pt, tang2_pt, norm_pt);
 }
 
 double* DS_point_cstrn::get_target_vec(int kind)
 {
-  double* const targets[3] = {tang1, tang2, norm};
-  const int slot = m_block ? pointKindSlot(kind, m_domain_dim) : -1;
-  return slot < 0 ? nullptr : targets[slot];
+  return vec_of_kind(kind, tang1, tang2, norm);
 }
 
 double* DS_point_cstrn::get_saved_vec(int kind)
 {
-  double* const saved[3] = {tang1_saved, tang2_saved, norm_saved};
-  const int slot = m_block ? pointKindSlot(kind, m_domain_dim) : -1;
-  return slot < 0 ? nullptr : saved[slot];
+  return vec_of_kind(kind, tang1_saved, tang2_saved, norm_saved);
 }
 
 double* DS_point_cstrn::get_base_vec(int kind)
 {
-  double* const bases[3] = {tang1_base, tang2_base, norm_base};
-  const int slot = m_block ? pointKindSlot(kind, m_domain_dim) : -1;
-  return slot < 0 ? nullptr : bases[slot];
+  return vec_of_kind(kind, tang1_base, tang2_base, norm_base);
 }
 
 void DS_point_cstrn::set_disp_gain(double disp_gain)
@@ -724,9 +721,5 @@ void DS_point_cstrn::add_lambda_row_rhs(DS_dmod* model, DS_energy_eqns* eqns, in
 
 int DS_point_cstrn::area_dof_pass(DS_dmod*, int, int*, int* freed_dofs, int, int*, int* freed_elems)
 {
-  if (freed_dofs)
-    *freed_dofs = 0;
-  if (freed_elems)
-    *freed_elems = 0;
-  return -2;
+  return no_area_dof_pass(freed_dofs, freed_elems);
 }
