@@ -85,7 +85,8 @@ private:
   int eval_function();
   int eval_shape_on_curve();
   void mark_touched_dofs();
-  void build_rows();
+  // -1 when the rows cannot be built (the basis cannot be evaluated).
+  int build_rows();
   // Writes the rows (coefficients when withCoefs) and the default-shape correction into the dof rows.
   void write_rows(DS_dmod* model, DS_energy_eqns* eqns, bool withCoefs);
 

@@ -134,8 +134,7 @@ DS_curve_cstrn::DS_curve_cstrn(DS_dmod* dmod, DS_dmod* parent_dmod, DS_pfunc* sr
     this->src_type = ds_failed_cstrn;
     return;
   }
-  build_rows();
-  if (eval_shape_on_curve() != 0)
+  if (build_rows() != 0 || eval_shape_on_curve() != 0)
   {
     free_block();
     type_id = ds_failed_cstrn;
@@ -494,16 +493,16 @@ void DS_curve_cstrn::mark_touched_dofs()
       m_dof_map[i] = -1;
 }
 
-void DS_curve_cstrn::build_rows()
+int DS_curve_cstrn::build_rows()
 {
   DS_pfunc* shape = DS_cstrn_model_shape(dmod1);
   if (!m_block || !shape)
-    return;
+    return -1;
   mark_touched_dofs();
   const int touched = m_touched_count;
   resize(m_dof_count, touched, touched, m_domain_dim, m_image_dim, m_ntgrl_degree, m_seg_count);
   if (!m_block)
-    return;
+    return -1;
   m_touched_count = touched;
   const int n = m_image_dim;
   const int width = m_dof_count + n;
@@ -530,7 +529,7 @@ void DS_curve_cstrn::build_rows()
     }
     const double* basis = dofs ? DS_cstrn_elem_basis(shape, elem, r, 2, pts) : nullptr;
     if (!basis)
-      continue;
+      return -1;
     for (int j = 0; j < r; ++j)
     {
       const int i = i0 + j;
@@ -570,6 +569,7 @@ void DS_curve_cstrn::build_rows()
       }
     }
   }
+  return 0;
 }
 
 void DS_curve_cstrn::write_rows(DS_dmod* model, DS_energy_eqns* eqns, bool withCoefs)
@@ -660,8 +660,8 @@ int DS_curve_cstrn::rebuild(double, int hints)
       eval_function();
   }
   const bool rebuilt = (hints & 0x58) != 0;
-  if (rebuilt)
-    build_rows();
+  if (rebuilt && build_rows() != 0)
+    return -1;
   const bool held = (behavior & DS_CST_ON) && cont_level(8, dmod1, 0) == 1 && cont_level(32, dmod1, 0) == 1;
   if (src_type == ds_src_seam || ((hints & 0x1) && !held) || rebuilt)
     eval_shape_on_curve();
