@@ -1,5 +1,6 @@
 #include "CstrnTestRig.h"
 #include "DMErrorFrame.h"
+#include "DSSupportCallbacks.h"
 #include "DS_curve_cstrn.h"
 #include "DS_point_cstrn.h"
 
@@ -252,4 +253,93 @@ TEST(DSCurveCstrn, FailedAllocationsLeaveNothingBehind)
     delete cc;
   }
   EXPECT_GT(failures, 0);
+}
+
+namespace
+{
+// What the cut of a function-form curve was given, and what it answers: the crossings of the true edge
+// (u from 0.05 to 0.88 over s in [0, 1]) with the u knots, or nothing.
+struct CurveCutRecord
+{
+  std::vector<double> knotU;
+  std::vector<int> contU;
+  int knotCountV = 0;
+  bool answerNothing = false;
+};
+CurveCutRecord curveCutRecord;
+
+double* curveCutTrueEdge(void*, DS_pfunc*, int nu, double* ku, int* cu, int nv, double*, int*, int*& cont, int& segs)
+{
+  curveCutRecord.knotU.assign(ku, ku + nu);
+  curveCutRecord.contU.assign(cu, cu + nu);
+  curveCutRecord.knotCountV = nv;
+  segs = 0;
+  cont = nullptr;
+  if (curveCutRecord.answerNothing)
+    return nullptr;
+  std::vector<double> s = {0.0};
+  for (int k = 0; k < nu; ++k)
+  {
+    const double at = (ku[k] - 0.05) / 0.88;
+    if (at > 1e-9 && at < 1.0 - 1e-9)
+      s.push_back(at);
+  }
+  s.push_back(1.0);
+  auto* params = new double[s.size()];
+  cont = new int[s.size()];
+  for (size_t i = 0; i < s.size(); ++i)
+  {
+    params[i] = s[i];
+    cont[i] = 10;
+  }
+  segs = static_cast<int>(s.size()) - 1;
+  return params;
+}
+} // namespace
+
+// The function form is cut by the modeler's callback with the surface's knots and continuities; a cut
+// that yields no segment refuses the construction and a re-cut, which keeps the old segments.
+TEST(DSCurveCstrn, FunctionFormIsCutAtTheKnots)
+{
+  DS_bspline_surface_pfunc* shape = crig::Surface(12);
+  auto model = crig::SurfaceModel(shape);
+  DSSupportCallbacks table;
+  table.segment_curve_by_pfunc_isolines = &curveCutTrueEdge;
+  DSSupportCallbacksScope scope(&table);
+  curveCutRecord = CurveCutRecord();
+  double scale = 1.0;
+  int segs = -1;
+  int breaks = -1;
+  int* cont = nullptr;
+  double* params = nullptr;
+  ASSERT_EQ(DS_segment_cstrn_curve(model.get(), nullptr, curveTrueEdge, &scale, &segs, &breaks, &cont, &params), 0);
+  ASSERT_EQ(segs, 9);
+  EXPECT_EQ(breaks, 10);
+  ASSERT_EQ(curveCutRecord.knotU.size(), 10u);
+  EXPECT_EQ(curveCutRecord.knotCountV, 10);
+  for (int k = 0; k < 10; ++k)
+  {
+    EXPECT_NEAR(curveCutRecord.knotU[static_cast<size_t>(k)], k / 9.0, 1e-15);
+    EXPECT_EQ(curveCutRecord.contU[static_cast<size_t>(k)], k == 0 || k == 9 ? -1 : 2);
+  }
+  for (int k = 1; k < 9; ++k)
+    EXPECT_NEAR(params[k], (k / 9.0 - 0.05) / 0.88, 1e-15);
+  DS_curve_cstrn cc(model.get(), nullptr, nullptr, nullptr, curveTrueEdge, &scale, ds_src_user, segs, params,
+                    DS_CST_POS_1, 1.0, 1, nullptr);
+  DM_free(params);
+  DM_free(cont);
+  ASSERT_EQ(cc.type_id, ds_curve_cstrn);
+  EXPECT_EQ(cc.rebuild(1.0, 0x8), 0);
+  EXPECT_EQ(cc.seg_count(), 9);
+
+  curveCutRecord.answerNothing = true;
+  EXPECT_EQ(DS_segment_cstrn_curve(model.get(), nullptr, curveTrueEdge, &scale, &segs, &breaks, &cont, &params), 0);
+  EXPECT_EQ(segs, 0);
+  EXPECT_EQ(params, nullptr);
+  const double firstEnd = cc.seg_params()[1];
+  EXPECT_EQ(cc.rebuild(1.0, 0x8), -1);
+  EXPECT_EQ(cc.seg_count(), 9);
+  EXPECT_EQ(cc.seg_params()[1], firstEnd);
+  EXPECT_EQ(DS_segment_cstrn_curve(model.get(), nullptr, curveTrueEdge, nullptr, &segs, &breaks, &cont, &params), -1);
+  EXPECT_EQ(DS_segment_cstrn_curve(nullptr, nullptr, curveTrueEdge, &scale, &segs, &breaks, &cont, &params), -1);
 }
