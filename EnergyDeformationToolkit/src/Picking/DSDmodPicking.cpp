@@ -74,104 +74,93 @@ int DS_dmod::find_dof_by_image_line(const double* p0, const double* p1, double m
   return held;
 }
 
+namespace
+{
+// One candidate of a tree pick.
+template <class Item> struct PickCandidate
+{
+  Item* item = nullptr;
+  int which = -1;
+  double dist = 0.0;
+  double t = 0.0;
+  DS_dmod* owner = nullptr;
+};
+
+// The walk of a constraint or load pick: this patch's own candidate, then the sibling branch (walk 2) and the
+// child branch (walk 1 or 2), each replacing the held candidate when replaces (branch, held, own type) says so.
+template <class Item, class Branch, class Replaces>
+Item* pickOverTree(DS_dmod* self, int walk_flag, PickCandidate<Item> held, int own_type, const Branch& branch,
+                   const Replaces& replaces, int* which, double* dist, double* t, DS_dmod** owner)
+{
+  auto visit = [&](DS_dmod* model) {
+    PickCandidate<Item> h;
+    h.item = branch(model, &h);
+    if (h.item && (!held.item || replaces(h, held, own_type)))
+      held = h;
+  };
+  if (walk_flag == 2 && self->sibling)
+    visit(self->sibling);
+  if ((walk_flag == 1 || walk_flag == 2) && self->child)
+    visit(self->child);
+  if (held.item)
+  {
+    *which = held.which;
+    *dist = held.dist;
+    *t = held.t;
+    *owner = held.owner;
+  }
+  return held.item;
+}
+} // namespace
+
 DS_cstrn* DS_dmod::find_cstrn_by_image_line(const double* p0, const double* p1, double max_dist, int* which,
                                             double* dist, double* t, DS_dmod** owner, int draw_mask, int seam_mask,
                                             int walk_flag)
 {
-  DS_cstrn* held = nullptr;
-  int heldWhich = -1;
-  double heldDist = 0.0;
-  double heldT = 0.0;
-  DS_dmod* heldOwner = nullptr;
+  PickCandidate<DS_cstrn> own;
   if (draw_state & draw_mask)
   {
-    held = DS_cstrn::find_by_image_line(cstrns, p0, p1, max_dist, (draw_state & seam_mask) ? 1 : 0, &heldWhich,
-                                        &heldDist, &heldT, this);
-    heldOwner = held ? this : nullptr;
+    own.item = DS_cstrn::find_by_image_line(cstrns, p0, p1, max_dist, (draw_state & seam_mask) ? 1 : 0, &own.which,
+                                            &own.dist, &own.t, this);
+    own.owner = this;
   }
-  const int own_type = held ? held->type_id : ds_failed_cstrn;
-  auto branch = [&](DS_dmod* model) {
-    int w = -1;
-    double d = 0.0;
-    double lineT = 0.0;
-    DS_dmod* o = nullptr;
-    DS_cstrn* h = model->find_cstrn_by_image_line(p0, p1, max_dist, &w, &d, &lineT, &o, draw_mask, seam_mask, 2);
-    if (!h)
-      return;
-    const int c = h->type_id;
-    const bool lower = held && pickScore(d, lineT) < pickScore(heldDist, heldT);
-    const bool replace = !held || (c == ds_point_cstrn && pickLosingOwnType(own_type)) ||
-                         (lower && (c == ds_point_cstrn ||
-                                    ((c == ds_curve_cstrn || c == ds_link_cstrn) && pickLosingOwnType(own_type))));
-    if (!replace)
-      return;
-    held = h;
-    heldWhich = w;
-    heldDist = d;
-    heldT = lineT;
-    heldOwner = o;
+  auto branch = [&](DS_dmod* model, PickCandidate<DS_cstrn>* h) {
+    return model->find_cstrn_by_image_line(p0, p1, max_dist, &h->which, &h->dist, &h->t, &h->owner, draw_mask,
+                                           seam_mask, 2);
   };
-  if (walk_flag == 2 && sibling)
-    branch(sibling);
-  if ((walk_flag == 1 || walk_flag == 2) && child)
-    branch(child);
-  if (held)
-  {
-    *which = heldWhich;
-    *dist = heldDist;
-    *t = heldT;
-    *owner = heldOwner;
-  }
-  return held;
+  // A point constraint is preferred to curves and links whatever the distances; area constraints never win.
+  auto replaces = [](const PickCandidate<DS_cstrn>& h, const PickCandidate<DS_cstrn>& held, int own_type) {
+    const int c = h.item->type_id;
+    const bool lower = pickScore(h.dist, h.t) < pickScore(held.dist, held.t);
+    return (c == ds_point_cstrn && pickLosingOwnType(own_type)) ||
+           (lower && (c == ds_point_cstrn ||
+                      ((c == ds_curve_cstrn || c == ds_link_cstrn) && pickLosingOwnType(own_type))));
+  };
+  return pickOverTree(this, walk_flag, own, own.item ? own.item->type_id : ds_failed_cstrn, branch, replaces, which,
+                      dist, t, owner);
 }
 
 DS_load* DS_dmod::find_load_by_image_line(const double* p0, const double* p1, double max_dist, int* which,
                                           double* dist, double* t, DS_dmod** owner, int draw_mask, int walk_flag)
 {
-  DS_load* held = nullptr;
-  int heldWhich = -1;
-  double heldDist = 0.0;
-  double heldT = 0.0;
-  DS_dmod* heldOwner = nullptr;
+  PickCandidate<DS_load> own;
   if (draw_state & draw_mask)
   {
-    held = DS_load::pick_load_by_image_line(loads, p0, p1, max_dist, &heldWhich, &heldDist, &heldT);
-    heldOwner = held ? this : nullptr;
+    own.item = DS_load::pick_load_by_image_line(loads, p0, p1, max_dist, &own.which, &own.dist, &own.t);
+    own.owner = this;
   }
-  const int own_type = held ? held->type_id() : ds_bad_load;
-  const bool ownLoses = own_type == ds_bad_load || own_type == ds_cld;
-  auto branch = [&](DS_dmod* model) {
-    int w = -1;
-    double d = 0.0;
-    double lineT = 0.0;
-    DS_dmod* o = nullptr;
-    DS_load* h = model->find_load_by_image_line(p0, p1, max_dist, &w, &d, &lineT, &o, draw_mask, 2);
-    if (!h)
-      return;
-    const int c = h->type_id();
-    const bool lower = held && pickScore(d, lineT) < pickScore(heldDist, heldT);
-    const bool replace = !held || (pickPointLikeLoad(c) && ownLoses) ||
-                         (lower && (pickPointLikeLoad(c) || (c == ds_cld && ownLoses)));
-    if (!replace)
-      return;
-    held = h;
-    heldWhich = w;
-    heldDist = d;
-    heldT = lineT;
-    heldOwner = o;
+  auto branch = [&](DS_dmod* model, PickCandidate<DS_load>* h) {
+    return model->find_load_by_image_line(p0, p1, max_dist, &h->which, &h->dist, &h->t, &h->owner, draw_mask, 2);
   };
-  if (walk_flag == 2 && sibling)
-    branch(sibling);
-  if ((walk_flag == 1 || walk_flag == 2) && child)
-    branch(child);
-  if (held)
-  {
-    *which = heldWhich;
-    *dist = heldDist;
-    *t = heldT;
-    *owner = heldOwner;
-  }
-  return held;
+  // Point-like loads are preferred to curve loads; other kinds from a branch never win.
+  auto replaces = [](const PickCandidate<DS_load>& h, const PickCandidate<DS_load>& held, int own_type) {
+    const int c = h.item->type_id();
+    const bool ownLoses = own_type == ds_bad_load || own_type == ds_cld;
+    const bool lower = pickScore(h.dist, h.t) < pickScore(held.dist, held.t);
+    return (pickPointLikeLoad(c) && ownLoses) || (lower && (pickPointLikeLoad(c) || (c == ds_cld && ownLoses)));
+  };
+  return pickOverTree(this, walk_flag, own, own.item ? own.item->type_id() : ds_bad_load, branch, replaces, which,
+                      dist, t, owner);
 }
 
 int DS_dmod::xsect_by_image_line(const double* p0, const double* p1, double max_dist, double* image_pt,
