@@ -1,4 +1,5 @@
 #include "../Constraints/CstrnTestRig.h"
+#include "DMErrorFrame.h"
 #include "DS_square_zone.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +51,23 @@ TEST(DSSquareZone, BoxListsScaleAndClone)
     EXPECT_LT(left.interior_dofs[k], 32);
   DS_square_zone none(nullptr, c, d);
   EXPECT_EQ(none.get_dim(), 0);
+}
+
+// Every allocation failing in turn: a zone comes out whole or empty, an area pass over the complement frees
+// its temporary lists (the sanitized build finds the rest).
+TEST(DSSquareZone, FailedAllocationsLeaveNothingBehind)
+{
+  std::unique_ptr<DS_pfunc> shape(cstrn_rig::Surface(8));
+  const double a[2] = {0.1, 0.3};
+  const double b[2] = {0.9, 1.7};
+  for (int nth = 1; nth <= 12; ++nth)
+  {
+    DM_fail_allocation_after(nth);
+    DS_square_zone zone(shape.get(), a, b);
+    std::unique_ptr<DS_zone> copy(zone.clone());
+    DM_fail_allocation_after(0);
+    EXPECT_TRUE(zone.elem_count == 0 || (zone.elem_count == 9 && zone.dof_count == 36));
+    EXPECT_TRUE(copy->elem_count == 0 || copy->elem_count == zone.elem_count);
+    EXPECT_EQ(zone.elems == nullptr, zone.elem_count == 0);
+  }
 }
