@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
+
+namespace crig = cstrn_rig;
 
 namespace
 {
-using namespace cstrn_rig;
-
 // A constraint at a fixed squared distance and line parameter.
 class PickProbe : public DS_cstrn
 {
@@ -73,10 +75,10 @@ struct PickTree
 {
   PickTree()
   {
-    root = SurfaceModel(Surface(6)).release();
+    root = crig::SurfaceModel(crig::Surface(6)).release();
     for (DS_dmod*& c : kids)
     {
-      c = SurfaceModel(Surface(6)).release();
+      c = crig::SurfaceModel(crig::Surface(6)).release();
       EXPECT_EQ(root->add_child_patch(c), 0);
     }
     for (DS_dmod* m : {root, kids[0], kids[1]})
@@ -178,3 +180,52 @@ TEST(DSPicking, PointLikeLoadsBeatCurveLoads)
   EXPECT_EQ(dist, 0.1);
   EXPECT_EQ(tree.root->find_load_by_image_line(p0, p1, 1.0, &which, &dist, &t, &owner, 1, 0), curveLoad);
 }
+
+#if __has_include("DS_patch_link_cstrn.h")
+#include "DS_link_cstrn_coupling.h"
+#include "DS_link_mesh.h"
+#include "DS_patch_link_cstrn.h"
+
+// A link is picked within max_dist of the line and only then, and only when one of its models is drawn.
+TEST(DSPicking, LinksWithinTheDistance)
+{
+  DS_dmod* a = crig::SurfaceModel(crig::Surface(6)).release();
+  DS_dmod* b = crig::SurfaceModel(crig::Surface(6, 0.1)).release();
+  const double a0[2] = {1.0, 0.0};
+  const double a1[2] = {1.0, 2.0};
+  const double b0[2] = {0.0, 0.0};
+  const double b1[2] = {0.0, 2.0};
+  const double params[4] = {0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0};
+  DS_link_coupling* coupling = new DS_link_cstrn_coupling();
+  auto* link = new DS_patch_link_cstrn(coupling, a, b, crig::DomainLine(a0, a1), crig::DomainLine(b0, b1), nullptr,
+                                       nullptr, nullptr, ds_src_link, 3, params, params,
+                                       DS_CST_POS_LINK_1 | DS_CST_POS_LINK_2, -1, nullptr, nullptr);
+  ASSERT_EQ(link->type_id, ds_link_cstrn);
+  a->add_cstrn(link, 1);
+  b->add_cstrn(link, 2);
+  auto* mesh = new DS_link_mesh(a, -1);
+  int offset = 0;
+  ASSERT_EQ(mesh->add_dmod(b, &offset), 0);
+  ASSERT_GE(mesh->add_link(link, -1), 0);
+
+  const double mid[2] = {1.0, 0.9};
+  const std::vector<double> p = crig::Eval(a->pfunc, mid, 0);
+  const double p0[3] = {p[0] + 0.3, p[1] - 0.2, p[2] + 1.0};
+  const double p1[3] = {p[0] + 0.3, p[1] - 0.2, p[2] - 1.0};
+  int which = -1;
+  double lineT = 0.0;
+  const double d = static_cast<DS_cstrn*>(link)->dist_to_image_line(p0, p1, &which, &lineT);
+  ASSERT_GT(d, 0.0);
+  double dist = -1.0;
+  double t = -1.0;
+  EXPECT_EQ(mesh->find_link_by_image_line(p0, p1, std::sqrt(d) * 1.01, &which, &dist, &t, 1), mesh->nodes);
+  EXPECT_EQ(dist, d);
+  EXPECT_EQ(t, lineT);
+  EXPECT_EQ(mesh->find_link_by_image_line(p0, p1, std::sqrt(d) * 0.99, &which, &dist, &t, 1), nullptr);
+  EXPECT_EQ(mesh->find_link_by_image_line(p0, p1, std::sqrt(d) * 1.01, &which, &dist, &t, 2), nullptr);
+  b->draw_state = 3;
+  EXPECT_EQ(mesh->find_link_by_image_line(p0, p1, std::sqrt(d) * 1.01, &which, &dist, &t, 2), mesh->nodes);
+  delete a; // leaves the mesh first, b alone
+  delete b;
+}
+#endif
