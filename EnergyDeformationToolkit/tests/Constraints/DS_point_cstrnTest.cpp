@@ -272,4 +272,12 @@ TEST(DSPointCstrn, SeamReadsTheParentOverTheDomainScale)
     EXPECT_NEAR(seam.curv_uu[c], p[static_cast<size_t>(9 + c)] / (twice * twice), 1e-12);
   // The default values are the child's own.
   pointExpectNear(seam.ipt_base, crig::Eval(childShape, dpt, 0).data(), 3, 1e-14, "ipt_base");
+
+  // The parent moves: nothing without hints, the targets follow with the parent-moved hint.
+  for (int i = 0; i < 3 * parentShape->dof_count(); ++i)
+    parentShape->dof_vec()[i] += 0.05 * (i % 3 + 1);
+  EXPECT_EQ(seam.rebuild(1.0, 0), 0);
+  pointExpectNear(seam.ipt, p.data(), 3, 1e-14, "unchanged");
+  EXPECT_EQ(seam.rebuild(1.0, 0x40), 0);
+  pointExpectNear(seam.ipt, crig::Eval(parentShape, half, 0).data(), 3, 1e-14, "moved with the parent");
 }
