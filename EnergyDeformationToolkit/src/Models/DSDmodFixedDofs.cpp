@@ -24,6 +24,11 @@ const int* ds_link_row_map(DS_patch_link_cstrn* link, const DS_dmod* model, int 
   return nullptr;
 }
 
+double ds_link_errors(DS_patch_link_cstrn* link, DS_dmod* model, double* pos_err, double* ang_err)
+{
+  return link->link_errors(model, pos_err, ang_err, 0);
+}
+
 void ds_link_add_joint_rows(DS_patch_link_cstrn* link, int count1, int offset1, const int* joint_dofs1, int count2,
                             int offset2, const int* joint_dofs2, DS_energy_eqns* eqns, int first_row)
 {

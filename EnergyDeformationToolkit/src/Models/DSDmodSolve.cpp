@@ -9,6 +9,7 @@
 #include "DSTolerances.h"
 #include "DS_basis_func.h"
 #include "DS_cstrn.h"
+#include "DS_curve_cstrn.h"
 #include "DS_dynamics_load.h"
 #include "DS_energy_eqns.h"
 #include "DS_load.h"
@@ -431,6 +432,10 @@ int DS_dmod::after_solve(int iter_count, int iteration, double max_move_sq, int 
 void DS_dmod::give_up()
 {
   set_shape_from(0);
+  // The solution follows the shape back, so that the shape stays the default shape plus x.
+  const int count = eqns->dof_count * eqns->image_dim;
+  DS_copy_doubles(eqns->x, eqns->x_accepted, count);
+  DS_copy_doubles(eqns->x_prev, eqns->x_accepted, count);
   add_change_hint(DMOD_HINT_MOVED);
   update_dependents(0);
 }
@@ -476,4 +481,57 @@ int DS_dmod::solve(int iter_count, int walk_flag, double max_move_sq)
     result += child->solve(iter_count, 2, max_move_sq);
   }
   return result;
+}
+
+namespace
+{
+// The largest distance error of the model's curve and link constraints.
+double dmod_largest_curve_error(DS_dmod* model)
+{
+  double worst = 0.0;
+  for (DS_cstrn* c = model->cstrns; c; c = c->next_in(model))
+  {
+    double pos = 0.0, ang = 0.0;
+    if (c->type_id == ds_curve_cstrn)
+      worst = std::max(worst, static_cast<DS_curve_cstrn*>(c)->curve_errors(&pos, &ang));
+    else if (DS_patch_link_cstrn* link = ds_as_link(c))
+      worst = std::max(worst, ds_link_errors(link, model, &pos, &ang));
+  }
+  return worst;
+}
+} // namespace
+
+double DS_dmod::refine_fit(double err_size, double* residual, double* beg_err, double* end_err, int walk_flag)
+{
+  *beg_err = *end_err = 0.0;
+  mark_fixed_dirty(0);
+  mark_tree_changed(0);
+  mark_changed();
+  flags |= DMOD_CSTRN_RHS_DIRTY;
+  check_eqns_size(0);
+  build_dof_row_map(0, 1);
+  build_cstrn_rows();
+  *beg_err = dmod_largest_curve_error(this);
+  double move = eqns->least_squares_solve(residual);
+  set_shape_from(1);
+  add_change_hint(DMOD_HINT_MOVED);
+  update_dependents(0);
+  *end_err = dmod_largest_curve_error(this);
+  flags |= DMOD_STIFF_DIRTY | DMOD_LOAD_DIRTY;
+  auto visit = [&](DS_dmod* next) {
+    if (!next)
+      return;
+    next->add_change_hint(DMOD_HINT_PARENT_MOVED);
+    next->flags |= DMOD_CSTRN_RHS_DIRTY;
+    double r = 0.0, b = 0.0, e = 0.0;
+    move = std::max(move, next->refine_fit(err_size, &r, &b, &e, 2));
+    *residual = std::max(*residual, r);
+    *beg_err = std::max(*beg_err, b);
+    *end_err = std::max(*end_err, e);
+  };
+  if (walk_flag == 2)
+    visit(sibling);
+  if (walk_flag == 1 || walk_flag == 2)
+    visit(child);
+  return move;
 }
