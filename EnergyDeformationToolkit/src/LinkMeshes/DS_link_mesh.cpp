@@ -84,7 +84,8 @@ void DS_link_mesh_node::mark_joint_dofs(DS_dmod* only)
       if (c->cont_level(order, model, 0) != 2)
         continue;
       const int* rows = ds_link_row_map(link, model, order);
-      for (int i = 0; i < e->dof_count && rows; ++i)
+      const int size = std::min(e->dof_count, ds_link_row_map_size(link, model));
+      for (int i = 0; i < size && rows; ++i)
         if (rows[i] != -1 && e->dof_state[i] >= 0)
           e->dof_state[i] = -1;
     }

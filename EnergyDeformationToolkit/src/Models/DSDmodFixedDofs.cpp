@@ -5,6 +5,8 @@
 #include "DS_patch_link_cstrn.h"
 #include "DS_pfunc.h"
 
+#include <algorithm>
+
 DS_cstrn* ds_link_as_cstrn(DS_patch_link_cstrn* link)
 {
   return link;
@@ -18,10 +20,15 @@ DS_patch_link_cstrn* ds_as_link(DS_cstrn* c)
 const int* ds_link_row_map(DS_patch_link_cstrn* link, const DS_dmod* model, int order)
 {
   if (model == link->dmod1)
-    return order == 8 ? link->pos_map1 : link->tan_map1;
+    return order == 8 ? link->pos_map1() : link->tan_map1();
   if (model == link->dmod2)
-    return order == 8 ? link->pos_map2 : link->tan_map2;
+    return order == 8 ? link->pos_map2() : link->tan_map2();
   return nullptr;
+}
+
+int ds_link_row_map_size(DS_patch_link_cstrn* link, const DS_dmod* model)
+{
+  return model == link->dmod1 ? link->dof_count1() : (model == link->dmod2 ? link->dof_count2() : 0);
 }
 
 double ds_link_errors(DS_patch_link_cstrn* link, DS_dmod* model, double* pos_err, double* ang_err)
@@ -61,7 +68,8 @@ void ds_mark_fixed_dofs(DS_cstrn* c, DS_dmod* model, int flag, int* map)
     if (c->cont_level(order, model, flag) != 1)
       continue;
     const int* rows = ds_link_row_map(link, model, order);
-    for (int i = 0; i < n && rows; ++i)
+    const int size = std::min(n, ds_link_row_map_size(link, model));
+    for (int i = 0; i < size && rows; ++i)
       if (rows[i] != -1)
         map[i] = 0;
   }
