@@ -33,6 +33,10 @@ void DM_set_dmod_tag(int& rtn_err, DS_dmod* dmod, int tag);
 int DM_get_dmod_type_id(int& rtn_err, DS_dmod* dmod);
 DS_cstrn* DM_get_dmod_cstrn(int& rtn_err, DS_dmod* dmod);
 DS_load* DM_get_dmod_load(int& rtn_err, DS_dmod* dmod);
+// Converts dpt in place into the shape's space, then evaluates the shape there (see DM_eval_pfunc).
+void DM_eval_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, double* dpt, double* W, double* dWu, double* dWv,
+                  double* dWuu, double* dWuv, double* dWvv, double* dWuuu, double* dWuuv, double* dWuvv,
+                  double* dWvvv);
 void DM_refine_dmod_fit(int& rtn_err, DS_dmod* dmod, double err_size, double& residual, double& beg_crv_dist_err,
                         double& end_crv_dist_err, double& max_dist_moved, int walk_flag);
 DS_dmod* DM_copy_dmod(int& rtn_err, DS_dmod* dmod, int walk_flag);

@@ -9,6 +9,9 @@ class DS_dmod;
 // refuses (nothing changed), -179 shape_flag not 0 or 1, -157 / -158 / -159 dynamics, -211 extrapolating a
 // mesh member, -137 conflicting constraints, -138 no convergence or a singular system (start shape kept).
 void DM_solve(int& rtn_err, DS_dmod* dmod, int iter_count, double max_move);
+// Knots exactly at the points (given in the domain_flag space) on the model and its offspring, then the
+// element-size rescale.
+void DM_split_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, int split_pt_count, double* split_pts);
 void DM_get_dmod_knots(int& rtn_err, DS_dmod* dmod, int& u_knot_count, double*& u_knot, int& v_knot_count,
                        double*& v_knot);
 void DM_elevate_dmod_degree(int& rtn_err, DS_dmod* dmod, int cont_flag);

@@ -1,7 +1,10 @@
 #include "DMModelInterface.h"
 
+#include "DMPfuncInterface.h"
+
 #include "DMErrorFrame.h"
 #include "DMInterfaceLines.h"
+#include "DMScaleInterface.h"
 #include "DM_call_frame.h"
 #include "DM_exception.h"
 #include "DSTolerances.h"
@@ -322,6 +325,38 @@ DS_load* DM_get_dmod_load(int& rtn_err, DS_dmod* dmod)
     rtn_err, dmod, "\n >>>Calling %s DM_get_dmod_load with 1 input arg values : \n",
     " <<<Exiting %s DM_get_dmod_load with 1 output arg values : \n", nullptr, [](DS_dmod* m) { return m->loads; },
     [](DS_load* r) { DM_journal_print_ptr_arg("DS_load *", "", r); });
+}
+
+void DM_eval_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, double* dpt, double* W, double* dWu, double* dWv,
+                  double* dWuu, double* dWuv, double* dWvv, double* dWuuu, double* dWuuv, double* dWuvv,
+                  double* dWvvv)
+{
+  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_eval_dmod with 3 input arg values : \n", [&] {
+    dm_line_int("domain_flag", domain_flag);
+    dm_line_dmod("dmod", dmod);
+    DM_journal_print_double_array("double", "dpt", dmod && dpt ? dmod->pfunc->domain_dim() : 0, dpt);
+  });
+  if (!dmod)
+    rtn_err = -151;
+  else if (domain_flag < 0 || domain_flag > 2)
+    rtn_err = -207;
+  if (rtn_err == 0)
+    frame.run([&] {
+      const int dd = dmod->pfunc->domain_dim();
+      if (domain_flag == 0)
+        DM_scale_dmod_dpt_to_pfunc(rtn_err, dmod, dd, dpt);
+      else if (domain_flag == 1)
+        DM_scale_unit_dpt_to_pfunc(rtn_err, dmod->pfunc, dd, dpt);
+      if (rtn_err == 0)
+        DM_eval_pfunc(rtn_err, dmod->pfunc, 2, dpt, W, dWu, dWv, dWuu, dWuv, dWvv, dWuuu, dWuuv, dWuvv, dWvvv);
+    });
+  const int d = dmod ? dmod->pfunc->image_dim() : 0;
+  frame.finish(" <<<Exiting %s DM_eval_dmod with 11 output arg values : \n", [&] {
+    const char* names[10] = {"W", "dWu", "dWv", "dWuu", "dWuv", "dWvv", "dWuuu", "dWuuv", "dWuvv", "dWvvv"};
+    double* arrays[10] = {W, dWu, dWv, dWuu, dWuv, dWvv, dWuuu, dWuuv, dWuvv, dWvvv};
+    for (int i = 0; i < 10; ++i)
+      DM_journal_print_double_array("double", names[i], arrays[i] ? d : 0, arrays[i]);
+  });
 }
 
 void DM_refine_dmod_fit(int& rtn_err, DS_dmod* dmod, double err_size, double& residual, double& beg_crv_dist_err,

@@ -1,6 +1,8 @@
 #include "DMSolveInterface.h"
 
 #include "DMInterfaceLines.h"
+#include "DMModelInterface.h"
+#include "DMScaleInterface.h"
 #include "DM_call_frame.h"
 #include "Models/DSDmodWalk.h"
 #include "DSTolerances.h"
@@ -111,6 +113,38 @@ void DM_solve(int& rtn_err, DS_dmod* dmod, int iter_count, double max_move)
       rtn_err = r > 0 ? -137 : (r == -1 ? -138 : r);
     });
   frame.finish(" <<<Exiting %s DM_solve with 1 output arg values : \n");
+}
+
+void DM_split_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, int split_pt_count, double* split_pts)
+{
+  const int dd = dmod ? dmod->pfunc->domain_dim() : 0;
+  const int count = split_pts && split_pt_count > 0 ? split_pt_count * dd : 0;
+  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_split_dmod with 4 input arg values : \n", [&] {
+    dm_line_int("domain_flag", domain_flag);
+    dm_line_int("split_pt_count", split_pt_count);
+    dm_line_dmod("dmod", dmod);
+    DM_journal_print_double_array("double", "split_pts", count, split_pts);
+  });
+  if (!dmod)
+    rtn_err = -151;
+  else if (domain_flag < 0 || domain_flag > 2)
+    rtn_err = -207;
+  else if (split_pt_count > 0 && !split_pts)
+    rtn_err = -151;
+  if (rtn_err == 0 && split_pt_count > 0)
+    frame.run([&] {
+      std::vector<double> copy(split_pts, split_pts + count);
+      if (domain_flag == 1)
+        DM_scale_unit_dpt_array_to_pfunc(rtn_err, dmod->pfunc, dd, split_pt_count, copy.data());
+      else if (domain_flag == 0)
+        DM_scale_dmod_dpt_array_to_pfunc(rtn_err, dmod, dd, split_pt_count, copy.data());
+      if (rtn_err != 0)
+        return;
+      dmod->split(split_pt_count, copy.data(), 1, 1);
+      dm_rescale_small_elems(dmod);
+    });
+  frame.finish(" <<<Exiting %s DM_split_dmod with 2 output arg values : \n",
+               [&] { DM_journal_print_double_array("double", "split_pts", count, split_pts); });
 }
 
 void DM_get_dmod_knots(int& rtn_err, DS_dmod* dmod, int& u_knot_count, double*& u_knot, int& v_knot_count,
