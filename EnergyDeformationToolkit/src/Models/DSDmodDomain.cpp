@@ -2,7 +2,7 @@
 
 #include "DSDmodWalk.h"
 #include "DSTolerances.h"
-#include "DS_basis_func.h"
+#include "DS_bspline_basis_func.h"
 #include "DS_cstrn.h"
 #include "DS_curve_cstrn.h"
 #include "DS_link_mesh.h"
@@ -165,9 +165,10 @@ int DS_dmod::get_draw_count(int dof_mask, int gauss_mask, int seam_comb_mask, in
     if (m->type == 1 && (ds & knot_mask))
     {
       auto* shape = const_cast<DS_pfunc*>(f);
-      for (int dir = 0; dir < 2; ++dir)
+      const bool splines = f->type_id() >= 1 && f->type_id() <= 4;
+      for (int dir = 0; dir < 2 && splines; ++dir)
         if (DS_basis_func* basis = shape->get_basis(dir))
-          handles += basis->elem_count() + 1;
+          handles += static_cast<DS_bspline_basis_func*>(basis)->knot_count();
     }
   });
   return handles;
