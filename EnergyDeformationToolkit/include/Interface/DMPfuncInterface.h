@@ -8,7 +8,7 @@
 // count or do not increase strictly, -172 integration degree (degree above 39), -161 end condition, -162
 // singularity, -123 a weight not positive or not finite / a point off the domain, -205 angle range, -126
 // parallel axes, -212 / -213 basis / shape not made, -116 / -117 / -118 wrong kind, -207 domain_flag, -179
-// default_state, -122 domain dimension, -178 tolerance, -131 dimensions that do not fit.
+// default_state, -122 domain dimension.
 DS_pfunc* DM_make_bspline_curve(int& rtn_err, int image_dim, int degree, int dof_count, int knot_count,
                                 int* knot_index, double* knot, double* dof_vec, double* dof_def, int end_cond);
 DS_pfunc* DM_make_nurb_curve(int& rtn_err, int image_dim, int degree, int dof_count, int knot_count, int* knot_index,
@@ -62,7 +62,5 @@ void DM_eval_pfunc(int& rtn_err, DS_pfunc* pfunc, int domain_flag, double* dpt, 
                    double* dWvvv);
 DS_pfunc* DM_copy_pfunc(int& rtn_err, DS_pfunc* pfunc);
 void DM_delete_pfunc(int& rtn_err, DS_pfunc*& pfunc);
-DS_pfunc* DM_make_dcurve_image(int& rtn_err, int domain_flag, double domain_scale, DS_pfunc* dcurve,
-                               DS_pfunc* surface, double tolerance);
 
 #endif

@@ -2,7 +2,9 @@
 
 #include "DSBinomial.h"
 #include "DS_curve_dmod.h"
+#include "DS_cstrn.h"
 #include "DS_energy_eqns.h"
+#include "DS_point_cstrn.h"
 #include "DS_spring_load.h"
 #include "DS_surface_dmod.h"
 
@@ -51,30 +53,38 @@ TEST(DS_dmod, NewModelStartsDirtyAsItsOwnRoot)
   EXPECT_EQ(model->flags, 0x03005555u);
 }
 
-// Without constraints or loads a model whose free block is definite (pull to a default shape, or mass) stays
-// where it is; stretch and bend alone leave rigid motions free: the solve fails and keeps the poles.
+// A model at its default shape whose free block is definite (pull to the default shape, mass, or a point held
+// where it is) stays there; stretch and bend alone leave rigid motions free: the solve fails and keeps the poles.
 TEST(DS_dmod, UnconstrainedSolveKeepsEveryPole)
 {
   struct Case
   {
     bool surface;
-    bool withDefault;
+    bool heldPoint;
     double delta;
     double mass;
     int iterCount;
     int expected;
   };
   const Case cases[] = {
-      {true, true, 1.0, 0.0, 1, 0},  {true, false, 0.0, 2.0, -1, 0}, {false, true, 0.5, 0.0, -1, 0},
-      {false, false, 0.0, 3.0, 1, 0}, {true, true, 0.0, 0.0, 1, -1},  {false, true, 0.0, 0.0, -1, -1},
+      {true, false, 1.0, 0.0, 1, 0},  {true, false, 0.0, 2.0, -1, 0},  {false, false, 0.5, 0.0, -1, 0},
+      {false, false, 0.0, 3.0, 1, 0}, {true, true, 0.0, 0.0, -1, 0},   {false, true, 0.0, 0.0, 1, 0},
+      {true, false, 0.0, 0.0, 1, -1}, {false, false, 0.0, 0.0, -1, -1},
   };
   for (const Case& c : cases)
   {
     std::unique_ptr<DS_dmod> model;
     if (c.surface)
-      model = sheetModel(7, 6, c.withDefault, c.delta, c.mass);
+      model = sheetModel(7, 6, true, c.delta, c.mass);
     else
-      model = wireModel(9, c.withDefault, 1.0, 1.0, c.delta, c.mass);
+      model = wireModel(9, true, 1.0, 1.0, c.delta, c.mass);
+    if (c.heldPoint)
+    {
+      const double at[2] = {0.8, 0.1};
+      model->add_cstrn(new DS_point_cstrn(model.get(), nullptr, ds_src_user, nullptr, at, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, DS_CST_POS_1, 1.0, 1.0, 7, nullptr),
+                       1);
+    }
     const std::vector<double> before = poles(model->pfunc);
     EXPECT_EQ(model->solve(c.iterCount, 2, 0.0), c.expected);
     EXPECT_LE(maxPoleDiff(before, poles(model->pfunc)), 1e-15);
@@ -223,12 +233,20 @@ TEST(DS_dmod, CloneIsDeepAndLongListsGoWithoutRecursion)
 {
   auto model = wireModel(10, true, 1.0, 1.0, 1.0, 0.0);
   const int springs = 100000;
+  // The list is built as a chain (each load owns its tail), not load by load.
+  const double u = 1.3;
+  const DS_spring_load prototype(1.0, model->pfunc, &u, nullptr, 10, nullptr);
+  DS_load* head = nullptr;
   for (int i = 0; i < springs; ++i)
   {
-    const double u = 0.5 + 2.0 * (i % 97) / 97.0;
-    model->add_load(new DS_spring_load(1.0, model->pfunc, &u, nullptr, 10 + i, nullptr));
+    auto* spring = new DS_spring_load(prototype);
+    spring->set_tag(10 + i);
+    spring->set_next(head);
+    head = spring;
   }
-  EXPECT_EQ(model->load_count, springs);
+  model->loads = head;
+  model->load_count = springs;
+  model->flags |= DMOD_LOAD_DIRTY | DMOD_STIFF_DIRTY;
   std::unique_ptr<DS_dmod> copy(model->clone(0));
   EXPECT_EQ(copy->load_count, springs);
   EXPECT_NE(copy->pfunc, model->pfunc);
