@@ -167,12 +167,56 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
   const double* wts = pfunc->elem_weights(elem);
   const int g = pfunc->gauss_count();
   const SurfaceEnergyWeights w = surface_energy_weights(*this);
+  // Per point, the weighted partials of every dof (the right factors of each term), then one pass over the pairs.
+  constexpr int kTerms = 9;
+  m_scratch.assign(static_cast<size_t>(kTerms * ne + 2 * ne * ne), 0.0);
+  double* right = m_scratch.data();
+  double* k = right + kTerms * ne;
+  double* m = k + ne * ne;
+  auto at = [&](int p, int q) { return table + (p * g + q) * ne; };
+  for (int q = 0; q < g; ++q)
+  {
+    const double* n0 = at(0, q);
+    const double* nu = at(1, q);
+    const double* nv = at(2, q);
+    const double* nuu = at(3, q);
+    const double* nuv = at(4, q);
+    const double* nvv = at(5, q);
+    const double* nuuu = at(6, q);
+    const double* nvvv = at(9, q);
+    const double wq = wts[q];
+    for (int j = 0; j < ne; ++j)
+    {
+      right[j] = wq * (w.a11 * nu[j] + w.a12 * nv[j]);
+      right[ne + j] = wq * (w.a12 * nu[j] + w.a22 * nv[j]);
+      right[2 * ne + j] = wq * w.b11 * nuu[j];
+      right[3 * ne + j] = wq * 2.0 * w.b12 * nuv[j];
+      right[4 * ne + j] = wq * w.b22 * nvv[j];
+      right[5 * ne + j] = wq * w.g * nuuu[j];
+      right[6 * ne + j] = wq * w.g * nvvv[j];
+      right[7 * ne + j] = wq * w.d * n0[j];
+      right[8 * ne + j] = wq * n0[j];
+    }
+    for (int i = 0; i < ne; ++i)
+    {
+      const double left[8] = {nu[i], nv[i], nuu[i], nuv[i], nvv[i], nuuu[i], nvvv[i], n0[i]};
+      double* ki = k + i * ne;
+      double* mi = m + i * ne;
+      for (int j = i; j < ne; ++j)
+      {
+        double sum = 0.0;
+        for (int t = 0; t < 8; ++t)
+          sum += left[t] * right[t * ne + j];
+        ki[j] += sum;
+        mi[j] += n0[i] * right[8 * ne + j];
+      }
+    }
+  }
   for (int i = 0; i < ne; ++i)
     for (int j = i; j < ne; ++j)
     {
-      const double m = surface_value_term(table, wts, g, ne, i, j);
-      elem_stiff.at(i, j) = surface_deriv_term(w, table, wts, g, ne, i, j) + w.d * m;
-      elem_mass.at(i, j) = m;
+      elem_stiff.at(i, j) = k[i * ne + j];
+      elem_mass.at(i, j) = m[i * ne + j];
     }
 }
 
