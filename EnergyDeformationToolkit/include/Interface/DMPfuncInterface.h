@@ -4,7 +4,8 @@
 #include "DS_pfunc.h"
 
 // Shapes from plain arrays and back, their queries and evaluation. Codes in rtn_err: -151 null pointer,
-// -150 null output array, -173 image_dim, -174 degree, -175 knot_count, -176 knots that do not fit the dof
+// -150 null output array, -173 image_dim, -174 degree, -175 knot_count, -178 tolerance not positive, -131 a domain curve
+// whose image dimension is not the surface's domain dimension, -176 knots that do not fit the dof
 // count or do not increase strictly, -172 integration degree (degree above 39), -161 end condition, -162
 // singularity, -123 a weight not positive or not finite / a point off the domain, -205 angle range, -126
 // parallel axes, -212 / -213 basis / shape not made, -116 / -117 / -118 wrong kind, -207 domain_flag, -179
@@ -62,5 +63,9 @@ void DM_eval_pfunc(int& rtn_err, DS_pfunc* pfunc, int domain_flag, double* dpt, 
                    double* dWvvv);
 DS_pfunc* DM_copy_pfunc(int& rtn_err, DS_pfunc* pfunc);
 void DM_delete_pfunc(int& rtn_err, DS_pfunc*& pfunc);
+// A B-spline curve following the surface along the domain curve (model space with domain_flag 0, the
+// surface's own with 2), within tolerance; the caller owns it.
+DS_pfunc* DM_make_dcurve_image(int& rtn_err, int domain_flag, double domain_scale, DS_pfunc* dcurve,
+                               DS_pfunc* surface, double tolerance);
 
 #endif

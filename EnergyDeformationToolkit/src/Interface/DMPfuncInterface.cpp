@@ -705,3 +705,40 @@ void DM_delete_pfunc(int& rtn_err, DS_pfunc*& pfunc)
   frame.finish(" <<<Exiting %s DM_delete_pfunc with 2 output arg values : \n",
                [&] { DM_journal_print_ptr_arg("DS_pfunc *", "pfunc", pfunc); });
 }
+DS_pfunc* DM_make_dcurve_image(int& rtn_err, int domain_flag, double domain_scale, DS_pfunc* dcurve,
+                               DS_pfunc* surface, double tolerance)
+{
+  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_make_dcurve_image with 5 input arg values : \n", [&] {
+    dm_line_int("domain_flag", domain_flag);
+    dm_line_double("domain_scale", domain_scale);
+    DM_journal_print_ptr_arg("DS_pfunc *", "dcurve", dcurve);
+    DM_journal_print_ptr_arg("DS_pfunc *", "surface", surface);
+    dm_line_double("tolerance", tolerance);
+  });
+  DS_pfunc* result = nullptr;
+  if (!dcurve || !surface)
+    rtn_err = -151;
+  else if (!(tolerance > 0.0))
+    rtn_err = -178;
+  else if (dcurve->image_dim() != surface->domain_dim())
+    rtn_err = -131;
+  else if (domain_flag != 0 && domain_flag != 2)
+    rtn_err = -207;
+  if (rtn_err == 0)
+    frame.run([&] {
+      std::unique_ptr<DS_pfunc> scaled;
+      DS_pfunc* curve = dcurve;
+      if (domain_flag == 0)
+      {
+        scaled.reset(dcurve->copy());
+        const double factors[2] = {domain_scale, domain_scale};
+        scaled->scale_image(factors);
+        curve = scaled.get();
+      }
+      result = surface->DS_fit_dcurve_image(curve, 3, tolerance);
+      if (!result)
+        rtn_err = -123;
+    });
+  frame.finish(" <<<Exiting %s DM_make_dcurve_image with 1 output arg values : \n", [&] { dm_returning_pfunc(result); });
+  return result;
+}
