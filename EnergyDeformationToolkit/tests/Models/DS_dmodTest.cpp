@@ -254,3 +254,48 @@ TEST(DS_dmod, CloneIsDeepAndLongListsGoWithoutRecursion)
   EXPECT_NE(copy->pfunc->dof_vec()[0], model->pfunc->dof_vec()[0]);
   EXPECT_EQ(copy->active_patch, copy.get());
 }
+
+// A curve patch gets two seams, at its lower and upper corner in that order, tagged right after it; it takes its
+// parent's display settings and sits at the end of the child list.
+TEST(DS_dmod, CurvePatchGetsTwoSeamsAtItsEnds)
+{
+  auto model = wireModel(12, true, 1.0, 1.0, 1.0, 0.0);
+  model->set_mesh_count(7, 3, 0);
+  model->disp_gain = 2.0;
+  double lo = 0.9, hi = 1.8;
+  int next = 20;
+  DS_dmod* patch = model->make_patch(nullptr, &lo, &hi, 0, nullptr, nullptr, 1, &next, 5);
+  ASSERT_NE(patch, nullptr);
+  EXPECT_EQ(patch->tag, 20);
+  EXPECT_EQ(next, 23);
+  EXPECT_EQ(patch->parent, model.get());
+  EXPECT_EQ(model->child, patch);
+  EXPECT_EQ(patch->mesh_u, 7);
+  EXPECT_EQ(patch->disp_gain, 2.0);
+  ASSERT_EQ(patch->seam_count, 2);
+  EXPECT_EQ(patch->seams[0]->tag, 21);
+  EXPECT_EQ(patch->seams[1]->tag, 22);
+  EXPECT_EQ(static_cast<DS_point_cstrn*>(patch->seams[0])->dpt[0], lo);
+  EXPECT_EQ(static_cast<DS_point_cstrn*>(patch->seams[1])->dpt[0], hi);
+  EXPECT_EQ(patch->cstrn_count, 2);
+  double off = 9.0;
+  EXPECT_EQ(model->make_patch(nullptr, &off, &hi, 0, nullptr, nullptr, 1, &next, 5), nullptr);
+  EXPECT_EQ(model->make_patch(nullptr, &lo, &hi, 0, nullptr, nullptr, 0, &next, 5), nullptr);
+  // The parent moves, the patch follows at its seams.
+  const double target[3] = {10.0, -6.0, 4.0};
+  const double at = 1.3;
+  model->add_cstrn(new DS_point_cstrn(model.get(), nullptr, ds_src_user, nullptr, &at, target, nullptr, nullptr,
+                                      nullptr, nullptr, DS_CST_POS_1, 1.0, 1.0, 30, nullptr),
+                   1);
+  EXPECT_EQ(model->solve(1, 1, 0.0), 0);
+  std::vector<double> a(30), b(30);
+  for (double end : {lo, hi})
+  {
+    model->pfunc->eval(1, &end, 0, 30, a.data());
+    patch->pfunc->eval(1, &end, 0, 30, b.data());
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(a[c], b[c], 1e-9);
+  }
+  EXPECT_EQ(model->rm_child_patch(patch), 0);
+  EXPECT_EQ(model->child, nullptr);
+}
