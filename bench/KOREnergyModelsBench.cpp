@@ -7,6 +7,9 @@
 #include "DMSolveInterface.h"
 #include "DS_cstrn.h"
 #include "DS_dmod.h"
+#include "DS_link_cstrn_coupling.h"
+#include "DS_link_mesh.h"
+#include "DS_patch_link_cstrn.h"
 #include "DS_point_cstrn.h"
 
 #include <benchmark/benchmark.h>
@@ -132,4 +135,57 @@ void BM_EnergyModelLongCurve(benchmark::State& ioState)
   }
 }
 BENCHMARK(BM_EnergyModelLongCurve)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace
+{
+// The domain line u = at of a model whose domain is [0, 1]^2 after the rescale, as a degree-1 curve.
+DS_pfunc* BorderLine(double at, double scale)
+{
+  int rtn = 0;
+  int index[2] = {0, 1};
+  double knots[2] = {0.0, 1.0};
+  double poles[4] = {at * scale, 0.0, at * scale, scale};
+  return DM_make_bspline_curve(rtn, 2, 1, 2, 2, index, knots, poles, poles, 0);
+}
+
+void BM_EnergyModelLinkedSheets(benchmark::State& ioState)
+{
+  const int n = 20;
+  for (auto _ : ioState)
+  {
+    ioState.PauseTiming();
+    DS_dmod* a = MakeSheet(n, 0.0);
+    DS_dmod* b = MakeSheet(n, 10.0);
+    const double scale = a->total_domain_scale();
+    std::vector<double> params;
+    for (int k = 0; k <= n - 3; ++k)
+      params.push_back(static_cast<double>(k) / (n - 3));
+    DS_link_coupling* coupling = new DS_link_cstrn_coupling();
+    auto* link = new DS_patch_link_cstrn(coupling, a, b, BorderLine(1.0, scale), BorderLine(0.0, scale), nullptr,
+                                         nullptr, nullptr, ds_src_link, n - 3, params.data(), params.data(),
+                                         DS_CST_POS_LINK_1 | DS_CST_POS_LINK_2 | DS_CST_TAN_LINK_1 | DS_CST_TAN_LINK_2,
+                                         -1, nullptr, nullptr);
+    a->add_cstrn(link, 1);
+    b->add_cstrn(link, 2);
+    auto* mesh = new DS_link_mesh(a, -1);
+    int offset = 0;
+    mesh->add_dmod(b, &offset);
+    mesh->add_link(link, -1);
+    const double uv[2] = {0.5 * scale, 0.5 * scale};
+    const double target[3] = {5.0, 5.0, 1.0};
+    HoldPoint(a, uv, target);
+    int rtn = 0;
+    ioState.ResumeTiming();
+    DM_solve(rtn, a, 1, 0.0);
+    benchmark::DoNotOptimize(rtn);
+    ioState.PauseTiming();
+    if (rtn != 0)
+      ioState.SkipWithError("the joint solve failed");
+    DM_delete_dmod(rtn, b);
+    DM_delete_dmod(rtn, a);
+    ioState.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EnergyModelLinkedSheets)->Unit(benchmark::kMillisecond);
 } // namespace
