@@ -334,38 +334,45 @@ double DM_get_delta(int& rtn_err, DS_dmod* dmod)
   return dm_get_scalar(rtn_err, dmod, false);
 }
 
-void DM_set_gamma(int& rtn_err, DS_dmod* dmod, double gamma, int walk_flag)
+namespace
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_set_gamma with 3 input arg values : \n", [&] {
-    dm_line_int("walk_flag", walk_flag);
-    dm_line_dmod("dmod", dmod);
-    dm_line_double("gamma", gamma);
-  });
+// gamma or delta over the walk; delta must lie in [0, 50].
+void dm_set_scalar(int& rtn_err, DS_dmod* dmod, double value, int walk_flag, bool gamma)
+{
+  DM_call_frame frame(rtn_err,
+                      gamma ? "\n >>>Calling %s DM_set_gamma with 3 input arg values : \n"
+                            : "\n >>>Calling %s DM_set_delta with 3 input arg values : \n",
+                      [&] {
+                        dm_line_int("walk_flag", walk_flag);
+                        dm_line_dmod("dmod", dmod);
+                        dm_line_double(gamma ? "gamma" : "delta", value);
+                      });
   if (!dmod)
     rtn_err = -151;
   else if (!dm_walk_flag_ok(walk_flag))
     rtn_err = -155;
+  else if (!gamma && !dm_delta_ok(value))
+    rtn_err = -170;
   if (rtn_err == 0)
-    frame.run([&] { dmod->set_gamma(gamma, walk_flag); });
-  frame.finish(" <<<Exiting %s DM_set_gamma with 1 output arg values : \n");
+    frame.run([&] {
+      if (gamma)
+        dmod->set_gamma(value, walk_flag);
+      else
+        dmod->set_delta(value, walk_flag);
+    });
+  frame.finish(gamma ? " <<<Exiting %s DM_set_gamma with 1 output arg values : \n"
+                     : " <<<Exiting %s DM_set_delta with 1 output arg values : \n");
+}
+} // namespace
+
+void DM_set_gamma(int& rtn_err, DS_dmod* dmod, double gamma, int walk_flag)
+{
+  dm_set_scalar(rtn_err, dmod, gamma, walk_flag, true);
 }
 
 void DM_set_delta(int& rtn_err, DS_dmod* dmod, double delta, int walk_flag)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_set_delta with 3 input arg values : \n", [&] {
-    dm_line_int("walk_flag", walk_flag);
-    dm_line_dmod("dmod", dmod);
-    dm_line_double("delta", delta);
-  });
-  if (!dmod)
-    rtn_err = -151;
-  else if (!dm_walk_flag_ok(walk_flag))
-    rtn_err = -155;
-  else if (!dm_delta_ok(delta))
-    rtn_err = -170;
-  if (rtn_err == 0)
-    frame.run([&] { dmod->set_delta(delta, walk_flag); });
-  frame.finish(" <<<Exiting %s DM_set_delta with 1 output arg values : \n");
+  dm_set_scalar(rtn_err, dmod, delta, walk_flag, false);
 }
 
 int DM_get_default_shape(int& rtn_err, DS_dmod* dmod)

@@ -83,50 +83,42 @@ int DS_curve_dmod::get_beta(int domain_dim, double* out) const
   return 0;
 }
 
-int DS_curve_dmod::set_alpha(int domain_dim, const double* in, int walk_flag)
+namespace
 {
-  if (domain_dim != 1)
-    return -1;
+// Stores the stretch or bend weight over the walk; a patch whose new weight and other weight are both below
+// DS_tolerance refuses (-1) and keeps its own.
+int curve_set_weight(DS_dmod* start, double value, int walk_flag, bool stretch)
+{
   int result = 0;
-  ds_walk_dmods(static_cast<DS_dmod*>(this), walk_flag, [&](DS_dmod* m) {
+  ds_walk_dmods(start, walk_flag, [&](DS_dmod* m) {
     if (m->type != 2)
       return;
     auto* c = static_cast<DS_curve_dmod*>(m);
-    if (std::fabs(c->beta) < DS_tolerance && std::fabs(in[0]) < DS_tolerance)
+    double& mine = stretch ? c->alpha : c->beta;
+    const double other = stretch ? c->beta : c->alpha;
+    if (std::fabs(other) < DS_tolerance && std::fabs(value) < DS_tolerance)
     {
       result = -1;
       return;
     }
-    if (c->alpha != in[0])
+    if (mine != value)
     {
-      c->alpha = in[0];
+      mine = value;
       c->flags |= DMOD_STIFF_DIRTY;
     }
   });
   return result;
 }
+} // namespace
+
+int DS_curve_dmod::set_alpha(int domain_dim, const double* in, int walk_flag)
+{
+  return domain_dim == 1 ? curve_set_weight(this, in[0], walk_flag, true) : -1;
+}
 
 int DS_curve_dmod::set_beta(int domain_dim, const double* in, int walk_flag)
 {
-  if (domain_dim != 1)
-    return -1;
-  int result = 0;
-  ds_walk_dmods(static_cast<DS_dmod*>(this), walk_flag, [&](DS_dmod* m) {
-    if (m->type != 2)
-      return;
-    auto* c = static_cast<DS_curve_dmod*>(m);
-    if (std::fabs(in[0]) < DS_tolerance && std::fabs(c->alpha) < DS_tolerance)
-    {
-      result = -1;
-      return;
-    }
-    if (c->beta != in[0])
-    {
-      c->beta = in[0];
-      c->flags |= DMOD_STIFF_DIRTY;
-    }
-  });
-  return result;
+  return domain_dim == 1 ? curve_set_weight(this, in[0], walk_flag, false) : -1;
 }
 
 void DS_curve_dmod::elem_stiffness(int elem, int* n, int** dof_map)

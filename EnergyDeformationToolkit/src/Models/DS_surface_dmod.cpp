@@ -106,56 +106,44 @@ int DS_surface_dmod::get_beta(int domain_dim, double* out) const
   return 0;
 }
 
-int DS_surface_dmod::set_alpha(int domain_dim, const double* in, int walk_flag)
+namespace
 {
-  if (domain_dim != 2)
-    return -1;
+// Stores three weights (stretch or bend) over the walk; a patch whose new weights and other kind's weights are
+// all below DS_tolerance refuses (-1) and keeps its own.
+int surface_set_weights(DS_dmod* start, const double* in, int walk_flag, bool stretch)
+{
   int result = 0;
-  ds_walk_dmods(static_cast<DS_dmod*>(this), walk_flag, [&](DS_dmod* m) {
+  ds_walk_dmods(start, walk_flag, [&](DS_dmod* m) {
     if (m->type != 1)
       return;
     auto* s = static_cast<DS_surface_dmod*>(m);
-    if (std::fabs(s->bu) < DS_tolerance && std::fabs(s->bv) < DS_tolerance && std::fabs(in[0]) < DS_tolerance &&
+    double* mine[3] = {stretch ? &s->au : &s->bu, stretch ? &s->av : &s->bv, stretch ? &s->atheta : &s->btheta};
+    const double otherU = stretch ? s->bu : s->au, otherV = stretch ? s->bv : s->av;
+    if (std::fabs(otherU) < DS_tolerance && std::fabs(otherV) < DS_tolerance && std::fabs(in[0]) < DS_tolerance &&
         std::fabs(in[1]) < DS_tolerance)
     {
       result = -1;
       return;
     }
-    if (s->au != in[0] || s->av != in[1] || s->atheta != in[2])
+    if (*mine[0] != in[0] || *mine[1] != in[1] || *mine[2] != in[2])
     {
-      s->au = in[0];
-      s->av = in[1];
-      s->atheta = in[2];
+      for (int k = 0; k < 3; ++k)
+        *mine[k] = in[k];
       s->flags |= DMOD_STIFF_DIRTY;
     }
   });
   return result;
 }
+} // namespace
+
+int DS_surface_dmod::set_alpha(int domain_dim, const double* in, int walk_flag)
+{
+  return domain_dim == 2 ? surface_set_weights(this, in, walk_flag, true) : -1;
+}
 
 int DS_surface_dmod::set_beta(int domain_dim, const double* in, int walk_flag)
 {
-  if (domain_dim != 2)
-    return -1;
-  int result = 0;
-  ds_walk_dmods(static_cast<DS_dmod*>(this), walk_flag, [&](DS_dmod* m) {
-    if (m->type != 1)
-      return;
-    auto* s = static_cast<DS_surface_dmod*>(m);
-    if (std::fabs(in[0]) < DS_tolerance && std::fabs(in[1]) < DS_tolerance && std::fabs(s->au) < DS_tolerance &&
-        std::fabs(s->av) < DS_tolerance)
-    {
-      result = -1;
-      return;
-    }
-    if (s->bu != in[0] || s->bv != in[1] || s->btheta != in[2])
-    {
-      s->bu = in[0];
-      s->bv = in[1];
-      s->btheta = in[2];
-      s->flags |= DMOD_STIFF_DIRTY;
-    }
-  });
-  return result;
+  return domain_dim == 2 ? surface_set_weights(this, in, walk_flag, false) : -1;
 }
 
 void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
