@@ -122,23 +122,23 @@ void DS_dmod::rebuild_cstrn_set(int walk_flag)
     return;
   DS_energy_eqns* e = eqns;
   const int elemCount = pfunc->elem_count();
-  int zoneFixed = 0, activeElems = 0;
+  int zoneFixed = 0, fixedElems = 0;
   if (cstrns)
-  {
     zoneFixed = DS_cstrn::area_dof_pass_all(cstrns, this, e->dof_count, e->dof_state, elemCount, pfunc->elem_flags(),
-                                           &activeElems);
-    zoneFixed = std::max(zoneFixed, 0);
-  }
-  else
+                                           &fixedElems);
+  if (!cstrns || zoneFixed < 0)
   {
+    // No zones, or a pass that failed part way: every control point and element is free again.
+    zoneFixed = fixedElems = 0;
     e->reset_dof_states(0);
     DS_zero_ints(pfunc->elem_flags(), elemCount);
   }
+  const int activeElems = zoneFixed > 0 ? elemCount - fixedElems : 0;
   // Stored from every pass, 0 included: the system expects the count of zone-fixed states.
-  if (zoneFixed != e->zone_fixed_count || activeElems != pfunc->active_elem_count())
+  if (zoneFixed > 0 || zoneFixed != e->zone_fixed_count || activeElems != pfunc->active_elem_count())
     flags |= DMOD_STIFF_DIRTY | DMOD_LOAD_DIRTY;
   e->zone_fixed_count = zoneFixed;
-  pfunc->set_active_elem_count(zoneFixed > 0 ? activeElems : 0);
+  pfunc->set_active_elem_count(activeElems);
   mark_changed();
   flags = (flags & ~DMOD_CSTRN_SET_DIRTY) | 0x10540;
   if (walk_flag == 3 && sibling)

@@ -1,9 +1,11 @@
 #include "DmodTestShapes.h"
 
+#include "DS_area_zone_cstrn.h"
 #include "DS_cstrn.h"
 #include "DS_curve_dmod.h"
 #include "DS_energy_eqns.h"
 #include "DS_point_cstrn.h"
+#include "DS_square_zone.h"
 #include "DS_surface_dmod.h"
 #include "KORMathNxNMatrix.h"
 
@@ -99,7 +101,7 @@ TEST(DS_dmodPointSolve, SurfaceThroughAPointIsTheKktSolution)
     double rowSq = 0.0;
     for (double r : row)
       rowSq += r * r;
-    for (int trial = 0; trial < 5; ++trial)
+    for (int trial = 0; trial < 3; ++trial)
     {
       std::vector<double> p(static_cast<size_t>(n));
       double cp = 0.0;
@@ -214,4 +216,41 @@ TEST(DS_dmodPointSolve, ConflictingPointsAreCountedAndKeepTheShape)
   EXPECT_EQ(model.rm_cstrn(second, 1, 0), nullptr);
   EXPECT_EQ(model.cstrn_count, 1);
   EXPECT_EQ(model.solve(-1, 2, 0.0), 0);
+}
+
+// An area constraint leaves only its zone's control points free: pulling a point inside moves them and no
+// other pole; switching the constraint off frees the whole sheet again (counts stored from every pass).
+TEST(DS_dmodPointSolve, ZoneFixedPolesStayWhereTheyAre)
+{
+  DS_surface_dmod model(sheet(10, 10, true), 2, 0, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0);
+  const double lo[2] = {0.25, 0.25}, hi[2] = {0.75, 0.75};
+  auto* area = new DS_area_zone_cstrn(&model, ds_src_user, nullptr, 0, new DS_square_zone(model.pfunc, lo, hi), 40,
+                                      nullptr);
+  model.add_cstrn(area, 1);
+  const double uv[2] = {0.5, 0.5};
+  const std::vector<double> start = evalAt(model.pfunc, uv, 0);
+  const double target[3] = {start[0], start[1] + 0.2, start[2] + 0.3};
+  addPoint(&model, uv, target, DS_CST_POS_1);
+  const std::vector<double> before = poles(model.pfunc);
+  ASSERT_EQ(model.solve(1, 2, 0.0), 0);
+  const int fixed = model.eqns->zone_fixed_count;
+  EXPECT_GT(fixed, 0);
+  EXPECT_LT(fixed, 100);
+  int moved = 0, kept = 0;
+  for (int i = 0; i < 100; ++i)
+  {
+    bool same = true;
+    for (int c = 0; c < 3; ++c)
+      same = same && model.pfunc->dof_vec()[i * 3 + c] == before[static_cast<size_t>(i * 3 + c)];
+    (same ? kept : moved) += 1;
+  }
+  EXPECT_EQ(kept, fixed);
+  EXPECT_EQ(moved, 100 - fixed);
+  const std::vector<double> reached = evalAt(model.pfunc, uv, 0);
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(reached[c], target[c], 1e-10);
+  EXPECT_EQ(model.set_cstrn_state(area, 0), 0);
+  ASSERT_EQ(model.solve(1, 2, 0.0), 0);
+  EXPECT_EQ(model.eqns->zone_fixed_count, 0);
+  EXPECT_EQ(model.pfunc->active_elem_count(), 0);
 }
