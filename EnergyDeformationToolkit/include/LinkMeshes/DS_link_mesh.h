@@ -67,6 +67,9 @@ public:
   void solve_member_patches(int iter_count, double max_move_sq);
   // Joint solve mask from the dirty word.
   int joint_mask() const;
+  // Takes a member out of its mesh before it is deleted: its links go with a split, then it leaves the chain
+  // alone; a mesh left without members is deleted.
+  static void remove_member(DS_dmod* model);
 
   int tag;
   int dirty = 0x5555;
@@ -79,6 +82,16 @@ public:
   DS_energy_eqns* joint_eqns = nullptr;
   int node_count = 0;
   DS_link_mesh_node* nodes = nullptr;
+
+private:
+  void DeleteNodes();
+  // Regroups the members by the remaining links; those outside the base's group leave the chain, in chain
+  // order, and the first of them is returned (null when all stay).
+  DS_dmod* SplitOffChain();
+  // Joint dofs of a member after its reduction: the dof indices at order positions free .. free + joint.
+  static const int* JointDofs(const DS_dmod* model);
+  // The link rows (or only their right-hand sides) of every node from first_row on.
+  void AddLinkTerms(int first_row, bool rows);
 };
 
 #endif
