@@ -1,0 +1,55 @@
+#ifndef DSLoadCommon_h
+#define DSLoadCommon_h
+
+#include <cstddef>
+
+class DS_pfunc;
+
+// What the load kinds share: one-block storage, basis evaluation through the shared scratch arrays and
+// the location of a point load on its shape.
+
+// bytes through the error frame; null (with -24 reported) when memory runs out.
+void* DS_load_allocate(std::size_t iBytes);
+
+// Hands out consecutive arrays of one block (doubles first, then ints, so every array stays aligned).
+class DSLoadBlockCarver
+{
+public:
+  explicit DSLoadBlockCarver(void* iBlock) : m_at(static_cast<char*>(iBlock)) {}
+  template <class T> T* take(int iCount)
+  {
+    T* out = iCount > 0 && m_at ? reinterpret_cast<T*>(m_at) : nullptr;
+    if (m_at && iCount > 0)
+      m_at += static_cast<std::size_t>(iCount) * sizeof(T);
+    return out;
+  }
+
+private:
+  char* m_at;
+};
+
+// Derivative levels of a point load: value, first and second derivative on a curve; value and first
+// partials on a surface. Either way three blocks of basis values.
+int DS_load_point_levels(int domain_dim);
+// Blocks of basis values that levels give on a shape of that domain dimension.
+int DS_load_partial_count(int domain_dim, int levels);
+
+// Basis values of elem at npts points (coordinate-major, stride npts), [partial][point][element dof], in
+// the shared scratch arrays (valid until the next use of them); null when the evaluation fails.
+double* DS_eval_load_basis(DS_pfunc* shape, int elem, int npts, int levels, const double* pts);
+
+// Finds the element of pt; when it differs from *elem (or *elem is -1) copies the element's dofs and the
+// three basis blocks at pt. -1 (and *elem -1) when pt is off the shape or the sizes do not fit it.
+int DS_locate_load_point(DS_pfunc* shape, const double* pt, int* elem, int n, double* basis, double* basis_du,
+                         double* basis_2, int* dofs);
+
+// out[c] = sum_j pts[dofs[j] * d + c] * w[j].
+void DS_sum_load_image(const double* pts, int d, const int* dofs, const double* w, int n, double* out);
+
+// The element's flag is 1: every load skips it.
+bool DS_load_elem_skipped(DS_pfunc* shape, int elem);
+
+// Gain below which a load skips its integration.
+bool DS_load_gain_negligible(double gain);
+
+#endif
