@@ -2,6 +2,7 @@
 
 #include "DMErrorFrame.h"
 #include "DSArrays.h"
+#include "DSElemBasisAt.h"
 #include "DSErrorBlock.h"
 #include "DSTolerances.h"
 #include "DS_pfunc.h"
@@ -21,32 +22,6 @@ int DS_load_point_levels(int domain_dim)
   return domain_dim == 1 ? 3 : 2;
 }
 
-int DS_load_partial_count(int domain_dim, int levels)
-{
-  if (domain_dim == 1)
-    return levels;
-  static const int surfaceBlocks[5] = {0, 1, 3, 6, 10};
-  return surfaceBlocks[std::clamp(levels, 0, 4)];
-}
-
-double* DS_eval_load_basis(DS_pfunc* shape, int elem, int npts, int levels, const double* pts)
-{
-  if (!shape || !pts || npts <= 0 || elem < 0 || elem >= shape->elem_count())
-    return nullptr;
-  const int n = shape->elem_dof_count();
-  const int outSize = DS_load_partial_count(shape->domain_dim(), levels) * npts * n;
-  const int dsize = std::max(shape->eval_scratch_doubles(npts), 1);
-  const int isize = std::max(shape->eval_scratch_ints(), 1);
-  DS_size_scratch_arrays(dsize + outSize, isize);
-  if (DS_pfunc::ds_scratch_doubles_size < dsize + outSize || DS_pfunc::ds_scratch_ints_size < isize)
-    return nullptr;
-  double* out = DS_pfunc::ds_scratch_doubles + dsize;
-  if (shape->eval_elem_basis(elem, npts, levels, npts, pts, outSize, out, dsize, DS_pfunc::ds_scratch_doubles, isize,
-                             DS_pfunc::ds_scratch_ints) != 0)
-    return nullptr;
-  return out;
-}
-
 int DS_locate_load_point(DS_pfunc* shape, const double* pt, int* elem, int n, double* basis, double* basis_du,
                          double* basis_2, int* dofs)
 {
@@ -64,7 +39,7 @@ int DS_locate_load_point(DS_pfunc* shape, const double* pt, int* elem, int n, do
   }
   if (*elem >= 0 && found == *elem)
     return 0;
-  const double* table = DS_eval_load_basis(shape, found, 1, DS_load_point_levels(m), pt);
+  const double* table = DS_elem_basis_at(shape, found, 1, DS_load_point_levels(m), pt);
   if (!table)
   {
     *elem = -1;

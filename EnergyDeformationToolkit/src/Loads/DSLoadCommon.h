@@ -31,13 +31,6 @@ private:
 // Derivative levels of a point load: value, first and second derivative on a curve; value and first
 // partials on a surface. Either way three blocks of basis values.
 int DS_load_point_levels(int domain_dim);
-// Blocks of basis values that levels give on a shape of that domain dimension.
-int DS_load_partial_count(int domain_dim, int levels);
-
-// Basis values of elem at npts points (coordinate-major, stride npts), [partial][point][element dof], in
-// the shared scratch arrays (valid until the next use of them); null when the evaluation fails.
-double* DS_eval_load_basis(DS_pfunc* shape, int elem, int npts, int levels, const double* pts);
-
 // Finds the element of pt; when it differs from *elem (or *elem is -1) copies the element's dofs and the
 // three basis blocks at pt. -1 (and *elem -1) when pt is off the shape or the sizes do not fit it.
 int DS_locate_load_point(DS_pfunc* shape, const double* pt, int* elem, int n, double* basis, double* basis_du,

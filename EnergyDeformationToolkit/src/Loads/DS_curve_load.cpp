@@ -4,6 +4,7 @@
 #include "DSArrays.h"
 #include "DSGaussLegendre.h"
 #include "DSGeometryUtilities.h"
+#include "DSElemBasisAt.h"
 #include "DSLoadCommon.h"
 #include "DSTolerances.h"
 #include "DS_energy_eqns.h"
@@ -199,7 +200,7 @@ int DS_curve_load::rebuild_samples(DS_pfunc* shape)
     const int elem = shape->find_elem(probe, -1);
     if (elem < 0)
       return -1;
-    const double* table = DS_eval_load_basis(shape, elem, count, 1, domainPts.data());
+    const double* table = DS_elem_basis_at(shape, elem, count, 1, domainPts.data());
     if (!table)
       return -1;
     DS_copy_doubles(m_sample_basis + sample * n, table, count * n);

@@ -4,6 +4,7 @@
 #include "DSArrays.h"
 #include "DSGaussLegendre.h"
 #include "DSGeometryUtilities.h"
+#include "DSElemBasisAt.h"
 #include "DSLoadCommon.h"
 #include "DSTolerances.h"
 #include "DS_energy_eqns.h"
@@ -167,7 +168,7 @@ void DS_dist_pressure_load::add_load_vector(DS_pfunc* shape, DS_energy_eqns* eqn
     else
     {
       distPressureBoxPoints(m, perDir, lo, hi, pts);
-      table = DS_eval_load_basis(shape, e, gauss, levels, pts);
+      table = DS_elem_basis_at(shape, e, gauss, levels, pts);
     }
     const double* w = shape->elem_weights(e);
     if (!table || !w)

@@ -3,6 +3,7 @@
 #include "DMErrorFrame.h"
 #include "DSArrays.h"
 #include "DSGeometryUtilities.h"
+#include "DSElemBasisAt.h"
 #include "DSLoadCommon.h"
 #include "DSTolerances.h"
 #include "DS_energy_eqns.h"
@@ -143,7 +144,7 @@ int DS_spring_set_load::evaluate(DS_pfunc* shape)
     double* basis = m_basis + k * n;
     if (stale)
     {
-      const double* table = DS_eval_load_basis(shape, elem, 1, 1, pt);
+      const double* table = DS_elem_basis_at(shape, elem, 1, 1, pt);
       if (!table)
         return -1;
       DS_copy_doubles(basis, table, n);
