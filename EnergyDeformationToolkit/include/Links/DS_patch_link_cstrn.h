@@ -119,22 +119,31 @@ public:
   const double* tan_rhs2() const { return m_tan_rhs2; }
 
 private:
-  struct Side;
-  void fail_construction(int code, bool sized);
   void free_block();
-  void layout_block(char* block);
+  static long packed_count(int n) { return static_cast<long>(n) * (n + 1) / 2; }
+  // Lays the arrays out in block for the stored sizes; the byte count when block is null.
+  std::size_t layout_block(char* block);
+  std::size_t head_bytes() const;
   bool sources_valid() const;
   bool parametric_form() const;
   bool function_form() const;
   int eval_seg_images();
   int sample_ends(int k) const;
-  int eval_side_shape(int side, int ends, double* pts, double* cross, int first);
-  int call_function(int side, int ends, double* pts, double* cross, int first, bool writePts, bool writeCross);
+  int first_sample(int k) const;
+  // The shape of side 1 or 2 at that side's current samples: points and cross derivatives into the
+  // per-sample arrays from sample index first on.
+  int eval_side_shape(int side, double* pts, double* cross, int first);
+  // The caller's function at that side's current samples: W and the target cross tangent.
+  void eval_side_function(int side, double* pts, double* cross, int first);
   void joint_index_map(bool tangent, int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
                        const int* joint_dofs2);
+  void walk_joint_blocks(bool tangent, int count1, const int* joint_dofs1, int count2, const int* joint_dofs2,
+                         DS_energy_eqns* eqns, int first_row, bool rhs);
   void write_held_rows(DS_dmod* model, DS_energy_eqns* eqns, bool p, bool t, bool withCoefs);
+  void integrate_segment(int k, bool matrices, bool p1, bool p2, bool t1, bool t2);
   DS_pfunc* shape_of(int side) const;
   DS_dmod* dmod_of(int side) const;
+  void* data_of(int side) const { return side == 1 ? src_data : src2_data; }
 
   DS_link_coupling* m_coupling = nullptr;
   int m_dof_count1 = 0;
@@ -156,7 +165,8 @@ private:
   DS_CW_FUNC m_src_CW_func = nullptr;
 
   char* m_block = nullptr;
-  std::size_t m_block_bytes = 0;
+  // Samples of the segment last evaluated (eval_segment), stored coordinate-major with this stride.
+  int m_sample_run = 0;
   int* m_pos_map1 = nullptr;
   int* m_pos_map2 = nullptr;
   int* m_tan_map1 = nullptr;
