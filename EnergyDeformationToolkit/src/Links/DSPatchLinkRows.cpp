@@ -151,8 +151,14 @@ void DS_patch_link_cstrn::integrate_segment(int k, bool matrices, bool p1, bool 
     }
     const double* x1 = (behavior & DS_CST_POS_LINK_1) ? m_target_pts2 + i * d : m_target_pts1 + i * d;
     const double* x2 = (behavior & DS_CST_POS_LINK_2) ? m_target_pts1 + i * d : m_target_pts2 + i * d;
-    const double* c1 = (behavior & DS_CST_TAN_LINK_1) ? tc2 : tc1;
-    const double* c2 = (behavior & DS_CST_TAN_LINK_2) ? tc1 : tc2;
+    // A held side linked in tangent takes the other side's cross tangent, turned by the orientation: with
+    // the same orientation the cross tangents of a smooth join point opposite ways.
+    const bool linked1 = behavior & DS_CST_TAN_LINK_1;
+    const bool linked2 = behavior & DS_CST_TAN_LINK_2;
+    const double* c1 = linked1 ? tc2 : tc1;
+    const double* c2 = linked2 ? tc1 : tc2;
+    const double s1 = linked1 ? -orient : 1.0;
+    const double s2 = linked2 ? -orient : 1.0;
     for (int c = 0; c < d; ++c)
     {
       for (std::size_t a = 0; p1 && a < np1; ++a)
@@ -160,9 +166,9 @@ void DS_patch_link_cstrn::integrate_segment(int k, bool matrices, bool p1, bool 
       for (std::size_t b = 0; p2 && b < np2; ++b)
         m_pos_rhs2[P[1][b] * d + c] += w * N[1][b] * x2[c];
       for (std::size_t a = 0; t1 && a < nt1; ++a)
-        m_tan_rhs1[T[0][a] * d + c] += w * D[0][a] * c1[c];
+        m_tan_rhs1[T[0][a] * d + c] += s1 * w * D[0][a] * c1[c];
       for (std::size_t b = 0; t2 && b < nt2; ++b)
-        m_tan_rhs2[T[1][b] * d + c] += ratio * w * D[1][b] * c2[c];
+        m_tan_rhs2[T[1][b] * d + c] += s2 * ratio * w * D[1][b] * c2[c];
     }
   }
 }

@@ -201,6 +201,62 @@ TEST(DS_patch_link_cstrn, CouplingBlocksVanishOnAC1Join)
   }
 }
 
+// Side 1 linked to side 2, side 2 held, in position and cross tangent: the first model's solve puts its
+// border onto the second's and turns its cross tangent into the second's (X1 = X2 when the curves run
+// against their edges alike, X1 = -X2 when not), exactly, at every point of the border; the second model
+// stays where it is.
+TEST(DS_patch_link_cstrn, HeldRowsPullTheFirstModelOntoTheSecond)
+{
+  const double k = 2.0;
+  const double bend[3] = {0.05, -0.04, 0.08};
+  for (bool against : {false, true})
+  {
+    SCOPED_TRACE(against);
+    // The first surface starts off the join: bent away from the border's position and tangent.
+    DS_surface_dmod* m1 = linkModel([&](double u, double v, double* p) {
+      linkF(u, v, p);
+      for (int c = 0; c < 3; ++c)
+        p[c] += bend[c] * u * (1.0 + v);
+    });
+    DS_surface_dmod* m2 = linkModel([&](double u, double v, double* p) { linkF(1.0 + u / k, against ? 1.0 - v : v, p); });
+    DS_link_coupling* coupling = new DS_link_cstrn_coupling;
+    const double breaks[4] = {0.0, 0.3, 0.7, 1.0};
+    auto* link = new DS_patch_link_cstrn(coupling, m1, m2, linkBorder(1.0, false), linkBorder(0.0, against), nullptr,
+                                         nullptr, nullptr, ds_src_link, 3, breaks, breaks, 0x10 | 0x40 | 0x200 | 0x800,
+                                         3, nullptr, nullptr);
+    ASSERT_EQ(link->type_id, ds_link_cstrn);
+    EXPECT_EQ(link->couples_models(), 0);
+    m1->add_cstrn(link, 1);
+    m2->add_cstrn(link, 2);
+    const std::vector<double> before2(m2->pfunc->dof_vec(), m2->pfunc->dof_vec() + 3 * m2->pfunc->dof_count());
+    EXPECT_EQ(m1->solve(1, 0, 0.0), 0);
+    for (int i = 0; i < 3 * m2->pfunc->dof_count(); ++i)
+      EXPECT_EQ(m2->pfunc->dof_vec()[i], before2[static_cast<size_t>(i)]);
+    double gap = 0.0, turn = 0.0;
+    for (int s = 0; s <= 40; ++s)
+    {
+      const double t = s / 40.0;
+      const double a[2] = {1.0, t};
+      const double b[2] = {0.0, against ? 1.0 - t : t};
+      double p1[9], p2[9];
+      ASSERT_EQ(m1->pfunc->eval(1, a, 1, 9, p1), 0);
+      ASSERT_EQ(m2->pfunc->eval(1, b, 1, 9, p2), 0);
+      for (int c = 0; c < 3; ++c)
+      {
+        gap = std::max(gap, std::fabs(p1[c] - p2[c]));
+        // Cross derivatives along the curves: -S_u for a curve running up v, +S_u for one running down.
+        const double x1 = -p1[3 + c];
+        const double x2 = against ? p2[3 + c] : -p2[3 + c];
+        turn = std::max(turn, std::fabs(x1 - (against ? -x2 : x2)));
+      }
+    }
+    EXPECT_LT(gap, 1e-9);
+    EXPECT_LT(turn, 1e-9);
+    delete m1;
+    delete m2;
+  }
+}
+
 // A gap of delta between the borders: the position rows of side 1 sum to -delta and those of side 2 to
 // +delta (the basis sums to 1 along a curve of parameter length 1).
 TEST(DS_patch_link_cstrn, PositionRowsIntegrateTheGap)
