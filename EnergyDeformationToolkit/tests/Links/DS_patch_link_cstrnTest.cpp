@@ -7,6 +7,7 @@
 #include "DS_surface_dmod.h"
 #include "DSGaussLegendre.h"
 #include "DSPackedIndex.h"
+#include "DSSupportCallbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,96 @@ TEST(DS_patch_link_cstrn, PositionRowsIntegrateTheGap)
   EXPECT_NE(copy->src1_C_pfunc(), link.src1_C_pfunc());
   EXPECT_EQ(copy->pos_matrix12()[0], link.pos_matrix12()[0]);
   delete copy;
+  delete m1;
+  delete m2;
+}
+
+// Both sides linked: the joint rows through a soft coupling put gain times the full block matrix into the
+// joint stiffness (each symmetric entry once) and minus gain times the blocks applied to both default
+// shapes into the joint load; a control point without a joint index is skipped.
+TEST(DS_patch_link_cstrn, JointRowsCarryTheBlocks)
+{
+  const double delta[3] = {0.01, 0.02, -0.03};
+  DS_surface_dmod* m1 = linkModel([](double u, double v, double* p) { linkF(u, v, p); });
+  DS_surface_dmod* m2 = linkModel([](double u, double v, double* p) { linkF(1.0 + u, v, p); }, delta);
+  const double g = 4.0;
+  DS_link_coupling* coupling = new DS_link_load_coupling(g);
+  const double breaks[4] = {0.0, 0.3, 0.7, 1.0};
+  DS_patch_link_cstrn link(coupling, m1, m2, linkBorder(1.0, false), linkBorder(0.0, false), nullptr, nullptr,
+                           nullptr, ds_src_link, 3, breaks, breaks, 0x410, 2, nullptr, nullptr);
+  ASSERT_EQ(link.type_id, ds_link_cstrn);
+  const int c1 = link.pos_count1(), c2 = link.pos_count2();
+  // Joint order: side 1's touched points, then side 2's, each in control-point order; the last one of side
+  // 2 is left out.
+  std::vector<int> j1, j2;
+  for (int q = 0; q < link.dof_count1(); ++q)
+    if (link.pos_map1()[q] >= 0)
+      j1.push_back(q);
+  for (int q = 0; q < link.dof_count2(); ++q)
+    if (link.pos_map2()[q] >= 0)
+      j2.push_back(q);
+  const int left = static_cast<int>(j2.size()) - 1;
+  const int n = c1 + left;
+  DS_energy_eqns eqns(n, 3, 0, 0, 0);
+  eqns.clear_stiffness();
+  eqns.clear_load();
+  link.add_joint_rows(c1, 0, j1.data(), left, c1, j2.data(), &eqns, 0);
+  link.add_joint_rhs(c1, 0, j1.data(), left, c1, j2.data(), &eqns, 0);
+  // The full block matrix over the joint order.
+  auto full = [&](int i, int j) {
+    if (i < c1 && j < c1)
+      return link.pos_matrix11()[DS_packed_offset(c1, i, j)];
+    if (i >= c1 && j >= c1)
+      return link.pos_matrix22()[DS_packed_offset(c2, i - c1, j - c1)];
+    return i < c1 ? link.pos_matrix12()[i * c2 + (j - c1)] : link.pos_matrix12()[j * c2 + (i - c1)];
+  };
+  const double* def1 = m1->pfunc->dof_def();
+  const double* def2 = m2->pfunc->dof_def();
+  for (int i = 0; i < n; ++i)
+  {
+    for (int j = i; j < n; ++j)
+      EXPECT_NEAR(*eqns.stiffness_elem(i, j), g * full(i, j), 1e-14);
+    for (int c = 0; c < 3; ++c)
+    {
+      double f = 0.0;
+      for (int j = 0; j < n; ++j)
+        f -= g * full(i, j) * (j < c1 ? def1[3 * j1[static_cast<size_t>(j)] + c] : def2[3 * j2[static_cast<size_t>(j - c1)] + c]);
+      EXPECT_NEAR(eqns.load[i + c * n], f, 1e-13);
+    }
+  }
+  delete m1;
+  delete m2;
+}
+
+// A re-cut that cannot cut keeps the old breaks and answers -1; switching the link off and on again reads
+// the held targets afresh from the shapes.
+TEST(DS_patch_link_cstrn, FailedRecutKeepsTheBreaksAndSwitchingRereadsTargets)
+{
+  DS_surface_dmod* m1 = linkModel([](double u, double v, double* p) { linkF(u, v, p); });
+  DS_surface_dmod* m2 = linkModel([](double u, double v, double* p) { linkF(1.0 + u, v, p); });
+  DS_link_coupling* coupling = new DS_link_cstrn_coupling;
+  const double breaks[4] = {0.0, 0.3, 0.7, 1.0};
+  DS_patch_link_cstrn link(coupling, m1, m2, linkBorder(1.0, false), linkBorder(0.0, false), nullptr, nullptr,
+                           nullptr, ds_src_link, 3, breaks, breaks, 0x8 | 0x200, 2, nullptr, nullptr);
+  ASSERT_EQ(link.type_id, ds_link_cstrn);
+  const std::vector<double> rhs(link.pos_rhs1(), link.pos_rhs1() + 3 * link.pos_count1());
+  // Without a segmentation service the cut fails.
+  const DSSupportCallbacks none;
+  DSSupportCallbacksScope scope(&none);
+  EXPECT_EQ(link.rebuild(1.0, 0x8), -1);
+  EXPECT_EQ(link.seg_count(), 3);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(link.seg_params1()[i], breaks[i]);
+  for (size_t i = 0; i < rhs.size(); ++i)
+    EXPECT_EQ(link.pos_rhs1()[i], rhs[i]);
+  // Move the second surface; its held target follows only when the link is switched back on.
+  const double lift[3] = {0.0, 0.0, 0.5};
+  m2->pfunc->translate_dofs(lift);
+  const double before = link.target_pts2()[2];
+  EXPECT_EQ(link.set_state(0, 0), 1);
+  EXPECT_EQ(link.target_pts2()[2], before);
+  EXPECT_EQ(link.set_state(1, 0), 1);
+  EXPECT_NEAR(link.target_pts2()[2], before + 0.5, 1e-12);
   delete m1;
   delete m2;
 }
