@@ -137,8 +137,9 @@ private:
   void eval_side_function(int side, double* pts, double* cross, int first);
   void joint_index_map(bool tangent, int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
                        const int* joint_dofs2);
-  void walk_joint_blocks(bool tangent, int count1, const int* joint_dofs1, int count2, const int* joint_dofs2,
-                         DS_energy_eqns* eqns, int first_row, bool rhs);
+  void walk_joint_blocks(bool tangent, DS_energy_eqns* eqns, int first_row, bool rhs);
+  void joint_pass(int count1, int offset1, const int* joint_dofs1, int count2, int offset2, const int* joint_dofs2,
+                  DS_energy_eqns* eqns, int first_row, bool rhs);
   void write_held_rows(DS_dmod* model, DS_energy_eqns* eqns, bool p, bool t, bool withCoefs);
   void integrate_segment(int k, bool matrices, bool p1, bool p2, bool t1, bool t2);
   DS_pfunc* shape_of(int side) const;

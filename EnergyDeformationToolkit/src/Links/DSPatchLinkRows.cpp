@@ -270,8 +270,7 @@ void DS_patch_link_cstrn::joint_index_map(bool tangent, int count1, int offset1,
 // Hands every entry of the order's full symmetric block matrix to the coupling: as coefficients, or as
 // right-hand sides minus the block times both models' default control points. Rows or columns without a
 // joint index are skipped.
-void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, int count1, const int* joint_dofs1, int count2,
-                                            const int* joint_dofs2, DS_energy_eqns* eqns, int first_row, bool rhs)
+void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, DS_energy_eqns* eqns, int first_row, bool rhs)
 {
   const int c1 = tangent ? m_tan_count1 : m_pos_count1;
   const int c2 = tangent ? m_tan_count2 : m_pos_count2;
@@ -283,10 +282,6 @@ void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, int count1, const int*
   const double* def1 = shape_of(1)->dof_def();
   const double* def2 = shape_of(2)->dof_def();
   const int d = m_image_dim;
-  (void)count1;
-  (void)count2;
-  (void)joint_dofs1;
-  (void)joint_dofs2;
   // One entry v coupling row index ja (control point qa of side sa) with ji (qb of side sb).
   auto entry = [&](int ja, int jb, double v, const double* defB, int qb) {
     if (ja < 0 || jb < 0)
@@ -324,8 +319,8 @@ void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, int count1, const int*
     }
 }
 
-void DS_patch_link_cstrn::add_joint_rows(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
-                                         const int* joint_dofs2, DS_energy_eqns* eqns, int first_row)
+void DS_patch_link_cstrn::joint_pass(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
+                                     const int* joint_dofs2, DS_energy_eqns* eqns, int first_row, bool rhs)
 {
   if (!(behavior & DS_CST_ON) || !eqns || !m_coupling || !m_block)
     return;
@@ -334,22 +329,20 @@ void DS_patch_link_cstrn::add_joint_rows(int count1, int offset1, const int* joi
     if (cont_level(order == 0 ? 8 : 32, dmod1, 0) != 2)
       continue;
     joint_index_map(order == 1, count1, offset1, joint_dofs1, count2, offset2, joint_dofs2);
-    walk_joint_blocks(order == 1, count1, joint_dofs1, count2, joint_dofs2, eqns, first_row, false);
+    walk_joint_blocks(order == 1, eqns, first_row, rhs);
   }
+}
+
+void DS_patch_link_cstrn::add_joint_rows(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
+                                         const int* joint_dofs2, DS_energy_eqns* eqns, int first_row)
+{
+  joint_pass(count1, offset1, joint_dofs1, count2, offset2, joint_dofs2, eqns, first_row, false);
 }
 
 void DS_patch_link_cstrn::add_joint_rhs(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
                                         const int* joint_dofs2, DS_energy_eqns* eqns, int first_row)
 {
-  if (!(behavior & DS_CST_ON) || !eqns || !m_coupling || !m_block)
-    return;
-  for (int order = 0; order < 2; ++order)
-  {
-    if (cont_level(order == 0 ? 8 : 32, dmod1, 0) != 2)
-      continue;
-    joint_index_map(order == 1, count1, offset1, joint_dofs1, count2, offset2, joint_dofs2);
-    walk_joint_blocks(order == 1, count1, joint_dofs1, count2, joint_dofs2, eqns, first_row, true);
-  }
+  joint_pass(count1, offset1, joint_dofs1, count2, offset2, joint_dofs2, eqns, first_row, true);
 }
 
 int DS_patch_link_cstrn::couples_models()
