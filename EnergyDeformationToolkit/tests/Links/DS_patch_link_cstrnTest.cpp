@@ -433,6 +433,27 @@ TEST(DS_patch_link_cstrn, RefusedConstructionsOwnNothing)
   delete m2;
 }
 
+// The parameterisations need to agree within each segment only: speeds that differ from one segment to the
+// next pass. A link whose curves lie on no domain edge keeps its curves' senses (same orientation).
+TEST(DS_patch_link_cstrn, PerSegmentParameterisationAndInteriorCurves)
+{
+  DS_surface_dmod* m1 = linkModel([](double u, double v, double* p) { linkF(u, v, p); });
+  DS_surface_dmod* m2 = linkModel([](double u, double v, double* p) { linkF(1.0 + u, v, p); });
+  const double breaks[4] = {0.0, 0.3, 0.7, 1.0};
+  const double other[4] = {0.0, 0.6, 0.8, 1.0};
+  DS_link_coupling* coupling = new DS_link_cstrn_coupling;
+  DS_patch_link_cstrn stepped(coupling, m1, m2, linkBorder(1.0, false), linkBorder(0.0, false), nullptr, nullptr,
+                              nullptr, ds_src_link, 3, breaks, other, 0x410, 2, nullptr, nullptr);
+  EXPECT_EQ(stepped.type_id, ds_link_cstrn);
+  DS_link_coupling* second = new DS_link_cstrn_coupling;
+  DS_patch_link_cstrn interior(second, m1, m2, linkBorder(0.5, false), linkBorder(0.25, true), nullptr, nullptr,
+                               nullptr, ds_src_link, 3, breaks, breaks, 0x410, 3, nullptr, nullptr);
+  ASSERT_EQ(interior.type_id, ds_link_cstrn);
+  EXPECT_EQ(interior.same_orientation(), 1);
+  delete m1;
+  delete m2;
+}
+
 // The couplings: a hard one writes constraint rows, a soft one gain times the terms (stiffness once per
 // symmetric entry); clone keeps the gain; the marks OR their bits.
 TEST(DS_link_coupling, HardRowsAndSoftPenalty)
