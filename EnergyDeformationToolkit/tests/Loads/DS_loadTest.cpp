@@ -114,3 +114,37 @@ TEST(DS_load, ChangeHintsZeroGains)
     delete point;
   }
 }
+
+// Memory running out at any allocation of a construction or copy leaves a load that is whole or empty
+// (invalid, or without its arrays), never a half-made one; nothing leaks (sanitizer build).
+TEST(DS_load, AllocationFailuresLeaveWholeOrEmptyLoads)
+{
+  auto shape = Surface(kListKnotsU, kListKnotsV, 0.2, 0.0);
+  const double u[2] = {0.5, 0.5};
+  const double pts[4] = {0.5, 0.5, 1.5, 0.2};
+  const double v[3] = {1.0, 2.0, 2.0};
+  for (int nth = 1; nth <= 4; ++nth)
+  {
+    SCOPED_TRACE(nth);
+    DM_fail_allocation_after(nth);
+    DS_spring_load spring(1.0, shape.get(), u, nullptr, 1, nullptr);
+    DM_fail_allocation_after(nth);
+    DS_spring_set_load set(1.0, shape.get(), 2, pts, nullptr, 2, nullptr);
+    DM_fail_allocation_after(nth);
+    DS_vector_force_load force(1.0, shape.get(), v, 3, nullptr);
+    DM_fail_allocation_after(nth);
+    DS_load* copy = spring.make_copy();
+    DM_fail_allocation_after(0);
+    EXPECT_TRUE(spring.type_id() == ds_bad_load || spring.base_pt() != nullptr);
+    EXPECT_TRUE(set.type_id() == ds_bad_load || set.base_pts() != nullptr);
+    EXPECT_TRUE(force.vector() == nullptr || force.vector()[2] > 0.0);
+    auto eqns = Eqns(shape.get());
+    for (DS_load* load : {static_cast<DS_load*>(&spring), static_cast<DS_load*>(&set), static_cast<DS_load*>(&force), copy})
+    {
+      load->add_stiffness(shape.get(), eqns.get());
+      load->add_load_vector(shape.get(), eqns.get(), nullptr, nullptr);
+      load->update_after_change(shape.get(), DS_HINT_DOMAIN_CHANGED);
+    }
+    delete copy;
+  }
+}
