@@ -253,6 +253,9 @@ TEST(DS_patch_link_cstrn, HeldRowsPullTheFirstModelOntoTheSecond)
     }
     EXPECT_LT(gap, 1e-9);
     EXPECT_LT(turn, 1e-9);
+    // Outside a link mesh nothing owns the link: unlinked from both models, it is deleted here.
+    m1->rm_cstrn(link, 0, 0);
+    delete link;
     delete m1;
     delete m2;
   }
