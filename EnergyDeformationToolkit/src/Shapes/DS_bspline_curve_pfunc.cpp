@@ -7,6 +7,7 @@
 #include "DSGaussLegendre.h"
 #include "DSCurveShapeCommon.h"
 #include "DSShapeMath.h"
+#include "DSSupportCalls.h"
 #include "DSTolerances.h"
 #include "DS_bspline_basis_func.h"
 
@@ -425,17 +426,16 @@ double* DS_bspline_curve_pfunc::segment_dcurve(DS_pfunc* dcurve, int** cont, int
                                      count);
 }
 
-double* DS_bspline_curve_pfunc::segment_by_isolines(DS_pfunc*, int, double*, int*, int, double*, int*, int** xsect_cont,
+double* DS_bspline_curve_pfunc::segment_by_isolines(DS_pfunc* host, int knot_count_u, double* knot_u, int* cont_u,
+                                                    int knot_count_v, double* knot_v, int* cont_v, int** xsect_cont,
                                                     int* seg_count)
 {
-  // The isoline callback is not reachable yet: no segments.
-  *xsect_cont = nullptr;
-  *seg_count = 0;
-  return nullptr;
+  return DS_support_segmentation(this, nullptr, host, knot_count_u, knot_u, cont_u, knot_count_v, knot_v, cont_v,
+                                 xsect_cont, seg_count);
 }
 
-int DS_bspline_curve_pfunc::xsect_image_line(const double*, const double*, double, double*, double*, double*)
+int DS_bspline_curve_pfunc::xsect_image_line(const double* p0, const double* p1, double max_dist, double* image_pt,
+                                             double* iline_u, double* pfunc_uv)
 {
-  // The pick-line callback is not reachable yet: no hit.
-  return 0;
+  return DS_support_xsect_1d(this, p0, p1, max_dist, image_pt, iline_u, pfunc_uv, false);
 }

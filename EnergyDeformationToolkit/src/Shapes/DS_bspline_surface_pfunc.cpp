@@ -6,6 +6,7 @@
 #include "DSErrorBlock.h"
 #include "DSGaussLegendre.h"
 #include "DSShapeMath.h"
+#include "DSSupportCalls.h"
 #include "DSSurfaceShapeCommon.h"
 #include "DSTolerances.h"
 #include "DS_bspline_basis_func.h"
@@ -471,8 +472,8 @@ double* DS_bspline_surface_pfunc::segment_by_isolines(DS_pfunc*, int, double*, i
   return nullptr;
 }
 
-int DS_bspline_surface_pfunc::xsect_image_line(const double*, const double*, double, double*, double*, double*)
+int DS_bspline_surface_pfunc::xsect_image_line(const double* p0, const double* p1, double, double* image_pt,
+                                               double* iline_u, double* pfunc_uv)
 {
-  // The pick-line callback is not reachable yet: no hit.
-  return 0;
+  return DS_support_xsect_2d(this, p0, p1, image_pt, iline_u, pfunc_uv);
 }
