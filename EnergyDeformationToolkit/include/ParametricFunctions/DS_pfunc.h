@@ -94,7 +94,8 @@ public:
                     double* comb, double* torsion);
   // Inserts a knot in elem (at its midpoint when at is null); -1 when refused.
   virtual int split_elem(int elem, int cont_flag, const double* at) = 0;
-  virtual void elevate_degree(int cont_flag) = 0;
+  // Degree plus one, refitted; answers the fit's integrated squared error.
+  virtual double elevate_degree(int cont_flag) = 0;
   // Extends the domain at its free ends and refits; -1 when refused.
   virtual int extrapolate() = 0;
   virtual void shift_domain(const double* offset) = 0;

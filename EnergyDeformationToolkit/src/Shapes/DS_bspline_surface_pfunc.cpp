@@ -287,7 +287,7 @@ int DS_bspline_surface_pfunc::split_elem(int elem, int type, const double* at)
   return 0;
 }
 
-void DS_bspline_surface_pfunc::elevate_degree(int cont_flag)
+double DS_bspline_surface_pfunc::elevate_degree(int cont_flag)
 {
   m_structure_changed = 1;
   DS_pfunc* before = copy();
@@ -307,6 +307,7 @@ void DS_bspline_surface_pfunc::elevate_degree(int cont_flag)
   DS_fit_pfunc(before, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr);
   m_last_fit_error = err;
   delete before;
+  return m_last_fit_error;
 }
 
 int DS_bspline_surface_pfunc::extrapolate()

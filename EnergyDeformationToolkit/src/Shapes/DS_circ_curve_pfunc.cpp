@@ -238,7 +238,10 @@ int DS_circ_curve_pfunc::split_elem(int, int, const double*)
   return 0;
 }
 
-void DS_circ_curve_pfunc::elevate_degree(int) {}
+double DS_circ_curve_pfunc::elevate_degree(int)
+{
+  return 0.0;
+}
 
 int DS_circ_curve_pfunc::extrapolate()
 {

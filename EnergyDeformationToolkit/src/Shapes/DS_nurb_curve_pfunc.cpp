@@ -236,7 +236,7 @@ int DS_nurb_curve_pfunc::split_elem(int elem, int, const double* at)
   return 0;
 }
 
-void DS_nurb_curve_pfunc::elevate_degree(int cont_flag)
+double DS_nurb_curve_pfunc::elevate_degree(int cont_flag)
 {
   m_structure_changed = 1;
   auto* basis = static_cast<DS_bspline_basis_func*>(m_holder.basis());
@@ -274,6 +274,7 @@ void DS_nurb_curve_pfunc::elevate_degree(int cont_flag)
       m_dof_def[i * m_image_dim + c] = after.dof_def()[i * hdim + c] / w;
     }
   }
+  return m_last_fit_error;
 }
 
 int DS_nurb_curve_pfunc::eval_scratch_doubles(int npts) const

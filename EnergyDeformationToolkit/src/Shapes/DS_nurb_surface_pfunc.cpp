@@ -283,7 +283,7 @@ int DS_nurb_surface_pfunc::split_elem(int elem, int type, const double* at)
   return 0;
 }
 
-void DS_nurb_surface_pfunc::elevate_degree(int cont_flag)
+double DS_nurb_surface_pfunc::elevate_degree(int cont_flag)
 {
   m_structure_changed = 1;
   auto* u = nurb_surf_basis(m_holder_u);
@@ -324,6 +324,7 @@ void DS_nurb_surface_pfunc::elevate_degree(int cont_flag)
       m_dof_def[i * m_image_dim + c] = after.dof_def()[i * hdim + c] / w;
     }
   }
+  return m_last_fit_error;
 }
 
 int DS_nurb_surface_pfunc::extrapolate()
