@@ -171,6 +171,10 @@ public:
 protected:
   // Without the arrays of *this: used by size_arrays and the destructor.
   void release_arrays();
+  // Fits copy (same kind, new elements, no dofs) to this shape and gives it this shape's default state
+  // (the fitted default shape with it) and structure flag; err and def_err the largest errors. Deletes
+  // copy and answers null when the fit fails.
+  DS_pfunc* fit_remeshed_copy(DS_pfunc* copy, double* err, double* def_err);
 
   DS_PFN m_type_id;
   int m_structure_changed = 0;

@@ -290,3 +290,21 @@ void DS_pfunc::comb(int pts_per_elem, DS_pfunc* surface, int no_torsion, int log
     }
   }
 }
+
+DS_pfunc* DS_pfunc::fit_remeshed_copy(DS_pfunc* copy, double* err, double* def_err)
+{
+  if (!copy)
+    return nullptr;
+  // The fit fills the default dofs only for a target with a default shape: raise it first so that a
+  // remeshed shape with a default shape carries the fitted one.
+  copy->m_default_state = m_default_state;
+  double fitErr = 0.0;
+  double fitDefErr = 0.0;
+  if (copy->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
+  {
+    delete copy;
+    return nullptr;
+  }
+  copy->m_structure_changed = m_structure_changed;
+  return copy;
+}

@@ -134,14 +134,7 @@ DS_pfunc* DS_bspline_curve_pfunc::make_remeshed_copy(int* elem_counts, int domai
   double fitDefErr = 0.0;
   // The fit fills the default dofs only for a target with a default shape: raise it first so that a
   // remeshed curve with a default shape carries the fitted one.
-  result->m_default_state = m_default_state;
-  if (result->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
-  {
-    delete result;
-    return nullptr;
-  }
-  result->m_structure_changed = m_structure_changed;
-  return result;
+  return fit_remeshed_copy(result, err, def_err);
 }
 
 DS_basis_func* DS_bspline_curve_pfunc::get_basis(int dir)

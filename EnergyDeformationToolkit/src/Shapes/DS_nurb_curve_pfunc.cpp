@@ -137,16 +137,7 @@ DS_pfunc* DS_nurb_curve_pfunc::make_remeshed_copy(int* elem_counts, int domain_d
   const std::vector<double> weights = nurb_curve_greville_weights(basis, m_weight, remeshed);
   auto* result = new DS_nurb_curve_pfunc(remeshed, nullptr, nullptr, weights.data(), m_image_dim, m_interior_state,
                                          m_ntgrl_degree, m_end_cond);
-  result->m_default_state = m_default_state;
-  double fitErr = 0.0;
-  double fitDefErr = 0.0;
-  if (result->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
-  {
-    delete result;
-    return nullptr;
-  }
-  result->m_structure_changed = m_structure_changed;
-  return result;
+  return fit_remeshed_copy(result, err, def_err);
 }
 
 int DS_nurb_curve_pfunc::elem_dof_map_size(int elem_dof_count) const

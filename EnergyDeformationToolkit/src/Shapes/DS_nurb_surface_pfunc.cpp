@@ -156,30 +156,15 @@ DS_pfunc* DS_nurb_surface_pfunc::copy()
 
 DS_pfunc* DS_nurb_surface_pfunc::make_remeshed_copy(int* elem_counts, int domain_dim, double* err, double* def_err)
 {
-  if (domain_dim != 2 || !elem_counts || elem_counts[0] < 1 || elem_counts[1] < 1)
+  DS_bspline_basis_func* u = nullptr;
+  DS_bspline_basis_func* v = nullptr;
+  if (!DS_surface_remeshed_bases(m_holder_u, m_holder_v, elem_counts, domain_dim, &u, &v))
     return nullptr;
-  auto* u = static_cast<DS_bspline_basis_func*>(m_holder_u.basis()->make_remeshed(elem_counts[0]));
-  auto* v = static_cast<DS_bspline_basis_func*>(m_holder_v.basis()->make_remeshed(elem_counts[1]));
-  if (!u || !v)
-  {
-    delete u;
-    delete v;
-    return nullptr;
-  }
   const std::vector<double> weights =
       nurb_surf_greville_weights(nurb_surf_basis(m_holder_u), nurb_surf_basis(m_holder_v), m_weight, u, v);
   auto* result = new DS_nurb_surface_pfunc(u, v, nullptr, nullptr, weights.data(), m_image_dim, m_interior_state,
                                            m_ntgrl_degree, m_end_cond_u, m_singular_u, m_end_cond_v, m_singular_v);
-  result->m_default_state = m_default_state;
-  double fitErr = 0.0;
-  double fitDefErr = 0.0;
-  if (result->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
-  {
-    delete result;
-    return nullptr;
-  }
-  result->m_structure_changed = m_structure_changed;
-  return result;
+  return fit_remeshed_copy(result, err, def_err);
 }
 
 double* DS_nurb_surface_pfunc::elem_basis_table(int elem, int levels)

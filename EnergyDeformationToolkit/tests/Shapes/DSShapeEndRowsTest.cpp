@@ -1,3 +1,4 @@
+#include "DSClampedBasis.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_curve_pfunc.h"
 #include "DS_bspline_surface_pfunc.h"
@@ -19,13 +20,7 @@ namespace
 {
 DS_bspline_basis_func* endRowsBasis(const std::vector<double>& knots, const std::vector<int>& mult)
 {
-  std::vector<int> index(knots.size());
-  int last = 2;
-  index[0] = last;
-  for (size_t i = 1; i + 1 < knots.size(); ++i)
-    index[i] = (last += mult[i - 1]);
-  index.back() = (last += 3);
-  return new DS_bspline_basis_func(3, last - 1, static_cast<int>(knots.size()), index.data(), knots.data());
+  return DS_test_clamped_basis(3, knots, mult);
 }
 
 // Cubic bases: u over 0, 1, 2, 3 (6 points) or with a triple knot at 1 (8 points, C0 there: the derivative

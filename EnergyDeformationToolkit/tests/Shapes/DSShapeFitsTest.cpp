@@ -1,4 +1,5 @@
 #include "DMErrorFrame.h"
+#include "DSClampedBasis.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_curve_pfunc.h"
 #include "DS_bspline_surface_pfunc.h"
@@ -16,14 +17,7 @@ namespace
 {
 DS_bspline_basis_func* fitsBasis(int degree, const std::vector<double>& knots)
 {
-  std::vector<int> index(knots.size());
-  int last = degree - 1;
-  index[0] = last;
-  for (size_t i = 1; i + 1 < knots.size(); ++i)
-    index[i] = ++last;
-  index.back() = (last += degree);
-  return new DS_bspline_basis_func(degree, last + 2 - degree, static_cast<int>(knots.size()), index.data(),
-                                   knots.data());
+  return DS_test_clamped_basis(degree, knots);
 }
 
 std::vector<double> fitsPoints(int count, int dim)

@@ -2,6 +2,7 @@
 #include "DMJournal.h"
 #include "DSSegmentCwCurve.h"
 #include "DSSupportCallbacks.h"
+#include "DSClampedBasis.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_curve_pfunc.h"
 #include "DS_bspline_surface_pfunc.h"
@@ -24,14 +25,7 @@ namespace
 // A clamped basis over distinct knots with the given interior multiplicities.
 DS_bspline_basis_func* supportBasis(int degree, const std::vector<double>& knots, const std::vector<int>& mult)
 {
-  std::vector<int> index(knots.size());
-  int last = degree - 1;
-  index[0] = last;
-  for (size_t i = 1; i + 1 < knots.size(); ++i)
-    index[i] = (last += mult[i - 1]);
-  index.back() = (last += degree);
-  return new DS_bspline_basis_func(degree, last + 2 - degree, static_cast<int>(knots.size()), index.data(),
-                                   knots.data());
+  return DS_test_clamped_basis(degree, knots, mult);
 }
 
 // A net over [0, 1]^2 in a tilted frame off the origin, bent so that no fit is exact by accident.
