@@ -175,6 +175,9 @@ protected:
   // (the fitted default shape with it) and structure flag; err and def_err the largest errors. Deletes
   // copy and answers null when the fit fails.
   DS_pfunc* fit_remeshed_copy(DS_pfunc* copy, double* err, double* def_err);
+  // Fits patch (same kind over a part of the domain, no dofs) to this shape, without a default shape.
+  // Deletes patch and answers null when the fit fails.
+  DS_pfunc* fit_patch_pfunc(DS_pfunc* patch);
 
   DS_PFN m_type_id;
   int m_structure_changed = 0;

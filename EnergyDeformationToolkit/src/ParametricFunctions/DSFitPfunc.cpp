@@ -308,3 +308,18 @@ DS_pfunc* DS_pfunc::fit_remeshed_copy(DS_pfunc* copy, double* err, double* def_e
   copy->m_structure_changed = m_structure_changed;
   return copy;
 }
+
+DS_pfunc* DS_pfunc::fit_patch_pfunc(DS_pfunc* patch)
+{
+  if (!patch)
+    return nullptr;
+  double err = 0.0;
+  double def_err = 0.0;
+  if (patch->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr) < 0)
+  {
+    delete patch;
+    return nullptr;
+  }
+  patch->set_default_state(0);
+  return patch;
+}

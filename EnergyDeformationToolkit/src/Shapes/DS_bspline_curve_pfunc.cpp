@@ -105,15 +105,7 @@ DS_pfunc* DS_bspline_curve_pfunc::make_patch_pfunc(const double* min_pt, const d
   delete sub;
   DS_bspline_curve_pfunc* patch = nullptr;
   patch = new DS_bspline_curve_pfunc(respaced, nullptr, nullptr, m_image_dim, m_interior_state, m_ntgrl_degree, 0);
-  double err = 0.0;
-  double def_err = 0.0;
-  if (patch->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr) < 0)
-  {
-    delete patch;
-    return nullptr;
-  }
-  patch->set_default_state(0);
-  return patch;
+  return fit_patch_pfunc(patch);
 }
 
 DS_pfunc* DS_bspline_curve_pfunc::copy()
