@@ -122,10 +122,6 @@ DS_pfunc* DS_bspline_curve_pfunc::make_remeshed_copy(int* elem_counts, int domai
     return nullptr;
   auto* result =
       new DS_bspline_curve_pfunc(basis, nullptr, nullptr, m_image_dim, m_interior_state, m_ntgrl_degree, m_end_cond);
-  double fitErr = 0.0;
-  double fitDefErr = 0.0;
-  // The fit fills the default dofs only for a target with a default shape: raise it first so that a
-  // remeshed curve with a default shape carries the fitted one.
   return fit_remeshed_copy(result, err, def_err);
 }
 
