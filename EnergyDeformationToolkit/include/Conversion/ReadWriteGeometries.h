@@ -37,7 +37,7 @@ public:
   // Rewrites an existing NURBS surface (its tag kept) from a kernel surface.
   static void GetNurbsSurfaceFromDS_pfunc(DS_pfunc* pfunc, KORNurbsSurface* surface);
   // Line in the surface's parameter plane at u = value (iso 1) or v = value (any other iso), overshooting
-  // the surface's parameter range by 1e-5 of it at each end.
+  // the surface's parameter range by 1e-5 of it at each end; made in the surface's container.
   static KORPLine* GetIsoParametricPLine(KORIsoParameter iso, double value, KORSurface* surface);
 
 private:
