@@ -21,6 +21,13 @@
 #include <memory>
 #include <vector>
 
+namespace
+{
+// Type identifiers of the modeler's NURBS curve and parameter-plane NURBS.
+constexpr unsigned int kConversionNurbsCurveType = 0x3600003u;
+constexpr unsigned int kConversionPNurbsType = 0x3750004u;
+} // namespace
+
 void ReadWriteGeometries::GetElementsOfKnotVector(const KORKnotVector* knots, int& degree, int& end_cond,
                                                   int& knot_count, int& dof_count, int*& knot_index,
                                                   const double*& knot)
@@ -52,8 +59,8 @@ DS_pfunc* ReadWriteGeometries::GetDS_pfuncFromNurbsOrPNurbs(KORCurve* curve, dou
 {
   if (!curve)
     return nullptr;
-  KORNurbsCurve* nurbs = curve->IsAKindOf("KORNurbsCurve") ? static_cast<KORNurbsCurve*>(curve) : nullptr;
-  KORPNurbs* pnurbs = !nurbs && curve->IsAKindOf("KORPNurbs") ? static_cast<KORPNurbs*>(curve) : nullptr;
+  KORNurbsCurve* nurbs = curve->IsATypeOf(kConversionNurbsCurveType) ? static_cast<KORNurbsCurve*>(curve) : nullptr;
+  KORPNurbs* pnurbs = !nurbs && curve->IsATypeOf(kConversionPNurbsType) ? static_cast<KORPNurbs*>(curve) : nullptr;
   if (!nurbs && !pnurbs)
     return nullptr;
   const int imageDim = nurbs ? 3 : 2;
@@ -226,12 +233,12 @@ void ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(DS_pfunc* pfunc, KORCurve
   const double* weight = nullptr;
   if (!RetrieveDS_pfunc(pfunc, imageDim, knots, rational, dofs, weight, dofCount))
     return;
-  if (imageDim == 2 && curve->IsAKindOf("KORPNurbs"))
+  if (imageDim == 2 && curve->IsATypeOf(kConversionPNurbsType))
   {
     auto* pnurbs = static_cast<KORPNurbs*>(curve);
     pnurbs->Set(knots, rational, dofs, weight, pnurbs->GetSurface());
   }
-  else if (imageDim == 3 && curve->IsAKindOf("KORNurbsCurve"))
+  else if (imageDim == 3 && curve->IsATypeOf(kConversionNurbsCurveType))
   {
     KORMathSetOfPoints points;
     GetSetOfPoints(points, dofs, dofCount);

@@ -99,8 +99,11 @@ double* CBImplementation::SegmentCurveByIsolines(DS_pfunc* pfunc, void* src_data
     KORPCurve* curve = nullptr;
     if (pfunc)
     {
+      // A domain curve lies in the surface's parameter plane: a parameter-plane NURBS.
+      if (pfunc->image_dim() != 2)
+        return nullptr;
       KORCurve* made = ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(pfunc, factory, scaleOut);
-      if (!made || !made->IsAKindOf("KORPNurbs"))
+      if (!made)
         return nullptr;
       curve = static_cast<KORPCurve*>(made);
       const KORKnotVector* knots = curve->GetKnotVector();

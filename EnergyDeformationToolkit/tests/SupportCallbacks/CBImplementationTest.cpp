@@ -12,6 +12,7 @@
 #include "KORPlane.h"
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
+#include "KORTOVTypeCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -111,9 +112,19 @@ TEST(CBImplementation, SourceCurvesAreCutInKernelUnitsAndTrueEdgesEvaluate)
   int cu[] = {-1, 1, 2, -1};
   double kv[] = {0.0, 0.85, 1.6, 2.0};
   int cv[] = {-1, 1, 2, -1};
+  auto pcurveCount = [factory] {
+    long n = 0;
+    for (KORGeometry* g = factory->Next(nullptr, KORPCurveType); g; g = factory->Next(g, KORPCurveType))
+      ++n;
+    return n;
+  };
+  const long pcurvesBefore = pcurveCount();
+  EXPECT_EQ(pcurvesBefore, 1); // the edge itself
   int* cont = nullptr;
   int count = 0;
   double* params = DS_segment_cw_curve(&source, nullptr, 4, ku, cu, 4, kv, cv, &cont, &count);
+  // The iso lines made in the curve's container do not outlive the call.
+  EXPECT_EQ(pcurveCount(), pcurvesBefore);
   const double tol = 1e-3 * (t1 - t0);
   cbExpectCuts(params, cont, count, {{at(0.0), 10}, {at(0.1875), 1}, {at(0.5), 1}, {at(1.0), 2}}, tol);
   DM_free(params);
