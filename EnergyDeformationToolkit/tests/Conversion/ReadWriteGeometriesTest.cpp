@@ -145,6 +145,16 @@ TEST(ReadWriteGeometries, PeriodicIsTheClosedEndConditionBothWays)
   KORCurve* back = ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(shape.get(), container.factory, scale);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->GetKnotVector()->IsPeriodic(), 1);
+
+  // A periodic vector without full end knots has no clamped kernel description: refused, not misread.
+  const double open[] = {0.0, 1.0, 2.0, 3.0, 4.0};
+  const long simple[] = {1, 1, 1, 1, 1};
+  KORMathSetOfPoints four;
+  for (int i = 0; i < 4; ++i)
+    four.AddPoint(conversionPole(i));
+  KORNurbsCurve* unclamped = container.factory->CreateNurbsCurve(KORKnotVector(2, 1, 5, open, simple), 0, four,
+                                                                 nullptr, KORParameterizationAsGiven);
+  EXPECT_EQ(ReadWriteGeometries::GetDS_pfuncFromNurbsOrPNurbs(unclamped, 1.0), nullptr);
 }
 
 TEST(ReadWriteGeometries, ParameterPlaneCurvesAreScaledAndComeBackOnThePlane)
