@@ -5,6 +5,7 @@
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_curve_pfunc.h"
 #include "DS_bspline_surface_pfunc.h"
+#include "KORBenchEnergyBasis.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,23 +14,10 @@
 
 namespace
 {
-DS_bspline_basis_func* MakeSegmentationBenchBasis(int iDegree, int iElemCount)
-{
-  std::vector<double> knots;
-  std::vector<int> index;
-  for (int i = 0; i <= iElemCount; ++i)
-  {
-    knots.push_back(i / static_cast<double>(iElemCount));
-    index.push_back(iDegree - 1 + i);
-  }
-  index.back() += iDegree - 1;
-  return new DS_bspline_basis_func(iDegree, index.back() + 2 - iDegree, iElemCount + 1, index.data(), knots.data());
-}
-
 void SegmentTenArcsByFiftyAndFiftyIsoLines(benchmark::State& ioState)
 {
-  DS_bspline_basis_func* u = MakeSegmentationBenchBasis(3, 49);
-  DS_bspline_basis_func* v = MakeSegmentationBenchBasis(3, 49);
+  DS_bspline_basis_func* u = KORBenchEnergyBasis(3, 49);
+  DS_bspline_basis_func* v = KORBenchEnergyBasis(3, 49);
   const int n = u->dof_count() * v->dof_count();
   std::vector<double> net(static_cast<size_t>(3 * n));
   for (int i = 0; i < n; ++i)
@@ -37,7 +25,7 @@ void SegmentTenArcsByFiftyAndFiftyIsoLines(benchmark::State& ioState)
       net[static_cast<size_t>(3 * i + c)] = std::sin(0.37 * i + c) + c;
   DS_bspline_surface_pfunc surface(u, v, net.data(), nullptr, 3, 1, 10, 0, 0, 0, 0);
   // A wave from (0.05, 0.1) to (0.95, 0.9), inside the domain.
-  DS_bspline_basis_func* basis = MakeSegmentationBenchBasis(3, 10);
+  DS_bspline_basis_func* basis = KORBenchEnergyBasis(3, 10);
   std::vector<double> pts;
   for (int i = 0; i < basis->dof_count(); ++i)
   {
