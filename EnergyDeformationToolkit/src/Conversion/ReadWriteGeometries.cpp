@@ -72,7 +72,7 @@ DS_pfunc* ReadWriteGeometries::GetDS_pfuncFromNurbsOrPNurbs(KORCurve* curve, dou
     return nullptr;
   KORNurbsCurve* nurbs = curve->IsATypeOf(kConversionNurbsCurveType) ? static_cast<KORNurbsCurve*>(curve) : nullptr;
   KORPNurbs* pnurbs = !nurbs && curve->IsATypeOf(kConversionPNurbsType) ? static_cast<KORPNurbs*>(curve) : nullptr;
-  if (!nurbs && !pnurbs)
+  if ((!nurbs && !pnurbs) || !curve->GetKnotVector())
     return nullptr;
   const int imageDim = nurbs ? 3 : 2;
   const bool rational = nurbs ? nurbs->IsRational() != 0 : pnurbs->IsRational() != 0;
@@ -111,7 +111,7 @@ DS_pfunc* ReadWriteGeometries::GetDS_pfuncFromNurbsOrPNurbs(KORCurve* curve, dou
 
 DS_pfunc* ReadWriteGeometries::GetDS_pfuncFromNurbsSurface(KORNurbsSurface* surface)
 {
-  if (!surface)
+  if (!surface || !surface->GetKnotVectorU() || !surface->GetKnotVectorV())
     return nullptr;
   ConversionDirection u;
   ConversionDirection v;
