@@ -125,7 +125,9 @@ TEST(ReadWriteGeometries, CurvesGoToTheKernelAndBackWithTheirKnotsPolesAndWeight
       poles.GetPoint(i - 1).GetCoord(expected);
       EXPECT_LT(conversionDistance(pole, expected), 1e-15);
       if (rational)
+      {
         EXPECT_EQ(nurbs->GetOneWeight(i), weights[i - 1]);
+      }
     }
   }
 }

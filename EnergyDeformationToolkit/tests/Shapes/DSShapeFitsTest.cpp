@@ -196,8 +196,46 @@ TEST(DSShapeFits, FitDcurveImageRefusesWhatCannotBeFitted)
   EXPECT_EQ(bilinear->DS_fit_dcurve_image(leaving.get(), 3, 1e-6), nullptr);
   EXPECT_EQ(bilinear->DS_fit_dcurve_image(inside.get(), 3, std::numeric_limits<double>::quiet_NaN()), nullptr);
   EXPECT_EQ(bilinear->DS_fit_dcurve_image(nullptr, 3, 1e-6), nullptr);
+  // A line across 4100 knot lines starts past the bound of 4096 elements: a fit that misses the
+  // tolerance is refused at once, one that meets it is kept.
+  std::vector<double> many;
+  for (int i = 0; i <= 4100; ++i)
+    many.push_back(i / 4100.0);
+  DS_bspline_surface_pfunc fine(fitsBasis(1, many), fitsBasis(1, {0.0, 2.0}), fitsPoints(4101 * 2, 3).data(), nullptr,
+                                3, 0, 10, 0, 0, 0, 0);
+  auto across = fitsLine(0.0, 0.2, 1.0, 1.8);
+  EXPECT_EQ(fine.DS_fit_dcurve_image(across.get(), 3, 1e-300), nullptr);
+  std::unique_ptr<DS_pfunc> loose(fine.DS_fit_dcurve_image(across.get(), 3, 1e3));
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->elem_count(), 4100);
   // Without the segmentation service nothing is cut: refused.
   const DSSupportCallbacks none;
   DSSupportCallbacksScope noService(&none);
   EXPECT_EQ(bilinear->DS_fit_dcurve_image(inside.get(), 3, 1e-6), nullptr);
+}
+
+TEST(DSShapeFits, AFitOverPartOfTheDomainKeepsThePartItReaches)
+{
+  // Fitted over its first element only, a curve of four elements leaves the dofs of the others
+  // unreached: the system is singular there and the fit still holds the shape where it looked.
+  const std::vector<double> knots = {0.0, 1.0, 2.0, 3.0, 4.0};
+  DS_bspline_curve_pfunc source(fitsBasis(3, knots), fitsPoints(7, 3).data(), nullptr, 3, 0, 10, 0);
+  DS_bspline_curve_pfunc target(fitsBasis(3, knots), nullptr, nullptr, 3, 0, 10, 0);
+  const double lo = 0.0, hi = 1.0;
+  double errSum = -1.0, defErrSum = -1.0, errMax = -1.0, defErrMax = -1.0;
+  int worst = -2, defWorst = -2;
+  ASSERT_EQ(target.DS_fit_pfunc(&source, nullptr, &lo, &hi, &errSum, &defErrSum, &errMax, &defErrMax, &worst,
+                                &defWorst),
+            0);
+  EXPECT_LT(errMax, 1e-10);
+  EXPECT_EQ(worst, 0);
+  for (int i = 0; i < 7 * 3; ++i)
+    EXPECT_TRUE(std::isfinite(target.dof_vec()[i]));
+  std::vector<double> t;
+  for (int k = 0; k <= 20; ++k)
+    t.push_back(k / 20.0);
+  const std::vector<double> a = fitsEval(&target, t);
+  const std::vector<double> b = fitsEval(&source, t);
+  for (size_t k = 0; k < a.size(); ++k)
+    EXPECT_NEAR(a[k], b[k], 1e-9);
 }
