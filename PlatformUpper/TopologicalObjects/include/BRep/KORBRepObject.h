@@ -1,0 +1,114 @@
+#ifndef KORBRepObject_h
+#define KORBRepObject_h
+
+#include "KORGeometry.h"
+#include "KORMathBox.h"
+
+#include <memory>
+
+class KORBRepBody;
+
+// What every object of the B-rep answers as a geometry: its persistent tag (creation order in its
+// factory), its box, no container, no attributes, no links. Moves and clones raise the input error
+// (the B-rep changes only through its operations). A removed object reports itself null.
+template <class Itf>
+class KORBRepObject : public Itf
+{
+public:
+  explicit KORBRepObject(unsigned long iTag) : _tag(iTag) {}
+  KORBRepObject(const KORBRepObject&) = delete;
+  KORBRepObject& operator=(const KORBRepObject&) = delete;
+
+  unsigned long GetPersistentTag() const override { return _tag; }
+  int IsNull() const override { return _removed || KORBaseUnknown::IsNull() ? 1 : 0; }
+  // The object is its own implementation.
+  KORBaseUnknown* GetImpl(int iFlag = 0) const override
+  {
+    return iFlag ? nullptr : const_cast<KORBaseUnknown*>(static_cast<const KORBaseUnknown*>(this));
+  }
+  int IsRemoved() const { return _removed; }
+  // The owning body, null once removed.
+  KORBRepBody* GetBody() const { return _body; }
+
+  void Completed(unsigned char, const char* const) override {}
+  short IsModifiable() const override { return 0; }
+  unsigned long GetUseCount() const override { return this->GetOwnCount(); }
+  KORGeoFactory* GetContainer() const override { return nullptr; }
+  void SetMode(KORTOVMode) override {}
+  long IsExplicit() const override { return 1; }
+  int IsATypeOf(unsigned int) const override { return 0; }
+  void GetLinks(KORListPtrKORITOVObject&, KORTOVLinkType, KORRawCollint*, KORListValKORString*) const override {}
+  int Check() override { return 0; }
+  int PutAttribute(int, void*, int, int) override { return 0; }
+  long PutAttribute(KORTOVAttribute*) override { return 0; }
+  const void* GetAttribute(int, int& oLength) const override
+  {
+    oLength = 0;
+    return nullptr;
+  }
+  KORTOVAttribute* GetAttribute(const KORTOVAttrId*) const override { return nullptr; }
+  long ReleaseAttribute(KORTOVAttribute*) override { return 0; }
+  void GetListAttribute(KORListPtrKORTOVAttribute&, const KORTOVAttrId*) const override {}
+  void GetNextAttribute(KORTOVAttribute*, KORTOVAttribute*& oNext) const override { oNext = nullptr; }
+  KORITOVObject* Clone(KORCloneManager&) const override;
+  void GetAllLinks(KORListPtrKORGeometry&) const override {}
+  void SetExplicit() override {}
+  int DeleteAttribute(int) override { return 0; }
+  void DeleteAllAttribute() override {}
+
+  KORMathBox GetBoundingBox() const override
+  {
+    KORMathBox box;
+    GetBoundingBox(box);
+    return box;
+  }
+  void GetBoundingBox(KORMathBox& oBox) const override = 0;
+  void Move3D(KORTransfoManager&) override;
+  KORGeometry* CloneAndMove3D(KORTransfoManager&) override;
+  unsigned char IsDeepConfused(KORTransfoManager&, const KORGeometry* iOther) const override
+  {
+    return iOther && iOther->GetImpl() == GetImpl() ? 1 : 0;
+  }
+  void ApplyTransformation(const KORMathTransformation&) override;
+
+protected:
+  friend class KORBRepBody;
+  void SetBody(KORBRepBody* iBody) { _body = iBody; }
+  // Taken out of its body by an operation, or its body ended.
+  virtual void MarkRemoved()
+  {
+    _removed = 1;
+    _body = nullptr;
+  }
+
+private:
+  unsigned long _tag;
+  KORBRepBody* _body = nullptr;
+  int _removed = 0;
+};
+
+// Raised by the geometry operations the B-rep does not offer.
+[[noreturn]] void KORBRepRaiseUnavailable(const char* iOperation);
+
+template <class Itf>
+KORITOVObject* KORBRepObject<Itf>::Clone(KORCloneManager&) const
+{
+  KORBRepRaiseUnavailable("Clone");
+}
+template <class Itf>
+void KORBRepObject<Itf>::Move3D(KORTransfoManager&)
+{
+  KORBRepRaiseUnavailable("Move3D");
+}
+template <class Itf>
+KORGeometry* KORBRepObject<Itf>::CloneAndMove3D(KORTransfoManager&)
+{
+  KORBRepRaiseUnavailable("CloneAndMove3D");
+}
+template <class Itf>
+void KORBRepObject<Itf>::ApplyTransformation(const KORMathTransformation&)
+{
+  KORBRepRaiseUnavailable("ApplyTransformation");
+}
+
+#endif

@@ -1,0 +1,8 @@
+#ifndef KORListPtrKORCell_h
+#define KORListPtrKORCell_h
+
+#include "KORListOfPtr.h"
+
+KORDeclareListPtr(KORCell);
+
+#endif
