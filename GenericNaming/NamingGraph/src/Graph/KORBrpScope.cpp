@@ -166,10 +166,12 @@ void KORBrpScope::AddToScope(KORBrpObject* iNode, KORBrpRoot::BrpCheckDuplicates
   }
   if (iCheck && _nodes.Locate(iNode))
     return;
-  if (!_deleted)
-    iNode->IncCtr();
   _nodes.Append(iNode);
   iNode->AddRef();
+  // An erased scope's listings count nothing: its Restore gives the units.
+  if (_deleted)
+    return;
+  iNode->IncCtr();
   KORBrpScope* creator = iNode->_creatingScope;
   if (creator && creator != this)
     creator->IncCtr();
@@ -179,6 +181,11 @@ void KORBrpScope::RemoveFromScope(KORBrpObject* iNode)
 {
   if (!iNode || !_nodes.Locate(iNode))
     return;
+  // The listing's units go with it, the creating scope's as well: kept, it would hold that scope in
+  // the graph for ever.
+  KORBrpScope* creator = iNode->_creatingScope;
+  if (!_deleted && creator && creator != this)
+    creator->DecCtr();
   if (!_deleted)
     iNode->DecCtr();
   _nodes.RemoveValue(iNode);
@@ -190,6 +197,9 @@ void KORBrpScope::CleanScope()
   for (int i = _nodes.Size(); i >= 1; --i)
   {
     KORBrpObject* node = _nodes[i];
+    KORBrpScope* creator = node ? node->_creatingScope : nullptr;
+    if (!_deleted && creator && creator != this)
+      creator->DecCtr();
     if (node && !_deleted)
       node->DecCtr();
     _nodes.RemovePosition(i);

@@ -86,6 +86,9 @@ void KORBrpCheckReferences(const KORBrpGraphImage& iImage)
   for (size_t i = 0; i < iImage.nodes.size(); ++i)
   {
     const KORBrpNodeRecord& record = iImage.nodes[i].second;
+    // Every node of a graph comes from one of its scopes: one from none would be refused at the next save.
+    if (!isScope(record.creatingScope))
+      KORBrpCorrupted("A Node has no Creating Scope");
     for (long element : record.fathers)
     {
       if (isScope(element))

@@ -231,9 +231,10 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
   if (!iImage.scopes.empty())
   {
     ioGraph._scopeTable = new KORBrpScopeTable(2 * static_cast<int>(iImage.scopes.size()));
+    // Passive scopes too, as in the graph that was written: labels of their features still locate.
     for (KORBrpScope* scope : ioGraph._scopes)
     {
-      if (!scope || scope->IsPassive())
+      if (!scope)
         continue;
       if (!ioGraph._scopeTable->Insert(scope))
       {
