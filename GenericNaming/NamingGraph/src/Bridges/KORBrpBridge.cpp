@@ -50,7 +50,9 @@ void KORBrpBridge::Transfer(KORBrpScope* iScope)
 {
   if (!iScope)
     return;
+  // The new count is the bridge's only once the former state is recorded: undo gives it back.
   const unsigned long previousCount = _keyCount;
+  unsigned long keyCount = previousCount;
   KORListPtrKORBrpBridgeBucket buckets(static_cast<int>(iScope->GetNbNodes() + previousCount));
   for (unsigned long i = 0; i < iScope->GetNbNodes() + previousCount; ++i)
     buckets.Append(nullptr);
@@ -70,9 +72,9 @@ void KORBrpBridge::Transfer(KORBrpScope* iScope)
     iScope->Locate(label, newMatches);
     label->Erase();
     grouped.Append(newMatches);
-    unsigned long key = oldMatches.Size() > 0 ? GetKey(oldMatches[1]) : _keyCount + 1;
-    if (key > _keyCount)
-      key = ++_keyCount;
+    unsigned long key = oldMatches.Size() > 0 ? GetKey(oldMatches[1]) : 0;
+    if (key == 0 || key > previousCount)
+      key = ++keyCount;
     auto* bucket = new KORBrpBridgeBucket(static_cast<unsigned long>(newMatches.Size()));
     for (KORBrpObject* match : newMatches)
     {
@@ -95,6 +97,7 @@ void KORBrpBridge::Transfer(KORBrpScope* iScope)
   // caller's on the new one.
   KORBrpReleaseScopeGraph(_scope);
   _scope = iScope;
+  _keyCount = keyCount;
   _buckets = buckets;
 }
 
