@@ -4,6 +4,7 @@
 #include "KORBrpOctetEncoders.h"
 #include "KORBrpOctetIO.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -62,10 +63,16 @@ namespace
 void KORBrpTakeOwned(KORListPtrKORBrpLocation& ioSubLabels, const KORBrpLocationRoot* iOwner,
                      std::vector<KORBrpLocation*>& ioPending)
 {
+  const size_t start = ioPending.size();
   std::unordered_set<KORBrpLocation*> seen;
+  const bool large = ioSubLabels.Size() > 8;
   for (KORBrpLocation* sub : ioSubLabels)
   {
-    if (sub && sub->GetOwner() == iOwner && seen.insert(sub).second)
+    if (!sub || sub->GetOwner() != iOwner)
+      continue;
+    const bool repeated = large ? !seen.insert(sub).second
+                                : std::find(ioPending.begin() + start, ioPending.end(), sub) != ioPending.end();
+    if (!repeated)
       ioPending.push_back(sub);
   }
   ioSubLabels.RemoveAll();

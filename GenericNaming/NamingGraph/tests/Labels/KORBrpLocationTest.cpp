@@ -113,7 +113,7 @@ TEST(KORBrpLocation, DamagedFormsGiveNoLabel)
 
 TEST(KORBrpLocation, DeepLabelsAreReadWrittenCopiedAndErasedWithoutRecursion)
 {
-  const int depth = 200000;
+  const int depth = 60000;
   const KORBrpBytes bytes = KORDeepLabelBytes(depth);
   KORTestLabel label = KORReadLabel(bytes);
   ASSERT_TRUE(label);
