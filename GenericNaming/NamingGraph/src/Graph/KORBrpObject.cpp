@@ -68,17 +68,9 @@ void KORBrpObject::Erase()
   if (!_graph)
     return;
   KORListPtrKORBrpObject& nodes = _graph->_nodes;
-  const int rank = nodes.Locate(this);
-  if (rank == 0)
-    return;
-  const int last = nodes.Size();
-  KORBrpObject* moved = nodes[last];
-  nodes.RemovePosition(last);
-  if (rank != last)
-  {
-    nodes.RemovePosition(rank);
-    nodes.InsertAt(rank, moved);
-  }
+  const int rank = KORBrpLocateFromEnd(nodes, this);
+  if (rank)
+    KORBrpRemoveByLast(nodes, rank);
 }
 
 void KORBrpObject::Restore()

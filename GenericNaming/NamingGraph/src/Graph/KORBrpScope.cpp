@@ -396,17 +396,10 @@ void KORBrpScope::Erase()
   if (buffer && buffer->HasOpenTransaction() && !buffer->IsReplaying())
     buffer->AddModif(new KORBrpRootDeletion(this));
   KORListPtrKORBrpScope& scopes = _graph->_scopes;
-  const int rank = scopes.Locate(this);
+  const int rank = KORBrpLocateFromEnd(scopes, this);
   if (rank == 0)
     return;
-  const int last = scopes.Size();
-  KORBrpScope* moved = scopes[last];
-  scopes.RemovePosition(last);
-  if (rank != last)
-  {
-    scopes.RemovePosition(rank);
-    scopes.InsertAt(rank, moved);
-  }
+  KORBrpRemoveByLast(scopes, rank);
   if (KORBrpScopeTable* table = _graph->GetScopeTable())
     table->Remove(this);
   if (_graph->_currentScope == this)

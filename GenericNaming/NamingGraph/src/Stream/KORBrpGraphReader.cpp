@@ -14,6 +14,8 @@
 #include "KORBrpTraces.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -28,6 +30,14 @@ KORBrpScope* KORBrpTableScope(long iElement)
   KORBrpRoot* item = iElement < 0 ? nullptr : KORBrpObjectTable::Get(static_cast<unsigned long>(iElement));
   return item && item->GetTypeNumber() == KORBrpRoot::SCOPE ? static_cast<KORBrpScope*>(item) : nullptr;
 }
+
+struct KORBrpListingHash
+{
+  size_t operator()(const std::pair<unsigned long, long>& iListing) const
+  {
+    return std::hash<unsigned long>()(iListing.first * 0x9E3779B97F4A7C15ul ^ static_cast<unsigned long>(iListing.second));
+  }
+};
 
 // The naming context's index lives for the read: unset on every exit.
 class KORBrpContextIndex
@@ -120,13 +130,17 @@ void KORBrpGraphReader::ApplyScope(KORBrpScope& ioScope, const KORBrpScopeRecord
   ioScope.SetUnModifiable();
 }
 
-void KORBrpGraphReader::ApplyNode(KORBrpObject& ioNode, const KORBrpNodeRecord& iRecord)
+void KORBrpGraphReader::ApplyNode(KORBrpObject& ioNode, const KORBrpNodeRecord& iRecord, const bool* iListed)
 {
   if (KORBrpScope* scope = KORBrpTableScope(iRecord.creatingScope))
   {
     const unsigned char modifiable = scope->Modifiable();
     scope->SetModifiable();
-    ioNode.SetCreatingScope(scope, KORBrpRoot::Check);
+    // Added only when the scope's record did not list it.
+    if (iListed && *iListed)
+      ioNode._creatingScope = scope;
+    else
+      ioNode.SetCreatingScope(scope, iListed ? KORBrpRoot::NoCheck : KORBrpRoot::Check);
     if (!modifiable)
       scope->SetUnModifiable();
   }
@@ -203,9 +217,19 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
       passive.push_back(scope);
     }
   }
+  // Which scope records list which nodes, for the nodes' own records.
+  std::unordered_set<std::pair<unsigned long, long>, KORBrpListingHash> listings;
+  for (const auto& [element, record] : iImage.scopes)
+  {
+    for (long node : record.nodes)
+      listings.emplace(element, node);
+  }
   for (size_t i = 0; i < nodes.size(); ++i)
   {
-    ApplyNode(*nodes[i], iImage.nodes[i].second);
+    const KORBrpNodeRecord& record = iImage.nodes[i].second;
+    const bool listed = record.creatingScope >= 0 &&
+                        listings.count({static_cast<unsigned long>(record.creatingScope), static_cast<long>(iImage.nodes[i].first)});
+    ApplyNode(*nodes[i], record, &listed);
     // A node that no scope listed dies here.
     nodes[i]->Release();
   }

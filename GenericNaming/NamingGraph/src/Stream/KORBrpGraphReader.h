@@ -15,7 +15,9 @@ class KORBrpGraphReader
 public:
   static void Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iImage);
   static void ApplyScope(KORBrpScope& ioScope, const KORBrpScopeRecord& iRecord);
-  static void ApplyNode(KORBrpObject& ioNode, const KORBrpNodeRecord& iRecord);
+  // iListed: whether the creating scope's record listed the node (known to the graph reader); null
+  // to look in the scope's list.
+  static void ApplyNode(KORBrpObject& ioNode, const KORBrpNodeRecord& iRecord, const bool* iListed = nullptr);
   static void ApplyBridge(KORBrpBridge& ioBridge, const KORBrpBridgeRecord& iRecord);
 };
 
