@@ -162,7 +162,9 @@ KORBrpScope* KORBrpGraph::FindScope(const KORBaseUnknown_var& iFeature) const
 {
   for (KORBrpScope* scope : _scopes)
   {
-    if (scope && scope->GetSpecObject() == iFeature.GetPointer() && !scope->IsPassive())
+    // The same object, whichever of its interfaces each side holds.
+    KORBaseUnknown* feature = scope ? scope->GetSpecObject() : nullptr;
+    if (feature && iFeature && feature->IsEqual(iFeature.GetPointer()) && !scope->IsPassive())
       return scope;
   }
   return nullptr;

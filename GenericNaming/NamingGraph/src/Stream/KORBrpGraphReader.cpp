@@ -117,7 +117,7 @@ void KORBrpGraphReader::ApplyScope(KORBrpScope& ioScope, const KORBrpScopeRecord
     {
       for (const _SEQUENCE_octet& identifier : iRecord.objects)
       {
-        KORBaseUnknown* object = KORBrpContextObject(graph->_context, identifier, "KORBaseUnknown");
+        KORBaseUnknown* object = KORBrpContextObject(graph->_context, identifier, nullptr);
         if (!object)
           continue;
         if (KORBaseUnknown* identity = KORBrpIdentity(object))
@@ -164,7 +164,7 @@ void KORBrpGraphReader::ApplyNode(KORBrpObject& ioNode, const KORBrpNodeRecord& 
   {
     for (const _SEQUENCE_octet& identifier : iRecord.objects)
     {
-      KORBaseUnknown* object = KORBrpContextObject(graph->_context, identifier, "KORBaseUnknown");
+      KORBaseUnknown* object = KORBrpContextObject(graph->_context, identifier, nullptr);
       if (!object)
         continue;
       if (KORBaseUnknown* identity = KORBrpIdentity(object))

@@ -268,7 +268,7 @@ void KORBrpStream::ReadAssociatedObject(KORBaseUnknown_var& oObject, const KORIN
   ReadBytes(identifier);
   if (!iContext)
     KORBrpThrow(0x20003, "Unspecified Naming Context", "Unspecified Naming Context");
-  KORBaseUnknown* object = KORBrpContextObject(iContext, identifier, "KORBaseUnknown");
+  KORBaseUnknown* object = KORBrpContextObject(iContext, identifier, nullptr);
   oObject = object;
   if (object)
     object->Release();
