@@ -96,6 +96,7 @@ private:
   virtual void DecCtr();
   void AddSon(KORBrpObject* iSon);
   void LinkFather(KORBrpObject* iFather);
+  bool FathersMayBeSet();
   void ReadInfoBlock(KORBrpStream& ioStream);
 
   KORListPtrKORBrpObject* _fathers = nullptr;

@@ -105,19 +105,24 @@ void KORBrpObject::LinkFather(KORBrpObject* iFather)
     scope->IncCtr();
 }
 
-void KORBrpObject::SetFather(KORBrpObject* iFather)
+bool KORBrpObject::FathersMayBeSet()
 {
   if (!_modifiable)
   {
     KORBrpTraceLine("KORBrpObject::SetFather ignored : Node isn't modifiable");
-    return;
+    return false;
   }
   if (_fathers)
   {
     KORBrpTraceLine("WARNING : _fathers has already been set, modification ignored");
-    return;
+    return false;
   }
-  if (!iFather)
+  return true;
+}
+
+void KORBrpObject::SetFather(KORBrpObject* iFather)
+{
+  if (!FathersMayBeSet() || !iFather)
     return;
   _fathers = new KORListPtrKORBrpObject();
   LinkFather(iFather);
@@ -125,17 +130,7 @@ void KORBrpObject::SetFather(KORBrpObject* iFather)
 
 void KORBrpObject::SetFather(const KORListPtrKORBrpObject& iFathers)
 {
-  if (!_modifiable)
-  {
-    KORBrpTraceLine("KORBrpObject::SetFather ignored : Node isn't modifiable");
-    return;
-  }
-  if (_fathers)
-  {
-    KORBrpTraceLine("WARNING : _fathers has already been set, modification ignored");
-    return;
-  }
-  if (iFathers.Size() == 0)
+  if (!FathersMayBeSet() || iFathers.Size() == 0)
     return;
   _fathers = new KORListPtrKORBrpObject(iFathers.Size());
   for (KORBrpObject* father : iFathers)
@@ -163,20 +158,10 @@ void KORBrpObject::RemoveFather(KORBrpObject* iFather)
 
 void KORBrpObject::ChangeFather(KORBrpObject* iFather)
 {
-  if (!_modifiable)
-  {
-    KORBrpTraceLine("KORBrpObject::ChangeFather ignored : Node isnt modifiable");
-    return;
-  }
-  if (_fathers)
-  {
-    for (int i = _fathers->Size(); i >= 1; --i)
-      RemoveFather((*_fathers)[i]);
-    delete _fathers;
-    _fathers = nullptr;
-  }
+  KORListPtrKORBrpObject fathers;
   if (iFather)
-    SetFather(iFather);
+    fathers.Append(iFather);
+  ChangeFather(fathers);
 }
 
 void KORBrpObject::ChangeFather(const KORListPtrKORBrpObject& iFathers)

@@ -132,6 +132,37 @@ void KORBrpCheckReferences(const KORBrpGraphImage& iImage)
   }
 }
 
+// A count, then that many length-prefixed entries of one type; each record is decoded from its own
+// bytes (whatever it leaves unread is skipped).
+template <class Record>
+void KORBrpDecodeEntries(KORBrpStream& ioStream, KORBrpStream& ioScratch, short iType, const char* iOtherType,
+                         std::vector<std::pair<unsigned long, Record>>& oEntries,
+                         void (*iDecode)(KORBrpStream&, Record&))
+{
+  unsigned long count = 0;
+  ioStream.ReadULong(count);
+  KORBrpCheckCount(ioStream, count, 10);
+  oEntries.reserve(count);
+  for (unsigned long i = 0; i < count; ++i)
+  {
+    short type = 0;
+    unsigned long element = 0;
+    unsigned long length = 0;
+    ioStream.ReadShort(type);
+    ioStream.ReadULong(element);
+    ioStream.ReadULong(length);
+    KORBrpSubStream(ioStream, length, ioScratch);
+    // Scopes and nodes each in their own part.
+    const short otherType = iType == KORBrpRoot::SCOPE ? KORBrpRoot::OBJECT : KORBrpRoot::SCOPE;
+    if (type == otherType)
+      KORBrpCorrupted(iOtherType);
+    if (type != iType)
+      KORBrpCorrupted("Unknown Type Found");
+    oEntries.emplace_back(element, Record());
+    iDecode(ioScratch, oEntries.back().second);
+  }
+}
+
 void KORBrpDecodeBridgeSection(KORBrpStream& ioStream, KORBrpGraphImage& oImage, int iDepth)
 {
   unsigned short slots = 0;
@@ -299,45 +330,10 @@ void KORBrpDecodeGraph(KORBrpStream& ioStream, KORBrpGraphImage& oImage, int iDe
     ioStream.ReadULong(oImage.current);
   }
   KORBrpStream scratch(0ul);
-  auto readEntry = [&](short& oType, unsigned long& oElement) {
-    ioStream.ReadShort(oType);
-    ioStream.ReadULong(oElement);
-    unsigned long length = 0;
-    ioStream.ReadULong(length);
-    KORBrpSubStream(ioStream, length, scratch);
-    scratch.ResetPosition();
-  };
-  unsigned long count = 0;
-  ioStream.ReadULong(count);
-  KORBrpCheckCount(ioStream, count, 10);
-  oImage.scopes.reserve(count);
-  for (unsigned long i = 0; i < count; ++i)
-  {
-    short type = 0;
-    unsigned long element = 0;
-    readEntry(type, element);
-    if (type == KORBrpRoot::OBJECT)
-      KORBrpCorrupted("An Object has been found in Scopes' list");
-    if (type != KORBrpRoot::SCOPE)
-      KORBrpCorrupted("Unknown Type Found");
-    oImage.scopes.emplace_back(element, KORBrpScopeRecord());
-    KORBrpDecodeScope(scratch, oImage.scopes.back().second);
-  }
-  ioStream.ReadULong(count);
-  KORBrpCheckCount(ioStream, count, 10);
-  oImage.nodes.reserve(count);
-  for (unsigned long i = 0; i < count; ++i)
-  {
-    short type = 0;
-    unsigned long element = 0;
-    readEntry(type, element);
-    if (type == KORBrpRoot::SCOPE)
-      KORBrpCorrupted("A Scope has been found in Objects' list");
-    if (type != KORBrpRoot::OBJECT)
-      KORBrpCorrupted("Unknown Type Found");
-    oImage.nodes.emplace_back(element, KORBrpNodeRecord());
-    KORBrpDecodeNode(scratch, oImage.nodes.back().second);
-  }
+  KORBrpDecodeEntries(ioStream, scratch, KORBrpRoot::SCOPE, "An Object has been found in Scopes' list", oImage.scopes,
+                      KORBrpDecodeScope);
+  KORBrpDecodeEntries(ioStream, scratch, KORBrpRoot::OBJECT, "A Scope has been found in Objects' list", oImage.nodes,
+                      KORBrpDecodeNode);
   if (version >= 8)
   {
     unsigned long length = 0;
