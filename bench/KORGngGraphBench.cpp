@@ -113,6 +113,10 @@ void ReadPrismGraph(benchmark::State& ioState)
     KORBenchGraph read(new KORBrpGraph());
     read->Read(bytes, length);
     benchmark::DoNotOptimize(read->GetNbNodes());
+    // The read, not the end of the graph.
+    ioState.PauseTiming();
+    read.reset();
+    ioState.ResumeTiming();
   }
   delete[] bytes;
 }

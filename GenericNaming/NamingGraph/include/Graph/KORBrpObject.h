@@ -106,6 +106,8 @@ private:
   _SEQUENCE_octet _name;
   _SEQUENCE_octet _annotation;
   unsigned char _modification = 1;
+  // While a stream is read: its creating scope's record listed it.
+  unsigned char _listedByCreator = 0;
 };
 
 #endif

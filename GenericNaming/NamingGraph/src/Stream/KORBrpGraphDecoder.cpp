@@ -56,22 +56,25 @@ void KORBrpSubStream(KORBrpStream& ioStream, unsigned long iCount, KORBrpStream&
 // Element numbers name one item each; references name items of the right kind; fathers never loop.
 void KORBrpCheckReferences(const KORBrpGraphImage& iImage)
 {
-  std::unordered_map<unsigned long, short> kinds;
+  // Element number: kind and rank among the nodes.
+  std::unordered_map<unsigned long, std::pair<short, size_t>> items;
+  items.reserve(iImage.scopes.size() + iImage.nodes.size());
   for (const auto& entry : iImage.scopes)
   {
-    if (!kinds.emplace(entry.first, KORBrpRoot::SCOPE).second)
+    if (!items.emplace(entry.first, std::make_pair(KORBrpRoot::SCOPE, size_t(0))).second)
       KORBrpCorrupted("Element Number Found Twice");
   }
-  std::unordered_map<unsigned long, size_t> nodeIndex;
   for (size_t i = 0; i < iImage.nodes.size(); ++i)
   {
-    if (!kinds.emplace(iImage.nodes[i].first, KORBrpRoot::OBJECT).second)
+    if (!items.emplace(iImage.nodes[i].first, std::make_pair(KORBrpRoot::OBJECT, i)).second)
       KORBrpCorrupted("Element Number Found Twice");
-    nodeIndex.emplace(iImage.nodes[i].first, i);
   }
+  auto find = [&](long iElement) {
+    return iElement < 0 ? items.end() : items.find(static_cast<unsigned long>(iElement));
+  };
   auto isScope = [&](long iElement) {
-    const auto found = iElement < 0 ? kinds.end() : kinds.find(static_cast<unsigned long>(iElement));
-    return found != kinds.end() && found->second == KORBrpRoot::SCOPE;
+    const auto found = find(iElement);
+    return found != items.end() && found->second.first == KORBrpRoot::SCOPE;
   };
   for (const auto& entry : iImage.scopes)
   {
@@ -97,9 +100,9 @@ void KORBrpCheckReferences(const KORBrpGraphImage& iImage)
     const std::vector<long>& links = record.fathers.empty() ? record.infoFathers : record.fathers;
     for (long element : links)
     {
-      const auto found = element < 0 ? nodeIndex.end() : nodeIndex.find(static_cast<unsigned long>(element));
-      if (found != nodeIndex.end())
-        fathers[i].push_back(found->second);
+      const auto found = find(element);
+      if (found != items.end() && found->second.first == KORBrpRoot::OBJECT)
+        fathers[i].push_back(found->second.second);
     }
   }
   // Depth-first colouring without recursion: a father met while on the path closes a loop.

@@ -14,7 +14,6 @@
 #include "KORBrpTraces.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 namespace
@@ -30,14 +29,6 @@ KORBrpScope* KORBrpTableScope(long iElement)
   KORBrpRoot* item = iElement < 0 ? nullptr : KORBrpObjectTable::Get(static_cast<unsigned long>(iElement));
   return item && item->GetTypeNumber() == KORBrpRoot::SCOPE ? static_cast<KORBrpScope*>(item) : nullptr;
 }
-
-struct KORBrpListingHash
-{
-  size_t operator()(const std::pair<unsigned long, long>& iListing) const
-  {
-    return std::hash<unsigned long>()(iListing.first * 0x9E3779B97F4A7C15ul ^ static_cast<unsigned long>(iListing.second));
-  }
-};
 
 // The naming context's index lives for the read: unset on every exit.
 class KORBrpContextIndex
@@ -106,7 +97,12 @@ void KORBrpGraphReader::ApplyScope(KORBrpScope& ioScope, const KORBrpScopeRecord
     ioScope._time = iRecord.time;
   ioScope.SetAssociatedFeature(iRecord.specId);
   for (long element : iRecord.nodes)
-    ioScope.AddToScope(KORBrpTableNode(element), KORBrpRoot::NoCheck);
+  {
+    KORBrpObject* node = KORBrpTableNode(element);
+    ioScope.AddToScope(node, KORBrpRoot::NoCheck);
+    if (node && node->_creatingScope == &ioScope)
+      node->_listedByCreator = 1;
+  }
   if (!iRecord.objects.empty())
   {
     if (!graph)
@@ -217,18 +213,12 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
       passive.push_back(scope);
     }
   }
-  // Which scope records list which nodes, for the nodes' own records.
-  std::unordered_set<std::pair<unsigned long, long>, KORBrpListingHash> listings;
-  for (const auto& [element, record] : iImage.scopes)
-  {
-    for (long node : record.nodes)
-      listings.emplace(element, node);
-  }
   for (size_t i = 0; i < nodes.size(); ++i)
   {
     const KORBrpNodeRecord& record = iImage.nodes[i].second;
-    const bool listed = record.creatingScope >= 0 &&
-                        listings.count({static_cast<unsigned long>(record.creatingScope), static_cast<long>(iImage.nodes[i].first)});
+    // Whether its creating scope's record listed it (noted while the scope records were read).
+    const bool listed = nodes[i]->_listedByCreator != 0;
+    nodes[i]->_listedByCreator = 0;
     ApplyNode(*nodes[i], record, &listed);
     // A node that no scope listed dies here.
     nodes[i]->Release();
