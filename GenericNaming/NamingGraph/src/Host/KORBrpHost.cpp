@@ -1,32 +1,61 @@
 #include "KORBrpHost.h"
 
+#include "KORIGenericNamed.h"
+#include "KORILinkableObject.h"
 #include "KORINamingContext.h"
 
-#include <cstring>
+size_t KORBrpOctetCount(const _SEQUENCE_octet& iOctets) { return iOctets.length(); }
 
-size_t KORBrpOctetCount(const _SEQUENCE_octet& iOctets) { return iOctets.bytes.size(); }
-const unsigned char* KORBrpOctetData(const _SEQUENCE_octet& iOctets) { return iOctets.bytes.data(); }
+const unsigned char* KORBrpOctetData(const _SEQUENCE_octet& iOctets) { return iOctets.get_buffer(); }
+
 void KORBrpOctetAssign(_SEQUENCE_octet& oOctets, const unsigned char* iData, size_t iCount)
 {
-  oOctets.bytes.assign(iData, iData + (iData ? iCount : 0));
+  oOctets = _SEQUENCE_octet(iData ? static_cast<unsigned long>(iCount) : 0ul, iData);
 }
-bool KORBrpOctetEqual(const _SEQUENCE_octet& iLeft, const _SEQUENCE_octet& iRight) { return iLeft.bytes == iRight.bytes; }
+
+bool KORBrpOctetEqual(const _SEQUENCE_octet& iLeft, const _SEQUENCE_octet& iRight) { return iLeft == iRight; }
 
 KORBaseUnknown* KORBrpIdentity(KORBaseUnknown* iObject)
 {
-  if (!iObject)
-    return nullptr;
-  KORBaseUnknown* identity = iObject->GetImpl(0);
+  KORBaseUnknown* identity = iObject ? iObject->GetImpl(0) : nullptr;
   if (identity)
     identity->AddRef();
   return identity;
 }
 
-bool KORBrpGetIdentifier(KORBaseUnknown*, _SEQUENCE_octet&, bool&) { return false; }
-KORBaseUnknown* KORBrpContextObject(KORINamingContext* iContext, const _SEQUENCE_octet& iIdentifier, const char* iName)
+bool KORBrpGetIdentifier(KORBaseUnknown* iObject, _SEQUENCE_octet& oIdentifier, bool& oUuid)
 {
-  return iContext ? iContext->GetObject_B(iIdentifier, nullptr, iName) : nullptr;
+  oUuid = false;
+  KORILinkableObject_var linkable(iObject);
+  if (!linkable)
+    return false;
+  linkable->GetIdentifier(oIdentifier, oUuid);
+  return true;
 }
-void KORBrpContextCreateIndex(KORINamingContext* iContext) { iContext->CreateIndex(); }
-void KORBrpContextUnsetIndex(KORINamingContext* iContext) { iContext->UnsetIndex(); }
-void KORBrpTellNamingState(KORBaseUnknown*, int) {}
+
+KORBaseUnknown* KORBrpContextObject(KORINamingContext* iContext, const _SEQUENCE_octet& iIdentifier,
+                                    const char* iInterfaceName)
+{
+  return iContext ? iContext->GetObject_B(iIdentifier, nullptr, iInterfaceName) : nullptr;
+}
+
+void KORBrpContextCreateIndex(KORINamingContext* iContext)
+{
+  if (iContext)
+    iContext->CreateIndex();
+}
+
+void KORBrpContextUnsetIndex(KORINamingContext* iContext)
+{
+  if (iContext)
+    iContext->UnsetIndex();
+}
+
+void KORBrpTellNamingState(KORBaseUnknown* iObject, int iState)
+{
+  KORIGenericNamed_var named(iObject);
+  if (!named)
+    return;
+  int state = iState;
+  named->TellNamingState(state);
+}
