@@ -14,6 +14,7 @@
 #include "KORSpecAttrKind.h"
 #include "TIE_KORICreateInstance.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <vector>
@@ -231,10 +232,12 @@ void KORBrpDropFeature(KORBaseUnknown* iContainer, KOREarlySpecBrpLocation* iFea
 }
 } // namespace
 
-KORISpecObject_var KORBrpFeatureFromLocation(const KORBrpLocation* iLabel, const KORIContainer_var& iContainer)
+namespace
 {
-  if (!iLabel)
-    return KORISpecObject_var();
+// One feature of a label, without its sub-labels' features; null when its creating feature is not in
+// the container's context (the feature then leaves the container).
+KORISpecObject_var KORBrpStoreOne(const KORBrpLocation& iLabel, const KORIContainer_var& iContainer)
+{
   auto* feature = new KOREarlySpecBrpLocation("BrpLocation", iContainer.GetPointer());
   feature->AddAttribute("data", KOREarlyDataBrpLocation::Create(), 1, 0, 1);
   KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(feature));
@@ -244,12 +247,12 @@ KORISpecObject_var KORBrpFeatureFromLocation(const KORBrpLocation* iLabel, const
     return KORISpecObject_var();
   }
   const KORBrpLocationKeys& keys = KORBrpKeysOf(access);
-  if (const _SEQUENCE_octet* name = iLabel->GetName())
+  if (const _SEQUENCE_octet* name = iLabel.GetName())
   {
     for (size_t i = 0; i < KORBrpOctetCount(*name); ++i)
       access->SetOctet(keys.name, KORBrpOctetData(*name)[i], static_cast<int>(i) + 1);
   }
-  const _SEQUENCE_octet* specId = iLabel->GetCreatingSpecId();
+  const _SEQUENCE_octet* specId = iLabel.GetCreatingSpecId();
   if (specId && KORBrpOctetCount(*specId) > 0)
   {
     KORINamingContext_var context(iContainer.GetPointer());
@@ -272,34 +275,74 @@ KORISpecObject_var KORBrpFeatureFromLocation(const KORBrpLocation* iLabel, const
     access->SetSpecObject(keys.creatingSpec, static_cast<KORISpecObject*>(creating), 0);
     creating->Release();
   }
-  const int count = iLabel->IsAModification() ? iLabel->GetNbParents() : iLabel->GetNbIdentifiers();
-  for (int i = 1; i <= count; ++i)
-  {
-    const KORBrpLocation* sub = iLabel->IsAModification() ? iLabel->GetParent(i) : iLabel->GetIdentifier(i);
-    KORISpecObject_var stored = KORBrpFeatureFromLocation(sub, iContainer);
-    access->SetSpecObject(keys.idents, stored, access->GetListSize(keys.idents) + 1);
-  }
   KORISpecObject_var result(static_cast<KORISpecObject*>(feature));
   feature->Release();
   return result;
 }
 
-KORBrpLocation* KORBrpLocationFromFeature(KORISpecObject* iFeature)
+int KORBrpSubLabelCount(const KORBrpLocation& iLabel)
 {
-  KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(iFeature));
-  if (!iFeature || !access)
-    return nullptr;
-  const KORBrpLocationKeys& keys = KORBrpKeysOf(access);
-  KORISpecObject* creating = access->GetSpecObject(keys.creatingSpec, 0);
+  return iLabel.IsAModification() ? iLabel.GetNbParents() : iLabel.GetNbIdentifiers();
+}
+
+const KORBrpLocation* KORBrpSubLabel(const KORBrpLocation& iLabel, int iIndex)
+{
+  return iLabel.IsAModification() ? iLabel.GetParent(iIndex) : iLabel.GetIdentifier(iIndex);
+}
+} // namespace
+
+// Labels and feature trees are walked with explicit stacks: a label read from bytes may be as deep as
+// its bytes allow.
+KORISpecObject_var KORBrpFeatureFromLocation(const KORBrpLocation* iLabel, const KORIContainer_var& iContainer)
+{
+  if (!iLabel)
+    return KORISpecObject_var();
+  KORISpecObject_var root = KORBrpStoreOne(*iLabel, iContainer);
+  if (!root)
+    return root;
+  struct Pending
+  {
+    const KORBrpLocation* label;
+    KORISpecObject_var feature;
+    int next;
+  };
+  std::vector<Pending> stack{{iLabel, root, 1}};
+  while (!stack.empty())
+  {
+    Pending& top = stack.back();
+    if (top.next > KORBrpSubLabelCount(*top.label))
+    {
+      stack.pop_back();
+      continue;
+    }
+    const KORBrpLocation* sub = KORBrpSubLabel(*top.label, top.next++);
+    KORISpecObject_var stored = sub ? KORBrpStoreOne(*sub, iContainer) : KORISpecObject_var();
+    KORISpecAttrAccess_var access(top.feature.GetPointer());
+    const KORBrpLocationKeys& keys = KORBrpKeysOf(access);
+    // A sub-label that cannot be stored takes its place as a null handle.
+    access->SetSpecObject(keys.idents, stored, access->GetListSize(keys.idents) + 1);
+    if (stored)
+      stack.push_back({sub, stored, 1});
+  }
+  return root;
+}
+
+namespace
+{
+// The label of one feature, without its sub-labels.
+KORBrpLocation* KORBrpRebuildOne(KORISpecAttrAccess* iAccess)
+{
+  const KORBrpLocationKeys& keys = KORBrpKeysOf(iAccess);
+  KORISpecObject* creating = iAccess->GetSpecObject(keys.creatingSpec, 0);
   auto* label = new KORBrpLocation();
   if (!creating)
     label->SetModification();
-  const int octets = access->GetListSize(keys.name);
+  const int octets = iAccess->GetListSize(keys.name);
   if (octets > 0)
   {
     std::vector<unsigned char> name;
     for (int i = 1; i <= octets; ++i)
-      name.push_back(access->GetOctet(keys.name, i));
+      name.push_back(iAccess->GetOctet(keys.name, i));
     _SEQUENCE_octet value;
     KORBrpOctetAssign(value, name.data(), name.size());
     label->SetName(value);
@@ -316,15 +359,47 @@ KORBrpLocation* KORBrpLocationFromFeature(KORISpecObject* iFeature)
     }
     creating->Release();
   }
-  const int subs = access->GetListSize(keys.idents);
-  for (int i = 1; i <= subs; ++i)
-  {
-    KORISpecObject* sub = access->GetSpecObject(keys.idents, i);
-    if (!sub)
-      continue;
-    if (KORBrpLocation* read = KORBrpLocationFromFeature(sub))
-      label->Aggregate(read);
-    sub->Release();
-  }
   return label;
+}
+} // namespace
+
+KORBrpLocation* KORBrpLocationFromFeature(KORISpecObject* iFeature)
+{
+  KORISpecAttrAccess_var rootAccess(static_cast<KORBaseUnknown*>(iFeature));
+  if (!iFeature || !rootAccess)
+    return nullptr;
+  KORBrpLocation* root = KORBrpRebuildOne(rootAccess);
+  struct Pending
+  {
+    KORISpecAttrAccess_var access;
+    KORBrpLocation* label;
+    int next;
+  };
+  // The features on the way down: one met again is a loop, and is left out.
+  std::vector<KORBaseUnknown*> path{iFeature->GetImpl(0)};
+  std::vector<Pending> stack{{rootAccess, root, 1}};
+  while (!stack.empty())
+  {
+    Pending& top = stack.back();
+    const KORBrpLocationKeys& keys = KORBrpKeysOf(top.access);
+    if (top.next > top.access->GetListSize(keys.idents))
+    {
+      stack.pop_back();
+      path.pop_back();
+      continue;
+    }
+    KORISpecObject* sub = top.access->GetSpecObject(keys.idents, top.next++);
+    KORISpecAttrAccess_var subAccess(static_cast<KORBaseUnknown*>(sub));
+    KORBaseUnknown* identity = sub ? sub->GetImpl(0) : nullptr;
+    if (sub && subAccess && std::find(path.begin(), path.end(), identity) == path.end())
+    {
+      KORBrpLocation* label = KORBrpRebuildOne(subAccess);
+      top.label->Aggregate(label);
+      path.push_back(identity);
+      stack.push_back({subAccess, label, 1});
+    }
+    if (sub)
+      sub->Release();
+  }
+  return root;
 }
