@@ -200,12 +200,22 @@ int KORBrpObject::IsDescendantOf(const KORBrpObject* iNode) const
 {
   if (this == iNode)
     return 1;
-  if (!_modification || !_fathers)
-    return 0;
-  for (const KORBrpObject* father : *_fathers)
+  // Through modifications only, each visited once.
+  std::unordered_set<const KORBrpObject*> visited{this};
+  std::vector<const KORBrpObject*> pending{this};
+  while (!pending.empty())
   {
-    if (father && father->IsDescendantOf(iNode))
-      return 1;
+    const KORBrpObject* node = pending.back();
+    pending.pop_back();
+    if (!node->_modification || !node->_fathers)
+      continue;
+    for (const KORBrpObject* father : *node->_fathers)
+    {
+      if (father == iNode)
+        return 1;
+      if (father && visited.insert(father).second)
+        pending.push_back(father);
+    }
   }
   return 0;
 }
@@ -384,43 +394,70 @@ void KORBrpObject::FindNodeWithSameAssociatedObjectInMarkedScope(KORListPtrKORBr
 
 // ---- Labels ----
 
+// Built with an explicit stack: a derivation read from a stream may be as long as its bytes allow.
 KORBrpLocation* KORBrpObject::GetLocation() const
 {
-  if (_modification && _fathers && _fathers->Size() > 0)
+  struct Task
   {
-    if (_fathers->Size() == 1)
-      return (*_fathers)[1] ? (*_fathers)[1]->GetLocation() : nullptr;
+    const KORBrpObject* node;
+    KORBrpLocation* into; // the label that takes the new one as a sub-label; null for the result
+  };
+  KORBrpLocation* result = nullptr;
+  std::vector<Task> stack{{this, nullptr}};
+  while (!stack.empty())
+  {
+    const Task task = stack.back();
+    stack.pop_back();
+    // A modification with one father, or whose grand-fathers are one node, is named as that node.
+    const KORBrpObject* node = task.node;
     KORListPtrKORBrpObject granFathers;
-    const_cast<KORBrpObject*>(this)->SearchGranFathers(granFathers, nullptr);
-    KORBrpRemoveDuplicates(granFathers);
-    if (granFathers.Size() == 1)
-      return granFathers[1]->GetLocation();
-    auto* label = new KORBrpLocation();
-    label->SetModification();
-    for (KORBrpObject* granFather : granFathers)
+    bool several = false;
+    while (node && node->_modification && node->_fathers && node->_fathers->Size() > 0)
     {
-      if (KORBrpLocation* parent = granFather->GetLocation())
-        label->Aggregate(parent);
-    }
-    return label;
-  }
-  auto* label = new KORBrpLocation();
-  label->SetIdentity();
-  if (_creatingScope)
-    label->SetCreatingSpecId(KORBrpWrite(_creatingScope->GetAssociatedFeature()));
-  if (KORBrpOctetCount(_name))
-    label->SetName(_name);
-  if (_fathers)
-  {
-    for (KORBrpObject* father : *_fathers)
-    {
-      if (!father)
+      if (node->_fathers->Size() == 1)
+      {
+        node = (*node->_fathers)[1];
         continue;
-      if (KORBrpLocation* identifier = father->GetLocation())
-        label->Aggregate(identifier);
+      }
+      granFathers.RemoveAll();
+      const_cast<KORBrpObject*>(node)->SearchGranFathers(granFathers, nullptr);
+      KORBrpRemoveDuplicates(granFathers);
+      if (granFathers.Size() != 1)
+      {
+        several = true;
+        break;
+      }
+      node = granFathers[1];
+    }
+    if (!node)
+      continue;
+    auto* label = new KORBrpLocation();
+    const KORListPtrKORBrpObject* subs = nullptr;
+    if (several)
+    {
+      label->SetModification();
+      subs = &granFathers;
+    }
+    else
+    {
+      label->SetIdentity();
+      if (node->_creatingScope)
+        label->SetCreatingSpecId(KORBrpWrite(node->_creatingScope->GetAssociatedFeature()));
+      if (KORBrpOctetCount(node->_name))
+        label->SetName(node->_name);
+      subs = node->_fathers;
+    }
+    if (task.into)
+      task.into->Aggregate(label);
+    else
+      result = label;
+    for (int i = subs ? subs->Size() : 0; i >= 1; --i)
+    {
+      if ((*subs)[i])
+        stack.push_back({(*subs)[i], label});
     }
   }
-  return label;
+  return result;
 }
 
 int KORBrpObject::MatchLocation(const KORBrpLocation* iLabel) const

@@ -223,3 +223,27 @@ TEST(KORBrpObject, InfoNameAndFrozenNodes)
   EXPECT_EQ(cell->GetOwnCount(), 1u);
   cell->Release();
 }
+
+TEST(KORBrpObject, LongDerivationsAreNamedWithoutRecursion)
+{
+  KORTestGraph graph(new KORBrpGraph());
+  KORBrpScope* scope = graph->CreateScope(1, 1);
+  KORBrpObject* node = KORCreationNode(scope, "0");
+  const int length = 30000;
+  for (int i = 1; i < length; ++i)
+  {
+    KORBrpObject* next = KORCreationNode(scope, "n");
+    next->SetFather(node);
+    node = next;
+  }
+  KORBrpObject* modification = scope->CreateNode();
+  modification->SetFather(node);
+  KORTestLabel label(modification->GetLocation());
+  ASSERT_TRUE(label);
+  int depth = 0;
+  for (const KORBrpLocation* walk = label.get(); walk; walk = walk->GetIdentifier(1))
+    ++depth;
+  EXPECT_EQ(depth, length);
+  EXPECT_EQ(modification->IsDescendantOf(node), 1);
+  EXPECT_EQ(node->IsDescendantOf(modification), 0);
+}
