@@ -63,6 +63,15 @@ KORBrpGraph::~KORBrpGraph()
   }
   _nodes.RemoveAll();
   DeleteAllScopes();
+  // Scopes that still count each other (listings or fathers looping between scopes, as a damaged
+  // stream may give) are let go all the same: the graph holds nothing after its end.
+  while (_scopes.Size() > 0)
+  {
+    KORBrpScope* scope = _scopes[_scopes.Size()];
+    _scopes.RemovePosition(_scopes.Size());
+    scope->ClearGraph();
+    scope->Release();
+  }
   delete _scopeTable;
   _scopeTable = nullptr;
   delete _bridgeTable;
