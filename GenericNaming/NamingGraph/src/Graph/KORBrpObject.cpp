@@ -466,6 +466,12 @@ int KORBrpObject::MatchLocation(const KORBrpLocation* iLabel) const
     return 0;
   if (_modification && _fathers && _fathers->Size() > 0)
   {
+    // A chain of modifications with one father each is followed without recursion.
+    const KORBrpObject* node = this;
+    while (node->_modification && node->_fathers && node->_fathers->Size() == 1 && (*node->_fathers)[1])
+      node = (*node->_fathers)[1];
+    if (node != this)
+      return node->MatchLocation(iLabel);
     for (const KORBrpObject* father : *_fathers)
     {
       if (father && father->MatchLocation(iLabel))
