@@ -27,6 +27,11 @@ KORBrpError::KORBrpError(unsigned int iId, const char* iRequest, const char* iDi
   SetParameters(2, iRequest ? iRequest : "", iDiagnostic ? iDiagnostic : "");
 }
 
+KORBrpError::KORBrpError(unsigned int iId, const KORUnicodeString& iRequest, const KORUnicodeString& iDiagnostic)
+  : KORBrpError(iId, iRequest.ConvertToChar(), iDiagnostic.ConvertToChar())
+{
+}
+
 void KORBrpError::GetErrorTable(unsigned int* oCount, const KORErrDsc** oRows) const
 {
   if (oCount)

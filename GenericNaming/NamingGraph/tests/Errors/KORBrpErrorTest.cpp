@@ -13,6 +13,8 @@ TEST(KORBrpError, MessagesOfTheThreeRows)
   EXPECT_EQ(reading.GetNLSDiagnostic(), "Error Reading BRepAccess Information : Wrong Length.");
   const KORBrpError writing(0x20002, "", "Associated Object is not Linkable");
   EXPECT_EQ(writing.GetNLSDiagnostic(), "Error Writing BRepAccess Information : Associated Object is not Linkable.");
+  const KORBrpError unicode(0x20003, KORUnicodeString("Corrupted File"), KORUnicodeString("Wrong Length"));
+  EXPECT_EQ(unicode.GetNLSDiagnostic(), reading.GetNLSDiagnostic());
   const KORBrpError plain(0x20001, "a", "b");
   EXPECT_EQ(plain.GetNLSRequest(), "a.");
   EXPECT_EQ(plain.GetNLSDiagnostic(), "b.");

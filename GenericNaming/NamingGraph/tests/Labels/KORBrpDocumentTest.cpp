@@ -6,6 +6,9 @@
 #include "KORBrpObject.h"
 #include "KORBrpScope.h"
 #include "KORBrpStream.h"
+#include "KOREarlyDataBrpLocation.h"
+#include "KOREarlyDataFactoryBrpLocation.h"
+#include "KOREarlySpecDescription.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORINamingContext.h"
@@ -147,4 +150,35 @@ TEST_F(KORBrpDocumentTest, BrpReferencesRoundTrip)
   ASSERT_TRUE(groupBack);
   EXPECT_EQ(KORTestBytes(groupBack->GetSequence()), KORTestBytes(both->GetSequence()));
   group->Release();
+}
+
+TEST(KOREarlyDataBrpLocation, DescriptionAndCopies)
+{
+  KOREarlyDataBrpLocation* data = KOREarlyDataBrpLocation::Create();
+  EXPECT_STREQ(data->GetName(), "BrpLocation");
+  ASSERT_TRUE(data->GetSpecObjects());
+  EXPECT_EQ(data->GetSpecObjects()->Size(), 1);
+  EXPECT_EQ(data->GetComponents(), nullptr);
+  data->AllocateComponents(2);
+  data->AllocateOctets(3);
+  KOREarlySpecDescription description;
+  data->StoreValueDescriptions("data", description);
+  ASSERT_EQ(description.GetValues().size(), 3u);
+  EXPECT_EQ(description.GetValues()[0].name, "_Creating_Spec");
+  EXPECT_EQ(description.GetValues()[0].type, 23);
+  EXPECT_EQ(description.GetValues()[1].name, "_Idents");
+  EXPECT_EQ(description.GetValues()[1].isList, 1);
+  EXPECT_EQ(description.GetValues()[2].type, 10);
+  std::unique_ptr<KOREasyEarlyData> shared(data->Copy(nullptr, "data", 1));
+  ASSERT_TRUE(shared->GetComponents());
+  EXPECT_EQ(shared->GetComponents()->Size(), 2);
+  int count = 0;
+  EXPECT_TRUE(shared->GetOctets(count));
+  EXPECT_EQ(count, 3);
+  std::unique_ptr<KOREasyEarlyData> bare(data->Copy(nullptr, "data", 2));
+  EXPECT_EQ(bare->GetComponents(), nullptr);
+  KOREarlyDataFactoryBrpLocation factory;
+  std::unique_ptr<KOREasyEarlyData> made(factory.CreateData());
+  EXPECT_STREQ(made->GetName(), "BrpLocation");
+  data->Erase();
 }
