@@ -153,6 +153,9 @@ void KORBrpDecodeEntries(KORBrpStream& ioStream, KORBrpStream& ioScratch, short 
     unsigned long length = 0;
     ioStream.ReadShort(type);
     ioStream.ReadULong(element);
+    // References to items are signed 32-bit: an element number above them could never be referred to.
+    if (element > 0x7FFFFFFFul)
+      KORBrpCorrupted("Wrong Element Number");
     ioStream.ReadULong(length);
     KORBrpSubStream(ioStream, length, ioScratch);
     // Scopes and nodes each in their own part.

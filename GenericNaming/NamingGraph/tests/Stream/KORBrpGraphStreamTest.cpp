@@ -301,14 +301,19 @@ TEST(KORBrpGraphStream, DamagedStreamsRaiseAndChangeNothing)
     EXPECT_EQ(KORReadError(*graph, damaged->Bytes()), 0x20003u);
   EXPECT_EQ(KORWriteGraph(*graph), before);
 
-  // A large element number is a name, not a place: it reads.
-  KORBrpStreamBytes farElement;
-  farElement.UChar(8).UChar(0).UChar(1).Long(0).Long(1)
-    .Entry(2, 0xFFFFFFF0, KORBrpStreamBytes().UChar(0).Long(0).Long(0).Octets({1, 0, 0, 0}).Short(0).Short(0))
-    .Long(0).Long(0);
+  // A large element number is a name, not a place: it reads without a table of that size; one that no
+  // reference could name is damage.
+  auto oneScope = [](long long iElement) {
+    KORBrpStreamBytes bytes;
+    bytes.UChar(8).UChar(0).UChar(1).Long(0).Long(1)
+      .Entry(2, iElement, KORBrpStreamBytes().UChar(0).Long(0).Long(0).Octets({1, 0, 0, 0}).Short(0).Short(0))
+      .Long(0).Long(0);
+    return bytes;
+  };
   KORTestGraph far(new KORBrpGraph());
-  EXPECT_EQ(KORReadError(*far, farElement.Bytes()), 0u);
-  EXPECT_EQ(far->GetScope(1)->GetBrpEle(), 0xFFFFFFF0u);
+  EXPECT_EQ(KORReadError(*far, oneScope(0x7FFFFFF0).Bytes()), 0u);
+  EXPECT_EQ(far->GetScope(1)->GetBrpEle(), 0x7FFFFFF0u);
+  EXPECT_EQ(KORReadError(*graph, oneScope(0xFFFFFFF0).Bytes()), 0x20003u);
 
   // Then a good stream reads.
   EXPECT_EQ(KORReadError(*graph, good), 0u);
