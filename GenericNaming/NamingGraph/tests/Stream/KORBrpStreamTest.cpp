@@ -1,4 +1,5 @@
 #include "KORBrpError.h"
+#include "KORBrpFant.h"
 #include "KORBrpGraph.h"
 #include "KORBrpScope.h"
 #include "KORBrpStream.h"
@@ -137,4 +138,34 @@ TEST(KORBrpStream, PassiveScopesThatNobodyUsesAreGoneAfterReading)
   EXPECT_EQ(graph->GetNbNodes(), 2);
   EXPECT_EQ(graph->GetCurrentScope(), nullptr);
   KORExpectMembershipCounts(*graph, {graph->GetScope(1), kept});
+}
+
+TEST(KORBrpStream, AssociatedObjectsAndJournalElements)
+{
+  struct Translator : KORBrpFant
+  {
+    int GetElement(long iStored) override { return static_cast<int>(iStored / 10); }
+    long GetStored(int iElement) override { return 10L * iElement; }
+  } translator;
+  KORBrpStream stream;
+  stream.WriteAssociatedJele(4, &translator);
+  stream.WriteAssociatedJele(0, &translator);
+  stream.WriteBytes(KORTestOctets({9, 1, 0, 0, 0}));
+  KORBrpStream read(stream.GetBuffer(), static_cast<unsigned long>(stream.GetLength()));
+  int element = 0;
+  read.ReadAssociatedJele(element, &translator);
+  EXPECT_EQ(element, 4);
+  read.ReadAssociatedJele(element, &translator);
+  EXPECT_EQ(element, 0);
+  KORBaseUnknown_var object;
+  try
+  {
+    read.ReadAssociatedObject(object, KORINamingContext_var());
+    ADD_FAILURE() << "read without a naming context";
+  }
+  catch (const KORBrpError& error)
+  {
+    EXPECT_EQ(error.GetId(), 0x20003u);
+    EXPECT_STREQ(error.GetStringParameter(1), "Unspecified Naming Context");
+  }
 }
