@@ -92,6 +92,10 @@ void KORBrpScope::SetAssociatedFeature(long iFeatureId) { SetAssociatedFeature(K
 
 void KORBrpScope::SetAssociatedFeature(const _SEQUENCE_octet& iSpecId)
 {
+  // The table finds a scope under its key: out under the old one before the key changes.
+  KORBrpScopeTable* table = _graph ? _graph->GetScopeTable() : nullptr;
+  if (table)
+    table->Remove(this);
   _specId = iSpecId;
   _feature = nullptr;
   if (!_graph)
@@ -111,20 +115,25 @@ void KORBrpScope::SetAssociatedFeature(const _SEQUENCE_octet& iSpecId)
     if (feature)
       feature->Release();
   }
-  if (KORBrpScopeTable* table = _graph->GetScopeTable())
+  if (table && !_deleted)
     table->Insert(this);
 }
 
 void KORBrpScope::SetAssociatedFeature(KORBaseUnknown* iFeature)
 {
+  // A scope of the table stays under its key: moved when the key changes, never left under the old one.
+  KORBrpScopeTable* table = _graph ? _graph->GetScopeTable() : nullptr;
+  const bool listed = table && table->Locate(this);
+  if (listed)
+    table->Remove(this);
   _feature = iFeature;
   _specId = _SEQUENCE_octet();
   _SEQUENCE_octet identifier;
   bool uuid = false;
-  if (!iFeature || !KORBrpGetIdentifier(iFeature, identifier, uuid))
-    return;
-  if (KORBrpOctetCount(identifier) >= 5)
+  if (iFeature && KORBrpGetIdentifier(iFeature, identifier, uuid) && KORBrpOctetCount(identifier) >= 5)
     KORBrpOctetAssign(_specId, KORBrpOctetData(identifier) + 1, 4);
+  if (listed)
+    table->Insert(this);
 }
 
 long KORBrpScope::GetAssociatedFeature() const

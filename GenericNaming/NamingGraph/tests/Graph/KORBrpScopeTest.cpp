@@ -158,3 +158,21 @@ TEST(KORBrpScope, RemovedObjectsComeBackByUndoOnce)
   first->Release();
   second->Release();
 }
+
+TEST(KORBrpScope, ANewFeatureMovesTheScopeInTheTable)
+{
+  KORTestGraph graph(new KORBrpGraph());
+  KORBrpScope* scope = graph->CreateScope(5, 1);
+  scope->SetAssociatedFeature(7L);
+  EXPECT_EQ(graph->FindScope(7), scope);
+  EXPECT_EQ(graph->FindScope(5), nullptr);
+  EXPECT_EQ(graph->GetScopeTable()->Size(), 1);
+  auto* feature = new KORBaseUnknown();
+  scope->SetAssociatedFeature(feature);
+  EXPECT_EQ(scope->GetAssociatedFeature(), 0);
+  EXPECT_EQ(graph->GetScopeTable()->Size(), 1);
+  EXPECT_EQ(graph->FindScope(KORBaseUnknown_var(feature)), scope);
+  graph->DeleteScope(scope);
+  EXPECT_EQ(graph->GetScopeTable()->Size(), 0);
+  feature->Release();
+}
