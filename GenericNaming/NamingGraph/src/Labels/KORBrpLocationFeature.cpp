@@ -93,35 +93,30 @@ void KOREarlyDataBrpLocation::AllocateOctets(int iCount)
   _octets = _octetCount ? new unsigned char[_octetCount]() : nullptr;
 }
 
-void KOREarlyDataBrpLocation::SetSpecObjects(KORListValKORISpecObject_var* iList)
+namespace
 {
-  if (iList == _specObjects)
+// Takes over a list, freeing the one held.
+void KORBrpTakeList(KORListValKORISpecObject_var*& ioHeld, KORListValKORISpecObject_var* iList)
+{
+  if (iList == ioHeld)
     return;
-  delete _specObjects;
-  _specObjects = iList;
+  delete ioHeld;
+  ioHeld = iList;
 }
 
-void KOREarlyDataBrpLocation::AllocateSpecObjects(int iCount)
+KORListValKORISpecObject_var* KORBrpNullHandles(int iCount)
 {
-  SetSpecObjects(new KORListValKORISpecObject_var());
+  auto* list = new KORListValKORISpecObject_var();
   for (int i = 0; i < iCount; ++i)
-    _specObjects->Append(KORISpecObject_var());
+    list->Append(KORISpecObject_var());
+  return list;
 }
+} // namespace
 
-void KOREarlyDataBrpLocation::SetComponents(KORListValKORISpecObject_var* iList)
-{
-  if (iList == _components)
-    return;
-  delete _components;
-  _components = iList;
-}
-
-void KOREarlyDataBrpLocation::AllocateComponents(int iCount)
-{
-  SetComponents(new KORListValKORISpecObject_var());
-  for (int i = 0; i < iCount; ++i)
-    _components->Append(KORISpecObject_var());
-}
+void KOREarlyDataBrpLocation::SetSpecObjects(KORListValKORISpecObject_var* iList) { KORBrpTakeList(_specObjects, iList); }
+void KOREarlyDataBrpLocation::AllocateSpecObjects(int iCount) { SetSpecObjects(KORBrpNullHandles(iCount)); }
+void KOREarlyDataBrpLocation::SetComponents(KORListValKORISpecObject_var* iList) { KORBrpTakeList(_components, iList); }
+void KOREarlyDataBrpLocation::AllocateComponents(int iCount) { SetComponents(KORBrpNullHandles(iCount)); }
 
 // ---- The feature, its data factory and their creators ----
 
