@@ -108,6 +108,8 @@ private:
   unsigned char _modification = 1;
   // While a stream is read: its creating scope's record listed it.
   unsigned char _listedByCreator = 0;
+  // Made with a graph: counted among the live nodes.
+  bool _counted = false;
 };
 
 #endif

@@ -20,15 +20,15 @@ int gKORBrpNodeCount = 0;
 
 } // namespace
 
-KORBrpObject::KORBrpObject(KORBrpGraph* iGraph) : KORBrpRoot(iGraph)
+KORBrpObject::KORBrpObject(KORBrpGraph* iGraph) : KORBrpRoot(iGraph), _counted(iGraph != nullptr)
 {
-  if (iGraph)
+  if (_counted)
     ++gKORBrpNodeCount;
 }
 
 KORBrpObject::~KORBrpObject()
 {
-  if (_graph || _element)
+  if (_counted)
     --gKORBrpNodeCount;
   if (_fathers)
   {

@@ -31,16 +31,17 @@ bool KORBrpCheckSet()
 
 KORBrpScope::KORBrpScope(KORBrpGraph* iGraph, long iFeatureId, long iNodeCapacity)
   : KORBrpRoot(iGraph), _specId(KORBrpWrite(iFeatureId)), _nodes(static_cast<int>(iNodeCapacity > 0 ? iNodeCapacity : 0)),
-    _time(GetTime())
+    _time(GetTime()), _counted(iGraph != nullptr)
 {
-  if (iGraph)
+  if (_counted)
     ++gKORBrpScopeCount;
 }
 
 KORBrpScope::KORBrpScope(KORBrpGraph* iGraph, const KORBaseUnknown_var& iFeature, long iNodeCapacity)
-  : KORBrpRoot(iGraph), _nodes(static_cast<int>(iNodeCapacity > 0 ? iNodeCapacity : 0)), _time(GetTime())
+  : KORBrpRoot(iGraph), _nodes(static_cast<int>(iNodeCapacity > 0 ? iNodeCapacity : 0)), _time(GetTime()),
+    _counted(iGraph != nullptr)
 {
-  if (iGraph)
+  if (_counted)
     ++gKORBrpScopeCount;
   SetAssociatedFeature(iFeature.GetPointer());
 }
@@ -66,7 +67,7 @@ KORBrpScope::~KORBrpScope()
       node->_creatingScope = nullptr;
     node->Release();
   }
-  if (_graph)
+  if (_counted)
     --gKORBrpScopeCount;
 }
 

@@ -116,3 +116,24 @@ TEST(KORBrpGraph, CheckRaisesAfterItsFindingsInsteadOfEndingTheProcess)
   EXPECT_NE(text.find("BrpGraph invalid  1 errors, 4 warnings\n"), std::string::npos);
   EXPECT_NE(text.find(" Generic Naming Graph invalid , cannot be saved. Aborting... \n"), std::string::npos);
 }
+
+TEST(KORBrpGraph, LiveItemsAreCountedUntilTheGraphEnds)
+{
+  const int nodes = KORBrpObject::GetNodeCtr();
+  const int scopes = KORBrpScope::GetScopeCtr();
+  const int modifs = KORBrpGraph::GetModifCtr();
+  {
+    KORTestGraph graph(new KORBrpGraph());
+    graph->NewTransaction();
+    KORBrpScope* a = graph->CreateScope(1, 1);
+    KORBrpScope* b = graph->CreateScope(2, 1);
+    b->CreateNode()->SetFather(a->CreateNode());
+    a->AddToScope(b->GetNode(1), KORBrpRoot::Check);
+    EXPECT_EQ(KORBrpObject::GetNodeCtr(), nodes + 2);
+    EXPECT_EQ(KORBrpScope::GetScopeCtr(), scopes + 2);
+    EXPECT_GT(KORBrpGraph::GetModifCtr(), modifs);
+  }
+  EXPECT_EQ(KORBrpObject::GetNodeCtr(), nodes);
+  EXPECT_EQ(KORBrpScope::GetScopeCtr(), scopes);
+  EXPECT_EQ(KORBrpGraph::GetModifCtr(), modifs);
+}
