@@ -1,0 +1,43 @@
+#ifndef KORBrpBridge_h
+#define KORBrpBridge_h
+
+#include "KORBrpRoot.h"
+#include "KORListOfPtr.h"
+
+class KORBrpBridgeBucket;
+class KORBrpObject;
+class KORBrpScope;
+
+typedef KORListOfPtr<KORBrpBridgeBucket> KORListPtrKORBrpBridgeBucket;
+
+// Stable integer keys for the cells of a copied feature: the nodes of the copied scope grouped by label
+// into buckets, numbered; a new copy keeps the keys of the groups it shares with the previous one.
+class KORBrpBridge : public KORBrpRoot
+{
+public:
+  explicit KORBrpBridge(KORBrpGraph* iGraph);
+  ~KORBrpBridge() override;
+
+  void Transfer(KORBrpScope* iScope);
+  unsigned long GetKey(const KORBrpObject* iNode) const;
+  unsigned long GetKey(unsigned long iElement) const;
+  unsigned long GetAssociatedEle() const { return _associatedElement; }
+  void SetAssociatedEle(unsigned long iElement) { _associatedElement = iElement; }
+  KORBrpScope* GetBridgedScope() const { return _scope; }
+  unsigned long GetKeyCount() const { return _keyCount; }
+  const KORListPtrKORBrpBridgeBucket& GetBuckets() const { return _buckets; }
+
+  void Stream(KORBrpStream& ioStream) const override;
+  void UnStream(KORBrpStream& ioStream) override;
+  void Dump() const override {}
+
+private:
+  friend class KORBrpBridgeTransfer;
+
+  unsigned long _associatedElement = 0;
+  KORBrpScope* _scope = nullptr;
+  unsigned long _keyCount = 0;
+  KORListPtrKORBrpBridgeBucket _buckets;
+};
+
+#endif
