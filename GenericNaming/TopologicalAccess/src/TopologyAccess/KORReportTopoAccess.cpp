@@ -15,6 +15,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -204,19 +205,15 @@ int KORReportTopoAccess::CheckTopoForBrepAc(const KORBaseUnknown_var& iElement)
                 << "Element efface ou inexistant dans le modele ( pas de jele sous l'interface)" << std::endl;
     return 0;
   }
-  if (const int error = KORTopoGiucnz(number))
+  const std::pair<const char*, int (*)(int)> lookups[] = {{"giucnz", KORTopoGiucnz}, {"giurec", KORTopoGiurec}};
+  for (const auto& [name, lookup] : lookups)
   {
+    const int error = lookup(number);
+    if (!error)
+      continue;
     if (trace)
       std::cout << ":( ARGH  erreur sous-element de selection  ):" << std::endl
-                << "Element efface ou inexistant dans le modele (ier giucnz : " << error << " )" << std::endl
-                << "Elt en cause : " << number << std::endl;
-    return 0;
-  }
-  if (const int error = KORTopoGiurec(number))
-  {
-    if (trace)
-      std::cout << ":( ARGH  erreur sous-element de selection  ):" << std::endl
-                << "Element efface ou inexistant dans le modele (ier giurec : " << error << " )" << std::endl
+                << "Element efface ou inexistant dans le modele (ier " << name << " : " << error << " )" << std::endl
                 << "Elt en cause : " << number << std::endl;
     return 0;
   }

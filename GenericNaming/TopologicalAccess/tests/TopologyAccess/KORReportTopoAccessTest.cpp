@@ -30,6 +30,16 @@ KORBRepBody* KORTopoAccessBox(KORBRepFactory& ioFactory)
   return KORBRepMakers::MakeBox(ioFactory, KORMathPoint(0.5, -1, 2), 1, 2, 3);
 }
 
+// A box without its top: its shell opens; one of the top's former edges, now free.
+KORBRepEdge* KORTopoAccessOpen(KORBRepBody& ioBox)
+{
+  KORBRepOperations::RemoveFace(&ioBox, ioBox.GetFaces()[1], nullptr);
+  KORBRepEdge* freeEdge = nullptr;
+  for (KORBRepEdge* edge : ioBox.GetEdges())
+    freeEdge = ioBox.GetUpward(edge).size() == 1 ? edge : freeEdge;
+  return freeEdge;
+}
+
 std::vector<KORBaseUnknown*> KORTopoAccessPointers(const KORListValKORBaseUnknown_var& iList)
 {
   std::vector<KORBaseUnknown*> pointers;
@@ -105,10 +115,7 @@ TEST(KORReportTopoAccessTest, ConsistentTypeAdmitsCellsBoundingAtMostOneCell)
   KORTopoAccessBody box(KORTopoAccessBox(factory));
   KORTopoAccessBody wire(KORBRepMakers::MakeWire(factory, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
   KORTopoAccessBody open(KORTopoAccessBox(factory));
-  KORBRepOperations::RemoveFace(open.brep, open.brep->GetFaces()[1], nullptr);
-  KORBRepEdge* freeEdge = nullptr;
-  for (KORBRepEdge* edge : open.brep->GetEdges())
-    freeEdge = open.brep->GetUpward(edge).size() == 1 ? edge : freeEdge;
+  KORBRepEdge* freeEdge = KORTopoAccessOpen(*open.brep);
   ASSERT_NE(freeEdge, nullptr);
   struct Case
   {
@@ -151,10 +158,7 @@ TEST(KORReportTopoAccessTest, BoundingCellsOfFaceEdgeAndVertex)
   KORBRepFactory factory;
   KORTopoAccessBody box(KORTopoAccessBox(factory));
   KORTopoAccessBody open(KORTopoAccessBox(factory));
-  KORBRepOperations::RemoveFace(open.brep, open.brep->GetFaces()[1], nullptr);
-  KORBRepEdge* freeEdge = nullptr;
-  for (KORBRepEdge* edge : open.brep->GetEdges())
-    freeEdge = open.brep->GetUpward(edge).size() == 1 ? edge : freeEdge;
+  KORBRepEdge* freeEdge = KORTopoAccessOpen(*open.brep);
   KORTopoAccessBody cylinder(KORBRepMakers::MakeCylinder(factory, KORMathPoint(0, 0, 0), 1, 1));
   struct Case
   {
