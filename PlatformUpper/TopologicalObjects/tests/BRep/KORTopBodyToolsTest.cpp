@@ -133,7 +133,9 @@ TEST(KORTopBodyToolsTest, ComponentsAndSharedEdges)
   for (const auto& use : f.face(1)->GetLoop(0)->GetEdges())
   {
     if (use.first == shared)
+    {
       EXPECT_EQ(senses[1], use.second) << "the orientation in the first set's face";
+    }
   }
   edges.RemoveAll();
   senses.RemoveAll();

@@ -155,7 +155,9 @@ TEST(KORBRepOperationsTest, SplitThenMergeGivesAFaceBackAndJournalsBoth)
   for (KORTOVJournalItem* item : KORBRepItems(splitJournal))
   {
     if (item->GetType() == KORTOVJournal::Subdivision)
+    {
       EXPECT_EQ(item->GetNewObjects()->Size(), 2);
+    }
   }
   // The split edge runs between the midpoints of the two edges.
   const KORMathPoint m1 = KORBRepBody::EdgeFrom(split)->GetBRepVertex(1)->GetPoint();
