@@ -7,6 +7,7 @@
 #include "KORBrpOctetEncoders.h"
 #include "KORBrpScope.h"
 #include "KORReportErrors.h"
+#include "KORReportLevels.h"
 #include "KORReportGNAccess.h"
 #include "KORReportNameProcCst.h"
 #include "KORReportNodesSorter.h"
@@ -210,4 +211,35 @@ TEST(KORReportGNAccessTest, TheSorterOrdersNodesByTheScopeThatCoversThem)
   sorter.SortCoveringNodes(two, appended);
   EXPECT_EQ(two[1], a);
   EXPECT_EQ(std::vector<int>(appended.begin(), appended.end()), (std::vector<int>{7, lateKey, earlyKey}));
+}
+
+TEST(KORReportGNAccessTest, TheScopeDumpMarksTheCellsAReportMayName)
+{
+  KORGNAccessGraph g;
+  KORBRepFactory factory;
+  KORBRepBody* box = KORBRepMakers::MakeBox(factory, KORMathPoint(0, 0, 0), 1, 1, 1);
+  const KORBaseUnknown_var body(box);
+  box->Release();
+  KORBrpScope* scope = g.graph->CreateScope(6, 2);
+  KORReportGNAccess::SetFeature(scope, body);
+  KORBrpObject* node = KORReportGNAccess::CreateNode(g.graph, scope);
+  const KORBaseUnknown_var face(box->GetFaces()[0]);
+  KORReportGNAccess::SetTopoElts(node, {face});
+  KORReportNoteProcCst("C").ApplyToNode(node);
+  const int saved = ReportTrace(-1);
+  ReportTrace(5);
+  testing::internal::CaptureStdout();
+  KORReportGNAccess::Dump(scope);
+  const std::string text = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReportTrace(-1), 5) << "the level comes back";
+  ReportTrace(saved);
+  const std::string tag = std::to_string(box->GetFaces()[0]->GetPersistentTag());
+  EXPECT_NE(text.find("  Scope #" + std::to_string(scope->GetBrpEle()) + " <Associated Spec : 6 Associated Object : " +
+                      std::to_string(box->GetPersistentTag()) + " >"),
+            std::string::npos)
+    << text;
+  EXPECT_NE(text.find("  Nodes Number : 1\n\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  Node  < Associated Objects : " + tag + "(X)  >"), std::string::npos) << text;
+  EXPECT_NE(text.find("        Annotation : C\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("KORReportTopoAccess"), std::string::npos) << "no trace of the calls it makes";
 }
