@@ -10,6 +10,8 @@
 #include "KORError.h"
 #include "KOREdge.h"
 #include "KORFace.h"
+#include "KORFeatureDocument.h"
+#include "KORINamingContext.h"
 #include "KORILinkableObject.h"
 #include "KORTOVJournalInfo.h"
 #include "KORVertex.h"
@@ -185,4 +187,25 @@ TEST(KORBRepMakersTest, BadSizesAreRefused)
   for (const auto& call : calls)
     EXPECT_THROW(call(), KORInputError);
   EXPECT_EQ(factory.GetLastTag(), 0u) << "nothing made";
+}
+
+TEST(KORBRepMakersTest, ADocumentFindsRegisteredCellsByTheirIdentifiers)
+{
+  KORBRepFactory factory;
+  KORBRepBodyPtr box(KORBRepMakers::MakeBox(factory, KORMathPoint(0, 0, 0), 1, 1, 1));
+  auto* document = new KORFeatureDocument;
+  KORBRepFace* face = box->GetFaces()[4];
+  document->RegisterLinkable(face);
+  document->RegisterLinkable(box->GetEdges()[0]);
+  KORINamingContext_var context(static_cast<KORBaseUnknown*>(document));
+  _SEQUENCE_octet identifier;
+  bool uuid = false;
+  KORILinkableObject_var(KORBaseUnknown_var(face))->GetIdentifier(identifier, uuid);
+  KORBaseUnknown* found = context->GetObject_B(identifier, nullptr, "KORFace");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(KORBRepBody::CellFrom(found), static_cast<KORCell*>(face));
+  found->Release();
+  EXPECT_EQ(context->GetObject_B(identifier, nullptr, "KOREdge"), nullptr);
+  context = nullptr;
+  document->Release();
 }
