@@ -63,7 +63,8 @@ KORReportSelect* KORReportSelect::GetSelect(KORBrpScope* iScope, KORBaseUnknown_
     std::cout << "Type : " << iKind << std::endl;
     std::cout << "Check Select SubElt : " << check << std::endl;
   }
-  if (!check || !iScope)
+  // The check accepts anything in the current topology mode: a null cell or scope is refused here.
+  if (!check || !iCell || !iScope)
     KORReportRaise(KORReportInputError, 0x20001);
   static const char* const builds[] = {nullptr, "Build Rsur", "Build IRedge ", "Build BRedge ", nullptr, nullptr,
                                        nullptr, "Build Fedge ", "Build Fsur ", "Build Vertex "};
