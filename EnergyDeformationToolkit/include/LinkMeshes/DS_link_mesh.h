@@ -46,6 +46,10 @@ public:
   DS_link_mesh_node* find_link_node(const DS_cstrn* link) const;
   DS_link_mesh_node* find_link_by_tag(int tag, DS_link_mesh_node** prev) const;
   int solve(int iter_count, int flag, double max_move_sq);
+  // The node whose link is nearest the pick line p0-p1 (squared distance within max_dist squared, then the
+  // lower distance plus 0.05 t), among links with a model drawn under draw_mask; null when none.
+  DS_link_mesh_node* find_link_by_image_line(const double* p0, const double* p1, double max_dist, int* which,
+                                             double* dist, double* t, int draw_mask);
 
   void rebuild_structure();
   int solve_members();

@@ -10,6 +10,8 @@
 #include "DSGaussLegendre.h"
 #include "DSGeometryUtilities.h"
 #include "DSTolerances.h"
+#include "DSSupportCallbacks.h"
+#include "DS_bspline_basis_func.h"
 #include "DS_energy_eqns.h"
 #include "DS_pfunc.h"
 
@@ -745,6 +747,61 @@ int DS_curve_cstrn::area_dof_pass(DS_dmod*, int, int*, int* freed_dofs, int, int
   return no_area_dof_pass(freed_dofs, freed_elems);
 }
 
+namespace
+{
+// Distinct knots of one direction of a B-spline shape with the shape's continuity at each (as the shapes cut
+// their own domain curves: degree - multiplicity inside, -1 at the ends).
+void curveKnotsOf(DS_pfunc* shape, int dir, std::vector<double>& knots, std::vector<int>& cont)
+{
+  knots.clear();
+  cont.clear();
+  DS_basis_func* basis = shape->get_basis(dir);
+  if (!basis || basis->basis_type() != 1)
+    return;
+  auto* bspline = static_cast<DS_bspline_basis_func*>(basis);
+  const int count = bspline->knot_count();
+  knots.assign(bspline->knot(), bspline->knot() + count);
+  cont.push_back(bspline->cont_at_elem_start(0));
+  for (int i = 0; i + 1 < count; ++i)
+    cont.push_back(bspline->cont_at_elem_end(i));
+}
+
+// The modeler's cut of a curve given by its source data, journaled as a support call.
+double* curveCutByFunction(void* src_data, DS_pfunc* shape, std::vector<double>& ku, std::vector<int>& cu,
+                           std::vector<double>& kv, std::vector<int>& cv, int*& cont, int& segs)
+{
+  const bool journal = dm_journal_state == 1 && (dm_journal_flags & 2) != 0;
+  const int nu = static_cast<int>(ku.size());
+  const int nv = static_cast<int>(kv.size());
+  if (journal)
+  {
+    DM_journal_print_header("\n >>>Calling %s DS_segment_curve_by_pfunc_isolines with 8 input arg values : \n",
+                            "support");
+    DM_journal_print_int_arg("int", "knot_count_u", nu);
+    DM_journal_print_int_arg("int", "knot_count_v", nv);
+    DM_journal_print_ptr_arg("void *", "src_data", src_data);
+    DM_journal_print_ptr_arg("DS_pfunc *", "surf_pfunc", shape);
+    DM_journal_print_double_array("double array", "knot_u", nu, ku.data());
+    DM_journal_print_int_array("int array", "cont_u", nu, cu.data());
+    DM_journal_print_double_array("double array", "knot_v", nv, kv.data());
+    DM_journal_print_int_array("int array", "cont_v", nv, cv.data());
+  }
+  double* params = DS_segment_curve_by_pfunc_isolines(src_data, shape, nu, nu ? ku.data() : nullptr,
+                                                      nu ? cu.data() : nullptr, nv, nv ? kv.data() : nullptr,
+                                                      nv ? cv.data() : nullptr, cont, segs);
+  if (journal)
+  {
+    DM_journal_print_header(" <<<Exiting %s DS_segment_curve_by_pfunc_isolines with 2 output arg values : \n",
+                            "support");
+    DM_journal_print_int_array("int array", "xsect_cont", params ? segs + 1 : 0, cont);
+    DM_journal_print_int_arg("int", "seg_count", segs);
+    DM_journal_print_returning();
+    DM_journal_print_double_array("double array", "", params ? segs + 1 : 0, params);
+  }
+  return params;
+}
+} // namespace
+
 int DS_segment_cstrn_curve(DS_dmod* dmod, DS_pfunc* src_C_pfunc, DS_CW_FUNC src_CW_func, void* src_data,
                            int* seg_count, int* break_count, int** xsect_cont, double** seg_params)
 {
@@ -753,20 +810,52 @@ int DS_segment_cstrn_curve(DS_dmod* dmod, DS_pfunc* src_C_pfunc, DS_CW_FUNC src_
   *xsect_cont = nullptr;
   *seg_params = nullptr;
   DS_pfunc* shape = DS_cstrn_model_shape(dmod);
-  if (src_CW_func)
-    return -1; // the function form is cut by the modeler's callback
-  if (!src_C_pfunc || !shape)
+  if (!shape || (!src_CW_func && !src_C_pfunc) || (src_CW_func && !src_data))
     return -1;
   int count = 0;
   int* cont = nullptr;
   double* params = nullptr;
-  const int code = DS_error_block([&]() { params = shape->segment_dcurve(src_C_pfunc, &cont, &count); },
-                                  [&]() {
-                                    DM_free(params);
-                                    DM_free(cont);
-                                    params = nullptr;
-                                    cont = nullptr;
-                                  });
+  int* cutCont = nullptr;
+  double* cut = nullptr;
+  const int code = DS_error_block(
+      [&]() {
+        if (!src_CW_func)
+        {
+          params = shape->segment_dcurve(src_C_pfunc, &cont, &count);
+          return;
+        }
+        std::vector<double> ku;
+        std::vector<double> kv;
+        std::vector<int> cu;
+        std::vector<int> cv;
+        if (shape->type_id() >= ds_bsc && shape->type_id() <= ds_nbs)
+        {
+          curveKnotsOf(shape, 0, ku, cu);
+          if (shape->domain_dim() == 2)
+            curveKnotsOf(shape, 1, kv, cv);
+        }
+        cut = curveCutByFunction(src_data, shape, ku, cu, kv, cv, cutCont, count);
+        if (!cut || count < 0)
+        {
+          count = 0;
+          return;
+        }
+        // Copies of the modeler's arrays, in the kernel's own memory.
+        params = DM_allocate_array<double>(static_cast<std::size_t>(count + 1));
+        cont = DM_allocate_array<int>(static_cast<std::size_t>(count + 1));
+        DS_copy_doubles(params, cut, count + 1);
+        DS_copy_ints(cont, cutCont, count + 1);
+      },
+      [&]() {
+        DM_free(params);
+        DM_free(cont);
+        params = nullptr;
+        cont = nullptr;
+      });
+  if (cut)
+    mmgr_delete_double_array(cut);
+  if (cutCont)
+    mmgr_delete_int_array(cutCont);
   if (code != 0)
     return -2;
   *seg_count = params ? count : 0;

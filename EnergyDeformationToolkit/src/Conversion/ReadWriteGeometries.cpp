@@ -26,6 +26,17 @@ namespace
 // Type identifiers of the modeler's NURBS curve and parameter-plane NURBS.
 constexpr unsigned int kConversionNurbsCurveType = 0x3600003u;
 constexpr unsigned int kConversionPNurbsType = 0x3750004u;
+
+// What a kernel curve gives the modeler: its knot vector, rationality, points and weights (the shape's own).
+struct ConversionCurveData
+{
+  KORKnotVector knots{1};
+  int imageDim = 0;
+  int rational = 0;
+  int dofCount = 0;
+  const double* dofs = nullptr;
+  const double* weight = nullptr;
+};
 } // namespace
 
 void ReadWriteGeometries::GetElementsOfKnotVector(const KORKnotVector* knots, int& degree, int& end_cond,
@@ -61,7 +72,7 @@ DS_pfunc* ReadWriteGeometries::GetDS_pfuncFromNurbsOrPNurbs(KORCurve* curve, dou
     return nullptr;
   KORNurbsCurve* nurbs = curve->IsATypeOf(kConversionNurbsCurveType) ? static_cast<KORNurbsCurve*>(curve) : nullptr;
   KORPNurbs* pnurbs = !nurbs && curve->IsATypeOf(kConversionPNurbsType) ? static_cast<KORPNurbs*>(curve) : nullptr;
-  if (!nurbs && !pnurbs)
+  if ((!nurbs && !pnurbs) || !curve->GetKnotVector())
     return nullptr;
   const int imageDim = nurbs ? 3 : 2;
   const bool rational = nurbs ? nurbs->IsRational() != 0 : pnurbs->IsRational() != 0;
@@ -100,7 +111,7 @@ DS_pfunc* ReadWriteGeometries::GetDS_pfuncFromNurbsOrPNurbs(KORCurve* curve, dou
 
 DS_pfunc* ReadWriteGeometries::GetDS_pfuncFromNurbsSurface(KORNurbsSurface* surface)
 {
-  if (!surface)
+  if (!surface || !surface->GetKnotVectorU() || !surface->GetKnotVectorV())
     return nullptr;
   ConversionDirection u;
   ConversionDirection v;
@@ -191,27 +202,23 @@ KORCurve* ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(DS_pfunc* pfunc, KOR
 {
   if (!pfunc || !factory)
     return nullptr;
-  KORKnotVector knots(1);
-  int imageDim = 0;
-  int rational = 0;
-  int dofCount = 0;
-  const double* dofs = nullptr;
-  const double* weight = nullptr;
-  if (!RetrieveDS_pfunc(pfunc, imageDim, knots, rational, dofs, weight, dofCount) || (imageDim != 2 && imageDim != 3))
+  ConversionCurveData c;
+  if (!RetrieveDS_pfunc(pfunc, c.imageDim, c.knots, c.rational, c.dofs, c.weight, c.dofCount) ||
+      (c.imageDim != 2 && c.imageDim != 3))
     return nullptr;
   const double width = GetRange(pfunc);
   KORCurve* curve = nullptr;
-  if (imageDim == 3)
+  if (c.imageDim == 3)
   {
     KORMathSetOfPoints points;
-    GetSetOfPoints(points, dofs, dofCount);
-    curve = factory->CreateNurbsCurve(knots, rational, points, weight, KORParameterizationAsGiven);
+    GetSetOfPoints(points, c.dofs, c.dofCount);
+    curve = factory->CreateNurbsCurve(c.knots, c.rational, points, c.weight, KORParameterizationAsGiven);
   }
   else
   {
     KORPlane* plane = factory->CreatePlane(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(1.0, 0.0, 0.0),
                                            KORMathPoint(0.0, 1.0, 0.0));
-    curve = factory->CreatePNurbs(knots, rational, dofs, weight, plane, KORParameterizationAsGiven);
+    curve = factory->CreatePNurbs(c.knots, c.rational, c.dofs, c.weight, plane, KORParameterizationAsGiven);
   }
   KORCrvParam start;
   KORCrvParam end;
@@ -225,24 +232,19 @@ void ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(DS_pfunc* pfunc, KORCurve
 {
   if (!pfunc || !curve)
     return;
-  KORKnotVector knots(1);
-  int imageDim = 0;
-  int rational = 0;
-  int dofCount = 0;
-  const double* dofs = nullptr;
-  const double* weight = nullptr;
-  if (!RetrieveDS_pfunc(pfunc, imageDim, knots, rational, dofs, weight, dofCount))
+  ConversionCurveData c;
+  if (!RetrieveDS_pfunc(pfunc, c.imageDim, c.knots, c.rational, c.dofs, c.weight, c.dofCount))
     return;
-  if (imageDim == 2 && curve->IsATypeOf(kConversionPNurbsType))
+  if (c.imageDim == 2 && curve->IsATypeOf(kConversionPNurbsType))
   {
     auto* pnurbs = static_cast<KORPNurbs*>(curve);
-    pnurbs->Set(knots, rational, dofs, weight, pnurbs->GetSurface());
+    pnurbs->Set(c.knots, c.rational, c.dofs, c.weight, pnurbs->GetSurface());
   }
-  else if (imageDim == 3 && curve->IsATypeOf(kConversionNurbsCurveType))
+  else if (c.imageDim == 3 && curve->IsATypeOf(kConversionNurbsCurveType))
   {
     KORMathSetOfPoints points;
-    GetSetOfPoints(points, dofs, dofCount);
-    static_cast<KORNurbsCurve*>(curve)->Set(knots, rational, points, weight);
+    GetSetOfPoints(points, c.dofs, c.dofCount);
+    static_cast<KORNurbsCurve*>(curve)->Set(c.knots, c.rational, points, c.weight);
   }
 }
 

@@ -151,8 +151,14 @@ void DS_patch_link_cstrn::integrate_segment(int k, bool matrices, bool p1, bool 
     }
     const double* x1 = (behavior & DS_CST_POS_LINK_1) ? m_target_pts2 + i * d : m_target_pts1 + i * d;
     const double* x2 = (behavior & DS_CST_POS_LINK_2) ? m_target_pts1 + i * d : m_target_pts2 + i * d;
-    const double* c1 = (behavior & DS_CST_TAN_LINK_1) ? tc2 : tc1;
-    const double* c2 = (behavior & DS_CST_TAN_LINK_2) ? tc1 : tc2;
+    // A held side linked in tangent takes the other side's cross tangent, turned by the orientation: with
+    // the same orientation the cross tangents of a smooth join point opposite ways.
+    const bool linked1 = behavior & DS_CST_TAN_LINK_1;
+    const bool linked2 = behavior & DS_CST_TAN_LINK_2;
+    const double* c1 = linked1 ? tc2 : tc1;
+    const double* c2 = linked2 ? tc1 : tc2;
+    const double s1 = linked1 ? -orient : 1.0;
+    const double s2 = linked2 ? -orient : 1.0;
     for (int c = 0; c < d; ++c)
     {
       for (std::size_t a = 0; p1 && a < np1; ++a)
@@ -160,9 +166,9 @@ void DS_patch_link_cstrn::integrate_segment(int k, bool matrices, bool p1, bool 
       for (std::size_t b = 0; p2 && b < np2; ++b)
         m_pos_rhs2[P[1][b] * d + c] += w * N[1][b] * x2[c];
       for (std::size_t a = 0; t1 && a < nt1; ++a)
-        m_tan_rhs1[T[0][a] * d + c] += w * D[0][a] * c1[c];
+        m_tan_rhs1[T[0][a] * d + c] += s1 * w * D[0][a] * c1[c];
       for (std::size_t b = 0; t2 && b < nt2; ++b)
-        m_tan_rhs2[T[1][b] * d + c] += ratio * w * D[1][b] * c2[c];
+        m_tan_rhs2[T[1][b] * d + c] += s2 * ratio * w * D[1][b] * c2[c];
     }
   }
 }
@@ -264,8 +270,7 @@ void DS_patch_link_cstrn::joint_index_map(bool tangent, int count1, int offset1,
 // Hands every entry of the order's full symmetric block matrix to the coupling: as coefficients, or as
 // right-hand sides minus the block times both models' default control points. Rows or columns without a
 // joint index are skipped.
-void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, int count1, const int* joint_dofs1, int count2,
-                                            const int* joint_dofs2, DS_energy_eqns* eqns, int first_row, bool rhs)
+void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, DS_energy_eqns* eqns, int first_row, bool rhs)
 {
   const int c1 = tangent ? m_tan_count1 : m_pos_count1;
   const int c2 = tangent ? m_tan_count2 : m_pos_count2;
@@ -277,10 +282,6 @@ void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, int count1, const int*
   const double* def1 = shape_of(1)->dof_def();
   const double* def2 = shape_of(2)->dof_def();
   const int d = m_image_dim;
-  (void)count1;
-  (void)count2;
-  (void)joint_dofs1;
-  (void)joint_dofs2;
   // One entry v coupling row index ja (control point qa of side sa) with ji (qb of side sb).
   auto entry = [&](int ja, int jb, double v, const double* defB, int qb) {
     if (ja < 0 || jb < 0)
@@ -318,8 +319,8 @@ void DS_patch_link_cstrn::walk_joint_blocks(bool tangent, int count1, const int*
     }
 }
 
-void DS_patch_link_cstrn::add_joint_rows(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
-                                         const int* joint_dofs2, DS_energy_eqns* eqns, int first_row)
+void DS_patch_link_cstrn::joint_pass(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
+                                     const int* joint_dofs2, DS_energy_eqns* eqns, int first_row, bool rhs)
 {
   if (!(behavior & DS_CST_ON) || !eqns || !m_coupling || !m_block)
     return;
@@ -328,22 +329,20 @@ void DS_patch_link_cstrn::add_joint_rows(int count1, int offset1, const int* joi
     if (cont_level(order == 0 ? 8 : 32, dmod1, 0) != 2)
       continue;
     joint_index_map(order == 1, count1, offset1, joint_dofs1, count2, offset2, joint_dofs2);
-    walk_joint_blocks(order == 1, count1, joint_dofs1, count2, joint_dofs2, eqns, first_row, false);
+    walk_joint_blocks(order == 1, eqns, first_row, rhs);
   }
+}
+
+void DS_patch_link_cstrn::add_joint_rows(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
+                                         const int* joint_dofs2, DS_energy_eqns* eqns, int first_row)
+{
+  joint_pass(count1, offset1, joint_dofs1, count2, offset2, joint_dofs2, eqns, first_row, false);
 }
 
 void DS_patch_link_cstrn::add_joint_rhs(int count1, int offset1, const int* joint_dofs1, int count2, int offset2,
                                         const int* joint_dofs2, DS_energy_eqns* eqns, int first_row)
 {
-  if (!(behavior & DS_CST_ON) || !eqns || !m_coupling || !m_block)
-    return;
-  for (int order = 0; order < 2; ++order)
-  {
-    if (cont_level(order == 0 ? 8 : 32, dmod1, 0) != 2)
-      continue;
-    joint_index_map(order == 1, count1, offset1, joint_dofs1, count2, offset2, joint_dofs2);
-    walk_joint_blocks(order == 1, count1, joint_dofs1, count2, joint_dofs2, eqns, first_row, true);
-  }
+  joint_pass(count1, offset1, joint_dofs1, count2, offset2, joint_dofs2, eqns, first_row, true);
 }
 
 int DS_patch_link_cstrn::couples_models()

@@ -266,8 +266,11 @@ void DS_patch_link_cstrn::eval_orientation()
     const double* uv = side == 0 ? m_sample_uv1 : m_sample_uv2;
     const double* dir = side == 0 ? m_sample_dir1 : m_sample_dir2;
     const double p[2] = {uv[0], uv[count]};
-    t[side][0] = dir[0];
-    t[side][1] = dir[count];
+    // The direction of travel as curve 1 advances: a side whose breaks run down travels against its curve,
+    // as its cross derivatives are negated.
+    const double sense = side == 0 ? m_param_sign1 : m_param_sign2;
+    t[side][0] = sense * dir[0];
+    t[side][1] = sense * dir[count];
     double lo[2], hi[2];
     shape_of(side + 1)->domain_min(lo);
     shape_of(side + 1)->domain_max(hi);

@@ -250,17 +250,32 @@ std::size_t DS_patch_link_cstrn::layout_block(char* block)
     m_tan_map1 = m_pos_map2 + m_dof_count2;
     m_tan_map2 = m_tan_map1 + m_dof_count1;
   }
-  m_pos_matrix11 = linkTake<double>(b, at, packed_count(p1));
-  m_pos_matrix12 = linkTake<double>(b, at, static_cast<long>(p1) * p2);
-  m_pos_matrix22 = linkTake<double>(b, at, packed_count(p2));
-  m_tan_matrix11 = linkTake<double>(b, at, packed_count(t1));
-  m_tan_matrix12 = linkTake<double>(b, at, static_cast<long>(t1) * t2);
-  m_tan_matrix22 = linkTake<double>(b, at, packed_count(t2));
-  m_pos_rhs1 = linkTake<double>(b, at, d * p1);
-  m_pos_rhs2 = linkTake<double>(b, at, d * p2);
-  m_tan_rhs1 = linkTake<double>(b, at, d * t1);
-  m_tan_rhs2 = linkTake<double>(b, at, d * t2);
-  m_joint_map = linkTake<int>(b, at, static_cast<long>(std::max(p1, t1)) + std::max(p2, t2));
+  double* blocks[10];
+  blocks[0] = linkTake<double>(b, at, packed_count(p1));
+  blocks[1] = linkTake<double>(b, at, static_cast<long>(p1) * p2);
+  blocks[2] = linkTake<double>(b, at, packed_count(p2));
+  blocks[3] = linkTake<double>(b, at, packed_count(t1));
+  blocks[4] = linkTake<double>(b, at, static_cast<long>(t1) * t2);
+  blocks[5] = linkTake<double>(b, at, packed_count(t2));
+  blocks[6] = linkTake<double>(b, at, d * p1);
+  blocks[7] = linkTake<double>(b, at, d * p2);
+  blocks[8] = linkTake<double>(b, at, d * t1);
+  blocks[9] = linkTake<double>(b, at, d * t2);
+  int* joint = linkTake<int>(b, at, static_cast<long>(std::max(p1, t1)) + std::max(p2, t2));
+  // Without a block only the size is wanted: the pointers stay as they are.
+  if (!block)
+    return at;
+  m_pos_matrix11 = blocks[0];
+  m_pos_matrix12 = blocks[1];
+  m_pos_matrix22 = blocks[2];
+  m_tan_matrix11 = blocks[3];
+  m_tan_matrix12 = blocks[4];
+  m_tan_matrix22 = blocks[5];
+  m_pos_rhs1 = blocks[6];
+  m_pos_rhs2 = blocks[7];
+  m_tan_rhs1 = blocks[8];
+  m_tan_rhs2 = blocks[9];
+  m_joint_map = joint;
   return at;
 }
 

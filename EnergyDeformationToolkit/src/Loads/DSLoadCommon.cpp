@@ -66,6 +66,22 @@ void DS_sum_load_image(const double* pts, int d, const int* dofs, const double* 
   }
 }
 
+void DS_shift_load_point(double* pt, int m, const double* offset)
+{
+  if (pt && offset)
+    for (int i = 0; i < m; ++i)
+      pt[i] += offset[i];
+}
+
+int DS_scale_load_point(double* pt, int m, double factor)
+{
+  if (!(std::fabs(factor) >= DS_tolerance))
+    return -1;
+  for (int i = 0; pt && i < m; ++i)
+    pt[i] *= factor;
+  return 0;
+}
+
 bool DS_load_elem_skipped(DS_pfunc* shape, int elem)
 {
   const int* flags = shape->elem_flags();

@@ -36,6 +36,30 @@ int DS_load_point_levels(int domain_dim);
 int DS_locate_load_point(DS_pfunc* shape, const double* pt, int* elem, int n, double* basis, double* basis_du,
                          double* basis_2, int* dofs);
 
+// Moves a point load's domain point (m coordinates) to newPt and locates it again (relocate: 0 or -1 after
+// *elem was reset); off the shape the old point stays and is located again. -1 then, else 0.
+template <class Relocate>
+int DS_move_load_point(double* pt, int m, const double* newPt, int* elem, const Relocate& relocate)
+{
+  if (!pt || !newPt || m < 1 || m > 2)
+    return -1;
+  const double old[2] = {pt[0], m == 2 ? pt[1] : 0.0};
+  for (int i = 0; i < m; ++i)
+    pt[i] = newPt[i];
+  *elem = -1;
+  if (relocate() == 0)
+    return 0;
+  for (int i = 0; i < m; ++i)
+    pt[i] = old[i];
+  *elem = -1;
+  relocate();
+  return -1;
+}
+
+// Domain point moves of the point loads; scaling refuses |factor| < DS_tolerance (-1, nothing changed).
+void DS_shift_load_point(double* pt, int m, const double* offset);
+int DS_scale_load_point(double* pt, int m, double factor);
+
 // out[c] = sum_j pts[dofs[j] * d + c] * w[j].
 void DS_sum_load_image(const double* pts, int d, const int* dofs, const double* w, int n, double* out);
 

@@ -119,9 +119,13 @@ void DS_attractor_load::add_load_vector(DS_pfunc* shape, DS_energy_eqns* eqns, c
       DS_sum_load_image(dofVec, d, dofs, basis, count, x);
       DS_sub(d, x, m_image_pt, r);
       const double base = std::max(DS_size(d, r), 1.0);
+      // Repeated multiplication; a huge power takes pow instead of looping that long.
       double divisor = 1.0;
-      for (int p = 0; p < m_power; ++p)
-        divisor *= base;
+      if (m_power > 64)
+        divisor = std::pow(base, m_power);
+      else
+        for (int p = 0; p < m_power; ++p)
+          divisor *= base;
       for (int j = 0; j < count; ++j)
         for (int c = 0; c < d; ++c)
           eqns->add_load(dofs[j], c, m_gain * basis[j] * w[k] * r[c] / divisor);

@@ -92,7 +92,16 @@ void DS_load::copy_tail(const DS_load& iOther)
     // Cut the source off its tail for the moment, so that its copy is a single load.
     DS_load* after = source->m_next;
     source->m_next = nullptr;
-    DS_load* copy = source->make_copy();
+    DS_load* copy = nullptr;
+    try
+    {
+      copy = source->make_copy();
+    }
+    catch (...)
+    {
+      source->m_next = after;
+      throw;
+    }
     source->m_next = after;
     last->m_next = copy;
     last = copy;

@@ -191,19 +191,9 @@ bool DS_vector_spring_load::uses_v() const
 
 int DS_vector_spring_load::set_domain_pt(const double* domain_pt, DS_pfunc* shape)
 {
-  if (!m_block || !domain_pt)
+  if (!m_block)
     return -1;
-  double old[2] = {0.0, 0.0};
-  DS_copy_doubles(old, m_domain_pt, std::min(m_domain_dim, 2));
-  DS_copy_doubles(m_domain_pt, domain_pt, m_domain_dim);
-  m_elem = -1;
-  if (locate(shape) == 0)
-    return 0;
-  // Off the shape: the spring stays where it was.
-  DS_copy_doubles(m_domain_pt, old, std::min(m_domain_dim, 2));
-  m_elem = -1;
-  locate(shape);
-  return -1;
+  return DS_move_load_point(m_domain_pt, m_domain_dim, domain_pt, &m_elem, [&]() { return locate(shape); });
 }
 
 DS_load* DS_vector_spring_load::make_copy() const
@@ -223,18 +213,12 @@ double DS_vector_spring_load::dist_to_image_line(const double* p0, const double*
 
 void DS_vector_spring_load::shift_domain(const double* offset)
 {
-  if (m_block && offset)
-    for (int i = 0; i < m_domain_dim; ++i)
-      m_domain_pt[i] += offset[i];
+  DS_shift_load_point(m_domain_pt, m_domain_dim, offset);
 }
 
 int DS_vector_spring_load::scale_domain(double factor)
 {
-  if (!(std::fabs(factor) >= DS_tolerance))
-    return -1;
-  for (int i = 0; m_block && i < m_domain_dim; ++i)
-    m_domain_pt[i] *= factor;
-  return 0;
+  return DS_scale_load_point(m_domain_pt, m_domain_dim, factor);
 }
 
 void DS_vector_spring_load::add_stiffness(DS_pfunc*, DS_energy_eqns* eqns)

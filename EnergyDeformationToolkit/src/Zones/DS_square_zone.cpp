@@ -131,8 +131,9 @@ void DS_square_zone::update_lists(DS_pfunc* shape)
     }
     if (!interiorList)
       interiorCount = 0;
-    if (!dofList)
-      dofCount = 0;
+    // Elements without control points: the shape could not list them (out of memory).
+    if (elemCount > 0 && !dofList)
+      throw DM_exception(-24);
     resize_lists(dofCount, interiorCount, elemCount);
   }
   catch (const DM_exception&)
