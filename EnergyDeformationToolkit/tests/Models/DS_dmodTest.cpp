@@ -6,6 +6,7 @@
 #include "DS_energy_eqns.h"
 #include "DS_point_cstrn.h"
 #include "DS_spring_load.h"
+#include "DS_vector_force_load.h"
 #include "DS_surface_dmod.h"
 
 #include <gtest/gtest.h>
@@ -298,4 +299,40 @@ TEST(DS_dmod, CurvePatchGetsTwoSeamsAtItsEnds)
   }
   EXPECT_EQ(model->rm_child_patch(patch), 0);
   EXPECT_EQ(model->child, nullptr);
+}
+
+// List upkeep: a constraint or load is listed once; one without the delete right stays; a vector load has no
+// domain point to move (9) yet marks the loads; unknown loads answer 9.
+TEST(DS_dmod, ListsKeepTheirMembersOnceAndRespectRights)
+{
+  auto model = sheetModel(6, 6, true, 1.0, 0.0);
+  const double uv[2] = {0.4, 0.6};
+  auto* held = new DS_point_cstrn(model.get(), nullptr, ds_src_fixed, nullptr, uv, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, DS_CST_POS_1, 1.0, 1.0, 5, nullptr);
+  model->add_cstrn(held, 1);
+  model->add_cstrn(held, 1);
+  EXPECT_EQ(model->cstrn_count, 1);
+  EXPECT_EQ(model->rm_cstrn(held, 1, 0), nullptr);
+  EXPECT_EQ(model->cstrn_count, 1);
+  DS_dmod* owner = nullptr;
+  EXPECT_EQ(model->find_cstrn_by_tag(5, &owner, 1), held);
+  EXPECT_EQ(owner, model.get());
+  EXPECT_EQ(model->set_cstrn_state(held, 0), -1); // no switching right: it stays on
+  EXPECT_EQ(model->rm_cstrn(held, 0, 0), nullptr);
+  EXPECT_EQ(model->cstrn_count, 0);
+
+  const double force[3] = {0.0, 0.0, 1.0};
+  auto* push = new DS_vector_force_load(1.0, model->pfunc, force, 6, nullptr);
+  model->add_load(push);
+  model->add_load(push);
+  EXPECT_EQ(model->load_count, 1);
+  model->flags = 0;
+  EXPECT_EQ(model->set_load_pt_uv(push, uv), ds_bad_load);
+  EXPECT_NE(model->flags & DMOD_LOAD_DIRTY, 0u);
+  EXPECT_EQ(model->set_load_gain(nullptr, 2.0), ds_bad_load);
+  EXPECT_EQ(model->set_load_gain(push, 2.0), ds_vld);
+  EXPECT_EQ(model->find_load_by_tag(6, &owner, 0), push);
+  model->rm_load(push);
+  EXPECT_EQ(model->load_count, 0);
+  EXPECT_EQ(model->loads, nullptr);
 }
