@@ -336,3 +336,60 @@ TEST(DS_dmod, ListsKeepTheirMembersOnceAndRespectRights)
   EXPECT_EQ(model->load_count, 0);
   EXPECT_EQ(model->loads, nullptr);
 }
+
+namespace
+{
+// A straight domain curve from a to b, degree 1, image dimension 2.
+DS_pfunc* domainLine(double ax, double ay, double bx, double by)
+{
+  const double pts[4] = {ax, ay, bx, by};
+  return new DS_bspline_curve_pfunc(uniform_basis(1, 2, 0.0, 1.0), pts, pts, 2, 0, 8, 0);
+}
+} // namespace
+
+// A surface patch over a sub-box gets one seam per border curve and follows its parent there; a seam curve that
+// yields no constraint makes no patch, and the caller keeps every curve it gave.
+TEST(DS_dmod, SurfacePatchSeamsHoldOrLeaveTheCurvesToTheCaller)
+{
+  auto model = std::make_unique<DS_surface_dmod>(sheet(8, 8, true), 2, 0, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0,
+                                                 0.0, 0.0);
+  double lo[2] = {0.2, 0.3}, hi[2] = {0.7, 0.8};
+  DS_pfunc* borders[4] = {domainLine(0.2, 0.3, 0.7, 0.3), domainLine(0.7, 0.3, 0.7, 0.8),
+                          domainLine(0.7, 0.8, 0.2, 0.8), domainLine(0.2, 0.8, 0.2, 0.3)};
+  int next = 10;
+  DS_dmod* patch = model->make_patch(nullptr, lo, hi, 4, borders, nullptr, 2, &next, 0);
+  ASSERT_NE(patch, nullptr);
+  EXPECT_EQ(patch->seam_count, 4);
+  EXPECT_EQ(patch->cstrn_count, 4);
+  EXPECT_EQ(next, 15);
+
+  // The third curve leaves the domain: no patch, the tags taken stay taken, the curves are still the caller's.
+  DS_pfunc* bad[2] = {domainLine(0.2, 0.3, 0.7, 0.3), domainLine(0.7, 0.3, 5.0, 9.0)};
+  const int before = next;
+  EXPECT_EQ(model->make_patch(nullptr, lo, hi, 2, bad, nullptr, 1, &next, 0), nullptr);
+  EXPECT_GT(next, before);
+  EXPECT_EQ(model->child, patch);
+  EXPECT_EQ(patch->sibling, nullptr);
+  EXPECT_EQ(bad[0]->domain_dim(), 1);
+  delete bad[0];
+  delete bad[1];
+
+  // The parent moves; the patch's borders follow.
+  const double uv[2] = {0.45, 0.55};
+  std::vector<double> s(30);
+  model->pfunc->eval(1, uv, 0, 30, s.data());
+  const double target[3] = {s[0], s[1], s[2] + 0.3};
+  model->add_cstrn(new DS_point_cstrn(model.get(), nullptr, ds_src_user, nullptr, uv, target, nullptr, nullptr,
+                                      nullptr, nullptr, DS_CST_POS_1, 1.0, 1.0, 30, nullptr),
+                   1);
+  EXPECT_EQ(model->solve(1, 1, 0.0), 0);
+  std::vector<double> a(30), b(30);
+  for (double t : {0.0, 0.37, 1.0})
+  {
+    const double on[2] = {0.2 + 0.5 * t, 0.3};
+    model->pfunc->eval(1, on, 0, 30, a.data());
+    patch->pfunc->eval(1, on, 0, 30, b.data());
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(a[c], b[c], 1e-6);
+  }
+}
