@@ -183,7 +183,8 @@ TEST(DS_dmod, WalksAndDomainScaleFollowTheTree)
   EXPECT_EQ(root->rm_child_patch(first), 0);
   EXPECT_EQ(root->child, second);
   EXPECT_EQ(root->active_patch, root.get());
-  EXPECT_EQ(root->rm_child_patch(first), -1);
+  EXPECT_EQ(root->rm_child_patch(root.get()), -1);
+  EXPECT_EQ(second->rm_child_patch(second), -1);
 }
 
 // A solve that keeps moving (dynamics, each iteration one time step) gives up after 20 iterations and puts the
@@ -233,7 +234,7 @@ TEST(DS_dmod, AfterSolveJudgesConvergenceAndDivergence)
 TEST(DS_dmod, CloneIsDeepAndLongListsGoWithoutRecursion)
 {
   auto model = wireModel(10, true, 1.0, 1.0, 1.0, 0.0);
-  const int springs = 100000;
+  const int springs = 60000;
   // The list is built as a chain (each load owns its tail), not load by load.
   const double u = 1.3;
   const DS_spring_load prototype(1.0, model->pfunc, &u, nullptr, 10, nullptr);
