@@ -3,6 +3,7 @@
 #include "KORBrpObject.h"
 #include "KORBrpScope.h"
 #include "KORReportBoundingCellsIterator.h"
+#include "KORReportEdgeLimitsForms.h"
 #include "KORReportErrors.h"
 #include "KORReportFedgePartition.h"
 #include "KORReportFsurPartition.h"
@@ -20,56 +21,6 @@
 
 namespace
 {
-void KORIRedgeDumpBlock(const KORReportLimitsBloc& iBlock)
-{
-  std::cout << iBlock.Size();
-  for (const KORBrpLocation* label : iBlock.GetLabels())
-  {
-    std::cout << " - ";
-    if (label)
-      label->Dump();
-    else
-      std::cout << "NULL";
-  }
-  std::cout << " - ";
-}
-
-void KORIRedgeDumpBlockLines(const char* iCount, const char* iTitle, const KORReportLimitsBloc& iBlock)
-{
-  std::cout << iCount << iBlock.Size() << std::endl;
-  if (iBlock.Size() == 0)
-    return;
-  std::cout << iTitle << std::endl;
-  for (const KORBrpLocation* label : iBlock.GetLabels())
-  {
-    if (label)
-      label->Dump();
-    else
-      std::cout << "NULL";
-    std::cout << std::endl;
-  }
-}
-
-const char* KORIRedgeFlagName(KORReportPartition::FlagType iFlag)
-{
-  const char* name = GetNameFromStrategy(iFlag);
-  return name ? name : "";
-}
-
-// Appends the text form of a block: its count, then each label as a sub-label.
-void KORIRedgeWriteBlock(KORString& ioLabel, const KORReportLimitsBloc& iBlock)
-{
-  ioLabel += KORString(std::to_string(iBlock.Size()) + ".");
-  for (const KORBrpLocation* label : iBlock.GetLabels())
-  {
-    if (!label)
-      KORReportRaise(KORReportInternalError, 0x20001);
-    const KORString text = label->GetString();
-    ioLabel += KORString(std::to_string(text.GetLengthInChar()) + ".");
-    ioLabel += text;
-  }
-}
-
 KORListValKORBaseUnknown_var* KORIRedgeCopy(const KORListValKORBaseUnknown_var& iCells)
 {
   auto copy = std::make_unique<KORListValKORBaseUnknown_var>();
@@ -102,37 +53,7 @@ KORReportIRedge::KORReportIRedge(const KORString* iLabel)
     _rightSupport = new KORReportRsur(right.get());
     if (!NextLabel(pos, iLabel))
       KORReportRaise(KORReportInternalError, 0x20001);
-    const int flag = ReadInteger(pos, iLabel);
-    if (flag < 0 || flag > 4)
-      KORReportRaise(KORReportInputError, 0x20001);
-    _flag = static_cast<KORReportPartition::FlagType>(flag);
-    int more = NextInteger(pos, iLabel);
-    if (more != (_flag != KORReportPartition::None ? 1 : 0))
-      KORReportRaise(KORReportInternalError, 0x20001);
-    KORReportLimitsBloc* blocks[] = {&_limits1, &_limits2};
-    for (KORReportLimitsBloc* block : blocks)
-    {
-      if (!more)
-        break;
-      const int count = ReadInteger(pos, iLabel);
-      if (count < 0)
-        KORReportRaise(KORReportInputError, 0x20001);
-      more = NextInteger(pos, iLabel);
-      // A 0 count is written for an empty first block followed by a second one: step past it.
-      if (count > 0 && !more)
-        KORReportRaise(KORReportInternalError, 0x20001);
-      KORReportStringsHolder labels(new KORListPtrKORString);
-      for (int i = 0; i < count; ++i)
-      {
-        if (!more)
-          KORReportRaise(KORReportInternalError, 0x20001);
-        labels->Append(ReadSubLabel(pos, iLabel));
-        more = NextLabel(pos, iLabel);
-      }
-      block->BuildFrom(*labels);
-    }
-    if (more)
-      KORReportRaise(KORReportInternalError, 0x20001);
+    _flag = KORReportEdgeLimitsForms::ReadText(*iLabel, pos, _limits1, _limits2);
   }
   catch (...)
   {
@@ -167,31 +88,7 @@ KORReportIRedge::KORReportIRedge(const _SEQUENCE_octet* iLabel)
     _leftSupport = new KORReportRsur(&left);
     const _SEQUENCE_octet right = ReadOctetSubLabel(*iLabel, pos, end);
     _rightSupport = new KORReportRsur(&right);
-    const long flag = ReadOctetInteger(*iLabel, pos, end);
-    if (flag < 0 || flag > 4)
-      KORReportRaise(KORReportInputError, 0x20001);
-    _flag = static_cast<KORReportPartition::FlagType>(flag);
-    if (_flag != KORReportPartition::None)
-    {
-      KORReportLimitsBloc* blocks[] = {&_limits1, &_limits2};
-      for (KORReportLimitsBloc* block : blocks)
-      {
-        const long count = ReadOctetInteger(*iLabel, pos, end);
-        // Every label takes at least its 4-octet length.
-        if (count < 0 || static_cast<unsigned long>(count) > (end - pos) / 4)
-          KORReportRaise(KORReportInputError, 0x20001);
-        KORReportStringsHolder labels(new KORListPtrKORString);
-        for (long i = 0; i < count; ++i)
-        {
-          const _SEQUENCE_octet octets = ReadOctetSubLabel(*iLabel, pos, end);
-          KORReportLabelHolder label(KORBrpLocation::BuildFrom(octets));
-          if (!label)
-            KORReportRaise(KORReportInputError, 0x20001);
-          labels->Append(new KORString(label->GetString()));
-        }
-        block->BuildFrom(*labels);
-      }
-    }
+    _flag = KORReportEdgeLimitsForms::ReadOctets(*iLabel, pos, _limits1, _limits2);
   }
   catch (...)
   {
@@ -331,15 +228,7 @@ KORString* KORReportIRedge::GetExtendedLabel() const
     KORReportRaise(KORReportInputError, 0x20001);
   AppendSubLabel(*label, *left);
   AppendSubLabel(*label, *right);
-  *label += ConvertToString(_flag);
-  if (_flag != KORReportPartition::None)
-  {
-    // The first count goes out even when 0 once a second block follows, so the reader keeps them apart.
-    if (_limits1.Size() > 0 || _limits2.Size() > 0)
-      KORIRedgeWriteBlock(*label, _limits1);
-    if (_limits2.Size() > 0)
-      KORIRedgeWriteBlock(*label, _limits2);
-  }
+  KORReportEdgeLimitsForms::WriteText(*label, _flag, _limits1, _limits2);
   if (level >= 4)
   {
     std::cout << "Etiquette finale : " << label->CastToCharPtr() << std::endl;
@@ -364,18 +253,7 @@ _SEQUENCE_octet* KORReportIRedge::GetExtendedLabelSequence() const
     KORReportRaise(KORReportInputError, 0x20001);
   AppendOctetSubLabel(*label, *left);
   AppendOctetSubLabel(*label, *right);
-  AppendOctetInteger(*label, _flag);
-  const KORReportLimitsBloc* blocks[] = {&_limits1, &_limits2};
-  for (const KORReportLimitsBloc* block : blocks)
-  {
-    AppendOctetInteger(*label, block->Size());
-    for (const KORBrpLocation* location : block->GetLabels())
-    {
-      if (!location)
-        KORReportRaise(KORReportInternalError, 0x20001);
-      AppendOctetSubLabel(*label, location->GetSequence());
-    }
-  }
+  KORReportEdgeLimitsForms::WriteOctets(*label, _flag, _limits1, _limits2);
   if (level >= 4)
   {
     std::cout << "Etiquette finale : " << std::endl;
@@ -506,19 +384,7 @@ KORListPtrKORString* KORReportIRedge::GetLimit2Labels() const
 
 KORListPtrKORString* KORReportIRedge::GetLimitsLabels() const
 {
-  KORReportStringsHolder first(_limits1.CreateStrings());
-  KORReportStringsHolder second(_limits2.CreateStrings());
-  if (!first && !second)
-    return nullptr;
-  if (!first)
-    return second.release();
-  if (second)
-  {
-    for (KORString* text : *second)
-      first->Append(text);
-    second->RemoveAll();
-  }
-  return first.release();
+  return KORReportEdgeLimitsForms::CreateStrings(_limits1, _limits2);
 }
 
 int KORReportIRedge::IsEqual(const KORReportSelect* iOther) const
@@ -544,10 +410,7 @@ int KORReportIRedge::IsEqual(const KORReportSelect* iOther) const
         !straight && _leftSupport->IsEqual(other->_rightSupport) && _rightSupport->IsEqual(other->_leftSupport);
     if (straight || crossed)
     {
-      if (crossed && _limits2.Size() > 0)
-        result = _limits1.Match(other->_limits2) && _limits2.Match(other->_limits1) ? 1 : 0;
-      else
-        result = _limits1.Match(other->_limits1) && _limits2.Match(other->_limits2) ? 1 : 0;
+      result = KORReportEdgeLimitsForms::MatchBlocks(_limits1, _limits2, other->_limits1, other->_limits2, crossed);
     }
   }
   std::cout << "-----> KORReportIRedge::IsEqual : " << result << std::endl;
@@ -564,9 +427,9 @@ void KORReportIRedge::DumpLabel() const
   std::cout << " - " << "Right ";
   if (_rightSupport)
     _rightSupport->DumpLabel();
-  std::cout << " - " << KORIRedgeFlagName(_flag) << " - ";
-  KORIRedgeDumpBlock(_limits1);
-  KORIRedgeDumpBlock(_limits2);
+  std::cout << " - " << KORReportEdgeLimitsForms::FlagName(_flag) << " - ";
+  KORReportEdgeLimitsForms::DumpBlock(_limits1);
+  KORReportEdgeLimitsForms::DumpBlock(_limits2);
   std::cout << ")";
 }
 
@@ -591,8 +454,8 @@ void KORReportIRedge::Dump() const
   std::cout << std::endl << "Label of Right Support : ";
   if (_rightSupport)
     _rightSupport->DumpLabel();
-  std::cout << std::endl << "Strategy Flag : " << KORIRedgeFlagName(_flag) << std::endl;
-  KORIRedgeDumpBlockLines("Nbr Of First Limits: ", "Labels of First Limits : ", _limits1);
-  KORIRedgeDumpBlockLines("Nbr Of Second Limits: ", "Labels of Second Limits : ", _limits2);
+  std::cout << std::endl << "Strategy Flag : " << KORReportEdgeLimitsForms::FlagName(_flag) << std::endl;
+  KORReportEdgeLimitsForms::DumpBlockLines("Nbr Of First Limits: ", "Labels of First Limits : ", _limits1);
+  KORReportEdgeLimitsForms::DumpBlockLines("Nbr Of Second Limits: ", "Labels of Second Limits : ", _limits2);
   std::cout << "<---------------------------------------> " << std::endl;
 }
