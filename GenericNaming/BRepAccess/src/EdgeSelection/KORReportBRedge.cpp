@@ -5,6 +5,7 @@
 #include "KORReportBRedgePartition.h"
 #include "KORReportEdgeLimitsForms.h"
 #include "KORReportErrors.h"
+#include "KORReportFormServices.h"
 #include "KORReportFsurPartition.h"
 #include "KORReportGNAccess.h"
 #include "KORReportHolders.h"
@@ -17,14 +18,6 @@
 
 namespace
 {
-KORListValKORBaseUnknown_var* KORBRedgeCopy(const KORListValKORBaseUnknown_var& iCells)
-{
-  auto copy = std::make_unique<KORListValKORBaseUnknown_var>();
-  for (const KORBaseUnknown_var& cell : iCells)
-    copy->Append(cell);
-  return copy.release();
-}
-
 void KORBRedgeCreationTrace()
 {
   if (ReportTrace(-1) > 2)
@@ -147,7 +140,7 @@ KORReportBRedge::KORReportBRedge(const KORBaseUnknown_var& iElement, const KORBr
       KORReportRaise(KORReportInputError, 0x20001);
     KORReportBRedgePartition partition;
     partition.EvalInSelectingContext(scope, &support, nodes, iElement);
-    PutTopoElts(KORBRedgeCopy(partition.GetSubElts()));
+    PutTopoElts(KORReportCopyCells(partition.GetSubElts()));
     for (int sense : partition.GetRelativeSens())
       _orientations.Append(sense);
     _limits1.Eval(partition.GetLimits1());
@@ -223,7 +216,7 @@ void KORReportBRedge::ExtractConnexComp(KORBrpScope* iScope, KORBrpGraph*)
   KORReportBRedgePartition partition(support, limits1, limits2, _flag);
   support->EvalInExtractingContext(iScope, supports);
   partition.EvalInExtractingContext(iScope, supports);
-  PutTopoElts(KORBRedgeCopy(partition.GetSubElts()));
+  PutTopoElts(KORReportCopyCells(partition.GetSubElts()));
   PutConnexity(partition.IsConnex() ? Connex : NoConnex);
   for (int sense : partition.GetRelativeSens())
     _orientations.Append(sense);

@@ -1,11 +1,10 @@
 #include "KORReportBRedge.h"
 
-#include "KORFeatureCatalog.h"
-#include "KORICatalogManager.h"
 #include "KORISpecAttrAccess.h"
 #include "KORNamingAtom.h"
 #include "KORNamingEtiquette.h"
 #include "KORReportErrors.h"
+#include "KORReportFormServices.h"
 #include "KORReportLabelServices.h"
 #include "KORReportLevels.h"
 #include "KORBrpLocationFeature.h"
@@ -14,9 +13,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-
-// The catalog of the stored selections (defined with the feature services).
-extern const char* const KORBrpAccessCatalog;
 
 namespace
 {
@@ -28,53 +24,17 @@ namespace
   KORReportRaise(KORReportInputError, 0x20001);
 }
 
-std::string KORBRedgeAtom(const KORNamingEtiquette& iEtiquette)
-{
-  const KORNamingAtom* atom = iEtiquette.GetType();
-  if (!atom || !atom->GetPrintableName())
-    KORReportRaise(KORReportInputError, 0x20001);
-  return atom->GetPrintableName()->ConvertToChar();
-}
-
-const KORNamingEtiquette* KORBRedgeEtiquette(const KORNamingReference* iReference)
-{
-  if (!iReference || !iReference->IsAKindOf(KORNamingEtiquette::ClassName()))
-    KORReportRaise(KORReportInputError, 0x20001);
-  return static_cast<const KORNamingEtiquette*>(iReference);
-}
-
-KORISpecAttrKey_var KORBRedgeKey(const KORISpecAttrAccess_var& iFeature, const char* iName)
-{
-  KORISpecAttrKey* key = iFeature->GetAttrKey(iName);
-  KORISpecAttrKey_var held(key);
-  if (key)
-    key->Release();
-  if (!held)
-    KORReportRaise(KORReportInputError, 0x20001);
-  return held;
-}
-
-KORISpecObject_var KORBRedgeFeature(const KORISpecAttrAccess_var& iFeature, const KORISpecAttrKey_var& iKey)
-{
-  KORISpecObject* value = iFeature->GetSpecObject(iKey, 0);
-  KORISpecObject_var held(value);
-  if (value)
-    value->Release();
-  if (!held)
-    KORReportRaise(KORReportInputError, 0x20001);
-  return held;
-}
 } // namespace
 
 KORReportBRedge::KORReportBRedge(const KORNamingReference* iReference, KORINamingContext_var iContext)
 {
   try
   {
-    const KORNamingEtiquette* edge = KORBRedgeEtiquette(iReference);
+    const KORNamingEtiquette* edge = KORReportEtiquetteOf(iReference);
     std::unique_ptr<KORListPtrKORNamingReference> arguments(edge->GetArgument());
     if (!arguments)
       KORReportRaise(KORReportInputError, 0x20001);
-    if (KORBRedgeAtom(*edge) != "BEdge" || arguments->Size() != 2 || !(*arguments)[2] ||
+    if (KORReportAtomOf(*edge) != "BEdge" || arguments->Size() != 2 || !(*arguments)[2] ||
         !(*arguments)[2]->IsAKindOf(KORNamingEtiquette::ClassName()))
       KORBRedgeRefuseReference();
     _supportLabel = (*arguments)[1] ? KORBrpLocation::BuildFromReference((*arguments)[1], iContext) : nullptr;
@@ -86,9 +46,9 @@ KORReportBRedge::KORReportBRedge(const KORNamingReference* iReference, KORINamin
     std::unique_ptr<KORListPtrKORNamingReference> blocks(strategy->GetArgument());
     if (!blocks || blocks->Size() != 2)
       KORReportRaise(KORReportInputError, 0x20001);
-    const KORNamingEtiquette* first = KORBRedgeEtiquette((*blocks)[1]);
-    const KORNamingEtiquette* second = KORBRedgeEtiquette((*blocks)[2]);
-    if (KORBRedgeAtom(*first) != "Limits1" || KORBRedgeAtom(*second) != "Limits2")
+    const KORNamingEtiquette* first = KORReportEtiquetteOf((*blocks)[1]);
+    const KORNamingEtiquette* second = KORReportEtiquetteOf((*blocks)[2]);
+    if (KORReportAtomOf(*first) != "Limits1" || KORReportAtomOf(*second) != "Limits2")
       KORReportRaise(KORReportInputError, 0x20001);
     _limits1.BuildFrom(first, iContext);
     _limits2.BuildFrom(second, iContext);
@@ -151,24 +111,7 @@ KORNamingReference* KORReportBRedge::GetNamingReference(KORINamingContext_var iC
 
 KORISpecObject_var KORReportBRedge::CreateBrpStartUp(KORIContainer_var& ioContainer)
 {
-  const KORUnicodeString type("BrpBRedge");
-  KORBaseUnknown* found = FindStartUp(KORISpecObject::ClassName(), type, type, ioContainer);
-  if (!found)
-  {
-    const KORICatalogManager_var manager(ioContainer);
-    if (manager)
-    {
-      if (KORBaseUnknown* catalog = manager->OpenCatalog(KORBrpAccessCatalog, KORIContainer::ClassName()))
-      {
-        found = FindStartUp(KORISpecObject::ClassName(), type, type, ioContainer);
-        catalog->Release();
-      }
-    }
-  }
-  KORISpecObject_var startUp(found);
-  if (found)
-    found->Release();
-  return startUp;
+  return KORReportFindBrpStartUp("BrpBRedge", ioContainer);
 }
 
 KORISpecObject_var KORReportBRedge::CreateSpecObject(KORIContainer_var& ioContainer)
@@ -183,11 +126,11 @@ KORISpecObject_var KORReportBRedge::CreateSpecObject(KORIContainer_var& ioContai
     KORISpecAttrAccess_var access(feature);
     if (!access)
       KORReportRaise(KORReportInputError, 0x20001);
-    const KORISpecAttrKey_var algo = KORBRedgeKey(access, "_Algo");
-    const KORISpecAttrKey_var supportKey = KORBRedgeKey(access, "_Support");
-    const KORISpecAttrKey_var strategyKey = KORBRedgeKey(access, "_Strategy");
-    const KORISpecAttrKey_var beginKey = KORBRedgeKey(access, "_BeginLimits");
-    const KORISpecAttrKey_var endKey = KORBRedgeKey(access, "_EndLimits");
+    const KORISpecAttrKey_var algo = KORReportAttrKeyOf(access, "_Algo");
+    const KORISpecAttrKey_var supportKey = KORReportAttrKeyOf(access, "_Support");
+    const KORISpecAttrKey_var strategyKey = KORReportAttrKeyOf(access, "_Strategy");
+    const KORISpecAttrKey_var beginKey = KORReportAttrKeyOf(access, "_BeginLimits");
+    const KORISpecAttrKey_var endKey = KORReportAttrKeyOf(access, "_EndLimits");
     access->SetInteger(algo, 1, 0);
     if (!_supportLabel)
       KORReportRaise(KORReportInputError, 0x20001);
@@ -214,13 +157,13 @@ KORReportBRedge::KORReportBRedge(const KORISpecObject_var& iFeature)
     const KORISpecAttrAccess_var access(iFeature);
     if (!access)
       KORReportRaise(KORReportInputError, 0x20001);
-    const KORISpecAttrKey_var algo = KORBRedgeKey(access, "_Algo");
-    const KORISpecAttrKey_var supportKey = KORBRedgeKey(access, "_Support");
-    const KORISpecAttrKey_var strategyKey = KORBRedgeKey(access, "_Strategy");
-    const KORISpecAttrKey_var beginKey = KORBRedgeKey(access, "_BeginLimits");
-    const KORISpecAttrKey_var endKey = KORBRedgeKey(access, "_EndLimits");
+    const KORISpecAttrKey_var algo = KORReportAttrKeyOf(access, "_Algo");
+    const KORISpecAttrKey_var supportKey = KORReportAttrKeyOf(access, "_Support");
+    const KORISpecAttrKey_var strategyKey = KORReportAttrKeyOf(access, "_Strategy");
+    const KORISpecAttrKey_var beginKey = KORReportAttrKeyOf(access, "_BeginLimits");
+    const KORISpecAttrKey_var endKey = KORReportAttrKeyOf(access, "_EndLimits");
     access->GetInteger(algo, 0);
-    const KORISpecObject_var support = KORBRedgeFeature(access, supportKey);
+    const KORISpecObject_var support = KORReportAttrFeatureOf(access, supportKey, 0);
     _supportLabel = KORBrpLocationFromFeature(support);
     if (!_supportLabel)
       KORReportRaise(KORReportInputError, 0x20001);

@@ -5,6 +5,7 @@
 #include "KORReportBoundingCellsIterator.h"
 #include "KORReportEdgeLimitsForms.h"
 #include "KORReportErrors.h"
+#include "KORReportFormServices.h"
 #include "KORReportFedgePartition.h"
 #include "KORReportFsurPartition.h"
 #include "KORReportGNAccess.h"
@@ -18,17 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace
-{
-KORListValKORBaseUnknown_var* KORIRedgeCopy(const KORListValKORBaseUnknown_var& iCells)
-{
-  auto copy = std::make_unique<KORListValKORBaseUnknown_var>();
-  for (const KORBaseUnknown_var& cell : iCells)
-    copy->Append(cell);
-  return copy.release();
-}
-} // namespace
 
 KORReportIRedge::KORReportIRedge() = default;
 
@@ -179,7 +169,7 @@ KORReportIRedge::KORReportIRedge(KORBaseUnknown_var iEdge, KORBrpScope* iScope)
     PutConnexity(partition.IsConnex() ? Connex : NoConnex);
     for (int sense : partition.GetRelativeSens())
       _senses.Append(sense);
-    PutTopoElts(KORIRedgeCopy(partition.GetSubElts()));
+    PutTopoElts(KORReportCopyCells(partition.GetSubElts()));
     _leftSupport = new KORReportRsur(nodes1.release(), partition.GetLeftSupport());
     _rightSupport = new KORReportRsur(nodes2.release(), partition.GetRightSupport());
     if (partition.GetNbrLimits() != 0)
@@ -301,7 +291,7 @@ void KORReportIRedge::ExtractConnexComp(KORBrpScope* iScope, KORBrpGraph* iGraph
   auto* right = new KORReportFsurPartition(*_rightSupport->GetTopoElts());
   KORReportFedgePartition partition(left, right, nodes1, nodes2, _flag);
   partition.EvalInExtractingContext(iScope);
-  PutTopoElts(KORIRedgeCopy(partition.GetSubElts()));
+  PutTopoElts(KORReportCopyCells(partition.GetSubElts()));
   PutConnexity(partition.IsConnex() ? Connex : NoConnex);
   for (int sense : partition.GetRelativeSens())
     _senses.Append(sense);

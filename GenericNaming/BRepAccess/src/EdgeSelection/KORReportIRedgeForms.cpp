@@ -1,11 +1,10 @@
 #include "KORReportIRedge.h"
 
-#include "KORFeatureCatalog.h"
-#include "KORICatalogManager.h"
 #include "KORISpecAttrAccess.h"
 #include "KORNamingAtom.h"
 #include "KORNamingEtiquette.h"
 #include "KORReportErrors.h"
+#include "KORReportFormServices.h"
 #include "KORReportLabelServices.h"
 #include "KORReportLevels.h"
 #include "KORReportRsur.h"
@@ -13,9 +12,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-
-// The catalog of the stored selections (defined with the feature services).
-extern const char* const KORBrpAccessCatalog;
 
 namespace
 {
@@ -27,53 +23,17 @@ namespace
   KORReportRaise(KORReportInputError, 0x20001);
 }
 
-std::string KORIRedgeAtom(const KORNamingEtiquette& iEtiquette)
-{
-  const KORNamingAtom* atom = iEtiquette.GetType();
-  if (!atom || !atom->GetPrintableName())
-    KORReportRaise(KORReportInputError, 0x20001);
-  return atom->GetPrintableName()->ConvertToChar();
-}
-
-const KORNamingEtiquette* KORIRedgeEtiquette(const KORNamingReference* iReference)
-{
-  if (!iReference || !iReference->IsAKindOf(KORNamingEtiquette::ClassName()))
-    KORReportRaise(KORReportInputError, 0x20001);
-  return static_cast<const KORNamingEtiquette*>(iReference);
-}
-
-KORISpecAttrKey_var KORIRedgeKey(const KORISpecAttrAccess_var& iFeature, const char* iName)
-{
-  KORISpecAttrKey* key = iFeature->GetAttrKey(iName);
-  KORISpecAttrKey_var held(key);
-  if (key)
-    key->Release();
-  if (!held)
-    KORReportRaise(KORReportInputError, 0x20001);
-  return held;
-}
-
-KORISpecObject_var KORIRedgeFeature(const KORISpecAttrAccess_var& iFeature, const KORISpecAttrKey_var& iKey)
-{
-  KORISpecObject* value = iFeature->GetSpecObject(iKey, 0);
-  KORISpecObject_var held(value);
-  if (value)
-    value->Release();
-  if (!held)
-    KORReportRaise(KORReportInputError, 0x20001);
-  return held;
-}
 } // namespace
 
 KORReportIRedge::KORReportIRedge(const KORNamingReference* iReference, KORINamingContext_var iContext)
 {
   try
   {
-    const KORNamingEtiquette* edge = KORIRedgeEtiquette(iReference);
+    const KORNamingEtiquette* edge = KORReportEtiquetteOf(iReference);
     std::unique_ptr<KORListPtrKORNamingReference> arguments(edge->GetArgument());
     if (!arguments)
       KORReportRaise(KORReportInputError, 0x20001);
-    if (KORIRedgeAtom(*edge) != "Edge" || arguments->Size() != 3 || !(*arguments)[3] ||
+    if (KORReportAtomOf(*edge) != "Edge" || arguments->Size() != 3 || !(*arguments)[3] ||
         !(*arguments)[3]->IsAKindOf(KORNamingEtiquette::ClassName()))
       KORIRedgeRefuseReference();
     _leftSupport = new KORReportRsur((*arguments)[1], iContext);
@@ -84,9 +44,9 @@ KORReportIRedge::KORReportIRedge(const KORNamingReference* iReference, KORINamin
     std::unique_ptr<KORListPtrKORNamingReference> blocks(strategy->GetArgument());
     if (!blocks || blocks->Size() != 2)
       KORReportRaise(KORReportInputError, 0x20001);
-    const KORNamingEtiquette* first = KORIRedgeEtiquette((*blocks)[1]);
-    const KORNamingEtiquette* second = KORIRedgeEtiquette((*blocks)[2]);
-    if (KORIRedgeAtom(*first) != "Limits1" || KORIRedgeAtom(*second) != "Limits2")
+    const KORNamingEtiquette* first = KORReportEtiquetteOf((*blocks)[1]);
+    const KORNamingEtiquette* second = KORReportEtiquetteOf((*blocks)[2]);
+    if (KORReportAtomOf(*first) != "Limits1" || KORReportAtomOf(*second) != "Limits2")
       KORReportRaise(KORReportInputError, 0x20001);
     _limits1.BuildFrom(first, iContext);
     _limits2.BuildFrom(second, iContext);
@@ -153,24 +113,7 @@ KORNamingReference* KORReportIRedge::GetNamingReference(KORINamingContext_var iC
 
 KORISpecObject_var KORReportIRedge::CreateBrpStartUp(KORIContainer_var& ioContainer)
 {
-  const KORUnicodeString type("BrpIRedge");
-  KORBaseUnknown* found = FindStartUp(KORISpecObject::ClassName(), type, type, ioContainer);
-  if (!found)
-  {
-    const KORICatalogManager_var manager(ioContainer);
-    if (manager)
-    {
-      if (KORBaseUnknown* catalog = manager->OpenCatalog(KORBrpAccessCatalog, KORIContainer::ClassName()))
-      {
-        found = FindStartUp(KORISpecObject::ClassName(), type, type, ioContainer);
-        catalog->Release();
-      }
-    }
-  }
-  KORISpecObject_var startUp(found);
-  if (found)
-    found->Release();
-  return startUp;
+  return KORReportFindBrpStartUp("BrpIRedge", ioContainer);
 }
 
 KORISpecObject_var KORReportIRedge::CreateSpecObject(KORIContainer_var& ioContainer)
@@ -185,12 +128,12 @@ KORISpecObject_var KORReportIRedge::CreateSpecObject(KORIContainer_var& ioContai
     KORISpecAttrAccess_var access(feature);
     if (!access)
       KORReportRaise(KORReportInputError, 0x20001);
-    const KORISpecAttrKey_var algo = KORIRedgeKey(access, "_Algo");
-    const KORISpecAttrKey_var leftKey = KORIRedgeKey(access, "_LeftSupport");
-    const KORISpecAttrKey_var rightKey = KORIRedgeKey(access, "_RightSupport");
-    const KORISpecAttrKey_var strategyKey = KORIRedgeKey(access, "_Strategy");
-    const KORISpecAttrKey_var beginKey = KORIRedgeKey(access, "_BeginLimits");
-    const KORISpecAttrKey_var endKey = KORIRedgeKey(access, "_EndLimits");
+    const KORISpecAttrKey_var algo = KORReportAttrKeyOf(access, "_Algo");
+    const KORISpecAttrKey_var leftKey = KORReportAttrKeyOf(access, "_LeftSupport");
+    const KORISpecAttrKey_var rightKey = KORReportAttrKeyOf(access, "_RightSupport");
+    const KORISpecAttrKey_var strategyKey = KORReportAttrKeyOf(access, "_Strategy");
+    const KORISpecAttrKey_var beginKey = KORReportAttrKeyOf(access, "_BeginLimits");
+    const KORISpecAttrKey_var endKey = KORReportAttrKeyOf(access, "_EndLimits");
     if (!_leftSupport || !_rightSupport)
       KORReportRaise(KORReportInputError, 0x20001);
     access->SetInteger(algo, 1, 0);
@@ -225,16 +168,16 @@ KORReportIRedge::KORReportIRedge(KORISpecObject_var iFeature)
     const KORISpecAttrAccess_var access(iFeature);
     if (!access)
       KORReportRaise(KORReportInputError, 0x20001);
-    const KORISpecAttrKey_var algo = KORIRedgeKey(access, "_Algo");
-    const KORISpecAttrKey_var leftKey = KORIRedgeKey(access, "_LeftSupport");
-    const KORISpecAttrKey_var rightKey = KORIRedgeKey(access, "_RightSupport");
-    const KORISpecAttrKey_var strategyKey = KORIRedgeKey(access, "_Strategy");
-    const KORISpecAttrKey_var beginKey = KORIRedgeKey(access, "_BeginLimits");
-    const KORISpecAttrKey_var endKey = KORIRedgeKey(access, "_EndLimits");
+    const KORISpecAttrKey_var algo = KORReportAttrKeyOf(access, "_Algo");
+    const KORISpecAttrKey_var leftKey = KORReportAttrKeyOf(access, "_LeftSupport");
+    const KORISpecAttrKey_var rightKey = KORReportAttrKeyOf(access, "_RightSupport");
+    const KORISpecAttrKey_var strategyKey = KORReportAttrKeyOf(access, "_Strategy");
+    const KORISpecAttrKey_var beginKey = KORReportAttrKeyOf(access, "_BeginLimits");
+    const KORISpecAttrKey_var endKey = KORReportAttrKeyOf(access, "_EndLimits");
     access->GetInteger(algo, 0);
-    _leftSupport = new KORReportRsur(KORIRedgeFeature(access, leftKey));
+    _leftSupport = new KORReportRsur(KORReportAttrFeatureOf(access, leftKey, 0));
     step(" build left support ok");
-    _rightSupport = new KORReportRsur(KORIRedgeFeature(access, rightKey));
+    _rightSupport = new KORReportRsur(KORReportAttrFeatureOf(access, rightKey, 0));
     step(" build right support ok");
     const KORNamingPrintable strategy(access->GetString(strategyKey, 0));
     _flag = GetStrategyFromName(&strategy);

@@ -1,20 +1,16 @@
 #include "KORReportVertex.h"
 
-#include "KORFeatureCatalog.h"
-#include "KORICatalogManager.h"
 #include "KORISpecAttrAccess.h"
 #include "KORNamingAtom.h"
 #include "KORNamingEtiquette.h"
 #include "KORReportErrors.h"
+#include "KORReportFormServices.h"
 #include "KORReportLabelServices.h"
 #include "KORReportLevels.h"
 
 #include <iostream>
 #include <memory>
 #include <string>
-
-// The catalog of the stored selections (defined with the feature services).
-extern const char* const KORBrpAccessCatalog;
 
 namespace
 {
@@ -42,15 +38,6 @@ void KORVertexReleaseAll(KORListPtrKORNamingReference& ioReferences)
   ioReferences.RemoveAll();
 }
 
-KORISpecAttrKey_var KORVertexKey(const KORISpecAttrAccess_var& iFeature, const char* iName)
-{
-  KORISpecAttrKey* key = iFeature->GetAttrKey(iName);
-  KORISpecAttrKey_var held(key);
-  if (key)
-    key->Release();
-  return held;
-}
-
 // The three attributes of a vertex feature; the input error when one is missing.
 struct KORVertexFeatureKeys
 {
@@ -58,9 +45,9 @@ struct KORVertexFeatureKeys
   {
     if (!iFeature)
       KORReportRaise(KORReportInputError, 0x20001);
-    algo = KORVertexKey(iFeature, "_Algo");
-    supports = KORVertexKey(iFeature, "_Supports");
-    strategy = KORVertexKey(iFeature, "_Strategy");
+    algo = KORReportAttrKeyOf(iFeature, "_Algo");
+    supports = KORReportAttrKeyOf(iFeature, "_Supports");
+    strategy = KORReportAttrKeyOf(iFeature, "_Strategy");
     if (!algo || !supports || !strategy)
       KORReportRaise(KORReportInputError, 0x20001);
   }
@@ -158,24 +145,7 @@ KORNamingReference* KORReportVertex::GetNamingReference(KORINamingContext_var iC
 
 KORISpecObject_var KORReportVertex::CreateBrpStartUp(KORIContainer_var& ioContainer)
 {
-  const KORUnicodeString type("BrpVertex");
-  KORBaseUnknown* found = FindStartUp(KORISpecObject::ClassName(), type, type, ioContainer);
-  if (!found)
-  {
-    const KORICatalogManager_var manager(ioContainer);
-    if (manager)
-    {
-      if (KORBaseUnknown* catalog = manager->OpenCatalog(KORBrpAccessCatalog, KORIContainer::ClassName()))
-      {
-        found = FindStartUp(KORISpecObject::ClassName(), type, type, ioContainer);
-        catalog->Release();
-      }
-    }
-  }
-  KORISpecObject_var startUp(found);
-  if (found)
-    found->Release();
-  return startUp;
+  return KORReportFindBrpStartUp("BrpVertex", ioContainer);
 }
 
 KORISpecObject_var KORReportVertex::CreateSpecObject(KORIContainer_var& ioContainer)
