@@ -38,7 +38,7 @@ public:
   KORReportPartition* Copy() const override
   {
     auto* copy = new KORGivenLimitsPartition(GetSubElts(), _limits);
-    copy->PutFlag(const_cast<KORGivenLimitsPartition*>(this)->GetFlag());
+    copy->PutFlag(GetFlag());
     return copy;
   }
   void PutLimits(const KORListPtrKORBrpObject& iLimits) override { _limits.Append(iLimits); }
