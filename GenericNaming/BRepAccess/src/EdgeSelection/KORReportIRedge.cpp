@@ -143,9 +143,15 @@ KORReportIRedge::KORReportIRedge(KORBaseUnknown_var iEdge, KORBrpScope* iScope)
   KORReportBoundingCellsIterator around(body, iEdge);
   KORBaseUnknown_var cell;
   int dimension = -1;
+  bool onlyFaces = true;
   while (around.Next(cell, dimension))
+  {
     faces.push_back(cell);
-  if (faces.size() != 2)
+    onlyFaces = onlyFaces && dimension == 2;
+  }
+  // Two cells that are not two faces (a wire edge and itself, a seam's face twice) are no meeting of
+  // two faces either.
+  if (faces.size() != 2 || !onlyFaces || faces[0] == faces[1])
   {
     KORReportConnexityError error(0x20003, nlsReportConnexityError, nlsGenericNamingErrorCatalog);
     error.PutList();
