@@ -2,6 +2,7 @@
 #define KORReportAppliElt_h
 
 #include "KORBaseUnknown_var.h"
+#include "KORBrpLists.h"
 #include "KORListValKORBaseUnknown_var.h"
 
 class KORBrpGraph;
@@ -47,6 +48,10 @@ protected:
   int _Level = 0;
   KORBaseUnknown_var _Spec;
   KORBrpScope* _Scope = nullptr;
+
+private:
+  void CheckOld(const KORListPtrKORBrpObject& iNodes, KORBrpScope* iScope) const;
+  void CheckNew(const KORListPtrKORBrpObject& iNodes) const;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 class KORBrpObject;
 class KORReportAtom;
+class KORTopReportAtom;
 class KORReportData;
 
 // One step of a feature's naming: these operand nodes became this result. The event owns its operand
@@ -33,7 +34,11 @@ protected:
   explicit KORProcEvent(KORListPtrKORBrpObject* iOperands);
 
   KORListPtrKORBrpObject* _operands;
-  KORReportAtom* _result = nullptr;
+  KORTopReportAtom* _result = nullptr;
+
+private:
+  // The report hands a suppressed event's operands to the suppression that replaces it.
+  friend class KORProcReport;
 };
 
 #endif

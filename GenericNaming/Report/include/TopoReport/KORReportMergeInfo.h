@@ -8,7 +8,6 @@
 
 class KORPUXMEMPool;
 class KORString;
-class KORTOVOutput;
 
 // The journal information that stands for two merged informations; it holds one use of each. Its
 // name is the two names joined by "-".
@@ -20,7 +19,7 @@ public:
   KORReportMergeInfo& operator=(const KORReportMergeInfo&) = delete;
   ~KORReportMergeInfo() override;
 
-  void Dump(KORTOVOutput& oOutput) const override;
+  using KORTOVJournalInfo::Dump;
   void Dump(std::ostream& oOutput) const override;
   void GetName(KORString& oName) const override;
   // Nothing when either is null; otherwise gives up the held informations and holds these two.
