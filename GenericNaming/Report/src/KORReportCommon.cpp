@@ -1,6 +1,7 @@
 #include "KORReportCommon.h"
 
-#include "KORGngReportUtilities.h"
+#include "KORReportErrors.h"
+#include "KORReportLevels.h"
 #include "KORReportTopoAccess.h"
 
 namespace

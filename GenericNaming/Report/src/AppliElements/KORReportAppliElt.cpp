@@ -4,7 +4,7 @@
 #include "KORBrpObject.h"
 #include "KORBrpScope.h"
 #include "KORError.h"
-#include "KORGngReportUtilities.h"
+#include "KORReportLevels.h"
 #include "KORReportCommon.h"
 #include "KORReportGNAccess.h"
 #include "KORReportNumTopoCst.h"

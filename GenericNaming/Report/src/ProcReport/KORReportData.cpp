@@ -115,6 +115,10 @@ void KORReportData::SetResultScopes(KORReportAppliElt* iResult, KORBrpGraph* iGr
     KORReportInternalFailure();
   KORBrpGraph* graph = iGraph ? iGraph : _graph;
   _oldResultScope = iResult->GetScope(graph);
+  // A body that the operation changed in place is found by its geometry in the scope of the operand it
+  // was: that scope is the operand's, not a former result to delete.
+  if (_oldResultScope && _operandScopes.Locate(_oldResultScope))
+    _oldResultScope = nullptr;
   _resultScope = iResult->CreateScope(graph);
 }
 
