@@ -2,6 +2,9 @@
 #define KORReportTestSupport_h
 
 #include "KORBRepBody.h"
+#include "KORBRepEdge.h"
+#include "KORBRepFace.h"
+#include "KORBRepVertex.h"
 #include "KORBRepFactory.h"
 #include "KORBRepMakers.h"
 #include "KORBrpGraph.h"

@@ -6,6 +6,7 @@
 #include "KORBrpScope.h"
 #include "KORBrpStream.h"
 #include "KORError.h"
+#include "KORProcReport.h"
 #include "KORReportAppliElt.h"
 #include "KORReportCommon.h"
 #include "KORReportGNAccess.h"

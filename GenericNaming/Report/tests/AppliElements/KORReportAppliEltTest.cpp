@@ -98,7 +98,7 @@ TEST_F(KORReportAppliEltTest, NamingStructureNamesOnlyItsObjects)
   EXPECT_EQ(names.GetKeyWord(KORBaseUnknown_var(faces[3])), KORUnicodeString());
 
   std::unique_ptr<KORReportAppliElt> copy(names.Copy());
-  for (const KORReportAppliElt* element : {static_cast<const KORReportAppliElt*>(&names), copy.get()})
+  for (const KORReportAppliElt* element : {static_cast<const KORReportAppliElt*>(&names), static_cast<const KORReportAppliElt*>(copy.get())})
   {
     EXPECT_EQ(element->ExternalNamingPriority(), 1);
     std::unique_ptr<KORString> side(element->GetExternalName(faces[1]));

@@ -6,6 +6,7 @@
 #include "KORBrpLocation.h"
 #include "KORChildProcess.h"
 #include "KORMkTopReport.h"
+#include "KORProcEvent.h"
 #include "KORProcReport.h"
 #include "KORReportGNAccess.h"
 #include "KORReportLevels.h"
@@ -219,7 +220,9 @@ TEST_F(KORProcReportTest, FilletAndSplitOnANamedBox)
       EXPECT_EQ(FathersOf(imageNode), std::set<KORBrpObject*>{oldNode});
     }
     else if (!old->IsNull())
+    {
       EXPECT_EQ(imageNode, oldNode) << "carried over: " << old->GetPersistentTag();
+    }
   }
   EXPECT_EQ(images, newFaces);
   EXPECT_TRUE(Located(edgeNode, filletScope).empty());

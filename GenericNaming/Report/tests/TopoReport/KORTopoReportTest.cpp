@@ -107,7 +107,9 @@ TEST_F(KORTopoReportTest, CreationInformationNamesTheGenerEvent)
     EXPECT_EQ(event->GetType(), GENER);
     names.push_back(ConstraintName(event));
     if (event->GetTopoResult().GetPointer() == faces[0])
+    {
       EXPECT_EQ(event->GetNbrTopoOperands(), 2);
+    }
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"12", "12-15", "<none>"}));
