@@ -191,6 +191,8 @@ TEST_F(KORProcReportTest, FilletAndSplitOnANamedBox)
   }
   KORBrpScope* filletScope = _graph->FindScope(2L);
   ASSERT_NE(filletScope, nullptr);
+  // The body changed in place: its scope found by geometry is the operand's, which stays.
+  EXPECT_EQ(_graph->FindScope(1L), boxScope);
 
   KORBrpObject* filletNode = NodeOf(filletScope, filletFace);
   ASSERT_NE(filletNode, nullptr);
