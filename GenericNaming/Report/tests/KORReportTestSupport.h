@@ -13,6 +13,7 @@
 #include "KORMathPoint.h"
 #include "KORReportAppliElt.h"
 #include "KORReportErrors.h"
+#include "KORReportLevels.h"
 #include "KORReportTopoAccess.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,20 @@ unsigned int KORReportRaised(Call&& iCall)
   }
   return 0;
 }
+
+// Sets a report level (ReportTrace or ReportCheck) for a scope, then puts it back.
+class KORReportLevelScope
+{
+public:
+  KORReportLevelScope(int (*iLevel)(int), int iValue) : _level(iLevel), _saved(iLevel(-1)) { iLevel(iValue); }
+  ~KORReportLevelScope() { _level(_saved); }
+  KORReportLevelScope(const KORReportLevelScope&) = delete;
+  KORReportLevelScope& operator=(const KORReportLevelScope&) = delete;
+
+private:
+  int (*_level)(int);
+  int _saved;
+};
 
 // The text of a node's information ("" when it has none).
 inline std::string KORReportInfoText(KORBrpObject* iNode)

@@ -12,18 +12,6 @@ namespace
 {
 using KORReportAppliEltTest = KORReportBoxTest;
 
-// Sets the report check level for a scope, then puts it back.
-class KORCheckLevel
-{
-public:
-  explicit KORCheckLevel(int iLevel) : _saved(ReportCheck(-1)) { ReportCheck(iLevel); }
-  ~KORCheckLevel() { ReportCheck(_saved); }
-  KORCheckLevel(const KORCheckLevel&) = delete;
-  KORCheckLevel& operator=(const KORCheckLevel&) = delete;
-
-private:
-  int _saved;
-};
 } // namespace
 
 // A body without history: one node per face, edge and vertex, informed by its rank.
@@ -47,7 +35,7 @@ TEST_F(KORReportAppliEltTest, LeaveScopeOfABoxNumbersItsTwentySixCells)
     EXPECT_EQ(scope->FindNodesAssociatedToObject((*cells)[i], found), 1);
     EXPECT_EQ(found[1], node);
   }
-  KORCheckLevel check(2);
+  KORReportLevelScope check(ReportCheck, 2);
   EXPECT_NO_THROW(element.Check(_graph));
 }
 
@@ -149,7 +137,7 @@ TEST_F(KORReportAppliEltTest, CheckFindsAMissingFace)
   scope->RemoveFromScope(faceNodes[1]);
   for (const int level : {1, 2})
   {
-    KORCheckLevel check(level);
+    KORReportLevelScope check(ReportCheck, level);
     testing::internal::CaptureStdout();
     const unsigned int raised = KORReportRaised<KORReportGNGraphError>([&] { element.Check(_graph); });
     const std::string text = testing::internal::GetCapturedStdout();
@@ -163,6 +151,6 @@ TEST_F(KORReportAppliEltTest, CheckFindsAMissingFace)
     else
       EXPECT_NE(text.find("Topo sans noeud GN associe : " + std::to_string(missingTag)), std::string::npos) << text;
   }
-  KORCheckLevel off(0);
+  KORReportLevelScope off(ReportCheck, 0);
   EXPECT_NO_THROW(element.Check(_graph));
 }

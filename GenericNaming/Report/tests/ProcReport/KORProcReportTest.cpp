@@ -72,21 +72,17 @@ protected:
     return fathers;
   }
 
+  // A topological event of the report from one face of the box to another.
+  void AddTopEvent(KORProcReport& iReport, TypeEventCst iType, int iOperand, int iResult)
+  {
+    const auto& faces = _body->GetFaces();
+    iReport.GetTopReport()->CreateTopEvent(iType, nullptr, KORListValKORBaseUnknown_var{faces[static_cast<size_t>(iOperand)]},
+                                           iResult < 0 ? nullptr : faces[static_cast<size_t>(iResult)]);
+  }
+
   std::unique_ptr<KORReportAppliElt> _box;
 };
 
-// Sets the report trace level for a scope, then puts it back.
-class KORTraceLevel
-{
-public:
-  explicit KORTraceLevel(int iLevel) : _saved(ReportTrace(-1)) { ReportTrace(iLevel); }
-  ~KORTraceLevel() { ReportTrace(_saved); }
-  KORTraceLevel(const KORTraceLevel&) = delete;
-  KORTraceLevel& operator=(const KORTraceLevel&) = delete;
-
-private:
-  int _saved;
-};
 } // namespace
 
 // Without operands only creations are translated: one creation node per cell, named by the journal's
@@ -265,14 +261,12 @@ TEST_F(KORProcReportTest, FilletAndSplitOnANamedBox)
 TEST_F(KORProcReportTest, ExternalNamesTurnReplacementsIntoNamedCreations)
 {
   NameBox();
-  const auto& faces = _body->GetFaces();
   KORReportNamingStructure names(1L, Body(), 1);
-  names.SetAssociatedObject("Lid", faces[0]);
+  names.SetAssociatedObject("Lid", _body->GetFaces()[0]);
   KORReportAppliElt* operands[] = {&names};
   KORProcReport report(_graph, operands, 1);
-  KORMkTopReport* topo = static_cast<KORMkTopReport*>(report.GetTopReport());
-  topo->CreateTopEvent(REPLACE, nullptr, KORListValKORBaseUnknown_var{faces[0]}, faces[1]);
-  topo->CreateTopEvent(KEEP, nullptr, KORListValKORBaseUnknown_var{faces[0]}, nullptr);
+  AddTopEvent(report, REPLACE, 0, 1);
+  AddTopEvent(report, KEEP, 0, -1);
   KORReportEveryCellElement result(2L, Body(), 1);
   report.Translate(&result, KORProcReport::StandardNaming);
   ASSERT_EQ(report.GetEvents().Size(), 1);
@@ -286,15 +280,13 @@ TEST_F(KORProcReportTest, ExternalNamesTurnReplacementsIntoNamedCreations)
 TEST_F(KORProcReportTest, CreationPrevailsOverReplacementsOfTheSameResult)
 {
   NameBox();
-  const auto& faces = _body->GetFaces();
   KORReportAppliElt* operands[] = {_box.get()};
   KORProcReport report(_graph, operands, 1);
-  KORMkTopReport* topo = static_cast<KORMkTopReport*>(report.GetTopReport());
-  topo->CreateTopEvent(REPLACE, nullptr, KORListValKORBaseUnknown_var{faces[0]}, faces[1]);
-  topo->CreateTopEvent(GENER, nullptr, KORListValKORBaseUnknown_var{faces[2]}, faces[1]);
-  topo->CreateTopEvent(REPLACE, nullptr, KORListValKORBaseUnknown_var{faces[3]}, faces[1]);
-  topo->CreateTopEvent(GENER, nullptr, KORListValKORBaseUnknown_var{faces[4]}, faces[5]);
-  topo->CreateTopEvent(GENER, nullptr, KORListValKORBaseUnknown_var{faces[3]}, faces[5]);
+  AddTopEvent(report, REPLACE, 0, 1);
+  AddTopEvent(report, GENER, 2, 1);
+  AddTopEvent(report, REPLACE, 3, 1);
+  AddTopEvent(report, GENER, 4, 5);
+  AddTopEvent(report, GENER, 3, 5);
   KORReportEveryCellElement result(2L, Body(), 1);
   testing::internal::CaptureStdout();
   report.Translate(&result, KORProcReport::StandardNaming);
@@ -361,13 +353,11 @@ TEST_F(KORProcReportTest, KeepOfACellWithoutNodeIsAnInternalError)
 TEST_F(KORProcReportTest, CopyNamingRefusesModifications)
 {
   NameBox();
-  const auto& faces = _body->GetFaces();
   KORReportAppliElt* operands[] = {_box.get()};
   KORProcReport report(_graph, operands, 1);
-  KORMkTopReport* topo = static_cast<KORMkTopReport*>(report.GetTopReport());
-  topo->CreateTopEvent(REPLACE, nullptr, KORListValKORBaseUnknown_var{faces[0]}, faces[1]);
+  AddTopEvent(report, REPLACE, 0, 1);
   KORReportEveryCellElement result(2L, Body(), 1);
-  KORTraceLevel trace(1);
+  KORReportLevelScope trace(ReportTrace, 1);
   testing::internal::CaptureStdout();
   report.Translate(&result, KORProcReport::CopyNaming);
   const std::string text = testing::internal::GetCapturedStdout();
