@@ -388,3 +388,60 @@ TEST(KORProcReportLeaveTest, InactiveReportStoresALeaveScope)
     graph->Release();
   });
 }
+
+// A copy of the named box, reported as one creation per cell from its source: in the same graph the
+// copies take their sources' names; in another graph they are named by their sources' labels, and
+// made in that graph.
+TEST_F(KORProcReportTest, CopiesOfANamedBox)
+{
+  KORBrpScope* boxScope = NameBox();
+  KORBrpGraph* other = new KORBrpGraph;
+  KORBRepBody* copy = KORBRepOperations::Copy(_body, nullptr);
+  std::vector<std::pair<KORGeometry*, KORGeometry*>> pairs;
+  for (size_t i = 0; i < _body->GetFaces().size(); ++i)
+    pairs.emplace_back(_body->GetFaces()[i], copy->GetFaces()[i]);
+  for (size_t i = 0; i < _body->GetEdges().size(); ++i)
+    pairs.emplace_back(_body->GetEdges()[i], copy->GetEdges()[i]);
+  for (size_t i = 0; i < _body->GetVertices().size(); ++i)
+    pairs.emplace_back(_body->GetVertices()[i], copy->GetVertices()[i]);
+  ASSERT_EQ(pairs.size(), 26u);
+
+  KORReportAppliElt* operands[] = {_box.get()};
+  for (const bool external : {false, true})
+  {
+    KORBrpGraph* target = external ? other : _graph;
+    KORReportEveryCellElement result(external ? 3L : 2L, KORBaseUnknown_var(copy), 1);
+    {
+      KORProcReport report(_graph, operands, 1);
+      for (const auto& [source, made] : pairs)
+        Journal(report)->ReportCreation({source}, made, nullptr);
+      report.StoreInCopy(&result, target,
+                         external ? KORProcReport::ExternalCopyNaming : KORProcReport::CopyNaming);
+    }
+    KORBrpScope* scope = target->FindScope(external ? 3L : 2L);
+    ASSERT_NE(scope, nullptr);
+    ASSERT_EQ(scope->GetNbNodes(), 26);
+    EXPECT_EQ(scope->GetGraph(), target);
+    for (const auto& [source, made] : pairs)
+    {
+      KORBrpObject* sourceNode = NodeOf(boxScope, source);
+      KORBrpObject* node = NodeOf(scope, made);
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(node->GetGraph(), target);
+      EXPECT_FALSE(node->IsAModification());
+      if (external)
+      {
+        KORBrpLocation* label = sourceNode->GetLocation();
+        EXPECT_EQ(node->GetName(), label->GetSequence());
+        label->Erase();
+      }
+      else
+      {
+        EXPECT_EQ(KORReportInfoText(node), KORReportInfoText(sourceNode));
+      }
+    }
+  }
+  EXPECT_EQ(boxScope->GetNbNodes(), 26);
+  copy->Release();
+  other->Release();
+}
