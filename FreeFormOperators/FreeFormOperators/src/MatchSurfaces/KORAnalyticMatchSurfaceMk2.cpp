@@ -11,8 +11,6 @@
 #include "KORFrFOpeInputError.h"
 #include "KORFrFUtiMonopar.h"
 #include "KORGeoFactory.h"
-#include "KORITOVContainer.h"
-#include "KORITOVObject.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORLaw.h"
@@ -25,6 +23,8 @@
 #include "KORPlane.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Support/KORFrFRunAtCreation.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,25 +33,6 @@
 namespace
 {
 constexpr const char* AnaMatchName = "KORAnalyticMatchSurface";
-
-void AnaMatchRemove(KORGeoFactory* iFactory, KORNurbsSurface*& ioSurface)
-{
-  if (ioSurface && iFactory)
-    iFactory->Remove(ioSurface, KORITOVContainer::KORRemoveObjectOnly);
-  ioSurface = nullptr;
-}
-
-// Laws reach their container object through their interface.
-void AnaMatchRemove(KORGeoFactory* iFactory, KORLaw*& ioLaw)
-{
-  KORITOVObject* object = nullptr;
-  if (ioLaw && iFactory && ioLaw->QueryInterface(IID_KORITOVObject, reinterpret_cast<void**>(&object)) == 0 && object)
-  {
-    iFactory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
-    object->Release();
-  }
-  ioLaw = nullptr;
-}
 
 // Corner (u, v) indices from 1 of a matched side's border start (iEnd 0) or end (1): the corner, its
 // neighbour across the border and its neighbour along it.
@@ -90,15 +71,15 @@ KORAnalyticMatchSurfaceMk2::KORAnalyticMatchSurfaceMk2(KORGeoFactory* iFactory, 
   {
     CleanData2();
     CleanData1();
-    AnaMatchRemove(_factory, _snapshot);
+    KORFrFRemoveFromFactory(_factory, _snapshot);
     throw;
   }
 }
 
 KORAnalyticMatchSurfaceMk2::~KORAnalyticMatchSurfaceMk2()
 {
-  AnaMatchRemove(_factory, _ratioLaw);
-  AnaMatchRemove(_factory, _snapshot);
+  KORFrFRemoveFromFactory(_factory, _ratioLaw);
+  KORFrFRemoveFromFactory(_factory, _snapshot);
   _result.reset();
   _start.reset();
   CleanData2();
@@ -112,7 +93,7 @@ void KORAnalyticMatchSurfaceMk2::ManageMatchSurfaces(KORSurface* iSurface)
   auto* surface = dynamic_cast<KORNurbsSurface*>(iSurface);
   if (!surface)
     KORFrFRaise(0x20003, __FILE__, __LINE__, AnaMatchName, "KORNurbsSurface");
-  AnaMatchRemove(_factory, _snapshot);
+  KORFrFRemoveFromFactory(_factory, _snapshot);
   KORCloneManager manager(_factory, KORCloneManager::KORCloneShareInvariant);
   manager.Add(surface, nullptr);
   manager.Run();
@@ -642,7 +623,7 @@ void KORAnalyticMatchSurfaceMk2::GetNormalAngle(double& oBegin, double& oEnd) co
 
 void KORAnalyticMatchSurfaceMk2::SetTangencyRatio(double iRatio)
 {
-  AnaMatchRemove(_factory, _ratioLaw);
+  KORFrFRemoveFromFactory(_factory, _ratioLaw);
   _ratioLaw = _factory->CreateConstantLaw(0.0, 1.0, iRatio);
   SetTangentParameter(_ratioLaw);
 }
@@ -695,19 +676,7 @@ KORAnalyticMatchSurface* CreateAnalyticMatchSurface(KORGeoFactory* iFactory, con
   auto* match = new (std::nothrow) KORAnalyticMatchSurfaceMk2(iFactory, iBorder, iCurve, iLimits);
   if (!match)
     KORFrFRaise(0x20002, __FILE__, __LINE__, AnaMatchName);
-  if (iMode == BASIC)
-  {
-    try
-    {
-      match->Run();
-    }
-    catch (...)
-    {
-      delete match;
-      throw;
-    }
-  }
-  return match;
+  return KORFrFRunAtCreation(match, iMode);
 }
 
 void Remove(KORAnalyticMatchSurface*& ioOperator)

@@ -14,8 +14,6 @@
 #include "KORFrFShapeConstraint.h"
 #include "KORFrFUtiMonopar.h"
 #include "KORGeoFactory.h"
-#include "KORITOVContainer.h"
-#include "KORITOVObject.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORLaw.h"
@@ -35,6 +33,8 @@
 #include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Support/KORFrFRunAtCreation.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,26 +42,6 @@
 
 namespace
 {
-template <class T>
-void GeoMatchRemove(KORGeoFactory* iFactory, T*& ioObject)
-{
-  if (ioObject && iFactory)
-    iFactory->Remove(ioObject, KORITOVContainer::KORRemoveObjectOnly);
-  ioObject = nullptr;
-}
-
-// Laws reach their container object through their interface.
-void GeoMatchRemove(KORGeoFactory* iFactory, KORLaw*& ioLaw)
-{
-  KORITOVObject* object = nullptr;
-  if (ioLaw && iFactory && ioLaw->QueryInterface(IID_KORITOVObject, reinterpret_cast<void**>(&object)) == 0 && object)
-  {
-    iFactory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
-    object->Release();
-  }
-  ioLaw = nullptr;
-}
-
 long GeoMatchClamp(long iContinuity) { return std::clamp(iContinuity, 0L, 2L); }
 } // namespace
 
@@ -96,8 +76,8 @@ KORGeometricMatchSurfaceMk2::KORGeometricMatchSurfaceMk2(KORGeoFactory* iFactory
 
 KORGeometricMatchSurfaceMk2::~KORGeometricMatchSurfaceMk2()
 {
-  GeoMatchRemove(_factory, _tangencyLaw);
-  GeoMatchRemove(_factory, _directionLaw);
+  KORFrFRemoveFromFactory(_factory, _tangencyLaw);
+  KORFrFRemoveFromFactory(_factory, _directionLaw);
   CleanMarchingData();
   CleanMatchData();
   RemoveClone();
@@ -123,7 +103,7 @@ void KORGeometricMatchSurfaceMk2::TakeSurface(const KORPLine* iBorder)
 
 void KORGeometricMatchSurfaceMk2::RemoveClone()
 {
-  GeoMatchRemove(_factory, _clone);
+  KORFrFRemoveFromFactory(_factory, _clone);
   _form.reset();
   _elevated.reset();
 }
@@ -191,15 +171,15 @@ void KORGeometricMatchSurfaceMk2::CleanMatchData()
     if (*curve)
       Remove(*curve);
   for (KORLaw** law : {&_radius, &_phi, &_dsdu, &_d2sdu2})
-    GeoMatchRemove(_factory, *law);
+    KORFrFRemoveFromFactory(_factory, *law);
   // The theta law is the caller's, the built direction law or the zero law made here.
   if (_theta != _angleLaw && _theta != _directionLaw)
-    GeoMatchRemove(_factory, _theta);
+    KORFrFRemoveFromFactory(_factory, _theta);
   _theta = nullptr;
-  GeoMatchRemove(_factory, _borderRow);
-  GeoMatchRemove(_factory, _freeRow);
-  GeoMatchRemove(_implicit, _borderLine);
-  GeoMatchRemove(_implicit, _temporary);
+  KORFrFRemoveFromFactory(_factory, _borderRow);
+  KORFrFRemoveFromFactory(_factory, _freeRow);
+  KORFrFRemoveFromFactory(_implicit, _borderLine);
+  KORFrFRemoveFromFactory(_implicit, _temporary);
 }
 
 void KORGeometricMatchSurfaceMk2::BuildMatchData()
@@ -375,7 +355,7 @@ void KORGeometricMatchSurfaceMk2::BuildTangentDirectionLaw()
   }
   if (_shape)
     _shape->SetShapeConstraints(1, _constraints);
-  GeoMatchRemove(_factory, previous);
+  KORFrFRemoveFromFactory(_factory, previous);
 }
 
 // ---- Marching data ----
@@ -624,7 +604,7 @@ void KORGeometricMatchSurfaceMk2::SetTangencyParameter(long iIndex, double iValu
   KORLaw* previous = _tangencyLaw;
   _tangencyLaw = _factory->CreateLinearLaw(0.0, _tangency[0], 1.0, _tangency[1]);
   SetTangentParameter(_tangencyLaw);
-  GeoMatchRemove(_factory, previous);
+  KORFrFRemoveFromFactory(_factory, previous);
 }
 
 void KORGeometricMatchSurfaceMk2::SetCurvatureParameter(long, double) {}
@@ -681,19 +661,7 @@ KORGeometricMatchSurface* CreateGeometricMatchSurface(KORGeoFactory* iFactory, c
   auto* match = new (std::nothrow) KORGeometricMatchSurfaceMk2(iFactory, iBorder, iReference);
   if (!match)
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORGeometricMatchSurface");
-  if (iMode == BASIC)
-  {
-    try
-    {
-      match->Run();
-    }
-    catch (...)
-    {
-      delete match;
-      throw;
-    }
-  }
-  return match;
+  return KORFrFRunAtCreation(match, iMode);
 }
 
 void Remove(KORGeometricMatchSurface*& ioOperator)

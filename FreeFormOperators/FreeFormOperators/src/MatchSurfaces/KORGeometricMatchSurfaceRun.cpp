@@ -27,6 +27,7 @@
 #include "KORITOVContainer.h"
 #include "KORKnotVector.h"
 #include "KORMarchingOperator.h"
+#include "KORMatchDeviationReport.h"
 #include "KORMatchFormWriter.h"
 #include "KORMatchRows.h"
 #include "KORMathConstants.h"
@@ -40,7 +41,6 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurVertexG2Modification.h"
-#include "KORTOVOutput.h"
 #include "KORTransitionDeviationResult.h"
 
 #include <algorithm>
@@ -257,28 +257,28 @@ void KORGeometricMatchSurfaceMk2::GetMaxDeviation(long iOrder, KORTransitionDevi
 {
   RequireReady();
   KORPLine* line = KORMatchCreateBorderLine(_factory, _matched, _side);
-  KORFrFCompositeCurve* border = CreateCompositeCurve(line);
+  KORFrFCompositeCurve* border = nullptr;
+  // The border line and its composite curve go on every exit.
+  const auto removeBorder = [&] {
+    Remove(border);
+    _factory->Remove(line, KORITOVContainer::KORRemoveObjectOnly);
+  };
+  try
   {
+    border = CreateCompositeCurve(line);
     KORBorderTransitionChecker checker(_factory, border, const_cast<KORFrFCompositeCurve*>(_reference));
     checker.SetTransitionCheckingOrder(iOrder);
     checker.SetCouplingMode(1);
     checker.Run();
     checker.GetMaxDeviation(iOrder, oResult);
   }
-  KORTOVOutput& out = KORTOVOutput::_std_out;
-  const char* stars = "*************************************************";
-  out << stars << KORTOVOutput::endl;
-  out << "*              MAX DEVIATION                    *" << KORTOVOutput::endl;
-  out << "* Transition demandee: " << _connection << KORTOVOutput::endl;
-  out << "* Transition obtenue :                          " << KORTOVOutput::endl;
-  out << "* Deviation point:       " << oResult.values[0] << KORTOVOutput::endl;
-  out << "* Deviation normale(deg):" << oResult.values[1] << KORTOVOutput::endl;
-  out << "* Deviation crosstg(deg):" << oResult.values[2] << KORTOVOutput::endl;
-  out << "* Deviation curvature:   " << oResult.values[3] << KORTOVOutput::endl;
-  out << "* Deviation ratio curv:  " << oResult.values[4] << KORTOVOutput::endl;
-  out << stars << KORTOVOutput::endl;
-  Remove(border);
-  _factory->Remove(line, KORITOVContainer::KORRemoveObjectOnly);
+  catch (...)
+  {
+    removeBorder();
+    throw;
+  }
+  KORMatchPrintDeviation(_connection, oResult);
+  removeBorder();
 }
 
 namespace

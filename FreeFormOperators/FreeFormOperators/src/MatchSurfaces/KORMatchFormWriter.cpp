@@ -1,7 +1,9 @@
 #include "KORMatchFormWriter.h"
 
-#include "KORMathNurbsBipar.h"
 #include "KORGeoFactory.h"
+#include "KORMatchRows.h"
+#include "KORMathDirection.h"
+#include "KORMathNurbsBipar.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORPLine.h"
 #include "KORSurLimits.h"
@@ -14,6 +16,22 @@ void KORMatchWriteForm(KORMathNurbsBipar& ioForm, long iRowDirection, const doub
   rows.ChangeParametricSpace(iRange[0], iRange[1]);
   ioForm.SetGlobal(&rows, iRowDirection);
   ioForm.SetGlobalNurbsSurface(ioSurface);
+}
+
+void KORMatchWriteMovedRow(const KORMathNurbsBipar& iForm, long iSide, long iRow, long iCount, const double* iX,
+                           const KORMathDirection* iMoves, long iMoveStride, long iRowDirection, const double* iRange,
+                           KORNurbsSurface* ioSurface)
+{
+  KORMathNurbsBipar moved(iForm);
+  const long countU = moved.GetNumberOfCPsU();
+  const long countV = moved.GetNumberOfCPsV();
+  for (long i = 1; i <= iCount; ++i)
+  {
+    const KORMatchPoleIndex at = KORMatchPole(iSide, i, iRow, countU, countV);
+    const KORMathPoint pole = *moved.GetOneControlPoint(at.u, at.v) + iX[i - 1] * iMoves[(i - 1) * iMoveStride];
+    moved.SetOneControlPoint(at.u, at.v, &pole);
+  }
+  KORMatchWriteForm(moved, iRowDirection, iRange, ioSurface);
 }
 
 KORPLine* KORMatchCreateBorderLine(KORGeoFactory* iFactory, KORSurface* iSurface, long iSide)

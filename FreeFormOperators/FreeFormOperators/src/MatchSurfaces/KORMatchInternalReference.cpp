@@ -12,7 +12,6 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
-#include "KORITOVContainer.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
@@ -23,6 +22,7 @@
 #include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,14 +49,6 @@ struct KORMatchInternalReference::CrossCurves
 
 namespace
 {
-template <class T>
-void MatchRefRemove(KORGeoFactory* iFactory, T*& ioObject)
-{
-  if (ioObject && iFactory)
-    iFactory->Remove(ioObject, KORITOVContainer::KORRemoveObjectOnly);
-  ioObject = nullptr;
-}
-
 KORMathVector MatchRefUnit(const KORMathVector& iV)
 {
   const double norm = iV.Norm();
@@ -111,8 +103,8 @@ KORMatchInternalReference::KORMatchInternalReference(KORGeoFactory* iFactory, co
     _clones[k] = dynamic_cast<KORNurbsSurface*>(manager.ReadImage(const_cast<KORNurbsSurface*>(sources[k])));
     if (!_clones[k])
     {
-      MatchRefRemove(_factory, _lines[0]);
-      MatchRefRemove(_factory, _clones[0]);
+      KORFrFRemoveFromFactory(_factory, _lines[0]);
+      KORFrFRemoveFromFactory(_factory, _clones[0]);
       KORFrFRaise(0x20002, __FILE__, __LINE__, "KORMatchInternalReference");
     }
     _lines[k] = iFactory->CreatePLine(lines[k]->GetStart(), lines[k]->GetEnd(), _clones[k]);
@@ -126,8 +118,8 @@ KORMatchInternalReference::~KORMatchInternalReference()
 {
   for (int k = 0; k < 2; ++k)
   {
-    MatchRefRemove(_factory, _lines[k]);
-    MatchRefRemove(_factory, _clones[k]);
+    KORFrFRemoveFromFactory(_factory, _lines[k]);
+    KORFrFRemoveFromFactory(_factory, _clones[k]);
   }
 }
 
@@ -215,7 +207,7 @@ void KORMatchInternalReference::ExtractCrossSetOfIsoCurves(const KORNurbsSurface
     KORCrvLimits limits;
     iso3D->GetLimits(limits);
     KORFrFNurbsMultiForm form(iso3D, &limits);
-    MatchRefRemove(_factory, iso3D);
+    KORFrFRemoveFromFactory(_factory, iso3D);
     if (iSide >= 2)
       form.Invert();
     std::vector<KORMathPoint> poles;
@@ -388,7 +380,7 @@ struct MatchRefTemporaries
     {
       if (composites[k])
         Remove(composites[k]);
-      MatchRefRemove(factory, borders[k]);
+      KORFrFRemoveFromFactory(factory, borders[k]);
     }
   }
 };

@@ -7,7 +7,6 @@
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
 #include "KORGeometricMatchSurface.h"
-#include "KORITOVContainer.h"
 #include "KORIsoParameter.h"
 #include "KORKnotVector.h"
 #include "KORMatchInternalReference.h"
@@ -15,19 +14,10 @@
 #include "KORPLine.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "Support/KORFrFRunAtCreation.h"
+#include "Utilities/KORFrFFactoryTools.h"
 
 #include <new>
-
-namespace
-{
-template <class T>
-void SurSurRemove(KORGeoFactory* iFactory, T*& ioObject)
-{
-  if (ioObject && iFactory)
-    iFactory->Remove(ioObject, KORITOVContainer::KORRemoveObjectOnly);
-  ioObject = nullptr;
-}
-} // namespace
 
 KORMatchSurSurMk2::KORMatchSurSurMk2(KORGeoFactory* iFactory, const KORPLine* iFirst, const KORPLine* iSecond)
   : _factory(iFactory)
@@ -125,8 +115,8 @@ void KORMatchSurSurMk2::TakeReferenceResult()
 
 void KORMatchSurSurMk2::RemoveReferenceResult()
 {
-  SurSurRemove(_factory, _referencePLine);
-  SurSurRemove(_factory, _referenceSurface);
+  KORFrFRemoveFromFactory(_factory, _referencePLine);
+  KORFrFRemoveFromFactory(_factory, _referenceSurface);
 }
 
 void KORMatchSurSurMk2::RemoveMatchingOperators()
@@ -220,9 +210,9 @@ void KORMatchSurSurMk2::Run()
     TakeReferenceResult();
   auto dropOld = [&]() {
     if (oldPLine != _referencePLine)
-      SurSurRemove(_factory, oldPLine);
+      KORFrFRemoveFromFactory(_factory, oldPLine);
     if (oldSurface != _referenceSurface)
-      SurSurRemove(_factory, oldSurface);
+      KORFrFRemoveFromFactory(_factory, oldSurface);
   };
   try
   {
@@ -254,9 +244,9 @@ void KORMatchSurSurMk2::TickRun()
     if (_operators[0])
       PointOperator(0, _referencePLine, _referenceLimits);
     if (oldPLine != _referencePLine)
-      SurSurRemove(_factory, oldPLine);
+      KORFrFRemoveFromFactory(_factory, oldPLine);
     if (oldSurface != _referenceSurface)
-      SurSurRemove(_factory, oldSurface);
+      KORFrFRemoveFromFactory(_factory, oldSurface);
   }
   _dirty = 0;
 }
@@ -439,19 +429,7 @@ KORMatchSurSur* CreateMatchSurSur(KORGeoFactory* iFactory, const KORPLine* iFirs
   auto* match = new (std::nothrow) KORMatchSurSurMk2(iFactory, iFirst, iSecond);
   if (!match)
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORMatchSurSur");
-  if (iMode == BASIC)
-  {
-    try
-    {
-      match->Run();
-    }
-    catch (...)
-    {
-      delete match;
-      throw;
-    }
-  }
-  return match;
+  return KORFrFRunAtCreation(match, iMode);
 }
 
 void Remove(KORMatchSurSur*& ioOperator)

@@ -2,7 +2,6 @@
 
 #include "KORFrFNormalCurvature.h"
 #include "KORMatchFormWriter.h"
-#include "KORMatchRows.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathNurbsBipar.h"
@@ -45,16 +44,7 @@ double KORPlanarMatchFunctionMk2::MonEval(const double* iX) const
 {
   if ((_mode != 1 && _mode != 2) || !_form || !_surface || !iX)
     return 0.0;
-  KORMathNurbsBipar moved(*_form);
-  const long countU = moved.GetNumberOfCPsU();
-  const long countV = moved.GetNumberOfCPsV();
-  for (long i = 1; i <= GetDimension(); ++i)
-  {
-    const KORMatchPoleIndex at = KORMatchPole(_side, i, _mode, countU, countV);
-    const KORMathPoint pole = *moved.GetOneControlPoint(at.u, at.v) + iX[i - 1] * _moves[i - 1];
-    moved.SetOneControlPoint(at.u, at.v, &pole);
-  }
-  KORMatchWriteForm(moved, _rowDirection, _range, _surface);
+  KORMatchWriteMovedRow(*_form, _side, _mode, GetDimension(), iX, _moves, 1, _rowDirection, _range, _surface);
   double value = 0.0;
   for (long j = 0; j < _sampleCount; ++j)
   {

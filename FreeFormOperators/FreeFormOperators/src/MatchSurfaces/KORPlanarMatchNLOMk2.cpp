@@ -8,7 +8,6 @@
 #include "KORGeoFactory.h"
 #include "KORITOVContainer.h"
 #include "KORMatchFormWriter.h"
-#include "KORMatchRows.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathNurbsBipar.h"
@@ -145,16 +144,7 @@ double KORPlanarMatchNLOMk2::MonEval(const double* iX) const
 {
   if ((_mode != 0 && _mode != 1) || !_form || !_surface || !_factory || !_reference || !iX)
     return 0.0;
-  KORMathNurbsBipar moved(*_form);
-  const long countU = moved.GetNumberOfCPsU();
-  const long countV = moved.GetNumberOfCPsV();
-  for (long i = 1; i <= GetDimension(); ++i)
-  {
-    const KORMatchPoleIndex at = KORMatchPole(_side, i, _mode, countU, countV);
-    const KORMathPoint pole = *moved.GetOneControlPoint(at.u, at.v) + iX[i - 1] * *_move;
-    moved.SetOneControlPoint(at.u, at.v, &pole);
-  }
-  KORMatchWriteForm(moved, _rowDirection, _range, _surface);
+  KORMatchWriteMovedRow(*_form, _side, _mode, GetDimension(), iX, _move, 0, _rowDirection, _range, _surface);
   if (!RebuildWorkingData())
     return 0.0;
   double value = 0.0;

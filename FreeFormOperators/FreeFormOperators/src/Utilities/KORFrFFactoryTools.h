@@ -38,4 +38,20 @@ inline void KORFrFRemoveLaw(KORGeoFactory* iFactory, KORLaw* iLaw)
   object->Release();
 }
 
+// Removes an object made in the factory and nulls the handle; null does nothing.
+template <class T>
+void KORFrFRemoveFromFactory(KORGeoFactory* iFactory, T*& ioObject)
+{
+  if (ioObject && iFactory)
+    iFactory->Remove(ioObject, KORITOVContainer::KORRemoveObjectOnly);
+  ioObject = nullptr;
+}
+
+// Laws reach their container object through their interface.
+inline void KORFrFRemoveFromFactory(KORGeoFactory* iFactory, KORLaw*& ioLaw)
+{
+  KORFrFRemoveLaw(iFactory, ioLaw);
+  ioLaw = nullptr;
+}
+
 #endif

@@ -1,4 +1,5 @@
 #include "KORBlendSurfaceResult.h"
+#include "KORCapturedOutput.h"
 #include "KORCartesianPoint.h"
 #include "KORConstantLaw.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -45,7 +46,9 @@ void GeoBlendExpectSaneGrid(const KORGeoBlendCorner& iCorner, const KORSurface* 
 } // namespace
 
 // The borders lie on the supports' borders; with G1 and G2 the normals across both borders are the
-// planes' within the angular resolution, and G2 also has zero normal curvature across them.
+// planes' within the angular resolution, and G2 also has zero normal curvature across them. The styling
+// fillet meets its supports alike; with G2 on both sides its sections are the 7-pole fillet sections, not
+// the blend's 6-pole ones.
 TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
 {
   struct Case
@@ -53,18 +56,26 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
     long continuity;
     bool tangent;
     bool flat;
+    bool fillet;
+    long poles;
   };
-  for (const Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}})
+  const Case cases[] = {{0, false, false, false, 2}, {1, true, false, false, 4}, {2, true, true, false, 6},
+                        {0, false, false, true, 2},  {1, true, false, true, 4},  {2, true, true, true, 7}};
+  for (const Case c : cases)
   {
-    SCOPED_TRACE(c.continuity);
+    SCOPED_TRACE(testing::Message() << "continuity " << c.continuity << (c.fillet ? " fillet" : " blend"));
     KORGeoBlendCorner corner;
     const double angular = corner.Factory()->GetResolution(KORResolutionC1);
     const double resolution = corner.Factory()->GetResolution(KORResolutionC0);
-    GeoBlendOperator blend{corner.Blend(c.continuity)};
-    blend->Run();
+    GeoBlendOperator blend{corner.Blend(c.continuity, c.fillet)};
+    {
+      const KORCapturedOutput trace; // the fillet's section solves print their iterations
+      blend->Run();
+    }
     const std::vector<KORNurbsSurface*> surfaces = KORGeoBlendSurfaces(*blend.blend);
     ASSERT_EQ(surfaces.size(), 1u);
     EXPECT_EQ(blend->GetNumberOfBlends(), 1);
+    EXPECT_EQ(surfaces[0]->GetKnotVectorV()->GetNumberOfControlPoints(), c.poles);
     GeoBlendExpectSaneGrid(corner, surfaces[0]);
     double worstAngle = 0.0, worstFlat = 0.0, leastBent = 1e9;
     for (int k = 0; k < 50; ++k)
@@ -83,11 +94,64 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
       leastBent = std::min(leastBent, bent);
     }
     if (c.tangent)
+    {
       EXPECT_LT(worstAngle, angular);
+    }
     if (c.flat)
+    {
       EXPECT_LT(worstFlat, 1e-6);
+    }
     else if (c.tangent)
+    {
       EXPECT_GT(leastBent, 1e-3) << "G1 alone leaves the blend bent at its borders";
+    }
+  }
+}
+
+// The styling fillet between rulings of two cylinders that bend away from it: its borders lie on the
+// rulings, its normals are the cylinders' there, and with G2 its normal curvature across each border is
+// the cylinder's, 1/r, bending the same way, while its sections turn with the radius law's radius at
+// their middle.
+TEST(KORGeometricBlendSurface, FilletTakesTheCurvatureOfCurvedSupports)
+{
+  for (const long continuity : {1L, 2L})
+  {
+    SCOPED_TRACE(continuity);
+    KORGeoBlendRoof roof(0.5);
+    const double angular = roof.Factory()->GetResolution(KORResolutionC1);
+    const double resolution = roof.Factory()->GetResolution(KORResolutionC0);
+    GeoBlendOperator fillet{
+      CreateGeometricFilletBlendSurface(roof.Factory(), roof.curves[0].get(), roof.curves[1].get(), ADVANCED)};
+    long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
+    fillet->SetDefaultConfiguration(o1, o2, t1, t2);
+    fillet->SetTransitionContinuity(1, continuity);
+    fillet->SetTransitionContinuity(2, continuity);
+    {
+      const KORCapturedOutput trace;
+      fillet->Run();
+    }
+    const std::vector<KORNurbsSurface*> surfaces = KORGeoBlendSurfaces(*fillet.blend);
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0]->GetKnotVectorV()->GetNumberOfControlPoints(), continuity == 2 ? 7 : 4);
+    for (int k = 0; k < 50; ++k)
+    {
+      const double t = k / 49.0;
+      for (long side = 0; side < 2; ++side)
+      {
+        const KORGeoBlendLocal at = KORGeoBlendAt(surfaces[0], t, side ? 1.0 : 0.0);
+        ASSERT_LT(roof.DistanceToBorder(side, at.point), resolution) << side << " " << t;
+        EXPECT_LT(KORGeoBlendLineAngle(at.Normal(), roof.up[side]), angular) << side << " " << t;
+        if (continuity < 2)
+          continue;
+        const double facing = at.Normal() * roof.up[side] > 0.0 ? 1.0 : -1.0;
+        EXPECT_NEAR(facing * at.CrossCurvature(), -1.0 / roof.radius, 1e-6) << side << " " << t;
+      }
+      // The roof is symmetric: the middle of each G2 section has the default radius law's radius, 1.
+      if (continuity == 2)
+      {
+        EXPECT_NEAR(std::fabs(KORGeoBlendAt(surfaces[0], t, 0.5).CrossCurvature()), 1.0, 1e-6) << t;
+      }
+    }
   }
 }
 

@@ -16,16 +16,30 @@
 #include <memory>
 #include <vector>
 
-// A floor and a wall at right angles in a frame tilted against the axes and moved off the origin: the
-// floor (normal w) ends along u at v = 0, the wall (normal v) stands at v = d and ends at w = h, so that
-// a blend from the floor's border to the wall's turns a convex corner.
-struct KORGeoBlendCorner
+// A container and a frame (u, v, w) tilted against the axes and moved off the origin.
+struct KORGeoBlendFrame
 {
   KORFrFTestContainer container;
   KORMathPoint origin{1.5, -2.0, 4.0};
   KORMathVector u{2.0 / 3.0, 2.0 / 3.0, 1.0 / 3.0};
   KORMathVector v{-2.0 / 3.0, 1.0 / 3.0, 2.0 / 3.0};
   KORMathVector w{1.0 / 3.0, -2.0 / 3.0, 2.0 / 3.0};
+
+  KORGeoFactory* Factory() const { return container.Factory(); }
+  KORMathPoint At(double iX, double iY, double iZ) const { return origin + (iX * u + iY * v + iZ * w); }
+  // The distance of a point to the line through iOn along u.
+  double DistanceToLineAlongU(const KORMathPoint& iOn, const KORMathPoint& iPoint) const
+  {
+    const KORMathVector off = iPoint - iOn;
+    return (off - (off * u) * u).Norm();
+  }
+};
+
+// A floor and a wall at right angles in the frame: the floor (normal w) ends along u at v = 0, the wall
+// (normal v) stands at v = d and ends at w = h, so that a blend from the floor's border to the wall's
+// turns a convex corner.
+struct KORGeoBlendCorner : KORGeoBlendFrame
+{
   double length = 4.0;
   double d = 2.0;
   double h = 1.5;
@@ -41,22 +55,50 @@ struct KORGeoBlendCorner
     first = std::make_unique<KORFrFCompositeCurveMk2>(KORFrFPLineOn(Factory(), floor, 0.0, 0.0, length, 0.0));
     second = std::make_unique<KORFrFCompositeCurveMk2>(KORFrFPLineOn(Factory(), wall, 0.0, 0.0, length, 0.0));
   }
-  KORGeoFactory* Factory() const { return container.Factory(); }
-  KORMathPoint At(double iX, double iY, double iZ) const { return origin + (iX * u + iY * v + iZ * w); }
-  // The border's line: a point and its direction.
   double DistanceToBorder(long iSide, const KORMathPoint& iPoint) const
   {
-    const KORMathVector off = iPoint - (iSide == 1 ? origin : At(0.0, d, h));
-    return (off - (off * u) * u).Norm();
+    return DistanceToLineAlongU(iSide == 1 ? origin : At(0.0, d, h), iPoint);
   }
-  KORGeometricBlendSurface* Blend(long iContinuity) const
+  // A blend, or the styling fillet, between the two borders with the continuity on both sides.
+  KORGeometricBlendSurface* Blend(long iContinuity, bool iFillet = false) const
   {
-    KORGeometricBlendSurface* blend = CreateGeometricBlendSurface(Factory(), first.get(), second.get(), ADVANCED);
+    KORGeometricBlendSurface* blend =
+      iFillet ? CreateGeometricFilletBlendSurface(Factory(), first.get(), second.get(), ADVANCED)
+              : CreateGeometricBlendSurface(Factory(), first.get(), second.get(), ADVANCED);
     long o1 = 0, o2 = 0, t1 = 0, t2 = 0;
     blend->SetDefaultConfiguration(o1, o2, t1, t2);
     blend->SetTransitionContinuity(1, iContinuity);
     blend->SetTransitionContinuity(2, iContinuity);
     return blend;
+  }
+};
+
+// A roof in the frame: two rulings of cylinders of radius r along u, c apart along v, each
+// cylinder leaving its ruling towards the other at the angle a above the chord and bending down, so
+// that its normal curvature across the ruling is 1/r (towards -up).
+struct KORGeoBlendRoof : KORGeoBlendFrame
+{
+  double length = 4.0;
+  double chord = 3.0;
+  double radius = 4.0;
+  KORMathVector up[2];
+  std::unique_ptr<KORFrFCompositeCurve> curves[2];
+
+  explicit KORGeoBlendRoof(double iAngle)
+  {
+    const double c = std::cos(iAngle), s = std::sin(iAngle);
+    up[0] = c * w - s * v;
+    up[1] = c * w + s * v;
+    for (long i = 0; i < 2; ++i)
+    {
+      const KORFrFRulingOnCylinder ruling = KORFrFCylinderAlong(Factory(), At(0.0, i ? chord : 0.0, 0.0), up[i], u,
+                                                              radius, length);
+      curves[i] = std::make_unique<KORFrFCompositeCurveMk2>(ruling.ruling);
+    }
+  }
+  double DistanceToBorder(long iIndex, const KORMathPoint& iPoint) const
+  {
+    return DistanceToLineAlongU(At(0.0, iIndex ? chord : 0.0, 0.0), iPoint);
   }
 };
 

@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <iostream>
-#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -24,7 +23,7 @@ struct StylingShapeOutput : KORStylingFilletOutput
 {
   long Solves() const
   {
-    const std::string all = text.str(), first = " ==== iteration  et Dist 1  ";
+    const std::string all = Text(), first = " ==== iteration  et Dist 1  ";
     long count = 0;
     for (std::size_t at = all.find(first); at != std::string::npos; at = all.find(first, at + 1))
       ++count;
@@ -66,19 +65,9 @@ struct StylingRoof
     if (r <= 0.0)
       return scene.PlaneBorder(Start(iIndex), frame.u, inward[iIndex], length);
     // Angle 0 at the border: the axis frame starts along the upward normal.
-    const KORMathVector& n = up[iIndex];
-    KORSurface* cylinder = scene.Factory()->CreateCylinder(
-      KORMathAxis(Start(iIndex) - r * n, n, frame.u ^ n, frame.u), r, -1.0, length + 1.0,
-      -0.5 * std::numbers::pi, 0.5 * std::numbers::pi);
-    // The height is the parameter that runs over the length of the cylinder, length + 2.
-    KORSurLimits limits;
-    cylinder->GetLimits(limits);
-    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    limits.GetExtremities(u0, v0, u1, v1);
-    const bool vIsHeight = std::fabs(v1 - v0 - (length + 2.0)) < 1e-9;
-    const double from = 1.0 / (length + 2.0), to = (length + 1.0) / (length + 2.0);
-    return vIsHeight ? scene.SurfaceBorder(cylinder, 0.5, from, 0.5, to)
-                     : scene.SurfaceBorder(cylinder, from, 0.5, to, 0.5);
+    const KORFrFRulingOnCylinder ruling =
+      KORFrFCylinderAlong(scene.Factory(), Start(iIndex), up[iIndex], frame.u, r, length);
+    return {ruling.cylinder, ruling.ruling};
   }
 
   // Support orientations that send both legs inside, found on a tangent blend.
@@ -151,7 +140,7 @@ TEST(KORFrFStylingFilletShape, BelowCurvatureAtBothBordersTheSectionIsTheBlends)
       }
       for (long j = 0; j < 2; ++j)
         EXPECT_LT((mine.normals[j] - theirs.normals[j]).Norm(), 1e-15);
-      EXPECT_TRUE(output.text.str().empty());
+      EXPECT_TRUE(output.Text().empty());
     }
   }
 }
@@ -329,7 +318,7 @@ TEST(KORFrFStylingFilletShape, RefusedInputAndDegenerateSections)
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { shape->Eval(0.5, points); }), 0x20008u) << chord;
     KORMathSetOfPoints set(7);
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { shape->Eval(0.5, &set); }), 0x20008u) << chord;
-    EXPECT_TRUE(output.text.str().empty());
+    EXPECT_TRUE(output.Text().empty());
   }
 
   // Null outputs are ignored.

@@ -177,11 +177,11 @@ TEST(KORStylingFilletSection, SymmetricSectionReachesTheRadiusAndKeepsItsEnds)
 
     std::vector<double> distances;
     int divergences = 0;
-    ASSERT_TRUE(StylingParseTrace(capture.text.str(), distances, divergences)) << capture.text.str();
+    ASSERT_TRUE(StylingParseTrace(capture.Text(), distances, divergences)) << capture.Text();
     ASSERT_FALSE(distances.empty());
     EXPECT_LE(distances.size(), 5u);
     EXPECT_LE(divergences, 1);
-    EXPECT_TRUE(distances.back() <= 0.3 || distances.size() == 5u) << capture.text.str();
+    EXPECT_TRUE(distances.back() <= 0.3 || distances.size() == 5u) << capture.Text();
   }
 }
 
@@ -250,7 +250,7 @@ TEST(KORStylingFilletSection, DivergenceEndsTheSolveOnItsIteration)
   Polygon p = input;
   KORStylingFilletOutput capture;
   StylingSolve(gram, p, {frame.z.GetX(), frame.z.GetY(), frame.z.GetZ()}, rmin);
-  const std::string trace = capture.text.str();
+  const std::string trace = capture.Text();
   std::vector<double> distances;
   int divergences = 0;
   ASSERT_TRUE(StylingParseTrace(trace, distances, divergences)) << trace;
@@ -318,7 +318,7 @@ TEST(KORStylingFilletSection, DegenerateInputIsRefusedUntouched)
         << c.name;
     for (int k = 0; k < 21; ++k)
       EXPECT_TRUE(p[k] == c.points[k] || (std::isnan(p[k]) && std::isnan(c.points[k]))) << c.name << " " << k;
-    EXPECT_TRUE(capture.text.str().empty()) << c.name;
+    EXPECT_TRUE(capture.Text().empty()) << c.name;
   }
   Polygon p = good;
   KORStylingFilletSection section(5.0, &gram.m1, &gram.m2, &gram.m3);
@@ -384,7 +384,7 @@ TEST(KORStylingFilletShape, LegChangesKeepTheEndCurvatures)
 
   KORStylingFilletOutput capture;
   shape.DumpShape();
-  const std::string dump = capture.text.str();
+  const std::string dump = capture.Text();
   EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 7);
   EXPECT_EQ(dump.rfind("0 x= 0 y= 0  z= 0\n", 0), 0u) << dump;
 }
@@ -453,7 +453,7 @@ TEST(KORStylingFilletSectionEval, TraceAndDuplicate)
   {
     KORStylingFilletOutput capture;
     distance = eval.EvalShape(0.0, first.data());
-    trace = capture.text.str();
+    trace = capture.Text();
   }
   std::vector<double> distances;
   int divergences = 0;
@@ -468,6 +468,6 @@ TEST(KORStylingFilletSectionEval, TraceAndDuplicate)
   {
     KORStylingFilletOutput capture;
     EXPECT_EQ(copy->Eval(0.0), distance);
-    EXPECT_EQ(capture.text.str(), trace);
+    EXPECT_EQ(capture.Text(), trace);
   }
 }

@@ -1,24 +1,14 @@
 #ifndef KORStylingFilletTestSupport_h
 #define KORStylingFilletTestSupport_h
 
+#include "KORCapturedOutput.h"
 #include "KORMathVector.h"
-#include "KORTOVOutput.h"
 
 #include <cmath>
-#include <iostream>
-#include <sstream>
 #include <vector>
 
 // Captures the modeler's standard output and restores it on every exit.
-struct KORStylingFilletOutput
-{
-  std::ostringstream text;
-  std::ostream* previous;
-  KORStylingFilletOutput() : previous(KORTOVOutput::_std_out.SetStream(&text)) {}
-  ~KORStylingFilletOutput() { KORTOVOutput::_std_out.SetStream(previous ? previous : &std::cout); }
-  KORStylingFilletOutput(const KORStylingFilletOutput&) = delete;
-  KORStylingFilletOutput& operator=(const KORStylingFilletOutput&) = delete;
-};
+using KORStylingFilletOutput = KORCapturedOutput;
 
 // Closed-form Bezier evaluation for the styling-fillet tests, independent of the library's bases.
 namespace KORStylingFilletBezier

@@ -1,5 +1,5 @@
 #include "KORAnalyticMatchSurface.h"
-#include "KORFrFNormalCurvature.h"
+#include "KORCapturedOutput.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
 #include "KORMatchTestScene.h"
@@ -8,14 +8,12 @@
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
-#include "KORTOVEntryPoints.h"
 #include "KORTransitionDeviationResult.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace
@@ -35,33 +33,6 @@ AnaMatchPtr AnaMatchOnto(KORMatchScene& ioScene, const KORCurve* iCurve, KORSkil
   KORCrvLimits limits;
   iCurve->GetLimits(limits);
   return AnaMatchPtr(CreateAnalyticMatchSurface(ioScene.container.Factory(), ioScene.border, iCurve, limits, iMode));
-}
-
-std::vector<KORMathPoint> AnaMatchPoles(const KORNurbsSurface& iSurface)
-{
-  std::vector<KORMathPoint> poles;
-  for (long i = 1; i <= iSurface.GetKnotVectorU()->GetNumberOfControlPoints(); ++i)
-    for (long j = 1; j <= iSurface.GetKnotVectorV()->GetNumberOfControlPoints(); ++j)
-    {
-      KORMathPoint p;
-      iSurface.GetOneControlPoint(i, j, p);
-      poles.push_back(p);
-    }
-  return poles;
-}
-
-// 50 parameters along the iso-v line at local iV (0 the matched border, 1 the opposite one), ends
-// included.
-std::vector<KORSurParam> AnaMatchIsoV(const KORNurbsSurface& iSurface, double iV)
-{
-  KORSurLimits limits;
-  iSurface.GetLimits(limits);
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-  limits.GetExtremities(u0, v0, u1, v1);
-  std::vector<KORSurParam> params(50);
-  for (int k = 0; k < 50; ++k)
-    iSurface.CreateParam(u0 + (u1 - u0) * k / 49.0, v0 + (v1 - v0) * iV, params[static_cast<std::size_t>(k)]);
-  return params;
 }
 
 // Every point of a 20 x 20 grid is finite.
@@ -91,7 +62,7 @@ TEST(KORAnalyticMatchSurface, BorderOntoACurveOfAPlane)
   {
     KORMatchScene scene;
     std::vector<KORMathPoint> opposite;
-    for (const KORSurParam& uv : AnaMatchIsoV(*scene.surface, 1.0))
+    for (const KORSurParam& uv : KORMatchIsoV(*scene.surface, 1.0))
     {
       KORMathPoint p;
       scene.surface->EvalPoint(uv, p);
@@ -103,33 +74,19 @@ TEST(KORAnalyticMatchSurface, BorderOntoACurveOfAPlane)
     match->Run();
     const double tolerance = scene.container.Resolution();
     const double angular = scene.container.Factory()->GetResolution(KORResolutionC1);
-    const KORMathDirection normal = scene.frame.GetThirdDirection();
-    const std::vector<KORSurParam> border = AnaMatchIsoV(*scene.surface, 0.0);
-    for (std::size_t k = 0; k < border.size(); ++k)
+    const KORMatchBorderGaps gaps = KORMatchBorderGapsOf(scene);
+    EXPECT_LT(gaps.distance, tolerance);
+    EXPECT_NEAR(gaps.startX, -0.2, tolerance);
+    EXPECT_NEAR(gaps.endX, 4.3, tolerance);
+    if (continuity > 0)
     {
-      const KORSurParam& uv = border[k];
-      KORMathPoint p;
-      scene.surface->EvalPoint(uv, p);
-      const KORMathVector local = scene.Local(p);
-      EXPECT_LT(std::hypot(local.GetY(), local.GetZ()), tolerance) << continuity;
-      if (k == 0 || k + 1 == border.size())
-      {
-        EXPECT_NEAR(local.GetX(), k == 0 ? -0.2 : 4.3, tolerance) << continuity;
-      }
-      if (continuity == 0)
-        continue;
-      KORMathDirection n;
-      scene.surface->EvalNormal(uv, n);
-      EXPECT_LT(std::asin(std::min(1.0, (n ^ normal).Norm())), angular) << continuity << " " << k;
-      if (continuity == 2)
-      {
-        KORMathVector su, sv;
-        scene.surface->EvalFirstDeriv(uv, su, sv);
-        KORMathDirection across(sv - (sv * KORMathDirection(su)) * KORMathDirection(su));
-        EXPECT_LT(std::fabs(EvalNormalCurvature(scene.surface, uv, &across)), 1e-9) << k;
-      }
+      EXPECT_LT(gaps.angle, angular);
     }
-    const std::vector<KORSurParam> far = AnaMatchIsoV(*scene.surface, 1.0);
+    if (continuity == 2)
+    {
+      EXPECT_LT(gaps.curvature, 1e-9);
+    }
+    const std::vector<KORSurParam> far = KORMatchIsoV(*scene.surface, 1.0);
     for (std::size_t k = 0; k < far.size(); ++k)
     {
       KORMathPoint p;
@@ -138,7 +95,9 @@ TEST(KORAnalyticMatchSurface, BorderOntoACurveOfAPlane)
     }
     AnaMatchExpectFinite(*scene.surface);
     KORTransitionDeviationResult deviation;
+    const KORCapturedOutput report;
     match->GetMaxDeviation(3, deviation);
+    EXPECT_EQ(report.Text(), KORMatchDeviationText(continuity, deviation));
     EXPECT_LT(deviation.values[0], tolerance);
     if (continuity > 0)
     {
@@ -179,17 +138,9 @@ TEST(KORAnalyticMatchSurface, CurvatureContinuityDependsOnTheSupport)
     if (!rational)
       continue;
     match->Run();
-    const double angular = factory->GetResolution(KORResolutionC1);
-    for (const KORSurParam& uv : AnaMatchIsoV(*scene.surface, 0.0))
-    {
-      KORMathPoint p;
-      scene.surface->EvalPoint(uv, p);
-      const KORMathVector local = scene.Local(p);
-      EXPECT_LT(std::hypot(local.GetY(), local.GetZ()), scene.container.Resolution());
-      KORMathDirection n;
-      scene.surface->EvalNormal(uv, n);
-      EXPECT_LT(std::asin(std::min(1.0, (n ^ scene.frame.GetThirdDirection()).Norm())), angular);
-    }
+    const KORMatchBorderGaps gaps = KORMatchBorderGapsOf(scene);
+    EXPECT_LT(gaps.distance, scene.container.Resolution());
+    EXPECT_LT(gaps.angle, factory->GetResolution(KORResolutionC1));
     AnaMatchExpectFinite(*scene.surface);
   }
 }
@@ -226,18 +177,10 @@ TEST(KORAnalyticMatchSurface, TransitionCodesAndAPlainCurve)
   EXPECT_EQ(begin, 0.0);
   EXPECT_EQ(end, 0.0);
   positional->Run();
-  const std::vector<KORSurParam> border = AnaMatchIsoV(*scene.surface, 0.0);
-  for (std::size_t k = 0; k < border.size(); ++k)
-  {
-    KORMathPoint p;
-    scene.surface->EvalPoint(border[k], p);
-    const KORMathVector local = scene.Local(p);
-    EXPECT_LT(std::hypot(local.GetY(), local.GetZ()), scene.container.Resolution());
-    if (k == 0 || k + 1 == border.size())
-    {
-      EXPECT_NEAR(local.GetX(), k == 0 ? 0.3 : 3.7, scene.container.Resolution());
-    }
-  }
+  const KORMatchBorderGaps gaps = KORMatchBorderGapsOf(scene);
+  EXPECT_LT(gaps.distance, scene.container.Resolution());
+  EXPECT_NEAR(gaps.startX, 0.3, scene.container.Resolution());
+  EXPECT_NEAR(gaps.endX, 3.7, scene.container.Resolution());
 }
 
 // A second Run starts again from the copy made at construction: the same surface, which save and
@@ -247,29 +190,7 @@ TEST(KORAnalyticMatchSurface, RunningTwiceGivesTheSameSurfaceThatSurvivesSaveAnd
   KORMatchScene scene;
   AnaMatchPtr match = AnaMatchOnto(scene, scene.line);
   match->SetConnectionContinuity(1);
-  match->Run();
-  const std::vector<KORMathPoint> first = AnaMatchPoles(*scene.surface);
-  match->Run();
-  const std::vector<KORMathPoint> second = AnaMatchPoles(*scene.surface);
-  ASSERT_EQ(first.size(), second.size());
-  for (std::size_t k = 0; k < first.size(); ++k)
-    EXPECT_LT(first[k].DistanceTo(second[k]), 1e-12) << k;
-  long longitudinal = 0, transversal = 0;
-  match->GetDegrees(longitudinal, transversal);
-  EXPECT_EQ(longitudinal, 3);
-  EXPECT_EQ(transversal, 3);
-
-  std::stringstream stream;
-  KORSaveTOVContainer(scene.container.Factory(), stream);
-  KORGeoFactory* reloaded = KORLoadTOVContainer(stream);
-  ASSERT_NE(reloaded, nullptr);
-  const auto* back = dynamic_cast<KORNurbsSurface*>(reloaded->FindObjectFromTag(scene.surface->GetPersistentTag()));
-  ASSERT_NE(back, nullptr);
-  const std::vector<KORMathPoint> read = AnaMatchPoles(*back);
-  ASSERT_EQ(read.size(), first.size());
-  for (std::size_t k = 0; k < first.size(); ++k)
-    EXPECT_EQ(read[k].DistanceTo(first[k]), 0.0) << k;
-  KORCloseTOVContainer(reloaded);
+  KORMatchExpectRerunAndReload(scene, *match);
 }
 
 // With diffusion, the rows behind the matched one move by linearly decreasing parts of its move and
@@ -277,11 +198,11 @@ TEST(KORAnalyticMatchSurface, RunningTwiceGivesTheSameSurfaceThatSurvivesSaveAnd
 TEST(KORAnalyticMatchSurface, DiffusionFadesTheMoveTowardsTheOppositeBorder)
 {
   KORMatchScene scene;
-  const std::vector<KORMathPoint> before = AnaMatchPoles(*scene.surface);
+  const std::vector<KORMathPoint> before = KORMatchPoles(*scene.surface);
   AnaMatchPtr match = AnaMatchOnto(scene, scene.line);
   match->SetDiffusion(1);
   match->Run();
-  const std::vector<KORMathPoint> after = AnaMatchPoles(*scene.surface);
+  const std::vector<KORMathPoint> after = KORMatchPoles(*scene.surface);
   ASSERT_EQ(after.size(), before.size());
   const long rows = KORMatchScene::kAcross;
   for (long i = 0; i < KORMatchScene::kAlong; ++i)
@@ -320,16 +241,16 @@ TEST(KORAnalyticMatchSurface, BadInputGivesClearErrors)
   KORPLine* diagonal = factory->CreatePLine(a, b, scene.surface);
   EXPECT_EQ(raised(factory, diagonal, scene.line), 0x20003u);
 
-  const std::vector<KORMathPoint> before = AnaMatchPoles(*scene.surface);
+  const std::vector<KORMathPoint> before = KORMatchPoles(*scene.surface);
   AnaMatchPtr match = AnaMatchOnto(scene, scene.line);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { match->SetCurveToBeMatched(diagonal); }), 0x2000cu);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { match->Run(); }), 0x2000cu);
-  const std::vector<KORMathPoint> after = AnaMatchPoles(*scene.surface);
+  const std::vector<KORMathPoint> after = KORMatchPoles(*scene.surface);
   for (std::size_t k = 0; k < before.size(); ++k)
     EXPECT_EQ(before[k].DistanceTo(after[k]), 0.0);
   match->SetCurveToBeMatched(scene.border);
   match->Run();
   KORMathPoint p;
-  scene.surface->EvalPoint(AnaMatchIsoV(*scene.surface, 0.0)[10], p);
+  scene.surface->EvalPoint(KORMatchIsoV(*scene.surface, 0.0)[10], p);
   EXPECT_LT(std::hypot(scene.Local(p).GetY(), scene.Local(p).GetZ()), scene.container.Resolution());
 }

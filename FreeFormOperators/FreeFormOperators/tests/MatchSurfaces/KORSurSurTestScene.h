@@ -3,6 +3,7 @@
 
 #include "KORKnotVector.h"
 #include "KORMathAxis.h"
+#include "KORMatchTestSampling.h"
 #include "KORMathGridOfPoints.h"
 #include "KORNurbsSurface.h"
 #include "KORPLine.h"
@@ -62,14 +63,7 @@ struct KORSurSurScene
   // 50 parameters of a surface along its border row (v minimum or maximum), ends included.
   static std::vector<KORSurParam> BorderParams(const KORNurbsSurface& iSurface, bool iVMax)
   {
-    KORSurLimits limits;
-    iSurface.GetLimits(limits);
-    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    limits.GetExtremities(u0, v0, u1, v1);
-    std::vector<KORSurParam> params(50);
-    for (int i = 0; i < 50; ++i)
-      iSurface.CreateParam(u0 + (u1 - u0) * i / 49.0, iVMax ? v1 : v0, params[static_cast<std::size_t>(i)]);
-    return params;
+    return KORMatchIsoV(iSurface, iVMax ? 1.0 : 0.0);
   }
 
 private:

@@ -1,37 +1,22 @@
 #include "KORBasicMatchFrFBipar.h"
+#include "KORCapturedOutput.h"
 #include "KORFrFCombMF.h"
 #include "KORFrFNurbsBipar.h"
 #include "KORMatchFrFBipar.h"
 #include "KORMatchFrFBiparOp.h"
-#include "KORTOVOutput.h"
 #include "PatchMatch/KORPatchMatchTestKit.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// Collects what the modeler's output receives while it lives.
-class PatchMatchCapture
-{
-public:
-  PatchMatchCapture() : _previous(KORTOVOutput::_std_out.SetStream(&_text)) {}
-  ~PatchMatchCapture() { KORTOVOutput::_std_out.SetStream(_previous); }
-  PatchMatchCapture(const PatchMatchCapture&) = delete;
-  PatchMatchCapture& operator=(const PatchMatchCapture&) = delete;
-  std::string Text() const { return _text.str(); }
-
-private:
-  std::ostringstream _text;
-  std::ostream* _previous;
-};
-
 // The border of a side sampled at 50 points, ends included, through the surface's equation.
 std::vector<KORMathPoint> PatchMatchBorder(const KORFrFNurbsBipar& iForm, long iSide)
 {
@@ -65,6 +50,76 @@ KORFrFCombMF PatchMatchLoopComb(const KORFrFNurbsBipar& iSource, long iSide)
   else if (iSide == 3)
     copy.InvertV();
   return KORFrFCombMF(&copy, iSide);
+}
+
+// The ratio along a side's border nearest to a point: a scan, then golden sections around the best.
+double PatchMatchNearestRatio(const PatchMatchSurface& iSurface, const KORFrFNurbsBipar& iForm, long iSide,
+                              const KORMathPoint& iPoint)
+{
+  auto distance = [&](double iRatio) {
+    double u = 0.0, v = 0.0;
+    PatchMatchBorderParam(iForm, iSide, iRatio, u, v);
+    return iSurface.Point(u, v).DistanceTo(iPoint);
+  };
+  double best = 0.0;
+  for (int k = 1; k <= 200; ++k)
+    if (distance(k / 200.0) < distance(best))
+      best = k / 200.0;
+  double a = std::max(0.0, best - 0.005), b = std::min(1.0, best + 0.005);
+  const double golden = 0.5 * (std::sqrt(5.0) - 1.0);
+  for (int k = 0; k < 60; ++k)
+  {
+    const double c = b - golden * (b - a), d = a + golden * (b - a);
+    (distance(c) < distance(d) ? b : a) = (distance(c) < distance(d) ? d : c);
+  }
+  return 0.5 * (a + b);
+}
+
+// What the patch shows against a target along a side, at the optimiser's samples (2 n evenly spread
+// parameters, n the poles along the side): the largest distance to the target's border, the largest
+// angle between the normals (degrees) and the sum of the relative gaps between the normal curvatures
+// across the side (the target's across its border, the patch's in that direction made tangent to it).
+struct PatchMatchGaps
+{
+  double distance = 0.0;
+  double angle = 0.0;
+  double curvature = 0.0;
+};
+
+PatchMatchGaps PatchMatchGapsOf(const KORFrFNurbsBipar& iPatch, const KORFrFNurbsBipar& iTarget, long iSide)
+{
+  const PatchMatchSurface patch(iPatch), target(iTarget);
+  const bool alongU = iSide == 0 || iSide == 2;
+  const long count = 2 * (alongU ? iPatch.GetNumberOfCPsU() : iPatch.GetNumberOfCPsV());
+  PatchMatchGaps gaps;
+  for (long j = 0; j < count; ++j)
+  {
+    double u = 0.0, v = 0.0;
+    PatchMatchBorderParam(iPatch, iSide, static_cast<double>(j) / static_cast<double>(count - 1), u, v);
+    const KORMathPoint at = patch.Point(u, v);
+    double tu = 0.0, tv = 0.0;
+    PatchMatchBorderParam(iTarget, iSide, PatchMatchNearestRatio(target, iTarget, iSide, at), tu, tv);
+    gaps.distance = std::max(gaps.distance, at.DistanceTo(target.Point(tu, tv)));
+    const KORMathVector n = patch.Normal(u, v), reference = target.Normal(tu, tv);
+    const double angle = std::atan2((n ^ reference).Norm(), std::fabs(n * reference));
+    gaps.angle = std::max(gaps.angle, angle * 180.0 / std::acos(-1.0));
+    const KORMathVector cross = alongU ? patch.Dv(u, v) : patch.Du(u, v);
+    KORMathVector across = cross - (cross * reference) * reference;
+    across.Normalize();
+    const double wanted = target.NormalCurvature(tu, tv, across);
+    const double got = (n * reference < 0.0 ? -1.0 : 1.0) * patch.NormalCurvature(u, v, across);
+    gaps.curvature += std::fabs(wanted - got) / (std::fabs(wanted) + std::fabs(got));
+  }
+  return gaps;
+}
+
+// The value printed after a label of the report, from the first occurrence of iFrom on.
+double PatchMatchReported(const std::string& iReport, const std::string& iLabel, std::size_t iFrom)
+{
+  const std::size_t at = iReport.find(iLabel, iFrom);
+  if (at == std::string::npos)
+    return std::nan("");
+  return std::stod(iReport.substr(at + iLabel.size()));
 }
 } // namespace
 
@@ -156,7 +211,7 @@ TEST(KORMatchFrFBipar, OptimisationThatDoesNotLowerTheCostLeavesThePatch)
   KORFrFNurbsBipar optimised(original), plain(original);
   std::string report;
   {
-    const PatchMatchCapture capture;
+    const KORCapturedOutput capture;
     for (const long optimization : {1L, 0L})
     {
       KORMatchFrFBipar match(container.Factory(), optimization ? &optimised : &plain, none);
@@ -217,5 +272,84 @@ TEST(KORMatchFrFBiparOp, CostAddsAnglesInDegreesAndRelativeCurvatureGaps)
       EXPECT_GT(cost.Eval(x1), 1.0);
       EXPECT_NEAR(cost.Eval(x0), 0.0, 1e-9);
     }
+  }
+}
+
+// G1 on side 0 and G2 on side 2 towards a differently bent target: the Coons rows carry the target's
+// borders and cross tangents but not its curvature across side 2, so the optimisation of order 2 moves
+// the third row off side 2 and lowers the cost. It prints what it did (the values it prints are the
+// costs measured independently, before and after), moves no pole but its free ones, and the patch
+// still lies on the target's borders with its normals, now also bending across side 2 as the target.
+TEST(KORMatchFrFBipar, OptimisationLowersTheCostAndKeepsTheTargets)
+{
+  KORFrFTestContainer container;
+  const KORKnotVector ku = PatchMatchKnots(3, {0.0, 0.6, 1.5, 2.0}), kv = PatchMatchKnots(3, {2.0, 2.5, 3.5, 4.0});
+  const KORFrFNurbsBipar original = PatchMatchForm(ku, kv, [](long i, long j) { return PatchMatchSheet(i, j, 0.8); });
+  const KORFrFNurbsBipar target = PatchMatchForm(ku, kv, [](long i, long j) {
+    return PatchMatchSheet(i, j, -0.3) + KORMathVector(0.2, 0.1 * i, -0.05 * j * j);
+  });
+  KORFrFCombMF first = PatchMatchLoopComb(target, 0), third = PatchMatchLoopComb(target, 2);
+  KORFrFCombMF* combs[4] = {&first, nullptr, &third, nullptr};
+  KORFrFNurbsBipar optimised(original), plain(original);
+  std::string report;
+  {
+    const KORCapturedOutput capture;
+    for (const long optimization : {1L, 0L})
+    {
+      KORMatchFrFBipar match(container.Factory(), optimization ? &optimised : &plain, combs);
+      const long continuities[4] = {1, 0, 2, 0};
+      for (long side = 0; side < 4; ++side)
+        match.SetTransitionContinuity(side, continuities[side]);
+      match.SetDiffusion(1);
+      match.SetOptimization(optimization);
+      match.Run();
+    }
+    report = capture.Text();
+  }
+
+  const std::string stars = "*************************************************\n";
+  const std::string head = stars + "*              Optimization REUSSIE             *\n* Ordre          : 2\n";
+  const std::size_t block = report.find(head);
+  ASSERT_NE(block, std::string::npos) << report;
+  const double initial = PatchMatchReported(report, "* Valeur initiale: ", block);
+  const double final = PatchMatchReported(report, "* Valeur finale  : ", block);
+  EXPECT_NE(report.find("\n*                                               *\n" + stars, block), std::string::npos);
+  EXPECT_LT(final, 0.1 * initial);
+
+  const PatchMatchGaps before = PatchMatchGapsOf(plain, target, 2), after = PatchMatchGapsOf(optimised, target, 2);
+  EXPECT_NEAR(before.curvature, initial, 1e-4 * initial);
+  EXPECT_NEAR(after.curvature, final, 1e-5);
+
+  // Only the free poles moved: the rows next to the G1 and G2 sides (order 1, rounding moves only) and
+  // the third row off side 2 (order 2), between the first and last columns.
+  const long nU = optimised.GetNumberOfCPsU(), nV = optimised.GetNumberOfCPsV();
+  ASSERT_EQ(nU, plain.GetNumberOfCPsU());
+  ASSERT_EQ(nV, plain.GetNumberOfCPsV());
+  double moved = 0.0;
+  for (long u = 1; u <= nU; ++u)
+    for (long v = 1; v <= nV; ++v)
+    {
+      const double gap = optimised.GetOneControlPoint(u, v)->DistanceTo(*plain.GetOneControlPoint(u, v));
+      const bool inner = u > 1 && u < nU;
+      if (inner && v == nV - 2)
+      {
+        moved = std::max(moved, gap);
+      }
+      else if (inner && (v == 2 || v == nV - 1))
+      {
+        EXPECT_LT(gap, 1e-9) << u << " " << v;
+      }
+      else
+      {
+        EXPECT_EQ(gap, 0.0) << u << " " << v;
+      }
+    }
+  EXPECT_GT(moved, 1e-3);
+
+  for (const long side : {0L, 2L})
+  {
+    const PatchMatchGaps gaps = PatchMatchGapsOf(optimised, target, side);
+    EXPECT_LT(gaps.distance, 1e-9) << side;
+    EXPECT_LT(gaps.angle, 1e-6) << side;
   }
 }

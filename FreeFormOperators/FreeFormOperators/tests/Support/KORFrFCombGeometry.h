@@ -1,8 +1,10 @@
 #ifndef KORFrFCombGeometry_h
 #define KORFrFCombGeometry_h
 
+#include "KORCylinder.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORMathAxis.h"
 #include "KORMathFunctionX.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathNurbsMultiForm.h"
@@ -11,9 +13,12 @@
 #include "KORPLine.h"
 #include "KORParameterizationOption.h"
 #include "KORPlane.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 // A bicubic Bezier patch over [0, 3] x [0, 3], curved in both directions.
 inline KORNurbsSurface* KORFrFCurvedBicubic(KORGeoFactory* iFactory)
@@ -41,6 +46,35 @@ inline KORPLine* KORFrFPLineOn(KORGeoFactory* iFactory, KORSurface* iSurface, do
   iSurface->CreateParam(iU0, iV0, start);
   iSurface->CreateParam(iU1, iV1, end);
   return iFactory->CreatePLine(start, end, iSurface);
+}
+
+// A cylinder of radius iRadius tangent along a ruling to the plane through iStart normal to iUp, bending
+// away from iUp, over the heights -1 to iLength + 1 along iAlong and the angles -pi/2 to pi/2; and the
+// p-line of that ruling (angle 0) from iStart to the height iLength.
+struct KORFrFRulingOnCylinder
+{
+  KORSurface* cylinder = nullptr;
+  KORPLine* ruling = nullptr;
+};
+
+inline KORFrFRulingOnCylinder KORFrFCylinderAlong(KORGeoFactory* iFactory, const KORMathPoint& iStart,
+                                                  const KORMathVector& iUp, const KORMathVector& iAlong,
+                                                  double iRadius, double iLength)
+{
+  KORSurface* cylinder =
+    iFactory->CreateCylinder(KORMathAxis(iStart - iRadius * iUp, iUp, iAlong ^ iUp, iAlong), iRadius, -1.0,
+                             iLength + 1.0, -0.5 * std::numbers::pi, 0.5 * std::numbers::pi);
+  // The height is the parameter that runs over the length of the cylinder, iLength + 2.
+  KORSurLimits limits;
+  cylinder->GetLimits(limits);
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  limits.GetExtremities(u0, v0, u1, v1);
+  const double from = 1.0 / (iLength + 2.0), to = (iLength + 1.0) / (iLength + 2.0);
+  if (std::fabs(v1 - v0 - (iLength + 2.0)) < 1e-9)
+    return {cylinder, KORFrFPLineOn(iFactory, cylinder, 0.5 * (u0 + u1), v0 + from * (v1 - v0), 0.5 * (u0 + u1),
+                                    v0 + to * (v1 - v0))};
+  return {cylinder, KORFrFPLineOn(iFactory, cylinder, u0 + from * (u1 - u0), 0.5 * (v0 + v1), u0 + to * (u1 - u0),
+                                  0.5 * (v0 + v1))};
 }
 
 // A form of a multiform evaluated at global parameters.
