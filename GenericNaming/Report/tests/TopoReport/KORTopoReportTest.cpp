@@ -9,6 +9,7 @@
 #include "KORTOVJournalList.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace
@@ -69,14 +70,16 @@ TEST_F(KORTopoReportTest, SubdivisionGivesOneEventPerNewFace)
     report.Translate();
     const std::vector<KORMkTopEvent*> events = EventsOf(report);
     ASSERT_EQ(events.size(), 3u);
-    for (size_t i = 0; i < 3; ++i)
+    std::set<KORBaseUnknown*> results;
+    for (KORMkTopEvent* event : events)
     {
-      EXPECT_EQ(events[i]->GetType(), informed ? COVERING : REPLACE);
-      ASSERT_EQ(events[i]->GetNbrTopoOperands(), 1);
-      EXPECT_EQ(events[i]->GetTopoOperand(1).GetPointer(), faces[0]);
-      EXPECT_EQ(events[i]->GetTopoResult().GetPointer(), faces[i + 1]);
-      EXPECT_EQ(events[i]->GetReportCst(), nullptr);
+      EXPECT_EQ(event->GetType(), informed ? COVERING : REPLACE);
+      ASSERT_EQ(event->GetNbrTopoOperands(), 1);
+      EXPECT_EQ(event->GetTopoOperand(1).GetPointer(), faces[0]);
+      results.insert(event->GetTopoResult().GetPointer());
+      EXPECT_EQ(event->GetReportCst(), nullptr);
     }
+    EXPECT_EQ(results, (std::set<KORBaseUnknown*>{faces[1], faces[2], faces[3]}));
     EXPECT_EQ(report.GetNbEvents(), 3);
     EXPECT_TRUE(report.IsTranslated());
     EXPECT_NO_THROW(report.TassEvents());
