@@ -62,6 +62,7 @@ KORBrpObject* KORTopReportAtom::GetNode(KORBrpGraph* iGraph, KORBrpScope* iScope
   {
     out << "Nouveau noeud cree :" << std::endl;
     node->Dump();
+    out << std::endl;
   }
   return node;
 }
