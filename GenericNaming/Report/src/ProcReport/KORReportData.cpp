@@ -258,20 +258,24 @@ void KORReportData::TransferOperandToBridge()
     KORReportInternalFailure();
   KORBrpStream stream;
   operandGraph->SubStream(stream, operandScope);
-  // The graph starts with the one reference released below.
+  // The graph starts with one reference, which the bridge takes over with the copied scope.
   KORBrpGraph* copy = new KORBrpGraph;
+  KORBrpScope* copied = nullptr;
   try
   {
-    KORBrpStream reader(stream.GetBuffer(), stream.GetLength());
+    KORBrpStream reader(stream.GetBuffer(), static_cast<unsigned long>(stream.GetLength()));
     copy->UnStream(reader);
-    bridge->Transfer(copy->FindScope(operandScope->GetAssociatedFeature()));
+    copied = copy->FindScope(operandScope->GetAssociatedFeature());
+    if (copied)
+      bridge->Transfer(copied);
   }
   catch (...)
   {
     copy->Release();
     throw;
   }
-  copy->Release();
+  if (!copied)
+    copy->Release();
   bridge->SetAssociatedEle(_resultScope->GetBrpEle());
 }
 

@@ -3,6 +3,8 @@
 #include "KORBRepLoop.h"
 #include "KORBRepOperations.h"
 #include "KORBRepVertex.h"
+#include "KORBrpBridge.h"
+#include "KORBrpOctetEncoders.h"
 #include "KORBrpLocation.h"
 #include "KORChildProcess.h"
 #include "KORMkTopReport.h"
@@ -444,4 +446,40 @@ TEST_F(KORProcReportTest, CopiesOfANamedBox)
   EXPECT_EQ(boxScope->GetNbNodes(), 26);
   copy->Release();
   other->Release();
+}
+
+// A copy with link keys its nodes by the bridge that the copy makes from the operand's scope: each
+// node is a creation node named by the 4-octet form of its key.
+TEST_F(KORProcReportTest, CopyWithLinkNamesNodesByBridgeKeys)
+{
+  NameBox();
+  KORBRepBody* copy = KORBRepOperations::Copy(_body, nullptr);
+  KORReportAppliElt* operands[] = {_box.get()};
+  KORReportEveryCellElement result(2L, KORBaseUnknown_var(copy), 1);
+  {
+    KORProcReport report(_graph, operands, 1);
+    for (size_t i = 0; i < _body->GetFaces().size(); ++i)
+      Journal(report)->ReportCreation({_body->GetFaces()[i]}, copy->GetFaces()[i], nullptr);
+    for (size_t i = 0; i < _body->GetEdges().size(); ++i)
+      Journal(report)->ReportCreation({_body->GetEdges()[i]}, copy->GetEdges()[i], nullptr);
+    for (size_t i = 0; i < _body->GetVertices().size(); ++i)
+      Journal(report)->ReportCreation({_body->GetVertices()[i]}, copy->GetVertices()[i], nullptr);
+    report.StoreInCopy(&result, _graph, KORProcReport::CopyWithLinkNaming);
+  }
+  KORBrpScope* scope = _graph->FindScope(2L);
+  ASSERT_NE(scope, nullptr);
+  ASSERT_EQ(scope->GetNbNodes(), 26);
+  KORBrpBridge* bridge = _graph->GetBridge(scope);
+  ASSERT_NE(bridge, nullptr);
+  std::set<long> keys;
+  for (int i = 1; i <= 26; ++i)
+  {
+    KORBrpObject* node = scope->GetNode(i);
+    EXPECT_FALSE(node->IsAModification());
+    long key = 0;
+    EXPECT_EQ(KORBrpRead(node->GetName(), key), 0);
+    keys.insert(key);
+  }
+  EXPECT_EQ(keys.size(), 26u);
+  copy->Release();
 }
