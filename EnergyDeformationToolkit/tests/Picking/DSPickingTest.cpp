@@ -1,6 +1,9 @@
 #include "../Constraints/CstrnTestRig.h"
 #include "DS_cstrn.h"
+#include "DS_link_cstrn_coupling.h"
+#include "DS_link_mesh.h"
 #include "DS_load.h"
+#include "DS_patch_link_cstrn.h"
 
 #include <gtest/gtest.h>
 
@@ -181,10 +184,6 @@ TEST(DSPicking, PointLikeLoadsBeatCurveLoads)
   EXPECT_EQ(tree.root->find_load_by_image_line(p0, p1, 1.0, &which, &dist, &t, &owner, 1, 0), curveLoad);
 }
 
-#if __has_include("DS_patch_link_cstrn.h")
-#include "DS_link_cstrn_coupling.h"
-#include "DS_link_mesh.h"
-#include "DS_patch_link_cstrn.h"
 
 // A link is picked within max_dist of the line and only then, and only when one of its models is drawn.
 TEST(DSPicking, LinksWithinTheDistance)
@@ -228,4 +227,3 @@ TEST(DSPicking, LinksWithinTheDistance)
   delete a; // leaves the mesh first, b alone
   delete b;
 }
-#endif
