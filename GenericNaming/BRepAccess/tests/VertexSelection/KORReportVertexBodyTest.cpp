@@ -9,7 +9,9 @@
 #include "KORReportAppliElt.h"
 #include "KORReportErrors.h"
 #include "KORReportTopoAccess.h"
+#include "KORReportRsur.h"
 #include "KORReportVertex.h"
+#include "KORBRepFace.h"
 #include "KORTOVJournalList.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,30 @@ TEST(KORReportVertexBodyTest, ACornerOfANamedBoxIsNamedByItsThreeFacesAndFoundAg
   std::unique_ptr<KORRawCollint> held(counts);
   ASSERT_EQ(counts->Size(), 3);
   EXPECT_EQ(faces->Size(), 3);
+
+  // Three faces without a common vertex (two opposite faces among them): the connexity error 0x20002.
+  std::string noCorner = "1.V.";
+  const std::vector<KORBRepFace*>& all = body->GetFaces();
+  int taken = 0;
+  for (KORBRepFace* face : all)
+  {
+    KORReportRsur select(KORBaseUnknown_var(face), scope);
+    std::unique_ptr<KORString> label(select.GetExtendedLabel());
+    noCorner += std::to_string(label->GetLengthInChar()) + "." + label->CastToCharPtr();
+    if (++taken == 3)
+      break;
+  }
+  KORReportVertex lost{KORString(noCorner)};
+  unsigned int id = 0;
+  try
+  {
+    std::unique_ptr<KORListValKORBaseUnknown_var>(lost.GetBrep(scope, graph));
+  }
+  catch (const KORReportConnexityError& iError)
+  {
+    id = iError.GetId();
+  }
+  EXPECT_EQ(id, 0x20002u) << "the box's first three faces are not all around one corner";
   body->Release();
   graph->Release();
 }
