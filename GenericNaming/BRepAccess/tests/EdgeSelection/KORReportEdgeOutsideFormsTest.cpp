@@ -10,7 +10,6 @@
 #include "KORReportErrors.h"
 #include "KORReportGNAccess.h"
 #include "KORReportIRedge.h"
-#include "KORReportRsur.h"
 #include "KORReportVertex.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +47,12 @@ protected:
     document->Release();
   }
 
-  std::unique_ptr<KORReportRsur> Face(int iNode)
+  // The face selection of a node's label, strategy None, read through the factory.
+  std::unique_ptr<KORReportSelect> Face(int iNode)
   {
-    return std::make_unique<KORReportRsur>(&labels[iNode], nullptr, KORReportPartition::None);
+    const std::string label = labels[iNode].CastToCharPtr();
+    KORString text("1.S." + std::to_string(label.size()) + "." + label + "0.");
+    return std::unique_ptr<KORReportSelect>(KORReportSelect::GetSelect(&text));
   }
 
   // Every outside form of the selection reads back equal and writes the same text again.

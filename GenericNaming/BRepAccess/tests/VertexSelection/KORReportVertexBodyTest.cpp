@@ -9,7 +9,6 @@
 #include "KORReportAppliElt.h"
 #include "KORReportErrors.h"
 #include "KORReportTopoAccess.h"
-#include "KORReportRsur.h"
 #include "KORReportVertex.h"
 #include "KORBRepFace.h"
 #include "KORTOVJournalList.h"
@@ -60,8 +59,8 @@ TEST(KORReportVertexBodyTest, ACornerOfANamedBoxIsNamedByItsThreeFacesAndFoundAg
   int taken = 0;
   for (KORBRepFace* face : all)
   {
-    KORReportRsur select(KORBaseUnknown_var(face), scope);
-    std::unique_ptr<KORString> label(select.GetExtendedLabel());
+    std::unique_ptr<KORReportSelect> select(KORReportSelect::GetSelect(scope, KORBaseUnknown_var(face), 1));
+    std::unique_ptr<KORString> label(select->GetExtendedLabel());
     noCorner += std::to_string(label->GetLengthInChar()) + "." + label->CastToCharPtr();
     if (++taken == 3)
       break;
