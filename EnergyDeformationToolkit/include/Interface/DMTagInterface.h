@@ -2,6 +2,7 @@
 #define DMTagInterface_h
 
 class DS_dmod;
+class DS_pfunc;
 
 // Tag flags, the tag counter and the kinds tags name, shared by every tag-addressed DM_ function.
 // Tag flag: 1 the active patch, -1 the active patch (a linked root gives the mesh's base model), 2 / -2 the
@@ -17,5 +18,13 @@ int DM_tag_type_of_cstrn(int type_id, int src_type);
 void DM_merge_param_lists(int count_a, const double* values_a, const int* labels_a, int count_b,
                           const double* values_b, const int* labels_b, int& merged_count, double*& merged_values,
                           int*& merged_labels);
+// Describes a constraint's domain curve in the domain_flag space of patch: "straight" (2 points), "parabola"
+// (3), "curve" (0) for a B-spline or NURBS curve, "circ" (centre and both axes) for an ellipse; other shapes
+// write nothing. shape_name holds 20 characters, pts 6 doubles.
+void DM_get_cstrn_curve_shape(DS_pfunc* curve, int domain_flag, DS_dmod* patch, char* shape_name, int& pt_count,
+                              double* pts);
+// A domain point of patch's shape converted in place into the domain_flag space (2 leaves it).
+void DM_convert_dpt_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                               double* pt);
 
 #endif
