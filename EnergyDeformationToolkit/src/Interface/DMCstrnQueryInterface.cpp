@@ -55,6 +55,26 @@ void dm_report_dpt(int& rtn_err, DS_dmod* patch, int domain_flag, int d, const d
   DM_convert_dpt_from_pfunc(rtn_err, patch, patch->pfunc, domain_flag, d, out);
 }
 
+// A tangent the request turns on that a point constraint cannot hold: its domain direction is zero (or, for
+// the second tangent, the model is a curve). Setting it would write a zero row.
+bool dm_refuses_tangent(DS_cstrn* c, unsigned request)
+{
+  if (c->type_id != ds_point_cstrn)
+    return false;
+  auto* point = static_cast<DS_point_cstrn*>(c);
+  const unsigned on = request & ~c->behavior;
+  const int d = point->domain_dim();
+  auto zero = [d](const double* dir) {
+    double sq = 0.0;
+    for (int i = 0; dir && i < d; ++i)
+      sq += dir[i] * dir[i];
+    return !dir || sq < DS_tolerance * 1e-6;
+  };
+  if ((on & DS_CST_TAN_1) && d == 2 && zero(point->domain_dir1))
+    return true;
+  return (on & DS_CST_TAN_2) && (d != 2 || zero(point->domain_dir2));
+}
+
 void dm_set_shape(char* buffer, const char* name)
 {
   if (buffer)
@@ -237,6 +257,11 @@ void DM_set_cstrn_behavior(int& rtn_err, DS_dmod* dmod, int tag, int behavior)
       DS_cstrn* c = DM_find_cstrn_by_tag(rtn_err, dmod, tag, t1, t2);
       if (!c)
         return;
+      if (dm_refuses_tangent(c, static_cast<unsigned>(behavior) & DS_CST_SETTABLE))
+      {
+        rtn_err = -139;
+        return;
+      }
       DS_dmod* owner = dmod->get_root_dmod()->active_patch;
       const int r = owner ? owner->set_cstrn_behavior(c, static_cast<unsigned>(behavior)) : -2;
       rtn_err = r == -1 ? -139 : 0;

@@ -358,12 +358,20 @@ TEST(DMCstrnInterface, BehaviourAndTangentDirectionEdits)
   EXPECT_EQ(DM_get_cstrn_behavior(rtn, model, user), static_cast<int>(DS_CST_POS_1));
   DM_set_cstrn_behavior(rtn, model, user, static_cast<int>(DS_CST_POS_1 | DS_CST_IPT_GIVEN));
   EXPECT_EQ(rtn, 0); // the same settable bits: nothing to do
+  double along_u[2] = {2.0, 0.0};
+  DM_set_cstrn_pttan_uv_dir(rtn, model, fixed, along_u, 2);
+  EXPECT_EQ(rtn, 0);
   DM_set_cstrn_behavior(rtn, model, fixed, static_cast<int>(DS_CST_TAN_1));
   EXPECT_EQ(rtn, -139);
   EXPECT_EQ(DM_get_cstrn_behavior(rtn, model, fixed), static_cast<int>(DS_CST_POS_1 | DS_CST_TAN_1));
 
   auto* c = static_cast<DS_point_cstrn*>(model->find_cstrn_by_tag(user, nullptr, 0));
   ASSERT_NE(c, nullptr);
+  // A held tangent along a zero domain direction would be a zero row: refused, the bits kept.
+  const unsigned before = c->behavior;
+  DM_set_cstrn_behavior(rtn, model, user, static_cast<int>(DS_CST_POS_1 | DS_CST_TAN_1));
+  EXPECT_EQ(rtn, -139);
+  EXPECT_EQ(c->behavior, before);
   double dir[2] = {3.0, 4.0}, zero[2] = {0.0, 0.0};
   DM_set_cstrn_pttan_uv_dir(rtn, model, user, dir, 2);
   EXPECT_EQ(rtn, 0);
@@ -372,6 +380,11 @@ TEST(DMCstrnInterface, BehaviourAndTangentDirectionEdits)
   DM_set_cstrn_pttan_uv_dir(rtn, model, user, zero, 2);
   EXPECT_EQ(rtn, -139);
   EXPECT_NEAR(c->domain_dir1[0], 0.6, 1e-15);
+  DM_set_cstrn_behavior(rtn, model, user, static_cast<int>(DS_CST_POS_1 | DS_CST_TAN_1));
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(DM_get_cstrn_behavior(rtn, model, user), static_cast<int>(DS_CST_POS_1 | DS_CST_TAN_1));
+  DM_solve(rtn, model, 1, 0.0);
+  EXPECT_EQ(rtn, 0);
   DM_set_cstrn_pttan_uv_dir(rtn, model, user, dir, 4);
   EXPECT_EQ(rtn, -139);
   DM_set_cstrn_pttan_uv_dir(rtn, model, user, nullptr, 2);
