@@ -6,6 +6,9 @@
 #include "DMTagInterface.h"
 #include "DSTolerances.h"
 #include "DS_bspline_curve_pfunc.h"
+#include "DS_link_cstrn_coupling.h"
+#include "DS_link_mesh.h"
+#include "DS_patch_link_cstrn.h"
 #include "DS_point_cstrn.h"
 #include "DS_square_zone.h"
 #include "DS_surface_dmod.h"
@@ -30,8 +33,9 @@ void cstrnTestKnots(int n, std::vector<double>& knots, std::vector<int>& index)
   index.push_back(n + 1);
 }
 
-// A bicubic of n x n poles over [0, 2]^2 on a tilted, wavy sheet far from the origin.
-DS_pfunc* cstrnTestSheet(int n)
+// A bicubic of n x n poles over [0, 2]^2 on a tilted, wavy sheet far from the origin; du shifts the sheet's
+// first parameter, so sheets at du and du + 1 share a border pole for pole.
+DS_pfunc* cstrnTestSheet(int n, double du = 0.0)
 {
   std::vector<double> knots;
   std::vector<int> index;
@@ -40,7 +44,7 @@ DS_pfunc* cstrnTestSheet(int n)
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
     {
-      const double x = 4.0 * i / (n - 1), y = 3.0 * j / (n - 1), z = 0.3 * std::sin(2.0 * x + 1.0) * std::cos(y);
+      const double x = 4.0 * (du + static_cast<double>(i) / (n - 1)), y = 3.0 * j / (n - 1), z = 0.3 * std::sin(2.0 * x + 1.0) * std::cos(y);
       poles.insert(poles.end(), {10.0 + 0.8 * x - 0.36 * y + 0.48 * z, -7.0 + 0.6 * x + 0.48 * y - 0.64 * z,
                                  3.0 + 0.8 * y + 0.6 * z});
     }
@@ -53,10 +57,10 @@ DS_pfunc* cstrnTestSheet(int n)
   return shape;
 }
 
-DS_dmod* cstrnTestModel(int n)
+DS_dmod* cstrnTestModel(int n, double du = 0.0)
 {
   int rtn = 0;
-  DS_dmod* model = DM_make_dmod_surface(rtn, cstrnTestSheet(n), nullptr, 0, 2, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0,
+  DS_dmod* model = DM_make_dmod_surface(rtn, cstrnTestSheet(n, du), nullptr, 0, 2, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0,
                                         1.0, 0.0, 0.0);
   EXPECT_EQ(rtn, 0);
   return model;
@@ -439,4 +443,133 @@ TEST(DMCstrnInterface, TagFlagsCounterAndMergedParameters)
     EXPECT_EQ(DM_tag_type_of_cstrn(t, 2), kinds[t]);
   EXPECT_EQ(DM_tag_type_of_cstrn(1, 3), 9);
   EXPECT_EQ(DM_tag_type_of_cstrn(2, 3), 11);
+}
+
+namespace
+{
+// The domain line u = at, v from 0 to 2.
+DS_pfunc* cstrnTestBorder(double at)
+{
+  const double a[2] = {at, 0.0}, b[2] = {at, 2.0};
+  return cstrnTestLine(a, b);
+}
+} // namespace
+
+// Two sheets sharing a border, linked through the interface and pulled at a point of the first: the poles of
+// the kernel's own path (mesh, link, point, joint solve), the borders meet and the target is reached.
+TEST(DMCstrnInterface, LinkRoadMatchesTheKernelPath)
+{
+  const int n = 6;
+  DS_dmod* a = cstrnTestModel(n, 0.0);
+  DS_dmod* b = cstrnTestModel(n, 1.0);
+  DS_dmod* ka = cstrnTestModel(n, 0.0);
+  DS_dmod* kb = cstrnTestModel(n, 1.0);
+  const double uv[2] = {0.8, 1.1};
+  std::vector<double> target = cstrnTestEval(a->pfunc, uv);
+  target[0] += 0.2;
+  target[1] -= 0.1;
+  target[2] += 0.35;
+  const unsigned linked = DS_CST_POS_LINK_1 | DS_CST_POS_LINK_2;
+
+  int rtn = 0, shift = -1;
+  const int link = DM_add_link_cstrn(rtn, shift, a, b, 2, cstrnTestBorder(2.0), cstrnTestBorder(0.0), nullptr,
+                                     nullptr, nullptr, static_cast<int>(linked), 5.0, -1);
+  ASSERT_EQ(rtn, 0);
+  EXPECT_EQ(link, 3);
+  ASSERT_NE(a->link_mesh, nullptr);
+  EXPECT_EQ(a->link_mesh, b->link_mesh);
+  EXPECT_EQ(a->cstrns, b->cstrns);
+  EXPECT_EQ(a->cstrns->tang_gain, 1.0);
+  EXPECT_EQ(a->cstrns->behavior & (DS_CST_SETTABLE | 0x7u), linked | 0x6u);
+  double uvCopy[2] = {uv[0], uv[1]};
+  DM_add_pt_cstrn(rtn, a, 2, nullptr, 2, uvCopy, target.data(), nullptr, nullptr, ds_src_user, DS_CST_POS_1, 1.0,
+                  50);
+  ASSERT_EQ(rtn, 0);
+  DM_solve(rtn, a, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+
+  // The kernel's path.
+  const double params[4] = {0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0};
+  DS_link_coupling* coupling = new DS_link_cstrn_coupling();
+  auto* klink = new DS_patch_link_cstrn(coupling, ka, kb, cstrnTestBorder(2.0), cstrnTestBorder(0.0), nullptr,
+                                        nullptr, nullptr, ds_src_link, 3, params, params, linked | 3u, 3, nullptr,
+                                        nullptr);
+  ASSERT_EQ(klink->type_id, ds_link_cstrn);
+  auto* mesh = new DS_link_mesh(ka, -1);
+  int offset = 0;
+  mesh->add_dmod(kb, &offset);
+  mesh->add_link(klink, 3);
+  ka->add_cstrn(klink, 1);
+  kb->add_cstrn(klink, 2);
+  ka->add_cstrn(new DS_point_cstrn(ka, nullptr, ds_src_user, nullptr, uv, target.data(), nullptr, nullptr, nullptr,
+                                   nullptr, DS_CST_POS_1, 1.0, 1.0, 50, nullptr),
+                1);
+  DM_solve(rtn, ka, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+
+  for (int side = 0; side < 2; ++side)
+  {
+    const double* got = (side == 0 ? a : b)->pfunc->dof_vec();
+    const double* want = (side == 0 ? ka : kb)->pfunc->dof_vec();
+    for (int i = 0; i < n * n * 3; ++i)
+      EXPECT_NEAR(got[i], want[i], 1e-12) << side << " " << i;
+  }
+  const std::vector<double> reached = cstrnTestEval(a->pfunc, uv);
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(reached[c], target[c], 1e-10);
+  for (double v : {0.0, 0.37, 1.3, 2.0})
+  {
+    const double pa[2] = {2.0, v}, pb[2] = {0.0, v};
+    const std::vector<double> wa = cstrnTestEval(a->pfunc, pa), wb = cstrnTestEval(b->pfunc, pb);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(wa[c], wb[c], 1e-9);
+  }
+
+  // A second link reuses the mesh; the link loads carry their fixed words.
+  DS_link_mesh* before = a->link_mesh;
+  shift = -1;
+  const int c0 = DM_add_link_C0_load(rtn, shift, a, b, 2, cstrnTestBorder(2.0), cstrnTestBorder(0.0), nullptr,
+                                     nullptr, nullptr, 3.0, -1);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_GT(c0, link);
+  EXPECT_EQ(shift, 0);
+  EXPECT_EQ(a->link_mesh, before);
+  EXPECT_EQ(a->cstrns->behavior & DS_CST_SETTABLE, 0x410u);
+  DM_add_link_C1_load(rtn, shift, a, b, 2, cstrnTestBorder(2.0), cstrnTestBorder(0.0), nullptr, nullptr, nullptr,
+                      3.0, -1);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(a->cstrns->behavior & DS_CST_SETTABLE, 0x1040u);
+  int t1 = 0, t2 = 0;
+  EXPECT_EQ(DM_find_cstrn_by_tag(rtn, b, link, t1, t2), before->find_link_by_tag(link, nullptr)->link);
+
+  // Refusals: nothing made, the counter untouched.
+  DS_pfunc* line = cstrnTestBorder(2.0);
+  DS_pfunc* sheet = cstrnTestSheet(4);
+  DS_pfunc* wide = cstrnTestBorder(0.0);
+  struct Case
+  {
+    DS_dmod* m1;
+    int domain_flag;
+    DS_pfunc* c1;
+    DS_pfunc* c2;
+    int tag, code;
+  };
+  const Case cases[] = {{nullptr, 2, line, wide, -1, -102}, {a, 1, line, wide, -1, -207}, {a, 2, line, nullptr, -1, -128},
+                        {a, 2, sheet, wide, -1, -129},      {a, 2, line, wide, 0, -160}};
+  const int counter = a->get_root_dmod()->tag_counter;
+  const int count = a->cstrn_count;
+  for (const Case& k : cases)
+  {
+    EXPECT_EQ(DM_add_link_cstrn(rtn, shift, k.m1, b, k.domain_flag, k.c1, k.c2, nullptr, nullptr, nullptr, 0, 1.0,
+                                k.tag),
+              k.code);
+    EXPECT_EQ(rtn, k.code);
+    EXPECT_EQ(a->get_root_dmod()->tag_counter, counter);
+    EXPECT_EQ(a->cstrn_count, count);
+  }
+  delete line;
+  delete sheet;
+  delete wide;
+  DM_delete_dmod(rtn, a);
+  DM_delete_dmod(rtn, ka);
 }
