@@ -23,6 +23,14 @@ void DM_merge_param_lists(int count_a, const double* values_a, const int* labels
 // write nothing. shape_name holds 20 characters, pts 6 doubles.
 void DM_get_cstrn_curve_shape(DS_pfunc* curve, int domain_flag, DS_dmod* patch, char* shape_name, int& pt_count,
                               double* pts);
+// Domain points and vectors converted in place from the domain_flag space into patch's shape space (2 leaves
+// them); errors of the conversions stay in rtn_err.
+void DM_convert_dpt_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                             double* pt);
+void DM_convert_dvec_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                              double* vec);
+void DM_convert_dpt_array_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                                   int pt_count, double* pts);
 // A domain point of patch's shape converted in place into the domain_flag space (2 leaves it).
 void DM_convert_dpt_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                                double* pt);

@@ -143,6 +143,57 @@ void DM_merge_param_lists(int count_a, const double* values_a, const int* labels
   DM_error_end();
 }
 
+void DM_convert_dpt_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                             double* pt)
+{
+  if (domain_flag == 0)
+  {
+    rtn_err = 0;
+    DM_scale_dmod_dpt_to_pfunc(rtn_err, patch, pt_size, pt);
+  }
+  else if (domain_flag == 1)
+  {
+    rtn_err = 0;
+    DM_scale_unit_dpt_to_pfunc(rtn_err, shape, pt_size, pt);
+  }
+  else if (domain_flag != 2)
+    rtn_err = 0;
+}
+
+void DM_convert_dvec_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                              double* vec)
+{
+  if (domain_flag == 0)
+  {
+    rtn_err = 0;
+    DM_scale_dmod_dvec_to_pfunc(rtn_err, patch, pt_size, vec);
+  }
+  else if (domain_flag == 1)
+  {
+    rtn_err = 0;
+    DM_scale_unit_dvec_to_pfunc(rtn_err, shape, pt_size, vec);
+  }
+  else if (domain_flag != 2)
+    rtn_err = 0;
+}
+
+void DM_convert_dpt_array_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                                   int pt_count, double* pts)
+{
+  if (domain_flag == 0)
+  {
+    rtn_err = 0;
+    DM_scale_dmod_dpt_array_to_pfunc(rtn_err, patch, pt_size, pt_count, pts);
+  }
+  else if (domain_flag == 1)
+  {
+    rtn_err = 0;
+    DM_scale_unit_dpt_array_to_pfunc(rtn_err, shape, pt_size, pt_count, pts);
+  }
+  else if (domain_flag != 2)
+    rtn_err = 0;
+}
+
 void DM_convert_dpt_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                                double* pt)
 {
