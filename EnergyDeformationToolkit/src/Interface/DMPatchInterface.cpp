@@ -28,7 +28,8 @@ void dm_returning_dmod_line(const DS_dmod* result)
   dm_line_dmod("", result);
 }
 
-// -106 for the parent's whole domain, -107 for a box overlapping a child's with positive width every way.
+// -106 for the parent's whole domain, -107 for a box overlapping a child's every way. A child's box comes
+// back from its scaled domain with rounding, so an overlap thinner than DS_tolerance is a touch, like a gap.
 int dm_check_patch_box(DS_dmod* parent, int dim, const double* lo, const double* hi)
 {
   double dmin[2] = {0.0, 0.0}, dmax[2] = {0.0, 0.0};
@@ -53,7 +54,7 @@ int dm_check_patch_box(DS_dmod* parent, int dim, const double* lo, const double*
       continue;
     bool wide = true;
     for (int i = 0; i < dim; ++i)
-      wide = wide && olo[i] != ohi[i];
+      wide = wide && ohi[i] - olo[i] >= DS_tolerance;
     if (wide)
       return -107;
   }
