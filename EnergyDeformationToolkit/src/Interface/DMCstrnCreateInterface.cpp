@@ -114,7 +114,7 @@ int dm_check_domain_curve(DS_pfunc* curve, DS_dmod* model)
   return 0;
 }
 
-// The segmentation arrays of one domain curve.
+// The break parameters and continuity codes of one domain curve (or of two merged).
 struct DmCurveCut
 {
   int seg_count = 0, break_count = 0;
@@ -135,21 +135,6 @@ struct DmCurveCut
   }
 };
 
-struct DmMerged
-{
-  int count = 0;
-  double* params = nullptr;
-  int* labels = nullptr;
-
-  DmMerged() = default;
-  DmMerged(const DmMerged&) = delete;
-  DmMerged& operator=(const DmMerged&) = delete;
-  ~DmMerged()
-  {
-    DM_free(params);
-    DM_free(labels);
-  }
-};
 
 struct DmLinkArgs
 {
@@ -217,13 +202,13 @@ int dm_make_link(int& rtn_err, int& tag_shift, const DmLinkArgs& a, DS_link_coup
   if (cut1.cut(a.dmod1, a.src1_C_pfunc, a.src_CW_func, a.src1_data) != 0 ||
       cut2.cut(a.dmod2, a.src2_C_pfunc, a.src_CW_func, a.src2_data) != 0)
     return rtn_err = -128;
-  DmMerged merged;
+  DmCurveCut merged;
   DM_merge_param_lists(cut1.seg_count + 1, cut1.params, cut1.cont, cut2.seg_count + 1, cut2.params, cut2.cont,
-                       merged.count, merged.params, merged.labels);
+                       merged.break_count, merged.params, merged.cont);
   DmDrawnTag tag;
   const int t = tag.take(rtn_err, a.dmod1, a.tag);
   auto* link = new DS_patch_link_cstrn(coupling, a.dmod1, a.dmod2, a.src1_C_pfunc, a.src2_C_pfunc, a.src_CW_func,
-                                       a.src1_data, a.src2_data, ds_src_link, merged.count - 1, merged.params,
+                                       a.src1_data, a.src2_data, ds_src_link, merged.break_count - 1, merged.params,
                                        merged.params, behavior, t, nullptr, nullptr);
   if (link->type_id == ds_failed_cstrn)
   {

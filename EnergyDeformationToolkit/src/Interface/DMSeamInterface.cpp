@@ -69,14 +69,15 @@ private:
   DS_bspline_basis_func* _basis = nullptr;
 };
 
-// The builders' shared checks; 0 when the build may go on.
-int dm_seam_checks(DS_pfunc** pfunc, int domain_flag, DS_dmod* dmod)
+// The builders' shared checks, then the points each needs; 0 when the build may go on.
+int dm_seam_checks(DS_pfunc** pfunc, int domain_flag, DS_dmod* dmod, const double* p1, const double* p2,
+                   const double* p3 = nullptr, bool needs_p3 = false)
 {
   if (pfunc)
     return -149;
   if (domain_flag < 0 || domain_flag > 2)
     return -207;
-  if (!dmod || !dmod->pfunc)
+  if (!dmod || !dmod->pfunc || !p1 || !p2 || (needs_p3 && !p3))
     return -151;
   return 0;
 }
@@ -124,9 +125,7 @@ void DM_build_square_seam(int& rtn_err, DS_dmod* dmod, int domain_flag, double* 
   DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_build_square_seam with 4 input arg values : \n",
                       [&] { dm_corner_inputs(domain_flag, dmod, min, max); });
   pfunc_count = 0;
-  rtn_err = dm_seam_checks(pfunc, domain_flag, dmod);
-  if (rtn_err == 0 && (!min || !max))
-    rtn_err = -151;
+  rtn_err = dm_seam_checks(pfunc, domain_flag, dmod, min, max);
   if (rtn_err == 0)
     frame.run([&] {
       if ((rtn_err = dm_corners_to_model(dmod, domain_flag, min, max)) != 0)
@@ -149,9 +148,7 @@ void DM_build_fillet_square_seam(int& rtn_err, DS_dmod* dmod, int domain_flag, d
     dm_line_double("radius", radius);
   });
   pfunc_count = 0;
-  rtn_err = dm_seam_checks(pfunc, domain_flag, dmod);
-  if (rtn_err == 0 && (!min || !max))
-    rtn_err = -151;
+  rtn_err = dm_seam_checks(pfunc, domain_flag, dmod, min, max);
   if (rtn_err == 0)
     frame.run([&] {
       if ((rtn_err = dm_corners_to_model(dmod, domain_flag, min, max)) != 0)
@@ -200,8 +197,8 @@ void DM_build_ellipse_seam(int& rtn_err, DS_dmod* dmod, int domain_flag, double*
     DM_journal_print_double_array("double array", "axis2", 2, axis2);
   });
   pfunc_count = 0;
-  rtn_err = dm_seam_checks(pfunc, domain_flag, dmod);
-  if (rtn_err == 0 && (!cpt || !axis1 || !axis2 || !min || !max))
+  rtn_err = dm_seam_checks(pfunc, domain_flag, dmod, cpt, axis1, axis2, true);
+  if (rtn_err == 0 && (!min || !max))
     rtn_err = -151;
   if (rtn_err == 0)
     frame.run([&] {

@@ -143,72 +143,52 @@ void DM_merge_param_lists(int count_a, const double* values_a, const int* labels
   DM_error_end();
 }
 
+namespace
+{
+// The dispatch every conversion shares: model space (0), unit space (1), the shape's own (2, nothing done).
+template <class ModelCall, class UnitCall>
+void dm_convert_by_flag(int& rtn_err, int domain_flag, const ModelCall& model_call, const UnitCall& unit_call)
+{
+  if (domain_flag == 2)
+    return;
+  rtn_err = 0;
+  if (domain_flag == 0)
+    model_call();
+  else if (domain_flag == 1)
+    unit_call();
+}
+} // namespace
+
 void DM_convert_dpt_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                              double* pt)
 {
-  if (domain_flag == 0)
-  {
-    rtn_err = 0;
-    DM_scale_dmod_dpt_to_pfunc(rtn_err, patch, pt_size, pt);
-  }
-  else if (domain_flag == 1)
-  {
-    rtn_err = 0;
-    DM_scale_unit_dpt_to_pfunc(rtn_err, shape, pt_size, pt);
-  }
-  else if (domain_flag != 2)
-    rtn_err = 0;
+  dm_convert_by_flag(
+    rtn_err, domain_flag, [&] { DM_scale_dmod_dpt_to_pfunc(rtn_err, patch, pt_size, pt); },
+    [&] { DM_scale_unit_dpt_to_pfunc(rtn_err, shape, pt_size, pt); });
 }
 
 void DM_convert_dvec_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                               double* vec)
 {
-  if (domain_flag == 0)
-  {
-    rtn_err = 0;
-    DM_scale_dmod_dvec_to_pfunc(rtn_err, patch, pt_size, vec);
-  }
-  else if (domain_flag == 1)
-  {
-    rtn_err = 0;
-    DM_scale_unit_dvec_to_pfunc(rtn_err, shape, pt_size, vec);
-  }
-  else if (domain_flag != 2)
-    rtn_err = 0;
+  dm_convert_by_flag(
+    rtn_err, domain_flag, [&] { DM_scale_dmod_dvec_to_pfunc(rtn_err, patch, pt_size, vec); },
+    [&] { DM_scale_unit_dvec_to_pfunc(rtn_err, shape, pt_size, vec); });
 }
 
 void DM_convert_dpt_array_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                                    int pt_count, double* pts)
 {
-  if (domain_flag == 0)
-  {
-    rtn_err = 0;
-    DM_scale_dmod_dpt_array_to_pfunc(rtn_err, patch, pt_size, pt_count, pts);
-  }
-  else if (domain_flag == 1)
-  {
-    rtn_err = 0;
-    DM_scale_unit_dpt_array_to_pfunc(rtn_err, shape, pt_size, pt_count, pts);
-  }
-  else if (domain_flag != 2)
-    rtn_err = 0;
+  dm_convert_by_flag(
+    rtn_err, domain_flag, [&] { DM_scale_dmod_dpt_array_to_pfunc(rtn_err, patch, pt_size, pt_count, pts); },
+    [&] { DM_scale_unit_dpt_array_to_pfunc(rtn_err, shape, pt_size, pt_count, pts); });
 }
 
 void DM_convert_dpt_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                                double* pt)
 {
-  if (domain_flag == 0)
-  {
-    rtn_err = 0;
-    DM_scale_dmod_dpt_from_pfunc(rtn_err, patch, pt_size, pt);
-  }
-  else if (domain_flag == 1)
-  {
-    rtn_err = 0;
-    DM_scale_unit_dpt_from_pfunc(rtn_err, shape, pt_size, pt);
-  }
-  else if (domain_flag != 2)
-    rtn_err = 0;
+  dm_convert_by_flag(
+    rtn_err, domain_flag, [&] { DM_scale_dmod_dpt_from_pfunc(rtn_err, patch, pt_size, pt); },
+    [&] { DM_scale_unit_dpt_from_pfunc(rtn_err, shape, pt_size, pt); });
 }
 
 void DM_get_cstrn_curve_shape(DS_pfunc* curve, int domain_flag, DS_dmod* patch, char* shape_name, int& pt_count,
