@@ -1,5 +1,6 @@
 #include "DMCstrnInterface.h"
 #include "DMErrorFrame.h"
+#include "DMJournal.h"
 #include "DMModelInterface.h"
 #include "DMPfuncInterface.h"
 #include "DMSolveInterface.h"
@@ -12,11 +13,16 @@
 #include "DS_point_cstrn.h"
 #include "DS_square_zone.h"
 #include "DS_surface_dmod.h"
+#include "KORChildProcess.h"
+#include "KORUniqueTempFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -572,4 +578,50 @@ TEST(DMCstrnInterface, LinkRoadMatchesTheKernelPath)
   delete wide;
   DM_delete_dmod(rtn, a);
   DM_delete_dmod(rtn, ka);
+}
+
+// The journal of a constraint call, byte for byte, at cascade 0 and 1 (no nested DM_ call on this road).
+TEST(DMCstrnInterface, PointConstraintJournalLines)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    DS_dmod* model = cstrnTestModel(5);
+    for (const int cascade : {0, 1})
+    {
+      const std::string path = KORUniqueTempFile("cstrn-journal" + std::to_string(cascade) + ".txt");
+      int rtn = 0;
+      DM_journal_on(rtn, const_cast<char*>(path.c_str()), cascade);
+      ASSERT_EQ(rtn, 0);
+      std::ifstream opened(path, std::ios::binary);
+      std::ostringstream before;
+      before << opened.rdbuf();
+      double dpt[2] = {0.5, 0.25};
+      const int tag = DM_add_pt_cstrn(rtn, model, 1, nullptr, 2, dpt, nullptr, nullptr, nullptr, ds_src_user,
+                                      DS_CST_POS_1, 1.0, -1);
+      ASSERT_EQ(rtn, 0);
+      std::ifstream stream(path, std::ios::binary);
+      std::ostringstream text;
+      text << stream.rdbuf();
+      const std::string expected =
+        "\n >>>Calling entry DM_add_pt_cstrn with 12 input arg values : \n"
+        "    int tag_flag = 1\n"
+        "    int domain_flag = 2\n"
+        "    int behavior = 8\n"
+        "    int tag = -1\n"
+        "    DS_dmod * dmod = " +
+        std::to_string(reinterpret_cast<long>(model)) +
+        "\n"
+        "    DS_dmod * parent_dmod = 0\n"
+        "    double array dpt sized[2] = [ 0.5, 0.25 ]\n"
+        "    double array ipt sized[3] =  0\n"
+        "    double array itang sized[3] =  0\n"
+        "    void * src_data = 0\n"
+        "    DS_CSTRN_SRC src_type = 2\n"
+        "    double tang_gain = 1\n"
+        " <<<Exiting entry DM_add_pt_cstrn with 1 output arg values : \n"
+        "    int rtn_err = 0\n"
+        "    Returning      int  = " +
+        std::to_string(tag) + "\n\n";
+      EXPECT_EQ(text.str(), before.str() + expected);
+    }
+  });
 }
