@@ -6,7 +6,9 @@
 #include "DMSolveInterface.h"
 #include "DMTagInterface.h"
 #include "DSTolerances.h"
+#include "DS_area_zone_cstrn.h"
 #include "DS_bspline_curve_pfunc.h"
+#include "DS_curve_cstrn.h"
 #include "DS_link_cstrn_coupling.h"
 #include "DS_link_mesh.h"
 #include "DS_patch_link_cstrn.h"
@@ -624,4 +626,71 @@ TEST(DMCstrnInterface, PointConstraintJournalLines)
       EXPECT_EQ(text.str(), before.str() + expected);
     }
   });
+}
+
+// Curve and area constraints through the interface give the poles of the kernel's own constructors: a sheet
+// held along a line and limited to a zone, pulled at a point inside; poles outside the zone stay and the line
+// keeps its place.
+TEST(DMCstrnInterface, CurveAndAreaRoadsMatchTheKernelPath)
+{
+  const int n = 7;
+  DS_dmod* road = cstrnTestModel(n);
+  DS_dmod* kernel = cstrnTestModel(n);
+  const double a[2] = {0.3, 1.4}, b[2] = {1.7, 1.5}, lo[2] = {0.2, 0.2}, hi[2] = {1.8, 1.8};
+  const double uv[2] = {1.0, 0.8};
+  std::vector<double> target = cstrnTestEval(road->pfunc, uv);
+  target[2] += 0.4;
+  target[0] -= 0.1;
+
+  int rtn = 0;
+  double uvCopy[2] = {uv[0], uv[1]};
+  DM_add_crv_cstrn(rtn, road, 1, nullptr, 2, cstrnTestLine(a, b), nullptr, nullptr, nullptr, ds_src_user,
+                   DS_CST_POS_1, 1.0, -1);
+  ASSERT_EQ(rtn, 0);
+  DM_add_area_cstrn(rtn, road, 1, 0, new DS_square_zone(road->pfunc, lo, hi), nullptr, -1);
+  ASSERT_EQ(rtn, 0);
+  DM_add_pt_cstrn(rtn, road, 1, nullptr, 2, uvCopy, target.data(), nullptr, nullptr, ds_src_user, DS_CST_POS_1, 1.0,
+                  -1);
+  ASSERT_EQ(rtn, 0);
+  DM_solve(rtn, road, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+
+  DS_pfunc* line = cstrnTestLine(a, b);
+  int segs = 0, breaks = 0;
+  int* cont = nullptr;
+  double* params = nullptr;
+  ASSERT_EQ(DS_segment_cstrn_curve(kernel, line, nullptr, nullptr, &segs, &breaks, &cont, &params), 0);
+  auto* curve = new DS_curve_cstrn(kernel, nullptr, line, nullptr, nullptr, nullptr, ds_src_user, segs, params,
+                                   DS_CST_POS_1, 1.0, 3, nullptr);
+  DM_free(cont);
+  DM_free(params);
+  ASSERT_EQ(curve->type_id, ds_curve_cstrn);
+  kernel->add_cstrn(curve, 1);
+  kernel->add_cstrn(new DS_area_zone_cstrn(kernel, ds_src_user, nullptr, 0, new DS_square_zone(kernel->pfunc, lo, hi),
+                                           4, nullptr),
+                    1);
+  kernel->add_cstrn(new DS_point_cstrn(kernel, nullptr, ds_src_user, nullptr, uv, target.data(), nullptr, nullptr,
+                                       nullptr, nullptr, DS_CST_POS_1, 1.0, 1.0, 5, nullptr),
+                    1);
+  DM_solve(rtn, kernel, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+
+  const double* got = road->pfunc->dof_vec();
+  const double* start = road->pfunc->dof_def();
+  bool moved = false;
+  for (int i = 0; i < n * n * 3; ++i)
+  {
+    EXPECT_NEAR(got[i], kernel->pfunc->dof_vec()[i], 1e-12);
+    moved = moved || std::fabs(got[i] - start[i]) > 1e-3;
+  }
+  EXPECT_TRUE(moved);
+  // Border poles lie outside the zone's elements: they stay.
+  for (int j = 0; j < n; ++j)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(got[j * 3 + c], start[j * 3 + c]);
+  const std::vector<double> reached = cstrnTestEval(road->pfunc, uv);
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(reached[c], target[c], 1e-10);
+  DM_delete_dmod(rtn, road);
+  DM_delete_dmod(rtn, kernel);
 }
