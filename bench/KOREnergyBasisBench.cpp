@@ -1,30 +1,20 @@
 // B-spline basis with derivatives to order 3: element search and evaluation at 1e6 points spread over
 // a 20-element clamped basis, per point.
 #include "DS_bspline_basis_func.h"
+#include "KORBenchEnergyBasis.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 namespace
 {
-DS_bspline_basis_func MakeUniformBasis(int iDegree, int iElemCount)
-{
-  std::vector<double> knots;
-  std::vector<int> index;
-  for (int i = 0; i <= iElemCount; ++i)
-  {
-    knots.push_back(i / static_cast<double>(iElemCount));
-    index.push_back(iDegree - 1 + i);
-  }
-  index.back() += iDegree - 1;
-  return DS_bspline_basis_func(iDegree, index.back() + 2 - iDegree, iElemCount + 1, index.data(), knots.data());
-}
-
 void BasisWithThreeDerivatives(benchmark::State& ioState)
 {
   const int degree = static_cast<int>(ioState.range(0));
-  DS_bspline_basis_func basis = MakeUniformBasis(degree, 20);
+  const std::unique_ptr<DS_bspline_basis_func> owned(KORBenchEnergyBasis(degree, 20));
+  DS_bspline_basis_func& basis = *owned;
   constexpr int kPoints = 1000000;
   std::vector<double> pts(kPoints);
   for (int k = 0; k < kPoints; ++k)

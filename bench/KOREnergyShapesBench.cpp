@@ -3,6 +3,7 @@
 // through the shape's evaluation.
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_surface_pfunc.h"
+#include "KORBenchEnergyBasis.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,26 +12,13 @@
 
 namespace
 {
-DS_bspline_basis_func* MakeShapesBenchBasis(int iDegree, int iElemCount)
-{
-  std::vector<double> knots;
-  std::vector<int> index;
-  for (int i = 0; i <= iElemCount; ++i)
-  {
-    knots.push_back(i / static_cast<double>(iElemCount));
-    index.push_back(iDegree - 1 + i);
-  }
-  index.back() += iDegree - 1;
-  return new DS_bspline_basis_func(iDegree, index.back() + 2 - iDegree, iElemCount + 1, index.data(), knots.data());
-}
-
 void BicubicPointAndNineDerivatives(benchmark::State& ioState)
 {
   constexpr int kElems = 20;
   constexpr int kSide = 8;
   constexpr int kPerElem = kSide * kSide;
-  DS_bspline_basis_func* u = MakeShapesBenchBasis(3, kElems);
-  DS_bspline_basis_func* v = MakeShapesBenchBasis(3, kElems);
+  DS_bspline_basis_func* u = KORBenchEnergyBasis(3, kElems);
+  DS_bspline_basis_func* v = KORBenchEnergyBasis(3, kElems);
   const int n = u->dof_count() * v->dof_count();
   std::vector<double> net(static_cast<size_t>(3 * n));
   for (int i = 0; i < n; ++i)
@@ -93,8 +81,8 @@ void BicubicEvalPointAndNineDerivatives(benchmark::State& ioState)
   constexpr int kElems = 20;
   constexpr int kSide = 8;
   constexpr int kPoints = kElems * kElems * kSide * kSide;
-  DS_bspline_basis_func* u = MakeShapesBenchBasis(3, kElems);
-  DS_bspline_basis_func* v = MakeShapesBenchBasis(3, kElems);
+  DS_bspline_basis_func* u = KORBenchEnergyBasis(3, kElems);
+  DS_bspline_basis_func* v = KORBenchEnergyBasis(3, kElems);
   const int n = u->dof_count() * v->dof_count();
   std::vector<double> net(static_cast<size_t>(3 * n));
   for (int i = 0; i < n; ++i)

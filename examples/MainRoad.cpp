@@ -14,6 +14,7 @@
 // its tags), compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
 // Errors are raised and caught the way every caller sees them.
 
+#include "EnergyDeformationSteps.h"
 #include "FreeFormSurfaceSteps.h"
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
@@ -976,6 +977,7 @@ int main()
     ShowFill(factory, sheet);
     ShowCanonicSweep(factory, quarter);
     ShowGeometricBlend(factory);
+    ShowEnergyDeformation(sheet);
   }
   catch (const KORError& error)
   {

@@ -165,6 +165,8 @@ public:
 protected:
   // Rights of a source kind (bits 0x1, 0x2).
   static unsigned rights_of(int src_type);
+  // area_dof_pass of the kinds that are not area constraints: both counts 0, -2.
+  static int no_area_dof_pass(int* freed_dofs, int* freed_elems);
 };
 
 #endif

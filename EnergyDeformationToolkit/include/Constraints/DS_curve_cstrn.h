@@ -3,6 +3,8 @@
 
 #include "DS_cstrn.h"
 
+#include <cstddef>
+
 class DS_pfunc;
 
 // Cuts a domain curve of a surface model (a 1-D shape, or the caller's function with its data) at the
@@ -71,7 +73,9 @@ private:
   void resize(int dof_count, int pos_rows, int tang_rows, int domain_dim, int image_dim, int ntgrl_degree,
               int seg_count);
   void free_block();
-  void fail(bool clearSources);
+  std::size_t block_bytes() const;
+  // Copies the seg_count + 1 segment ends, then samples.
+  int sample_curve_after_cut(const double* params);
   int sample_curve();
   void fill_sample_params();
   int eval_domain_curve();
@@ -81,7 +85,8 @@ private:
   int eval_function();
   int eval_shape_on_curve();
   void mark_touched_dofs();
-  void build_rows();
+  // -1 when the rows cannot be built (the basis cannot be evaluated).
+  int build_rows();
   // Writes the rows (coefficients when withCoefs) and the default-shape correction into the dof rows.
   void write_rows(DS_dmod* model, DS_energy_eqns* eqns, bool withCoefs);
 
@@ -108,6 +113,7 @@ private:
   double* m_pick_pt = nullptr;
   double* m_rows = nullptr;
   char* m_block = nullptr;
+  std::size_t m_block_bytes = 0;
 };
 
 #endif

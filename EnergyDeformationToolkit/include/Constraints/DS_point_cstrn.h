@@ -84,6 +84,8 @@ private:
   void size_arrays(int image_dim, int domain_dim);
   void free_arrays();
   void set_handles(double disp_gain, bool tang1Pt, bool tang2Pt, bool normPt);
+  // The array of an image-vector kind (2, 3, 4); null, reported -165, for a kind the model does not have.
+  double* vec_of_kind(int kind, double* first, double* second, double* normal);
   int m_image_dim = 0;
   int m_domain_dim = 0;
   double* m_block = nullptr;

@@ -37,23 +37,23 @@ public:
   // Rewrites an existing NURBS surface (its tag kept) from a kernel surface.
   static void GetNurbsSurfaceFromDS_pfunc(DS_pfunc* pfunc, KORNurbsSurface* surface);
   // Line in the surface's parameter plane at u = value (iso 1) or v = value (any other iso), overshooting
-  // the surface's parameter range by 1e-5 of it at each end.
+  // the surface's parameter range by 1e-5 of it at each end; made in the surface's container.
   static KORPLine* GetIsoParametricPLine(KORIsoParameter iso, double value, KORSurface* surface);
 
+private:
   // The kernel's knot description of a modeler knot vector, and back. knot_index is new int[knot_count]
   // (the caller deletes it); knot points at the knot vector's own distinct values.
   static void GetElementsOfKnotVector(const KORKnotVector* knots, int& degree, int& end_cond, int& knot_count,
-                                      int& dof_count, int*& knot_index, double*& knot);
+                                      int& dof_count, int*& knot_index, const double*& knot);
   static void CreateKnotVector(KORKnotVector& knots, int degree, int end_cond, int knot_count, const int* knot_index,
                                const double* knot);
-
-private:
   static void GetSetOfPoints(KORMathSetOfPoints& points, const double* xyz, int count);
   static void GetGridOfPoints(KORMathGridOfPoints& grid, const double* xyz, int n_u, int n_v);
-  static int RetrieveDS_pfunc(DS_pfunc* pfunc, int& image_dim, KORKnotVector& knots, int& rational, double*& dof_vec,
-                              double*& weight, int& dof_count);
-  static int RetrieveDS_pfunc(DS_pfunc* pfunc, KORKnotVector& knots_u, KORKnotVector& knots_v,
-                              KORMathGridOfPoints& grid, int& rational, double*& weight);
+  // Reads a kernel curve or surface (the arrays are the shape's own); false for other kinds.
+  static bool RetrieveDS_pfunc(DS_pfunc* pfunc, int& image_dim, KORKnotVector& knots, int& rational,
+                               const double*& dof_vec, const double*& weight, int& dof_count);
+  static bool RetrieveDS_pfunc(DS_pfunc* pfunc, KORKnotVector& knots_u, KORKnotVector& knots_v,
+                               KORMathGridOfPoints& grid, int& rational, const double*& weight);
   static double GetRange(DS_pfunc* pfunc);
   static void SetMaxLimits(KORCurve* curve);
 };

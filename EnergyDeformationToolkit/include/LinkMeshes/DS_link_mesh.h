@@ -46,6 +46,10 @@ public:
   DS_link_mesh_node* find_link_node(const DS_cstrn* link) const;
   DS_link_mesh_node* find_link_by_tag(int tag, DS_link_mesh_node** prev) const;
   int solve(int iter_count, int flag, double max_move_sq);
+  // The node whose link is nearest the pick line p0-p1 (squared distance within max_dist squared, then the
+  // lower distance plus 0.05 t), among links with a model drawn under draw_mask; null when none.
+  DS_link_mesh_node* find_link_by_image_line(const double* p0, const double* p1, double max_dist, int* which,
+                                             double* dist, double* t, int draw_mask);
 
   void rebuild_structure();
   int solve_members();
@@ -63,6 +67,9 @@ public:
   void solve_member_patches(int iter_count, double max_move_sq);
   // Joint solve mask from the dirty word.
   int joint_mask() const;
+  // Takes a member out of its mesh before it is deleted: its links go with a split, then it leaves the chain
+  // alone; a mesh left without members is deleted.
+  static void remove_member(DS_dmod* model);
 
   int tag;
   int dirty = 0x5555;
@@ -75,6 +82,16 @@ public:
   DS_energy_eqns* joint_eqns = nullptr;
   int node_count = 0;
   DS_link_mesh_node* nodes = nullptr;
+
+private:
+  void DeleteNodes();
+  // Regroups the members by the remaining links; those outside the base's group leave the chain, in chain
+  // order, and the first of them is returned (null when all stay).
+  DS_dmod* SplitOffChain();
+  // Joint dofs of a member after its reduction: the dof indices at order positions free .. free + joint.
+  static const int* JointDofs(const DS_dmod* model);
+  // The link rows (or only their right-hand sides) of every node from first_row on.
+  void AddLinkTerms(int first_row, bool rows);
 };
 
 #endif

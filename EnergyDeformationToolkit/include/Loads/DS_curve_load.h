@@ -48,6 +48,7 @@ public:
 
 private:
   void size_arrays(int shape_dofs, int n, int d, int s, int r);
+  int cut_again(DS_pfunc* shape);
   void release_arrays();
   void copy_arrays(const DS_curve_load& iOther);
 

@@ -90,6 +90,7 @@ public:
 protected:
   // Deletes the tail without recursion and leaves next null.
   void delete_tail();
+  static void delete_chain(DS_load* first);
   // Copies iOther's tail behind this load without recursion.
   void copy_tail(const DS_load& iOther);
 

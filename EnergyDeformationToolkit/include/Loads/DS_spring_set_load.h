@@ -23,6 +23,7 @@ public:
   void add_load_vector(DS_pfunc* shape, DS_energy_eqns* eqns, const double* x, const double* x_prev) override;
   int update_after_change(DS_pfunc* shape, int hints) override;
 
+  // -1 until every point is evaluated; a set whose points are not all on the shape contributes nothing.
   int basis_stale() const { return m_basis_stale; }
   int pt_count() const { return m_pt_count; }
   int image_dim() const { return m_image_dim; }
@@ -49,8 +50,7 @@ private:
   double* m_def_base_pts = nullptr;
   double* m_free_pts = nullptr;
   double* m_basis = nullptr;
-  // Set when an update could not re-locate a point: the load then contributes nothing.
-  int m_lost = 0;
+  void* m_block = nullptr;
 };
 
 #endif

@@ -142,6 +142,18 @@ public:
   DS_load* find_load_by_tag(int tag, DS_dmod** owner, int walk_flag);
   DS_load* find_load_by_type(int type, DS_dmod** owner, int walk_flag);
 
+  // Picking by image line (the line p0-p1 in image space): over the walk, patches whose draw_state shares a bit
+  // with draw_mask; candidates by distance plus 0.05 times the line parameter. The item's model in *owner.
+  int find_dof_by_image_line(const double* p0, const double* p1, double max_dist, double* dist, double* t,
+                             DS_dmod** owner, int draw_mask, int walk_flag);
+  DS_cstrn* find_cstrn_by_image_line(const double* p0, const double* p1, double max_dist, int* which, double* dist,
+                                     double* t, DS_dmod** owner, int draw_mask, int seam_mask, int walk_flag);
+  DS_load* find_load_by_image_line(const double* p0, const double* p1, double max_dist, int* which, double* dist,
+                                   double* t, DS_dmod** owner, int draw_mask, int walk_flag);
+  // Nonzero when a shape of the walk is hit: the image point, its line parameter and the domain point.
+  int xsect_by_image_line(const double* p0, const double* p1, double max_dist, double* image_pt,
+                          double* image_line_u, double* domain_pt, DS_dmod** owner, int walk_flag);
+
   // Display count.
   int get_draw_count(int dof_mask, int gauss_mask, int seam_comb_mask, int seam_pt_mask, int mesh_u_mask,
                      int mesh_v_mask, int knot_mask, int* shape_count, int walk_flag) const;

@@ -3,6 +3,8 @@
 
 #include "DS_dmod.h"
 
+#include <vector>
+
 // A surface model (type 1): stretch au, av at angle atheta and bend bu, bv at angle btheta (degrees).
 class DS_surface_dmod : public DS_dmod
 {
@@ -26,6 +28,9 @@ public:
 
 private:
   DS_surface_dmod(const DS_surface_dmod& iOther, int walk_flag);
+
+  // Per-element working space of the stiffness assembly, kept between elements.
+  std::vector<double> m_scratch;
 };
 
 #endif

@@ -29,6 +29,7 @@ public:
   // Fields.
   DS_PFN type_id() const { return m_type_id; }
   int structure_changed() const { return m_structure_changed; }
+  void set_structure_changed(int iValue) { m_structure_changed = iValue; }
   int domain_dim() const { return m_domain_dim; }
   int ntgrl_degree() const { return m_ntgrl_degree; }
   int image_dim() const { return m_image_dim; }
@@ -94,7 +95,8 @@ public:
                     double* comb, double* torsion);
   // Inserts a knot in elem (at its midpoint when at is null); -1 when refused.
   virtual int split_elem(int elem, int cont_flag, const double* at) = 0;
-  virtual void elevate_degree(int cont_flag) = 0;
+  // Degree plus one, refitted; answers the fit's integrated squared error.
+  virtual double elevate_degree(int cont_flag) = 0;
   // Extends the domain at its free ends and refits; -1 when refused.
   virtual int extrapolate() = 0;
   virtual void shift_domain(const double* offset) = 0;
@@ -170,6 +172,13 @@ public:
 protected:
   // Without the arrays of *this: used by size_arrays and the destructor.
   void release_arrays();
+  // Fits copy (same kind, new elements, no dofs) to this shape and gives it this shape's default state
+  // (the fitted default shape with it) and structure flag; err and def_err the largest errors. Deletes
+  // copy and answers null when the fit fails.
+  DS_pfunc* fit_remeshed_copy(DS_pfunc* copy, double* err, double* def_err);
+  // Fits patch (same kind over a part of the domain, no dofs) to this shape, without a default shape.
+  // Deletes patch and answers null when the fit fails.
+  DS_pfunc* fit_patch_pfunc(DS_pfunc* patch);
 
   DS_PFN m_type_id;
   int m_structure_changed = 0;

@@ -37,7 +37,7 @@ public:
                       int dsize, double* dscratch, int isize, int* iscratch) override;
   void sample_normals(double* pts, double* normals) override;
   int split_elem(int elem, int type, const double* at) override;
-  void elevate_degree(int cont_flag) override;
+  double elevate_degree(int cont_flag) override;
   int extrapolate() override;
   void shift_domain(const double* offset) override;
   int scale_domain(double factor) override;

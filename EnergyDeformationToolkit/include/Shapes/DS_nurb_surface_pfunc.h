@@ -23,7 +23,7 @@ public:
   int eval_elem_basis(int elem, int npts, int levels, int stride, const double* pts, int out_size, double* out,
                       int dsize, double* dscratch, int isize, int* iscratch) override;
   int split_elem(int elem, int type, const double* at) override;
-  void elevate_degree(int cont_flag) override;
+  double elevate_degree(int cont_flag) override;
   int extrapolate() override;
 
   int weight_count() const { return m_weight_count; }

@@ -29,6 +29,46 @@ bool AllFinite(const std::vector<double>& iValues)
 {
   return std::all_of(iValues.begin(), iValues.end(), [](double v) { return std::isfinite(v); });
 }
+
+// LDL' of a symmetric band (upper rows of iBand + 1 entries: (i, i + b) at i * (iBand + 1) + b) without
+// pivoting, then the solve of iColumns right-hand sides (coordinate-major) in place. A fit's matrix is
+// positive definite where every dof is reached: false, with nothing solved, at a pivot not above iTol.
+bool FitBandSolve(int n, int iBand, double iTol, std::vector<double>& ioBand, int iColumns,
+                  std::vector<double>& ioLoad)
+{
+  const int w = iBand + 1;
+  for (int k = 0; k < n; ++k)
+  {
+    const double d = ioBand[static_cast<std::size_t>(k) * w];
+    if (!(d > iTol) || !std::isfinite(d))
+      return false;
+    const int last = std::min(n - 1, k + iBand);
+    for (int i = k + 1; i <= last; ++i)
+    {
+      const double aki = ioBand[static_cast<std::size_t>(k) * w + (i - k)];
+      if (aki == 0.0)
+        continue;
+      const double factor = aki / d;
+      for (int j = i; j <= last; ++j)
+        ioBand[static_cast<std::size_t>(i) * w + (j - i)] -= factor * ioBand[static_cast<std::size_t>(k) * w + (j - k)];
+    }
+    for (int j = k + 1; j <= last; ++j)
+      ioBand[static_cast<std::size_t>(k) * w + (j - k)] /= d;
+  }
+  for (int c = 0; c < iColumns; ++c)
+  {
+    double* y = ioLoad.data() + static_cast<std::size_t>(c) * n;
+    for (int k = 0; k < n; ++k)
+      for (int j = k + 1; j <= std::min(n - 1, k + iBand); ++j)
+        y[j] -= ioBand[static_cast<std::size_t>(k) * w + (j - k)] * y[k];
+    for (int k = 0; k < n; ++k)
+      y[k] /= ioBand[static_cast<std::size_t>(k) * w];
+    for (int k = n - 1; k >= 0; --k)
+      for (int j = k + 1; j <= std::min(n - 1, k + iBand); ++j)
+        y[k] -= ioBand[static_cast<std::size_t>(k) * w + (j - k)] * y[j];
+  }
+  return true;
+}
 } // namespace
 
 int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_min, const double* box_max,
@@ -42,7 +82,18 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
     return -1;
   const int columns = 2 * imageDim;
   const double small = DS_tolerance / 1000.0;
-  std::vector<double> stiffness(static_cast<std::size_t>(n) * (n + 1) / 2, 0.0);
+  // The fit's matrix is banded: the widest spread of one element's dofs.
+  int band = 0;
+  for (int e = 0; e < m_elem_count; ++e)
+  {
+    int count = 0;
+    const int* dofs = elem_dofs(e, &count);
+    if (count > 0)
+      band = std::max(band, *std::max_element(dofs, dofs + count) - *std::min_element(dofs, dofs + count));
+  }
+  band = std::min(band, std::max(n - 1, 0));
+  const int bandWidth = band + 1;
+  std::vector<double> stiffness(static_cast<std::size_t>(n) * bandWidth, 0.0);
   std::vector<double> load(static_cast<std::size_t>(n) * columns, 0.0);
   std::vector<FitElement> elements(static_cast<std::size_t>(m_elem_count));
   std::vector<double> sourceValues;
@@ -120,7 +171,7 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
       {
         for (int j = 0; j < dofCount; ++j)
           if (dofs[j] >= dofs[i])
-            stiffness[DS_packed_index(dofs[i], dofs[j], n)] += w * row[i] * row[j];
+            stiffness[static_cast<std::size_t>(dofs[i]) * bandWidth + (dofs[j] - dofs[i])] += w * row[i] * row[j];
         for (int c = 0; c < imageDim; ++c)
         {
           load[static_cast<std::size_t>(c) * n + dofs[i]] += w * row[i] * sourceValues[k * imageDim + c];
@@ -131,15 +182,27 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
     }
   }
 
-  // The unconstrained least-squares system.
+  // The unconstrained least-squares system: by its band; a dof no element reaches leaves it singular, and
+  // the packed factor with its pivot search takes it then.
   double largest = 0.0;
   for (int i = 0; i < n; ++i)
-    largest = std::max(largest, std::fabs(stiffness[DS_packed_index(i, i, n)]));
+    largest = std::max(largest, std::fabs(stiffness[static_cast<std::size_t>(i) * bandWidth]));
   const double pivotTol = largest * 1e-14;
-  std::vector<int> order(static_cast<std::size_t>(n));
-  int rank = 0;
-  DS_packed_ldl_factor(n, pivotTol, stiffness.data(), order.data(), &rank);
-  DS_packed_ldl_solve(n, columns, pivotTol, stiffness.data(), order.data(), rank, load.data());
+  std::vector<double> factored = stiffness;
+  std::vector<double> solved = load;
+  if (FitBandSolve(n, band, pivotTol, factored, columns, solved))
+    load.swap(solved);
+  else
+  {
+    std::vector<double> packed(static_cast<std::size_t>(n) * (n + 1) / 2, 0.0);
+    for (int i = 0; i < n; ++i)
+      for (int b = 0; b < bandWidth && i + b < n; ++b)
+        packed[DS_packed_index(i, i + b, n)] = stiffness[static_cast<std::size_t>(i) * bandWidth + b];
+    std::vector<int> order(static_cast<std::size_t>(n));
+    int rank = 0;
+    DS_packed_ldl_factor(n, pivotTol, packed.data(), order.data(), &rank);
+    DS_packed_ldl_solve(n, columns, pivotTol, packed.data(), order.data(), rank, load.data());
+  }
   if (!AllFinite(load))
     return -1;
   for (int i = 0; i < n; ++i)
@@ -289,4 +352,37 @@ void DS_pfunc::comb(int pts_per_elem, DS_pfunc* surface, int no_torsion, int log
       DS_lin_comb_3d(k[0], su, k[1], sv, combVec);
     }
   }
+}
+
+DS_pfunc* DS_pfunc::fit_remeshed_copy(DS_pfunc* copy, double* err, double* def_err)
+{
+  if (!copy)
+    return nullptr;
+  // The fit fills the default dofs only for a target with a default shape: raise it first so that a
+  // remeshed shape with a default shape carries the fitted one.
+  copy->m_default_state = m_default_state;
+  double fitErr = 0.0;
+  double fitDefErr = 0.0;
+  if (copy->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
+  {
+    delete copy;
+    return nullptr;
+  }
+  copy->m_structure_changed = m_structure_changed;
+  return copy;
+}
+
+DS_pfunc* DS_pfunc::fit_patch_pfunc(DS_pfunc* patch)
+{
+  if (!patch)
+    return nullptr;
+  double err = 0.0;
+  double def_err = 0.0;
+  if (patch->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr) < 0)
+  {
+    delete patch;
+    return nullptr;
+  }
+  patch->set_default_state(0);
+  return patch;
 }

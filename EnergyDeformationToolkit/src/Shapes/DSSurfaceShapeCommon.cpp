@@ -4,6 +4,7 @@
 #include "DSEndConditionRows.h"
 #include "DSGaussLegendre.h"
 #include "DSShapeMath.h"
+#include "DS_basis_holder.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_pfunc.h"
 
@@ -178,4 +179,24 @@ double* DS_surface_segment_dcurve(DS_pfunc* surface, const DS_bspline_basis_func
   std::vector<double> kv(v->knot(), v->knot() + v->knot_count());
   return dcurve->segment_by_isolines(surface, u->knot_count(), ku.data(), cu.data(), v->knot_count(), kv.data(),
                                      cv.data(), cont, count);
+}
+
+bool DS_surface_remeshed_bases(const DS_basis_holder& u, const DS_basis_holder& v, const int* elem_counts,
+                               int domain_dim, DS_bspline_basis_func** out_u, DS_bspline_basis_func** out_v)
+{
+  *out_u = nullptr;
+  *out_v = nullptr;
+  if (domain_dim != 2 || !elem_counts || elem_counts[0] < 1 || elem_counts[1] < 1)
+    return false;
+  auto* remeshedU = static_cast<DS_bspline_basis_func*>(u.basis()->make_remeshed(elem_counts[0]));
+  auto* remeshedV = static_cast<DS_bspline_basis_func*>(v.basis()->make_remeshed(elem_counts[1]));
+  if (!remeshedU || !remeshedV)
+  {
+    delete remeshedU;
+    delete remeshedV;
+    return false;
+  }
+  *out_u = remeshedU;
+  *out_v = remeshedV;
+  return true;
 }

@@ -1,6 +1,7 @@
 #ifndef DSSurfaceShapeCommon_h
 #define DSSurfaceShapeCommon_h
 
+class DS_basis_holder;
 class DS_bspline_basis_func;
 class DS_energy_eqns;
 class DS_pfunc;
@@ -34,6 +35,10 @@ int DS_surface_end_row_count(const DS_bspline_basis_func* u, const DS_bspline_ba
 void DS_surface_end_rows(DS_pfunc* surface, const DS_bspline_basis_func* u, const DS_bspline_basis_func* v,
                          int end_cond_u, int singular_u, int end_cond_v, int singular_v, DS_energy_eqns* eqns,
                          int* row, int bit0);
+// The two bases of a remeshed copy (elem_counts[d] uniform elements); false, with none made, for a
+// domain_dim other than 2 or a count below 1.
+bool DS_surface_remeshed_bases(const DS_basis_holder& u, const DS_basis_holder& v, const int* elem_counts,
+                               int domain_dim, DS_bspline_basis_func** out_u, DS_bspline_basis_func** out_v);
 // A domain curve cut at the knot lines of both bases.
 double* DS_surface_segment_dcurve(DS_pfunc* surface, const DS_bspline_basis_func* u, const DS_bspline_basis_func* v,
                                   DS_pfunc* dcurve, int** cont, int* count);

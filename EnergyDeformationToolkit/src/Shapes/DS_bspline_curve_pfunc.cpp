@@ -7,6 +7,7 @@
 #include "DSGaussLegendre.h"
 #include "DSCurveShapeCommon.h"
 #include "DSShapeMath.h"
+#include "DSSupportCalls.h"
 #include "DSTolerances.h"
 #include "DS_bspline_basis_func.h"
 
@@ -104,15 +105,7 @@ DS_pfunc* DS_bspline_curve_pfunc::make_patch_pfunc(const double* min_pt, const d
   delete sub;
   DS_bspline_curve_pfunc* patch = nullptr;
   patch = new DS_bspline_curve_pfunc(respaced, nullptr, nullptr, m_image_dim, m_interior_state, m_ntgrl_degree, 0);
-  double err = 0.0;
-  double def_err = 0.0;
-  if (patch->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr) < 0)
-  {
-    delete patch;
-    return nullptr;
-  }
-  patch->set_default_state(0);
-  return patch;
+  return fit_patch_pfunc(patch);
 }
 
 DS_pfunc* DS_bspline_curve_pfunc::copy()
@@ -129,18 +122,7 @@ DS_pfunc* DS_bspline_curve_pfunc::make_remeshed_copy(int* elem_counts, int domai
     return nullptr;
   auto* result =
       new DS_bspline_curve_pfunc(basis, nullptr, nullptr, m_image_dim, m_interior_state, m_ntgrl_degree, m_end_cond);
-  double fitErr = 0.0;
-  double fitDefErr = 0.0;
-  // The fit fills the default dofs only for a target with a default shape: raise it first so that a
-  // remeshed curve with a default shape carries the fitted one.
-  result->m_default_state = m_default_state;
-  if (result->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
-  {
-    delete result;
-    return nullptr;
-  }
-  result->m_structure_changed = m_structure_changed;
-  return result;
+  return fit_remeshed_copy(result, err, def_err);
 }
 
 DS_basis_func* DS_bspline_curve_pfunc::get_basis(int dir)
@@ -271,7 +253,7 @@ int DS_bspline_curve_pfunc::split_elem(int elem, int, const double* at)
   return 0;
 }
 
-void DS_bspline_curve_pfunc::elevate_degree(int cont_flag)
+double DS_bspline_curve_pfunc::elevate_degree(int cont_flag)
 {
   m_structure_changed = 1;
   DS_pfunc* before = copy();
@@ -290,6 +272,7 @@ void DS_bspline_curve_pfunc::elevate_degree(int cont_flag)
   DS_fit_pfunc(before, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr);
   m_last_fit_error = err;
   delete before;
+  return m_last_fit_error;
 }
 
 int DS_bspline_curve_pfunc::extrapolate()
@@ -425,17 +408,16 @@ double* DS_bspline_curve_pfunc::segment_dcurve(DS_pfunc* dcurve, int** cont, int
                                      count);
 }
 
-double* DS_bspline_curve_pfunc::segment_by_isolines(DS_pfunc*, int, double*, int*, int, double*, int*, int** xsect_cont,
+double* DS_bspline_curve_pfunc::segment_by_isolines(DS_pfunc* host, int knot_count_u, double* knot_u, int* cont_u,
+                                                    int knot_count_v, double* knot_v, int* cont_v, int** xsect_cont,
                                                     int* seg_count)
 {
-  // The isoline callback is not reachable yet: no segments.
-  *xsect_cont = nullptr;
-  *seg_count = 0;
-  return nullptr;
+  return DS_support_segmentation(this, nullptr, host, knot_count_u, knot_u, cont_u, knot_count_v, knot_v, cont_v,
+                                 xsect_cont, seg_count);
 }
 
-int DS_bspline_curve_pfunc::xsect_image_line(const double*, const double*, double, double*, double*, double*)
+int DS_bspline_curve_pfunc::xsect_image_line(const double* p0, const double* p1, double max_dist, double* image_pt,
+                                             double* iline_u, double* pfunc_uv)
 {
-  // The pick-line callback is not reachable yet: no hit.
-  return 0;
+  return DS_support_xsect_1d(this, p0, p1, max_dist, image_pt, iline_u, pfunc_uv, false);
 }

@@ -6,6 +6,7 @@
 #include "DSErrorBlock.h"
 #include "DSGaussLegendre.h"
 #include "DSShapeMath.h"
+#include "DSSupportCalls.h"
 #include "DSSurfaceShapeCommon.h"
 #include "DSTolerances.h"
 #include "DS_bspline_basis_func.h"
@@ -85,15 +86,7 @@ DS_pfunc* DS_bspline_surface_pfunc::make_patch_pfunc(const double* min_pt, const
   }
   auto* patch = new DS_bspline_surface_pfunc(subU, subV, nullptr, nullptr, m_image_dim, m_interior_state,
                                              m_ntgrl_degree, 0, 0, 0, 0);
-  double err = 0.0;
-  double def_err = 0.0;
-  if (patch->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr) < 0)
-  {
-    delete patch;
-    return nullptr;
-  }
-  patch->set_default_state(0);
-  return patch;
+  return fit_patch_pfunc(patch);
 }
 
 DS_pfunc* DS_bspline_surface_pfunc::copy()
@@ -103,28 +96,13 @@ DS_pfunc* DS_bspline_surface_pfunc::copy()
 
 DS_pfunc* DS_bspline_surface_pfunc::make_remeshed_copy(int* elem_counts, int domain_dim, double* err, double* def_err)
 {
-  if (domain_dim != 2 || !elem_counts || elem_counts[0] < 1 || elem_counts[1] < 1)
+  DS_bspline_basis_func* u = nullptr;
+  DS_bspline_basis_func* v = nullptr;
+  if (!DS_surface_remeshed_bases(m_holder_u, m_holder_v, elem_counts, domain_dim, &u, &v))
     return nullptr;
-  auto* u = static_cast<DS_bspline_basis_func*>(m_holder_u.basis()->make_remeshed(elem_counts[0]));
-  auto* v = static_cast<DS_bspline_basis_func*>(m_holder_v.basis()->make_remeshed(elem_counts[1]));
-  if (!u || !v)
-  {
-    delete u;
-    delete v;
-    return nullptr;
-  }
   auto* result = new DS_bspline_surface_pfunc(u, v, nullptr, nullptr, m_image_dim, m_interior_state, m_ntgrl_degree,
                                               m_end_cond_u, m_singular_u, m_end_cond_v, m_singular_v);
-  result->m_default_state = m_default_state;
-  double fitErr = 0.0;
-  double fitDefErr = 0.0;
-  if (result->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
-  {
-    delete result;
-    return nullptr;
-  }
-  result->m_structure_changed = m_structure_changed;
-  return result;
+  return fit_remeshed_copy(result, err, def_err);
 }
 
 DS_basis_func* DS_bspline_surface_pfunc::get_basis(int dir)
@@ -286,7 +264,7 @@ int DS_bspline_surface_pfunc::split_elem(int elem, int type, const double* at)
   return 0;
 }
 
-void DS_bspline_surface_pfunc::elevate_degree(int cont_flag)
+double DS_bspline_surface_pfunc::elevate_degree(int cont_flag)
 {
   m_structure_changed = 1;
   DS_pfunc* before = copy();
@@ -306,6 +284,7 @@ void DS_bspline_surface_pfunc::elevate_degree(int cont_flag)
   DS_fit_pfunc(before, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr);
   m_last_fit_error = err;
   delete before;
+  return m_last_fit_error;
 }
 
 int DS_bspline_surface_pfunc::extrapolate()
@@ -471,8 +450,8 @@ double* DS_bspline_surface_pfunc::segment_by_isolines(DS_pfunc*, int, double*, i
   return nullptr;
 }
 
-int DS_bspline_surface_pfunc::xsect_image_line(const double*, const double*, double, double*, double*, double*)
+int DS_bspline_surface_pfunc::xsect_image_line(const double* p0, const double* p1, double, double* image_pt,
+                                               double* iline_u, double* pfunc_uv)
 {
-  // The pick-line callback is not reachable yet: no hit.
-  return 0;
+  return DS_support_xsect_2d(this, p0, p1, image_pt, iline_u, pfunc_uv);
 }

@@ -8,6 +8,7 @@
 #include "DSGaussLegendre.h"
 #include "DSGeometryUtilities.h"
 #include "DSShapeMath.h"
+#include "DSSupportCalls.h"
 #include "DSTolerances.h"
 
 #include <algorithm>
@@ -237,7 +238,10 @@ int DS_circ_curve_pfunc::split_elem(int, int, const double*)
   return 0;
 }
 
-void DS_circ_curve_pfunc::elevate_degree(int) {}
+double DS_circ_curve_pfunc::elevate_degree(int)
+{
+  return 0.0;
+}
 
 int DS_circ_curve_pfunc::extrapolate()
 {
@@ -477,8 +481,15 @@ double* DS_circ_curve_pfunc::segment_by_isolines(DS_pfunc*, int knot_count_u, do
   return result;
 }
 
-int DS_circ_curve_pfunc::xsect_image_line(const double*, const double*, double, double*, double*, double*)
+int DS_circ_curve_pfunc::xsect_image_line(const double* p0, const double* p1, double max_dist, double* image_pt,
+                                          double* iline_u, double* pfunc_uv)
 {
-  // The pick-line callback is not reachable yet: no hit.
-  return 0;
+  const int hit = DS_support_xsect_1d(this, p0, p1, max_dist, image_pt, iline_u, pfunc_uv, true);
+  if (hit != 1 || !pfunc_uv)
+    return hit;
+  const double angle = pfunc_uv[0];
+  // A hit on the ellipse outside the arc is none.
+  if (angle < m_start_angle - DS_tolerance || angle > m_end_angle + DS_tolerance)
+    return 0;
+  return hit;
 }

@@ -110,15 +110,7 @@ DS_pfunc* DS_nurb_curve_pfunc::make_patch_pfunc(const double* min_pt, const doub
   delete sub;
   auto* patch = new DS_nurb_curve_pfunc(respaced, nullptr, nullptr, weights.data(), m_image_dim, m_interior_state,
                                         m_ntgrl_degree, 0);
-  double err = 0.0;
-  double def_err = 0.0;
-  if (patch->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr) < 0)
-  {
-    delete patch;
-    return nullptr;
-  }
-  patch->set_default_state(0);
-  return patch;
+  return fit_patch_pfunc(patch);
 }
 
 DS_pfunc* DS_nurb_curve_pfunc::copy()
@@ -137,16 +129,7 @@ DS_pfunc* DS_nurb_curve_pfunc::make_remeshed_copy(int* elem_counts, int domain_d
   const std::vector<double> weights = nurb_curve_greville_weights(basis, m_weight, remeshed);
   auto* result = new DS_nurb_curve_pfunc(remeshed, nullptr, nullptr, weights.data(), m_image_dim, m_interior_state,
                                          m_ntgrl_degree, m_end_cond);
-  result->m_default_state = m_default_state;
-  double fitErr = 0.0;
-  double fitDefErr = 0.0;
-  if (result->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
-  {
-    delete result;
-    return nullptr;
-  }
-  result->m_structure_changed = m_structure_changed;
-  return result;
+  return fit_remeshed_copy(result, err, def_err);
 }
 
 int DS_nurb_curve_pfunc::elem_dof_map_size(int elem_dof_count) const
@@ -236,7 +219,7 @@ int DS_nurb_curve_pfunc::split_elem(int elem, int, const double* at)
   return 0;
 }
 
-void DS_nurb_curve_pfunc::elevate_degree(int cont_flag)
+double DS_nurb_curve_pfunc::elevate_degree(int cont_flag)
 {
   m_structure_changed = 1;
   auto* basis = static_cast<DS_bspline_basis_func*>(m_holder.basis());
@@ -274,6 +257,7 @@ void DS_nurb_curve_pfunc::elevate_degree(int cont_flag)
       m_dof_def[i * m_image_dim + c] = after.dof_def()[i * hdim + c] / w;
     }
   }
+  return m_last_fit_error;
 }
 
 int DS_nurb_curve_pfunc::eval_scratch_doubles(int npts) const

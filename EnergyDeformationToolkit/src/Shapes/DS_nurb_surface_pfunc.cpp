@@ -138,15 +138,7 @@ DS_pfunc* DS_nurb_surface_pfunc::make_patch_pfunc(const double* min_pt, const do
                                                                  m_weight, subU, subV);
   auto* patch = new DS_nurb_surface_pfunc(subU, subV, nullptr, nullptr, weights.data(), m_image_dim, m_interior_state,
                                           m_ntgrl_degree, 0, 0, 0, 0);
-  double err = 0.0;
-  double def_err = 0.0;
-  if (patch->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &err, &def_err, nullptr, nullptr, nullptr, nullptr) < 0)
-  {
-    delete patch;
-    return nullptr;
-  }
-  patch->set_default_state(0);
-  return patch;
+  return fit_patch_pfunc(patch);
 }
 
 DS_pfunc* DS_nurb_surface_pfunc::copy()
@@ -156,30 +148,15 @@ DS_pfunc* DS_nurb_surface_pfunc::copy()
 
 DS_pfunc* DS_nurb_surface_pfunc::make_remeshed_copy(int* elem_counts, int domain_dim, double* err, double* def_err)
 {
-  if (domain_dim != 2 || !elem_counts || elem_counts[0] < 1 || elem_counts[1] < 1)
+  DS_bspline_basis_func* u = nullptr;
+  DS_bspline_basis_func* v = nullptr;
+  if (!DS_surface_remeshed_bases(m_holder_u, m_holder_v, elem_counts, domain_dim, &u, &v))
     return nullptr;
-  auto* u = static_cast<DS_bspline_basis_func*>(m_holder_u.basis()->make_remeshed(elem_counts[0]));
-  auto* v = static_cast<DS_bspline_basis_func*>(m_holder_v.basis()->make_remeshed(elem_counts[1]));
-  if (!u || !v)
-  {
-    delete u;
-    delete v;
-    return nullptr;
-  }
   const std::vector<double> weights =
       nurb_surf_greville_weights(nurb_surf_basis(m_holder_u), nurb_surf_basis(m_holder_v), m_weight, u, v);
   auto* result = new DS_nurb_surface_pfunc(u, v, nullptr, nullptr, weights.data(), m_image_dim, m_interior_state,
                                            m_ntgrl_degree, m_end_cond_u, m_singular_u, m_end_cond_v, m_singular_v);
-  result->m_default_state = m_default_state;
-  double fitErr = 0.0;
-  double fitDefErr = 0.0;
-  if (result->DS_fit_pfunc(this, nullptr, nullptr, nullptr, &fitErr, &fitDefErr, err, def_err, nullptr, nullptr) < 0)
-  {
-    delete result;
-    return nullptr;
-  }
-  result->m_structure_changed = m_structure_changed;
-  return result;
+  return fit_remeshed_copy(result, err, def_err);
 }
 
 double* DS_nurb_surface_pfunc::elem_basis_table(int elem, int levels)
@@ -283,7 +260,7 @@ int DS_nurb_surface_pfunc::split_elem(int elem, int type, const double* at)
   return 0;
 }
 
-void DS_nurb_surface_pfunc::elevate_degree(int cont_flag)
+double DS_nurb_surface_pfunc::elevate_degree(int cont_flag)
 {
   m_structure_changed = 1;
   auto* u = nurb_surf_basis(m_holder_u);
@@ -324,6 +301,7 @@ void DS_nurb_surface_pfunc::elevate_degree(int cont_flag)
       m_dof_def[i * m_image_dim + c] = after.dof_def()[i * hdim + c] / w;
     }
   }
+  return m_last_fit_error;
 }
 
 int DS_nurb_surface_pfunc::extrapolate()

@@ -61,7 +61,7 @@ public:
   }
   void sample_normals(double*, double*) override {}
   int split_elem(int, int, const double*) override { return -1; }
-  void elevate_degree(int) override {}
+  double elevate_degree(int) override { return 0.0; }
   int extrapolate() override { return -1; }
   void shift_domain(const double*) override {}
   int scale_domain(double) override { return -1; }

@@ -1,3 +1,4 @@
+#include "DSClampedBasis.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_curve_pfunc.h"
 #include "DS_bspline_surface_pfunc.h"
@@ -18,16 +19,7 @@ namespace
 // A clamped basis over distinct knots; interior multiplicities given (1 when empty).
 DS_bspline_basis_func* shapesBasis(int degree, const std::vector<double>& knots, std::vector<int> mult = {})
 {
-  if (mult.empty())
-    mult.assign(knots.size() - 2, 1);
-  std::vector<int> index(knots.size());
-  int last = degree - 1;
-  index[0] = last;
-  for (size_t i = 1; i + 1 < knots.size(); ++i)
-    index[i] = (last += mult[i - 1]);
-  index.back() = (last += degree);
-  const int dofs = last + 2 - degree;
-  return new DS_bspline_basis_func(degree, dofs, static_cast<int>(knots.size()), index.data(), knots.data());
+  return DS_test_clamped_basis(degree, knots, mult);
 }
 
 // Control points off the origin in a tilted frame.

@@ -33,6 +33,11 @@ public:
 
 private:
   friend class KORBrpBridgeTransfer;
+  friend class KORBrpGraphReader;
+
+  // Back to no bridged scope, no key and no bucket.
+  void Clear();
+  KORBrpObject* FindBridgedNode(long iElement) const;
 
   unsigned long _associatedElement = 0;
   KORBrpScope* _scope = nullptr;

@@ -22,9 +22,10 @@ public:
   int GetNbSlots() const { return _slots.Size(); }
   KORBrpBridge* GetSlot(int iIndex) const { return _slots[iIndex]; }
   void Stream(KORBrpStream& ioStream) const;
-  void UnStream(KORBrpStream& ioStream);
 
 private:
+  friend class KORBrpGraphReader;
+
   void Grow(int iCount);
   void DeleteAll();
 

@@ -2,6 +2,7 @@
 #define KORBrpError_h
 
 #include "KORError.h"
+#include "KORUnicodeString.h"
 
 // Errors of the naming graph library: 0x20001 "Error", 0x20002 "StreamError" (writing),
 // 0x20003 "UnStreamError" (reading). Parameter 1 goes to the request, parameter 2 to the diagnostic.
@@ -11,6 +12,7 @@ class KORBrpError : public KORInternalError
 
 public:
   KORBrpError(unsigned int iId, const char* iRequest, const char* iDiagnostic);
+  KORBrpError(unsigned int iId, const KORUnicodeString& iRequest, const KORUnicodeString& iDiagnostic);
 
   static const KORErrDsc errorTable[];
   static const unsigned int errorTableLength;

@@ -96,6 +96,7 @@ private:
   virtual void DecCtr();
   void AddSon(KORBrpObject* iSon);
   void LinkFather(KORBrpObject* iFather);
+  bool FathersMayBeSet();
   void ReadInfoBlock(KORBrpStream& ioStream);
 
   KORListPtrKORBrpObject* _fathers = nullptr;
@@ -105,6 +106,10 @@ private:
   _SEQUENCE_octet _name;
   _SEQUENCE_octet _annotation;
   unsigned char _modification = 1;
+  // While a stream is read: its creating scope's record listed it.
+  unsigned char _listedByCreator = 0;
+  // Made with a graph: counted among the live nodes.
+  bool _counted = false;
 };
 
 #endif

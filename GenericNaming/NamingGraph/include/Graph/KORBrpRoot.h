@@ -12,10 +12,10 @@ class KORBrpStream;
 class KORBrpRoot : public KORBaseUnknown
 {
 public:
-  static const short ROOT = 0;
-  static const short GRAPH = 1;
-  static const short SCOPE = 2;
-  static const short OBJECT = 3;
+  static constexpr short ROOT = 0;
+  static constexpr short GRAPH = 1;
+  static constexpr short SCOPE = 2;
+  static constexpr short OBJECT = 3;
   enum BrpCheckDuplicates
   {
     NoCheck = 0,

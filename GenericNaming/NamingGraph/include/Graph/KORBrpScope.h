@@ -92,6 +92,8 @@ private:
   KORListPtrKORBrpObject _nodes;
   KORListPtrKORBaseUnknown _associated;
   KORTimeValue _time;
+  // Made with a graph: counted among the live scopes.
+  bool _counted = false;
 };
 
 #endif

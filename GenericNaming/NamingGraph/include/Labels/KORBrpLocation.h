@@ -73,7 +73,8 @@ protected:
   ~KORBrpLocation() override;
 
 private:
-  friend class KORBrpLocationParser;
+  int ReplaceSubLabel(int iIndex, const KORBrpLocation* iLabel);
+  int RemoveSubLabel(int iIndex);
 
   unsigned char _broken = 0;
   unsigned char _kind = 0;

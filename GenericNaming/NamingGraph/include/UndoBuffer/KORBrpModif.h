@@ -1,14 +1,14 @@
 #ifndef KORBrpModif_h
 #define KORBrpModif_h
 
-#include "KORBaseUnknown.h"
+class KORBrpRoot;
 
 // Base of the modifications recorded for undo and redo; holds one reference on its item. A
 // process-wide count of live modifications is kept.
 class KORBrpModif
 {
 public:
-  explicit KORBrpModif(KORBaseUnknown* iItem);
+  explicit KORBrpModif(KORBrpRoot* iItem);
   virtual ~KORBrpModif();
   KORBrpModif(const KORBrpModif&) = delete;
   KORBrpModif& operator=(const KORBrpModif&) = delete;
@@ -17,11 +17,11 @@ public:
   virtual int Redo() = 0;
   virtual const char* GetTypeName() const = 0;
 
-  KORBaseUnknown* GetItem() const { return _item; }
+  KORBrpRoot* GetItem() const { return _item; }
   static int GetModifCtr();
 
 private:
-  KORBaseUnknown* _item;
+  KORBrpRoot* _item;
 };
 
 #endif

@@ -21,6 +21,13 @@ public:
     return *this;
   }
   KORString& operator+=(const KORString& iOther) { return Append(iOther); }
+  // Appends the number in decimal.
+  KORString& operator+=(long iValue)
+  {
+    _text += std::to_string(iValue);
+    return *this;
+  }
+  KORString& operator+=(int iValue) { return *this += static_cast<long>(iValue); }
   friend bool operator==(const KORString& iLeft, const KORString& iRight) { return iLeft._text == iRight._text; }
   friend bool operator<(const KORString& iLeft, const KORString& iRight) { return iLeft._text < iRight._text; }
 

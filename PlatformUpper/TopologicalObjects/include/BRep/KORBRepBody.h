@@ -44,11 +44,12 @@ public:
   static KORBRepFace* FaceFrom(const KORBaseUnknown* iObject);
   static KORBRepEdge* EdgeFrom(const KORBaseUnknown* iObject);
   static KORBRepVertex* VertexFrom(const KORBaseUnknown* iObject);
+  // The body a B-rep cell belongs to; null for a removed cell or anything else.
+  static KORBRepBody* BodyOf(const KORBaseUnknown* iObject);
 
   // KORBody, through its interface.
   long GetNumberOfDomains() const;
   KORDomain* GetDomain(long iNumber) const;
-  KORBody* GetBodyInterface() const;
 
   KORBRepFactory& GetFactory() { return _factory; }
   const std::vector<KORBRepVolume*>& GetVolumes() const { return _volumes; }
@@ -97,7 +98,6 @@ private:
   std::vector<KORBRepVertex*> _vertices;
   std::vector<std::unique_ptr<KORBRepShell>> _shells;
   std::vector<std::unique_ptr<KORBRepWire>> _wires;
-  mutable KORBody* _interface = nullptr;
   mutable bool _upwardValid = false;
   mutable std::unordered_map<const KORCell*, std::vector<std::pair<KORCell*, short>>> _upward;
 };

@@ -38,7 +38,6 @@ public:
   }
   KORVertex* GetVertex(short iSide) const;
 
-protected:
   void MarkRemoved() override;
 
 private:

@@ -34,7 +34,6 @@ public:
   KORBRepShell* GetShell() const { return _shell; }
   void SetShell(KORBRepShell* iShell) { _shell = iShell; }
 
-protected:
   void MarkRemoved() override;
 
 private:

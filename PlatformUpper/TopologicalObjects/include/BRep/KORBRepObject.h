@@ -1,8 +1,10 @@
 #ifndef KORBRepObject_h
 #define KORBRepObject_h
 
+#include "KORClassMacros.h"
 #include "KORGeometry.h"
 #include "KORMathBox.h"
+#include "_SEQUENCE_octet.h"
 
 #include <memory>
 
@@ -56,6 +58,14 @@ public:
   int DeleteAttribute(int) override { return 0; }
   void DeleteAllAttribute() override {}
 
+  // Served through KORILinkableObject: 9, then the tag's four octets, low first.
+  void GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const
+  {
+    oHoldsUuid = false;
+    oIdentifier = {9, static_cast<unsigned char>(_tag & 0xFF), static_cast<unsigned char>((_tag >> 8) & 0xFF),
+                   static_cast<unsigned char>((_tag >> 16) & 0xFF), static_cast<unsigned char>((_tag >> 24) & 0xFF)};
+  }
+
   KORMathBox GetBoundingBox() const override
   {
     KORMathBox box;
@@ -63,6 +73,12 @@ public:
     return box;
   }
   void GetBoundingBox(KORMathBox& oBox) const override = 0;
+  KORMathBox GetBox() const
+  {
+    KORMathBox box;
+    GetBoundingBox(box);
+    return box;
+  }
   void Move3D(KORTransfoManager&) override;
   KORGeometry* CloneAndMove3D(KORTransfoManager&) override;
   unsigned char IsDeepConfused(KORTransfoManager&, const KORGeometry* iOther) const override
@@ -71,10 +87,8 @@ public:
   }
   void ApplyTransformation(const KORMathTransformation&) override;
 
-protected:
-  friend class KORBRepBody;
+  // The body's: joins it, or is taken out of it by an operation or when the body ends.
   void SetBody(KORBRepBody* iBody) { _body = iBody; }
-  // Taken out of its body by an operation, or its body ended.
   virtual void MarkRemoved()
   {
     _removed = 1;

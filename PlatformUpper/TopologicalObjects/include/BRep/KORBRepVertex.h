@@ -28,7 +28,6 @@ public:
   // Served through KORVertex: the B-rep has no edge curves.
   KORPointOnEdgeCurve* GetPointOnEdgeCurve(const KOREdgeCurve*) const { return nullptr; }
 
-protected:
   void MarkRemoved() override;
 
 private:

@@ -25,6 +25,11 @@ public:
   const std::vector<KORBRepShell*>& GetShells() const { return _shells; }
   void AddShell(KORBRepShell* iShell) { _shells.push_back(iShell); }
   void RemoveShell(KORBRepShell* iShell);
+  void MarkRemoved() override
+  {
+    KORBRepObject::MarkRemoved();
+    _shells.clear();
+  }
 
 private:
   std::vector<KORBRepShell*> _shells;

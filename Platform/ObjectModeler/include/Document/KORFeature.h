@@ -1,0 +1,88 @@
+#ifndef KORFeature_h
+#define KORFeature_h
+
+#include "KORClassMacros.h"
+#include "KORISpecAttrKey.h"
+#include "KORISpecObject.h"
+#include "KORUnicodeString.h"
+#include "_SEQUENCE_octet.h"
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+class KORFeatureDocument;
+class KORIContainer;
+
+// A feature of the in-memory document: a type, a name, an id within its document (its identifier
+// is 9 then the id's four octets, low first) and typed attributes, single or lists. Served as
+// KORISpecObject directly, and as KORISpecAttrAccess, KORILinkableObject and KORIJournalingSpec by
+// query.
+class KORFeature : public KORISpecObject
+{
+  KORDeclareClass
+
+public:
+  using Value = std::variant<long, double, KORUnicodeString, unsigned char, KORBaseUnknown_var>;
+  struct Attribute
+  {
+    KORISpecAttrKey_var key;
+    std::vector<Value> values;
+  };
+
+  KORFeature(const KORUnicodeString& iType, const KORUnicodeString& iName);
+  ~KORFeature() override;
+
+  KORUnicodeString GetName() const override { return _name; }
+  void SetName(const KORUnicodeString& iName) override { _name = iName; }
+  KORUnicodeString GetType() const override { return _type; }
+  KORISpecObject* Instanciate(const KORUnicodeString& iName, KORIContainer* iContainer) const override;
+
+  // Declares an attribute (nothing when one of that name exists).
+  void AddAttribute(const char* iName, int iKind, int iIsList);
+  long GetId() const { return _id; }
+  KORFeatureDocument* GetDocument() const { return _document; }
+
+  // KORILinkableObject.
+  void GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const;
+
+  // KORISpecAttrAccess.
+  virtual KORISpecAttrKey* GetAttrKey(const char* iName) const;
+  virtual int TestAttrKey(const KORISpecAttrKey* iKey) const;
+  virtual int GetListSize(const KORISpecAttrKey* iKey) const;
+  virtual int RemoveAll(const KORISpecAttrKey* iKey);
+  virtual long GetInteger(const KORISpecAttrKey* iKey, int iIndex) const;
+  virtual int SetInteger(const KORISpecAttrKey* iKey, long iValue, int iIndex);
+  virtual double GetDouble(const KORISpecAttrKey* iKey, int iIndex) const;
+  virtual int SetDouble(const KORISpecAttrKey* iKey, double iValue, int iIndex);
+  virtual KORUnicodeString GetString(const KORISpecAttrKey* iKey, int iIndex) const;
+  virtual int SetString(const KORISpecAttrKey* iKey, const KORUnicodeString& iValue, int iIndex);
+  virtual unsigned char GetOctet(const KORISpecAttrKey* iKey, int iIndex) const;
+  virtual int SetOctet(const KORISpecAttrKey* iKey, unsigned char iValue, int iIndex);
+  virtual KORISpecObject* GetSpecObject(const KORISpecAttrKey* iKey, int iIndex) const;
+  virtual int SetSpecObject(const KORISpecAttrKey* iKey, KORISpecObject* iValue, int iIndex);
+
+protected:
+  friend class KORFeatureDocument;
+  void SetDocument(KORFeatureDocument* iDocument, long iId)
+  {
+    _document = iDocument;
+    _id = iId;
+  }
+  const std::vector<Attribute>& GetAttributes() const { return _attributes; }
+
+private:
+  Attribute* Find(const KORISpecAttrKey* iKey, int iKind);
+  const Attribute* Find(const KORISpecAttrKey* iKey, int iKind) const;
+  const Value* Read(const KORISpecAttrKey* iKey, int iKind, int iIndex) const;
+  int Write(const KORISpecAttrKey* iKey, int iKind, Value iValue, int iIndex);
+
+  KORUnicodeString _type;
+  KORUnicodeString _name;
+  KORFeatureDocument* _document = nullptr;
+  long _id = 0;
+  std::vector<Attribute> _attributes;
+};
+
+#endif

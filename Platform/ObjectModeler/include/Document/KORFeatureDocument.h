@@ -1,0 +1,66 @@
+#ifndef KORFeatureDocument_h
+#define KORFeatureDocument_h
+
+#include "KORClassMacros.h"
+#include "KORIContainer.h"
+#include "_SEQUENCE_octet.h"
+
+#include <unordered_map>
+#include <vector>
+
+class KORFeature;
+class KORINamingContext;
+
+// An in-memory document: a container of features, each with an id from 1 in the order it joined,
+// and a naming context that finds features by their identifiers (9 and four octets) and the cells of
+// linkable objects registered with it. Served as KORIContainer directly, and as KORINamingContext and
+// KORICatalogManager by query. Start-ups of opened catalogs are features of the document's catalog
+// part, findable by FindStartUp and not listed among the members.
+class KORFeatureDocument : public KORIContainer
+{
+  KORDeclareClass
+
+public:
+  KORFeatureDocument();
+  ~KORFeatureDocument() override;
+
+  // KORIContainer.
+  void ListMembersHere(const char* iInterfaceName, KORListValKORBaseUnknown_var& oMembers) const override;
+  int AddMember(KORBaseUnknown* iMember) override;
+  int RemoveMember(KORBaseUnknown* iMember) override;
+
+  // A new feature of the document; the document holds it, and the pointer stays valid while it does.
+  KORFeature* CreateFeature(const char* iType, const char* iName);
+  // Null when no member has that id.
+  KORFeature* FindFeature(long iId) const;
+
+  // Other objects that the naming context finds (the cells of a body): by their KORILinkableObject
+  // identifier, held by the document until it ends.
+  void RegisterLinkable(KORBaseUnknown* iObject);
+
+  // KORINamingContext.
+  KORBaseUnknown* GetObject_B(const _SEQUENCE_octet& iIdentifier, void* iBindParameters, const char* iInterfaceName);
+  void CreateIndex() { ++_indexDepth; }
+  void UnsetIndex()
+  {
+    if (_indexDepth > 0)
+      --_indexDepth;
+  }
+  int HasIndex() const { return _indexDepth > 0 ? 1 : 0; }
+  int GetIndexDepth() const { return _indexDepth; }
+
+  // KORICatalogManager: opens a registered catalog (once) and answers the document itself.
+  KORBaseUnknown* OpenCatalog(const char* iCatalogName, const char* iInterfaceName);
+  // The start-up of that type and name among the opened catalogs; not referenced, null when none.
+  KORFeature* FindStartUp(const char* iType, const char* iName) const;
+
+private:
+  std::vector<KORFeature*> _members;
+  std::vector<KORFeature*> _startUps;
+  std::vector<std::string> _openedCatalogs;
+  std::vector<KORBaseUnknown_var> _linkables;
+  long _lastId = 0;
+  int _indexDepth = 0;
+};
+
+#endif

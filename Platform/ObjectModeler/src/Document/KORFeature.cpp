@@ -1,0 +1,199 @@
+#include "KORFeature.h"
+
+#include "KORFeatureAttrKey.h"
+#include "KORFeatureDocument.h"
+#include "KORIContainer.h"
+#include "KORIJournalingSpec.h"
+#include "KORILinkableObject.h"
+#include "KORISpecAttrAccess.h"
+#include "KORSpecAttrKind.h"
+#include "TIE_KORIJournalingSpec.h"
+#include "TIE_KORILinkableObject.h"
+#include "TIE_KORISpecAttrAccess.h"
+
+#include <cstring>
+
+KORImplementClass(KORFeatureAttrKey, Implementation, KORISpecAttrKey, ObjectModeler)
+KORImplementClass(KORFeature, Implementation, KORISpecObject, ObjectModeler)
+KORImplementTIE(KORISpecAttrAccess, KORFeature)
+KORImplementTIE(KORILinkableObject, KORFeature)
+KORImplementTIE(KORIJournalingSpec, KORFeature)
+
+KORFeature::KORFeature(const KORUnicodeString& iType, const KORUnicodeString& iName) : _type(iType), _name(iName) {}
+
+KORFeature::~KORFeature() = default;
+
+KORISpecObject* KORFeature::Instanciate(const KORUnicodeString& iName, KORIContainer* iContainer) const
+{
+  if (!iContainer)
+    return nullptr;
+  auto* instance = new KORFeature(_type, iName);
+  instance->_attributes = _attributes;
+  iContainer->AddMember(instance);
+  return instance;
+}
+
+void KORFeature::AddAttribute(const char* iName, int iKind, int iIsList)
+{
+  if (!iName)
+    return;
+  for (const Attribute& attribute : _attributes)
+  {
+    if (std::strcmp(attribute.key->GetName(), iName) == 0)
+      return;
+  }
+  auto* key = new KORFeatureAttrKey(iName, iKind, iIsList);
+  _attributes.push_back({KORISpecAttrKey_var(key), {}});
+  key->Release();
+}
+
+void KORFeature::GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const
+{
+  oHoldsUuid = false;
+  oIdentifier = _SEQUENCE_octet();
+  if (!_document)
+    return;
+  const auto id = static_cast<unsigned long>(_id);
+  oIdentifier = {9, static_cast<unsigned char>(id & 0xFF), static_cast<unsigned char>((id >> 8) & 0xFF),
+                 static_cast<unsigned char>((id >> 16) & 0xFF), static_cast<unsigned char>((id >> 24) & 0xFF)};
+}
+
+const KORFeature::Attribute* KORFeature::Find(const KORISpecAttrKey* iKey, int iKind) const
+{
+  if (!iKey)
+    return nullptr;
+  for (const Attribute& attribute : _attributes)
+  {
+    if (std::strcmp(attribute.key->GetName(), iKey->GetName()) == 0)
+      return iKind < 0 || attribute.key->GetKind() == iKind ? &attribute : nullptr;
+  }
+  return nullptr;
+}
+
+KORFeature::Attribute* KORFeature::Find(const KORISpecAttrKey* iKey, int iKind)
+{
+  return const_cast<Attribute*>(static_cast<const KORFeature*>(this)->Find(iKey, iKind));
+}
+
+const KORFeature::Value* KORFeature::Read(const KORISpecAttrKey* iKey, int iKind, int iIndex) const
+{
+  const Attribute* attribute = Find(iKey, iKind);
+  if (!attribute)
+    return nullptr;
+  const int position = attribute->key->IsList() ? iIndex - 1 : iIndex;
+  if (position < 0 || position >= static_cast<int>(attribute->values.size()))
+    return nullptr;
+  return &attribute->values[static_cast<size_t>(position)];
+}
+
+int KORFeature::Write(const KORISpecAttrKey* iKey, int iKind, Value iValue, int iIndex)
+{
+  Attribute* attribute = Find(iKey, iKind);
+  if (!attribute)
+    return 0;
+  auto& values = attribute->values;
+  const int position = attribute->key->IsList() ? iIndex - 1 : iIndex;
+  if (!attribute->key->IsList() && position != 0)
+    return 0;
+  if (position < 0 || position > static_cast<int>(values.size()))
+    return 0;
+  if (position == static_cast<int>(values.size()))
+    values.push_back(std::move(iValue));
+  else
+    values[static_cast<size_t>(position)] = std::move(iValue);
+  return 1;
+}
+
+KORISpecAttrKey* KORFeature::GetAttrKey(const char* iName) const
+{
+  for (const Attribute& attribute : _attributes)
+  {
+    if (iName && std::strcmp(attribute.key->GetName(), iName) == 0)
+    {
+      attribute.key->AddRef();
+      return attribute.key;
+    }
+  }
+  return nullptr;
+}
+
+int KORFeature::TestAttrKey(const KORISpecAttrKey* iKey) const { return iKey && Find(iKey, iKey->GetKind()) ? 1 : 0; }
+
+int KORFeature::GetListSize(const KORISpecAttrKey* iKey) const
+{
+  const Attribute* attribute = Find(iKey, -1);
+  return attribute ? static_cast<int>(attribute->values.size()) : 0;
+}
+
+int KORFeature::RemoveAll(const KORISpecAttrKey* iKey)
+{
+  Attribute* attribute = Find(iKey, -1);
+  if (!attribute)
+    return 0;
+  attribute->values.clear();
+  return 1;
+}
+
+long KORFeature::GetInteger(const KORISpecAttrKey* iKey, int iIndex) const
+{
+  const Value* value = Read(iKey, tk_integer, iIndex);
+  return value ? std::get<long>(*value) : 0;
+}
+
+int KORFeature::SetInteger(const KORISpecAttrKey* iKey, long iValue, int iIndex)
+{
+  return Write(iKey, tk_integer, iValue, iIndex);
+}
+
+double KORFeature::GetDouble(const KORISpecAttrKey* iKey, int iIndex) const
+{
+  const Value* value = Read(iKey, tk_double, iIndex);
+  return value ? std::get<double>(*value) : 0.;
+}
+
+int KORFeature::SetDouble(const KORISpecAttrKey* iKey, double iValue, int iIndex)
+{
+  return Write(iKey, tk_double, iValue, iIndex);
+}
+
+KORUnicodeString KORFeature::GetString(const KORISpecAttrKey* iKey, int iIndex) const
+{
+  const Value* value = Read(iKey, tk_string, iIndex);
+  return value ? std::get<KORUnicodeString>(*value) : KORUnicodeString();
+}
+
+int KORFeature::SetString(const KORISpecAttrKey* iKey, const KORUnicodeString& iValue, int iIndex)
+{
+  return Write(iKey, tk_string, iValue, iIndex);
+}
+
+unsigned char KORFeature::GetOctet(const KORISpecAttrKey* iKey, int iIndex) const
+{
+  const Value* value = Read(iKey, tk_octet, iIndex);
+  return value ? std::get<unsigned char>(*value) : 0;
+}
+
+int KORFeature::SetOctet(const KORISpecAttrKey* iKey, unsigned char iValue, int iIndex)
+{
+  return Write(iKey, tk_octet, iValue, iIndex);
+}
+
+KORISpecObject* KORFeature::GetSpecObject(const KORISpecAttrKey* iKey, int iIndex) const
+{
+  const Value* value = Read(iKey, tk_specobject, iIndex);
+  if (!value)
+    value = Read(iKey, tk_component, iIndex);
+  if (!value)
+    return nullptr;
+  KORISpecObject_var object(std::get<KORBaseUnknown_var>(*value));
+  KORISpecObject* answer = object;
+  if (answer)
+    answer->AddRef();
+  return answer;
+}
+
+int KORFeature::SetSpecObject(const KORISpecAttrKey* iKey, KORISpecObject* iValue, int iIndex)
+{
+  const int kind = Find(iKey, tk_component) ? tk_component : tk_specobject;
+  return Write(iKey, kind, KORBaseUnknown_var(iValue), iIndex);
+}

@@ -1,0 +1,203 @@
+#include "KORFeatureDocument.h"
+
+#include "KORFeature.h"
+#include "KORFeatureCatalog.h"
+#include "KORICatalogManager.h"
+#include "KORILinkableObject.h"
+#include "KORINamingContext.h"
+#include "TIE_KORICatalogManager.h"
+#include "TIE_KORINamingContext.h"
+
+#include <algorithm>
+#include <map>
+
+KORImplementClass(KORFeatureDocument, Implementation, KORIContainer, ObjectModeler)
+KORImplementTIE(KORINamingContext, KORFeatureDocument)
+KORImplementTIE(KORICatalogManager, KORFeatureDocument)
+
+namespace
+{
+// The object's answer for the interface named, with one reference; the object itself for no name.
+KORBaseUnknown* KORDocumentAnswer(KORBaseUnknown* iObject, const char* iInterfaceName)
+{
+  if (!iObject)
+    return nullptr;
+  if (!iInterfaceName || !*iInterfaceName)
+  {
+    iObject->AddRef();
+    return iObject;
+  }
+  void* answer = nullptr;
+  return iObject->QueryInterface(iInterfaceName, &answer) == S_OK ? static_cast<KORBaseUnknown*>(answer) : nullptr;
+}
+
+bool KORDocumentServes(KORBaseUnknown* iObject, const char* iInterfaceName)
+{
+  KORBaseUnknown* answer = KORDocumentAnswer(iObject, iInterfaceName);
+  if (!answer)
+    return false;
+  answer->Release();
+  return true;
+}
+
+KORFeature* KORDocumentFeatureOf(KORBaseUnknown* iObject)
+{
+  if (!iObject)
+    return nullptr;
+  KORBaseUnknown* implementation = iObject->GetImpl(0);
+  return implementation && implementation->IsAKindOf("KORFeature") ? static_cast<KORFeature*>(implementation) : nullptr;
+}
+} // namespace
+
+KORFeatureDocument::KORFeatureDocument() = default;
+
+KORFeatureDocument::~KORFeatureDocument()
+{
+  for (KORFeature* member : _members)
+  {
+    member->SetDocument(nullptr, 0);
+    member->Release();
+  }
+  for (KORFeature* startUp : _startUps)
+    startUp->Release();
+}
+
+void KORFeatureDocument::ListMembersHere(const char* iInterfaceName, KORListValKORBaseUnknown_var& oMembers) const
+{
+  for (KORFeature* member : _members)
+  {
+    if (KORDocumentServes(member, iInterfaceName))
+      oMembers.Append(KORBaseUnknown_var(member));
+  }
+}
+
+int KORFeatureDocument::AddMember(KORBaseUnknown* iMember)
+{
+  KORFeature* feature = KORDocumentFeatureOf(iMember);
+  if (!feature || std::find(_members.begin(), _members.end(), feature) != _members.end())
+    return 0;
+  feature->AddRef();
+  feature->SetDocument(this, ++_lastId);
+  _members.push_back(feature);
+  return static_cast<int>(_lastId);
+}
+
+int KORFeatureDocument::RemoveMember(KORBaseUnknown* iMember)
+{
+  KORFeature* feature = KORDocumentFeatureOf(iMember);
+  const auto found = std::find(_members.begin(), _members.end(), feature);
+  if (!feature || found == _members.end())
+    return 0;
+  _members.erase(found);
+  feature->SetDocument(nullptr, 0);
+  feature->Release();
+  return 1;
+}
+
+KORFeature* KORFeatureDocument::CreateFeature(const char* iType, const char* iName)
+{
+  auto* feature = new KORFeature(KORUnicodeString(iType), KORUnicodeString(iName));
+  AddMember(feature);
+  feature->Release();
+  return feature;
+}
+
+KORFeature* KORFeatureDocument::FindFeature(long iId) const
+{
+  const auto found =
+    std::find_if(_members.begin(), _members.end(), [iId](const KORFeature* iMember) { return iMember->GetId() == iId; });
+  return found == _members.end() ? nullptr : *found;
+}
+
+void KORFeatureDocument::RegisterLinkable(KORBaseUnknown* iObject)
+{
+  if (iObject && KORDocumentServes(iObject, "KORILinkableObject"))
+    _linkables.emplace_back(iObject);
+}
+
+KORBaseUnknown* KORFeatureDocument::GetObject_B(const _SEQUENCE_octet& iIdentifier, void*, const char* iInterfaceName)
+{
+  if (iIdentifier.length() != 5 || iIdentifier[0] != 9)
+    return nullptr;
+  const long id = static_cast<long>(iIdentifier[1] | (iIdentifier[2] << 8) | (iIdentifier[3] << 16) |
+                                    (static_cast<unsigned long>(iIdentifier[4]) << 24));
+  if (KORFeature* feature = FindFeature(id))
+    return KORDocumentAnswer(feature, iInterfaceName);
+  for (const KORBaseUnknown_var& object : _linkables)
+  {
+    KORILinkableObject_var linkable(object);
+    _SEQUENCE_octet identifier;
+    bool uuid = false;
+    linkable->GetIdentifier(identifier, uuid);
+    if (identifier == iIdentifier)
+      return KORDocumentAnswer(object, iInterfaceName);
+  }
+  return nullptr;
+}
+
+KORBaseUnknown* KORFeatureDocument::OpenCatalog(const char* iCatalogName, const char* iInterfaceName)
+{
+  const std::vector<KORFeatureCatalog::StartUp>* catalog = KORFeatureCatalog::Find(iCatalogName);
+  if (!catalog)
+    return nullptr;
+  if (std::find(_openedCatalogs.begin(), _openedCatalogs.end(), iCatalogName) == _openedCatalogs.end())
+  {
+    _openedCatalogs.emplace_back(iCatalogName);
+    for (const KORFeatureCatalog::StartUp& startUp : *catalog)
+    {
+      auto* feature = new KORFeature(KORUnicodeString(startUp.type), KORUnicodeString(startUp.type));
+      for (const KORFeatureCatalog::Attribute& attribute : startUp.attributes)
+        feature->AddAttribute(attribute.name.c_str(), attribute.kind, attribute.isList);
+      _startUps.push_back(feature);
+    }
+  }
+  return KORDocumentAnswer(this, iInterfaceName);
+}
+
+KORFeature* KORFeatureDocument::FindStartUp(const char* iType, const char* iName) const
+{
+  for (KORFeature* startUp : _startUps)
+  {
+    if (startUp->GetType() == KORUnicodeString(iType) && startUp->GetName() == KORUnicodeString(iName))
+      return startUp;
+  }
+  return nullptr;
+}
+
+// Catalogs.
+
+namespace
+{
+std::map<std::string, std::vector<KORFeatureCatalog::StartUp>>& KORCatalogRegistry()
+{
+  static std::map<std::string, std::vector<KORFeatureCatalog::StartUp>> catalogs;
+  return catalogs;
+}
+} // namespace
+
+void KORFeatureCatalog::Register(const char* iCatalogName, std::vector<StartUp> iStartUps)
+{
+  if (iCatalogName)
+    KORCatalogRegistry()[iCatalogName] = std::move(iStartUps);
+}
+
+const std::vector<KORFeatureCatalog::StartUp>* KORFeatureCatalog::Find(const char* iCatalogName)
+{
+  if (!iCatalogName)
+    return nullptr;
+  const auto found = KORCatalogRegistry().find(iCatalogName);
+  return found == KORCatalogRegistry().end() ? nullptr : &found->second;
+}
+
+KORBaseUnknown* FindStartUp(const char* iInterfaceName, const KORUnicodeString& iStartUpType,
+                            const KORUnicodeString& iStartUpName, KORIContainer* iContainer)
+{
+  if (!iContainer)
+    return nullptr;
+  KORBaseUnknown* implementation = iContainer->GetImpl(0);
+  if (!implementation || !implementation->IsAKindOf("KORFeatureDocument"))
+    return nullptr;
+  const auto* document = static_cast<const KORFeatureDocument*>(implementation);
+  return KORDocumentAnswer(document->FindStartUp(iStartUpType.ConvertToChar(), iStartUpName.ConvertToChar()),
+                           iInterfaceName);
+}

@@ -1,0 +1,218 @@
+#include "KOREarlySpecAttr.h"
+#include "KOREarlySpecDescription.h"
+#include "KOREasyEarlyData.h"
+#include "KORFeature.h"
+#include "KORFeatureCatalog.h"
+#include "KORFeatureDocument.h"
+#include "KORICatalogManager.h"
+#include "KORIJournalingSpec.h"
+#include "KORILinkableObject.h"
+#include "KORINamingContext.h"
+#include "KORISpecAttrAccess.h"
+#include "KORSpecAttrKind.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct KORDocumentHolder
+{
+  KORFeatureDocument* document = new KORFeatureDocument;
+  ~KORDocumentHolder() { document->Release(); }
+};
+
+KORISpecAttrKey_var KORDocumentKey(const KORISpecAttrAccess_var& iAccess, const char* iName)
+{
+  KORISpecAttrKey* key = iAccess->GetAttrKey(iName);
+  KORISpecAttrKey_var held(key);
+  if (key)
+    key->Release();
+  return held;
+}
+
+// Early data with octets, one spec object and components, as a label feature keeps them.
+class KORDocumentTestData : public KOREasyEarlyData
+{
+public:
+  ~KORDocumentTestData() override
+  {
+    delete[] _octets;
+    delete _specs;
+    delete _components;
+  }
+  KOREasyEarlyData* Copy(KOREarlySpecAttr*, const char*, int) const override { return new KORDocumentTestData; }
+  const char* GetName() const override { return "Test"; }
+  void StoreValueDescriptions(const char* iAttribute, KOREarlySpecDescription& ioDescription) override
+  {
+    ioDescription.AddAttributeName(iAttribute);
+    ioDescription.AddValueDescription(iAttribute, tk_specobject, 1, "_Creating_Spec", 0);
+    ioDescription.AddValueDescription(iAttribute, tk_component, 1, "_Idents", 1);
+    ioDescription.AddValueDescription(iAttribute, tk_octet, 1, "_Name", 1);
+  }
+  unsigned char* GetOctets(int& oCount) const override
+  {
+    oCount = _count;
+    return _octets;
+  }
+  void SetOctets(unsigned char* iOctets, int iCount) override
+  {
+    delete[] _octets;
+    _octets = iOctets;
+    _count = iCount;
+  }
+  KORListValKORISpecObject_var* GetSpecObjects() const override { return _specs; }
+  void AllocateSpecObjects(int iCount) override
+  {
+    delete _specs;
+    _specs = new KORListValKORISpecObject_var;
+    for (int i = 0; i < iCount; ++i)
+      _specs->Append(KORISpecObject_var());
+  }
+  KORListValKORISpecObject_var* GetComponents() const override { return _components; }
+  void SetComponents(KORListValKORISpecObject_var* iList) override
+  {
+    delete _components;
+    _components = iList;
+  }
+  void AllocateComponents(int) override { SetComponents(new KORListValKORISpecObject_var); }
+
+private:
+  unsigned char* _octets = nullptr;
+  int _count = 0;
+  KORListValKORISpecObject_var* _specs = nullptr;
+  KORListValKORISpecObject_var* _components = nullptr;
+};
+} // namespace
+
+TEST(KORFeatureDocumentTest, FeaturesHaveIdsThatTheNamingContextResolves)
+{
+  KORDocumentHolder holder;
+  KORFeature* pad = holder.document->CreateFeature("Pad", "Pad.1");
+  KORFeature* hole = holder.document->CreateFeature("Hole", "Hole.1");
+  EXPECT_EQ(pad->GetId(), 1);
+  EXPECT_EQ(hole->GetId(), 2);
+  KORILinkableObject_var linkable(static_cast<KORBaseUnknown*>(hole));
+  ASSERT_TRUE(linkable);
+  _SEQUENCE_octet identifier;
+  bool uuid = true;
+  linkable->GetIdentifier(identifier, uuid);
+  EXPECT_EQ(identifier, (_SEQUENCE_octet{9, 2, 0, 0, 0}));
+  EXPECT_FALSE(uuid);
+
+  KORINamingContext_var context(static_cast<KORBaseUnknown*>(holder.document));
+  ASSERT_TRUE(context);
+  KORBaseUnknown* found = context->GetObject_B(identifier, nullptr, "KORISpecObject");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetImpl(0), static_cast<KORBaseUnknown*>(hole));
+  found->Release();
+  EXPECT_EQ(context->GetObject_B(_SEQUENCE_octet{9, 3, 0, 0, 0}, nullptr, "KORISpecObject"), nullptr);
+  EXPECT_EQ(context->GetObject_B(_SEQUENCE_octet{8, 2, 0, 0, 0}, nullptr, "KORISpecObject"), nullptr);
+  EXPECT_EQ(context->GetObject_B(identifier, nullptr, "KORICatalogManager"), nullptr) << "not served";
+  KORIJournalingSpec_var journaling(static_cast<KORBaseUnknown*>(hole));
+  ASSERT_TRUE(journaling);
+  EXPECT_EQ(journaling->GetName(), KORUnicodeString("Hole.1"));
+
+  KORListValKORBaseUnknown_var members;
+  holder.document->ListMembersHere("KORISpecObject", members);
+  EXPECT_EQ(members.Size(), 2);
+  EXPECT_EQ(holder.document->RemoveMember(pad), 1);
+  EXPECT_EQ(holder.document->RemoveMember(pad), 0);
+  context->CreateIndex();
+  context->CreateIndex();
+  context->UnsetIndex();
+  EXPECT_EQ(context->HasIndex(), 1);
+  context->UnsetIndex();
+  context->UnsetIndex();
+  EXPECT_EQ(context->HasIndex(), 0);
+}
+
+TEST(KORFeatureDocumentTest, AttributesAreTypedAndListsGrowByOne)
+{
+  KORDocumentHolder holder;
+  KORFeature* feature = holder.document->CreateFeature("Edge", "E");
+  feature->AddAttribute("_Algo", tk_integer, 0);
+  feature->AddAttribute("_Strategy", tk_string, 0);
+  feature->AddAttribute("_Limits", tk_specobject, 1);
+  KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(feature));
+  ASSERT_TRUE(access);
+  const KORISpecAttrKey_var algo = KORDocumentKey(access, "_Algo");
+  const KORISpecAttrKey_var strategy = KORDocumentKey(access, "_Strategy");
+  const KORISpecAttrKey_var limits = KORDocumentKey(access, "_Limits");
+  ASSERT_TRUE(algo && strategy && limits);
+  EXPECT_FALSE(KORDocumentKey(access, "_Missing"));
+  EXPECT_EQ(access->SetInteger(algo, 1, 0), 1);
+  EXPECT_EQ(access->GetInteger(algo, 0), 1);
+  EXPECT_EQ(access->SetInteger(algo, 1, 1), 0) << "a single value is index 0";
+  EXPECT_EQ(access->SetString(algo, "x", 0), 0) << "wrong kind";
+  EXPECT_EQ(access->SetString(strategy, "AllExactly", 0), 1);
+  EXPECT_EQ(access->GetString(strategy, 0), KORUnicodeString("AllExactly"));
+  KORFeature* other = holder.document->CreateFeature("Pad", "P");
+  EXPECT_EQ(access->SetSpecObject(limits, other, 2), 0) << "no gap in a list";
+  EXPECT_EQ(access->SetSpecObject(limits, other, 1), 1);
+  EXPECT_EQ(access->SetSpecObject(limits, nullptr, 2), 1);
+  EXPECT_EQ(access->GetListSize(limits), 2);
+  KORISpecObject* first = access->GetSpecObject(limits, 1);
+  EXPECT_EQ(first, static_cast<KORISpecObject*>(other));
+  first->Release();
+  EXPECT_EQ(access->GetSpecObject(limits, 2), nullptr);
+  EXPECT_EQ(access->TestAttrKey(limits), 1);
+  KORISpecAttrAccess_var otherAccess(static_cast<KORBaseUnknown*>(other));
+  EXPECT_EQ(otherAccess->TestAttrKey(limits), 0);
+}
+
+TEST(KORFeatureDocumentTest, StartUpsOfAnOpenedCatalogAreFoundAndInstantiated)
+{
+  KORFeatureCatalog::Register("Test.feat", {{"TestEdge", {{"_Algo", tk_integer, 0}, {"_Support", tk_specobject, 0}}}});
+  KORDocumentHolder holder;
+  KORIContainer* container = holder.document;
+  EXPECT_EQ(FindStartUp("KORISpecObject", "TestEdge", "TestEdge", container), nullptr) << "not opened yet";
+  KORICatalogManager_var manager(static_cast<KORBaseUnknown*>(holder.document));
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->OpenCatalog("Missing.feat", "KORIContainer"), nullptr);
+  KORBaseUnknown* opened = manager->OpenCatalog("Test.feat", "KORIContainer");
+  ASSERT_NE(opened, nullptr);
+  opened->Release();
+  KORBaseUnknown* found = FindStartUp("KORISpecObject", "TestEdge", "TestEdge", container);
+  ASSERT_NE(found, nullptr);
+  KORISpecObject_var startUp(found);
+  found->Release();
+  KORListValKORBaseUnknown_var members;
+  holder.document->ListMembersHere(nullptr, members);
+  EXPECT_EQ(members.Size(), 0) << "start-ups are not members";
+  KORISpecObject* instance = startUp->Instanciate("", container);
+  ASSERT_NE(instance, nullptr);
+  KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(instance));
+  EXPECT_TRUE(KORDocumentKey(access, "_Support"));
+  EXPECT_EQ(instance->GetType(), KORUnicodeString("TestEdge"));
+  holder.document->ListMembersHere(nullptr, members);
+  EXPECT_EQ(members.Size(), 1);
+  instance->Release();
+}
+
+TEST(KORFeatureDocumentTest, EarlySpecsKeepTheirValuesInTheirData)
+{
+  KORDocumentHolder holder;
+  auto* feature = new KOREarlySpecAttr("BrpLocation", holder.document);
+  EXPECT_EQ(feature->GetId(), 1);
+  EXPECT_EQ(feature->AddAttribute("data", new KORDocumentTestData, 1, 0, 1), 1);
+  KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(feature));
+  const KORISpecAttrKey_var name = KORDocumentKey(access, "_Name");
+  const KORISpecAttrKey_var creating = KORDocumentKey(access, "_Creating_Spec");
+  const KORISpecAttrKey_var idents = KORDocumentKey(access, "_Idents");
+  ASSERT_TRUE(name && creating && idents);
+  for (unsigned char octet : {'F', 'a', 'c', 'e'})
+    EXPECT_EQ(access->SetOctet(name, octet, access->GetListSize(name) + 1), 1);
+  EXPECT_EQ(access->GetListSize(name), 4);
+  EXPECT_EQ(access->GetOctet(name, 2), 'a');
+  KORFeature* pad = holder.document->CreateFeature("Pad", "Pad.1");
+  EXPECT_EQ(access->GetSpecObject(creating, 0), nullptr);
+  EXPECT_EQ(access->SetSpecObject(creating, pad, 0), 1);
+  KORISpecObject* read = access->GetSpecObject(creating, 0);
+  EXPECT_EQ(read, static_cast<KORISpecObject*>(pad));
+  read->Release();
+  EXPECT_EQ(access->SetSpecObject(idents, pad, 1), 1);
+  EXPECT_EQ(access->SetSpecObject(idents, nullptr, 2), 1);
+  EXPECT_EQ(access->GetListSize(idents), 2);
+  EXPECT_EQ(access->TestAttrKey(name), 1);
+  feature->Release();
+}

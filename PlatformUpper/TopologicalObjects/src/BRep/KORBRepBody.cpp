@@ -1,0 +1,291 @@
+#include "KORBRepBody.h"
+
+#include "KORBRepEdge.h"
+#include "KORBRepFace.h"
+#include "KORBRepShell.h"
+#include "KORBRepVertex.h"
+#include "KORBRepVolume.h"
+#include "KORBRepWire.h"
+#include "KORBody.h"
+#include "KORCell.h"
+#include "TIE_KORBody.h"
+#include "TIE_KORILinkableObject.h"
+
+#include <algorithm>
+
+KORImplementClass(KORBRepBody, Implementation, KORGeometry, TopologicalObjects)
+KORImplementTIE(KORBody, KORBRepBody)
+KORImplementTIE(KORILinkableObject, KORBRepBody)
+
+namespace
+{
+template <class Cell>
+void KORBRepEndCells(std::vector<Cell*>& ioCells)
+{
+  for (Cell* cell : ioCells)
+  {
+    cell->MarkRemoved();
+    cell->Release();
+  }
+  ioCells.clear();
+}
+
+template <class Cell>
+bool KORBRepTakeOut(std::vector<Cell*>& ioCells, const KORCell* iCell)
+{
+  const auto found = std::find(ioCells.begin(), ioCells.end(), iCell);
+  if (found == ioCells.end())
+    return false;
+  Cell* cell = *found;
+  ioCells.erase(found);
+  cell->MarkRemoved();
+  cell->Release();
+  return true;
+}
+} // namespace
+
+KORBRepBody::KORBRepBody(const KORBRepFactory& iFactory) : KORBRepObject(KORBRepFactory(iFactory).NextTag()), _factory(iFactory) {}
+
+KORBRepBody::~KORBRepBody()
+{
+  // Faces first: they hold the loops that name the edges.
+  KORBRepEndCells(_faces);
+  KORBRepEndCells(_volumes);
+  KORBRepEndCells(_edges);
+  KORBRepEndCells(_vertices);
+}
+
+KORBRepBody* KORBRepBody::From(const KORBaseUnknown* iObject)
+{
+  if (!iObject)
+    return nullptr;
+  KORBaseUnknown* implementation = iObject->GetImpl(0);
+  if (!implementation || implementation->GetMetaObject() != MetaObject())
+    return nullptr;
+  return static_cast<KORBRepBody*>(implementation);
+}
+
+KORCell* KORBRepBody::CellFrom(const KORBaseUnknown* iObject)
+{
+  if (!iObject)
+    return nullptr;
+  KORBaseUnknown* implementation = iObject->GetImpl(0);
+  if (!implementation)
+    return nullptr;
+  const KORMetaClass* meta = implementation->GetMetaObject();
+  if (meta == KORBRepVertex::MetaObject())
+    return static_cast<KORBRepVertex*>(implementation);
+  if (meta == KORBRepEdge::MetaObject())
+    return static_cast<KORBRepEdge*>(implementation);
+  if (meta == KORBRepFace::MetaObject())
+    return static_cast<KORBRepFace*>(implementation);
+  if (meta == KORBRepVolume::MetaObject())
+    return static_cast<KORBRepVolume*>(implementation);
+  return nullptr;
+}
+
+KORBRepFace* KORBRepBody::FaceFrom(const KORBaseUnknown* iObject)
+{
+  KORCell* cell = CellFrom(iObject);
+  return cell && cell->GetMetaObject() == KORBRepFace::MetaObject() ? static_cast<KORBRepFace*>(cell) : nullptr;
+}
+
+KORBRepEdge* KORBRepBody::EdgeFrom(const KORBaseUnknown* iObject)
+{
+  KORCell* cell = CellFrom(iObject);
+  return cell && cell->GetMetaObject() == KORBRepEdge::MetaObject() ? static_cast<KORBRepEdge*>(cell) : nullptr;
+}
+
+KORBRepVertex* KORBRepBody::VertexFrom(const KORBaseUnknown* iObject)
+{
+  KORCell* cell = CellFrom(iObject);
+  return cell && cell->GetMetaObject() == KORBRepVertex::MetaObject() ? static_cast<KORBRepVertex*>(cell) : nullptr;
+}
+
+void KORBRepBody::GetBoundingBox(KORMathBox& oBox) const
+{
+  oBox.SetToEmpty();
+  for (const KORBRepVertex* vertex : _vertices)
+    oBox.AddInside(vertex->GetPoint());
+  for (const KORBRepEdge* edge : _edges)
+    oBox.AddInside(edge->GetBox());
+}
+
+long KORBRepBody::GetNumberOfDomains() const { return static_cast<long>(_shells.size() + _wires.size()); }
+
+KORDomain* KORBRepBody::GetDomain(long iNumber) const
+{
+  if (iNumber < 1 || iNumber > GetNumberOfDomains())
+    return nullptr;
+  const auto index = static_cast<size_t>(iNumber - 1);
+  if (index < _shells.size())
+    return _shells[index].get();
+  return _wires[index - _shells.size()].get();
+}
+
+void KORBRepBody::GetCells(KORListPtrKORCell& oCells) const
+{
+  for (KORBRepVolume* volume : _volumes)
+    oCells.Append(volume);
+  for (KORBRepFace* face : _faces)
+    oCells.Append(face);
+  for (KORBRepEdge* edge : _edges)
+    oCells.Append(edge);
+  for (KORBRepVertex* vertex : _vertices)
+    oCells.Append(vertex);
+}
+
+KORBRepBody* KORBRepBody::BodyOf(const KORBaseUnknown* iObject)
+{
+  KORCell* cell = CellFrom(iObject);
+  if (!cell)
+    return nullptr;
+  const KORMetaClass* meta = cell->GetMetaObject();
+  if (meta == KORBRepVertex::MetaObject())
+    return static_cast<KORBRepVertex*>(cell)->GetBody();
+  if (meta == KORBRepEdge::MetaObject())
+    return static_cast<KORBRepEdge*>(cell)->GetBody();
+  if (meta == KORBRepFace::MetaObject())
+    return static_cast<KORBRepFace*>(cell)->GetBody();
+  return static_cast<KORBRepVolume*>(cell)->GetBody();
+}
+
+int KORBRepBody::Contains(const KORCell* iCell) const { return iCell && BodyOf(iCell) == this ? 1 : 0; }
+
+const std::vector<std::pair<KORCell*, short>>& KORBRepBody::GetUpward(const KORCell* iCell) const
+{
+  static const std::vector<std::pair<KORCell*, short>> none;
+  if (!_upwardValid)
+    BuildUpward();
+  const auto found = _upward.find(iCell);
+  return found == _upward.end() ? none : found->second;
+}
+
+void KORBRepBody::BuildUpward() const
+{
+  _upward.clear();
+  for (KORBRepVertex* vertex : _vertices)
+    _upward[vertex];
+  for (KORBRepEdge* edge : _edges)
+  {
+    _upward[edge];
+    if (KORBRepVertex* start = edge->GetBRepVertex(1))
+      _upward[start].emplace_back(edge, -1);
+    if (KORBRepVertex* end = edge->GetBRepVertex(-1))
+      _upward[end].emplace_back(edge, 1);
+  }
+  for (KORBRepFace* face : _faces)
+  {
+    _upward[face];
+    for (int i = 0; i < face->GetNumberOfLoops(); ++i)
+    {
+      for (const auto& [edge, orientation] : face->GetLoop(i)->GetEdges())
+        _upward[edge].emplace_back(face, orientation);
+    }
+  }
+  for (KORBRepVolume* volume : _volumes)
+    _upward[volume];
+  for (const auto& shell : _shells)
+  {
+    if (!shell->GetVolume())
+      continue;
+    for (const auto& [face, orientation] : shell->GetFaces())
+      _upward[face].emplace_back(shell->GetVolume(), orientation);
+  }
+  _upwardValid = true;
+}
+
+KORBRepEdge* KORBRepBody::FindEdgeBetween(const KORBRepFace* iFirst, const KORBRepFace* iSecond) const
+{
+  for (KORBRepEdge* edge : _edges)
+  {
+    bool first = false;
+    bool second = false;
+    for (const auto& [face, orientation] : GetUpward(edge))
+    {
+      first = first || face == iFirst;
+      second = second || face == iSecond;
+    }
+    if (first && second)
+      return edge;
+  }
+  return nullptr;
+}
+
+short KORBRepBody::GetFaceOrientationInShell(const KORBRepFace* iFace) const
+{
+  if (!iFace || iFace->GetBody() != this || !iFace->GetShell())
+    return 0;
+  for (const auto& [face, orientation] : iFace->GetShell()->GetFaces())
+  {
+    if (face == iFace)
+      return orientation;
+  }
+  return 0;
+}
+
+template <class Cell>
+Cell* KORBRepBody::Adopt(Cell* iCell, std::vector<Cell*>& ioCells)
+{
+  iCell->SetBody(this);
+  ioCells.push_back(iCell);
+  _upwardValid = false;
+  return iCell;
+}
+
+KORBRepVertex* KORBRepBody::CreateVertex(const KORMathPoint& iPoint)
+{
+  return Adopt(new KORBRepVertex(_factory.NextTag(), iPoint), _vertices);
+}
+
+KORBRepEdge* KORBRepBody::CreateEdge(KORBRepVertex* iStart, KORBRepVertex* iEnd, const KORBRepCurve& iCurve)
+{
+  return Adopt(new KORBRepEdge(_factory.NextTag(), iStart, iEnd, iCurve), _edges);
+}
+
+KORBRepFace* KORBRepBody::CreateFace(const KORBRepSurface& iSurface, short iOrientation)
+{
+  return Adopt(new KORBRepFace(_factory.NextTag(), iSurface, iOrientation), _faces);
+}
+
+KORBRepVolume* KORBRepBody::CreateVolume() { return Adopt(new KORBRepVolume(_factory.NextTag()), _volumes); }
+
+KORBRepShell* KORBRepBody::CreateShell()
+{
+  _shells.push_back(std::make_unique<KORBRepShell>());
+  _upwardValid = false;
+  return _shells.back().get();
+}
+
+KORBRepWire* KORBRepBody::CreateWire(std::vector<std::pair<KORBRepEdge*, short>> iEdges)
+{
+  _wires.push_back(std::make_unique<KORBRepWire>(std::move(iEdges)));
+  _upwardValid = false;
+  return _wires.back().get();
+}
+
+void KORBRepBody::Remove(KORCell* iCell)
+{
+  if (!iCell)
+    return;
+  if (KORBRepFace* face = FaceFrom(iCell); face && face->GetShell())
+    std::erase_if(face->GetShell()->Faces(), [face](const auto& iEntry) { return iEntry.first == face; });
+  _upwardValid = false;
+  if (KORBRepTakeOut(_faces, iCell) || KORBRepTakeOut(_edges, iCell) || KORBRepTakeOut(_vertices, iCell))
+    return;
+  if (const auto found = std::find(_volumes.begin(), _volumes.end(), iCell); found != _volumes.end())
+  {
+    for (const auto& shell : _shells)
+    {
+      if (shell->GetVolume() == *found)
+        shell->SetVolume(nullptr);
+    }
+    KORBRepTakeOut(_volumes, iCell);
+  }
+}
+
+void KORBRepBody::RemoveShell(KORBRepShell* iShell)
+{
+  std::erase_if(_shells, [iShell](const auto& iOwned) { return iOwned.get() == iShell; });
+  _upwardValid = false;
+}

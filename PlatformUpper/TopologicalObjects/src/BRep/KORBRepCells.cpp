@@ -1,0 +1,198 @@
+#include "KORBRepBody.h"
+#include "KORBRepEdge.h"
+#include "KORBRepFace.h"
+#include "KORBRepShell.h"
+#include "KORBRepVertex.h"
+#include "KORBRepVolume.h"
+#include "KORBody.h"
+#include "KORBoundedCellsIterator.h"
+#include "KORCell.h"
+#include "KOREdge.h"
+#include "KORError.h"
+#include "KORVertex.h"
+#include "TIE_KOREdge.h"
+#include "TIE_KORGeometry.h"
+#include "TIE_KORILinkableObject.h"
+#include "TIE_KORVertex.h"
+
+#include <algorithm>
+
+KORImplementClass(KORBRepVertex, Implementation, KORCell, TopologicalObjects)
+KORImplementClass(KORBRepEdge, Implementation, KORCell, TopologicalObjects)
+KORImplementClass(KORBRepFace, Implementation, KORFace, TopologicalObjects)
+KORImplementClass(KORBRepVolume, Implementation, KORVolume, TopologicalObjects)
+
+KORImplementTIE(KORVertex, KORBRepVertex)
+KORImplementTIE(KOREdge, KORBRepEdge)
+KORImplementTIE(KORILinkableObject, KORBRepVertex)
+KORImplementTIE(KORILinkableObject, KORBRepEdge)
+KORImplementTIE(KORILinkableObject, KORBRepFace)
+KORImplementTIE(KORILinkableObject, KORBRepVolume)
+
+void KORBRepRaiseUnavailable(const char* iOperation)
+{
+  KORInputError error(0x20001);
+  error.SetParameters(2, iOperation, "the B-rep changes only through its operations");
+  error.Throw(__FILE__, __LINE__);
+}
+
+namespace
+{
+// The upward walk of a cell in a body: null when the body is not the cell's.
+KORBoundedCellsIterator* KORBRepUpwardOf(const KORCell* iCell, const KORBRepBody* iOwner, const KORBody* iBody)
+{
+  if (!iOwner || !iBody || KORBRepBody::From(iBody) != iOwner)
+    return nullptr;
+  return new KORBoundedCellsIterator(iOwner->GetUpward(iCell));
+}
+
+// Queries one interface of an object and keeps the answer (one reference).
+template <class Itf>
+Itf* KORBRepQuery(KORBaseUnknown* iObject)
+{
+  void* answer = nullptr;
+  if (iObject->QueryInterface(Itf::ClassId(), &answer) != S_OK)
+    return nullptr;
+  return static_cast<Itf*>(answer);
+}
+} // namespace
+
+// Vertex.
+
+KORBRepVertex::KORBRepVertex(unsigned long iTag, const KORMathPoint& iPoint) : KORBRepObject(iTag), _point(iPoint) {}
+
+KORBRepVertex::~KORBRepVertex() = default;
+
+KORBoundedCellsIterator* KORBRepVertex::CreateBoundedCellsIterator(const KORBody* iBody) const
+{
+  return KORBRepUpwardOf(this, GetBody(), iBody);
+}
+
+void KORBRepVertex::GetBoundingBox(KORMathBox& oBox) const
+{
+  oBox.SetToEmpty();
+  oBox.AddInside(_point);
+}
+
+KORVertex* KORBRepVertex::GetVertexInterface() const
+{
+  if (!_interface && !IsRemoved())
+    _interface = KORBRepQuery<KORVertex>(const_cast<KORBRepVertex*>(this));
+  return _interface;
+}
+
+void KORBRepVertex::MarkRemoved()
+{
+  KORBRepObject::MarkRemoved();
+  if (KORVertex* adapter = std::exchange(_interface, nullptr))
+    adapter->Release();
+}
+
+// Edge.
+
+KORBRepEdge::KORBRepEdge(unsigned long iTag, KORBRepVertex* iStart, KORBRepVertex* iEnd, const KORBRepCurve& iCurve)
+  : KORBRepObject(iTag), _start(iStart), _end(iEnd), _curve(iCurve)
+{
+}
+
+KORBRepEdge::~KORBRepEdge() = default;
+
+KORBoundedCellsIterator* KORBRepEdge::CreateBoundedCellsIterator(const KORBody* iBody) const
+{
+  return KORBRepUpwardOf(this, GetBody(), iBody);
+}
+
+void KORBRepEdge::GetBoundingBox(KORMathBox& oBox) const
+{
+  oBox.SetToEmpty();
+  if (_start)
+    oBox.AddInside(_start->GetPoint());
+  if (_end)
+    oBox.AddInside(_end->GetPoint());
+  if (_curve.kind == KORBRepCurve::Circle)
+  {
+    const KORMathVector diagonal(_curve.radius, _curve.radius, _curve.radius);
+    oBox.AddInside(_curve.center + diagonal);
+    oBox.AddInside(_curve.center - diagonal);
+  }
+}
+
+KOREdge* KORBRepEdge::GetEdgeInterface() const
+{
+  if (!_interface && !IsRemoved())
+    _interface = KORBRepQuery<KOREdge>(const_cast<KORBRepEdge*>(this));
+  return _interface;
+}
+
+KORVertex* KORBRepEdge::GetVertex(short iSide) const
+{
+  KORBRepVertex* vertex = GetBRepVertex(iSide);
+  return vertex ? vertex->GetVertexInterface() : nullptr;
+}
+
+void KORBRepEdge::MarkRemoved()
+{
+  KORBRepObject::MarkRemoved();
+  _start = _end = nullptr;
+  if (KOREdge* adapter = std::exchange(_interface, nullptr))
+    adapter->Release();
+}
+
+// Face.
+
+KORBRepFace::KORBRepFace(unsigned long iTag, const KORBRepSurface& iSurface, short iOrientation)
+  : KORBRepObject(iTag), _surface(iSurface), _orientation(iOrientation < 0 ? -1 : 1)
+{
+}
+
+KORBRepFace::~KORBRepFace() = default;
+
+KORBoundedCellsIterator* KORBRepFace::CreateBoundedCellsIterator(const KORBody* iBody) const
+{
+  return KORBRepUpwardOf(this, GetBody(), iBody);
+}
+
+void KORBRepFace::GetBoundingBox(KORMathBox& oBox) const
+{
+  oBox.SetToEmpty();
+  for (const auto& loop : _loops)
+  {
+    for (const auto& [edge, orientation] : loop->GetEdges())
+      oBox.AddInside(edge->GetBox());
+  }
+}
+
+void KORBRepFace::AddLoop(std::vector<std::pair<KORBRepEdge*, short>> iEdges)
+{
+  _loops.push_back(std::make_unique<KORBRepLoop>(std::move(iEdges)));
+}
+
+void KORBRepFace::MarkRemoved()
+{
+  KORBRepObject::MarkRemoved();
+  _loops.clear();
+  _shell = nullptr;
+}
+
+// Volume.
+
+KORBRepVolume::KORBRepVolume(unsigned long iTag) : KORBRepObject(iTag) {}
+
+KORBRepVolume::~KORBRepVolume() = default;
+
+KORBoundedCellsIterator* KORBRepVolume::CreateBoundedCellsIterator(const KORBody* iBody) const
+{
+  return KORBRepUpwardOf(this, GetBody(), iBody);
+}
+
+void KORBRepVolume::GetBoundingBox(KORMathBox& oBox) const
+{
+  oBox.SetToEmpty();
+  for (const KORBRepShell* shell : _shells)
+  {
+    for (const auto& [face, orientation] : shell->GetFaces())
+      oBox.AddInside(face->GetBox());
+  }
+}
+
+void KORBRepVolume::RemoveShell(KORBRepShell* iShell) { std::erase(_shells, iShell); }
