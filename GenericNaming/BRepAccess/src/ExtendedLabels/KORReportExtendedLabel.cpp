@@ -94,11 +94,12 @@ KORString* KORReportSelect::ReadSubLabel(int iPos, const KORString* iLabel)
 int KORReportSelect::NextLabel(int& ioPos, const KORString* iLabel)
 {
   const int count = ReadInteger(ioPos, iLabel);
-  if (!NextInteger(ioPos, iLabel))
+  int pos = ioPos;
+  if (!NextInteger(pos, iLabel))
     KORReportRaise(KORReportInternalError, 0x20001);
-  if (count < 0 || count > KORLabelLeft(iLabel->GetText(), ioPos))
+  if (count < 0 || count > KORLabelLeft(iLabel->GetText(), pos))
     KORReportRaise(KORReportInputError, 0x20001);
-  ioPos += count;
+  ioPos = pos + count;
   return ioPos < iLabel->GetLengthInChar() ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "KORNamingPrintable.h"
 #include "KORReportErrors.h"
 #include "KORReportGNAccess.h"
+#include "KORReportHolders.h"
 #include "KORReportIRedge.h"
 #include "KORReportRsur.h"
 
@@ -14,17 +15,11 @@ namespace
 const char* const KORStrategyNames[] = {"None", "AtLeastOneNoSharedIncluded", "AllPartiallySharedIncluded",
                                         "AllOrientedIncluded", "AllExactly"};
 
-struct KORLabelStringsDeleter
-{
-  void operator()(KORListPtrKORString* iList) const { KORReportSelect::DeleteStrings(iList); }
-};
-using KORLabelStringsHolder = std::unique_ptr<KORListPtrKORString, KORLabelStringsDeleter>;
-
 // The support label of a face's extended label, as a new string.
 KORString* KORLabelFaceSupport(const KORString& iFaceLabel)
 {
   KORReportRsur face(&iFaceLabel);
-  KORLabelStringsHolder supports(face.GetSupportLabel());
+  KORReportStringsHolder supports(face.GetSupportLabel());
   if (!supports || supports->Size() == 0 || !(*supports)[1])
     KORReportRaise(KORReportInputError, 0x20001);
   return new KORString(*(*supports)[1]);
@@ -35,7 +30,7 @@ KORListPtrKORString* KORLabelFaceSupports(const KORListValKORString& iFaceLabels
 {
   if (iFaceLabels.Size() == 0)
     return nullptr;
-  KORLabelStringsHolder supports(new KORListPtrKORString());
+  KORReportStringsHolder supports(new KORListPtrKORString());
   for (const KORString& faceLabel : iFaceLabels)
     supports->Append(KORLabelFaceSupport(faceLabel));
   return supports.release();
@@ -62,7 +57,7 @@ KORString* BuildRsurLabel(KORString iFaceLabel, KORListValKORString iLimitFaceLa
 {
   if (iFlag == KORReportPartition::None && iLimitFaceLabels.Size() != 0)
     KORReportRaise(KORReportInputError, 0x20001);
-  KORLabelStringsHolder limits(KORLabelFaceSupports(iLimitFaceLabels));
+  KORReportStringsHolder limits(KORLabelFaceSupports(iLimitFaceLabels));
   std::unique_ptr<KORString> support(KORLabelFaceSupport(iFaceLabel));
   KORReportRsur face(support.get(), limits.get(), iFlag);
   return face.GetExtendedLabel();
@@ -73,8 +68,8 @@ KORString* BuildIRedgeLabel(KORString iFace1Label, KORString iFace2Label, KORLis
 {
   if (iFlag == KORReportPartition::None && (iLimit1FaceLabels.Size() != 0 || iLimit2FaceLabels.Size() != 0))
     KORReportRaise(KORReportInputError, 0x20001);
-  KORLabelStringsHolder limits1(KORLabelFaceSupports(iLimit1FaceLabels));
-  KORLabelStringsHolder limits2(KORLabelFaceSupports(iLimit2FaceLabels));
+  KORReportStringsHolder limits1(KORLabelFaceSupports(iLimit1FaceLabels));
+  KORReportStringsHolder limits2(KORLabelFaceSupports(iLimit2FaceLabels));
   KORReportIRedge edge(&iFace1Label, &iFace2Label, limits1.get(), limits2.get(), iFlag);
   return edge.GetExtendedLabel();
 }

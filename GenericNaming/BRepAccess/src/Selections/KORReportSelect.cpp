@@ -5,6 +5,7 @@
 #include "KORBrpOctetEncoders.h"
 #include "KORBrpScope.h"
 #include "KORReportErrors.h"
+#include "KORReportHolders.h"
 #include "KORReportLevels.h"
 #include "KORReportTopoAccess.h"
 
@@ -13,23 +14,6 @@
 
 namespace
 {
-// Erases a label built from a support string when it goes out of use.
-struct KORSelectLabelEraser
-{
-  void operator()(KORBrpLocation* iLabel) const
-  {
-    if (iLabel)
-      iLabel->Erase();
-  }
-};
-using KORSelectLabelHolder = std::unique_ptr<KORBrpLocation, KORSelectLabelEraser>;
-
-struct KORSelectStringsDeleter
-{
-  void operator()(KORListPtrKORString* iList) const { KORReportSelect::DeleteStrings(iList); }
-};
-using KORSelectStringsHolder = std::unique_ptr<KORListPtrKORString, KORSelectStringsDeleter>;
-
 // The supports of faces and boundary edges are plain labels; those of the other classes are extended
 // labels of other selections.
 bool KORSelectSupportsAreLabels(const KORReportSelect& iSelect)
@@ -190,7 +174,7 @@ KORRawCollint KORReportSelect::GetNecessarySpec()
   if (level >= 1)
     std::cout << "-----> KORReportSelect::GetNecessarySpec <-----" << std::endl;
   const bool labels = KORSelectSupportsAreLabels(*this);
-  KORSelectStringsHolder supports(GetSupportLabel());
+  KORReportStringsHolder supports(GetSupportLabel());
   if (!supports)
     KORReportRaise(KORReportInputError, 0x20001);
   KORRawCollint result;
@@ -200,7 +184,7 @@ KORRawCollint KORReportSelect::GetNecessarySpec()
       KORReportRaise(KORReportInternalError, 0x20001);
     if (labels)
     {
-      KORSelectLabelHolder label(KORBrpLocation::BuildFrom(*support));
+      KORReportLabelHolder label(KORBrpLocation::BuildFrom(*support));
       if (!label)
         KORReportRaise(KORReportInternalError, 0x20001);
       KORSelectCollectSpecIds(label.get(), result);
@@ -232,7 +216,7 @@ int KORReportSelect::IsImpactedBy(int iSpecId) const
   if (level >= 1)
     std::cout << "-----> KORReportSelect::IsImpactedBy <-----" << std::endl;
   const bool labels = KORSelectSupportsAreLabels(*this);
-  KORSelectStringsHolder supports(GetSupportLabel());
+  KORReportStringsHolder supports(GetSupportLabel());
   if (!supports)
     KORReportRaise(KORReportInputError, 0x20001);
   const _SEQUENCE_octet specId = KORBrpWrite(static_cast<long>(iSpecId));
@@ -244,7 +228,7 @@ int KORReportSelect::IsImpactedBy(int iSpecId) const
       KORReportRaise(KORReportInternalError, 0x20001);
     if (labels)
     {
-      KORSelectLabelHolder label(KORBrpLocation::BuildFrom(*support));
+      KORReportLabelHolder label(KORBrpLocation::BuildFrom(*support));
       if (!label)
         KORReportRaise(KORReportInternalError, 0x20001);
       KORBrpLocation* after = nullptr;
