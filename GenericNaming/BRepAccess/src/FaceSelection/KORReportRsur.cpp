@@ -5,6 +5,7 @@
 #include "KORReportErrors.h"
 #include "KORReportFsurPartition.h"
 #include "KORReportGNAccess.h"
+#include "KORReportHolders.h"
 #include "KORReportLabelServices.h"
 #include "KORReportLevels.h"
 #include "KORReportTopoAccess.h"
@@ -80,8 +81,7 @@ KORReportRsur::KORReportRsur(const KORString* iLabel)
       KORReportRaise(KORReportInternalError, 0x20001);
     if (_flag != KORReportPartition::None)
     {
-      std::unique_ptr<KORListPtrKORString, void (*)(KORListPtrKORString*)> limits(new KORListPtrKORString(),
-                                                                                 DeleteStrings);
+      KORReportStringsHolder limits(new KORListPtrKORString());
       do
         limits->Append(ReadSubLabel(pos, iLabel));
       while (NextLabel(pos, iLabel));
@@ -113,8 +113,7 @@ KORReportRsur::KORReportRsur(const _SEQUENCE_octet* iLabel)
     // A strategy holds limits, and None none: anything else is not a face label.
     if ((_flag == KORReportPartition::None) != (pos == end))
       KORReportRaise(KORReportInputError, 0x20001);
-    std::unique_ptr<KORListPtrKORString, void (*)(KORListPtrKORString*)> limits(new KORListPtrKORString(),
-                                                                               DeleteStrings);
+    KORReportStringsHolder limits(new KORListPtrKORString());
     while (pos < end)
     {
       KORBrpLocation* limit = KORBrpLocation::BuildFrom(ReadOctetSubLabel(*iLabel, pos, end));
@@ -400,8 +399,7 @@ struct KORRsurSupportParts
 KORRsurSupportParts KORRsurEditSupport(const KORReportRsur& iFace)
 {
   KORRsurSupportParts parts;
-  std::unique_ptr<KORListPtrKORString, void (*)(KORListPtrKORString*)> supports(iFace.GetSupportLabel(),
-                                                                               KORReportSelect::DeleteStrings);
+  KORReportStringsHolder supports(iFace.GetSupportLabel());
   if (!supports || supports->Size() == 0 || !(*supports)[1])
     KORReportRaise(KORReportInputError, 0x20001);
   KORReportGNAccess::EditGNLabel(*(*supports)[1], parts.specId, parts.fathers, parts.name);
