@@ -2,6 +2,7 @@
 
 #include "KORBrpObject.h"
 #include "KORReportErrors.h"
+#include "KORReportRsurShared.h"
 #include "KORReportGNAccess.h"
 #include "KORReportLevels.h"
 #include "KORReportTopoAccess.h"
@@ -45,11 +46,7 @@ KORReportFsur::KORReportFsur(KORBaseUnknown_var iElement, KORBrpScope* iScope)
   }
   KORListPtrKORBrpObject nodes;
   if (!KORReportGNAccess::FindNodes(iScope, iElement, nodes) || nodes.Size() == 0)
-  {
-    KORReportGNGraphError error(0x20001);
-    error.PutTopo();
-    error.Throw(__FILE__, __LINE__);
-  }
+    KORRsurRaiseNoNode(__FILE__, __LINE__);
   PutTopoElts(KORReportGNAccess::GetTopoElts(nodes));
   _supportLabel = nodes[1] ? nodes[1]->GetLocation() : nullptr;
   if (!_supportLabel)

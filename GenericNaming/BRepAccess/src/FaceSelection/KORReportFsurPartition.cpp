@@ -6,6 +6,7 @@
 #include "KORCell.h"
 #include "KORDomain.h"
 #include "KORReportErrors.h"
+#include "KORReportRsurShared.h"
 #include "KORReportFedgePartition.h"
 #include "KORReportGNAccess.h"
 #include "KORReportLevels.h"
@@ -153,11 +154,7 @@ void KORReportFsurPartition::EvalLimits(KORBrpScope* iScope, const KORBaseUnknow
   {
     KORBrpObject* node = KORReportGNAccess::FindFsurNodes(iScope, cell);
     if (!node)
-    {
-      KORReportGNGraphError error(0x20001);
-      error.PutTopo();
-      error.Throw(__FILE__, __LINE__);
-    }
+      KORRsurRaiseNoNode(__FILE__, __LINE__);
     _limits.Append(node);
   }
   SimplifyLimits();

@@ -3,6 +3,7 @@
 #include "KORBrpObject.h"
 #include "KORBrpScope.h"
 #include "KORReportErrors.h"
+#include "KORReportRsurShared.h"
 #include "KORReportFsurPartition.h"
 #include "KORReportGNAccess.h"
 #include "KORReportHolders.h"
@@ -90,8 +91,7 @@ KORReportRsur::KORReportRsur(const KORString* iLabel)
   }
   catch (...)
   {
-    KORRsurEraseLabel(_supportLabel);
-    _limits.Reset();
+    KORRsurForget(_supportLabel, _limits);
     throw;
   }
   if (level >= 3)
@@ -126,8 +126,7 @@ KORReportRsur::KORReportRsur(const _SEQUENCE_octet* iLabel)
   }
   catch (...)
   {
-    KORRsurEraseLabel(_supportLabel);
-    _limits.Reset();
+    KORRsurForget(_supportLabel, _limits);
     throw;
   }
 }
@@ -148,8 +147,7 @@ KORReportRsur::KORReportRsur(KORString* iSupportLabel, KORListPtrKORString* iLim
   }
   catch (...)
   {
-    KORRsurEraseLabel(_supportLabel);
-    _limits.Reset();
+    KORRsurForget(_supportLabel, _limits);
     throw;
   }
 }
@@ -171,8 +169,7 @@ KORReportRsur::KORReportRsur(KORListPtrKORBrpObject* iNodes, KORReportFsurPartit
   catch (...)
   {
     DeleteTopoElts();
-    KORRsurEraseLabel(_supportLabel);
-    _limits.Reset();
+    KORRsurForget(_supportLabel, _limits);
     throw;
   }
 }
@@ -195,11 +192,7 @@ KORReportRsur::KORReportRsur(KORBaseUnknown_var iFace, KORBrpScope* iScope)
     }
     KORListPtrKORBrpObject nodes;
     if (!KORReportGNAccess::FindNodes(iScope, iFace, nodes) || nodes.Size() == 0)
-    {
-      KORReportGNGraphError error(0x20001);
-      error.PutTopo();
-      error.Throw(__FILE__, __LINE__);
-    }
+      KORRsurRaiseNoNode(__FILE__, __LINE__);
     partition = std::make_unique<KORReportFsurPartition>();
     partition->EvalInSelectingContext(iScope, nodes, iFace, 5);
     PutTopoElts(new KORListValKORBaseUnknown_var(partition->GetSubElts()));
@@ -215,8 +208,7 @@ KORReportRsur::KORReportRsur(KORBaseUnknown_var iFace, KORBrpScope* iScope)
   catch (...)
   {
     DeleteTopoElts();
-    KORRsurEraseLabel(_supportLabel);
-    _limits.Reset();
+    KORRsurForget(_supportLabel, _limits);
     throw;
   }
   if (ReportTrace(-1) >= 2)

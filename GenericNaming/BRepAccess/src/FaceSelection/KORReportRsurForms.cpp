@@ -8,6 +8,7 @@
 #include "KORNamingAtom.h"
 #include "KORNamingEtiquette.h"
 #include "KORReportErrors.h"
+#include "KORReportRsurShared.h"
 #include "KORReportLabelServices.h"
 #include "KORReportLevels.h"
 
@@ -83,10 +84,7 @@ KORReportRsur::KORReportRsur(const KORNamingReference* iReference, KORINamingCon
   }
   catch (...)
   {
-    if (_supportLabel)
-      _supportLabel->Erase();
-    _supportLabel = nullptr;
-    _limits.Reset();
+    KORRsurForget(_supportLabel, _limits);
     throw;
   }
 }
@@ -204,10 +202,7 @@ KORReportRsur::KORReportRsur(KORISpecObject_var iFeature)
   }
   catch (...)
   {
-    if (_supportLabel)
-      _supportLabel->Erase();
-    _supportLabel = nullptr;
-    _limits.Reset();
+    KORRsurForget(_supportLabel, _limits);
     throw;
   }
   if (level >= 3)

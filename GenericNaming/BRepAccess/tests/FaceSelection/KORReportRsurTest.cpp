@@ -1,3 +1,4 @@
+#include "KORFaceSceneTestSupport.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORINamingContext.h"
@@ -27,20 +28,6 @@ std::string KORRsurPlainLabel(long iSpecId)
 std::string KORRsurField(const std::string& iLabel)
 {
   return std::to_string(iLabel.size()) + "." + iLabel;
-}
-
-template <class Error, class Call>
-unsigned int KORRsurRaised(Call&& iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const Error& iError)
-  {
-    return iError.GetId();
-  }
-  return 0;
 }
 
 std::vector<unsigned char> KORRsurBytes(const _SEQUENCE_octet& iOctets)
@@ -95,16 +82,16 @@ TEST(KORReportRsur, TextFlagsAreCheckedAgainstTheLimits)
   for (const Case& item : cases)
   {
     const KORString text(item.text);
-    EXPECT_EQ(KORRsurRaised<KORReportInputError>([&] { KORReportRsur face(&text); }), item.input) << item.text;
-    EXPECT_EQ(KORRsurRaised<KORReportInternalError>([&] { KORReportRsur face(&text); }), item.internal)
+    EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { KORReportRsur face(&text); }), item.input) << item.text;
+    EXPECT_EQ(KORFaceRaised<KORReportInternalError>([&] { KORReportRsur face(&text); }), item.internal)
       << item.text;
   }
   const KORString limited("1.S." + support + "2." + limit);
   KORReportRsur face(&limited);
   EXPECT_EQ(face.GetFlag(), KORReportPartition::AllPartiallySharedIncluded);
-  EXPECT_EQ(KORRsurRaised<KORReportInputError>([&] { KORReportFsur support(&limited); }), 0x20001u);
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { KORReportFsur support(&limited); }), 0x20001u);
   std::unique_ptr<_SEQUENCE_octet> octets(face.GetExtendedLabelSequence());
-  EXPECT_EQ(KORRsurRaised<KORReportInputError>([&] { KORReportFsur support(octets.get()); }), 0x20001u);
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { KORReportFsur support(octets.get()); }), 0x20001u);
 }
 
 // Every count of the octet form stays within what is left; a flag and its limits agree.
@@ -116,7 +103,7 @@ TEST(KORReportRsur, OctetReaderStaysInsideTheSequence)
   const std::vector<unsigned char> bytes = KORRsurBytes(*octets);
   const auto read = [](std::vector<unsigned char> iBytes) {
     const _SEQUENCE_octet sequence(static_cast<unsigned long>(iBytes.size()), iBytes.data());
-    return KORRsurRaised<KORReportInputError>([&] { KORReportRsur face(&sequence); });
+    return KORFaceRaised<KORReportInputError>([&] { KORReportRsur face(&sequence); });
   };
   EXPECT_EQ(read(bytes), 0u);
   for (size_t cut : {size_t(0), size_t(5), size_t(8), size_t(20), bytes.size() - 1})
@@ -194,9 +181,9 @@ TEST(KORReportRsur, LabelsAndEqualityFollowSupportFlagAndLimits)
   EXPECT_EQ(plain.IsEqual(&elsewhere), 0);
   EXPECT_EQ(plain.IsEqual(nullptr), 0);
   KORReportRsur empty;
-  EXPECT_EQ(KORRsurRaised<KORReportInputError>([&] { plain.IsEqual(&empty); }), 0x20001u);
-  EXPECT_EQ(KORRsurRaised<KORReportInputError>([&] { delete empty.GetExtendedLabel(); }), 0x20001u);
-  EXPECT_EQ(KORRsurRaised<KORReportInputError>([&] { KORReportRsur none(nullptr, nullptr, KORReportPartition::None); }),
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { plain.IsEqual(&empty); }), 0x20001u);
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { delete empty.GetExtendedLabel(); }), 0x20001u);
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { KORReportRsur none(nullptr, nullptr, KORReportPartition::None); }),
             0x20001u);
   EXPECT_EQ(empty.GetOrientations(nullptr), nullptr);
 
