@@ -5,6 +5,8 @@
 #include "KORBrpObject.h"
 #include "KORCell.h"
 #include "KORDomain.h"
+#include "KOREdge.h"
+#include "KORReportBRedgePartition.h"
 #include "KORReportErrors.h"
 #include "KORReportRsurShared.h"
 #include "KORReportFedgePartition.h"
@@ -83,7 +85,9 @@ int KORFsurEdgeOrientation(const KORBody* iBody, const KORCell* iEdge)
     for (long i = 1; i <= domain->GetNumberOfCells(); ++i)
     {
       short orientation = 0;
-      if (static_cast<const KORCell*>(domain->GetCell(i, orientation)) == iEdge)
+      KOREdge* edge = domain->GetCell(i, orientation);
+      const KORCell_var cell(static_cast<KORBaseUnknown*>(edge));
+      if (edge && static_cast<const KORCell*>(cell) == iEdge)
         return orientation;
     }
   }
@@ -311,7 +315,8 @@ KORListPtrKORReportPartition* KORReportFsurPartition::Intersect(const KORBaseUnk
   if (failed || edges->Size() == 0)
   {
     KORListValKORBaseUnknown_var faces(GetSubElts());
-    faces.Append(iOther.GetSubElts());
+    for (const KORBaseUnknown_var& face : iOther.GetSubElts())
+      faces.Append(face);
     KORReportConnexityError error(0x20003, nlsReportConnexityError, nlsGenericNamingErrorCatalog);
     error.PutList(faces);
     error.Throw(__FILE__, __LINE__);

@@ -167,14 +167,12 @@ void KORBrpAnalyseImpact(KORISpecAttrAccess* iFeature, KORListPtrKORBaseUnknown&
 {
   if (!iFeature)
     return;
-  const KORISpecObject_var self(iFeature);
   if (iVisited && !iVisited->Insert(const_cast<void*>(KORBrpIdentity(iFeature))))
     return;
   std::vector<KORISpecObject_var> referred;
   KORBrpReferredFeatures(iFeature, referred);
+  // The feature itself is not marked: a label that the walk meets again gives what it comes from.
   std::unordered_set<const void*> walked;
-  if (self)
-    walked.insert(KORBrpIdentity(self));
   for (const KORISpecObject_var& object : referred)
   {
     if (KORBrpIsLabelFeature(object->GetType().ConvertToChar()) && walked.insert(KORBrpIdentity(object)).second)

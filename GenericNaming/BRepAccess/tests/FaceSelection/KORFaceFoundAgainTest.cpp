@@ -112,9 +112,17 @@ TEST_F(KORFaceFoundAgainTest, SplitFaceGivesBothHalves)
       away = edge;
   }
   ASSERT_TRUE(away);
+  // The fillet trims the faces at the ends of its edge, a half among them: the halves are the faces
+  // standing where they stood in the shell.
+  std::vector<int> places;
+  for (int i = 0; i < NbShellFaces(); ++i)
+    if (std::count(halves.begin(), halves.end(), ShellFace(i)->GetPersistentTag()))
+      places.push_back(i);
+  ASSERT_EQ(places.size(), 2u);
   Operate([&](KORTOVJournalList* iJournal) { KORBRepOperations::FilletEdge(_body, away, 1., iJournal); });
-  EXPECT_EQ(Found(after->GetText()), halves);
-  EXPECT_EQ(Found(before), halves);
+  const std::vector<unsigned long> trimmed = Tags({ShellFace(places[0]), ShellFace(places[1])});
+  EXPECT_EQ(Found(after->GetText()), trimmed);
+  EXPECT_EQ(Found(before), trimmed);
 }
 
 // Split twice with the middle strip removed: the two outer strips, not connected.

@@ -41,7 +41,7 @@ struct KORRsurDocument
   KORRsurDocument()
   {
     for (int i = 1; i <= 12; ++i)
-      document->CreateFeature("Pad", "Pad");
+      document->CreateFeature("Pad", ("Pad." + std::to_string(i)).c_str());
   }
   ~KORRsurDocument() { document->Release(); }
   KORRsurDocument(const KORRsurDocument&) = delete;
@@ -82,9 +82,22 @@ TEST(KORReportRsur, TextFlagsAreCheckedAgainstTheLimits)
   for (const Case& item : cases)
   {
     const KORString text(item.text);
-    EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { KORReportRsur face(&text); }), item.input) << item.text;
-    EXPECT_EQ(KORFaceRaised<KORReportInternalError>([&] { KORReportRsur face(&text); }), item.internal)
-      << item.text;
+    unsigned int input = 0;
+    unsigned int internal = 0;
+    try
+    {
+      KORReportRsur face(&text);
+    }
+    catch (const KORReportInputError& iError)
+    {
+      input = iError.GetId();
+    }
+    catch (const KORReportInternalError& iError)
+    {
+      internal = iError.GetId();
+    }
+    EXPECT_EQ(input, item.input) << item.text;
+    EXPECT_EQ(internal, item.internal) << item.text;
   }
   const KORString limited("1.S." + support + "2." + limit);
   KORReportRsur face(&limited);
@@ -116,8 +129,9 @@ TEST(KORReportRsur, OctetReaderStaysInsideTheSequence)
   EXPECT_EQ(read(negative), 0x20001u);
   // Flag None with a limit after it, and flag 1 without one.
   std::vector<unsigned char> noneWithLimit = bytes;
-  const size_t flagAt = 10 + KORRsurPlainLabel(12).size();
-  std::unique_ptr<KORString> plain(face.GetExtendedLabel());
+  const KORString none("1.S." + KORRsurField(KORRsurPlainLabel(12)) + "0.");
+  std::unique_ptr<_SEQUENCE_octet> noneOctets(KORReportRsur(&none).GetExtendedLabelSequence());
+  const size_t flagAt = noneOctets->length() - 4;
   for (size_t i = 0; i < 4; ++i)
     noneWithLimit[flagAt + i] = 0;
   EXPECT_EQ(read(noneWithLimit), 0x20001u);
