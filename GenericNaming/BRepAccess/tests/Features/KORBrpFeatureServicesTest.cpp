@@ -1,5 +1,6 @@
 #include "KORBrpFeatureServices.h"
 #include "KORBrpHashTable.h"
+#include "KORBrpObject.h"
 #include "KORFaceSceneTestSupport.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
@@ -113,8 +114,17 @@ TEST_F(KORBrpTraceTest, TracesFollowTheKeptNodes)
   KORListPtrKORBrpObject traced;
   KORBrpTraceInScope(box, fillet, traced);
   EXPECT_GT(traced.Size(), 0);
+  std::set<KORBrpObject*> inFillet;
+  for (int i = 1; i <= fillet->GetNbNodes(); ++i)
+    inFillet.insert(fillet->GetNode(i));
   for (KORBrpObject* node : traced)
-    EXPECT_EQ(fillet->GetNode(fillet->GetCreatedNodes().Size() ? 1 : 1) != nullptr, true);
+  {
+    EXPECT_TRUE(inFillet.count(node));
+    bool descends = false;
+    for (KORBrpObject* kept : here)
+      descends = descends || node->IsDescendantOf(kept);
+    EXPECT_TRUE(descends);
+  }
   KORListPtrKORBrpObject fromNode;
   KORBrpTraceInScope(here[1], box, fromNode);
   EXPECT_GE(fromNode.Size(), 1);
