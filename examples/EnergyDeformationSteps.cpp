@@ -54,8 +54,8 @@ void ShowEnergyDeformation(KORNurbsSurface* iSheet)
   iSheet->EvalPoint(middle, reached);
   std::printf("Bicubic sheet of %ld x %ld poles as a deformable model, its middle moved 0.2 along the normal "
               "(solve %d): distance of the written-back sheet to the target %.3g\n",
-              iSheet->GetKnotVectorU()->GetNumberOfControlPoints(), iSheet->GetKnotVectorV()->GetNumberOfControlPoints(),
-              rtn, reached.DistanceTo(target));
+              static_cast<long>(iSheet->GetKnotVectorU()->GetNumberOfControlPoints()),
+              static_cast<long>(iSheet->GetKnotVectorV()->GetNumberOfControlPoints()), rtn, reached.DistanceTo(target));
   int deleteErr = 0;
   DM_delete_dmod(deleteErr, model);
 }

@@ -82,6 +82,8 @@ int DS_dmod::extrapolate()
 
 void DS_dmod::shift_domain(const double* offset, int walk_flag)
 {
+  if (!offset)
+    return;
   ds_walk_dmods(this, walk_flag, [offset](DS_dmod* m) {
     m->pfunc->shift_domain(offset);
     DS_cstrn::shift_domain_all(m->cstrns, offset, m);

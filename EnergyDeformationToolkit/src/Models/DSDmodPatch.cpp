@@ -2,7 +2,7 @@
 #include "DS_surface_dmod.h"
 
 #include "DM_exception.h"
-#include "DSSupportCallbacks.h"
+#include "DMErrorFrame.h"
 #include "DS_curve_cstrn.h"
 #include "DS_point_cstrn.h"
 #include "DS_pfunc.h"
@@ -48,8 +48,8 @@ DS_dmod* DS_surface_dmod::make_patch(void* entity, double* min_pt, double* max_p
     auto* c = new DS_curve_cstrn(patch.get(), this, curve, nullptr, nullptr, seam_data ? seam_data[i] : nullptr,
                                  ds_src_seam, segments, params, kSeamBehavior, 1.0, *next_tag, nullptr);
     ++*next_tag;
-    mmgr_delete_double_array(params);
-    mmgr_delete_int_array(cont);
+    DM_free(params);
+    DM_free(cont);
     if (c->type_id == ds_failed_cstrn)
     {
       delete c;

@@ -442,6 +442,8 @@ void DS_dmod::give_up()
 
 int DS_dmod::solve(int iter_count, int walk_flag, double max_move_sq)
 {
+  if (!pfunc || !eqns)
+    return -1;
   int i = 0, result = 0, conv = 0;
   for (;;)
   {

@@ -212,7 +212,10 @@ TEST(DS_link_mesh, JointSolveEqualsTheCombinedKktSolve)
     for (int c = 0; c < 3; ++c)
       EXPECT_NEAR(qa[c], qb[c], 1e-9);
   }
+  // Each member goes alone: deleting the base leaves b outside any mesh.
   delete a;
+  EXPECT_EQ(b->link_mesh, nullptr);
+  delete b;
 }
 
 // Deleting the middle of a chain A-B-C takes B out with both its links: A and C stay, unlinked, and solve.

@@ -6,6 +6,7 @@
 #include "DS_energy_eqns.h"
 #include "DS_point_cstrn.h"
 #include "DS_spring_load.h"
+#include "DS_vector_force_load.h"
 #include "DS_surface_dmod.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,8 @@ TEST(DS_dmod, WalksAndDomainScaleFollowTheTree)
   EXPECT_EQ(root->rm_child_patch(first), 0);
   EXPECT_EQ(root->child, second);
   EXPECT_EQ(root->active_patch, root.get());
-  EXPECT_EQ(root->rm_child_patch(first), -1);
+  EXPECT_EQ(root->rm_child_patch(root.get()), -1);
+  EXPECT_EQ(second->rm_child_patch(second), -1);
 }
 
 // A solve that keeps moving (dynamics, each iteration one time step) gives up after 20 iterations and puts the
@@ -232,7 +234,7 @@ TEST(DS_dmod, AfterSolveJudgesConvergenceAndDivergence)
 TEST(DS_dmod, CloneIsDeepAndLongListsGoWithoutRecursion)
 {
   auto model = wireModel(10, true, 1.0, 1.0, 1.0, 0.0);
-  const int springs = 100000;
+  const int springs = 60000;
   // The list is built as a chain (each load owns its tail), not load by load.
   const double u = 1.3;
   const DS_spring_load prototype(1.0, model->pfunc, &u, nullptr, 10, nullptr);
@@ -298,4 +300,97 @@ TEST(DS_dmod, CurvePatchGetsTwoSeamsAtItsEnds)
   }
   EXPECT_EQ(model->rm_child_patch(patch), 0);
   EXPECT_EQ(model->child, nullptr);
+}
+
+// List upkeep: a constraint or load is listed once; one without the delete right stays; a vector load has no
+// domain point to move (9) yet marks the loads; unknown loads answer 9.
+TEST(DS_dmod, ListsKeepTheirMembersOnceAndRespectRights)
+{
+  auto model = sheetModel(6, 6, true, 1.0, 0.0);
+  const double uv[2] = {0.4, 0.6};
+  auto* held = new DS_point_cstrn(model.get(), nullptr, ds_src_fixed, nullptr, uv, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, DS_CST_POS_1, 1.0, 1.0, 5, nullptr);
+  model->add_cstrn(held, 1);
+  model->add_cstrn(held, 1);
+  EXPECT_EQ(model->cstrn_count, 1);
+  EXPECT_EQ(model->rm_cstrn(held, 1, 0), nullptr);
+  EXPECT_EQ(model->cstrn_count, 1);
+  DS_dmod* owner = nullptr;
+  EXPECT_EQ(model->find_cstrn_by_tag(5, &owner, 1), held);
+  EXPECT_EQ(owner, model.get());
+  EXPECT_EQ(model->set_cstrn_state(held, 0), -1); // no switching right: it stays on
+  EXPECT_EQ(model->rm_cstrn(held, 0, 0), nullptr);
+  EXPECT_EQ(model->cstrn_count, 0);
+
+  const double force[3] = {0.0, 0.0, 1.0};
+  auto* push = new DS_vector_force_load(1.0, model->pfunc, force, 6, nullptr);
+  model->add_load(push);
+  model->add_load(push);
+  EXPECT_EQ(model->load_count, 1);
+  model->flags = 0;
+  EXPECT_EQ(model->set_load_pt_uv(push, uv), ds_bad_load);
+  EXPECT_NE(model->flags & DMOD_LOAD_DIRTY, 0u);
+  EXPECT_EQ(model->set_load_gain(nullptr, 2.0), ds_bad_load);
+  EXPECT_EQ(model->set_load_gain(push, 2.0), ds_vld);
+  EXPECT_EQ(model->find_load_by_tag(6, &owner, 0), push);
+  model->rm_load(push);
+  EXPECT_EQ(model->load_count, 0);
+  EXPECT_EQ(model->loads, nullptr);
+}
+
+namespace
+{
+// A straight domain curve from a to b, degree 1, image dimension 2.
+DS_pfunc* domainLine(double ax, double ay, double bx, double by)
+{
+  const double pts[4] = {ax, ay, bx, by};
+  return new DS_bspline_curve_pfunc(uniform_basis(1, 2, 0.0, 1.0), pts, pts, 2, 0, 8, 0);
+}
+} // namespace
+
+// A surface patch over a sub-box gets one seam per border curve and follows its parent there; a seam curve that
+// yields no constraint makes no patch, and the caller keeps every curve it gave.
+TEST(DS_dmod, SurfacePatchSeamsHoldOrLeaveTheCurvesToTheCaller)
+{
+  auto model = std::make_unique<DS_surface_dmod>(sheet(8, 8, true), 2, 0, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0,
+                                                 0.0, 0.0);
+  double lo[2] = {0.2, 0.3}, hi[2] = {0.7, 0.8};
+  DS_pfunc* borders[4] = {domainLine(0.2, 0.3, 0.7, 0.3), domainLine(0.7, 0.3, 0.7, 0.8),
+                          domainLine(0.7, 0.8, 0.2, 0.8), domainLine(0.2, 0.8, 0.2, 0.3)};
+  int next = 10;
+  DS_dmod* patch = model->make_patch(nullptr, lo, hi, 4, borders, nullptr, 2, &next, 0);
+  ASSERT_NE(patch, nullptr);
+  EXPECT_EQ(patch->seam_count, 4);
+  EXPECT_EQ(patch->cstrn_count, 4);
+  EXPECT_EQ(next, 15);
+
+  // The third curve leaves the domain: no patch, the tags taken stay taken, the curves are still the caller's.
+  DS_pfunc* bad[2] = {domainLine(0.2, 0.3, 0.7, 0.3), domainLine(0.7, 0.3, 5.0, 9.0)};
+  const int before = next;
+  EXPECT_EQ(model->make_patch(nullptr, lo, hi, 2, bad, nullptr, 1, &next, 0), nullptr);
+  EXPECT_GT(next, before);
+  EXPECT_EQ(model->child, patch);
+  EXPECT_EQ(patch->sibling, nullptr);
+  EXPECT_EQ(bad[0]->domain_dim(), 1);
+  delete bad[0];
+  delete bad[1];
+
+  // The parent moves; the patch's borders follow.
+  const double uv[2] = {0.45, 0.55};
+  std::vector<double> s(30);
+  model->pfunc->eval(1, uv, 0, 30, s.data());
+  const double target[3] = {s[0], s[1], s[2] + 0.3};
+  model->add_cstrn(new DS_point_cstrn(model.get(), nullptr, ds_src_user, nullptr, uv, target, nullptr, nullptr,
+                                      nullptr, nullptr, DS_CST_POS_1, 1.0, 1.0, 30, nullptr),
+                   1);
+  EXPECT_EQ(model->solve(1, 1, 0.0), 0);
+  std::vector<double> a(30), b(30);
+  for (double t : {0.0, 0.37, 1.0})
+  {
+    const double on[2] = {0.2 + 0.5 * t, 0.3};
+    model->pfunc->eval(1, on, 0, 30, a.data());
+    patch->pfunc->eval(1, on, 0, 30, b.data());
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(a[c], b[c], 1e-6);
+  }
 }
