@@ -37,7 +37,7 @@ public:
   virtual ~KORReportPartition() = default;
 
   virtual const KORListValKORBaseUnknown_var& GetSubElts() const { return _subElts; }
-  virtual FlagType GetFlag() { return _flag; }
+  virtual FlagType GetFlag() const { return _flag; }
   virtual int GetCardinal() const { return _subElts.Size(); }
   virtual int GetNbrLimits() const = 0;
   // A new list of the limits; the caller deletes it (not the nodes).

@@ -25,6 +25,25 @@ int KORLabelLeft(const std::string& iText, int iPos)
   const int length = static_cast<int>(iText.size());
   return iPos >= 0 && iPos < length ? length - iPos : 0;
 }
+
+// The readers of the integer fields, for the sub-label helper below.
+struct KORLabelIntegerReaders : KORReportSelect
+{
+  using KORReportSelect::NextInteger;
+  using KORReportSelect::ReadInteger;
+};
+
+// Reads the count field of a sub-label at ioPos and moves ioPos to its first character. Nothing after
+// the count field is the internal error; a count below 0 or past the end of the label is bad input.
+int KORLabelSubLabelStart(int& ioPos, const KORString* iLabel)
+{
+  const int count = KORLabelIntegerReaders::ReadInteger(ioPos, iLabel);
+  if (!KORLabelIntegerReaders::NextInteger(ioPos, iLabel))
+    KORReportRaise(KORReportInternalError, 0x20001);
+  if (count < 0 || count > KORLabelLeft(iLabel->GetText(), ioPos))
+    KORReportRaise(KORReportInputError, 0x20001);
+  return count;
+}
 } // namespace
 
 void KORReportSelect::InitPosition(int& oPos)
@@ -76,12 +95,8 @@ int KORReportSelect::NextInteger(int& ioPos, const KORString* iLabel)
 
 KORString* KORReportSelect::ReadSubLabel(int iPos, const KORString* iLabel)
 {
-  const int count = ReadInteger(iPos, iLabel);
   int start = iPos;
-  if (!NextInteger(start, iLabel))
-    KORReportRaise(KORReportInternalError, 0x20001);
-  if (count < 0 || count > KORLabelLeft(iLabel->GetText(), start))
-    KORReportRaise(KORReportInputError, 0x20001);
+  const int count = KORLabelSubLabelStart(start, iLabel);
   auto* subLabel = new KORString(iLabel->GetText().substr(static_cast<size_t>(start), static_cast<size_t>(count)));
   if (ReportTrace(-1) >= 4)
   {
@@ -93,12 +108,8 @@ KORString* KORReportSelect::ReadSubLabel(int iPos, const KORString* iLabel)
 
 int KORReportSelect::NextLabel(int& ioPos, const KORString* iLabel)
 {
-  const int count = ReadInteger(ioPos, iLabel);
   int pos = ioPos;
-  if (!NextInteger(pos, iLabel))
-    KORReportRaise(KORReportInternalError, 0x20001);
-  if (count < 0 || count > KORLabelLeft(iLabel->GetText(), pos))
-    KORReportRaise(KORReportInputError, 0x20001);
+  const int count = KORLabelSubLabelStart(pos, iLabel);
   ioPos = pos + count;
   return ioPos < iLabel->GetLengthInChar() ? 1 : 0;
 }

@@ -64,6 +64,36 @@ void KORSelectRemoveDuplicates(KORRawCollint& ioIds)
   }
   ioIds = kept;
 }
+
+// Visits the supports of a selection in order, as labels or as the selections their extended labels
+// give, until a visit answers true; answers whether one did.
+template <class OnLabel, class OnSelect>
+int KORSelectWalkSupports(const KORReportSelect& iSelect, OnLabel iOnLabel, OnSelect iOnSelect)
+{
+  const bool labels = KORSelectSupportsAreLabels(iSelect);
+  KORReportStringsHolder supports(iSelect.GetSupportLabel());
+  if (!supports)
+    KORReportRaise(KORReportInputError, 0x20001);
+  for (const KORString* support : *supports)
+  {
+    if (!support)
+      KORReportRaise(KORReportInternalError, 0x20001);
+    if (labels)
+    {
+      KORReportLabelHolder label(KORBrpLocation::BuildFrom(*support));
+      if (!label)
+        KORReportRaise(KORReportInternalError, 0x20001);
+      if (iOnLabel(label.get()))
+        return 1;
+      continue;
+    }
+    KORString copy(*support);
+    std::unique_ptr<KORReportSelect> select(KORReportSelect::GetSelect(&copy));
+    if (iOnSelect(select.get()))
+      return 1;
+  }
+  return 0;
+}
 } // namespace
 
 KORReportSelect::~KORReportSelect()
@@ -173,28 +203,18 @@ KORRawCollint KORReportSelect::GetNecessarySpec()
   const int level = ReportTrace(-1);
   if (level >= 1)
     std::cout << "-----> KORReportSelect::GetNecessarySpec <-----" << std::endl;
-  const bool labels = KORSelectSupportsAreLabels(*this);
-  KORReportStringsHolder supports(GetSupportLabel());
-  if (!supports)
-    KORReportRaise(KORReportInputError, 0x20001);
   KORRawCollint result;
-  for (const KORString* support : *supports)
-  {
-    if (!support)
-      KORReportRaise(KORReportInternalError, 0x20001);
-    if (labels)
-    {
-      KORReportLabelHolder label(KORBrpLocation::BuildFrom(*support));
-      if (!label)
-        KORReportRaise(KORReportInternalError, 0x20001);
-      KORSelectCollectSpecIds(label.get(), result);
-      continue;
-    }
-    KORString copy(*support);
-    std::unique_ptr<KORReportSelect> select(GetSelect(&copy));
-    for (int id : select->GetNecessarySpec())
-      result.Append(id);
-  }
+  KORSelectWalkSupports(
+    *this,
+    [&result](KORBrpLocation* iLabel) {
+      KORSelectCollectSpecIds(iLabel, result);
+      return false;
+    },
+    [&result](KORReportSelect* iSelect) {
+      for (int id : iSelect->GetNecessarySpec())
+        result.Append(id);
+      return false;
+    });
   KORSelectRemoveDuplicates(result);
   if (result.Size() == 0)
     KORReportRaise(KORReportInternalError, 0x20001);
@@ -215,30 +235,14 @@ int KORReportSelect::IsImpactedBy(int iSpecId) const
   const int level = ReportTrace(-1);
   if (level >= 1)
     std::cout << "-----> KORReportSelect::IsImpactedBy <-----" << std::endl;
-  const bool labels = KORSelectSupportsAreLabels(*this);
-  KORReportStringsHolder supports(GetSupportLabel());
-  if (!supports)
-    KORReportRaise(KORReportInputError, 0x20001);
   const _SEQUENCE_octet specId = KORBrpWrite(static_cast<long>(iSpecId));
-  int impacted = 0;
-  for (int i = 1; i <= supports->Size() && !impacted; ++i)
-  {
-    const KORString* support = (*supports)[i];
-    if (!support)
-      KORReportRaise(KORReportInternalError, 0x20001);
-    if (labels)
-    {
-      KORReportLabelHolder label(KORBrpLocation::BuildFrom(*support));
-      if (!label)
-        KORReportRaise(KORReportInternalError, 0x20001);
+  const int impacted = KORSelectWalkSupports(
+    *this,
+    [&specId](KORBrpLocation* iLabel) {
       KORBrpLocation* after = nullptr;
-      impacted = label->LocateSpec(specId, after) ? 1 : 0;
-      continue;
-    }
-    KORString copy(*support);
-    std::unique_ptr<KORReportSelect> select(GetSelect(&copy));
-    impacted = select->IsImpactedBy(iSpecId) ? 1 : 0;
-  }
+      return iLabel->LocateSpec(specId, after) != nullptr;
+    },
+    [iSpecId](KORReportSelect* iSelect) { return iSelect->IsImpactedBy(iSpecId) != 0; });
   if (level > 2)
     std::cout << "Impacted : " << impacted << std::endl;
   if (level >= 1)

@@ -51,6 +51,36 @@ void KORSelectFactoryRefuse(const char* iWhy)
   }
   KORReportRaise(KORReportInputError, 0x20001);
 }
+
+// Both forms of an extended label: the type letter chooses the class.
+template <class Label>
+KORReportSelect* KORSelectFromExtendedLabel(Label* iLabel)
+{
+  KORSelectFactoryTrace trace("Selector factory from an extended label");
+  if (!iLabel)
+    KORReportRaise(KORReportInputError, 0x20001);
+  const Label* label = iLabel;
+  KORReportSelect* select = nullptr;
+  switch (KORReportSelect::ExtendedLabelType(label))
+  {
+  case 'S':
+    select = new KORReportRsur(label);
+    break;
+  case 'I':
+    select = new KORReportIRedge(label);
+    break;
+  case 'B':
+    select = new KORReportBRedge(label);
+    break;
+  case 'V':
+    select = new KORReportVertex(*label);
+    break;
+  default:
+    KORReportRaise(KORReportInternalError, 0x20001);
+  }
+  trace.End();
+  return select;
+}
 } // namespace
 
 KORReportSelect* KORReportSelect::GetSelect(KORBrpScope* iScope, KORBaseUnknown_var iCell, int iKind)
@@ -63,7 +93,8 @@ KORReportSelect* KORReportSelect::GetSelect(KORBrpScope* iScope, KORBaseUnknown_
     std::cout << "Type : " << iKind << std::endl;
     std::cout << "Check Select SubElt : " << check << std::endl;
   }
-  if (!check || !iScope)
+  // The check accepts anything in the current topology mode: a null cell or scope is refused here.
+  if (!check || !iCell || !iScope)
     KORReportRaise(KORReportInputError, 0x20001);
   static const char* const builds[] = {nullptr, "Build Rsur", "Build IRedge ", "Build BRedge ", nullptr, nullptr,
                                        nullptr, "Build Fedge ", "Build Fsur ", "Build Vertex "};
@@ -104,56 +135,12 @@ KORReportSelect* KORReportSelect::GetSelect(KORBrpScope* iScope, KORBaseUnknown_
 
 KORReportSelect* KORReportSelect::GetSelect(KORString* iLabel)
 {
-  KORSelectFactoryTrace trace("Selector factory from an extended label");
-  if (!iLabel)
-    KORReportRaise(KORReportInputError, 0x20001);
-  KORReportSelect* select = nullptr;
-  switch (ExtendedLabelType(iLabel))
-  {
-  case 'S':
-    select = new KORReportRsur(static_cast<const KORString*>(iLabel));
-    break;
-  case 'I':
-    select = new KORReportIRedge(static_cast<const KORString*>(iLabel));
-    break;
-  case 'B':
-    select = new KORReportBRedge(static_cast<const KORString*>(iLabel));
-    break;
-  case 'V':
-    select = new KORReportVertex(*iLabel);
-    break;
-  default:
-    KORReportRaise(KORReportInternalError, 0x20001);
-  }
-  trace.End();
-  return select;
+  return KORSelectFromExtendedLabel(iLabel);
 }
 
 KORReportSelect* KORReportSelect::GetSelect(_SEQUENCE_octet* iLabel)
 {
-  KORSelectFactoryTrace trace("Selector factory from an extended label");
-  if (!iLabel)
-    KORReportRaise(KORReportInputError, 0x20001);
-  KORReportSelect* select = nullptr;
-  switch (ExtendedLabelType(iLabel))
-  {
-  case 'S':
-    select = new KORReportRsur(static_cast<const _SEQUENCE_octet*>(iLabel));
-    break;
-  case 'I':
-    select = new KORReportIRedge(static_cast<const _SEQUENCE_octet*>(iLabel));
-    break;
-  case 'B':
-    select = new KORReportBRedge(static_cast<const _SEQUENCE_octet*>(iLabel));
-    break;
-  case 'V':
-    select = new KORReportVertex(*iLabel);
-    break;
-  default:
-    KORReportRaise(KORReportInternalError, 0x20001);
-  }
-  trace.End();
-  return select;
+  return KORSelectFromExtendedLabel(iLabel);
 }
 
 KORReportSelect* KORReportSelect::GetSelect(const KORNamingReference* iReference, KORINamingContext_var iContext)

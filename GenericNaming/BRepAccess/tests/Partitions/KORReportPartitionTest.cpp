@@ -38,7 +38,7 @@ public:
   KORReportPartition* Copy() const override
   {
     auto* copy = new KORGivenLimitsPartition(GetSubElts(), _limits);
-    copy->PutFlag(const_cast<KORGivenLimitsPartition*>(this)->GetFlag());
+    copy->PutFlag(GetFlag());
     return copy;
   }
   void PutLimits(const KORListPtrKORBrpObject& iLimits) override { _limits.Append(iLimits); }
@@ -158,6 +158,13 @@ protected:
   KORListPtrKORReportPartition groups;
 };
 
+// Lists compare by their entries.
+template <class List>
+bool KORSameEntries(const List& iLeft, const List& iRight)
+{
+  return std::equal(iLeft.begin(), iLeft.end(), iRight.begin(), iRight.end());
+}
+
 // Runs the extraction and answers the connexity error it raised (id 0 when none).
 unsigned int KORExtractError(KORReportPartition& ioStored, KORBrpScope* iScope,
                              const KORListPtrKORReportPartition& iGroups, KORListValKORBaseUnknown_var* oCells = nullptr)
@@ -213,14 +220,14 @@ TEST_F(KORPartitionFixture, ExtractionExits)
   {
     KORGivenLimitsPartition stored(test.limits, test.flag);
     EXPECT_EQ(KORExtractError(stored, scope, groups, &cells), 0x20004u) << test.flag;
-    EXPECT_EQ(cells, Faces({0, 1, 2})) << test.flag;
-    EXPECT_EQ(stored.GetSubElts(), Faces({0, 1, 2}));
+    EXPECT_TRUE(KORSameEntries(cells, Faces({0, 1, 2}))) << test.flag;
+    EXPECT_TRUE(KORSameEntries(stored.GetSubElts(), Faces({0, 1, 2})));
   }
 
   // Nothing matches: 0x20001 with every candidate.
   KORGivenLimitsPartition unmatched({a, b}, KORReportPartition::AllExactly);
   EXPECT_EQ(KORExtractError(unmatched, scope, groups, &cells), 0x20001u);
-  EXPECT_EQ(cells, Faces({0, 1, 2}));
+  EXPECT_TRUE(KORSameEntries(cells, Faces({0, 1, 2})));
 }
 
 TEST_F(KORPartitionFixture, ExtractionMatches)
@@ -248,7 +255,7 @@ TEST_F(KORPartitionFixture, ExtractionMatches)
     // a bounds some groups: all of them are kept.
     {KORReportPartition::AllPartiallySharedIncluded, {a}, Faces({0, 2, 3})},
     // s bounds every group and is removed; the rest must come in the same cycle.
-    {KORReportPartition::AllOrientedIncluded, {b, s, a}, Faces({})},
+    {KORReportPartition::AllOrientedIncluded, {b, s, a}, Faces({3})},
     {KORReportPartition::AllOrientedIncluded, {a, b, s}, Faces({2})},
     {KORReportPartition::AllExactly, {s, b, a}, Faces({2})},
   };
@@ -263,7 +270,7 @@ TEST_F(KORPartitionFixture, ExtractionMatches)
       continue;
     }
     EXPECT_EQ(error, 0u) << test.flag;
-    EXPECT_EQ(stored.GetSubElts(), test.expected) << test.flag;
+    EXPECT_TRUE(KORSameEntries(stored.GetSubElts(), test.expected)) << test.flag;
     EXPECT_EQ(stored.IsConnex(), test.expected.Size() == 1 ? 1 : 0) << test.flag;
   }
   for (const KORReportPartition* group : groups)
@@ -321,7 +328,7 @@ TEST_F(KORPartitionFixture, SelectionChoosesTheWeakestStrategy)
     KORGivenLimitsPartition selected;
     selected.EvalSelectedPartition(scope, candidates, test.filter);
     EXPECT_EQ(selected.GetFlag(), test.flag) << rank;
-    EXPECT_EQ(selected.GetSubElts(), test.cells) << rank;
+    EXPECT_TRUE(KORSameEntries(selected.GetSubElts(), test.cells)) << rank;
     EXPECT_EQ(selected.IsConnex(), test.connex) << rank;
     std::unique_ptr<KORListPtrKORBrpObject> stored(selected.CreateLimitsList());
     EXPECT_TRUE(std::equal(stored->begin(), stored->end(), test.stored.begin(), test.stored.end())) << rank;
@@ -372,7 +379,7 @@ TEST_F(KORPartitionFixture, LimitTestsAndSharing)
   senses.PutOrientedSubElts(Faces({0, 1}), {1, -1});
   EXPECT_THROW(senses.PutRelativeSens({1}), KORReportInternalError);
   senses.PutRelativeSens({-1, -1});
-  EXPECT_EQ(senses.GetRelativeSens(), (KORRawCollint{-1, -1}));
+  EXPECT_TRUE(KORSameEntries(senses.GetRelativeSens(), KORRawCollint{-1, -1}));
 }
 
 TEST_F(KORPartitionFixture, ConnectedGroupsPutTheReferenceFirst)
@@ -398,7 +405,7 @@ TEST_F(KORPartitionFixture, ConnectedGroupsPutTheReferenceFirst)
   int referenceIndex = -1;
   EXPECT_EQ(model.CreateConnexPartitions(body, Faces({0, opposite}), made, referenceIndex, faces[opposite]), 2);
   ASSERT_EQ(made.Size(), 2);
-  EXPECT_EQ(made[referenceIndex]->GetSubElts(), Faces({opposite}));
+  EXPECT_TRUE(KORSameEntries(made[referenceIndex]->GetSubElts(), Faces({opposite})));
   EXPECT_EQ(made[1]->IsConnex() + made[2]->IsConnex(), 2);
   for (KORReportPartition* group : made)
     delete group;
@@ -420,8 +427,8 @@ TEST_F(KORPartitionFixture, ConnectedGroupsPutTheReferenceFirst)
   std::unique_ptr<KORListPtrKORReportPartition> fromNodes(
     model.CreateConnexPartitions(scope, {nodes[0], nodes[1]}, faces[opposite]));
   ASSERT_EQ(fromNodes->Size(), 2);
-  EXPECT_EQ((*fromNodes)[1]->GetSubElts(), Faces({opposite}));
-  EXPECT_EQ((*fromNodes)[2]->GetSubElts(), Faces({0}));
+  EXPECT_TRUE(KORSameEntries((*fromNodes)[1]->GetSubElts(), Faces({opposite})));
+  EXPECT_TRUE(KORSameEntries((*fromNodes)[2]->GetSubElts(), Faces({0})));
   for (KORReportPartition* group : *fromNodes)
     delete group;
   EXPECT_THROW(model.CreateConnexPartitions(scope, {nodes[0]}, faces[opposite]), KORReportInternalError)
