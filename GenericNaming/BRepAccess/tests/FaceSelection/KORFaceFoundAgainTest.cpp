@@ -221,6 +221,16 @@ TEST_F(KORFaceFoundAgainTest, CylinderLateralFace)
   EXPECT_EQ(Found(stored), Tags({lateral}));
   KORReportFsur support(KORBaseUnknown_var(lateral), Scope());
   EXPECT_EQ(Tags(support.GetTopoElts()), Tags({lateral}));
+  // A face support reads back as a face selection, equal and written to the same bytes.
+  std::unique_ptr<KORString> text(support.GetExtendedLabel());
+  std::unique_ptr<KORReportSelect> back = KORFaceRead(text->GetText());
+  EXPECT_STREQ(back->IsA(), "KORReportRsur");
+  EXPECT_EQ(support.IsEqual(back.get()), 1);
+  EXPECT_EQ(std::unique_ptr<KORString>(back->GetExtendedLabel())->GetText(), text->GetText());
+  std::unique_ptr<_SEQUENCE_octet> octets(support.GetExtendedLabelSequence());
+  KORReportFsur fromOctets(octets.get());
+  EXPECT_EQ(fromOctets.IsEqual(&support), 1);
+  EXPECT_EQ(Found(text->GetText()), Tags({lateral}));
 }
 
 // Bad input leaves nothing behind and raises the face selection's own error.
