@@ -80,6 +80,7 @@ protected:
     _features.push_back(std::make_unique<KORReportAppliElt>(id, KORBaseUnknown_var(_body), 1));
     report.Store(_features.back().get(), nullptr, 0);
   }
+  KORBaseUnknown_var Body() const { return KORBaseUnknown_var(_body); }
   KORBrpScope* Scope() const { return _graph->FindScope(static_cast<long>(_features.size())); }
 
   // The edge shared by two faces, null when none.
