@@ -184,4 +184,8 @@ TEST(KORReportExtendedLabelTest, StrategyNames)
   EXPECT_EQ(GetStrategyFromName(&unknown), KORReportPartition::None);
   EXPECT_EQ(GetStrategyFromName(nullptr), KORReportPartition::None);
   EXPECT_EQ(BuildVertexLabel({"1.S.0.0."}), nullptr);
+  // Limits without a strategy are refused before any label is read.
+  EXPECT_THROW(delete BuildRsurLabel("1.S.", {"1.S."}, KORReportPartition::None), KORReportInputError);
+  EXPECT_THROW(delete BuildIRedgeLabel("1.S.", "1.S.", {}, {"1.S."}, KORReportPartition::None), KORReportInputError);
+  EXPECT_THROW(delete BuildIRedgeLabel("1.S.", "1.S.", {"1.S."}, {}, KORReportPartition::None), KORReportInputError);
 }
