@@ -1,0 +1,135 @@
+#ifndef KORFaceSceneTestSupport_h
+#define KORFaceSceneTestSupport_h
+
+#include "KORBRepBody.h"
+#include "KORBRepEdge.h"
+#include "KORBRepFace.h"
+#include "KORBRepFactory.h"
+#include "KORBRepMakers.h"
+#include "KORBRepOperations.h"
+#include "KORBrpGraph.h"
+#include "KORBrpScope.h"
+#include "KORGeometry.h"
+#include "KORMathPoint.h"
+#include "KORProcReport.h"
+#include "KORReportAppliElt.h"
+#include "KORReportErrors.h"
+#include "KORReportTopoAccess.h"
+#include "KORTOVJournalList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The id of the report error of class Error that iCall raises, 0 when none.
+template <class Error, class Call>
+unsigned int KORFaceRaised(Call&& iCall)
+{
+  try
+  {
+    iCall();
+  }
+  catch (const Error& iError)
+  {
+    return iError.GetId();
+  }
+  return 0;
+}
+
+// A body named feature after feature in one graph: feature 1 makes it, every operation is a further
+// feature on the previous one.
+class KORFaceScene : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    KORReportTopoAccess::GetTopoReportType(KORReportTopoAccess::NewTopoReport);
+    _graph = new KORBrpGraph;
+  }
+  void TearDown() override
+  {
+    _features.clear();
+    if (_body)
+      _body->Release();
+    _graph->Release();
+  }
+
+  template <class Make>
+  void Name(Make&& iMake)
+  {
+    KORProcReport report(_graph, nullptr, 0);
+    _body = iMake(report.GetTOVJournal()->CastToReportList());
+    _features.push_back(std::make_unique<KORReportAppliElt>(1L, KORBaseUnknown_var(_body), 1));
+    report.Store(_features.back().get(), nullptr, 0);
+  }
+  void NameBox()
+  {
+    Name([this](KORTOVJournalList* iJournal) {
+      return KORBRepMakers::MakeBox(_factory, KORMathPoint(3., -2., 5.), 10., 20., 30., iJournal);
+    });
+  }
+  template <class Operation>
+  void Operate(Operation&& iOperation)
+  {
+    KORReportAppliElt* operands[] = {_features.back().get()};
+    KORProcReport report(_graph, operands, 1);
+    iOperation(report.GetTOVJournal()->CastToReportList());
+    const long id = static_cast<long>(_features.size()) + 1;
+    _features.push_back(std::make_unique<KORReportAppliElt>(id, KORBaseUnknown_var(_body), 1));
+    report.Store(_features.back().get(), nullptr, 0);
+  }
+  KORBaseUnknown_var Body() const { return KORBaseUnknown_var(_body); }
+  KORBrpScope* Scope() const { return _graph->FindScope(static_cast<long>(_features.size())); }
+
+  // The edge shared by two faces, null when none.
+  KORBRepEdge* SharedEdge(const KORBRepFace* iFirst, const KORBRepFace* iSecond) const
+  {
+    for (KORBRepEdge* edge : _body->GetEdges())
+    {
+      bool first = false;
+      bool second = false;
+      for (const auto& up : _body->GetUpward(edge))
+      {
+        first = first || up.first == iFirst;
+        second = second || up.first == iSecond;
+      }
+      if (first && second)
+        return edge;
+    }
+    return nullptr;
+  }
+  std::vector<KORBRepFace*> FacesAround(const KORBRepEdge* iEdge) const
+  {
+    std::vector<KORBRepFace*> faces;
+    for (const auto& up : _body->GetUpward(iEdge))
+      faces.push_back(static_cast<KORBRepFace*>(up.first));
+    return faces;
+  }
+
+  static std::vector<unsigned long> Tags(const KORListValKORBaseUnknown_var* iCells)
+  {
+    std::vector<unsigned long> tags;
+    if (iCells)
+      for (const KORBaseUnknown_var& cell : *iCells)
+        tags.push_back(KORGeometry_var(cell)->GetPersistentTag());
+    std::sort(tags.begin(), tags.end());
+    return tags;
+  }
+  static std::vector<unsigned long> Tags(std::initializer_list<const KORGeometry*> iCells)
+  {
+    std::vector<unsigned long> tags;
+    for (const KORGeometry* cell : iCells)
+      tags.push_back(cell->GetPersistentTag());
+    std::sort(tags.begin(), tags.end());
+    return tags;
+  }
+
+  KORBRepFactory _factory;
+  KORBrpGraph* _graph = nullptr;
+  KORBRepBody* _body = nullptr;
+  std::vector<std::unique_ptr<KORReportAppliElt>> _features;
+};
+
+#endif
