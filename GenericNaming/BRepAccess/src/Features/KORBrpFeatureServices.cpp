@@ -33,7 +33,8 @@ const bool KORBrpAccessCatalogRegistered = [] {
      {"BrpBRedge",
       {label("_Algo", tk_integer, 0), label("_Support", tk_specobject, 0), label("_Strategy", tk_string, 0),
        label("_BeginLimits", tk_specobject, 1), label("_EndLimits", tk_specobject, 1)}},
-     {"BrpVertex", {label("_Algo", tk_integer, 0), label("_Supports", tk_specobject, 1)}}});
+     {"BrpVertex",
+      {label("_Algo", tk_integer, 0), label("_Supports", tk_specobject, 1), label("_Strategy", tk_string, 0)}}});
   return true;
 }();
 
