@@ -5,12 +5,12 @@
 #include "DSErrorBlock.h"
 #include "DM_exception.h"
 #include "DSArrays.h"
-#include "DSCstrnBasis.h"
+#include "DSElemBasisAt.h"
 #include "DSCstrnModel.h"
 #include "DSGaussLegendre.h"
 #include "DSGeometryUtilities.h"
 #include "DSTolerances.h"
-#include "DSSupportCallbacks.h"
+#include "DSSegmentCwCurve.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_energy_eqns.h"
 #include "DS_pfunc.h"
@@ -529,7 +529,7 @@ int DS_curve_cstrn::build_rows()
       pts[j] = m_sample_uv[i0 + j];
       pts[r + j] = m_sample_uv[t + i0 + j];
     }
-    const double* basis = dofs ? DS_cstrn_elem_basis(shape, elem, r, 2, pts) : nullptr;
+    const double* basis = dofs ? DS_elem_basis_at(shape, elem, r, 2, pts) : nullptr;
     if (!basis)
       return -1;
     for (int j = 0; j < r; ++j)
@@ -766,40 +766,6 @@ void curveKnotsOf(DS_pfunc* shape, int dir, std::vector<double>& knots, std::vec
     cont.push_back(bspline->cont_at_elem_end(i));
 }
 
-// The modeler's cut of a curve given by its source data, journaled as a support call.
-double* curveCutByFunction(void* src_data, DS_pfunc* shape, std::vector<double>& ku, std::vector<int>& cu,
-                           std::vector<double>& kv, std::vector<int>& cv, int*& cont, int& segs)
-{
-  const bool journal = dm_journal_state == 1 && (dm_journal_flags & 2) != 0;
-  const int nu = static_cast<int>(ku.size());
-  const int nv = static_cast<int>(kv.size());
-  if (journal)
-  {
-    DM_journal_print_header("\n >>>Calling %s DS_segment_curve_by_pfunc_isolines with 8 input arg values : \n",
-                            "support");
-    DM_journal_print_int_arg("int", "knot_count_u", nu);
-    DM_journal_print_int_arg("int", "knot_count_v", nv);
-    DM_journal_print_ptr_arg("void *", "src_data", src_data);
-    DM_journal_print_ptr_arg("DS_pfunc *", "surf_pfunc", shape);
-    DM_journal_print_double_array("double array", "knot_u", nu, ku.data());
-    DM_journal_print_int_array("int array", "cont_u", nu, cu.data());
-    DM_journal_print_double_array("double array", "knot_v", nv, kv.data());
-    DM_journal_print_int_array("int array", "cont_v", nv, cv.data());
-  }
-  double* params = DS_segment_curve_by_pfunc_isolines(src_data, shape, nu, nu ? ku.data() : nullptr,
-                                                      nu ? cu.data() : nullptr, nv, nv ? kv.data() : nullptr,
-                                                      nv ? cv.data() : nullptr, cont, segs);
-  if (journal)
-  {
-    DM_journal_print_header(" <<<Exiting %s DS_segment_curve_by_pfunc_isolines with 2 output arg values : \n",
-                            "support");
-    DM_journal_print_int_array("int array", "xsect_cont", params ? segs + 1 : 0, cont);
-    DM_journal_print_int_arg("int", "seg_count", segs);
-    DM_journal_print_returning();
-    DM_journal_print_double_array("double array", "", params ? segs + 1 : 0, params);
-  }
-  return params;
-}
 } // namespace
 
 int DS_segment_cstrn_curve(DS_dmod* dmod, DS_pfunc* src_C_pfunc, DS_CW_FUNC src_CW_func, void* src_data,
@@ -815,8 +781,6 @@ int DS_segment_cstrn_curve(DS_dmod* dmod, DS_pfunc* src_C_pfunc, DS_CW_FUNC src_
   int count = 0;
   int* cont = nullptr;
   double* params = nullptr;
-  int* cutCont = nullptr;
-  double* cut = nullptr;
   const int code = DS_error_block(
       [&]() {
         if (!src_CW_func)
@@ -834,17 +798,10 @@ int DS_segment_cstrn_curve(DS_dmod* dmod, DS_pfunc* src_C_pfunc, DS_CW_FUNC src_
           if (shape->domain_dim() == 2)
             curveKnotsOf(shape, 1, kv, cv);
         }
-        cut = curveCutByFunction(src_data, shape, ku, cu, kv, cv, cutCont, count);
-        if (!cut || count < 0)
-        {
-          count = 0;
-          return;
-        }
-        // Copies of the modeler's arrays, in the kernel's own memory.
-        params = DM_allocate_array<double>(static_cast<std::size_t>(count + 1));
-        cont = DM_allocate_array<int>(static_cast<std::size_t>(count + 1));
-        DS_copy_doubles(params, cut, count + 1);
-        DS_copy_ints(cont, cutCont, count + 1);
+        params = DS_segment_cw_curve(src_data, shape, static_cast<int>(ku.size()), ku.empty() ? nullptr : ku.data(),
+                                     cu.empty() ? nullptr : cu.data(), static_cast<int>(kv.size()),
+                                     kv.empty() ? nullptr : kv.data(), cv.empty() ? nullptr : cv.data(), &cont,
+                                     &count);
       },
       [&]() {
         DM_free(params);
@@ -852,10 +809,6 @@ int DS_segment_cstrn_curve(DS_dmod* dmod, DS_pfunc* src_C_pfunc, DS_CW_FUNC src_
         params = nullptr;
         cont = nullptr;
       });
-  if (cut)
-    mmgr_delete_double_array(cut);
-  if (cutCont)
-    mmgr_delete_int_array(cutCont);
   if (code != 0)
     return -2;
   *seg_count = params ? count : 0;

@@ -3,7 +3,7 @@
 #include "DMErrorFrame.h"
 #include "DM_exception.h"
 #include "DSArrays.h"
-#include "DSCstrnBasis.h"
+#include "DSElemBasisAt.h"
 #include "DSCstrnModel.h"
 #include "DSGeometryUtilities.h"
 #include "DSTolerances.h"
@@ -611,7 +611,7 @@ void DS_point_cstrn::add_rows(DS_dmod* model, DS_energy_eqns* eqns, int* row, in
     elem = shape->find_elem(dpt, -1);
   int count = 0;
   const int* dofs = elem >= 0 ? shape->elem_dofs(elem, &count) : nullptr;
-  const double* basis = dofs ? DS_cstrn_elem_basis(shape, elem, 1, 3, dpt) : nullptr;
+  const double* basis = dofs ? DS_elem_basis_at(shape, elem, 1, 3, dpt) : nullptr;
   if (!basis)
     return;
   const int first = *row;
@@ -689,7 +689,7 @@ void pointNormalRows(DS_point_cstrn* c, DS_dmod* model, DS_energy_eqns* eqns, in
     c->elem = shape->find_elem(c->dpt, -1);
   int count = 0;
   const int* dofs = c->elem >= 0 ? shape->elem_dofs(c->elem, &count) : nullptr;
-  const double* basis = dofs ? DS_cstrn_elem_basis(shape, c->elem, 1, 2, c->dpt) : nullptr;
+  const double* basis = dofs ? DS_elem_basis_at(shape, c->elem, 1, 2, c->dpt) : nullptr;
   if (!basis)
     return;
   const int n = shape->image_dim();

@@ -1,7 +1,5 @@
 #include "DS_link_mesh.h"
 
-// Built with the link constraints.
-#if __has_include("DS_patch_link_cstrn.h")
 #include "DS_cstrn.h"
 #include "DS_dmod.h"
 #include "DS_patch_link_cstrn.h"
@@ -40,4 +38,3 @@ DS_link_mesh_node* DS_link_mesh::find_link_by_image_line(const double* p0, const
   }
   return held;
 }
-#endif

@@ -104,6 +104,40 @@ inline std::vector<double> Eval(DS_pfunc* shape, const double* pt, int order)
   return out;
 }
 
+// A constraint at a fixed squared pick distance and line parameter (item: its type), with a settable behaviour
+// word; it counts its rebuilds.
+class Probe : public DS_cstrn
+{
+public:
+  Probe(int type, DS_dmod* m1, DS_dmod* m2, unsigned behavior, double dist = -1.0, double t = 0.0)
+      : DS_cstrn(type, 1, ds_src_user, nullptr, behavior, 1.0, m1, m2, nullptr), m_dist(dist), m_t(t)
+  {
+  }
+  DS_cstrn* make_copy() override { return new Probe(*this); }
+  double dist_to_image_line(const double*, const double*, int* which, double* t) override
+  {
+    *which = type_id;
+    *t = m_t;
+    return m_dist;
+  }
+  int image_dim() override { return 3; }
+  int domain_dim() override { return 2; }
+  void shift_domain(const double*, DS_dmod*) override {}
+  int scale_domain(double, DS_dmod*) override { return 0; }
+  int rebuild(double, int) override { return ++rebuilds, 0; }
+  void add_rows(DS_dmod*, DS_energy_eqns*, int*, int) override {}
+  void add_rhs(DS_dmod*, DS_energy_eqns*, int*) override {}
+  void add_lambda_rows(DS_dmod*, DS_energy_eqns*, int) override {}
+  void add_lambda_row_rhs(DS_dmod*, DS_energy_eqns*, int) override {}
+  int area_dof_pass(DS_dmod*, int, int*, int*, int, int*, int*) override { return -2; }
+  void restore_saved() override {}
+  int rebuilds = 0;
+
+private:
+  double m_dist;
+  double m_t;
+};
+
 struct SolveResult
 {
   int code = 0;                // equation system's result: conflicting rows, or -1

@@ -32,38 +32,6 @@ void cstrnDeleteList(DS_cstrn* head, DS_dmod* model)
   }
 }
 
-// A minimal constraint with a settable behaviour word and a fixed pick distance.
-class CstrnProbe : public DS_cstrn
-{
-public:
-  CstrnProbe(int type, DS_dmod* m1, DS_dmod* m2, unsigned behavior, double dist = -1.0, double t = 0.0)
-      : DS_cstrn(type, 1, ds_src_user, nullptr, behavior, 1.0, m1, m2, nullptr), m_dist(dist), m_t(t)
-  {
-  }
-  DS_cstrn* make_copy() override { return new CstrnProbe(*this); }
-  double dist_to_image_line(const double*, const double*, int* which, double* t) override
-  {
-    *which = type_id;
-    *t = m_t;
-    return m_dist;
-  }
-  int image_dim() override { return 3; }
-  int domain_dim() override { return 2; }
-  void shift_domain(const double*, DS_dmod*) override {}
-  int scale_domain(double, DS_dmod*) override { return 0; }
-  int rebuild(double, int) override { return ++rebuilds, 0; }
-  void add_rows(DS_dmod*, DS_energy_eqns*, int*, int) override {}
-  void add_rhs(DS_dmod*, DS_energy_eqns*, int*) override {}
-  void add_lambda_rows(DS_dmod*, DS_energy_eqns*, int) override {}
-  void add_lambda_row_rhs(DS_dmod*, DS_energy_eqns*, int) override {}
-  int area_dof_pass(DS_dmod*, int, int*, int*, int, int*, int*) override { return -2; }
-  void restore_saved() override {}
-  int rebuilds = 0;
-
-private:
-  double m_dist;
-  double m_t;
-};
 } // namespace
 
 // Continuity levels of held and linked orders from either side of a link.
@@ -96,12 +64,12 @@ TEST(DSCstrn, ContinuityLevels)
   };
   for (const Case& c : cases)
   {
-    CstrnProbe probe(ds_link_cstrn, a, b, c.behavior);
+    crig::Probe probe(ds_link_cstrn, a, b, c.behavior);
     EXPECT_EQ(probe.cont_level(c.order, c.model, 0), c.level) << std::hex << c.behavior << " order " << c.order;
     EXPECT_EQ(probe.cont_level(c.order, c.model, 1), c.levelFlag) << std::hex << c.behavior;
   }
   // A point constraint's tangent order is any tangent or the normal.
-  CstrnProbe point(ds_point_cstrn, a, nullptr, DS_CST_NORM);
+  crig::Probe point(ds_point_cstrn, a, nullptr, DS_CST_NORM);
   EXPECT_EQ(point.cont_level(32, a, 0), 1);
 }
 
@@ -111,7 +79,7 @@ TEST(DSCstrn, SetBehaviorMarksAndRights)
 {
   DS_dmod* a = reinterpret_cast<DS_dmod*>(0x10);
   DS_dmod* b = reinterpret_cast<DS_dmod*>(0x20);
-  CstrnProbe link(ds_link_cstrn, a, b, DS_CST_STOPPABLE | DS_CST_ON | DS_CST_IPT_SAVED);
+  crig::Probe link(ds_link_cstrn, a, b, DS_CST_STOPPABLE | DS_CST_ON | DS_CST_IPT_SAVED);
   EXPECT_EQ(link.set_behavior(1.0, DS_CST_TAN_LINK_1 | DS_CST_TAN_2 | 0x4u, 0), 1);
   EXPECT_EQ(link.behavior & DS_CST_SETTABLE, unsigned(DS_CST_TAN_LINK_1 | DS_CST_TAN_2));
   EXPECT_TRUE(link.behavior & DS_CST_IPT_SAVED);
@@ -121,7 +89,7 @@ TEST(DSCstrn, SetBehaviorMarksAndRights)
   EXPECT_EQ(link.set_behavior(1.0, DS_CST_TAN_LINK_1 | DS_CST_TAN_2, 0), 1);
   EXPECT_EQ(link.rebuilds, 1); // nothing turned on
 
-  CstrnProbe fixed(ds_curve_cstrn, a, nullptr, DS_CST_ON);
+  crig::Probe fixed(ds_curve_cstrn, a, nullptr, DS_CST_ON);
   EXPECT_EQ(fixed.set_behavior(1.0, DS_CST_TAN_1, 0), 0);
   EXPECT_EQ(fixed.behavior & DS_CST_SETTABLE, unsigned(DS_CST_TAN_1 | DS_CST_POS_1));
   EXPECT_EQ(fixed.set_state(0, 0), 0);
@@ -136,9 +104,9 @@ TEST(DSCstrn, ListWalkers)
 {
   DS_dmod* a = reinterpret_cast<DS_dmod*>(0x10);
   DS_dmod* b = reinterpret_cast<DS_dmod*>(0x20);
-  auto* first = new CstrnProbe(ds_curve_cstrn, a, nullptr, DS_CST_ON);
-  auto* link = new CstrnProbe(ds_link_cstrn, b, a, DS_CST_ON);
-  auto* last = new CstrnProbe(ds_curve_cstrn, a, nullptr, DS_CST_ON);
+  auto* first = new crig::Probe(ds_curve_cstrn, a, nullptr, DS_CST_ON);
+  auto* link = new crig::Probe(ds_link_cstrn, b, a, DS_CST_ON);
+  auto* last = new crig::Probe(ds_curve_cstrn, a, nullptr, DS_CST_ON);
   first->next1 = link;
   link->next2 = last; // a's list continues through next2 of the link
   int found = -1;
@@ -178,7 +146,7 @@ TEST(DSCstrn, PickingPrefersPoints)
   DS_dmod* a = reinterpret_cast<DS_dmod*>(0x10);
   const double p0[3] = {0.0, 0.0, 0.0};
   const double p1[3] = {1.0, 0.0, 0.0};
-  auto pick = [&](std::vector<CstrnProbe*> list, int seams, double* dist) {
+  auto pick = [&](std::vector<crig::Probe*> list, int seams, double* dist) {
     for (size_t i = 0; i < list.size(); ++i)
       list[i]->next1 = i + 1 < list.size() ? list[i + 1] : nullptr;
     int which = 0;
@@ -186,12 +154,12 @@ TEST(DSCstrn, PickingPrefersPoints)
     DS_cstrn* hit = DS_cstrn::find_by_image_line(list[0], p0, p1, 1.0, seams, &which, dist, &t, a);
     return hit;
   };
-  CstrnProbe curve(ds_curve_cstrn, a, nullptr, DS_CST_ON, 0.0001, 0.5);
-  CstrnProbe far(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.25, 0.5);
-  CstrnProbe near(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.2, 0.5);
-  CstrnProbe tie(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.2, 0.5);
-  CstrnProbe tooFar(ds_point_cstrn, a, nullptr, DS_CST_ON, 1.5, 0.0);
-  CstrnProbe seam(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.01, 0.0);
+  crig::Probe curve(ds_curve_cstrn, a, nullptr, DS_CST_ON, 0.0001, 0.5);
+  crig::Probe far(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.25, 0.5);
+  crig::Probe near(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.2, 0.5);
+  crig::Probe tie(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.2, 0.5);
+  crig::Probe tooFar(ds_point_cstrn, a, nullptr, DS_CST_ON, 1.5, 0.0);
+  crig::Probe seam(ds_point_cstrn, a, nullptr, DS_CST_ON, 0.01, 0.0);
   seam.src_type = ds_src_seam;
   double dist = -1.0;
   EXPECT_EQ(pick({&curve, &far}, 0, &dist), &far);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -342,4 +343,63 @@ TEST(DSCurveCstrn, FunctionFormIsCutAtTheKnots)
   EXPECT_EQ(cc.seg_params()[1], firstEnd);
   EXPECT_EQ(DS_segment_cstrn_curve(model.get(), nullptr, curveTrueEdge, nullptr, &segs, &breaks, &cont, &params), -1);
   EXPECT_EQ(DS_segment_cstrn_curve(nullptr, nullptr, curveTrueEdge, &scale, &segs, &breaks, &cont, &params), -1);
+}
+
+// A diagonal domain line cut by the modeler at the surface's knot lines: the cuts are the crossings in closed
+// form, the ends code 10, the crossings the surface's continuity; the curve
+// constraint made on these segments holds the surface at a target along the diagonal, between the samples too.
+TEST(DSCurveCstrn, DiagonalCutByTheModelerHoldsBetweenSamples)
+{
+  DS_bspline_surface_pfunc* shape = crig::Surface(12);
+  auto model = crig::SurfaceModel(shape);
+  const double a[2] = {0.05, 0.1};
+  const double b[2] = {0.95, 1.3};
+  DS_pfunc* line = crig::DomainLine(a, b);
+  int segs = 0;
+  int breaks = 0;
+  int* cont = nullptr;
+  double* params = nullptr;
+  ASSERT_EQ(DS_segment_cstrn_curve(model.get(), line, nullptr, nullptr, &segs, &breaks, &cont, &params), 0);
+  std::vector<double> expected;
+  for (int k = 1; k < 9; ++k)
+  {
+    expected.push_back((k / 9.0 - a[0]) / (b[0] - a[0]));
+    expected.push_back((2.0 * k / 9.0 - a[1]) / (b[1] - a[1]));
+  }
+  expected.erase(std::remove_if(expected.begin(), expected.end(), [](double s) { return s <= 0.0 || s >= 1.0; }),
+                 expected.end());
+  std::sort(expected.begin(), expected.end());
+  for (size_t k = 1; k < expected.size(); ++k)
+    ASSERT_GT(expected[k] - expected[k - 1], 0.01); // no two crossings within the modeler's resolution
+  ASSERT_EQ(segs, static_cast<int>(expected.size()) + 1);
+  EXPECT_EQ(params[0], 0.0);
+  EXPECT_EQ(params[segs], 1.0);
+  EXPECT_EQ(cont[0], 10);
+  EXPECT_EQ(cont[segs], 10);
+  for (int k = 1; k < segs; ++k)
+  {
+    EXPECT_NEAR(params[k], expected[static_cast<size_t>(k - 1)], 1e-13);
+    EXPECT_EQ(cont[k], 2);
+  }
+
+  DS_pfunc* target = curveTargetSurface(shape);
+  DS_curve_cstrn cc(model.get(), nullptr, line, target, nullptr, nullptr, ds_src_user, segs, params, DS_CST_POS_1, 1.0,
+                    4, nullptr);
+  DM_free(params);
+  DM_free(cont);
+  ASSERT_EQ(cc.type_id, ds_curve_cstrn);
+  ASSERT_EQ(crig::Solve(model.get(), shape, &cc).code, 0);
+  std::vector<double> uv;
+  for (int i = 0; i <= 400; ++i)
+    uv.push_back(a[0] + (b[0] - a[0]) * i / 400.0);
+  for (int i = 0; i <= 400; ++i)
+    uv.push_back(a[1] + (b[1] - a[1]) * i / 400.0);
+  std::vector<double> s(3 * 401);
+  std::vector<double> w(3 * 401);
+  ASSERT_EQ(shape->eval(401, uv.data(), 0, 3 * 401, s.data()), 0);
+  ASSERT_EQ(target->eval(401, uv.data(), 0, 3 * 401, w.data()), 0);
+  // Along a diagonal the rows of neighbouring control points are nearly dependent: rows met to 1e-13 leave the
+  // surface within about 1e-6 of the target (the shape's size is about 5).
+  for (size_t k = 0; k < s.size(); ++k)
+    ASSERT_NEAR(s[k], w[k], 1e-5) << k;
 }

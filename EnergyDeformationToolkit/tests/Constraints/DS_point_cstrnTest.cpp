@@ -56,7 +56,10 @@ TEST(DSPointCstrn, SurfaceHoldsPositionTangentsAndCurvature)
   {
     std::vector<double> r = pointRotate(at.data() + 3 * p, axis, 0.25);
     for (int c = 0; c < 3; ++c)
-      target[static_cast<size_t>(3 * p + c)] = (p == 0 ? at[static_cast<size_t>(c)] + 0.2 * (c + 1) : 1.1 * r[static_cast<size_t>(c)]);
+    {
+      const size_t k = static_cast<size_t>(3 * p + c);
+      target[k] = p == 0 ? at[static_cast<size_t>(c)] + 0.2 * (c + 1) : 1.1 * r[static_cast<size_t>(c)];
+    }
   }
   pc.set_image_pt(target.data(), 1.0, 0);
   pc.set_image_pt(target.data() + 3, 1.0, 2);
@@ -114,7 +117,10 @@ TEST(DSPointCstrn, CurveHoldsPositionTangentAndCurvature)
   const std::vector<double> at = crig::Eval(shape, dpt, 2);
   std::vector<double> target(at);
   for (int k = 0; k < 9; ++k)
-    target[static_cast<size_t>(k)] += 0.3 * std::sin(1.7 * k + 0.2) * (1.0 + std::fabs(at[static_cast<size_t>(k)]) * 0.1);
+  {
+    const size_t i = static_cast<size_t>(k);
+    target[i] += 0.3 * std::sin(1.7 * k + 0.2) * (1.0 + std::fabs(at[i]) * 0.1);
+  }
   DS_point_cstrn pc(model.get(), nullptr, ds_src_user, nullptr, dpt, target.data(), target.data() + 3,
                     target.data() + 6, nullptr, nullptr, DS_CST_POS_1 | DS_CST_TAN_1 | DS_CST_CURV_1, 1.0, 1.0, 3,
                     nullptr);
@@ -124,7 +130,10 @@ TEST(DSPointCstrn, CurveHoldsPositionTangentAndCurvature)
   ASSERT_EQ(crig::Solve(model.get(), shape, &pc).code, 0);
   const std::vector<double> after = crig::Eval(shape, dpt, 2);
   for (int k = 0; k < 9; ++k)
-    EXPECT_NEAR(after[static_cast<size_t>(k)], target[static_cast<size_t>(k)], 1e-10 * (1.0 + std::fabs(target[static_cast<size_t>(k)])));
+  {
+    const size_t i = static_cast<size_t>(k);
+    EXPECT_NEAR(after[i], target[i], 1e-10 * (1.0 + std::fabs(target[i])));
+  }
 }
 
 // What a constraint made without targets reads from the shape, and how the saved values undo moves.

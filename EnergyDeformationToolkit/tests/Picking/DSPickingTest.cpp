@@ -1,6 +1,9 @@
 #include "../Constraints/CstrnTestRig.h"
 #include "DS_cstrn.h"
+#include "DS_link_cstrn_coupling.h"
+#include "DS_link_mesh.h"
 #include "DS_load.h"
+#include "DS_patch_link_cstrn.h"
 
 #include <gtest/gtest.h>
 
@@ -12,39 +15,7 @@ namespace crig = cstrn_rig;
 
 namespace
 {
-// A constraint at a fixed squared distance and line parameter.
-class PickProbe : public DS_cstrn
-{
-public:
-  PickProbe(int type, double dist, double t)
-      : DS_cstrn(type, 1, ds_src_user, nullptr, DS_CST_DELETABLE | DS_CST_STOPPABLE | DS_CST_ON, 1.0, nullptr,
-                 nullptr, nullptr),
-        m_dist(dist), m_t(t)
-  {
-  }
-  DS_cstrn* make_copy() override { return new PickProbe(*this); }
-  double dist_to_image_line(const double*, const double*, int* which, double* t) override
-  {
-    *which = 7;
-    *t = m_t;
-    return m_dist;
-  }
-  int image_dim() override { return 3; }
-  int domain_dim() override { return 2; }
-  void shift_domain(const double*, DS_dmod*) override {}
-  int scale_domain(double, DS_dmod*) override { return 0; }
-  int rebuild(double, int) override { return 0; }
-  void add_rows(DS_dmod*, DS_energy_eqns*, int*, int) override {}
-  void add_rhs(DS_dmod*, DS_energy_eqns*, int*) override {}
-  void add_lambda_rows(DS_dmod*, DS_energy_eqns*, int) override {}
-  void add_lambda_row_rhs(DS_dmod*, DS_energy_eqns*, int) override {}
-  int area_dof_pass(DS_dmod*, int, int*, int*, int, int*, int*) override { return -2; }
-  void restore_saved() override {}
-
-private:
-  double m_dist;
-  double m_t;
-};
+constexpr unsigned kPickOn = DS_CST_DELETABLE | DS_CST_STOPPABLE | DS_CST_ON;
 
 // A load at a fixed squared distance and line parameter.
 class PickLoadProbe : public DS_load
@@ -124,9 +95,9 @@ TEST(DSPicking, ControlPointsNearerTheViewerWin)
 TEST(DSPicking, PointConstraintsBeatCurves)
 {
   PickTree tree;
-  auto* curve = new PickProbe(ds_curve_cstrn, 0.0001, 0.5);
-  auto* point = new PickProbe(ds_point_cstrn, 0.25, 0.5);
-  auto* area = new PickProbe(ds_area_cstrn, 0.0, 0.0);
+  auto* curve = new crig::Probe(ds_curve_cstrn, nullptr, nullptr, kPickOn, 0.0001, 0.5);
+  auto* point = new crig::Probe(ds_point_cstrn, nullptr, nullptr, kPickOn, 0.25, 0.5);
+  auto* area = new crig::Probe(ds_area_cstrn, nullptr, nullptr, kPickOn, 0.0, 0.0);
   tree.root->add_cstrn(curve, 1);
   tree.kids[1]->add_cstrn(point, 1);
   const double p0[3] = {0.0, 0.0, 0.0};
@@ -138,7 +109,7 @@ TEST(DSPicking, PointConstraintsBeatCurves)
   EXPECT_EQ(tree.root->find_cstrn_by_image_line(p0, p1, 1.0, &which, &dist, &t, &owner, 1, 0, 1), point);
   EXPECT_EQ(owner, tree.kids[1]);
   EXPECT_EQ(dist, 0.25);
-  EXPECT_EQ(which, 7);
+  EXPECT_EQ(which, ds_point_cstrn);
   tree.kids[1]->rm_cstrn(point, 0, 0);
   tree.kids[0]->add_cstrn(area, 1);
   EXPECT_EQ(tree.root->find_cstrn_by_image_line(p0, p1, 1.0, &which, &dist, &t, &owner, 1, 0, 1), curve);
@@ -181,10 +152,6 @@ TEST(DSPicking, PointLikeLoadsBeatCurveLoads)
   EXPECT_EQ(tree.root->find_load_by_image_line(p0, p1, 1.0, &which, &dist, &t, &owner, 1, 0), curveLoad);
 }
 
-#if __has_include("DS_patch_link_cstrn.h")
-#include "DS_link_cstrn_coupling.h"
-#include "DS_link_mesh.h"
-#include "DS_patch_link_cstrn.h"
 
 // A link is picked within max_dist of the line and only then, and only when one of its models is drawn.
 TEST(DSPicking, LinksWithinTheDistance)
@@ -228,4 +195,3 @@ TEST(DSPicking, LinksWithinTheDistance)
   delete a; // leaves the mesh first, b alone
   delete b;
 }
-#endif
