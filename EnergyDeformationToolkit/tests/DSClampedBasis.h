@@ -3,6 +3,7 @@
 
 #include "DS_bspline_basis_func.h"
 
+#include <cstddef>
 #include <vector>
 
 // A clamped basis over distinct knots with the given interior multiplicities (1 each when empty), for tests.

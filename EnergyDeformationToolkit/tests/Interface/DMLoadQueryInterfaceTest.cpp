@@ -108,7 +108,10 @@ TEST(DMLoadQueries, GettersReadBackInEachSpace)
   double vec[3] = {};
   DM_get_vector_load(rtn, m.model, 13, vec, gain);
   EXPECT_EQ(rtn, 0);
-  EXPECT_DOUBLE_EQ(vec[2], 0.9);
+  // The kernel keeps the direction at length 10.
+  const double length = std::sqrt(0.01 + 0.04 + 0.81);
+  EXPECT_NEAR(vec[0], 1.0 / length, 1e-12);
+  EXPECT_NEAR(vec[2], 9.0 / length, 1e-12);
   EXPECT_DOUBLE_EQ(gain, 4.0);
 
   double pt[3] = {};
