@@ -6,6 +6,7 @@
 #include "DS_point_pressure_load.h"
 #include "DS_spring_load.h"
 #include "DS_spring_set_load.h"
+#include "DS_surface_dmod.h"
 #include "DS_vector_force_load.h"
 #include "../Loads/LoadsTestShapes.h"
 
@@ -227,4 +228,38 @@ TEST(DMLoadQueries, GainsAndPower)
   double gain = 0.0;
   DM_get_attractor(rtn, m.model, 14, pt, power, gain);
   EXPECT_EQ(power, 0);
+}
+
+// The active patch is searched first, then the tree: a load of a child found from the root makes the child active,
+// and a tag both patches use names the active patch's load.
+TEST(DMLoadQueries, FindLooksInTheActivePatchFirst)
+{
+  LoadQueryModel m;
+  auto* child = new DS_surface_dmod(loads_test::Surface(kQueryKnotsU, kQueryKnotsV, 0.2, 0.0).release(), 3, 0, 1.0,
+                                    1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+  ASSERT_EQ(m.model->add_child_patch(child), 0);
+  const double at[2] = {0.3, 0.1};
+  auto* childSpring = new DS_spring_load(9.0, child->pfunc, at, nullptr, 21, nullptr);
+  auto* sameTag = new DS_spring_load(8.0, child->pfunc, at, nullptr, 11, nullptr);
+  child->add_load(childSpring);
+  child->add_load(sameTag);
+
+  int rtn = 0, patchTag = 0;
+  EXPECT_EQ(DM_find_load_by_tag(rtn, m.model, 21, patchTag), childSpring);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(patchTag, 3);
+  EXPECT_EQ(m.model->active_patch, child);
+  EXPECT_EQ(DM_find_load_by_tag(rtn, m.model, 11, patchTag), sameTag);
+  EXPECT_DOUBLE_EQ(DM_get_load_gain(rtn, m.model, 11), 8.0);
+
+  m.model->active_patch = m.model;
+  EXPECT_DOUBLE_EQ(DM_get_load_gain(rtn, m.model, 11), 2.5);
+  m.model->active_patch = child;
+  ASSERT_NE(DM_find_load_by_tag(rtn, child, 12, patchTag), nullptr);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(patchTag, 2);
+  EXPECT_EQ(m.model->active_patch, m.model);
+  EXPECT_EQ(DM_find_load_by_tag(rtn, m.model, 99, patchTag), nullptr);
+  EXPECT_EQ(rtn, -120);
+  EXPECT_EQ(patchTag, -120);
 }
