@@ -125,144 +125,128 @@ DS_load* DM_find_load_by_tag(int& rtn_err, DS_dmod* dmod, int tag, int& patch_ta
   return result;
 }
 
-void DM_get_pt_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt, double& gain,
-                     int& negate_flag)
+namespace
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_pt_press with 3 input arg values : \n",
-                      [&] { dm_line_tag_flag_dmod(tag, domain_flag, dmod); });
+// The frame of a getter of one load kind: checks (-151 null model, -150 a missing array, -207 a domain_flag out
+// of range when the getter takes one, i.e. domain_flag >= -1 is given), the search, then copy(load, patch).
+// Journal: tag, [domain_flag,] dmod in; outputLines out.
+template <class Load, class Copy, class Lines>
+void dm_get_one_load(int& rtn_err, const char* name, DS_dmod* dmod, int tag, const int* domain_flag, bool arraysSet,
+                     int type_id, int outputCount, const Copy& copy, const Lines& outputLines)
+{
+  const std::string entry = std::string("\n >>>Calling %s ") + name + " with " + (domain_flag ? "3" : "2") +
+                            " input arg values : \n";
+  const std::string exit =
+    std::string(" <<<Exiting %s ") + name + " with " + std::to_string(outputCount) + " output arg values : \n";
+  DM_call_frame frame(rtn_err, entry.c_str(), [&] {
+    if (domain_flag)
+      dm_line_tag_flag_dmod(tag, *domain_flag, dmod);
+    else
+      dm_line_tag_dmod(tag, dmod);
+  });
   if (!dmod)
     rtn_err = -151;
-  else if (!dpt)
+  else if (!arraysSet)
     rtn_err = -150;
-  else if (!dm_load_domain_flag_ok(domain_flag))
+  else if (domain_flag && !dm_load_domain_flag_ok(*domain_flag))
     rtn_err = -207;
   if (rtn_err == 0)
     frame.run([&] {
       DS_dmod* patch = nullptr;
-      auto* load = dm_load_of_type<DS_point_pressure_load>(rtn_err, dmod, tag, ds_pld, patch);
-      if (!load)
-        return;
+      if (auto* load = dm_load_of_type<Load>(rtn_err, dmod, tag, type_id, patch))
+        copy(load, patch);
+    });
+  frame.finish(exit.c_str(), outputLines);
+}
+} // namespace
+
+void DM_get_pt_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt, double& gain,
+                     int& negate_flag)
+{
+  dm_get_one_load<DS_point_pressure_load>(
+    rtn_err, "DM_get_pt_press", dmod, tag, &domain_flag, dpt != nullptr, ds_pld, 4,
+    [&](DS_point_pressure_load* load, DS_dmod* patch) {
       dm_load_copy(load->domain_pt(), load->domain_dim(), dpt);
       dm_load_pts_from_pfunc(rtn_err, patch, domain_flag, 1, dpt);
       gain = load->gain();
       negate_flag = load->negate_flag();
+    },
+    [&] {
+      DM_journal_print_double_array("double", "dpt", dm_load_domain_dim(dmod), dpt);
+      dm_line_double("gain", gain);
+      dm_line_int("negate_flag", negate_flag);
     });
-  frame.finish(" <<<Exiting %s DM_get_pt_press with 4 output arg values : \n", [&] {
-    DM_journal_print_double_array("double", "dpt", dm_load_domain_dim(dmod), dpt);
-    dm_line_double("gain", gain);
-    dm_line_int("negate_flag", negate_flag);
-  });
 }
 
 void DM_get_dist_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* domain_min, double* domain_max,
                        double& gain, int& negate_flag)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_dist_press with 3 input arg values : \n",
-                      [&] { dm_line_tag_flag_dmod(tag, domain_flag, dmod); });
-  if (!dmod)
-    rtn_err = -151;
-  else if (!domain_min || !domain_max)
-    rtn_err = -150;
-  else if (!dm_load_domain_flag_ok(domain_flag))
-    rtn_err = -207;
-  if (rtn_err == 0)
-    frame.run([&] {
-      DS_dmod* patch = nullptr;
-      auto* load = dm_load_of_type<DS_dist_pressure_load>(rtn_err, dmod, tag, ds_dld, patch);
-      if (!load)
-        return;
+  dm_get_one_load<DS_dist_pressure_load>(
+    rtn_err, "DM_get_dist_press", dmod, tag, &domain_flag, domain_min && domain_max, ds_dld, 5,
+    [&](DS_dist_pressure_load* load, DS_dmod* patch) {
       dm_load_copy(load->domain_min(), load->count(), domain_min);
       dm_load_copy(load->domain_max(), load->count(), domain_max);
       dm_load_pts_from_pfunc(rtn_err, patch, domain_flag, 1, domain_min);
       dm_load_pts_from_pfunc(rtn_err, patch, domain_flag, 1, domain_max);
       gain = load->gain();
       negate_flag = load->negate_flag();
+    },
+    [&] {
+      DM_journal_print_double_array("double", "domain_min", dm_load_domain_dim(dmod), domain_min);
+      DM_journal_print_double_array("double", "domain_max", dm_load_domain_dim(dmod), domain_max);
+      dm_line_double("gain", gain);
+      dm_line_int("negate_flag", negate_flag);
     });
-  frame.finish(" <<<Exiting %s DM_get_dist_press with 5 output arg values : \n", [&] {
-    DM_journal_print_double_array("double", "domain_min", dm_load_domain_dim(dmod), domain_min);
-    DM_journal_print_double_array("double", "domain_max", dm_load_domain_dim(dmod), domain_max);
-    dm_line_double("gain", gain);
-    dm_line_int("negate_flag", negate_flag);
-  });
 }
 
 void DM_get_vector_load(int& rtn_err, DS_dmod* dmod, int tag, double* image_vec, double& gain)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_vector_load with 2 input arg values : \n",
-                      [&] { dm_line_tag_dmod(tag, dmod); });
-  if (!dmod)
-    rtn_err = -151;
-  else if (!image_vec)
-    rtn_err = -150;
-  if (rtn_err == 0)
-    frame.run([&] {
-      DS_dmod* patch = nullptr;
-      auto* load = dm_load_of_type<DS_vector_force_load>(rtn_err, dmod, tag, ds_vld, patch);
-      if (!load)
-        return;
+  dm_get_one_load<DS_vector_force_load>(
+    rtn_err, "DM_get_vector_load", dmod, tag, nullptr, image_vec != nullptr, ds_vld, 3,
+    [&](DS_vector_force_load* load, DS_dmod*) {
       dm_load_copy(load->vector(), load->image_dim(), image_vec);
       gain = load->gain();
+    },
+    [&] {
+      DM_journal_print_double_array("double", "image_vec", dm_load_image_dim(dmod), image_vec);
+      dm_line_double("gain", gain);
     });
-  frame.finish(" <<<Exiting %s DM_get_vector_load with 3 output arg values : \n", [&] {
-    DM_journal_print_double_array("double", "image_vec", dm_load_image_dim(dmod), image_vec);
-    dm_line_double("gain", gain);
-  });
 }
 
 void DM_get_attractor(int& rtn_err, DS_dmod* dmod, int tag, double* image_pt, int& power, double& gain)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_attractor with 2 input arg values : \n",
-                      [&] { dm_line_tag_dmod(tag, dmod); });
-  if (!dmod)
-    rtn_err = -151;
-  else if (!image_pt)
-    rtn_err = -150;
-  if (rtn_err == 0)
-    frame.run([&] {
-      DS_dmod* patch = nullptr;
-      auto* load = dm_load_of_type<DS_attractor_load>(rtn_err, dmod, tag, ds_ald, patch);
-      if (!load)
-        return;
+  dm_get_one_load<DS_attractor_load>(
+    rtn_err, "DM_get_attractor", dmod, tag, nullptr, image_pt != nullptr, ds_ald, 4,
+    [&](DS_attractor_load* load, DS_dmod*) {
       dm_load_copy(load->image_pt(), load->image_dim(), image_pt);
       power = load->power();
       gain = load->gain();
+    },
+    [&] {
+      DM_journal_print_double_array("double", "image_pt", dm_load_image_dim(dmod), image_pt);
+      dm_line_int("power", power);
+      dm_line_double("gain", gain);
     });
-  frame.finish(" <<<Exiting %s DM_get_attractor with 4 output arg values : \n", [&] {
-    DM_journal_print_double_array("double", "image_pt", dm_load_image_dim(dmod), image_pt);
-    dm_line_int("power", power);
-    dm_line_double("gain", gain);
-  });
 }
 
 void DM_get_spring(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt, double* free_pt,
                    double* base_pt, double& gain)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_spring with 3 input arg values : \n",
-                      [&] { dm_line_tag_flag_dmod(tag, domain_flag, dmod); });
-  if (!dmod)
-    rtn_err = -151;
-  else if (!dpt || !free_pt || !base_pt)
-    rtn_err = -150;
-  else if (!dm_load_domain_flag_ok(domain_flag))
-    rtn_err = -207;
-  if (rtn_err == 0)
-    frame.run([&] {
-      DS_dmod* patch = nullptr;
-      auto* load = dm_load_of_type<DS_spring_load>(rtn_err, dmod, tag, ds_sld, patch);
-      if (!load)
-        return;
+  dm_get_one_load<DS_spring_load>(
+    rtn_err, "DM_get_spring", dmod, tag, &domain_flag, dpt && free_pt && base_pt, ds_sld, 5,
+    [&](DS_spring_load* load, DS_dmod* patch) {
       dm_load_copy(load->domain_pt(), load->domain_dim(), dpt);
       dm_load_pts_from_pfunc(rtn_err, patch, domain_flag, 1, dpt);
       dm_load_copy(load->free_pt(), load->image_dim(), free_pt);
       dm_load_copy(load->base_pt(), load->image_dim(), base_pt);
       gain = load->gain();
+    },
+    [&] {
+      DM_journal_print_double_array("double", "dpt", dm_load_domain_dim(dmod), dpt);
+      DM_journal_print_double_array("double", "free_pt", dm_load_image_dim(dmod), free_pt);
+      DM_journal_print_double_array("double", "base_pt", dm_load_image_dim(dmod), base_pt);
+      dm_line_double("gain", gain);
     });
-  frame.finish(" <<<Exiting %s DM_get_spring with 5 output arg values : \n", [&] {
-    DM_journal_print_double_array("double", "dpt", dm_load_domain_dim(dmod), dpt);
-    DM_journal_print_double_array("double", "free_pt", dm_load_image_dim(dmod), free_pt);
-    DM_journal_print_double_array("double", "base_pt", dm_load_image_dim(dmod), base_pt);
-    dm_line_double("gain", gain);
-  });
 }
 
 void DM_get_spring_set(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, int& pt_count, double*& domain_pts,
@@ -345,25 +329,18 @@ double DM_get_spring_length(int& rtn_err, DS_dmod* dmod, int tag)
 void DM_get_curve_load(int& rtn_err, DS_dmod* dmod, int tag, DS_pfunc*& src_C_pfunc, DS_pfunc*& src_W_pfunc,
                        double& gain)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_curve_load with 2 input arg values : \n",
-                      [&] { dm_line_tag_dmod(tag, dmod); });
-  if (!dmod)
-    rtn_err = -151;
-  if (rtn_err == 0)
-    frame.run([&] {
-      DS_dmod* patch = nullptr;
-      auto* load = dm_load_of_type<DS_curve_load>(rtn_err, dmod, tag, ds_cld, patch);
-      if (!load)
-        return;
+  dm_get_one_load<DS_curve_load>(
+    rtn_err, "DM_get_curve_load", dmod, tag, nullptr, true, ds_cld, 4,
+    [&](DS_curve_load* load, DS_dmod*) {
       src_C_pfunc = load->src_C_pfunc();
       src_W_pfunc = load->src_W_pfunc();
       gain = load->gain();
+    },
+    [&] {
+      DM_journal_print_ptr_arg("DS_pfunc *", "src_C_pfunc", src_C_pfunc);
+      DM_journal_print_ptr_arg("DS_pfunc *", "src_W_pfunc", src_W_pfunc);
+      dm_line_double("gain", gain);
     });
-  frame.finish(" <<<Exiting %s DM_get_curve_load with 4 output arg values : \n", [&] {
-    DM_journal_print_ptr_arg("DS_pfunc *", "src_C_pfunc", src_C_pfunc);
-    DM_journal_print_ptr_arg("DS_pfunc *", "src_W_pfunc", src_W_pfunc);
-    dm_line_double("gain", gain);
-  });
 }
 
 double DM_get_load_gain(int& rtn_err, DS_dmod* dmod, int tag)
