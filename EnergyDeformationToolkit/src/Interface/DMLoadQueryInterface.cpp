@@ -172,7 +172,7 @@ void DM_get_pt_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, doub
       negate_flag = load->negate_flag();
     },
     [&] {
-      DM_journal_print_double_array("double", "dpt", dm_load_domain_dim(dmod), dpt);
+      DM_journal_print_double_array("double array", "dpt", dm_load_domain_dim(dmod), dpt);
       dm_line_double("gain", gain);
       dm_line_int("negate_flag", negate_flag);
     });
@@ -192,8 +192,8 @@ void DM_get_dist_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, do
       negate_flag = load->negate_flag();
     },
     [&] {
-      DM_journal_print_double_array("double", "domain_min", dm_load_domain_dim(dmod), domain_min);
-      DM_journal_print_double_array("double", "domain_max", dm_load_domain_dim(dmod), domain_max);
+      DM_journal_print_double_array("double array", "domain_min", dm_load_domain_dim(dmod), domain_min);
+      DM_journal_print_double_array("double array", "domain_max", dm_load_domain_dim(dmod), domain_max);
       dm_line_double("gain", gain);
       dm_line_int("negate_flag", negate_flag);
     });
@@ -208,7 +208,7 @@ void DM_get_vector_load(int& rtn_err, DS_dmod* dmod, int tag, double* image_vec,
       gain = load->gain();
     },
     [&] {
-      DM_journal_print_double_array("double", "image_vec", dm_load_image_dim(dmod), image_vec);
+      DM_journal_print_double_array("double array", "image_vec", dm_load_image_dim(dmod), image_vec);
       dm_line_double("gain", gain);
     });
 }
@@ -223,7 +223,7 @@ void DM_get_attractor(int& rtn_err, DS_dmod* dmod, int tag, double* image_pt, in
       gain = load->gain();
     },
     [&] {
-      DM_journal_print_double_array("double", "image_pt", dm_load_image_dim(dmod), image_pt);
+      DM_journal_print_double_array("double array", "image_pt", dm_load_image_dim(dmod), image_pt);
       dm_line_int("power", power);
       dm_line_double("gain", gain);
     });
@@ -242,9 +242,9 @@ void DM_get_spring(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double
       gain = load->gain();
     },
     [&] {
-      DM_journal_print_double_array("double", "dpt", dm_load_domain_dim(dmod), dpt);
-      DM_journal_print_double_array("double", "free_pt", dm_load_image_dim(dmod), free_pt);
-      DM_journal_print_double_array("double", "base_pt", dm_load_image_dim(dmod), base_pt);
+      DM_journal_print_double_array("double array", "dpt", dm_load_domain_dim(dmod), dpt);
+      DM_journal_print_double_array("double array", "free_pt", dm_load_image_dim(dmod), free_pt);
+      DM_journal_print_double_array("double array", "base_pt", dm_load_image_dim(dmod), base_pt);
       dm_line_double("gain", gain);
     });
 }
@@ -278,9 +278,9 @@ void DM_get_spring_set(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, in
     });
   frame.finish(" <<<Exiting %s DM_get_spring_set with 6 output arg values : \n", [&] {
     dm_line_int("pt_count", pt_count);
-    DM_journal_print_double_array("double", "domain_pts", pt_count * dm_load_domain_dim(dmod), domain_pts);
-    DM_journal_print_double_array("double", "free_pts", pt_count * dm_load_image_dim(dmod), free_pts);
-    DM_journal_print_double_array("double", "base_pts", pt_count * dm_load_image_dim(dmod), base_pts);
+    DM_journal_print_double_array("double array", "domain_pts", pt_count * dm_load_domain_dim(dmod), domain_pts);
+    DM_journal_print_double_array("double array", "free_pts", pt_count * dm_load_image_dim(dmod), free_pts);
+    DM_journal_print_double_array("double array", "base_pts", pt_count * dm_load_image_dim(dmod), base_pts);
     dm_line_double("gain", gain);
   });
 }

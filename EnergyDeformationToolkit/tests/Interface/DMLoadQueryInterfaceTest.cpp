@@ -1,4 +1,5 @@
 #include "DMLoadInterface.h"
+#include "DMJournal.h"
 #include "DMModelInterface.h"
 #include "DS_attractor_load.h"
 #include "DS_dist_pressure_load.h"
@@ -8,12 +9,16 @@
 #include "DS_spring_set_load.h"
 #include "DS_surface_dmod.h"
 #include "DS_vector_force_load.h"
+#include "KORChildProcess.h"
+#include "KORUniqueTempFile.h"
 #include "../Loads/LoadsTestShapes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <vector>
 
@@ -262,4 +267,53 @@ TEST(DMLoadQueries, FindLooksInTheActivePatchFirst)
   EXPECT_EQ(DM_find_load_by_tag(rtn, m.model, 99, patchTag), nullptr);
   EXPECT_EQ(rtn, -120);
   EXPECT_EQ(patchTag, -120);
+}
+
+// The journal of a getter, cascade 0: the nested search writes nothing; the exit repeats the caller's values,
+// also after a refused flag.
+TEST(DMLoadQueries, GettersJournalTheirLines)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    LoadQueryModel m;
+    const std::string path = KORUniqueTempFile("journal-load-getters.txt");
+    int rtn = 0;
+    DM_journal_on(rtn, const_cast<char*>(path.c_str()), 0);
+    auto read = [&] {
+      std::ifstream stream(path, std::ios::binary);
+      std::ostringstream text;
+      text << stream.rdbuf();
+      return text.str();
+    };
+    const size_t start = read().size();
+    double pt[3] = {};
+    int power = 0, count = 0;
+    double gain = 0.0;
+    DM_get_attractor(rtn, m.model, 14, pt, power, gain);
+    double *domainPts = nullptr, *freePts = nullptr, *basePts = nullptr;
+    DM_get_spring_set(rtn, m.model, 15, 5, count, domainPts, freePts, basePts, gain);
+    DM_journal_off(rtn);
+    const std::string model = std::to_string(reinterpret_cast<long>(m.model));
+    EXPECT_EQ(read().substr(start),
+              "\n >>>Calling entry DM_get_attractor with 2 input arg values : \n"
+              "    int tag = 14\n"
+              "    DS_dmod * dmod = " + model + "\n"
+              " <<<Exiting entry DM_get_attractor with 4 output arg values : \n"
+              "    int rtn_err = 0\n"
+              "    double array image_pt sized[3] = [ -1, 0.5, 6 ]\n"
+              "    int power = 3\n"
+              "    double gain = 1.5\n"
+              "\n"
+              "\n >>>Calling entry DM_get_spring_set with 3 input arg values : \n"
+              "    int tag = 15\n"
+              "    int domain_flag = 5\n"
+              "    DS_dmod * dmod = " + model + "\n"
+              " <<<Exiting entry DM_get_spring_set with 6 output arg values : \n"
+              "    int rtn_err = -207\n"
+              "    int pt_count = 0\n"
+              "    double array domain_pts sized[0] =  0\n"
+              "    double array free_pts sized[0] =  0\n"
+              "    double array base_pts sized[0] =  0\n"
+              "    double gain = 1.5\n"
+              "\n");
+  });
 }
