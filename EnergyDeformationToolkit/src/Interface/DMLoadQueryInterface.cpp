@@ -343,26 +343,42 @@ void DM_get_curve_load(int& rtn_err, DS_dmod* dmod, int tag, DS_pfunc*& src_C_pf
     });
 }
 
-double DM_get_load_gain(int& rtn_err, DS_dmod* dmod, int tag)
+namespace
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_load_gain with 2 input arg values : \n",
-                      [&] { dm_line_tag_dmod(tag, dmod); });
-  double result = 0.0;
+// A value read from the load with the tag; -151 null model, -120 no load (result failed).
+template <class Value, class Read, class Line>
+Value dm_read_load(int& rtn_err, const char* name, DS_dmod* dmod, int tag, Value failed, const Read& read,
+                   const Line& line)
+{
+  const std::string entry = std::string("\n >>>Calling %s ") + name + " with 2 input arg values : \n";
+  const std::string exit = std::string(" <<<Exiting %s ") + name + " with 1 output arg values : \n";
+  DM_call_frame frame(rtn_err, entry.c_str(), [&] { dm_line_tag_dmod(tag, dmod); });
+  Value result = failed;
   if (!dmod)
     rtn_err = -151;
   else
     frame.run([&] {
       int patch_tag = 0;
       DS_load* load = DM_find_load_by_tag(rtn_err, dmod, tag, patch_tag);
-      // Link constraints made as link loads carry no load part in this kernel: only loads answer.
       if (load)
-        result = load->gain();
+        result = read(load);
       else
         rtn_err = -120;
     });
-  frame.finish(" <<<Exiting %s DM_get_load_gain with 1 output arg values : \n",
-               [&] { dm_returning_double(result); });
+  frame.finish(exit.c_str(), [&] {
+    DM_journal_print_returning();
+    line(result);
+  });
   return result;
+}
+} // namespace
+
+double DM_get_load_gain(int& rtn_err, DS_dmod* dmod, int tag)
+{
+  // Link constraints made as link loads carry no load part in this kernel: only loads answer.
+  return dm_read_load(
+    rtn_err, "DM_get_load_gain", dmod, tag, 0.0, [](DS_load* load) { return load->gain(); },
+    [](double value) { dm_line_double("", value); });
 }
 
 void DM_set_load_gain(int& rtn_err, DS_dmod* dmod, int& type, int tag, double gain, int group_flag, int inc_flag)
@@ -435,23 +451,7 @@ void DM_set_attractor_power(int& rtn_err, DS_dmod* dmod, int tag, int power)
 
 int DM_get_load_type_id(int& rtn_err, DS_dmod* dmod, int tag)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_load_type_id with 2 input arg values : \n",
-                      [&] { dm_line_tag_dmod(tag, dmod); });
-  int result = 0;
-  if (!dmod)
-    rtn_err = -151;
-  else
-    frame.run([&] {
-      int patch_tag = 0;
-      DS_load* load = DM_find_load_by_tag(rtn_err, dmod, tag, patch_tag);
-      if (load)
-        result = DM_tag_type_of_load(load->type_id());
-      else
-        rtn_err = -120;
-    });
-  frame.finish(" <<<Exiting %s DM_get_load_type_id with 1 output arg values : \n", [&] {
-    DM_journal_print_returning();
-    DM_journal_print_int_arg("DS_TAGS", "", result);
-  });
-  return result;
+  return dm_read_load(
+    rtn_err, "DM_get_load_type_id", dmod, tag, 0, [](DS_load* load) { return DM_tag_type_of_load(load->type_id()); },
+    [](int value) { DM_journal_print_int_arg("DS_TAGS", "", value); });
 }
