@@ -1,4 +1,5 @@
 #include "DS_bspline_basis_func.h"
+#include "DS_energy_eqns.h"
 #include "DS_bspline_curve_pfunc.h"
 #include "DS_bspline_surface_pfunc.h"
 #include "DS_energy_eqns.h"

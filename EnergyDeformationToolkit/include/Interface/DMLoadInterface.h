@@ -1,0 +1,43 @@
+#ifndef DMLoadInterface_h
+#define DMLoadInterface_h
+
+class DS_dmod;
+class DS_load;
+class DS_pfunc;
+
+// Loads addressed by tag. Domain points come out in the domain_flag space (0 the model's domain, 1 the
+// unit space, 2 the shape's own). A load found outside the active patch makes its model the active patch.
+// Codes: -151 null model, -150 a required output array null, -207 domain_flag out of range, -120 no load
+// of the function's kind with the tag.
+
+// The load with the tag: the active patch first, then the whole tree from the root.
+DS_load* DM_find_load_by_tag(int& rtn_err, DS_dmod* dmod, int tag, int& patch_tag);
+void DM_get_pt_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt, double& gain,
+                     int& negate_flag);
+void DM_get_dist_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* domain_min, double* domain_max,
+                       double& gain, int& negate_flag);
+void DM_get_vector_load(int& rtn_err, DS_dmod* dmod, int tag, double* image_vec, double& gain);
+void DM_get_attractor(int& rtn_err, DS_dmod* dmod, int tag, double* image_pt, int& power, double& gain);
+void DM_get_spring(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt, double* free_pt,
+                   double* base_pt, double& gain);
+// domain_pts comes back new (the caller frees it with delete[]); free_pts and base_pts point into the set.
+// -149 when all three pointers are set on entry.
+void DM_get_spring_set(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, int& pt_count, double*& domain_pts,
+                       double*& free_pts, double*& base_pts, double& gain);
+// Free-to-base distance of a spring, the longest one of a spring set; the code as a double on failure.
+double DM_get_spring_length(int& rtn_err, DS_dmod* dmod, int tag);
+// The load's own curves (still owned by the load).
+void DM_get_curve_load(int& rtn_err, DS_dmod* dmod, int tag, DS_pfunc*& src_C_pfunc, DS_pfunc*& src_W_pfunc,
+                       double& gain);
+double DM_get_load_gain(int& rtn_err, DS_dmod* dmod, int tag);
+// group_flag 0: the load with the tag (type out); 1: every load of kind type on the active patch (type in).
+// inc_flag 1 adds gain to the present one. -183 inc_flag, -184 group_flag, -103 no active patch.
+void DM_set_load_gain(int& rtn_err, DS_dmod* dmod, int& type, int tag, double gain, int group_flag, int inc_flag);
+// A negative power is stored as 0.
+void DM_set_attractor_power(int& rtn_err, DS_dmod* dmod, int tag, int power);
+// DS_TAGS kind of the load's type; 0 on failure.
+int DM_get_load_type_id(int& rtn_err, DS_dmod* dmod, int tag);
+// DS_TAGS kind of a load type: 1 -> 2, 2 -> 3, 3 -> 7, 4 -> 14, 5 -> 15, 6 -> 4, 7 -> 5, 8 -> 6, else 0.
+int DM_tag_type_of_load(int type_id);
+
+#endif
