@@ -334,7 +334,7 @@ void DM_eval_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, double* dpt, dou
   DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_eval_dmod with 3 input arg values : \n", [&] {
     dm_line_int("domain_flag", domain_flag);
     dm_line_dmod("dmod", dmod);
-    DM_journal_print_double_array("double", "dpt", dmod && dpt ? dmod->pfunc->domain_dim() : 0, dpt);
+    DM_journal_print_double_array("double array", "dpt", dmod && dpt ? dmod->pfunc->domain_dim() : 0, dpt);
   });
   if (!dmod)
     rtn_err = -151;
@@ -355,7 +355,7 @@ void DM_eval_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, double* dpt, dou
     const char* names[10] = {"W", "dWu", "dWv", "dWuu", "dWuv", "dWvv", "dWuuu", "dWuuv", "dWuvv", "dWvvv"};
     double* arrays[10] = {W, dWu, dWv, dWuu, dWuv, dWvv, dWuuu, dWuuv, dWuvv, dWvvv};
     for (int i = 0; i < 10; ++i)
-      DM_journal_print_double_array("double", names[i], arrays[i] ? d : 0, arrays[i]);
+      DM_journal_print_double_array("double array", names[i], arrays[i] ? d : 0, arrays[i]);
   });
 }
 

@@ -85,8 +85,8 @@ void dm_knot_lines(const char* suffix, const DmKnotDir& dir)
   dm_line_int(("degree" + s).c_str(), dir.degree);
   dm_line_int(("dof_count" + s).c_str(), dir.dof_count);
   dm_line_int(("knot_count" + s).c_str(), dir.knot_count);
-  DM_journal_print_int_array("int", ("knot_index" + s).c_str(), dir.knot_index ? dir.knot_count : 0, dir.knot_index);
-  DM_journal_print_double_array("double", ("knot" + s).c_str(), dir.knot ? dir.knot_count : 0, dir.knot);
+  DM_journal_print_int_array("int array", ("knot_index" + s).c_str(), dir.knot_index ? dir.knot_count : 0, dir.knot_index);
+  DM_journal_print_double_array("double array", ("knot" + s).c_str(), dir.knot ? dir.knot_count : 0, dir.knot);
 }
 
 void dm_returning_pfunc(const DS_pfunc* result)
@@ -107,10 +107,10 @@ DS_pfunc* dm_make_curve(int& rtn_err, const char* name, int image_dim, const DmK
   DM_call_frame frame(rtn_err, entry.c_str(), [&] {
     dm_line_int("image_dim", image_dim);
     dm_knot_lines("", dir);
-    DM_journal_print_double_array("double", "dof_vec", dof_vec ? dofs : 0, dof_vec);
-    DM_journal_print_double_array("double", "dof_def", dof_def ? dofs : 0, dof_def);
+    DM_journal_print_double_array("double array", "dof_vec", dof_vec ? dofs : 0, dof_vec);
+    DM_journal_print_double_array("double array", "dof_def", dof_def ? dofs : 0, dof_def);
     if (rational)
-      DM_journal_print_double_array("double", "weight", weight ? dir.dof_count : 0, weight);
+      DM_journal_print_double_array("double array", "weight", weight ? dir.dof_count : 0, weight);
     dm_line_int("end_cond", end_cond);
   });
   const int ntgrl = dm_ntgrl_for(dir.degree);
@@ -163,10 +163,10 @@ DS_pfunc* dm_make_surface(int& rtn_err, const char* name, int image_dim, const D
     dm_line_int("image_dim", image_dim);
     dm_knot_lines("_u", u);
     dm_knot_lines("_v", v);
-    DM_journal_print_double_array("double", "dof_vec", dof_vec ? dofs : 0, dof_vec);
-    DM_journal_print_double_array("double", "dof_def", dof_def ? dofs : 0, dof_def);
+    DM_journal_print_double_array("double array", "dof_vec", dof_vec ? dofs : 0, dof_vec);
+    DM_journal_print_double_array("double array", "dof_def", dof_def ? dofs : 0, dof_def);
     if (rational)
-      DM_journal_print_double_array("double", "weight", weight ? u.dof_count * v.dof_count : 0, weight);
+      DM_journal_print_double_array("double array", "weight", weight ? u.dof_count * v.dof_count : 0, weight);
     dm_line_int("end_cond_u", end_cond_u);
     dm_line_int("singular_u", singular_u);
     dm_line_int("end_cond_v", end_cond_v);
@@ -277,7 +277,7 @@ DS_pfunc* DM_make_circ_curve(int& rtn_err, int image_dim, double* dof_vec, doubl
 {
   DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_make_circ_curve with 4 input arg values : \n", [&] {
     dm_line_int("image_dim", image_dim);
-    DM_journal_print_double_array("double", "dof_vec", dof_vec && image_dim > 0 ? 3 * image_dim : 0, dof_vec);
+    DM_journal_print_double_array("double array", "dof_vec", dof_vec && image_dim > 0 ? 3 * image_dim : 0, dof_vec);
     dm_line_double("u_min", u_min);
     dm_line_double("u_max", u_max);
   });
@@ -594,7 +594,7 @@ void dm_domain_corner(int& rtn_err, DS_pfunc* pfunc, int domain_flag, double* ou
         DM_scale_unit_dpt_from_pfunc(rtn_err, pfunc, pfunc->domain_dim(), out);
     });
   frame.finish(exit, [&] {
-    DM_journal_print_double_array("double", upper ? "domain_max" : "domain_min",
+    DM_journal_print_double_array("double array", upper ? "domain_max" : "domain_min",
                                   pfunc && out ? pfunc->domain_dim() : 0, out);
   });
 }
@@ -632,7 +632,7 @@ void DM_eval_pfunc(int& rtn_err, DS_pfunc* pfunc, int domain_flag, double* dpt, 
   DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_eval_pfunc with 3 input arg values : \n", [&] {
     dm_line_int("domain_flag", domain_flag);
     DM_journal_print_ptr_arg("DS_pfunc *", "pfunc", pfunc);
-    DM_journal_print_double_array("double", "dpt", pfunc && dpt ? pfunc->domain_dim() : 0, dpt);
+    DM_journal_print_double_array("double array", "dpt", pfunc && dpt ? pfunc->domain_dim() : 0, dpt);
   });
   if (!pfunc || !dpt)
     rtn_err = -151;
@@ -668,7 +668,7 @@ void DM_eval_pfunc(int& rtn_err, DS_pfunc* pfunc, int domain_flag, double* dpt, 
           std::copy(out.begin() + b * d, out.begin() + (b + 1) * d, target);
     });
   frame.finish(" <<<Exiting %s DM_eval_pfunc with 2 output arg values : \n",
-               [&] { DM_journal_print_double_array("double", "W", rtn_err == 0 ? d : 0, W); });
+               [&] { DM_journal_print_double_array("double array", "W", rtn_err == 0 ? d : 0, W); });
 }
 
 DS_pfunc* DM_copy_pfunc(int& rtn_err, DS_pfunc* pfunc)

@@ -117,7 +117,7 @@ void dm_scale_member(int& rtn_err, const char* name, const void* object, const c
     dm_line_int("domain_dim", domain_dim);
     if (isArray)
       dm_line_int("pt_count", pt_count);
-    DM_journal_print_double_array("double", dm_array_name(mode), count, pts);
+    DM_journal_print_double_array("double array", dm_array_name(mode), count, pts);
   });
   if (!object || !pts)
     rtn_err = -151;
@@ -135,7 +135,7 @@ void dm_scale_member(int& rtn_err, const char* name, const void* object, const c
       dm_axes(kind, lo, hi, s, domain_dim, axes);
       dm_convert(rtn_err, axes, domain_dim, pt_count, pts, mode);
     });
-  frame.finish(exit.c_str(), [&] { DM_journal_print_double_array("double", dm_array_name(mode), count, pts); });
+  frame.finish(exit.c_str(), [&] { DM_journal_print_double_array("double array", dm_array_name(mode), count, pts); });
 }
 
 void dm_scale_dmod(int& rtn_err, const char* name, DS_dmod* dmod, int domain_dim, int pt_count, double* pts,
@@ -307,7 +307,7 @@ void dm_dmod_corner(int& rtn_err, DS_dmod* dmod, int domain_flag, double* out, b
         DM_scale_unit_dpt_from_pfunc(rtn_err, shape, shape->domain_dim(), out);
     });
   frame.finish(exit, [&] {
-    DM_journal_print_double_array("double", upper ? "domain_max" : "domain_min",
+    DM_journal_print_double_array("double array", upper ? "domain_max" : "domain_min",
                                   dmod && out ? dmod->pfunc->domain_dim() : 0, out);
   });
 }

@@ -123,7 +123,7 @@ void DM_split_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, int split_pt_co
     dm_line_int("domain_flag", domain_flag);
     dm_line_int("split_pt_count", split_pt_count);
     dm_line_dmod("dmod", dmod);
-    DM_journal_print_double_array("double", "split_pts", count, split_pts);
+    DM_journal_print_double_array("double array", "split_pts", count, split_pts);
   });
   if (!dmod)
     rtn_err = -151;
@@ -144,7 +144,7 @@ void DM_split_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, int split_pt_co
       dm_rescale_small_elems(dmod);
     });
   frame.finish(" <<<Exiting %s DM_split_dmod with 2 output arg values : \n",
-               [&] { DM_journal_print_double_array("double", "split_pts", count, split_pts); });
+               [&] { DM_journal_print_double_array("double array", "split_pts", count, split_pts); });
 }
 
 void DM_get_dmod_knots(int& rtn_err, DS_dmod* dmod, int& u_knot_count, double*& u_knot, int& v_knot_count,
@@ -170,9 +170,9 @@ void DM_get_dmod_knots(int& rtn_err, DS_dmod* dmod, int& u_knot_count, double*& 
     });
   frame.finish(" <<<Exiting %s DM_get_dmod_knots with 5 output arg values : \n", [&] {
     dm_line_int("u_knot_count", u_knot_count);
-    DM_journal_print_double_array("double", "u_knot", rtn_err == 0 ? u_knot_count : 0, u_knot);
+    DM_journal_print_double_array("double array", "u_knot", rtn_err == 0 ? u_knot_count : 0, u_knot);
     dm_line_int("v_knot_count", v_knot_count);
-    DM_journal_print_double_array("double", "v_knot", rtn_err == 0 ? v_knot_count : 0, v_knot);
+    DM_journal_print_double_array("double array", "v_knot", rtn_err == 0 ? v_knot_count : 0, v_knot);
   });
 }
 
@@ -254,7 +254,7 @@ void dm_get_weights(int& rtn_err, DS_dmod* dmod, double* out, bool alpha)
         dmod->get_beta(dim, out);
     });
   frame.finish(exit, [&] {
-    DM_journal_print_double_array("double", alpha ? "alpha" : "beta", rtn_err == 0 ? dm_weight_count(dmod) : 0, out);
+    DM_journal_print_double_array("double array", alpha ? "alpha" : "beta", rtn_err == 0 ? dm_weight_count(dmod) : 0, out);
   });
 }
 
@@ -267,7 +267,7 @@ void dm_set_weight_array(int& rtn_err, DS_dmod* dmod, double* in, int walk_flag,
   DM_call_frame frame(rtn_err, entry, [&] {
     dm_line_int("walk_flag", walk_flag);
     dm_line_dmod("dmod", dmod);
-    DM_journal_print_double_array("double", alpha ? "alpha" : "beta", dmod && in ? dm_weight_count(dmod) : 0, in);
+    DM_journal_print_double_array("double array", alpha ? "alpha" : "beta", dmod && in ? dm_weight_count(dmod) : 0, in);
   });
   if (!dmod || !in)
     rtn_err = -151;
