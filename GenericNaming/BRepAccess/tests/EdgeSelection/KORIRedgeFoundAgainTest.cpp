@@ -1,6 +1,7 @@
 #include "KORBRepShell.h"
 #include "KORBRepVertex.h"
 #include "KORFaceSceneTestSupport.h"
+#include "KORReportGNAccess.h"
 #include "KORReportFedge.h"
 #include "KORReportFedgePartition.h"
 #include "KORReportIRedge.h"
@@ -139,4 +140,24 @@ TEST_F(KORIRedgeFoundAgainTest, CylinderCircle)
   KORReportFedge fedge(KORBaseUnknown_var(circle), Scope());
   EXPECT_STREQ(fedge.IsA(), "KORReportIRedge");
   EXPECT_EQ(Tags(fedge.GetTopoElts()), Tags({circle}));
+}
+
+// A face-support edge selection needs an edge between exactly two faces: a wire edge borders none.
+TEST_F(KORIRedgeFoundAgainTest, FaceSupportEdgeNeedsTwoFaces)
+{
+  NameBox();
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { KORReportFedge edge(KORBaseUnknown_var(), Scope()); }), 0x20001u);
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>(
+              [&] { KORReportFedge edge(KORBaseUnknown_var(_body->GetEdges()[0]), nullptr); }),
+            0x20001u);
+  KORBRepFactory factory;
+  KORBRepBody* wire = KORBRepMakers::MakeWire(factory, {KORMathPoint(1., 2., 3.), KORMathPoint(4., -1., 2.)});
+  KORBrpGraph* graph = new KORBrpGraph;
+  KORBrpScope* scope = graph->CreateScope(KORBaseUnknown_var(wire), 4);
+  KORReportGNAccess::SetFeature(scope, KORBaseUnknown_var(wire));
+  EXPECT_EQ(KORFaceRaised<KORReportInternalError>(
+              [&] { KORReportFedge edge(KORBaseUnknown_var(wire->GetEdges().front()), scope); }),
+            0x20001u);
+  graph->Release();
+  wire->Release();
 }
