@@ -579,7 +579,9 @@ TEST(DMCstrnInterface, LinkRoadMatchesTheKernelPath)
   delete sheet;
   delete wide;
   DM_delete_dmod(rtn, a);
+  DM_delete_dmod(rtn, b);
   DM_delete_dmod(rtn, ka);
+  DM_delete_dmod(rtn, kb);
 }
 
 // The journal of a constraint call, byte for byte, at cascade 0 and 1 (no nested DM_ call on this road).

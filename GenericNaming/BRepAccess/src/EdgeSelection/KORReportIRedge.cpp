@@ -1,5 +1,6 @@
 #include "KORReportIRedge.h"
 
+#include "KORBrpLocation.h"
 #include "KORBrpObject.h"
 #include "KORBrpScope.h"
 #include "KORReportBoundingCellsIterator.h"
@@ -176,15 +177,15 @@ KORReportIRedge::KORReportIRedge(KORBaseUnknown_var iEdge, KORBrpScope* iScope)
     for (int sense : partition.GetRelativeSens())
       _senses.Append(sense);
     PutTopoElts(KORReportCopyCells(partition.GetSubElts()));
-    _leftSupport = new KORReportRsur(nodes1.release(), partition.GetLeftSupport());
-    _rightSupport = new KORReportRsur(nodes2.release(), partition.GetRightSupport());
+    _leftSupport = new KORReportRsur(nodes1.get(), partition.GetLeftSupport());
+    _rightSupport = new KORReportRsur(nodes2.get(), partition.GetRightSupport());
     if (partition.GetNbrLimits() != 0)
     {
       for (const KORBrpObject* node : partition.GetLimits1())
-        if (!node || !node->GetLocation())
+        if (!node || !std::unique_ptr<KORBrpLocation>(node->GetLocation()))
           KORReportRaise(KORReportInternalError, 0x20001);
       for (const KORBrpObject* node : partition.GetLimits2())
-        if (!node || !node->GetLocation())
+        if (!node || !std::unique_ptr<KORBrpLocation>(node->GetLocation()))
           KORReportRaise(KORReportInternalError, 0x20001);
       _limits1.Eval(partition.GetLimits1());
       _limits2.Eval(partition.GetLimits2());

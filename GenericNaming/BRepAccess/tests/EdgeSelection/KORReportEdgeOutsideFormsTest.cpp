@@ -36,7 +36,7 @@ protected:
       KORBrpObject* node = KORReportGNAccess::CreateNode(graph, scope);
       KORReportGNAccess::CreateGenerLinkBetweenNodes(node, {});
       KORReportGNAccess::PutInfoNameOnNode(node, KORString(std::to_string(i)));
-      labels[i - 1] = KORString(node->GetLocation()->GetString());
+      labels[i - 1] = std::unique_ptr<KORBrpLocation>(node->GetLocation())->GetString();
     }
   }
   ~KOREdgeOutsideForms() override
