@@ -158,7 +158,7 @@ bool dm_default_attractor(int& rtn_err, DS_dmod* dmod, double* pt)
   return true;
 }
 
-// The work after the checks; a caught exception leaves the drawn tag given back and the load deleted.
+// The work after the checks; any failure (a caught exception too) gives back a tag the call drew.
 template <class Work> int dm_new_load_run(int& rtn_err, DM_call_frame& frame, int check, DmDrawnTag& drawn,
                                           const Work& work)
 {
@@ -166,10 +166,10 @@ template <class Work> int dm_new_load_run(int& rtn_err, DM_call_frame& frame, in
   if (check != 0)
     rtn_err = check;
   else if (!frame.run([&] { result = work(); }))
-  {
-    drawn.give_back();
     result = rtn_err;
-  }
+  // A refused load leaves the counter as it found it.
+  if (result < 0)
+    drawn.give_back();
   return result;
 }
 
