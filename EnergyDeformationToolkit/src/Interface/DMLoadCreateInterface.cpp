@@ -173,6 +173,27 @@ template <class Work> int dm_new_load_run(int& rtn_err, DM_call_frame& frame, in
   return result;
 }
 
+// The vector load and the attractor: checks, the tag first, then the image point or vector (given, or the
+// default from the model's middle).
+template <class Default, class Make>
+int dm_add_whole_shape_load(int& rtn_err, DM_call_frame& frame, DS_dmod* dmod, int tag_flag, int tag,
+                            const double* given, const Default& make_default, const Make& make)
+{
+  const int check = !dmod ? -102 : !dm_new_load_tag_ok(tag) ? -160 : 0;
+  DmDrawnTag drawn;
+  return dm_new_load_run(rtn_err, frame, check, drawn, [&] {
+    DS_dmod* target = dm_new_load_target(rtn_err, dmod, tag_flag);
+    if (!target)
+      return rtn_err;
+    const int t = drawn.take(rtn_err, target, tag);
+    double fallback[3] = {};
+    if (!given && !make_default(rtn_err, dmod, fallback))
+      return rtn_err;
+    std::unique_ptr<DS_load> load(make(target->pfunc, given ? given : fallback, t));
+    return dm_new_load_add(rtn_err, target, std::move(load), drawn, false);
+  });
+}
+
 int dm_make_crv_load(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, DS_pfunc* src_C_pfunc,
                      DS_pfunc* src_W_pfunc, double gain, int requested, DmDrawnTag& drawn)
 {
@@ -305,24 +326,9 @@ int DM_add_vector_load(int& rtn_err, DS_dmod* dmod, int tag_flag, double* image_
     DM_journal_print_double_array("double array", "image_vec", dm_new_load_image_dim(dmod), image_vec);
     dm_line_double("gain", gain);
   });
-  int check = 0;
-  if (!dmod)
-    check = -102;
-  else if (!dm_new_load_tag_ok(tag))
-    check = -160;
-  DmDrawnTag drawn;
-  const int result = dm_new_load_run(rtn_err, frame, check, drawn, [&] {
-    DS_dmod* target = dm_new_load_target(rtn_err, dmod, tag_flag);
-    if (!target)
-      return rtn_err;
-    const int t = drawn.take(rtn_err, target, tag);
-    double vec[3] = {};
-    if (!image_vec && !dm_default_vector(rtn_err, dmod, vec))
-      return rtn_err;
-    std::unique_ptr<DS_load> load(
-      new DS_vector_force_load(gain, target->pfunc, image_vec ? image_vec : vec, t, nullptr));
-    return dm_new_load_add(rtn_err, target, std::move(load), drawn, false);
-  });
+  const int result = dm_add_whole_shape_load(
+    rtn_err, frame, dmod, tag_flag, tag, image_vec, dm_default_vector,
+    [&](DS_pfunc* shape, const double* vec, int t) { return new DS_vector_force_load(gain, shape, vec, t, nullptr); });
   frame.finish(" <<<Exiting %s DM_add_vector_load with 1 output arg values : \n",
                [&] { dm_returning_tag(result); });
   return result;
@@ -338,24 +344,10 @@ int DM_add_attractor(int& rtn_err, DS_dmod* dmod, int tag_flag, double* image_pt
     DM_journal_print_double_array("double array", "image_pt", dm_new_load_image_dim(dmod), image_pt);
     dm_line_double("gain", gain);
   });
-  int check = 0;
-  if (!dmod)
-    check = -102;
-  else if (!dm_new_load_tag_ok(tag))
-    check = -160;
-  DmDrawnTag drawn;
-  const int result = dm_new_load_run(rtn_err, frame, check, drawn, [&] {
-    DS_dmod* target = dm_new_load_target(rtn_err, dmod, tag_flag);
-    if (!target)
-      return rtn_err;
-    const int t = drawn.take(rtn_err, target, tag);
-    double pt[3] = {};
-    if (!image_pt && !dm_default_attractor(rtn_err, dmod, pt))
-      return rtn_err;
-    std::unique_ptr<DS_load> load(
-      new DS_attractor_load(gain, target->pfunc, image_pt ? image_pt : pt, power, t, nullptr));
-    return dm_new_load_add(rtn_err, target, std::move(load), drawn, false);
-  });
+  const int result = dm_add_whole_shape_load(rtn_err, frame, dmod, tag_flag, tag, image_pt, dm_default_attractor,
+                                             [&](DS_pfunc* shape, const double* pt, int t) {
+                                               return new DS_attractor_load(gain, shape, pt, power, t, nullptr);
+                                             });
   frame.finish(" <<<Exiting %s DM_add_attractor with 1 output arg values : \n", [&] { dm_returning_tag(result); });
   return result;
 }

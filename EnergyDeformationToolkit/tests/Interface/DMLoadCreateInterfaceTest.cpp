@@ -1,4 +1,5 @@
 #include "DMErrorFrame.h"
+#include "DMJournal.h"
 #include "DMLoadInterface.h"
 #include "DMModelInterface.h"
 #include "DMSolveInterface.h"
@@ -12,12 +13,17 @@
 #include "DS_spring_load.h"
 #include "DS_spring_set_load.h"
 #include "DS_vector_force_load.h"
+#include "KORChildProcess.h"
+#include "KORUniqueTempFile.h"
 #include "../Loads/LoadsTestShapes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -345,4 +351,69 @@ TEST(DMLoadCreate, PlanarCurveDefaultVectorTurnsTheTangent)
   EXPECT_NEAR(v->vector()[0], -10.0 * e[3] / len, 1e-10);
   EXPECT_NEAR(v->vector()[1], 10.0 * e[2] / len, 1e-10);
   DM_delete_dmod(rtn, d);
+}
+
+// In model space (flag 0) the caller's domain curve is scaled into the shape's space in place, and the target
+// fitted to its image: the loaded model's curve has the rescaled poles.
+TEST(DMLoadCreate, CurveLoadScalesAModelSpaceCurve)
+{
+  int rtn = 0;
+  // Elements of 0.1 are rescaled to 0.3: the model's domain is a third of the shape's.
+  DS_dmod* d = DM_make_dmod_surface(rtn, loads_test::Surface({0.0, 0.1, 0.25}, {0.0, 0.2}, 0.2, 0.0).release(),
+                                    nullptr, 0, 2, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+  ASSERT_EQ(rtn, 0);
+  const double s = d->total_domain_scale();
+  ASSERT_GT(std::fabs(s - 1.0), 0.1);
+  auto C = loads_test::Curve({0.0, 1.0}, 2, [](double t, int c) { return c == 0 ? 0.02 + 0.2 * t : 0.05 + 0.1 * t; });
+  const std::vector<double> poles(C->dof_vec(), C->dof_vec() + 2 * C->dof_count());
+  DS_pfunc* given = C.release();
+  const int tag = DM_add_crv_load(rtn, d, 1, 0, given, nullptr, 2.0, -1);
+  ASSERT_EQ(rtn, 0);
+  EXPECT_EQ(tag, d->tag_counter);
+  auto* load = static_cast<DS_curve_load*>(d->loads);
+  ASSERT_EQ(load->type_id(), ds_cld);
+  EXPECT_EQ(load->src_C_pfunc(), given);
+  for (size_t i = 0; i < poles.size(); ++i)
+    EXPECT_NEAR(given->dof_vec()[i], s * poles[i], 1e-14);
+  ASSERT_NE(load->src_W_pfunc(), nullptr);
+  EXPECT_EQ(load->src_W_pfunc()->image_dim(), 3);
+  DM_delete_dmod(rtn, d);
+}
+
+// The journal of a spring set, byte for byte: its exit block repeats the caller's domain points.
+TEST(DMLoadCreate, SpringSetJournalRepeatsTheDomainPoints)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    DS_dmod* model = addTestModel();
+    const std::string path = KORUniqueTempFile("spring-set-journal.txt");
+    int rtn = 0;
+    DM_journal_on(rtn, const_cast<char*>(path.c_str()), 0);
+    ASSERT_EQ(rtn, 0);
+    std::ifstream opened(path, std::ios::binary);
+    std::ostringstream before;
+    before << opened.rdbuf();
+    double pts[4] = {0.5, 0.25, 1.0, 0.5};
+    const int tag = DM_add_spring_set(rtn, model, 1, 2, 2, pts, nullptr, 2.0, -1);
+    ASSERT_EQ(rtn, 0);
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const std::string expected = "\n >>>Calling entry DM_add_spring_set with 8 input arg values : \n"
+                                 "    int tag_flag = 1\n"
+                                 "    int domain_flag = 2\n"
+                                 "    int pt_count = 2\n"
+                                 "    int tag = -1\n"
+                                 "    DS_dmod * dmod = " +
+                                 std::to_string(reinterpret_cast<long>(model)) +
+                                 "\n"
+                                 "    double array domain_pts sized[4] = [ 0.5, 0.25, 1, 0.5 ]\n"
+                                 "    double array free_pts sized[6] =  0\n"
+                                 "    double gain = 2\n"
+                                 " <<<Exiting entry DM_add_spring_set with 2 output arg values : \n"
+                                 "    int rtn_err = 0\n"
+                                 "    double array domain_pts sized[4] = [ 0.5, 0.25, 1, 0.5 ]\n"
+                                 "    Returning      int  = " +
+                                 std::to_string(tag) + "\n\n";
+    EXPECT_EQ(text.str(), before.str() + expected);
+  });
 }
