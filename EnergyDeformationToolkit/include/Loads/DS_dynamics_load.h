@@ -30,6 +30,8 @@ public:
   double dt() const { return m_dt; }
   void set_dt(double iDt) { m_dt = iDt; }
   DS_dvec_block* mass_matrix() { return m_mass_matrix; }
+  // Mass or damping not 0: only then M is kept (allocated, zeroed, filled).
+  bool has_inertia() const { return m_mass != 0.0 || m_damp != 0.0; }
 
 private:
   double m_mass = 0.0;

@@ -14,15 +14,16 @@ struct ConversionDirection
   int end_cond = 0;
 };
 
-// The kernel shapes the conversions make and read, made as the toolkit's makers make them (integration
-// degree max(10, min(2 * degree, 79)), interior state 1, current and default shape from dofs). Null for a
-// description the kernel refuses: sizes, a knot description that does not fit the dof count, knots not
-// finite and increasing, points not finite, weights not finite and positive. Null weights: B-spline.
+// The kernel shapes the conversions make, through the toolkit's makers (journaled; current and default shape
+// from dofs). Null for a description the kernel refuses: the makers' own refusals (sizes, a knot description that
+// does not fit the dof count, weights not finite and positive), and knots or points not finite, which the makers
+// let through. Null weights: B-spline.
 DS_pfunc* ConversionMakeCurve(int image_dim, const ConversionDirection& u, const double* dofs, const double* weight);
 DS_pfunc* ConversionMakeSurface(const ConversionDirection& u, const ConversionDirection& v, const double* dofs,
                                 const double* weight);
 
-// Reads a kernel curve (B-spline or NURBS) or surface: the arrays are the shape's own. False for other kinds.
+// Reads a kernel curve (B-spline or NURBS) or 3-D surface through the toolkit's get functions: the arrays are the
+// shape's own. False for other kinds.
 bool ConversionReadCurve(DS_pfunc* pfunc, int& image_dim, ConversionDirection& u, const double*& dofs,
                          const double*& weight);
 bool ConversionReadSurface(DS_pfunc* pfunc, ConversionDirection& u, ConversionDirection& v, const double*& dofs,

@@ -1,6 +1,7 @@
 #include "ReadWriteGeometries.h"
 
 #include "ConversionShapes.h"
+#include "DMPfuncInterface.h"
 #include "DS_pfunc.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -186,8 +187,9 @@ double ReadWriteGeometries::GetRange(DS_pfunc* pfunc)
 {
   double lo[2] = {0.0, 0.0};
   double hi[2] = {0.0, 0.0};
-  pfunc->domain_min(lo);
-  pfunc->domain_max(hi);
+  int err = 0;
+  DM_get_pfunc_domain_min(err, pfunc, 2, lo);
+  DM_get_pfunc_domain_max(err, pfunc, 2, hi);
   return hi[0] - lo[0];
 }
 
@@ -202,11 +204,11 @@ KORCurve* ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(DS_pfunc* pfunc, KOR
 {
   if (!pfunc || !factory)
     return nullptr;
+  const double width = GetRange(pfunc);
   ConversionCurveData c;
   if (!RetrieveDS_pfunc(pfunc, c.imageDim, c.knots, c.rational, c.dofs, c.weight, c.dofCount) ||
       (c.imageDim != 2 && c.imageDim != 3))
     return nullptr;
-  const double width = GetRange(pfunc);
   KORCurve* curve = nullptr;
   if (c.imageDim == 3)
   {

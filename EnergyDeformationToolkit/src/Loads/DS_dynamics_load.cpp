@@ -7,7 +7,8 @@
 #include <cmath>
 
 DS_dynamics_load::DS_dynamics_load(double mass, double damp, double dt, int dof_count, int tag, DS_load* next)
-    : DS_load(ds_dyn, 0.0, tag, 0, next), m_mass(mass), m_damp(damp), m_dt(dt), m_mass_matrix(new DS_dvec_block(dof_count))
+    : DS_load(ds_dyn, 0.0, tag, 0, next), m_mass(mass), m_damp(damp), m_dt(dt),
+      m_mass_matrix(new DS_dvec_block(mass != 0.0 || damp != 0.0 ? dof_count : 0))
 {
   m_mass_matrix->zero();
 }

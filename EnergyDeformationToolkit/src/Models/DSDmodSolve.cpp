@@ -284,7 +284,8 @@ DS_dvec_block* DS_dmod::update_dynamics_load()
     }
   }
   flags |= DMOD_LOAD_DIRTY;
-  if (!dyn)
+  // Without mass and damping M adds nothing to the stiffness or the load: neither filled nor sized.
+  if (!dyn || !dyn->has_inertia())
     return nullptr;
   DS_dvec_block* block = dyn->mass_matrix();
   // A shape that changed its dof count needs a matrix of the new size.

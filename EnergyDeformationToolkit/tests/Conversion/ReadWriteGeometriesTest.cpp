@@ -1,8 +1,10 @@
+#include "DMJournal.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_circ_curve_pfunc.h"
 #include "DS_pfunc.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
+#include "KORChildProcess.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
@@ -18,11 +20,13 @@
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
 #include "KORTOVMode.h"
+#include "KORUniqueTempFile.h"
 #include "ReadWriteGeometries.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -304,4 +308,58 @@ TEST(ReadWriteGeometries, IsoLinesOvershootTheSurfaceAndOtherShapesAreNotConvert
   EXPECT_EQ(ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(&circle, container.factory, scale), nullptr);
   EXPECT_EQ(ReadWriteGeometries::GetNurbsSurfaceFromDS_pfunc(&circle, container.factory), nullptr);
   EXPECT_EQ(scale, 7.0);
+}
+
+// The conversions go through the toolkit's own calls: with a journal on, each shows as a top-level call that
+// succeeded, in the order the conversion makes them.
+TEST(ReadWriteGeometries, ConversionCallsAreJournaled)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    const std::string path = KORUniqueTempFile("conversion-journal.txt");
+    int rtn_err = -1;
+    DM_journal_on(rtn_err, const_cast<char*>(path.c_str()), 0);
+    ASSERT_EQ(rtn_err, 0);
+    ConversionContainer container;
+    KORMathSetOfPoints poles;
+    for (int i = 0; i < 5; ++i)
+      poles.AddPoint(conversionPole(i));
+    const double weights[] = {1.0, 0.7, 1.6, 0.9, 1.2};
+    KORNurbsCurve* curve = container.factory->CreateNurbsCurve(conversionKnots(0.5), 1, poles, weights,
+                                                               KORParameterizationAsGiven);
+    std::unique_ptr<DS_pfunc> shape(ReadWriteGeometries::GetDS_pfuncFromNurbsOrPNurbs(curve, 1.0));
+    ASSERT_NE(shape, nullptr);
+    double scale = 0.0;
+    ASSERT_NE(ReadWriteGeometries::GetNurbsOrPNurbsFromDS_pfunc(shape.get(), container.factory, scale), nullptr);
+    KORMathGridOfPoints grid(5, 5);
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j)
+        grid.SetPoint(conversionPole(i, j), i, j);
+    KORNurbsSurface* surface = container.factory->CreateNurbsSurface(conversionKnots(), conversionKnots(), 0, grid,
+                                                                      nullptr, KORParameterizationAsGiven);
+    std::unique_ptr<DS_pfunc> patch(ReadWriteGeometries::GetDS_pfuncFromNurbsSurface(surface));
+    ASSERT_NE(patch, nullptr);
+    ASSERT_NE(ReadWriteGeometries::GetNurbsSurfaceFromDS_pfunc(patch.get(), container.factory), nullptr);
+    DM_journal_off(rtn_err);
+
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const std::string journal = text.str();
+    const char* calls[][2] = {{"DM_make_nurb_curve", "10"},     {"DM_get_pfunc_domain_min", "2"},
+                              {"DM_get_pfunc_domain_max", "2"}, {"DM_get_pfunc_type_id", "1"},
+                              {"DM_get_nurb_curve", "1"},       {"DM_make_bspline_surface", "17"},
+                              {"DM_get_pfunc_type_id", "1"},    {"DM_get_bspline_surface", "1"}};
+    size_t at = 0;
+    for (const auto& call : calls)
+    {
+      const std::string entry = std::string("\n >>>Calling entry ") + call[0] + " with " + call[1] +
+                                " input arg values : \n";
+      const std::string exit = std::string(" <<<Exiting entry ") + call[0] + " with ";
+      at = journal.find(entry, at);
+      ASSERT_NE(at, std::string::npos) << call[0];
+      at = journal.find(exit, at);
+      ASSERT_NE(at, std::string::npos) << call[0];
+      EXPECT_EQ(journal.compare(journal.find('\n', at) + 1, 19, "    int rtn_err = 0"), 0) << call[0];
+    }
+  });
 }
