@@ -173,6 +173,23 @@ template <class Work> int dm_new_load_run(int& rtn_err, DM_call_frame& frame, in
   return result;
 }
 
+// The point pressure and the spring: the caller's point converted first, then the tag; refused off the shape.
+template <class Make>
+int dm_add_point_load(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, const double* dpt, int tag,
+                      DmDrawnTag& drawn, const Make& make)
+{
+  DS_dmod* target = dm_new_load_target(rtn_err, dmod, tag_flag);
+  if (!target)
+    return rtn_err;
+  double pt[2] = {};
+  dm_new_load_point(rtn_err, target, domain_flag, dpt, pt);
+  if (rtn_err != 0)
+    return rtn_err;
+  const int t = drawn.take(rtn_err, target, tag);
+  std::unique_ptr<DS_load> load(make(target->pfunc, pt, t));
+  return dm_new_load_add(rtn_err, target, std::move(load), drawn, true);
+}
+
 // The vector load and the attractor: checks, the tag first, then the image point or vector (given, or the
 // default from the model's middle).
 template <class Default, class Make>
@@ -253,16 +270,10 @@ int DM_add_pt_press(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, 
     check = -207;
   DmDrawnTag drawn;
   const int result = dm_new_load_run(rtn_err, frame, check, drawn, [&] {
-    DS_dmod* target = dm_new_load_target(rtn_err, dmod, tag_flag);
-    if (!target)
-      return rtn_err;
-    double pt[2] = {};
-    dm_new_load_point(rtn_err, target, domain_flag, dpt, pt);
-    if (rtn_err != 0)
-      return rtn_err;
-    const int t = drawn.take(rtn_err, target, tag);
-    std::unique_ptr<DS_load> load(new DS_point_pressure_load(gain, target->pfunc, negate_flag, pt, t, nullptr));
-    return dm_new_load_add(rtn_err, target, std::move(load), drawn, true);
+    return dm_add_point_load(rtn_err, dmod, tag_flag, domain_flag, dpt, tag, drawn,
+                             [&](DS_pfunc* shape, const double* pt, int t) {
+                               return new DS_point_pressure_load(gain, shape, negate_flag, pt, t, nullptr);
+                             });
   });
   frame.finish(" <<<Exiting %s DM_add_pt_press with 1 output arg values : \n", [&] { dm_returning_tag(result); });
   return result;
@@ -380,17 +391,10 @@ int DM_add_spring(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, do
     check = -207;
   DmDrawnTag drawn;
   const int result = dm_new_load_run(rtn_err, frame, check, drawn, [&] {
-    DS_dmod* target = dm_new_load_target(rtn_err, dmod, tag_flag);
-    if (!target)
-      return rtn_err;
-    double pt[2] = {};
-    dm_new_load_point(rtn_err, target, domain_flag, dpt, pt);
-    if (rtn_err != 0)
-      return rtn_err;
-    const int t = drawn.take(rtn_err, target, tag);
-    std::unique_ptr<DS_load> load(
-      new DS_spring_load(gain, target->pfunc, pt, ipt_flag == 1 ? ipt : nullptr, t, nullptr));
-    return dm_new_load_add(rtn_err, target, std::move(load), drawn, true);
+    return dm_add_point_load(rtn_err, dmod, tag_flag, domain_flag, dpt, tag, drawn,
+                             [&](DS_pfunc* shape, const double* pt, int t) {
+                               return new DS_spring_load(gain, shape, pt, ipt_flag == 1 ? ipt : nullptr, t, nullptr);
+                             });
   });
   frame.finish(" <<<Exiting %s DM_add_spring with 1 output arg values : \n", [&] { dm_returning_tag(result); });
   return result;
