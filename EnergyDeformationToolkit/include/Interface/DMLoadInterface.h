@@ -10,6 +10,30 @@ class DS_pfunc;
 // Codes: -151 null model, -150 a required output array null, -207 domain_flag out of range, -120 no load
 // of the function's kind with the tag.
 
+// Making loads. tag_flag picks the receiving patch (made active); each returns the new load's tag, or the
+// negative code also left in rtn_err with nothing added. tag -1 draws the next tag of the tree (given back
+// when the load is refused); 0 and below -1 give -160. Further codes: -102 null model, -151 a required point
+// or curve null, -163 negate_flag, -164 pt_count, -181 ipt_flag, -207 domain_flag, -123 a load not on the
+// shape, -132 / -133 / -135 curve dimensions.
+int DM_add_pt_press(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, double* dpt, double gain,
+                    int negate_flag, int tag);
+// A null end is the end of the shape's domain.
+int DM_add_dist_press(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, double* domain_min,
+                      double* domain_max, double gain, int negate_flag, int tag);
+// A null vector is the shape's normal at the middle of its domain.
+int DM_add_vector_load(int& rtn_err, DS_dmod* dmod, int tag_flag, double* image_vec, double gain, int tag);
+// A null point lies 5 units along the normal from the middle of the shape.
+int DM_add_attractor(int& rtn_err, DS_dmod* dmod, int tag_flag, double* image_pt, int power, double gain, int tag);
+// ipt_flag 0: the free point is the shape's present point at dpt (ipt ignored).
+int DM_add_spring(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, double* dpt, double* ipt, int ipt_flag,
+                  double gain, int tag);
+int DM_add_spring_set(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, int pt_count, double* domain_pts,
+                      double* free_pts, double gain, int tag);
+// The load owns both curves from its construction on; domain_flag 0 scales src_C_pfunc in place. A null
+// src_W_pfunc is fitted to the image of the domain curve.
+int DM_add_crv_load(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, DS_pfunc* src_C_pfunc,
+                    DS_pfunc* src_W_pfunc, double gain, int tag);
+
 // The load with the tag: the active patch first, then the whole tree from the root.
 DS_load* DM_find_load_by_tag(int& rtn_err, DS_dmod* dmod, int tag, int& patch_tag);
 void DM_get_pt_press(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt, double& gain,

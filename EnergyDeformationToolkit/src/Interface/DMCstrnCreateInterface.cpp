@@ -1,5 +1,6 @@
 #include "DMCstrnInterface.h"
 
+#include "DMDrawnTag.h"
 #include "DMErrorFrame.h"
 #include "DMInterfaceLines.h"
 #include "DMScaleInterface.h"
@@ -26,11 +27,6 @@ bool dm_cstrn_tag_ok(int tag)
   return tag == -1 || tag >= 1;
 }
 
-void dm_line_pfunc(const char* name, const void* pfunc)
-{
-  DM_journal_print_ptr_arg("DS_pfunc *", name, pfunc);
-}
-
 void dm_line_void(const char* name, const void* data)
 {
   DM_journal_print_ptr_arg("void *", name, data);
@@ -40,39 +36,6 @@ void dm_line_func(const char* name, DS_CW_FUNC func)
 {
   DM_journal_print_ptr_arg("func ptr", name, reinterpret_cast<const void*>(func));
 }
-
-void dm_returning_tag(int result)
-{
-  DM_journal_print_returning();
-  dm_line_int("", result);
-}
-
-// The tag of a new constraint: the caller's, or the next of the tree (remembered so a failure can give it back).
-struct DmDrawnTag
-{
-  DS_dmod* model = nullptr;
-  int tag = 0;
-  bool drawn = false;
-
-  int take(int& rtn_err, DS_dmod* dmod, int requested)
-  {
-    model = dmod;
-    if (requested != -1)
-      return tag = requested;
-    drawn = true;
-    return tag = DM_assign_next_tag(rtn_err, dmod);
-  }
-
-  // Only a tag this call drew, and only while the counter still holds it.
-  void give_back() const
-  {
-    if (!drawn || !model)
-      return;
-    DS_dmod* root = model->get_root_dmod();
-    if (root->tag_counter == tag)
-      --root->tag_counter;
-  }
-};
 
 // The caller's curve scaled into the shape's space for model space (flag 0).
 void dm_scale_curve(DS_pfunc* curve, DS_dmod* model, int domain_flag)

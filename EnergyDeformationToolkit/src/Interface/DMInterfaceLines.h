@@ -22,6 +22,18 @@ inline void dm_line_double(const char* name, double value)
   DM_journal_print_double_arg("double", name, value);
 }
 
+inline void dm_line_pfunc(const char* name, const void* pfunc)
+{
+  DM_journal_print_ptr_arg("DS_pfunc *", name, pfunc);
+}
+
+// The result line of a function returning a tag.
+inline void dm_returning_tag(int result)
+{
+  DM_journal_print_returning();
+  dm_line_int("", result);
+}
+
 inline void dm_lines_double(std::initializer_list<std::pair<const char*, double>> lines)
 {
   for (const auto& line : lines)
