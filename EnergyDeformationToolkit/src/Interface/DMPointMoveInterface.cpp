@@ -4,6 +4,7 @@
 #include "DMErrorFrame.h"
 #include "DMInterfaceLines.h"
 #include "DMLoadInterface.h"
+#include "DMTagLookup.h"
 #include "DM_call_frame.h"
 #include "DSGeometryUtilities.h"
 #include "DS_attractor_load.h"
@@ -22,22 +23,14 @@
 
 namespace
 {
-// Tags at or below this name control points: tag t is the point of index kDmMoveFirstPointTag - t.
-constexpr int kDmMoveFirstPointTag = -500;
 // The drag geometry is 3-D; a wider image has no drag plane.
 constexpr int kDmMoveMaxDim = 3;
-
-DS_dmod* dm_move_active(DS_dmod* dmod)
-{
-  DS_dmod* root = dmod->get_root_dmod();
-  return root->active_patch ? root->active_patch : root;
-}
 
 int dm_move_image_dim(DS_dmod* dmod)
 {
   if (!dmod)
     return 0;
-  DS_dmod* patch = dm_move_active(dmod);
+  DS_dmod* patch = dm_tag_active_patch(dmod);
   return patch->pfunc ? patch->pfunc->image_dim() : 0;
 }
 
@@ -45,7 +38,7 @@ int dm_move_image_dim(DS_dmod* dmod)
 // the count would read or write outside the pole array.
 double* dm_move_control_point(int& rtn_err, DS_dmod* patch, int tag, int& index)
 {
-  index = kDmMoveFirstPointTag - tag;
+  index = kDmFirstPointTag - tag;
   DS_pfunc* shape = patch->pfunc;
   if (!shape || index < 0 || index >= shape->dof_count())
   {
@@ -55,12 +48,6 @@ double* dm_move_control_point(int& rtn_err, DS_dmod* patch, int tag, int& index)
   return shape->dof_vec() + static_cast<std::ptrdiff_t>(index) * shape->image_dim();
 }
 
-void dm_move_lookup(DS_dmod* dmod, int tag, DS_load*& load, DS_cstrn*& cstrn)
-{
-  int scratch = 0, patch_tag = 0, patch_tag2 = 0;
-  load = DM_find_load_by_tag(scratch, dmod, tag, patch_tag);
-  cstrn = load ? nullptr : DM_find_cstrn_by_tag(scratch, dmod, tag, patch_tag, patch_tag2);
-}
 
 // The image point a load shows for pt_index, with its kind (the kind also when it has no point); null
 // and rtn_err -165 for a spring of a set out of range.
@@ -127,17 +114,17 @@ void DM_get_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p
     frame.run([&] {
       const double* from = nullptr;
       int kind = 0;
-      if (tag <= kDmMoveFirstPointTag)
+      if (tag <= kDmFirstPointTag)
       {
         int index = 0;
-        from = dm_move_control_point(rtn_err, dm_move_active(dmod), tag, index);
+        from = dm_move_control_point(rtn_err, dm_tag_active_patch(dmod), tag, index);
         kind = 1;
       }
       else
       {
         DS_load* load = nullptr;
         DS_cstrn* cstrn = nullptr;
-        dm_move_lookup(dmod, tag, load, cstrn);
+        dm_tag_lookup(dmod, tag, load, cstrn);
         if (!load && !cstrn)
         {
           rtn_err = -120;
@@ -190,9 +177,9 @@ double dm_move_dist_sq(const double* a, const double* b)
 void dm_move_choose(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, int n, DmMoveTarget& target)
 {
   auto copy = [n](const double* from, double* to) { std::copy(from, from + n, to); };
-  if (tag <= kDmMoveFirstPointTag)
+  if (tag <= kDmFirstPointTag)
   {
-    if (const double* pole = dm_move_control_point(rtn_err, dm_move_active(dmod), tag, target.control_index))
+    if (const double* pole = dm_move_control_point(rtn_err, dm_tag_active_patch(dmod), tag, target.control_index))
     {
       copy(pole, target.base);
       target.kind = 1;
@@ -201,7 +188,7 @@ void dm_move_choose(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, int n, D
   }
   DS_load* load = nullptr;
   DS_cstrn* cstrn = nullptr;
-  dm_move_lookup(dmod, tag, load, cstrn);
+  dm_tag_lookup(dmod, tag, load, cstrn);
   if (cstrn && cstrn->type_id == ds_point_cstrn)
   {
     auto* point = static_cast<DS_point_cstrn*>(cstrn);
@@ -300,7 +287,7 @@ void dm_move_drag(int& rtn_err, const DmMoveTarget& target, const double* p0, co
 
 void dm_move_apply(DS_dmod* dmod, const DmMoveTarget& target, int pt_index, int n, const double* q)
 {
-  DS_dmod* patch = dm_move_active(dmod);
+  DS_dmod* patch = dm_tag_active_patch(dmod);
   if (target.kind == 1)
   {
     patch->pfunc->set_dof(target.control_index, q);

@@ -4,7 +4,7 @@
 #include "DMErrorFrame.h"
 #include "DMInterfaceLines.h"
 #include "DMLoadInterface.h"
-#include "DMPatchInterface.h"
+#include "DMTagLookup.h"
 #include "DM_call_frame.h"
 #include "DSGeometryUtilities.h"
 #include "DS_attractor_load.h"
@@ -21,9 +21,6 @@
 
 namespace
 {
-// Tags at or below this name control points.
-constexpr int kDmFirstPointTag = -500;
-
 void dm_pts_line_tag_dmod(int tag, DS_dmod* dmod)
 {
   dm_line_int("tag", tag);
@@ -36,27 +33,14 @@ void dm_pts_returning_int(int value)
   dm_line_int("", value);
 }
 
-DS_dmod* dm_pts_active(DS_dmod* dmod)
-{
-  DS_dmod* root = dmod->get_root_dmod();
-  return root->active_patch ? root->active_patch : root;
-}
-
 int dm_pts_domain_dim(DS_dmod* dmod)
 {
   if (!dmod)
     return 0;
-  DS_dmod* patch = dm_pts_active(dmod);
+  DS_dmod* patch = dm_tag_active_patch(dmod);
   return patch->pfunc ? patch->pfunc->domain_dim() : 0;
 }
 
-// The load and constraint a tag names (either may be null); the lookups make the owner active.
-void dm_pts_lookup(DS_dmod* dmod, int tag, DS_load*& load, DS_cstrn*& cstrn)
-{
-  int scratch = 0, patch_tag = 0, patch_tag2 = 0;
-  load = DM_find_load_by_tag(scratch, dmod, tag, patch_tag);
-  cstrn = load ? nullptr : DM_find_cstrn_by_tag(scratch, dmod, tag, patch_tag, patch_tag2);
-}
 } // namespace
 
 int DM_get_tag_count(int& rtn_err, DS_dmod* dmod)
@@ -106,7 +90,7 @@ int DM_classify_tag(int& rtn_err, DS_dmod* dmod, int tag)
       {
         DS_load* load = nullptr;
         DS_cstrn* cstrn = nullptr;
-        dm_pts_lookup(dmod, tag, load, cstrn);
+        dm_tag_lookup(dmod, tag, load, cstrn);
         result = load ? DM_tag_type_of_load(load->type_id())
                       : cstrn ? DM_tag_type_of_cstrn(cstrn->type_id, cstrn->src_type) : 0;
       }
@@ -150,7 +134,7 @@ int DM_rm_tag_object(int& rtn_err, DS_dmod* dmod, int tag, DS_dmod*& detached_dm
       {
         DS_load* load = nullptr;
         DS_cstrn* cstrn = nullptr;
-        dm_pts_lookup(dmod, tag, load, cstrn);
+        dm_tag_lookup(dmod, tag, load, cstrn);
         if (cstrn)
         {
           if (deletable_flag == 1 && !(cstrn->behavior & DS_CST_DELETABLE))
@@ -160,13 +144,13 @@ int DM_rm_tag_object(int& rtn_err, DS_dmod* dmod, int tag, DS_dmod*& detached_dm
           }
           result = DM_tag_type_of_cstrn(cstrn->type_id, cstrn->src_type);
           if (result != 0)
-            detached_dmod = dm_pts_active(dmod)->rm_cstrn(cstrn, deletable_flag, 1);
+            detached_dmod = dm_tag_active_patch(dmod)->rm_cstrn(cstrn, deletable_flag, 1);
         }
         else if (load)
         {
           result = DM_tag_type_of_load(load->type_id());
           if (result != 0)
-            dm_pts_active(dmod)->rm_load(load);
+            dm_tag_active_patch(dmod)->rm_load(load);
         }
       }
       if (result == 0)
@@ -198,8 +182,8 @@ void DM_get_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double*
     frame.run([&] {
       DS_load* load = nullptr;
       DS_cstrn* cstrn = nullptr;
-      dm_pts_lookup(dmod, tag, load, cstrn);
-      DS_dmod* patch = dm_pts_active(dmod);
+      dm_tag_lookup(dmod, tag, load, cstrn);
+      DS_dmod* patch = dm_tag_active_patch(dmod);
       const double* from = nullptr;
       int kind = 0;
       if (load && load->type_id() == ds_pld)
@@ -256,13 +240,13 @@ int DM_set_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* 
     frame.run([&] {
       DS_load* load = nullptr;
       DS_cstrn* cstrn = nullptr;
-      dm_pts_lookup(dmod, tag, load, cstrn);
+      dm_tag_lookup(dmod, tag, load, cstrn);
       if (!load && !cstrn)
       {
         rtn_err = -120;
         return;
       }
-      DS_dmod* patch = dm_pts_active(dmod);
+      DS_dmod* patch = dm_tag_active_patch(dmod);
       if (!patch->pfunc)
       {
         rtn_err = -145;
