@@ -59,4 +59,12 @@ void DM_get_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p
 // -165 an index out of range, -146 nothing to move.
 int DM_set_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p0, double* p1, int dir_flag);
 
+// Tag and kind pairs of a patch: itself, its parent, next sibling, first child ((-1, 0) when absent), then its
+// constraints and loads in ascending tag order; tag_count pairs, the array new (free with DM_free).
+// -151 null model, -149 tag_summary not null on entry, -24 memory exhausted.
+void DM_get_tag_summary(int& rtn_err, DS_dmod* dmod, int& tag_count, int*& tag_summary);
+// Tags of the root and its chain of next siblings (a link mesh's roots from its base model); new array (DM_free).
+// -151 null model, -149 sibling_list not null on entry.
+void DM_get_sibling_list(int& rtn_err, DS_dmod* dmod, int& sibling_count, int*& sibling_list);
+
 #endif

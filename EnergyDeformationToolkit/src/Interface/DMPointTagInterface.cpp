@@ -17,6 +17,8 @@
 #include "DS_vector_force_load.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 namespace
@@ -276,4 +278,97 @@ int DM_set_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* 
     DM_journal_print_int_arg("DS_TAGS", "", result);
   });
   return result;
+}
+
+namespace
+{
+int dm_pts_patch_kind(const DS_dmod* patch)
+{
+  return patch->type == 1 ? 12 : patch->type == 2 ? 13 : 0;
+}
+
+void dm_pts_patch_pair(const DS_dmod* patch, int* pair)
+{
+  pair[0] = patch ? patch->tag : -1;
+  pair[1] = patch ? dm_pts_patch_kind(patch) : 0;
+}
+} // namespace
+
+void DM_get_tag_summary(int& rtn_err, DS_dmod* dmod, int& tag_count, int*& tag_summary)
+{
+  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_tag_summary with 1 input arg values : \n",
+                      [&] { dm_line_dmod("dmod", dmod); });
+  if (!dmod)
+    rtn_err = -151;
+  else if (tag_summary)
+    rtn_err = -149;
+  else
+  {
+    tag_count = 0;
+    const bool done = frame.run([&] {
+      std::vector<std::pair<int, int>> pairs;
+      for (DS_cstrn* c = dmod->cstrns; c; c = dmod->next_cstrn(c))
+        pairs.emplace_back(c->tag, DM_tag_type_of_cstrn(c->type_id, c->src_type));
+      for (DS_load* l = dmod->loads; l; l = l->next())
+        pairs.emplace_back(l->tag(), DM_tag_type_of_load(l->type_id()));
+      std::sort(pairs.begin(), pairs.end());
+      const std::size_t n = pairs.size();
+      tag_summary = DM_allocate_array<int>(8 + 5 * n);
+      dm_pts_patch_pair(dmod, tag_summary);
+      dm_pts_patch_pair(dmod->parent, tag_summary + 2);
+      dm_pts_patch_pair(dmod->sibling, tag_summary + 4);
+      dm_pts_patch_pair(dmod->child, tag_summary + 6);
+      for (std::size_t i = 0; i < n; ++i)
+      {
+        tag_summary[8 + 2 * i] = pairs[i].first;
+        tag_summary[9 + 2 * i] = pairs[i].second;
+      }
+      tag_count = static_cast<int>(n) + 4;
+    });
+    if (!done || rtn_err != 0)
+    {
+      DM_free(tag_summary);
+      tag_summary = nullptr;
+      tag_count = 0;
+    }
+  }
+  frame.finish(" <<<Exiting %s DM_get_tag_summary with 2 output arg values : \n", [&] {
+    dm_line_int("tag_count", tag_count);
+    DM_journal_print_int_array("int array", "tag_summary", 2 * tag_count, tag_summary);
+  });
+}
+
+void DM_get_sibling_list(int& rtn_err, DS_dmod* dmod, int& sibling_count, int*& sibling_list)
+{
+  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_get_sibling_list with 1 input arg values : \n",
+                      [&] { dm_line_dmod("dmod", dmod); });
+  if (!dmod)
+    rtn_err = -151;
+  else if (sibling_list)
+    rtn_err = -149;
+  else
+  {
+    sibling_count = 0;
+    const bool done = frame.run([&] {
+      DS_dmod* root = dmod->get_root_dmod();
+      int count = 0;
+      for (DS_dmod* m = root; m; m = m->sibling)
+        ++count;
+      sibling_list = DM_allocate_array<int>(static_cast<std::size_t>(count));
+      int i = 0;
+      for (DS_dmod* m = root; m; m = m->sibling)
+        sibling_list[i++] = m->tag;
+      sibling_count = count;
+    });
+    if (!done || rtn_err != 0)
+    {
+      DM_free(sibling_list);
+      sibling_list = nullptr;
+      sibling_count = 0;
+    }
+  }
+  frame.finish(" <<<Exiting %s DM_get_sibling_list with 2 output arg values : \n", [&] {
+    dm_line_int("sibling_count", sibling_count);
+    DM_journal_print_int_array("int array", "sibling_list", sibling_count, sibling_list);
+  });
 }

@@ -1,4 +1,5 @@
 #include "DMCstrnInterface.h"
+#include "DMErrorFrame.h"
 #include "DMModelInterface.h"
 #include "DMPfuncInterface.h"
 #include "DMSolveInterface.h"
@@ -183,6 +184,23 @@ TEST(DMPointTags, ClassifyAndRemoveByTag)
 {
   PtsTestScene s;
   int rtn = 0;
+  int count = 0;
+  int* summary = nullptr;
+  DM_get_tag_summary(rtn, s.model, count, summary);
+  ASSERT_EQ(rtn, 0);
+  ASSERT_EQ(count, 6);
+  const std::vector<int> expected = {s.model->tag, 12, -1, 0, -1, 0, -1, 0, s.cstrnTag, 8, 20, 4};
+  EXPECT_EQ(std::vector<int>(summary, summary + 12), expected);
+  DM_get_tag_summary(rtn, s.model, count, summary);
+  EXPECT_EQ(rtn, -149);
+  DM_free(summary);
+  int* siblings = nullptr;
+  DM_get_sibling_list(rtn, s.model, count, siblings);
+  ASSERT_EQ(rtn, 0);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(siblings[0], s.model->tag);
+  DM_free(siblings);
+
   DS_dmod* detached = s.model;
   EXPECT_EQ(DM_classify_tag(rtn, s.model, s.cstrnTag), 8);
   EXPECT_EQ(DM_classify_tag(rtn, s.model, 20), 4);
