@@ -35,4 +35,36 @@ void DM_convert_dpt_array_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape
 void DM_convert_dpt_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                                double* pt);
 
+// The tag counter of the root (-151 for a null model, also the result of the getter).
+int DM_get_tag_count(int& rtn_err, DS_dmod* dmod);
+void DM_set_tag_count(int& rtn_err, DS_dmod* dmod, int tag_count);
+// DS_TAGS kind of what the tag names: 1 for a control point (tag <= -500, no lookup), a patch (made active),
+// a load, then a constraint; -151 null model, -120 nothing with that tag (0 returned on failure).
+int DM_classify_tag(int& rtn_err, DS_dmod* dmod, int tag);
+// Removes the patch, constraint or load with the tag and returns its kind; detached_dmod receives a model a
+// link removal split from the mesh. -102 null model, -111 a root patch, -141 a constraint without the delete
+// right when deletable_flag is 1, -120 nothing with that tag.
+int DM_rm_tag_object(int& rtn_err, DS_dmod* dmod, int tag, DS_dmod*& detached_dmod, int deletable_flag);
+// Domain point of a point pressure (type 2), a spring (4) or a point constraint (8) in the domain_flag space.
+// -102 null model, -150 null dpt, -207 domain_flag, -120 no such tag, -145 a kind without a domain point.
+void DM_get_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt, int& type);
+// Moves that domain point; returns the kind moved. -151 null dpt, else the codes of DM_get_pt_uv.
+int DM_set_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* dpt);
+// Image point of a tagged object (control point -500 - tag of the active patch, load or constraint point);
+// pt_index picks a vector end, a constraint target or a spring of a set. -102 null model, -150 null p0,
+// -120 no such tag, -165 an index out of range, -146 nothing to read.
+void DM_get_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p0, int& type);
+// Moves that point to p0 (dir_flag 0), to the pick line p0-p1 met in a drag plane (1) or along an axis (2);
+// returns the kind moved. -166 dir_flag, -151 null p0 / p1, -147 a pick line parallel to the drag plane,
+// -165 an index out of range, -146 nothing to move.
+int DM_set_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p0, double* p1, int dir_flag);
+
+// Tag and kind pairs of a patch: itself, its parent, next sibling, first child ((-1, 0) when absent), then its
+// constraints and loads in ascending tag order; tag_count pairs, the array new (free with DM_free).
+// -151 null model, -149 tag_summary not null on entry, -24 memory exhausted.
+void DM_get_tag_summary(int& rtn_err, DS_dmod* dmod, int& tag_count, int*& tag_summary);
+// Tags of the root and its chain of next siblings (a link mesh's roots from its base model); new array (DM_free).
+// -151 null model, -149 sibling_list not null on entry.
+void DM_get_sibling_list(int& rtn_err, DS_dmod* dmod, int& sibling_count, int*& sibling_list);
+
 #endif

@@ -1,0 +1,268 @@
+#include "DMCstrnInterface.h"
+#include "DMErrorFrame.h"
+#include "DMModelInterface.h"
+#include "DMPfuncInterface.h"
+#include "DMSolveInterface.h"
+#include "DMTagInterface.h"
+#include "DS_dmod.h"
+#include "DS_pfunc.h"
+#include "DS_point_cstrn.h"
+#include "DS_spring_load.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace
+{
+// A bicubic of 5 x 5 poles over [0, 2]^2 on a tilted, wavy sheet off the origin.
+DS_dmod* ptsTestModel()
+{
+  const int n = 5;
+  std::vector<double> knots = {0.0, 1.0, 2.0};
+  std::vector<int> index = {2, 3, n + 1};
+  std::vector<double> poles;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+    {
+      const double x = i, y = 0.75 * j, z = 0.3 * std::sin(x + 1.0) * std::cos(y);
+      poles.insert(poles.end(), {5.0 + 0.8 * x - 0.36 * y + 0.48 * z, -2.0 + 0.6 * x + 0.48 * y - 0.64 * z,
+                                 1.0 + 0.8 * y + 0.6 * z});
+    }
+  int rtn = 0;
+  DS_pfunc* shape = DM_make_bspline_surface(rtn, 3, 3, n, 3, index.data(), knots.data(), 3, n, 3, index.data(),
+                                            knots.data(), poles.data(), poles.data(), 0, 0, 0, 0);
+  EXPECT_EQ(rtn, 0);
+  DS_dmod* model =
+    DM_make_dmod_surface(rtn, shape, nullptr, 0, 2, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+  EXPECT_EQ(rtn, 0);
+  return model;
+}
+
+std::vector<double> ptsTestEval(DS_pfunc* shape, const double* dpt)
+{
+  std::vector<double> out(static_cast<size_t>(10 * shape->image_dim()));
+  EXPECT_EQ(shape->eval(1, dpt, 0, static_cast<int>(out.size()), out.data()), 0);
+  out.resize(3);
+  return out;
+}
+
+std::vector<double> ptsTestPoles(DS_dmod* model)
+{
+  const double* d = model->pfunc->dof_vec();
+  return std::vector<double>(d, d + model->pfunc->dof_count() * model->pfunc->image_dim());
+}
+
+// A model with a point constraint (tag 3) and a spring (tag 20).
+struct PtsTestScene
+{
+  PtsTestScene()
+  {
+    model = ptsTestModel();
+    int rtn = 0;
+    double dpt[2] = {0.83, 1.27};
+    cstrnTag = DM_add_pt_cstrn(rtn, model, 1, nullptr, 2, dpt, nullptr, nullptr, nullptr, ds_src_user, DS_CST_POS_1,
+                               1.0, -1);
+    EXPECT_EQ(rtn, 0);
+    const double springPt[2] = {1.5, 0.4};
+    const double springFree[3] = {6.5, -0.8, 1.9};
+    model->add_load(new DS_spring_load(2.0, model->pfunc, springPt, springFree, 20, nullptr));
+  }
+  ~PtsTestScene()
+  {
+    int rtn = 0;
+    DM_delete_dmod(rtn, model);
+  }
+  PtsTestScene(const PtsTestScene&) = delete;
+  PtsTestScene& operator=(const PtsTestScene&) = delete;
+  DS_dmod* model = nullptr;
+  int cstrnTag = 0;
+};
+} // namespace
+
+TEST(DMPointTags, MovedConstraintTargetIsWhereTheSolvedSurfacePasses)
+{
+  PtsTestScene s;
+  const double dpt[2] = {0.83, 1.27};
+  int rtn = 0;
+  DM_solve(rtn, s.model, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+  std::vector<double> target = ptsTestEval(s.model->pfunc, dpt);
+  target[0] += 0.17;
+  target[1] -= 0.29;
+  target[2] += 0.41;
+  EXPECT_EQ(DM_set_pt_xyz(rtn, s.model, s.cstrnTag, 0, target.data(), nullptr, 0), 8);
+  ASSERT_EQ(rtn, 0);
+  DM_solve(rtn, s.model, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+  const std::vector<double> on = ptsTestEval(s.model->pfunc, dpt);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(on[i], target[i], 1e-10);
+
+  double back[3] = {0.0, 0.0, 0.0};
+  int type = -1;
+  DM_get_pt_xyz(rtn, s.model, s.cstrnTag, 0, back, type);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(type, 8);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(back[i], target[i], 1e-12);
+
+  // The domain point moves and reads back in the shape's own space.
+  double uv[2] = {1.1, 0.6};
+  EXPECT_EQ(DM_set_pt_uv(rtn, s.model, s.cstrnTag, 2, uv), 8);
+  EXPECT_EQ(rtn, 0);
+  double uvBack[2] = {0.0, 0.0};
+  DM_get_pt_uv(rtn, s.model, s.cstrnTag, 2, uvBack, type);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(type, 8);
+  EXPECT_NEAR(uvBack[0], 1.1, 1e-12);
+  EXPECT_NEAR(uvBack[1], 0.6, 1e-12);
+}
+
+TEST(DMPointTags, ControlPointsReadMoveAndRefuseIndicesPastTheShape)
+{
+  PtsTestScene s;
+  int rtn = 0, type = 0;
+  const int count = s.model->pfunc->dof_count();
+  for (int k : {0, 7, count - 1})
+  {
+    double p[3] = {0.0, 0.0, 0.0};
+    DM_get_pt_xyz(rtn, s.model, -500 - k, 0, p, type);
+    EXPECT_EQ(rtn, 0);
+    EXPECT_EQ(type, 1);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(p[i], s.model->pfunc->dof_vec()[3 * k + i]);
+  }
+  double q[3] = {7.5, -1.25, 4.0};
+  EXPECT_EQ(DM_set_pt_xyz(rtn, s.model, -507, 0, q, nullptr, 0), 1);
+  EXPECT_EQ(rtn, 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(s.model->pfunc->dof_vec()[21 + i], q[i]);
+  EXPECT_EQ(DM_classify_tag(rtn, s.model, -500), 1);
+
+  // A tag past the pole count names nothing: -165, nothing read or written.
+  const std::vector<double> before = ptsTestPoles(s.model);
+  double p[3] = {-9.0, -9.0, -9.0};
+  DM_get_pt_xyz(rtn, s.model, -500 - count, 0, p, type);
+  EXPECT_EQ(rtn, -165);
+  EXPECT_EQ(type, 0);
+  EXPECT_EQ(p[0], -9.0);
+  EXPECT_EQ(DM_set_pt_xyz(rtn, s.model, -500 - count, 0, q, nullptr, 0), 0);
+  EXPECT_EQ(rtn, -165);
+  EXPECT_EQ(ptsTestPoles(s.model), before);
+}
+
+// A point dragged in its plane stays at its height on the pick line; dragged along its axis it moves in z only.
+TEST(DMPointTags, DraggedSpringPointFollowsThePlaneAndTheAxis)
+{
+  PtsTestScene s;
+  auto* spring = static_cast<DS_spring_load*>(s.model->loads);
+  ASSERT_EQ(spring->tag(), 20);
+  const double base[3] = {6.5, -0.8, 1.9};
+  double p0[3] = {7.0, 0.3, 6.0}, p1[3] = {6.2, -0.1, -2.0};
+  int rtn = 0;
+  EXPECT_EQ(DM_set_pt_xyz(rtn, s.model, 20, 0, p0, p1, 1), 4);
+  EXPECT_EQ(rtn, 0);
+  const double* q = spring->free_pt();
+  EXPECT_EQ(q[2], base[2]);
+  const double t = (q[2] - p0[2]) / (p1[2] - p0[2]);
+  EXPECT_NEAR(q[0], p0[0] + t * (p1[0] - p0[0]), 1e-12);
+  EXPECT_NEAR(q[1], p0[1] + t * (p1[1] - p0[1]), 1e-12);
+
+  const double planar[3] = {q[0], q[1], q[2]};
+  double a0[3] = {1.0, 2.0, 4.0}, a1[3] = {2.0, 1.0, 4.0};
+  EXPECT_EQ(DM_set_pt_xyz(rtn, s.model, 20, 0, a0, a1, 2), 4);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_NEAR(q[0], planar[0], 1e-12);
+  EXPECT_NEAR(q[1], planar[1], 1e-12);
+  EXPECT_NEAR(q[2], 4.0, 1e-12);
+}
+
+TEST(DMPointTags, ClassifyAndRemoveByTag)
+{
+  PtsTestScene s;
+  int rtn = 0;
+  int count = 0;
+  int* summary = nullptr;
+  DM_get_tag_summary(rtn, s.model, count, summary);
+  ASSERT_EQ(rtn, 0);
+  ASSERT_EQ(count, 6);
+  const std::vector<int> expected = {s.model->tag, 12, -1, 0, -1, 0, -1, 0, s.cstrnTag, 8, 20, 4};
+  EXPECT_EQ(std::vector<int>(summary, summary + 12), expected);
+  DM_get_tag_summary(rtn, s.model, count, summary);
+  EXPECT_EQ(rtn, -149);
+  DM_free(summary);
+  int* siblings = nullptr;
+  DM_get_sibling_list(rtn, s.model, count, siblings);
+  ASSERT_EQ(rtn, 0);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(siblings[0], s.model->tag);
+  DM_free(siblings);
+
+  DS_dmod* detached = s.model;
+  EXPECT_EQ(DM_classify_tag(rtn, s.model, s.cstrnTag), 8);
+  EXPECT_EQ(DM_classify_tag(rtn, s.model, 20), 4);
+  EXPECT_EQ(DM_classify_tag(rtn, s.model, s.model->tag), 12);
+  EXPECT_EQ(DM_rm_tag_object(rtn, s.model, s.cstrnTag, detached, 0), 8);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(detached, nullptr);
+  EXPECT_EQ(s.model->cstrns, nullptr);
+  EXPECT_EQ(DM_rm_tag_object(rtn, s.model, 20, detached, 0), 4);
+  EXPECT_EQ(s.model->loads, nullptr);
+  EXPECT_EQ(DM_classify_tag(rtn, s.model, 20), 0);
+  EXPECT_EQ(rtn, -120);
+
+  DM_set_tag_count(rtn, s.model, 40);
+  EXPECT_EQ(DM_get_tag_count(rtn, s.model), 40);
+  EXPECT_EQ(DM_assign_next_tag(rtn, s.model), 41);
+}
+
+TEST(DMPointTags, BadInputTable)
+{
+  PtsTestScene s;
+  int rtn = 0, type = 0;
+  double p[3] = {6.0, -1.0, 2.0}, flat0[3] = {0.0, 0.0, 50.0}, flat1[3] = {1.0, 0.0, 50.0}, uv[2] = {0.5, 0.5};
+  DS_dmod* detached = nullptr;
+  struct Case
+  {
+    const char* name;
+    int code;
+    std::function<void()> call;
+  };
+  const Case cases[] = {
+    {"get xyz null model", -102, [&] { DM_get_pt_xyz(rtn, nullptr, 3, 0, p, type); }},
+    {"get xyz null p0", -150, [&] { DM_get_pt_xyz(rtn, s.model, 3, 0, nullptr, type); }},
+    {"get xyz no tag", -120, [&] { DM_get_pt_xyz(rtn, s.model, 999, 0, p, type); }},
+    {"get xyz tangent not held", -146, [&] { DM_get_pt_xyz(rtn, s.model, 3, 1, p, type); }},
+    {"set xyz null model", -102, [&] { DM_set_pt_xyz(rtn, nullptr, 3, 0, p, nullptr, 0); }},
+    {"set xyz dir_flag 3", -166, [&] { DM_set_pt_xyz(rtn, s.model, 3, 0, p, p, 3); }},
+    {"set xyz null p0", -151, [&] { DM_set_pt_xyz(rtn, s.model, 3, 0, nullptr, p, 0); }},
+    {"set xyz drag null p1", -151, [&] { DM_set_pt_xyz(rtn, s.model, 3, 0, p, nullptr, 1); }},
+    {"set xyz no tag", -146, [&] { DM_set_pt_xyz(rtn, s.model, 999, 0, p, nullptr, 0); }},
+    {"set xyz pick parallel", -147, [&] { DM_set_pt_xyz(rtn, s.model, 20, 0, flat0, flat1, 1); }},
+    {"get uv null dpt", -150, [&] { DM_get_pt_uv(rtn, s.model, 3, 0, nullptr, type); }},
+    {"get uv flag 3", -207, [&] { DM_get_pt_uv(rtn, s.model, 3, 3, uv, type); }},
+    {"set uv null dpt", -151, [&] { DM_set_pt_uv(rtn, s.model, 3, 0, nullptr); }},
+    {"set uv no tag", -120, [&] { DM_set_pt_uv(rtn, s.model, 999, 0, uv); }},
+    {"classify null model", -151, [&] { DM_classify_tag(rtn, nullptr, 3); }},
+    {"rm null model", -102, [&] { DM_rm_tag_object(rtn, nullptr, 3, detached, 0); }},
+    {"rm root", -111, [&] { DM_rm_tag_object(rtn, s.model, s.model->tag, detached, 0); }},
+    {"rm no tag", -120, [&] { DM_rm_tag_object(rtn, s.model, 999, detached, 0); }},
+    {"tag count null model", -151, [&] { DM_get_tag_count(rtn, nullptr); }},
+  };
+  const std::vector<double> poles = ptsTestPoles(s.model);
+  auto* spring = static_cast<DS_spring_load*>(s.model->loads);
+  const std::vector<double> free(spring->free_pt(), spring->free_pt() + 3);
+  const unsigned behavior = s.model->cstrns->behavior;
+  for (const Case& c : cases)
+  {
+    rtn = 0;
+    c.call();
+    EXPECT_EQ(rtn, c.code) << c.name;
+    EXPECT_EQ(ptsTestPoles(s.model), poles) << c.name;
+    EXPECT_EQ(std::vector<double>(spring->free_pt(), spring->free_pt() + 3), free) << c.name;
+    EXPECT_EQ(s.model->cstrns->behavior, behavior) << c.name;
+  }
+}
