@@ -50,6 +50,25 @@ int dm_settings_read_int(int& rtn_err, DS_dmod* dmod, int tag, const char* entry
   return result;
 }
 
+// The shared frame of the setters of a flag 0, 1 or -1 (the opposite): badFlag for any other value.
+template <class Set>
+void dm_settings_set_flag(int& rtn_err, DS_dmod* dmod, int tag, const char* flagName, int flag, int badFlag,
+                          const char* entry, const char* exit, const Set& set)
+{
+  DM_call_frame frame(rtn_err, entry, [&] {
+    dm_line_int("tag", tag);
+    dm_line_int(flagName, flag);
+    dm_line_dmod("dmod", dmod);
+  });
+  if (!dmod)
+    rtn_err = -151;
+  else if (flag < -1 || flag > 1)
+    rtn_err = badFlag;
+  else
+    frame.run(set);
+  frame.finish(exit);
+}
+
 // The data slot of the constraint's first (tgt 1) or second (tgt 2) model; one slot when both are the same.
 void** dm_settings_src_slot(DS_cstrn* c, int tgt)
 {
@@ -113,25 +132,16 @@ double DM_get_cstrn_tangent_gain(int& rtn_err, DS_dmod* dmod, int tag)
 
 void DM_set_cstrn_state(int& rtn_err, DS_dmod* dmod, int tag, int state_flag)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_set_cstrn_state with 3 input arg values : \n", [&] {
-    dm_line_int("tag", tag);
-    dm_line_int("state_flag", state_flag);
-    dm_line_dmod("dmod", dmod);
-  });
-  if (!dmod)
-    rtn_err = -151;
-  else if (state_flag < -1 || state_flag > 1)
-    rtn_err = -182;
-  else
-    frame.run([&] {
-      DS_cstrn* c = dm_settings_find(rtn_err, dmod, tag);
-      if (!c)
-        return;
-      const int state = state_flag == -1 ? ((c->behavior & DS_CST_ON) ? 0 : 1) : state_flag;
-      const int r = dm_settings_owner(dmod)->set_cstrn_state(c, state);
-      rtn_err = r == -1 ? -139 : r == -2 ? -123 : 0;
-    });
-  frame.finish(" <<<Exiting %s DM_set_cstrn_state with 1 output arg values : \n");
+  dm_settings_set_flag(rtn_err, dmod, tag, "state_flag", state_flag, -182,
+                       "\n >>>Calling %s DM_set_cstrn_state with 3 input arg values : \n",
+                       " <<<Exiting %s DM_set_cstrn_state with 1 output arg values : \n", [&] {
+                         DS_cstrn* c = dm_settings_find(rtn_err, dmod, tag);
+                         if (!c)
+                           return;
+                         const int state = state_flag == -1 ? ((c->behavior & DS_CST_ON) ? 0 : 1) : state_flag;
+                         const int r = dm_settings_owner(dmod)->set_cstrn_state(c, state);
+                         rtn_err = r == -1 ? -139 : r == -2 ? -123 : 0;
+                       });
 }
 
 void DM_get_cstrn_type_id(int& rtn_err, DS_dmod* dmod, int tag, int& type_id, DS_CSTRN_SRC& src_type)
@@ -204,23 +214,15 @@ void DM_set_cstrn_src_data(int& rtn_err, DS_dmod* dmod, int tag, int tgt, void* 
 
 void DM_set_area_cstrn_flag(int& rtn_err, DS_dmod* dmod, int tag, int zone_flag)
 {
-  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_set_area_cstrn_flag with 3 input arg values : \n", [&] {
-    dm_line_int("tag", tag);
-    dm_line_int("zone_flag", zone_flag);
-    dm_line_dmod("dmod", dmod);
-  });
-  if (!dmod)
-    rtn_err = -151;
-  else if (zone_flag < -1 || zone_flag > 1)
-    rtn_err = -209;
-  else
-    frame.run([&] {
-      DS_area_zone_cstrn* c = dm_settings_find_area(rtn_err, dmod, tag);
-      if (!c)
-        return;
-      const int flag = zone_flag == -1 ? (c->get_zone_flag() == 0 ? 1 : 0) : zone_flag;
-      dm_settings_owner(dmod)->set_area_cstrn_flag(c, flag);
-      rtn_err = 0;
-    });
-  frame.finish(" <<<Exiting %s DM_set_area_cstrn_flag with 1 output arg values : \n");
+  dm_settings_set_flag(rtn_err, dmod, tag, "zone_flag", zone_flag, -209,
+                       "\n >>>Calling %s DM_set_area_cstrn_flag with 3 input arg values : \n",
+                       " <<<Exiting %s DM_set_area_cstrn_flag with 1 output arg values : \n", [&] {
+                         DS_area_zone_cstrn* c = dm_settings_find_area(rtn_err, dmod, tag);
+                         if (!c)
+                           return;
+                         const int flag = zone_flag == -1 ? (c->get_zone_flag() == 0 ? 1 : 0) : zone_flag;
+                         // The kernel's answer is not ours: a flag already set is still a success.
+                         dm_settings_owner(dmod)->set_area_cstrn_flag(c, flag);
+                         rtn_err = 0;
+                       });
 }
