@@ -1,4 +1,5 @@
 #include "DMCstrnInterface.h"
+#include "DMJournal.h"
 #include "DMModelInterface.h"
 #include "DMShapeSettingsInterface.h"
 #include "DS_dmod.h"
@@ -6,11 +7,16 @@
 #include "DS_area_zone_cstrn.h"
 #include "DS_square_zone.h"
 #include "DS_surface_dmod.h"
+#include "KORChildProcess.h"
+#include "KORUniqueTempFile.h"
 #include "../Loads/LoadsTestShapes.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -261,4 +267,38 @@ TEST(DMShapeSettings, ConstraintOfAChildBecomesActive)
   EXPECT_EQ(rtn, 0);
   EXPECT_EQ(DM_get_cstrn_state(rtn, model, tag), 0);
   DM_delete_dmod(rtn, model);
+}
+
+// The journal of a settings query at cascade 0: the nested lookup writes nothing, the kinds are named.
+TEST(DMShapeSettings, TypeIdJournalLines)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    SettingsCstrns s = settingsWithCstrns();
+    const std::string path = KORUniqueTempFile("settings-journal.txt");
+    int rtn = 0;
+    DM_journal_on(rtn, const_cast<char*>(path.c_str()), 0);
+    ASSERT_EQ(rtn, 0);
+    std::ifstream opened(path, std::ios::binary);
+    std::ostringstream before;
+    before << opened.rdbuf();
+    int type_id = 0;
+    DS_CSTRN_SRC src = ds_src_seam;
+    DM_get_cstrn_type_id(rtn, s.model, s.point, type_id, src);
+    ASSERT_EQ(rtn, 0);
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const std::string expected = "\n >>>Calling entry DM_get_cstrn_type_id with 2 input arg values : \n"
+                                 "    int tag = " +
+                                 std::to_string(s.point) +
+                                 "\n"
+                                 "    DS_dmod * dmod = " +
+                                 std::to_string(reinterpret_cast<long>(s.model)) +
+                                 "\n"
+                                 " <<<Exiting entry DM_get_cstrn_type_id with 3 output arg values : \n"
+                                 "    int rtn_err = 0\n"
+                                 "    DS_TAGS type_id = 8\n"
+                                 "    DS_CSTRN_SRC src_type = 2\n\n";
+    EXPECT_EQ(text.str(), before.str() + expected);
+  });
 }
