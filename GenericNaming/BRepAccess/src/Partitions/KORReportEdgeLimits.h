@@ -4,6 +4,7 @@
 #include "KORBaseUnknown_var.h"
 #include "KORBrpLists.h"
 #include "KORListPtrKORReportPartition.h"
+#include "KORListValKORBaseUnknown_var.h"
 
 class KORBrpScope;
 class KORReportPartition;

@@ -133,6 +133,10 @@ std::vector<KORTopOrientedEdge> KORTopBorder(const std::vector<KORCell*>& iFaces
                [&uses](const KORTopOrientedEdge& iUse) { return uses[iUse.edge] == 1; });
   std::vector<KORTopOrientedEdge> chained;
   std::vector<bool> taken(border.size(), false);
+  // The border edges leaving each vertex: chaining a long border stays linear.
+  std::unordered_map<KORBRepVertex*, std::vector<size_t>> leaving;
+  for (size_t i = 0; i < border.size(); ++i)
+    leaving[border[i].From()].push_back(i);
   for (size_t done = 0; done < border.size();)
   {
     size_t current = border.size();
@@ -150,11 +154,15 @@ std::vector<KORTopOrientedEdge> KORTopBorder(const std::vector<KORCell*>& iFaces
       ++done;
       KORBRepVertex* end = border[current].To();
       size_t next = border.size();
-      for (size_t i = 0; i < border.size() && end != loopStart; ++i)
+      const auto out = leaving.find(end);
+      if (end != loopStart && out != leaving.end())
       {
-        if (!taken[i] && border[i].From() == end &&
-            (next == border.size() || border[i].edge->GetPersistentTag() < border[next].edge->GetPersistentTag()))
-          next = i;
+        for (size_t i : out->second)
+        {
+          if (!taken[i] &&
+              (next == border.size() || border[i].edge->GetPersistentTag() < border[next].edge->GetPersistentTag()))
+            next = i;
+        }
       }
       current = next;
     }
