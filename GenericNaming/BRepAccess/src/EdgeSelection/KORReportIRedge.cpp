@@ -124,6 +124,19 @@ KORReportIRedge::KORReportIRedge(KORString* iLeftLabel, KORString* iRightLabel, 
   }
 }
 
+namespace
+{
+// A limit node must still carry a label; the label made to check it is let go at once.
+bool KORIRedgeHasLabel(const KORBrpObject* iNode)
+{
+  KORBrpLocation* label = iNode ? iNode->GetLocation() : nullptr;
+  if (!label)
+    return false;
+  label->Erase();
+  return true;
+}
+} // namespace
+
 KORReportIRedge::KORReportIRedge(KORBaseUnknown_var iEdge, KORBrpScope* iScope)
 {
   if (!iScope || !iEdge)
@@ -182,10 +195,10 @@ KORReportIRedge::KORReportIRedge(KORBaseUnknown_var iEdge, KORBrpScope* iScope)
     if (partition.GetNbrLimits() != 0)
     {
       for (const KORBrpObject* node : partition.GetLimits1())
-        if (!node || !std::unique_ptr<KORBrpLocation>(node->GetLocation()))
+        if (!KORIRedgeHasLabel(node))
           KORReportRaise(KORReportInternalError, 0x20001);
       for (const KORBrpObject* node : partition.GetLimits2())
-        if (!node || !std::unique_ptr<KORBrpLocation>(node->GetLocation()))
+        if (!KORIRedgeHasLabel(node))
           KORReportRaise(KORReportInternalError, 0x20001);
       _limits1.Eval(partition.GetLimits1());
       _limits2.Eval(partition.GetLimits2());

@@ -36,7 +36,9 @@ protected:
       KORBrpObject* node = KORReportGNAccess::CreateNode(graph, scope);
       KORReportGNAccess::CreateGenerLinkBetweenNodes(node, {});
       KORReportGNAccess::PutInfoNameOnNode(node, KORString(std::to_string(i)));
-      labels[i - 1] = std::unique_ptr<KORBrpLocation>(node->GetLocation())->GetString();
+      KORBrpLocation* label = node->GetLocation();
+      labels[i - 1] = label->GetString();
+      label->Erase();
     }
   }
   ~KOREdgeOutsideForms() override
