@@ -86,6 +86,9 @@ TEST(KORBrpFeatureServices, ImpactAnalysisWalksACycleOnce)
   EXPECT_EQ(result.Size(), 0);
   KORBrpAnalyseImpact(nullptr, result, &visited);
   EXPECT_EQ(result.Size(), 0);
+  // The labels hold each other: let go of the cycle so the document can free them.
+  first->RemoveAll(KORImpactKey(first, "_Idents"));
+  second->RemoveAll(KORImpactKey(second, "_Idents"));
   document->Release();
 }
 
