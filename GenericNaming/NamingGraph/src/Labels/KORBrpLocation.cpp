@@ -261,7 +261,7 @@ _SEQUENCE_octet KORBrpLocation::GetSequence() const
 
 namespace
 {
-// Reads the head of one record (length, kind, and for 'E' the spec id and name) of at most iAvailable
+// Reads the head of one record (length, kind, and for 'E' the feature identifier and name) of at most iAvailable
 // octets; answers the octet position where the record ends, or 0 on failure.
 size_t KORBrpReadHead(KORBrpOctetReader& ioReader, size_t iAvailable, KORBrpLocation& oLabel)
 {

@@ -53,7 +53,7 @@ TEST_F(KORBrpDocumentTest, AssociatedObjectsAndFeaturesSurviveTheStream)
   KORTestGraph graph(new KORBrpGraph(_context, _context));
   KORBrpScope* scope = graph->CreateScope(Id(_pad), 2);
   EXPECT_EQ(scope->GetSpecObject(), nullptr);
-  // The spec id resolves the feature through the second context.
+  // The feature identifier resolves the feature through the second context.
   scope->SetAssociatedFeature(KORBrpWrite(Id(_pad)));
   EXPECT_TRUE(scope->GetSpecObject() && scope->GetSpecObject()->IsEqual(_pad));
   EXPECT_EQ(graph->FindScope(KORBaseUnknown_var(_pad)), scope);
