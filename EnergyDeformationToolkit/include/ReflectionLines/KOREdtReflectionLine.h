@@ -57,7 +57,10 @@ private:
   static KORNurbsSurface* Duplicate(KORNurbsSurface* surface);
   ConstrainedSetOfSurParams* GetCSSP(KORPCurve* curve) const;
   ConstrainedSetOfSurParams* GetCSSP(KORSetOfSurParams* points) const;
-  int ConstrainSet(ConstrainedSetOfSurParams* set, KORCrvLimits* limits, double gain, KORLine* neon, int found);
+  // A new set at the end of the list; null (nothing added) without a neon or with a gain not finite.
+  ConstrainedSetOfSurParams* AddSet(KORPCurve* curve, KORSetOfSurParams* points, double gain, KORLine* neon);
+  // A set constrained again: the new neon and gain when given, its springs gone.
+  void Refresh(ConstrainedSetOfSurParams* set, double gain, KORLine* neon);
   void Discretize(ConstrainedSetOfSurParams* set, KORCrvLimits& limits);
   int ConstrainNormals(ConstrainedSetOfSurParams* set);
   int AttractNormal(KORSurParam& param, ConstrainedSetOfSurParams* set);
