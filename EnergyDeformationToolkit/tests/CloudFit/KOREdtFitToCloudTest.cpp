@@ -177,7 +177,16 @@ TEST(KOREdtFitToCloud, CopiesShareTheModelAndTheLastOneFreesIt)
   KOREdtFitToCloud assigned(other.surface, nullptr, &other.cloud, 0.03, nullptr, 2);
   assigned = copy;
   EXPECT_EQ(assigned.GetModel(), copy.GetModel());
-  // The constructor of the banded fit leaves gain 1.0: a factor of 2 gives every spring 2.0.
+  // Each constructor sets the other's fields too: the fixed-growth fit has a lower bound of 0, the banded fit
+  // no iteration for Solve() and gain 1.0.
+  FitScene fresh;
+  KOREdtFitToCloud growth(fresh.surface, nullptr, &fresh.cloud, 0.5, nullptr, 3);
+  EXPECT_EQ(growth.Solve(distance), 0);
+  EXPECT_NEAR(distance, 0.1, 1e-9);
+  KOREdtFitToCloud banded(fresh.surface, nullptr, &fresh.cloud, 0.5, 0.2, nullptr);
+  banded.Solve();
+  EXPECT_EQ(banded.GetModel()->GetNbOfLoads(), 0);
+  // A factor of 2 gives every spring 2.0.
   assigned.ModifyAttractionPower(2.0);
   for (double gain : scene.SpringGains(assigned))
     EXPECT_DOUBLE_EQ(gain, 2.0);

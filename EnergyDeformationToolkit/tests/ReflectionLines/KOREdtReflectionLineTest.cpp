@@ -138,7 +138,23 @@ TEST(KOREdtReflectionLine, ACurveGetsOneNormalSpringPerSampleTowardsTheBisector)
   scene.surface->GetOneControlPoint(2, 3, inner);
   EXPECT_LT(std::fabs(scene.frame.Height(corner)), 1e-9);
   EXPECT_GT(std::fabs(scene.frame.Height(inner)), 1e-6);
+  // With the reference shape, later springs read the surface as it was built, not as solved.
+  line.SetReferenceShape(1);
+  KORPNurbs* second = scene.IsoU(0.7);
+  second->GetMaxLimits(limits);
+  ASSERT_EQ(line.Constrain(second, limits, 1.0, scene.neon), 0);
+  ReflectionScene untouched;
+  for (DS_vector_spring_load* spring : scene.Springs(model))
+  {
+    const double u = spring->domain_pt()[0] / scale, v = spring->domain_pt()[1] / scale;
+    if (std::fabs(u - 0.7) > 1e-12)
+      continue;
+    KORSurParam param;
+    untouched.surface->CreateParam(u, v, param);
+    EXPECT_LT((reflectionTargetNormal(spring) - untouched.ExpectedNormal(param)).Norm(), 1e-9) << v;
+  }
   line.Release(curve);
+  line.Release(second);
   EXPECT_EQ(model->GetNbOfLoads(), 0);
 }
 
