@@ -69,6 +69,8 @@ private:
                          KORMathPoint& on_neon);
   void RemoveSprings(ConstrainedSetOfSurParams* set);
   void ReleaseSet(ConstrainedSetOfSurParams* set);
+  // Releases a set found, or writes the line for one not found.
+  void ReleaseOrReport(ConstrainedSetOfSurParams* set, const char* unknown);
 
   KORNurbsSurface* surface = nullptr;
   double eye[3] = {0.0, 0.0, 0.0};

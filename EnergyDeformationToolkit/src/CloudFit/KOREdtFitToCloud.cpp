@@ -1,5 +1,6 @@
 #include "KOREdtFitToCloud.h"
 
+#include "GeometricSupport/KOREdtBorderPNurbs.h"
 #include "KORCreateDistance.h"
 #include "KORCreateProjection.h"
 #include "KOREdtCstrnCrvSur.h"
@@ -15,7 +16,6 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORNurbsSurface.h"
 #include "KORPNurbs.h"
-#include "KORParameterizationOption.h"
 #include "KORSurParam.h"
 #include "KORTrace.h"
 
@@ -155,27 +155,8 @@ void KOREdtFitToCloud::CreateModel(int* iEdgeCstrns)
 
 KORPNurbs* KOREdtFitToCloud::CreatePNurbs(int iEdge)
 {
-  KORGeoFactory* geoFactory = surface->GetContainer();
-  if (!geoFactory)
-    return nullptr;
-  KORSurParam start, end;
-  surface->GetStartLimit(start);
-  surface->GetEndLimit(end);
-  const double u0 = start.GetParamU(), v0 = start.GetParamV();
-  const double u1 = end.GetParamU(), v1 = end.GetParamV();
-  double uv[4];
-  if (iEdge == 0 || iEdge == 2)
-  {
-    const double v = iEdge == 0 ? v0 : v1;
-    uv[0] = u0, uv[1] = v, uv[2] = u1, uv[3] = v;
-  }
-  else
-  {
-    const double u = iEdge == 1 ? u0 : u1;
-    uv[0] = u, uv[1] = v0, uv[2] = u, uv[3] = v1;
-  }
-  KORKnotVector knots(1, 0, 1, 0.0, 1.0);
-  return geoFactory->CreatePNurbs(knots, 0, uv, nullptr, surface, KORParameterizationPolygonLength);
+  // Edges 0 and 2 are the lines v = v_min and v_max, 1 and 3 the lines u = u_min and u_max.
+  return KOREdtCreateBorderPNurbs(surface, iEdge % 2 == 0 ? 2 : 1, iEdge < 2 ? 0 : 1);
 }
 
 int KOREdtFitToCloud::ComputeOrder()

@@ -1,6 +1,7 @@
 #include "KOREdtReflectionLine.h"
 
 #include "ConstrainedSetOfSurParams.h"
+#include "GeometricSupport/KOREdtBorderPNurbs.h"
 #include "KORCartesianPoint.h"
 #include "KORCloneManager.h"
 #include "KORCreateIntersection.h"
@@ -13,7 +14,6 @@
 #include "KOREdtTypes.h"
 #include "KOREnergyDeformableSurface.h"
 #include "KORGeoFactory.h"
-#include "KORKnotVector.h"
 #include "KORLine.h"
 #include "KORListPtrConstrainedSetOfSurParams.h"
 #include "KORMathDirection.h"
@@ -21,7 +21,6 @@
 #include "KORNurbsSurface.h"
 #include "KORPCurve.h"
 #include "KORPNurbs.h"
-#include "KORParameterizationOption.h"
 #include "KORPlane.h"
 #include "KORSetOfSurParams.h"
 #include "KORSurParam.h"
@@ -135,25 +134,7 @@ void KOREdtReflectionLine::CreateModel()
 
 KORPNurbs* KOREdtReflectionLine::CreatePNurbs(int iIso, int iSide)
 {
-  KORGeoFactory* geoFactory = surface->GetContainer();
-  if (!geoFactory)
-    return nullptr;
-  KORSurParam start, end;
-  surface->GetStartLimit(start);
-  surface->GetEndLimit(end);
-  double uv[4];
-  if (iIso == 1)
-  {
-    const double u = iSide == 0 ? start.GetParamU() : end.GetParamU();
-    uv[0] = u, uv[1] = start.GetParamV(), uv[2] = u, uv[3] = end.GetParamV();
-  }
-  else
-  {
-    const double v = iSide == 0 ? start.GetParamV() : end.GetParamV();
-    uv[0] = start.GetParamU(), uv[1] = v, uv[2] = end.GetParamU(), uv[3] = v;
-  }
-  KORKnotVector knots(1, 0, 1, 0.0, 1.0);
-  return geoFactory->CreatePNurbs(knots, 0, uv, nullptr, surface, KORParameterizationPolygonLength);
+  return KOREdtCreateBorderPNurbs(surface, iIso, iSide);
 }
 
 KORNurbsSurface* KOREdtReflectionLine::Duplicate(KORNurbsSurface* iSurface)
@@ -357,24 +338,24 @@ void KOREdtReflectionLine::ReleaseSet(ConstrainedSetOfSurParams* ioSet)
   delete ioSet;
 }
 
-void KOREdtReflectionLine::Release(KORPCurve* iCurve)
+void KOREdtReflectionLine::ReleaseOrReport(ConstrainedSetOfSurParams* ioSet, const char* iUnknown)
 {
-  ConstrainedSetOfSurParams* set = iCurve ? GetCSSP(iCurve) : nullptr;
-  if (!set)
+  if (!ioSet)
   {
-    reflectionTraceLine("ERROR ERROR ERROR in KOREdtReflectionLine::Release(), unknown KORPCurve");
+    reflectionTraceLine(iUnknown);
     return;
   }
-  ReleaseSet(set);
+  ReleaseSet(ioSet);
+}
+
+void KOREdtReflectionLine::Release(KORPCurve* iCurve)
+{
+  ReleaseOrReport(iCurve ? GetCSSP(iCurve) : nullptr,
+                  "ERROR ERROR ERROR in KOREdtReflectionLine::Release(), unknown KORPCurve");
 }
 
 void KOREdtReflectionLine::Release(KORSetOfSurParams* iPoints)
 {
-  ConstrainedSetOfSurParams* set = iPoints ? GetCSSP(iPoints) : nullptr;
-  if (!set)
-  {
-    reflectionTraceLine("ERROR ERROR ERROR in KOREdtReflectionLine::Release(), unknown KORSetOfSurParams");
-    return;
-  }
-  ReleaseSet(set);
+  ReleaseOrReport(iPoints ? GetCSSP(iPoints) : nullptr,
+                  "ERROR ERROR ERROR in KOREdtReflectionLine::Release(), unknown KORSetOfSurParams");
 }

@@ -35,12 +35,14 @@ struct ReflectionScene
     eye = frame.At(1.5, -6.0, 4.0);
   }
 
-  // The line u = u0 of the parameter plane, from v = 0 to v = 1.
-  KORPNurbs* IsoU(double u0) const
+  // The line u = u0 of the parameter plane, from v = 0 to v = 1, and its whole range.
+  KORPNurbs* IsoU(double u0, KORCrvLimits& limits) const
   {
     KORKnotVector knots(1, 0, 1, 0.0, 1.0);
     const double uv[] = {u0, 0.0, u0, 1.0};
-    return container.factory->CreatePNurbs(knots, 0, uv, nullptr, surface, KORParameterizationAsGiven);
+    KORPNurbs* curve = container.factory->CreatePNurbs(knots, 0, uv, nullptr, surface, KORParameterizationAsGiven);
+    curve->GetMaxLimits(limits);
+    return curve;
   }
 
   // The normal that reflects the neon into the eye at a point of the surface, built from the plane of
@@ -100,9 +102,8 @@ TEST(KOREdtReflectionLine, ACurveGetsOneNormalSpringPerSampleTowardsTheBisector)
   ASSERT_NE(model, nullptr);
   // The four held edges.
   EXPECT_EQ(model->GetNbOfConstraints(), 4);
-  KORPNurbs* curve = scene.IsoU(0.4);
   KORCrvLimits limits;
-  curve->GetMaxLimits(limits);
+  KORPNurbs* curve = scene.IsoU(0.4, limits);
   ASSERT_EQ(line.Constrain(curve, limits, 2.0, scene.neon), 0);
   ASSERT_EQ(model->GetNbOfLoads(), 100);
   const std::vector<DS_vector_spring_load*> springs = scene.Springs(model);
@@ -140,8 +141,7 @@ TEST(KOREdtReflectionLine, ACurveGetsOneNormalSpringPerSampleTowardsTheBisector)
   EXPECT_GT(std::fabs(scene.frame.Height(inner)), 1e-6);
   // With the reference shape, later springs read the surface as it was built, not as solved.
   line.SetReferenceShape(1);
-  KORPNurbs* second = scene.IsoU(0.7);
-  second->GetMaxLimits(limits);
+  KORPNurbs* second = scene.IsoU(0.7, limits);
   ASSERT_EQ(line.Constrain(second, limits, 1.0, scene.neon), 0);
   ReflectionScene untouched;
   for (DS_vector_spring_load* spring : scene.Springs(model))
@@ -162,9 +162,8 @@ TEST(KOREdtReflectionLine, ANewCurveWithoutNeonFailsWithItsTraceLineAndAddsNoSet
 {
   ReflectionScene scene;
   KOREdtReflectionLine line(scene.surface, scene.eye);
-  KORPNurbs* curve = scene.IsoU(0.5);
   KORCrvLimits limits;
-  curve->GetMaxLimits(limits);
+  KORPNurbs* curve = scene.IsoU(0.5, limits);
   testing::internal::CaptureStdout();
   EXPECT_EQ(line.Constrain(curve, limits, 1.0, nullptr), 1);
   // No set: releasing the curve finds none.
@@ -184,9 +183,8 @@ TEST(KOREdtReflectionLine, SamplesWithoutPlaneOfIncidenceOrNeonCrossingFail)
   // A neon along the surface normal is parallel to every plane of incidence: the first sample fails.
   KORLine* upright = scene.container.factory->CreateLine(scene.frame.At(9.0, 8.0, 0.0), scene.frame.At(9.0, 8.0, 5.0));
   KOREdtReflectionLine line(scene.surface, scene.eye);
-  KORPNurbs* curve = scene.IsoU(0.4);
   KORCrvLimits limits;
-  curve->GetMaxLimits(limits);
+  KORPNurbs* curve = scene.IsoU(0.4, limits);
   testing::internal::CaptureStdout();
   EXPECT_EQ(line.Constrain(curve, limits, 1.0, upright), 1);
   std::string text = testing::internal::GetCapturedStdout();
@@ -218,9 +216,8 @@ TEST(KOREdtReflectionLine, SamplesWithoutPlaneOfIncidenceOrNeonCrossingFail)
 TEST(KOREdtReflectionLine, CopiesShareModelCloneAndSetsAndBadInputAnswersSoundly)
 {
   ReflectionScene scene;
-  KORPNurbs* curve = scene.IsoU(0.6);
   KORCrvLimits limits;
-  curve->GetMaxLimits(limits);
+  KORPNurbs* curve = scene.IsoU(0.6, limits);
   auto* original = new KOREdtReflectionLine(scene.surface, scene.eye);
   KOREdtReflectionLine copy(*original);
   ASSERT_EQ(original->Constrain(curve, limits, 1.0, scene.neon), 0);
