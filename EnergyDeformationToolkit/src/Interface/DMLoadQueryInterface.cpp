@@ -2,6 +2,7 @@
 
 #include "DMInterfaceLines.h"
 #include "DMScaleInterface.h"
+#include "DMTagInterface.h"
 #include "DM_call_frame.h"
 #include "DS_attractor_load.h"
 #include "DS_curve_load.h"
@@ -37,12 +38,8 @@ bool dm_load_domain_flag_ok(int domain_flag)
 // Stored domain points (the shape's space) converted in place into the domain_flag space of patch.
 void dm_load_pts_from_pfunc(int& rtn_err, DS_dmod* patch, int domain_flag, int pt_count, double* pts)
 {
-  DS_pfunc* shape = patch->pfunc;
-  const int dd = shape->domain_dim();
-  if (domain_flag == 0)
-    DM_scale_dmod_dpt_array_from_pfunc(rtn_err, patch, dd, pt_count, pts);
-  else if (domain_flag == 1)
-    DM_scale_unit_dpt_array_from_pfunc(rtn_err, shape, dd, pt_count, pts);
+  DM_convert_dpt_array_from_pfunc(rtn_err, patch, patch->pfunc, domain_flag, patch->pfunc->domain_dim(), pt_count,
+                                  pts);
 }
 
 // The load with the tag when it has the wanted type, with its model (the active patch after the search).
