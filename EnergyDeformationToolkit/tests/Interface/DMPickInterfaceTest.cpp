@@ -5,6 +5,7 @@
 #include "DMModelInterface.h"
 #include "DMPickInterface.h"
 #include "DMShapeSettingsInterface.h"
+#include "DMSolveInterface.h"
 #include "DMTagInterface.h"
 #include "DSSupportCallbacks.h"
 #include "DSTolerances.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -318,6 +320,32 @@ TEST(DMPickInterface, VectorSpringPlacesItsPointAndGivesBackOnlyItsOwnTag)
   EXPECT_NEAR(spring->domain_pt()[1], 1.5, 1e-15);
   for (int c = 0; c < 3; ++c)
     EXPECT_EQ(spring->target_tangents()[c], vec[c]);
+
+  // Its kernel twin, built by hand on a second model: both solve to the same poles, moved from the start.
+  DS_dmod* twin = pickModel(0);
+  const double at[2] = {0.25, 1.5};
+  twin->add_load(new DS_vector_spring_load(3.0, twin->pfunc, at, 1, vec, tag, nullptr));
+  // A held point on each keeps the shape from floating.
+  for (DS_dmod* m : {model, twin})
+  {
+    double held[2] = {0.8, 0.4};
+    DM_add_pt_cstrn(rtn, m, 1, nullptr, 2, held, nullptr, nullptr, nullptr, ds_src_user, DS_CST_POS_1, 1.0, 90);
+    ASSERT_EQ(rtn, 0);
+  }
+  DM_solve(rtn, model, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+  DM_solve(rtn, twin, 1, 0.0);
+  ASSERT_EQ(rtn, 0);
+  DS_pfunc* start = crig::Surface(6);
+  double moved = 0.0;
+  for (int i = 0; i < 3 * model->pfunc->dof_count(); ++i)
+  {
+    EXPECT_NEAR(model->pfunc->dof_vec()[i], twin->pfunc->dof_vec()[i], 1e-12);
+    moved = std::max(moved, std::fabs(model->pfunc->dof_vec()[i] - start->dof_vec()[i]));
+  }
+  EXPECT_GT(moved, 1e-3);
+  delete start;
+  DM_delete_dmod(rtn, twin);
   DM_delete_dmod(rtn, model);
 }
 
