@@ -3,6 +3,7 @@
 #include "DMInterfaceLines.h"
 #include "DMScaleInterface.h"
 #include "DMTagInterface.h"
+#include "DMTagLookup.h"
 #include "DM_call_frame.h"
 #include "DS_attractor_load.h"
 #include "DS_curve_load.h"
@@ -47,7 +48,8 @@ template <class Load> Load* dm_load_of_type(int& rtn_err, DS_dmod* dmod, int tag
 {
   int patch_tag = 0;
   DS_load* load = DM_find_load_by_tag(rtn_err, dmod, tag, patch_tag);
-  if (!load || load->type_id() != type_id)
+  // A vector spring shares the spring's type but not its layout.
+  if (!load || load->type_id() != type_id || (type_id == ds_sld && !dm_tag_spring(load)))
   {
     rtn_err = -120;
     return nullptr;
@@ -299,9 +301,8 @@ double DM_get_spring_length(int& rtn_err, DS_dmod* dmod, int tag)
           sum += (a[i] - b[i]) * (a[i] - b[i]);
         return std::sqrt(sum);
       };
-      if (load && load->type_id() == ds_sld)
+      if (DS_spring_load* spring = dm_tag_spring(load))
       {
-        auto* spring = static_cast<DS_spring_load*>(load);
         result = distance(spring->free_pt(), spring->base_pt(), spring->image_dim());
       }
       else if (load && load->type_id() == ds_lld)

@@ -201,7 +201,7 @@ void DM_get_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double*
       }
       else if (load && load->type_id() == ds_sld)
       {
-        from = static_cast<DS_spring_load*>(load)->domain_pt();
+        from = dm_tag_spring_domain_pt(load);
         kind = 4;
       }
       else if (cstrn && cstrn->type_id == ds_point_cstrn)

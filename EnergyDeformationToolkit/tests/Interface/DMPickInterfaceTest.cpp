@@ -349,6 +349,39 @@ TEST(DMPickInterface, VectorSpringPlacesItsPointAndGivesBackOnlyItsOwnTag)
   DM_delete_dmod(rtn, model);
 }
 
+// A vector spring shares the spring's kernel type, not its layout: the spring getters refuse its tag (-120),
+// the domain point reads and moves, and it has no free point to read (-146).
+TEST(DMPickInterface, SpringQueriesOnAVectorSpringTag)
+{
+  DS_dmod* model = pickModel(0);
+  int rtn = 0, type = 0;
+  double dpt[2] = {0.4, 0.9}, vec[3] = {0.0, 0.6, 0.8};
+  const int tag = DM_add_VectorSpring(rtn, model, 1, 2, 1, dpt, vec, 1, 1.0, -1);
+  ASSERT_EQ(rtn, 0);
+  double uv[2] = {7.0, 7.0}, freePt[3] = {7.0, 7.0, 7.0}, basePt[3] = {7.0, 7.0, 7.0}, gain = 7.0;
+  DM_get_spring(rtn, model, tag, 2, uv, freePt, basePt, gain);
+  EXPECT_EQ(rtn, -120);
+  EXPECT_EQ(gain, 7.0);
+  EXPECT_EQ(DM_get_spring_length(rtn, model, tag), -120.0);
+  EXPECT_EQ(rtn, -120);
+  DM_get_pt_uv(rtn, model, tag, 2, uv, type);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(type, 4);
+  EXPECT_EQ(uv[0], 0.4);
+  EXPECT_EQ(uv[1], 0.9);
+  double moved[2] = {0.6, 1.1};
+  EXPECT_EQ(DM_set_pt_uv(rtn, model, tag, 2, moved), 4);
+  EXPECT_EQ(rtn, 0);
+  EXPECT_EQ(static_cast<DS_vector_spring_load*>(model->loads)->domain_pt()[1], 1.1);
+  double xyz[3] = {7.0, 7.0, 7.0};
+  DM_get_pt_xyz(rtn, model, tag, 0, xyz, type);
+  EXPECT_EQ(rtn, -146);
+  EXPECT_EQ(xyz[0], 7.0);
+  DM_set_pt_xyz(rtn, model, tag, 0, xyz, nullptr, 0);
+  EXPECT_EQ(rtn, -146);
+  DM_delete_dmod(rtn, model);
+}
+
 namespace
 {
 DS_cstrn* pickCstrn(DS_dmod* model, int tag)
