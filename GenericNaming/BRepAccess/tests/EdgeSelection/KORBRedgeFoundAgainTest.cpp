@@ -1,0 +1,120 @@
+#include "KORBRepLoop.h"
+#include "KORBRepShell.h"
+#include "KORBRepVertex.h"
+#include "KORCell.h"
+#include "KORFaceSceneTestSupport.h"
+#include "KORReportBRedge.h"
+#include "KORReportSelect.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace
+{
+// An element whose naming covers the body's edges as well as its faces: a free edge of the opened box
+// keeps the node it was given when the box was made.
+class KORBRedgeEdgesNamed : public KORReportAppliElt
+{
+public:
+  using KORReportAppliElt::KORReportAppliElt;
+  int ConsistentType(const KORBaseUnknown_var& iCell) const override
+  {
+    const KORCell_var cell(iCell);
+    return (cell && cell->GetDimension() == 1) || KORReportAppliElt::ConsistentType(iCell);
+  }
+};
+
+double KORBRedgeLength(const KORBRepEdge* iEdge)
+{
+  return iEdge->GetBRepVertex(1)->GetPoint().DistanceTo(iEdge->GetBRepVertex(-1)->GetPoint());
+}
+} // namespace
+
+class KORBRedgeFoundAgainTest : public KORFaceScene
+{
+protected:
+  std::unique_ptr<KORReportAppliElt> Element(long iId) const override
+  {
+    return std::make_unique<KORBRedgeEdgesNamed>(iId, KORBaseUnknown_var(_body), 1);
+  }
+  std::set<unsigned long> EdgeTags() const
+  {
+    std::set<unsigned long> tags;
+    for (const KORBRepEdge* edge : _body->GetEdges())
+      tags.insert(edge->GetPersistentTag());
+    return tags;
+  }
+};
+
+// A box opened by removing a face: an edge of the opening bounds one face and is selected as a
+// boundary edge; split across, it is found again as its two halves, one chain. An edge still between
+// two faces cannot be oriented as a boundary.
+TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
+{
+  NameBox();
+  KORBRepFace* removed = _body->GetShell(0)->GetFaces()[2].first;
+  Operate([&](KORTOVJournalList* iJournal) { KORBRepOperations::RemoveFace(_body, removed, iJournal); });
+  KORBRepEdge* border = nullptr;
+  KORBRepEdge* inner = nullptr;
+  for (KORBRepEdge* edge : _body->GetEdges())
+    (FacesAround(edge).size() == 1 ? border : inner) = edge;
+  ASSERT_TRUE(border && inner);
+
+  KORReportBRedge picked(KORBaseUnknown_var(border), Scope());
+  EXPECT_EQ(Tags(picked.GetTopoElts()), Tags({border}));
+  EXPECT_EQ(picked.GetFlag(), KORReportPartition::None);
+  EXPECT_EQ(picked.GetConnexity(), KORReportSelect::Connex);
+  EXPECT_EQ(std::unique_ptr<KORRawCollint>(picked.GetOrientations(nullptr))->Size(), 1);
+  const std::string text = std::unique_ptr<KORString>(picked.GetExtendedLabel())->GetText();
+  std::unique_ptr<_SEQUENCE_octet> octets(picked.GetExtendedLabelSequence());
+
+  int listed = -1;
+  const unsigned int refused = KORFaceRaised<KORReportConnexityError>([&] {
+    try
+    {
+      KORReportBRedge select(KORBaseUnknown_var(inner), Scope());
+    }
+    catch (const KORReportConnexityError& iError)
+    {
+      listed = iError.GetList().Size();
+      throw;
+    }
+  });
+  EXPECT_EQ(refused, 0x20003u);
+  EXPECT_EQ(listed, 1);
+
+  // Split the face of the border edge across it: the edge is cut in two.
+  KORBRepFace* face = FacesAround(border)[0];
+  const auto& loop = face->GetLoop(0)->GetEdges();
+  ASSERT_EQ(loop.size(), 4u);
+  size_t k = 0;
+  while (loop[k].first != border)
+    ++k;
+  KORCell* across = loop[(k + 2) % 4].first;
+  const double length = KORBRedgeLength(border);
+  const std::set<unsigned long> before = EdgeTags();
+  Operate([&](KORTOVJournalList* iJournal) { KORBRepOperations::SplitFace(_body, face, border, across, iJournal); });
+  std::vector<const KORGeometry*> halves;
+  double halvesLength = 0.;
+  for (KORBRepEdge* edge : _body->GetEdges())
+    if (!before.count(edge->GetPersistentTag()) && FacesAround(edge).size() == 1)
+    {
+      halves.push_back(edge);
+      halvesLength += KORBRedgeLength(edge);
+    }
+  ASSERT_EQ(halves.size(), 2u);
+  EXPECT_NEAR(halvesLength, length, 1e-9);
+
+  KORString label(text);
+  std::unique_ptr<KORReportSelect> fromText(KORReportSelect::GetSelect(&label));
+  std::unique_ptr<KORReportSelect> fromOctets(KORReportSelect::GetSelect(octets.get()));
+  for (KORReportSelect* stored : {fromText.get(), fromOctets.get()})
+  {
+    ASSERT_STREQ(stored->IsA(), "KORReportBRedge");
+    std::unique_ptr<KORListValKORBaseUnknown_var> cells(stored->GetBrep(Scope(), _graph));
+    EXPECT_EQ(Tags(cells.get()), Tags({halves[0], halves[1]}));
+    EXPECT_EQ(stored->GetConnexity(), KORReportSelect::Connex);
+    EXPECT_EQ(std::unique_ptr<KORRawCollint>(stored->GetOrientations(nullptr))->Size(), 2);
+  }
+}
