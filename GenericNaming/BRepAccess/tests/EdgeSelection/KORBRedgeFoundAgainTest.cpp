@@ -4,7 +4,9 @@
 #include "KORCell.h"
 #include "KORFaceSceneTestSupport.h"
 #include "KORReportBRedge.h"
+#include "KORReportIRedge.h"
 #include "KORReportSelect.h"
+#include "KORReportVertex.h"
 
 #include <memory>
 #include <set>
@@ -117,4 +119,109 @@ TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
     EXPECT_EQ(stored->GetConnexity(), KORReportSelect::Connex);
     EXPECT_EQ(std::unique_ptr<KORRawCollint>(stored->GetOrientations(nullptr))->Size(), 2);
   }
+}
+
+// On the opened box every kind of the factory has a cell to select: the class it builds for each.
+TEST_F(KORBRedgeFoundAgainTest, TheFactoryBuildsEachKindFromACell)
+{
+  NameBox();
+  KORBRepFace* removed = _body->GetShell(0)->GetFaces()[2].first;
+  Operate([&](KORTOVJournalList* iJournal) { KORBRepOperations::RemoveFace(_body, removed, iJournal); });
+  KORBRepEdge* border = nullptr;
+  KORBRepEdge* inner = nullptr;
+  for (KORBRepEdge* edge : _body->GetEdges())
+    (FacesAround(edge).size() == 1 ? border : inner) = edge;
+  // A corner away from the opening: three faces around it.
+  KORBRepVertex* corner = nullptr;
+  for (KORBRepVertex* vertex : _body->GetVertices())
+  {
+    bool onBorder = false;
+    for (const auto& up : _body->GetUpward(vertex))
+      onBorder = onBorder || FacesAround(static_cast<KORBRepEdge*>(up.first)).size() == 1;
+    if (!onBorder)
+      corner = vertex;
+  }
+  ASSERT_TRUE(border && inner && corner);
+  KORBRepFace* face = FacesAround(inner)[0];
+  struct Case
+  {
+    int kind;
+    KORGeometry* cell;
+    const char* type;
+  };
+  const Case cases[] = {{1, face, "KORReportRsur"},    {2, inner, "KORReportIRedge"}, {3, border, "KORReportBRedge"},
+                        {7, inner, "KORReportIRedge"}, {8, face, "KORReportRsur"},    {9, corner, "KORReportVertex"}};
+  for (const Case& entry : cases)
+  {
+    std::unique_ptr<KORReportSelect> select(KORReportSelect::GetSelect(Scope(), KORBaseUnknown_var(entry.cell), entry.kind));
+    ASSERT_TRUE(select) << entry.kind;
+    EXPECT_STREQ(select->IsA(), entry.type) << entry.kind;
+    std::unique_ptr<KORListValKORBaseUnknown_var> cells(select->GetBrep(Scope(), _graph));
+    EXPECT_EQ(Tags(cells.get()), Tags({entry.cell})) << entry.kind;
+  }
+}
+
+// Bad input to the edge and vertex selections: the error of each, and a stored selection asked
+// without a scope stays unresolved.
+TEST_F(KORBRedgeFoundAgainTest, BadInputIsRefused)
+{
+  NameBox();
+  KORBRepEdge* edge = _body->GetEdges()[0];
+  KORBRepVertex* vertex = _body->GetVertices()[0];
+  KORBRepFactory other;
+  KORBRepBody* foreign = KORBRepMakers::MakeBox(other, KORMathPoint(0., 0., 0.), 1., 1., 1.);
+  const KORBaseUnknown_var foreignEdge(foreign->GetEdges()[0]);
+  const KORBaseUnknown_var foreignVertex(foreign->GetVertices()[0]);
+  enum Kind
+  {
+    IRedge,
+    BRedge,
+    Vertex
+  };
+  auto make = [this](Kind iKind, const KORBaseUnknown_var& iCell, KORBrpScope* iScope) {
+    if (iKind == IRedge)
+      KORReportIRedge select(iCell, iScope);
+    else if (iKind == BRedge)
+      KORReportBRedge select(iCell, iScope);
+    else
+      KORReportVertex select(iCell, iScope);
+  };
+  enum Error
+  {
+    Input,
+    Graph,
+    Connexity
+  };
+  struct Case
+  {
+    Kind kind;
+    KORBaseUnknown_var cell;
+    bool scope;
+    Error error;
+    unsigned int id;
+  };
+  // A foreign edge bounds no two faces of the body: no intersection edge there.
+  const Case cases[] = {
+      {IRedge, KORBaseUnknown_var(), true, Input, 0x20001},  {IRedge, KORBaseUnknown_var(edge), false, Input, 0x20001},
+      {IRedge, foreignEdge, true, Connexity, 0x20003},       {BRedge, KORBaseUnknown_var(), true, Input, 0x20001},
+      {BRedge, KORBaseUnknown_var(edge), false, Input, 0x20001}, {BRedge, foreignEdge, true, Graph, 0x20001},
+      {Vertex, KORBaseUnknown_var(), true, Input, 0x20001},  {Vertex, KORBaseUnknown_var(vertex), false, Input, 0x20001},
+      {Vertex, foreignVertex, true, Graph, 0x20001},
+  };
+  for (const Case& entry : cases)
+  {
+    KORBrpScope* scope = entry.scope ? Scope() : nullptr;
+    auto call = [&] { make(entry.kind, entry.cell, scope); };
+    const unsigned int id = entry.error == Input   ? KORFaceRaised<KORReportInputError>(call)
+                            : entry.error == Graph ? KORFaceRaised<KORReportGNGraphError>(call)
+                                                   : KORFaceRaised<KORReportConnexityError>(call);
+    EXPECT_EQ(id, entry.id) << entry.kind << " " << entry.scope << " " << entry.error;
+  }
+  KORReportIRedge picked(KORBaseUnknown_var(edge), Scope());
+  const KORString text(std::unique_ptr<KORString>(picked.GetExtendedLabel())->GetText());
+  KORReportIRedge stored(&text);
+  EXPECT_EQ(KORFaceRaised<KORReportInputError>([&] { delete stored.GetBrep(nullptr, nullptr); }), 0x20001u);
+  EXPECT_EQ(stored.GetTopoElts(), nullptr);
+  EXPECT_EQ(stored.GetOrientations(nullptr), nullptr);
+  foreign->Release();
 }
