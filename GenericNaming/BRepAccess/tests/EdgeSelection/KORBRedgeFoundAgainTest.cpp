@@ -158,6 +158,13 @@ TEST_F(KORBRedgeFoundAgainTest, TheFactoryBuildsEachKindFromACell)
     EXPECT_STREQ(select->IsA(), entry.type) << entry.kind;
     std::unique_ptr<KORListValKORBaseUnknown_var> cells(select->GetBrep(Scope(), _graph));
     EXPECT_EQ(Tags(cells.get()), Tags({entry.cell})) << entry.kind;
+    // Edges and vertices print the result of a comparison whatever the trace level.
+    testing::internal::CaptureStdout();
+    const int equal = select->IsEqual(select.get());
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(equal, 1) << entry.kind;
+    if (std::string(entry.type) != "KORReportRsur")
+      EXPECT_NE(printed.find(std::string("-----> ") + entry.type + "::IsEqual : 1\n"), std::string::npos) << printed;
   }
 }
 

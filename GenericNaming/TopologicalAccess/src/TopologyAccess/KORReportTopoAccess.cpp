@@ -574,7 +574,7 @@ KORListValKORBaseUnknown_var* KORReportTopoAccess::GetCommunVertices(const KORBa
   }
   // Candidates: the ends of the first set's border edges, each once, in border order.
   std::vector<KORCell*> candidates;
-  KORPointerMap<bool> candidate(2 * static_cast<size_t>(borders[0].Size()));
+  KORPointerMap<bool> candidate(static_cast<size_t>(borders[0].Size()));
   for (KORCell* edge : borders[0])
   {
     const auto [start, end] = KORTopoEdgeEnds(edge);
@@ -591,7 +591,7 @@ KORListValKORBaseUnknown_var* KORReportTopoAccess::GetCommunVertices(const KORBa
   auto endsOf = [&borders, &ends](size_t iSet) -> const KORPointerMap<bool>& {
     if (!ends[iSet])
     {
-      ends[iSet] = std::make_unique<KORPointerMap<bool>>(2 * static_cast<size_t>(borders[iSet].Size()));
+      ends[iSet] = std::make_unique<KORPointerMap<bool>>(static_cast<size_t>(borders[iSet].Size()));
       for (KORCell* edge : borders[iSet])
       {
         const auto [start, end] = KORTopoEdgeEnds(edge);
