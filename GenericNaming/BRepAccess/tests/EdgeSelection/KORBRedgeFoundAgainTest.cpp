@@ -40,6 +40,15 @@ protected:
   {
     return std::make_unique<KORBRedgeEdgesNamed>(iId, KORBaseUnknown_var(_body), 1);
   }
+  // The named box with a face removed as feature 2: an edge of the opening, and one between two faces.
+  void OpenBox(KORBRepEdge*& oBorder, KORBRepEdge*& oInner)
+  {
+    NameBox();
+    KORBRepFace* removed = _body->GetShell(0)->GetFaces()[2].first;
+    Operate([&](KORTOVJournalList* iJournal) { KORBRepOperations::RemoveFace(_body, removed, iJournal); });
+    for (KORBRepEdge* edge : _body->GetEdges())
+      (FacesAround(edge).size() == 1 ? oBorder : oInner) = edge;
+  }
   std::set<unsigned long> EdgeTags() const
   {
     std::set<unsigned long> tags;
@@ -54,13 +63,9 @@ protected:
 // two faces cannot be oriented as a boundary.
 TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
 {
-  NameBox();
-  KORBRepFace* removed = _body->GetShell(0)->GetFaces()[2].first;
-  Operate([&](KORTOVJournalList* iJournal) { KORBRepOperations::RemoveFace(_body, removed, iJournal); });
   KORBRepEdge* border = nullptr;
   KORBRepEdge* inner = nullptr;
-  for (KORBRepEdge* edge : _body->GetEdges())
-    (FacesAround(edge).size() == 1 ? border : inner) = edge;
+  OpenBox(border, inner);
   ASSERT_TRUE(border && inner);
 
   KORReportBRedge picked(KORBaseUnknown_var(border), Scope());
@@ -124,13 +129,9 @@ TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
 // On the opened box every kind of the factory has a cell to select: the class it builds for each.
 TEST_F(KORBRedgeFoundAgainTest, TheFactoryBuildsEachKindFromACell)
 {
-  NameBox();
-  KORBRepFace* removed = _body->GetShell(0)->GetFaces()[2].first;
-  Operate([&](KORTOVJournalList* iJournal) { KORBRepOperations::RemoveFace(_body, removed, iJournal); });
   KORBRepEdge* border = nullptr;
   KORBRepEdge* inner = nullptr;
-  for (KORBRepEdge* edge : _body->GetEdges())
-    (FacesAround(edge).size() == 1 ? border : inner) = edge;
+  OpenBox(border, inner);
   // A corner away from the opening: three faces around it.
   KORBRepVertex* corner = nullptr;
   for (KORBRepVertex* vertex : _body->GetVertices())
