@@ -574,13 +574,15 @@ KORListValKORBaseUnknown_var* KORReportTopoAccess::GetCommunVertices(const KORBa
   }
   // Candidates: the ends of the first set's border edges, each once, in border order.
   std::vector<KORCell*> candidates;
+  candidates.reserve(static_cast<size_t>(borders[0].Size()) + 1);
   KORPointerMap<bool> candidate(static_cast<size_t>(borders[0].Size()));
   for (KORCell* edge : borders[0])
   {
     const auto [start, end] = KORTopoEdgeEnds(edge);
     for (KORCell* vertex : {start, end})
     {
-      if (candidate.Insert(vertex, true).second)
+      // A chained border repeats each end as the next start: that one needs no look-up.
+      if ((candidates.empty() || candidates.back() != vertex) && candidate.Insert(vertex, true).second)
         candidates.push_back(vertex);
     }
   }
