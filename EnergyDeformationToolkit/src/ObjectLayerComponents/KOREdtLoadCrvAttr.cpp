@@ -1,0 +1,33 @@
+#include "DMLoadInterface.h"
+#include "KOREdtLoadCrvAttr.h"
+#include "KOREnergyDeformableCurve.h"
+#include "KORMathPoint.h"
+#include "ObjectLayer/KOREdtObjectTools.h"
+
+KOREdtLoadCrvAttr::KOREdtLoadCrvAttr(KOREnergyDeformableCurve* model, DS_dmod* dmod) : KOREnergyDeformableLoad(model, dmod)
+{
+  SetType(KOREdtLoadCrvAttrType);
+}
+
+KOREdtLoadCrvAttr::~KOREdtLoadCrvAttr() = default;
+
+void KOREdtLoadCrvAttr::SetPoint(KORMathPoint* point, int power)
+{
+  const double xyz[3] = {point ? point->GetX() : 0.0, point ? point->GetY() : 0.0, point ? point->GetZ() : 0.0};
+  KOREdtStoreTarget(_point, point ? xyz : nullptr, 3);
+  _power = power;
+  Update();
+}
+
+void KOREdtLoadCrvAttr::SetGain(double gain)
+{
+  StoreGain(gain);
+  // The kernel attractor pulls with the opposite of the layer's gain.
+  SendGain(-gain);
+}
+
+void KOREdtLoadCrvAttr::CreateDMComponent()
+{
+  int rtn_err = 0;
+  SetTag(DM_add_attractor(rtn_err, GetDS_dmod(), GetDS_dmodTag(), _point.get(), _power, -GetGain(), -1));
+}

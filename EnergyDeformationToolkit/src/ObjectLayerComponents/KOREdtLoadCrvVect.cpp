@@ -1,0 +1,25 @@
+#include "DMLoadInterface.h"
+#include "KOREdtLoadCrvVect.h"
+#include "KOREnergyDeformableCurve.h"
+#include "KORMathDirection.h"
+#include "ObjectLayer/KOREdtObjectTools.h"
+
+KOREdtLoadCrvVect::KOREdtLoadCrvVect(KOREnergyDeformableCurve* model, DS_dmod* dmod) : KOREnergyDeformableLoad(model, dmod)
+{
+  SetType(KOREdtLoadCrvVectType);
+}
+
+KOREdtLoadCrvVect::~KOREdtLoadCrvVect() = default;
+
+void KOREdtLoadCrvVect::SetVector(KORMathDirection* vector)
+{
+  const double xyz[3] = {vector ? vector->GetX() : 0.0, vector ? vector->GetY() : 0.0, vector ? vector->GetZ() : 0.0};
+  KOREdtStoreTarget(_vector, vector ? xyz : nullptr, 3);
+  Update();
+}
+
+void KOREdtLoadCrvVect::CreateDMComponent()
+{
+  int rtn_err = 0;
+  SetTag(DM_add_vector_load(rtn_err, GetDS_dmod(), GetDS_dmodTag(), _vector.get(), GetGain(), -1));
+}
