@@ -107,8 +107,6 @@ TEST(KOREdtReflectionLine, ACurveGetsOneNormalSpringPerSampleTowardsTheBisector)
   ASSERT_EQ(line.Constrain(curve, limits, 2.0, scene.neon), 0);
   ASSERT_EQ(model->GetNbOfLoads(), 100);
   const std::vector<DS_vector_spring_load*> springs = scene.Springs(model);
-  if (springs.empty())
-    GTEST_SKIP() << "the toolkit does not make vector springs yet (DM_add_VectorSpring)";
   ASSERT_EQ(springs.size(), 100u);
   const double scale = model->GetDomainScale();
   for (int i = 0; i < 100; ++i)
@@ -125,13 +123,14 @@ TEST(KOREdtReflectionLine, ACurveGetsOneNormalSpringPerSampleTowardsTheBisector)
     const KORMathVector target = reflectionTargetNormal(springs[i]);
     EXPECT_LT((target - expected).Norm(), 1e-9) << i;
   }
-  // Constrained again with gain 0 and no neon: the same springs, the old gain and neon.
+  // Constrained again with gain 0 and no neon: the same springs, the old gain and neon (the old springs go).
+  const KORMathVector before = reflectionTargetNormal(springs[37]);
   ASSERT_EQ(line.Constrain(curve, limits, 0.0, nullptr), 0);
   const std::vector<DS_vector_spring_load*> again = scene.Springs(model);
   ASSERT_EQ(again.size(), 100u);
   for (DS_vector_spring_load* spring : again)
     EXPECT_DOUBLE_EQ(spring->gain(), 2.0);
-  EXPECT_LT((reflectionTargetNormal(again[37]) - reflectionTargetNormal(springs[37])).Norm(), 1e-12);
+  EXPECT_LT((reflectionTargetNormal(again[37]) - before).Norm(), 1e-12);
   // Solving moves the surface inside, not its held edges.
   EXPECT_EQ(line.Solve(), 0);
   KORMathPoint corner, inner;
