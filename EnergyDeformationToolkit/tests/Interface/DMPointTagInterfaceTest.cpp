@@ -1,6 +1,7 @@
 #include "DMCstrnInterface.h"
 #include "DMErrorFrame.h"
 #include "DMJournal.h"
+#include "DMJournalFile.h"
 #include "DMModelInterface.h"
 #include "DMPfuncInterface.h"
 #include "DMSolveInterface.h"
@@ -15,9 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -234,13 +233,7 @@ TEST(DMPointTags, TagServicesJournalTheirLines)
     const std::string path = KORUniqueTempFile("journal-tag-services.txt");
     int rtn = 0;
     DM_journal_on(rtn, const_cast<char*>(path.c_str()), 0);
-    auto read = [&] {
-      std::ifstream stream(path, std::ios::binary);
-      std::ostringstream text;
-      text << stream.rdbuf();
-      return text.str();
-    };
-    const size_t start = read().size();
+    const size_t start = dmJournalFileText(path).size();
     int walk = 7;
     EXPECT_EQ(DM_parse_tag_flag(rtn, model, 0, walk), nullptr);
     EXPECT_EQ(rtn, -152);
@@ -250,7 +243,7 @@ TEST(DMPointTags, TagServicesJournalTheirLines)
     int* summary = nullptr;
     DM_get_tag_summary(rtn, model, count, summary);
     const std::string m = std::to_string(reinterpret_cast<long>(model));
-    EXPECT_EQ(read().substr(start), "\n >>>Calling entry DM_parse_tag_flag with 2 input arg values : \n"
+    EXPECT_EQ(dmJournalFileText(path).substr(start), "\n >>>Calling entry DM_parse_tag_flag with 2 input arg values : \n"
                                     "    int tag_flag = 0\n"
                                     "    DS_dmod * dmod = " + m + "\n"
                                     " <<<Exiting entry DM_parse_tag_flag with 2 output arg values : \n"
