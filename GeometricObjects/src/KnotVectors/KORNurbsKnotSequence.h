@@ -1,6 +1,7 @@
 #ifndef KORNurbsKnotSequence_h
 #define KORNurbsKnotSequence_h
 
+#include <cstddef>
 #include <vector>
 
 class KORKnotVector;
@@ -46,8 +47,14 @@ public:
   void Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments, double* oRow,
                std::vector<double>& iScratch) const;
   // Values and derivatives up to iOrder at iParameter of the d + 1 basis functions of iSpan:
-  // oDerivatives[k * (d + 1) + r] is the k-th derivative of the function of pole iSpan - d + r.
-  void BasisDerivatives(long iSpan, double iParameter, long iOrder, std::vector<double>& oDerivatives) const;
+  // oDerivatives[k * (d + 1) + r] ((iOrder + 1) x (d + 1) values) is the k-th derivative of the
+  // function of pole iSpan - d + r. ioScratch holds BasisScratchSize(d) values.
+  void BasisDerivatives(long iSpan, double iParameter, long iOrder, double* oDerivatives, double* ioScratch) const;
+  static std::size_t BasisScratchSize(long iDegree)
+  {
+    const std::size_t size = static_cast<std::size_t>(iDegree + 1);
+    return size * size + 4 * size;
+  }
 
   // Rows of the poles of another sequence's knot vector that holds this one's knots (same first knot
   // and, when periodic, period) at the degree of this one (iElevated: one degree higher); exact.

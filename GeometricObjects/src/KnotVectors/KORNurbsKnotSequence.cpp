@@ -121,17 +121,19 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
   std::copy_n(iScratch.data() + static_cast<size_t>(_degree) * width, width, oRow);
 }
 
-void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder,
-                                            std::vector<double>& oDerivatives) const
+void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder, double* oDerivatives,
+                                            double* ioScratch) const
 {
   const long d = _degree;
   const size_t size = static_cast<size_t>(d + 1);
-  oDerivatives.assign(static_cast<size_t>(iOrder + 1) * size, 0.0);
+  std::fill_n(oDerivatives, static_cast<size_t>(iOrder + 1) * size, 0.0);
+  std::fill_n(ioScratch, BasisScratchSize(d), 0.0);
   // ndu: basis values of every degree (upper triangle) and knot differences (lower triangle).
-  std::vector<double> ndu(size * size, 0.0);
-  std::vector<double> left(size, 0.0);
-  std::vector<double> right(size, 0.0);
-  auto cell = [size](std::vector<double>& ioTable, long iRow, long iColumn) -> double& {
+  double* ndu = ioScratch;
+  double* left = ndu + size * size;
+  double* right = left + size;
+  double* a = right + size;
+  auto cell = [size](double* ioTable, long iRow, long iColumn) -> double& {
     return ioTable[static_cast<size_t>(iRow) * size + static_cast<size_t>(iColumn)];
   };
   cell(ndu, 0, 0) = 1.0;
@@ -153,7 +155,6 @@ void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long 
     oDerivatives[static_cast<size_t>(r)] = cell(ndu, r, d);
 
   const long order = std::min(iOrder, d);
-  std::vector<double> a(2 * size, 0.0);
   for (long r = 0; r <= d; ++r)
   {
     long s1 = 0;
