@@ -40,13 +40,8 @@ KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
   }
 }
 
-double KORNurbsKnotSequence::At(long iIndex) const
+double KORNurbsKnotSequence::PeriodicAt(long iIndex) const
 {
-  if (!_periodic)
-  {
-    const long last = static_cast<long>(_flat.size()) - 1;
-    return _flat[static_cast<size_t>(std::clamp(iIndex, 0L, last))];
-  }
   const long fromSecondKnot = iIndex - _degree - 1;
   const long lap = KORKnotVectorLimits::FloorDivide(fromSecondKnot, _poleCount);
   return _flat[static_cast<size_t>(KORKnotVectorLimits::Modulo(fromSecondKnot, _poleCount))] +
@@ -90,10 +85,7 @@ double KORNurbsKnotSequence::ArcStart(long iArc) const
          static_cast<double>(lap) * Period();
 }
 
-long KORNurbsKnotSequence::RealPole(long iPole) const
-{
-  return _periodic ? KORKnotVectorLimits::Modulo(iPole, _poleCount) : std::clamp(iPole, 0L, _poleCount - 1);
-}
+long KORNurbsKnotSequence::PeriodicPole(long iPole) const { return KORKnotVectorLimits::Modulo(iPole, _poleCount); }
 
 void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,
                                    double* oRow, std::vector<double>& iScratch) const

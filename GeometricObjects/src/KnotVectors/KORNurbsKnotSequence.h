@@ -27,7 +27,13 @@ public:
   const std::vector<double>& Knots() const { return _knots; }
   const std::vector<long>& Multiplicities() const { return _multiplicities; }
 
-  double At(long iIndex) const;
+  double At(long iIndex) const
+  {
+    if (_periodic)
+      return PeriodicAt(iIndex);
+    const long last = static_cast<long>(_flat.size()) - 1;
+    return _flat[static_cast<std::size_t>(iIndex < 0 ? 0 : (iIndex > last ? last : iIndex))];
+  }
   // Span of a real arc (from 1), and of an arc of any period for a periodic sequence.
   long SpanOfArc(long iArc) const;
   // Arc (from 1, of any period when periodic) whose interval holds iParameter; the first or last
@@ -40,7 +46,12 @@ public:
   // Span whose non-empty interval holds iParameter.
   long SpanOf(double iParameter) const { return SpanOfArc(ArcOf(iParameter)); }
   // Real 0-based pole index of a virtual one.
-  long RealPole(long iPole) const;
+  long RealPole(long iPole) const
+  {
+    if (_periodic)
+      return PeriodicPole(iPole);
+    return iPole < 0 ? 0 : (iPole > _poleCount - 1 ? _poleCount - 1 : iPole);
+  }
 
   // Value at iArguments (d values) of the blossom of the polynomial piece on iSpan, written to
   // oRow; iScratch is reused between calls.
@@ -69,6 +80,9 @@ public:
   static double Binomial(long iN, long iK);
 
 private:
+  double PeriodicAt(long iIndex) const;
+  long PeriodicPole(long iPole) const;
+
   long _degree = 1;
   long _poleCount = 0;
   bool _periodic = false;

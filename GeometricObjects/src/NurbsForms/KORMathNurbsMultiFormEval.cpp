@@ -20,10 +20,11 @@ constexpr size_t kStackScratch = static_cast<size_t>((kStackDegree + 1) * (kStac
 } // namespace
 
 void KORMathNurbsMultiForm::EvalHomogeneous(const KORNurbsKnotSequence& iSequence, long iSpan, const double* iBasis,
-                                            long iForm, double oValues[3][4]) const
+                                            long iOrders, long iForm, double oValues[3][4]) const
 {
   const long degree = iSequence.Degree();
   const size_t size = static_cast<size_t>(degree + 1);
+  const size_t orders = static_cast<size_t>(iOrders) + 1;
   for (size_t order = 0; order < 3; ++order)
     for (size_t c = 0; c < kHomogeneous; ++c)
       oValues[order][c] = 0.0;
@@ -34,7 +35,7 @@ void KORMathNurbsMultiForm::EvalHomogeneous(const KORNurbsKnotSequence& iSequenc
     const double weight = _isRational ? _weights[index] : 1.0;
     const double row[kHomogeneous] = {weight * _poles[index].GetX(), weight * _poles[index].GetY(),
                                       weight * _poles[index].GetZ(), weight};
-    for (size_t order = 0; order < 3; ++order)
+    for (size_t order = 0; order < orders; ++order)
     {
       const double factor = iBasis[order * size + static_cast<size_t>(r)];
       for (size_t c = 0; c < kHomogeneous; ++c)
@@ -98,13 +99,17 @@ void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm,
     basis = onHeap.data();
     scratch = basis + basisSize;
   }
-  sequence.BasisDerivatives(span, parameter, 2, basis, scratch);
+  // Only the orders asked for: each order's basis values are the same whatever the orders above it.
+  const bool second = iCommand.IsSetToEvalSecondDeriv() && oSecondDeriv;
+  const bool first = second || (iCommand.IsSetToEvalFirstDeriv() && oFirstDeriv);
+  const long orders = second ? 2 : (first ? 1 : 0);
+  sequence.BasisDerivatives(span, parameter, orders, basis, scratch);
 
   const size_t dimension = static_cast<size_t>(std::clamp(_dimension, 1L, 3L));
   for (long form = iFirstForm; form < iEndForm; ++form)
   {
     double values[3][kHomogeneous];
-    EvalHomogeneous(sequence, span, basis, form, values);
+    EvalHomogeneous(sequence, span, basis, orders, form, values);
     const double* a0 = values[0];
     const double* a1 = values[1];
     const double* a2 = values[2];
