@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -242,12 +243,13 @@ TEST(KORMathNurbsMultiForm, EvaluationMatchesTheBasisRecursion)
 TEST(KORMathNurbsMultiForm, EvaluationOfEveryDegreeMatchesTheBasisRecursion)
 {
   // Degrees on both sides of what the evaluation's stack buffers hold (11), rational and two forms,
-  // poles on a tilted wave off the origin, two arcs with an inner knot of multiplicity 2.
+  // poles on a tilted wave off the origin, two arcs with an inner knot of multiplicity 2 (1 at degree 1).
   for (long degree = 1; degree <= 14; ++degree)
   {
     SCOPED_TRACE(degree);
-    KORSplineData data = {degree, {1.5, 2.25, 4.0}, {degree + 1, 2, degree + 1}, 2, {}};
-    const long poles = degree + 3;
+    const long inner = std::min(2L, degree);
+    KORSplineData data = {degree, {1.5, 2.25, 4.0}, {degree + 1, inner, degree + 1}, 2, {}};
+    const long poles = degree + 1 + inner;
     for (long i = 0; i < poles; ++i)
       for (long f = 0; f < 2; ++f)
       {
