@@ -177,18 +177,11 @@ double KORMathBox::SquareDistanceTo(const KORMathPoint& iPoint) const
 {
   if (IsEmpty())
     return KORMathInfinite;
-  // Unrolled (this runs once per arc box in the nearest-point searches); the largest of the three
-  // gaps is taken as std::max over them would take it.
-  const double values[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
   double squareDistance = 0.;
   for (int axis = 0; axis < 3; ++axis)
   {
-    double outside = _low[axis] - values[axis];
-    const double above = values[axis] - _high[axis];
-    if (outside < above)
-      outside = above;
-    if (outside < 0.)
-      outside = 0.;
+    const double value = Coordinate(iPoint, axis);
+    const double outside = std::max({_low[axis] - value, value - _high[axis], 0.});
     squareDistance += outside * outside;
   }
   return squareDistance;
