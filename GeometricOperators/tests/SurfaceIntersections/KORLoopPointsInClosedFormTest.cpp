@@ -106,7 +106,7 @@ TEST(KORLoopPointsInClosedForm, AgreesWithTheSquareSolverOnQuadricsAlongCylinder
     {"cylinders of radii 1 and 0.6", unitAlongZ, container.Cylinder(alongX, 0.6), alongX, true, 0},
     {"cylinders of radii 1 and 0.7, offset", unitAlongZ, container.Cylinder(tiltedX, 0.7), tiltedX, true, 4},
     {"cylinders of radii 1 and 1.4", unitAlongZ, container.Cylinder(alongX, 1.4), alongX, true, 4},
-    {"cylinders of equal radii", unitAlongZ, container.Cylinder(alongX, 1.), alongX, true, 9},
+    {"cylinders of equal radii", unitAlongZ, container.Cylinder(alongX, 1.), alongX, true, 5},
     {"sphere along a cylinder", sphere, container.Cylinder(tiltedX, 0.5), tiltedX, true, 0},
     {"cone along a cylinder", coneAlongZ, container.Cylinder(alongX, 0.5), alongX, true, 3},
     {"cylinder along a cone", unitAlongZ, factory->CreateCone(alongX, 0.4, 1.3, 0., 2. * M_PI, -1., 2.), alongX,
