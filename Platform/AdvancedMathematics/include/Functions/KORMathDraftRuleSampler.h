@@ -56,6 +56,8 @@ private:
   bool RuleAt(double iT, const KORMathVector iC[3], KORMathVector& oRule, KORMathVector* oDeriv) const;
   bool RuleOnly(double iT, KORMathVector& oRule) const;
   void Output(const KORMathVector& iC, const KORMathVector& iV, double* oValues) const;
+  // The rails and their first derivative at t, C, C' and C'' at t given.
+  void ValueAndFirst(double iT, const KORMathVector iC[3], double* oValue, double* oFirst) const;
   // The rails' second derivative at t: V'' by differences of V', with C'' at t given.
   void SecondDeriv(double iT, const KORMathVector& iSecond, double* oSecond) const;
 

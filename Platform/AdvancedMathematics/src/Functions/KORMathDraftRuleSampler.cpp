@@ -97,12 +97,18 @@ void KORMathDraftRuleSampler::Eval(const double& iT, double* oValue, double* oFi
 {
   KORMathVector c[3];
   Curve(iT, c);
+  ValueAndFirst(iT, c, oValue, oFirst);
+}
+
+void KORMathDraftRuleSampler::ValueAndFirst(double iT, const KORMathVector iC[3], double* oValue,
+                                            double* oFirst) const
+{
   KORMathVector rule;
   KORMathVector deriv;
-  if (!RuleAt(iT, c, rule, &deriv))
+  if (!RuleAt(iT, iC, rule, &deriv))
     Raise(ValueAndFirstFailed);
-  Output(c[0], rule, oValue);
-  Output(c[1], deriv, oFirst);
+  Output(iC[0], rule, oValue);
+  Output(iC[1], deriv, oFirst);
 }
 
 void KORMathDraftRuleSampler::EvalFirstDeriv(const double& iT, double* oFirst) const
@@ -120,12 +126,7 @@ void KORMathDraftRuleSampler::EvalUpToSecondDeriv(double iT, double* oValue, dou
 {
   KORMathVector c[3];
   Curve(iT, c);
-  KORMathVector rule;
-  KORMathVector deriv;
-  if (!RuleAt(iT, c, rule, &deriv))
-    Raise(ValueAndFirstFailed);
-  Output(c[0], rule, oValue);
-  Output(c[1], deriv, oFirst);
+  ValueAndFirst(iT, c, oValue, oFirst);
   SecondDeriv(iT, c[2], oSecond);
 }
 
