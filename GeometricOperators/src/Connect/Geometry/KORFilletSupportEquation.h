@@ -1,16 +1,20 @@
 #ifndef KORFilletSupportEquation_h
 #define KORFilletSupportEquation_h
 
+#include "KORMathEllipseForm.h"
 #include "KORMathNormal.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
+class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORSurface;
 
 // A support surface of a fillet seen through its global equation, held open (locked) from
 // construction to destruction. A procedural offset surface is evaluated on its reference surface,
-// its offset given by GetOffset, unless iOwnEquation asks for the surface's own equation.
+// its offset given by GetOffset, unless iOwnEquation asks for the surface's own equation. Where the
+// three coordinates are each a trigonometric function of u at one frequency plus a function of v (a
+// cylinder), the angle's cosine and sine are computed once for the three.
 class KORFilletSupportEquation
 {
 public:
@@ -44,10 +48,25 @@ public:
   KORSurface* GetEvaluated() const { return _evaluated; }
 
 private:
+  // The coordinates' values and derivatives (mask of KORMathFunctionXY options) at (u, v).
+  void EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv, double* oFuu,
+                       double* oFuv, double* oFvv) const;
+
+  // Coordinate i = the ellipse form of _turns[i] in u, plus _constants[i], plus _alongV[i] in v.
+  struct SharedAngle
+  {
+    bool used = false;
+    KORMathEllipseForm<double> turns[3];
+    double constants[3] = {};
+    const KORMathFunctionX* alongV[3] = {};
+  };
+  void ShareAngle();
+
   KORSurface* _evaluated = nullptr;
   const KORMathFunctionXY* _functions[3] = {};
   KORMathNormal _normal;
   double _offset = 0.0;
+  SharedAngle _shared;
 };
 
 #endif
