@@ -74,6 +74,9 @@ void KORFilletSupportEquation::ShareAngle()
     _shared.constants[i] = turns[i]->GetConstant();
   }
   _shared.used = true;
+  _shared.ruled = true;
+  for (const KORMathFunctionX* alongV : _shared.alongV)
+    _shared.ruled = _shared.ruled && std::strcmp(alongV->IsA(), "KORMathLinearX") == 0;
 }
 
 void KORFilletSupportEquation::EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv,

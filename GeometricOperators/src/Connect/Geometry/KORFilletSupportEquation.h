@@ -44,6 +44,9 @@ public:
   double GetOffset() const { return _offset; }
   const KORMathFunctionXY* const* GetFunctions() const { return _functions; }
   const KORMathNormal& GetNormal() const { return _normal; }
+  // Each coordinate is a trigonometric function of u plus a linear one of v (a cylinder): along an
+  // iso-u line the point moves linearly and the normal not at all.
+  bool IsRuledAlongV() const { return _shared.ruled; }
   // The surface whose equation is open.
   KORSurface* GetEvaluated() const { return _evaluated; }
 
@@ -56,6 +59,7 @@ private:
   struct SharedAngle
   {
     bool used = false;
+    bool ruled = false;
     KORMathEllipseForm<double> turns[3];
     double constants[3] = {};
     const KORMathFunctionX* alongV[3] = {};
