@@ -18,6 +18,9 @@ namespace
 {
 constexpr long kFilletValueAndFirst = KORMathFunctionXY::OptionValue | KORMathFunctionXY::OptionFirstDeriv;
 constexpr long kFilletUpToSecond = kFilletValueAndFirst | KORMathFunctionXY::OptionSecondDeriv;
+// A point the normal evaluator finds regular beyond doubt: |Su ^ Sv| above this share of
+// |Su|^2 + |Sv|^2 (the evaluator's own share is far smaller).
+constexpr double kFilletClearlyRegular = 1e-6;
 
 // A sum of a function of u and a function of v, the function of u trigonometric: its terms.
 bool KORFilletTrigonometricSum(const KORMathFunctionXY* iFunction, const KORMathTrigonometricX*& oTurn,
@@ -169,8 +172,45 @@ bool KORFilletSupportEquation::EvalSecond(double iU, double iV, KORMathVector oP
   oPoint[0] = jet.suu;
   oPoint[1] = jet.suv;
   oPoint[2] = jet.svv;
+  if (_shared.used && SharedNormalSecond(iU, iV, jet, oNormal))
+    return true;
   KORMathVector normal;
   KORMathVector nu;
   KORMathVector nv;
   return _normal.EvalNormalDerivAndSecondDeriv(iU, iV, normal, nu, nv, oNormal[0], oNormal[1], oNormal[2]);
+}
+
+bool KORFilletSupportEquation::SharedNormalSecond(double iU, double iV, const Jet& iJet, KORMathVector oNormal[3]) const
+{
+  // The normal evaluator's jet, its third derivatives from the same cosine and sine; only where the
+  // evaluator would find the point regular beyond doubt.
+  KORMathNormal::Jet jet;
+  jet.su = iJet.su;
+  jet.sv = iJet.sv;
+  const double size = jet.su.SquareNorm() + jet.sv.SquareNorm();
+  if (!(size > 0.0 && (jet.su ^ jet.sv).Norm() > kFilletClearlyRegular * size))
+    return false;
+  jet.suu = iJet.suu;
+  jet.suv = iJet.suv;
+  jet.svv = iJet.svv;
+  const double angle = _shared.turns[0].AngleAt(iU);
+  const double cosine = std::cos(angle);
+  const double sine = std::sin(angle);
+  double uuu[3];
+  double vvv[3];
+  for (int i = 0; i < 3; ++i)
+  {
+    uuu[i] = _shared.turns[i].Derivative(cosine, sine, 3) + 0.0;
+    vvv[i] = _shared.alongV[i]->EvalThirdDeriv(iV);
+  }
+  jet.suuu = KORMathVector(uuu);
+  jet.suuv = KORMathVector(0.0, 0.0, 0.0);
+  jet.suvv = KORMathVector(0.0, 0.0, 0.0);
+  jet.svvv = KORMathVector(vvv);
+  KORMathNormal::UnitNormal unit;
+  KORMathNormal::UnitNormalDerivatives(jet, true, unit);
+  oNormal[0] = unit.nuu;
+  oNormal[1] = unit.nuv;
+  oNormal[2] = unit.nvv;
+  return true;
 }

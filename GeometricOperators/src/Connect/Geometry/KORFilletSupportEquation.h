@@ -65,6 +65,9 @@ private:
     const KORMathFunctionX* alongV[3] = {};
   };
   void ShareAngle();
+  // The second derivatives of the unit normal through the shared angle; false where they need the
+  // normal evaluator.
+  bool SharedNormalSecond(double iU, double iV, const Jet& iJet, KORMathVector oNormal[3]) const;
 
   KORSurface* _evaluated = nullptr;
   const KORMathFunctionXY* _functions[3] = {};

@@ -62,6 +62,18 @@ TEST(KORFilletSupportSharedAngleTest, ACylinderEvaluatesAsItsEquation)
         EXPECT_EQ(jet.suv, KORMathVector(fuv[0], fuv[1], fuv[2]));
         EXPECT_EQ(jet.svv, KORMathVector(fvv[0], fvv[1], fvv[2]));
       }
+      // The normal's second derivatives are the normal evaluator's.
+      KORMathVector second[3];
+      KORMathVector normalSecond[3];
+      ASSERT_TRUE(support.EvalSecond(u, v, second, normalSecond));
+      KORMathVector normal;
+      KORMathVector nu;
+      KORMathVector nv;
+      KORMathVector expected[3];
+      ASSERT_TRUE(support.GetNormal().EvalNormalDerivAndSecondDeriv(u, v, normal, nu, nv, expected[0], expected[1],
+                                                                    expected[2]));
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(normalSecond[k], expected[k]) << k;
       // And the point is on the cylinder: at its radius from its axis.
       KORFilletSupportEquation::Jet jet;
       support.Eval(u, v, 0, jet);
