@@ -1,6 +1,13 @@
 #include "Connect/Chamfer/KORChamferDistAngleEquation.h"
 #include "Connect/Chamfer/KORChamferDistDistEquation.h"
+#include "Connect/ConstantFillet/KORConstantFilletInit.h"
 #include "Connect/Geometry/KORFilletSupportEquation.h"
+#include "Connect/Marching/KORConnectEvaluation.h"
+#include "Frame/KORSurfaceEvaluation.h"
+#include "KORConstantFilletTool.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORPLine.h"
 #include "KORCylinder.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
@@ -111,5 +118,73 @@ TEST(KORFilletSupportSharedAngleTest, TheChamferHessianBetweenPlanesIsZero)
       EXPECT_EQ(zero[k], 0.) << k;
       EXPECT_EQ(differences[k], 0.) << k;
     }
+  }
+}
+
+// Against a tilted plane, on a line of a tilted cylinder, the start of a fillet is where the ball's
+// centre seen from the cylinder, moving linearly along the line, reaches the plane's offset plane:
+// found from the init function's end values, for every side, inside the line or not at all.
+TEST(KORFilletSupportSharedAngleTest, TheStartOnACylinderLineMeetsTheOffsetPlane)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis axis = FilletSharedTiltedAxis();
+  const double radius = 2.;
+  KORCylinder* cylinder = factory->CreateCylinder(axis, radius, -6., 6., 0., 2. * KORPI);
+  const KORMathVector x(axis.GetFirstDirection());
+  const KORMathVector y(axis.GetSecondDirection());
+  const KORMathVector z(axis.GetThirdDirection());
+  // A plane crossing the axis at 60 degrees, below the origin of the axis.
+  const KORMathVector along = 0.5 * x + std::sqrt(0.75) * z;
+  const KORMathPoint origin = axis.GetOrigin() - 1.5 * z;
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(origin, y, along));
+  KORSurLimits planeLimits;
+  planeLimits.SetExtremities(-20., -20., 20., 20., nullptr);
+  plane->SetLimits(planeLimits);
+  const KORMathVector normal = FilletSharedUnit(y ^ along);
+  const double r = 0.5;
+  const KORConstantFilletTool tool(r);
+  const double u0 = 0.8;
+  // The carrier's unit normal along the line (its parameters' cross product), the same all along.
+  const KORFilletSupportEquation carrier(cylinder);
+  KORFilletSupportEquation::Jet jet;
+  carrier.Eval(u0, 0., 0, jet);
+  const KORMathVector outwards = jet.normal;
+  for (double top : {6., -2.5})
+  {
+    KORPLine* line = factory->CreatePLine(KORSurParamAt(*cylinder, u0, -6.), KORSurParamAt(*cylinder, u0, top), cylinder);
+    KORCrvLimits lineLimits;
+    line->GetLimits(lineLimits);
+    const KORMathPoint first = KORPointAt(*cylinder, KORSurParamAt(*cylinder, u0, -6.));
+    const KORMathPoint last = KORPointAt(*cylinder, KORSurParamAt(*cylinder, u0, top));
+    const double length = first.DistanceTo(last);
+    const KORMathVector direction = (last - first) / length;
+    EXPECT_NEAR(std::fabs(direction * z), 1., 1e-12);
+    for (long planeSide : {1L, -1L})
+      for (long cylinderSide : {1L, -1L})
+      {
+        SCOPED_TRACE(testing::Message() << "top " << top << " sides " << planeSide << " " << cylinderSide);
+        // The centre C(s) = first + side r N + s direction on the offset plane n.(C - O) = side r.
+        const KORMathPoint start = first + cylinderSide * r * outwards;
+        const double exact = (planeSide * r - normal * (start - origin)) / (normal * direction);
+        KORConstantFilletInit finder(plane, planeLimits, &planeSide, line, lineLimits, &cylinderSide, &tool);
+        finder.Run();
+        if (exact < 0. || exact > length)
+        {
+          EXPECT_EQ(finder.GetNumberOfInits(), 0);
+          continue;
+        }
+        ASSERT_EQ(finder.GetNumberOfInits(), 1);
+        finder.Beginning();
+        finder.Next();
+        double found[3];
+        finder.GetInitPoint(found);
+        KORCrvParam t;
+        line->CreateParam(found[2], t);
+        EXPECT_LT(KORPointAt(*line, t).DistanceTo(first + exact * direction), 1e-10);
+        // The contact on the plane lies r from the centre along the plane's normal.
+        const KORMathPoint contact = KORPointAt(*plane, KORSurParamAt(*plane, found[0], found[1]));
+        EXPECT_LT(contact.DistanceTo(start + exact * direction - planeSide * r * normal), 1e-10);
+      }
   }
 }
