@@ -278,23 +278,13 @@ TEST(DMPointTags, TagServicesJournalTheirLines)
 
 namespace
 {
-// A nested lookup block as cascade 1 writes it; the lookup reads the active patch (the model) first.
-std::string ptsJournalActive(const std::string& m)
-{
-  return "\n >>>Calling cascade DM_get_active_patch with 1 input arg values : \n"
-         "    DS_dmod * dmod = " + m + "\n"
-         " <<<Exiting cascade DM_get_active_patch with 1 output arg values : \n"
-         "    int rtn_err = 0\n"
-         "    Returning      DS_dmod *  = " + m + "\n"
-         "\n";
-}
-
+// The nested lookup blocks as cascade 1 writes them; each lookup reads the active patch (the model) first.
 std::string ptsJournalFindLoad(const std::string& m, int tag, const std::string& found)
 {
   const std::string code = found == "0" ? "-120" : "0";
   return "\n >>>Calling cascade DM_find_load_by_tag with 2 input arg values : \n"
          "    int tag = " + std::to_string(tag) + "\n"
-         "    DS_dmod * dmod = " + m + "\n" + ptsJournalActive(m) +
+         "    DS_dmod * dmod = " + m + "\n" + dmJournalNestedActivePatch(m) +
          " <<<Exiting cascade DM_find_load_by_tag with 2 output arg values : \n"
          "    int rtn_err = " + code + "\n"
          "    int patch_tag = " + (found == "0" ? "-120" : "2") + "\n"
@@ -306,7 +296,7 @@ std::string ptsJournalFindCstrn(const std::string& m, int tag, const std::string
 {
   return "\n >>>Calling cascade DM_find_cstrn_by_tag with 2 input arg values : \n"
          "    int tag = " + std::to_string(tag) + "\n"
-         "    DS_dmod * dmod = " + m + "\n" + ptsJournalActive(m) +
+         "    DS_dmod * dmod = " + m + "\n" + dmJournalNestedActivePatch(m) +
          " <<<Exiting cascade DM_find_cstrn_by_tag with 3 output arg values : \n"
          "    int rtn_err = " + (found == "0" ? "-120" : "0") + "\n"
          "    int patch_tag1 = 2\n"
@@ -356,7 +346,7 @@ TEST(DMPointTags, PointServicesJournalTheirNestedCalls)
     t += "    int tag = 20\n";
     t += "    DS_dmod * dmod = " + m + "\n";
     t += "    int pt_index = 0\n";
-    t += ptsJournalFindLoad(m, 20, l) + ptsJournalFindCstrn(m, 20, "0") + ptsJournalActive(m);
+    t += ptsJournalFindLoad(m, 20, l) + ptsJournalFindCstrn(m, 20, "0") + dmJournalNestedActivePatch(m);
     t += " <<<Exiting entry DM_get_pt_xyz with 3 output arg values : \n";
     t += "    int rtn_err = 0\n";
     t += "    double array p0 sized[3] = [ 6.5, -0.8, 1.9 ]\n";
@@ -369,7 +359,7 @@ TEST(DMPointTags, PointServicesJournalTheirNestedCalls)
     t += "    double array p0 sized[3] = [ 6.25, -1.5, 2.75 ]\n";
     t += "    double array p1 sized[3] =  0\n";
     t += "    int dir_flag = 0\n";
-    t += ptsJournalFindCstrn(m, 3, c) + ptsJournalFindLoad(m, 3, "0") + ptsJournalActive(m);
+    t += ptsJournalFindCstrn(m, 3, c) + ptsJournalFindLoad(m, 3, "0") + dmJournalNestedActivePatch(m);
     t += " <<<Exiting entry DM_set_pt_xyz with 1 output arg values : \n";
     t += "    int rtn_err = 0\n";
     t += "    Returning      DS_TAGS  = 8\n";
@@ -378,7 +368,7 @@ TEST(DMPointTags, PointServicesJournalTheirNestedCalls)
     t += "    int tag = 3\n";
     t += "    DS_dmod * dmod = " + m + "\n";
     t += "    int domain_flag = 2\n";
-    t += ptsJournalFindLoad(m, 3, "0") + ptsJournalFindCstrn(m, 3, c) + ptsJournalActive(m);
+    t += ptsJournalFindLoad(m, 3, "0") + ptsJournalFindCstrn(m, 3, c) + dmJournalNestedActivePatch(m);
     t += " <<<Exiting entry DM_get_pt_uv with 3 output arg values : \n";
     t += "    int rtn_err = 0\n";
     t += "    double array dpt sized[2] = [ 0.83, 1.27 ]\n";
