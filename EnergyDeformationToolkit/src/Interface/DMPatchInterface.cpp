@@ -95,7 +95,6 @@ int dm_add_patch(int& rtn_err, DS_dmod* parent, int domain_flag, double* lo, dou
   if (const int code = dm_check_patch_box(parent, dim, lo, hi))
     return rtn_err = code;
   DS_dmod* root = parent->get_root_dmod();
-  const int counter = root->tag_counter;
   int tag = DM_assign_next_tag(rtn_err, parent);
   if (dim == 2)
     dm_convert_seams(parent, domain_flag, seam_count, seam);
@@ -103,11 +102,12 @@ int dm_add_patch(int& rtn_err, DS_dmod* parent, int domain_flag, double* lo, dou
                                       parent->draw_state | 4);
   if (!patch)
   {
-    root->tag_counter = counter;
+    // Back to the count before this call's tag: one more draw, less the two.
+    root->tag_counter = DM_assign_next_tag(rtn_err, parent) - 2;
     return rtn_err = -123;
   }
   root->tag_counter = tag - 1;
-  root->active_patch = patch;
+  DM_set_active_patch(rtn_err, patch);
   dm_rescale_small_elems(patch);
   return patch->tag;
 }

@@ -117,18 +117,20 @@ void DM_get_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p
   else
     frame.run([&] {
       const double* from = nullptr;
+      DS_dmod* patch = nullptr;
       int kind = 0;
       if (tag <= kDmFirstPointTag)
       {
         int index = 0;
-        from = dm_move_control_point(rtn_err, dm_tag_active_patch(dmod), tag, index);
+        patch = dm_tag_queried_active_patch(dmod);
+        from = dm_move_control_point(rtn_err, patch, tag, index);
         kind = 1;
       }
       else
       {
         DS_load* load = nullptr;
         DS_cstrn* cstrn = nullptr;
-        dm_tag_lookup(dmod, tag, load, cstrn);
+        patch = dm_tag_lookup_both(dmod, tag, false, load, cstrn);
         if (!load && !cstrn)
         {
           rtn_err = -120;
@@ -143,7 +145,7 @@ void DM_get_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p
         rtn_err = -146;
         return;
       }
-      const int n = dm_move_image_dim(dmod);
+      const int n = patch->pfunc ? patch->pfunc->image_dim() : 0;
       std::copy(from, from + n, p0);
       type = kind;
     });
@@ -177,22 +179,20 @@ double dm_move_dist_sq(const double* a, const double* b)
   return s;
 }
 
-// Fills the target for the tag; rtn_err -165 / -146 / -120 when there is none.
-void dm_move_choose(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, int n, DmMoveTarget& target)
+// Fills the target for the tag from what the lookups found; rtn_err -165 / -146 when there is none.
+void dm_move_choose(int& rtn_err, DS_dmod* patch, int tag, int pt_index, int n, DS_load* load, DS_cstrn* cstrn,
+                    DmMoveTarget& target)
 {
   auto copy = [n](const double* from, double* to) { std::copy(from, from + n, to); };
   if (tag <= kDmFirstPointTag)
   {
-    if (const double* pole = dm_move_control_point(rtn_err, dm_tag_active_patch(dmod), tag, target.control_index))
+    if (const double* pole = dm_move_control_point(rtn_err, patch, tag, target.control_index))
     {
       copy(pole, target.base);
       target.kind = 1;
     }
     return;
   }
-  DS_load* load = nullptr;
-  DS_cstrn* cstrn = nullptr;
-  dm_tag_lookup(dmod, tag, load, cstrn);
   if (cstrn && cstrn->type_id == ds_point_cstrn)
   {
     auto* point = static_cast<DS_point_cstrn*>(cstrn);
@@ -291,9 +291,8 @@ void dm_move_drag(int& rtn_err, const DmMoveTarget& target, const double* p0, co
     q[i] = s > target.length_sq ? base[i] + scale * (q[i] - base[i]) : q[i] + lift * d[i];
 }
 
-void dm_move_apply(DS_dmod* dmod, const DmMoveTarget& target, int pt_index, int n, const double* q)
+void dm_move_apply(DS_dmod* patch, const DmMoveTarget& target, int pt_index, int n, const double* q)
 {
-  DS_dmod* patch = dm_tag_active_patch(dmod);
   if (target.kind == 1)
   {
     patch->pfunc->set_dof(target.control_index, q);
@@ -339,9 +338,12 @@ int DM_set_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p0
     rtn_err = -151;
   else
     frame.run([&] {
+      DS_load* load = nullptr;
+      DS_cstrn* cstrn = nullptr;
+      DS_dmod* patch = dm_tag_lookup_both(dmod, tag, true, load, cstrn);
+      const int n = std::min(patch->pfunc ? patch->pfunc->image_dim() : 0, kDmMoveMaxDim);
       DmMoveTarget target;
-      const int n = std::min(dm_move_image_dim(dmod), kDmMoveMaxDim);
-      dm_move_choose(rtn_err, dmod, tag, pt_index, n, target);
+      dm_move_choose(rtn_err, patch, tag, pt_index, n, load, cstrn, target);
       if (rtn_err != 0)
         return;
       double q[kDmMoveMaxDim] = {0.0, 0.0, 0.0};
@@ -356,7 +358,7 @@ int DM_set_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p0
         if (rtn_err != 0)
           return;
       }
-      dm_move_apply(dmod, target, pt_index, n, q);
+      dm_move_apply(patch, target, pt_index, n, q);
       result = target.kind;
     });
   frame.finish(" <<<Exiting %s DM_set_pt_xyz with 1 output arg values : \n", [&] {

@@ -83,12 +83,10 @@ int DM_classify_tag(int& rtn_err, DS_dmod* dmod, int tag)
     result = 1;
   else
     frame.run([&] {
-      DS_dmod* root = dmod->get_root_dmod();
       int scratch = 0;
       if (DS_dmod* patch = DM_find_patch_by_tag(scratch, dmod, tag))
       {
-        root = patch->get_root_dmod();
-        root->active_patch = patch;
+        DM_set_active_patch(scratch, patch);
         result = patch->type == 1 ? 12 : patch->type == 2 ? 13 : 0;
       }
       else
@@ -190,8 +188,7 @@ void DM_get_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double*
     frame.run([&] {
       DS_load* load = nullptr;
       DS_cstrn* cstrn = nullptr;
-      dm_tag_lookup(dmod, tag, load, cstrn);
-      DS_dmod* patch = dm_tag_active_patch(dmod);
+      DS_dmod* patch = dm_tag_lookup_both(dmod, tag, false, load, cstrn);
       const double* from = nullptr;
       int kind = 0;
       if (load && load->type_id() == ds_pld)
@@ -248,13 +245,12 @@ int DM_set_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double* 
     frame.run([&] {
       DS_load* load = nullptr;
       DS_cstrn* cstrn = nullptr;
-      dm_tag_lookup(dmod, tag, load, cstrn);
+      DS_dmod* patch = dm_tag_lookup_both(dmod, tag, false, load, cstrn);
       if (!load && !cstrn)
       {
         rtn_err = -120;
         return;
       }
-      DS_dmod* patch = dm_tag_active_patch(dmod);
       if (!patch->pfunc)
       {
         rtn_err = -145;

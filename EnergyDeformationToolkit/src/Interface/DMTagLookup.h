@@ -3,6 +3,7 @@
 
 #include "DMCstrnInterface.h"
 #include "DMLoadInterface.h"
+#include "DMPatchInterface.h"
 #include "DS_dmod.h"
 #include "DS_spring_load.h"
 #include "DS_vector_spring_load.h"
@@ -23,6 +24,30 @@ inline void dm_tag_lookup(DS_dmod* dmod, int tag, DS_load*& load, DS_cstrn*& cst
   int scratch = 0, patch_tag = 0, patch_tag2 = 0;
   load = DM_find_load_by_tag(scratch, dmod, tag, patch_tag);
   cstrn = load ? nullptr : DM_find_cstrn_by_tag(scratch, dmod, tag, patch_tag, patch_tag2);
+}
+
+// The active patch read through its query (journaled as a nested call); the root when none is set.
+inline DS_dmod* dm_tag_queried_active_patch(DS_dmod* dmod)
+{
+  int scratch = 0;
+  DS_dmod* patch = DM_get_active_patch(scratch, dmod);
+  return patch ? patch : dmod->get_root_dmod();
+}
+
+// The point services look a tag up both ways, in the given order (tags are unique, so at most one is found
+// and a miss leaves the active patch alone), then read the active patch (the owner, after a hit) through its
+// query; the root when none is set. A found load is used before the constraint.
+inline DS_dmod* dm_tag_lookup_both(DS_dmod* dmod, int tag, bool cstrnFirst, DS_load*& load, DS_cstrn*& cstrn)
+{
+  int scratch = 0, patch_tag = 0, patch_tag2 = 0;
+  if (cstrnFirst)
+    cstrn = DM_find_cstrn_by_tag(scratch, dmod, tag, patch_tag, patch_tag2);
+  load = DM_find_load_by_tag(scratch, dmod, tag, patch_tag);
+  if (!cstrnFirst)
+    cstrn = DM_find_cstrn_by_tag(scratch, dmod, tag, patch_tag, patch_tag2);
+  if (load)
+    cstrn = nullptr;
+  return dm_tag_queried_active_patch(dmod);
 }
 
 // The spring proper behind load type 6; null for anything else, the vector spring included (it shares the

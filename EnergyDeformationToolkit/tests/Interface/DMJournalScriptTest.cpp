@@ -1,6 +1,7 @@
 #include "../Constraints/CstrnTestRig.h"
 #include "DMCstrnInterface.h"
 #include "DMJournal.h"
+#include "DMJournalFile.h"
 #include "DMLoadInterface.h"
 #include "DMModelInterface.h"
 #include "DMShapeSettingsInterface.h"
@@ -60,18 +61,6 @@ std::string scriptAssignNextTag(const std::string& model, int tag)
   t += " <<<Exiting cascade DM_assign_next_tag with 1 output arg values : \n";
   t += "    int rtn_err = 0\n";
   t += "    Returning      int  = " + std::to_string(tag) + "\n";
-  t += "\n";
-  return t;
-}
-
-std::string scriptGetActivePatch(const std::string& model)
-{
-  std::string t;
-  t += "\n >>>Calling cascade DM_get_active_patch with 1 input arg values : \n";
-  t += "    DS_dmod * dmod = " + model + "\n";
-  t += " <<<Exiting cascade DM_get_active_patch with 1 output arg values : \n";
-  t += "    int rtn_err = 0\n";
-  t += "    Returning      DS_dmod *  = " + model + "\n";
   t += "\n";
   return t;
 }
@@ -184,7 +173,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "\n >>>Calling cascade DM_find_cstrn_by_tag with 2 input arg values : \n";
     t += "    int tag = 3\n";
     t += "    DS_dmod * dmod = " + p.model + "\n";
-    t += scriptGetActivePatch(p.model);
+    t += dmJournalNestedActivePatch(p.model);
     t += " <<<Exiting cascade DM_find_cstrn_by_tag with 3 output arg values : \n";
     t += "    int rtn_err = 0\n";
     t += "    int patch_tag1 = 2\n";
@@ -214,7 +203,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "\n >>>Calling cascade DM_find_cstrn_by_tag with 2 input arg values : \n";
     t += "    int tag = 4\n";
     t += "    DS_dmod * dmod = " + p.model + "\n";
-    t += scriptGetActivePatch(p.model);
+    t += dmJournalNestedActivePatch(p.model);
     t += " <<<Exiting cascade DM_find_cstrn_by_tag with 3 output arg values : \n";
     t += "    int rtn_err = -120\n";
     t += "    int patch_tag1 = 2\n";
@@ -224,7 +213,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "\n >>>Calling cascade DM_find_load_by_tag with 2 input arg values : \n";
     t += "    int tag = 4\n";
     t += "    DS_dmod * dmod = " + p.model + "\n";
-    t += scriptGetActivePatch(p.model);
+    t += dmJournalNestedActivePatch(p.model);
     t += " <<<Exiting cascade DM_find_load_by_tag with 2 output arg values : \n";
     t += "    int rtn_err = 0\n";
     t += "    int patch_tag = 2\n";

@@ -3,6 +3,7 @@
 #include "DMJournal.h"
 #include "DMJournalFile.h"
 #include "DMModelInterface.h"
+#include "DMPatchInterface.h"
 #include "DMPfuncInterface.h"
 #include "DMSolveInterface.h"
 #include "DMTagInterface.h"
@@ -272,6 +273,148 @@ TEST(DMPointTags, TagServicesJournalTheirLines)
                                     "\n");
     DM_free(summary);
     DM_delete_dmod(rtn, model);
+  });
+}
+
+namespace
+{
+// The nested lookup blocks as cascade 1 writes them; each lookup reads the active patch (the model) first.
+std::string ptsJournalFindLoad(const std::string& m, int tag, const std::string& found)
+{
+  const std::string code = found == "0" ? "-120" : "0";
+  return "\n >>>Calling cascade DM_find_load_by_tag with 2 input arg values : \n"
+         "    int tag = " + std::to_string(tag) + "\n"
+         "    DS_dmod * dmod = " + m + "\n" + dmJournalNestedActivePatch(m) +
+         " <<<Exiting cascade DM_find_load_by_tag with 2 output arg values : \n"
+         "    int rtn_err = " + code + "\n"
+         "    int patch_tag = " + (found == "0" ? "-120" : "2") + "\n"
+         "    Returning      DS_load *  = " + found + "\n"
+         "\n";
+}
+
+std::string ptsJournalFindCstrn(const std::string& m, int tag, const std::string& found)
+{
+  return "\n >>>Calling cascade DM_find_cstrn_by_tag with 2 input arg values : \n"
+         "    int tag = " + std::to_string(tag) + "\n"
+         "    DS_dmod * dmod = " + m + "\n" + dmJournalNestedActivePatch(m) +
+         " <<<Exiting cascade DM_find_cstrn_by_tag with 3 output arg values : \n"
+         "    int rtn_err = " + (found == "0" ? "-120" : "0") + "\n"
+         "    int patch_tag1 = 2\n"
+         "    int patch_tag2 = -1\n"
+         "    Returning      DS_cstrn *  = " + found + "\n"
+         "\n";
+}
+
+std::string ptsJournalNextTag(const std::string& m, int tag)
+{
+  return "\n >>>Calling cascade DM_assign_next_tag with 1 input arg values : \n"
+         "    DS_dmod * dmod = " + m + "\n"
+         " <<<Exiting cascade DM_assign_next_tag with 1 output arg values : \n"
+         "    int rtn_err = 0\n"
+         "    Returning      int  = " + std::to_string(tag) + "\n"
+         "\n";
+}
+} // namespace
+
+// With cascade 1 the point services show both tag lookups (the constraint first when moving) and the read
+// of the active patch; a classified patch is made active through its setter; a refused patch draws a tag
+// once more to put the counter back.
+TEST(DMPointTags, PointServicesJournalTheirNestedCalls)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    PtsTestScene s;
+    const std::string path = KORUniqueTempFile("journal-point-services.txt");
+    int rtn = 0, type = 0;
+    DM_journal_on(rtn, const_cast<char*>(path.c_str()), 1);
+    ASSERT_EQ(rtn, 0);
+    const size_t start = dmJournalFileText(path).size();
+    double p[3] = {0.0, 0.0, 0.0}, q[3] = {6.25, -1.5, 2.75}, uv[2] = {0.0, 0.0};
+    double pt1[2] = {0.5, 0.5}, pt2[2] = {1.0, 1.0};
+    DM_get_pt_xyz(rtn, s.model, 20, 0, p, type);
+    EXPECT_EQ(type, 4);
+    EXPECT_EQ(DM_set_pt_xyz(rtn, s.model, 3, 0, q, nullptr, 0), 8);
+    DM_get_pt_uv(rtn, s.model, 3, 2, uv, type);
+    EXPECT_EQ(type, 8);
+    EXPECT_EQ(DM_classify_tag(rtn, s.model, 2), 12);
+    EXPECT_EQ(DM_add_surface_patch(rtn, s.model, 2, pt1, pt2, 1, nullptr, 0, nullptr, nullptr), -123);
+    EXPECT_EQ(DM_get_tag_count(rtn, s.model), 3);
+    const std::string m = std::to_string(reinterpret_cast<long>(s.model));
+    const std::string c = std::to_string(reinterpret_cast<long>(s.model->cstrns));
+    const std::string l = std::to_string(reinterpret_cast<long>(s.model->loads));
+    std::string t;
+    t += "\n >>>Calling entry DM_get_pt_xyz with 3 input arg values : \n";
+    t += "    int tag = 20\n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += "    int pt_index = 0\n";
+    t += ptsJournalFindLoad(m, 20, l) + ptsJournalFindCstrn(m, 20, "0") + dmJournalNestedActivePatch(m);
+    t += " <<<Exiting entry DM_get_pt_xyz with 3 output arg values : \n";
+    t += "    int rtn_err = 0\n";
+    t += "    double array p0 sized[3] = [ 6.5, -0.8, 1.9 ]\n";
+    t += "    DS_TAGS type = 4\n";
+    t += "\n";
+    t += "\n >>>Calling entry DM_set_pt_xyz with 6 input arg values : \n";
+    t += "    int tag = 3\n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += "    int pt_index = 0\n";
+    t += "    double array p0 sized[3] = [ 6.25, -1.5, 2.75 ]\n";
+    t += "    double array p1 sized[3] =  0\n";
+    t += "    int dir_flag = 0\n";
+    t += ptsJournalFindCstrn(m, 3, c) + ptsJournalFindLoad(m, 3, "0") + dmJournalNestedActivePatch(m);
+    t += " <<<Exiting entry DM_set_pt_xyz with 1 output arg values : \n";
+    t += "    int rtn_err = 0\n";
+    t += "    Returning      DS_TAGS  = 8\n";
+    t += "\n";
+    t += "\n >>>Calling entry DM_get_pt_uv with 3 input arg values : \n";
+    t += "    int tag = 3\n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += "    int domain_flag = 2\n";
+    t += ptsJournalFindLoad(m, 3, "0") + ptsJournalFindCstrn(m, 3, c) + dmJournalNestedActivePatch(m);
+    t += " <<<Exiting entry DM_get_pt_uv with 3 output arg values : \n";
+    t += "    int rtn_err = 0\n";
+    t += "    double array dpt sized[2] = [ 0.83, 1.27 ]\n";
+    t += "    DS_TAGS type = 8\n";
+    t += "\n";
+    t += "\n >>>Calling entry DM_classify_tag with 2 input arg values : \n";
+    t += "    int tag = 2\n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += "\n >>>Calling cascade DM_find_patch_by_tag with 2 input arg values : \n";
+    t += "    int tag = 2\n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += " <<<Exiting cascade DM_find_patch_by_tag with 1 output arg values : \n";
+    t += "    int rtn_err = 0\n";
+    t += "    Returning      DS_dmod *  = " + m + "\n";
+    t += "\n";
+    t += "\n >>>Calling cascade DM_set_active_patch with 1 input arg values : \n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += " <<<Exiting cascade DM_set_active_patch with 1 output arg values : \n";
+    t += "    int rtn_err = 0\n";
+    t += "\n";
+    t += " <<<Exiting entry DM_classify_tag with 1 output arg values : \n";
+    t += "    int rtn_err = 0\n";
+    t += "    Returning      DS_TAGS  = 12\n";
+    t += "\n";
+    t += "\n >>>Calling entry DM_add_surface_patch with 9 input arg values : \n";
+    t += "    int domain_flag = 2\n";
+    t += "    int refinement = 1\n";
+    t += "    int seam_count = 0\n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += "    double array pt1 sized[2] = [ 0.5, 0.5 ]\n";
+    t += "    double array pt2 sized[2] = [ 1, 1 ]\n";
+    t += "    void * patch_entity = 0\n";
+    t += "    DS_pfunc * array seam sized[0] =  0\n";
+    t += "    void * array seam_data sized[0] =  0\n";
+    t += ptsJournalNextTag(m, 4) + ptsJournalNextTag(m, 5);
+    t += " <<<Exiting entry DM_add_surface_patch with 1 output arg values : \n";
+    t += "    int rtn_err = -123\n";
+    t += "    Returning      int  = -123\n";
+    t += "\n";
+    t += "\n >>>Calling entry DM_get_tag_count with 1 input arg values : \n";
+    t += "    DS_dmod * dmod = " + m + "\n";
+    t += " <<<Exiting entry DM_get_tag_count with 1 output arg values : \n";
+    t += "    int rtn_err = 0\n";
+    t += "    Returning      int  = 3\n";
+    t += "\n";
+    EXPECT_EQ(dmJournalFileText(path).substr(start), t);
   });
 }
 
