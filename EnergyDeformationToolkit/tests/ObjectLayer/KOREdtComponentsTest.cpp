@@ -1,7 +1,9 @@
 #include "DMCstrnInterface.h"
+#include "DMJournal.h"
 #include "DMLoadInterface.h"
 #include "DMShapeSettingsInterface.h"
 #include "DMTagInterface.h"
+#include "KORChildProcess.h"
 #include "KORCrvEvalCommand.h"
 #include "KOREdtCstrnCrvSur.h"
 #include "KOREdtCstrnPtSur.h"
@@ -17,10 +19,14 @@
 #include "KOREnergyDeformableSurface.h"
 #include "KORMathDirection2D.h"
 #include "KORPLine.h"
+#include "KORUniqueTempFile.h"
 #include "ObjectLayerTestGeometry.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <limits>
+#include <sstream>
 #include <string>
 
 namespace
@@ -472,4 +478,88 @@ TEST(KOREdtComponents, ACurveSpringRefusesATargetOfAnotherKindAndKeepsThePreviou
   DM_get_curve_load(rtn, surface.GetDS_dmod(), lastComponentTag(surface), c, w, gain);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->image_dim(), 3);
+}
+
+TEST(KOREdtComponents, BadTargetsLeaveTheGeometryFinite)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  ObjectLayerScene scene;
+  KORNurbsSurface* sheet = scene.Sheet(3);
+  KOREnergyDeformableSurface surface(sheet);
+  KORSurParam inside = objectLayerParam(sheet, 1.0, 1.0);
+  KORSurParam outside = objectLayerParam(sheet, 7.0, -4.0);
+  KORMathPoint lost(nan, 0.0, 1.0);
+  KORMathPoint fine = scene.frame.At(1.0, 1.0, 0.5);
+  struct Case
+  {
+    const char* what;
+    KORSurParam* at;
+    KORMathPoint* free;
+    double gain;
+  } cases[] = {{"NaN free point", &inside, &lost, 10.0},
+               {"domain point off the surface", &outside, &fine, 10.0},
+               {"NaN gain", &inside, &fine, nan}};
+  for (const Case& c : cases)
+  {
+    auto* spring = static_cast<KOREdtLoadSurSpr*>(surface.CreateLoad(KOREdtLoadSurSprType));
+    spring->SetGain(c.gain);
+    spring->SetSpringEnds(*c.at, c.free);
+    spring->SetActivity(1);
+    testing::internal::CaptureStdout();
+    const int solved = surface.Solve();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(solved == 0 || solved == 1) << c.what;
+    KORMathPoint pole;
+    for (long i = 1; i <= 6; ++i)
+      for (long j = 1; j <= 6; ++j)
+      {
+        sheet->GetOneControlPoint(i, j, pole);
+        ASSERT_TRUE(std::isfinite(pole.GetX()) && std::isfinite(pole.GetY()) && std::isfinite(pole.GetZ())) << c.what;
+      }
+    surface.RemoveComponent(spring);
+  }
+  // Null targets: a point constraint without position keeps the position bit; null curves make nothing.
+  auto* point = static_cast<KOREdtCstrnPtSur*>(surface.CreateConstraint(KOREdtCstrnPtSurType));
+  point->SetPoint(inside);
+  point->ConstrainPosition(nullptr);
+  point->ConstrainNormal(nullptr);
+  point->SetActivity(1);
+  EXPECT_EQ(point->IsPositionConstrained(), 1);
+  auto* curve = static_cast<KOREdtCstrnCrvSur*>(surface.CreateConstraint(KOREdtCstrnCrvSurType));
+  curve->SetCurve(nullptr);
+  curve->SetActivity(1);
+  auto* crvSpring = static_cast<KOREdtLoadSurCrvSpr*>(surface.CreateLoad(KOREdtLoadSurCrvSprType));
+  crvSpring->SetSpringEnds(nullptr, nullptr);
+  crvSpring->SetActivity(1);
+  EXPECT_EQ(surface.Solve(), 0);
+  surface.RemoveComponent(nullptr);
+  EXPECT_EQ(surface.GetNbOfConstraints(), 2);
+  EXPECT_EQ(surface.CreateLinkWith(nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST(KOREdtComponents, JournalizeOpensTheCallJournal)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    const std::string path = KORUniqueTempFile("object-layer-journal.txt");
+    KOREnergyDeformableModel::Journalize(const_cast<char*>(path.c_str()));
+    {
+      ObjectLayerScene scene;
+      KOREnergyDeformableCurve curve(scene.Curve(3));
+      // Free of constraints the curve's system is singular: the solve fails, journaled all the same.
+      testing::internal::CaptureStdout();
+      EXPECT_EQ(curve.Solve(), 1);
+      testing::internal::GetCapturedStdout();
+    }
+    int rtn_err = 0;
+    DM_journal_off(rtn_err);
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const std::string journal = text.str();
+    const size_t made = journal.find("DM_make_dmod_curve with 11 input arg values");
+    const size_t solved = journal.find("DM_solve with 3 input arg values");
+    EXPECT_NE(made, std::string::npos);
+    EXPECT_NE(solved, std::string::npos);
+    EXPECT_LT(made, solved);
+  });
 }
