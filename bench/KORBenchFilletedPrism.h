@@ -18,15 +18,15 @@
 #include <memory>
 
 // What the naming benchmarks share: a 1,666-sided prism (10,000 named cells) named as feature 1; Fillet
-// rounds its first side edge (between two lateral faces) as feature 2.
+// rounds its first side edge (between two lateral faces) as feature 2. Fewer sides scale the scope down.
 class KORBenchFilletedPrism
 {
 public:
-  KORBenchFilletedPrism()
+  explicit KORBenchFilletedPrism(int iSides = 1666)
   {
     KORReportTopoAccess::GetTopoReportType(KORReportTopoAccess::NewTopoReport);
     KORProcReport report(_graph, nullptr, 0);
-    _body = KORBRepMakers::MakePrism(_factory, KORMathPoint(1., 2., 3.), 1666, 50., 10.,
+    _body = KORBRepMakers::MakePrism(_factory, KORMathPoint(1., 2., 3.), iSides, 50., 10.,
                                      report.GetTOVJournal()->CastToReportList());
     _made = std::make_unique<KORReportAppliElt>(1L, KORBaseUnknown_var(_body), 1);
     report.Store(_made.get(), nullptr, 0);

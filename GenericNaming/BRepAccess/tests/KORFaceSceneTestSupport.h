@@ -61,7 +61,7 @@ protected:
   {
     KORProcReport report(_graph, nullptr, 0);
     _body = iMake(report.GetTOVJournal()->CastToReportList());
-    _features.push_back(std::make_unique<KORReportAppliElt>(1L, KORBaseUnknown_var(_body), 1));
+    _features.push_back(Element(1L));
     report.Store(_features.back().get(), nullptr, 0);
   }
   void NameBox()
@@ -77,8 +77,13 @@ protected:
     KORProcReport report(_graph, operands, 1);
     iOperation(report.GetTOVJournal()->CastToReportList());
     const long id = static_cast<long>(_features.size()) + 1;
-    _features.push_back(std::make_unique<KORReportAppliElt>(id, KORBaseUnknown_var(_body), 1));
+    _features.push_back(Element(id));
     report.Store(_features.back().get(), nullptr, 0);
+  }
+  // The element that names the body as feature iId: which of its cells carry nodes.
+  virtual std::unique_ptr<KORReportAppliElt> Element(long iId) const
+  {
+    return std::make_unique<KORReportAppliElt>(iId, KORBaseUnknown_var(_body), 1);
   }
   KORBaseUnknown_var Body() const { return KORBaseUnknown_var(_body); }
   KORBrpScope* Scope() const { return _graph->FindScope(static_cast<long>(_features.size())); }

@@ -268,18 +268,31 @@ KORListPtrKORString* KORReportBRedge::GetLimitsLabels() const
 
 int KORReportBRedge::IsEqual(const KORReportSelect* iOther) const
 {
-  if (!iOther || std::string(iOther->IsA()) != IsA())
-    return 0;
-  const auto* other = static_cast<const KORReportBRedge*>(iOther);
-  if (!_supportLabel || !other->_supportLabel)
-    KORReportRaise(KORReportInternalError, 0x20001);
-  if (!_supportLabel->Match(other->_supportLabel) || other->_flag != _flag)
-    return 0;
-  // One support: the blocks straight, else crossed as the intersection edge holds them.
-  return KORReportEdgeLimitsForms::MatchBlocks(_limits1, _limits2, other->_limits1, other->_limits2, false) ||
-                 KORReportEdgeLimitsForms::MatchBlocks(_limits1, _limits2, other->_limits1, other->_limits2, true)
-             ? 1
-             : 0;
+  const int level = ReportTrace(-1);
+  if (level >= 1)
+    std::cout << "-----> KORReportBRedge::IsEqual <----- " << std::endl;
+  int result = 0;
+  if (iOther && std::string(iOther->IsA()) == IsA())
+  {
+    const auto* other = static_cast<const KORReportBRedge*>(iOther);
+    if (level >= 2)
+    {
+      DumpLabel();
+      std::cout << std::endl;
+      other->DumpLabel();
+      std::cout << std::endl;
+    }
+    if (!_supportLabel || !other->_supportLabel)
+      KORReportRaise(KORReportInternalError, 0x20001);
+    // One support: the blocks straight, else crossed as the intersection edge holds them.
+    if (_supportLabel->Match(other->_supportLabel) && other->_flag == _flag)
+      result = KORReportEdgeLimitsForms::MatchBlocks(_limits1, _limits2, other->_limits1, other->_limits2, false) ||
+                       KORReportEdgeLimitsForms::MatchBlocks(_limits1, _limits2, other->_limits1, other->_limits2, true)
+                   ? 1
+                   : 0;
+  }
+  std::cout << "-----> KORReportBRedge::IsEqual : " << result << std::endl;
+  return result;
 }
 
 void KORReportBRedge::DumpLabel() const

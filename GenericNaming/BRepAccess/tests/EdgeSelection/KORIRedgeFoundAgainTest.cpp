@@ -7,6 +7,7 @@
 #include "KORReportIRedge.h"
 #include "KORReportSelect.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,20 @@ bool KORIRedgeTouches(const KORBRepEdge* iEdge, const KORBRepEdge* iOther)
       if (iEdge->GetBRepVertex(side) == iOther->GetBRepVertex(otherSide))
         return true;
   return false;
+}
+
+// Resolution on demand, as a caller holding the selection may run it again.
+class KORIRedgeResolvable : public KORReportIRedge
+{
+public:
+  using KORReportIRedge::KORReportIRedge;
+  using KORReportIRedge::ExtractConnexComp;
+};
+
+std::vector<int> KORIRedgeSenses(KORReportSelect& iSelect)
+{
+  std::unique_ptr<KORRawCollint> senses(iSelect.GetOrientations(nullptr));
+  return senses ? std::vector<int>(senses->begin(), senses->end()) : std::vector<int>();
 }
 } // namespace
 
@@ -160,4 +175,26 @@ TEST_F(KORIRedgeFoundAgainTest, FaceSupportEdgeNeedsTwoFaces)
             0x20001u);
   graph->Release();
   wire->Release();
+}
+
+// Every resolution appends its senses: a selection resolved twice holds them twice, its edges once.
+TEST_F(KORIRedgeFoundAgainTest, ResolvedTwiceHoldsItsSensesTwice)
+{
+  NameBox();
+  KORBRepEdge* edge = _body->GetEdges()[3];
+  KORIRedgeResolvable picked(KORBaseUnknown_var(edge), Scope());
+  const std::vector<int> once = KORIRedgeSenses(picked);
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_EQ(std::abs(once[0]), 1);
+  const KORString text(std::unique_ptr<KORString>(picked.GetExtendedLabel())->GetText());
+  KORIRedgeResolvable stored(&text);
+  EXPECT_TRUE(KORIRedgeSenses(stored).empty());
+  delete stored.GetBrep(Scope(), _graph);
+  for (KORIRedgeResolvable* select : {&picked, &stored})
+  {
+    select->ExtractConnexComp(Scope(), _graph);
+    EXPECT_EQ(Tags(select->GetTopoElts()), Tags({edge}));
+  }
+  EXPECT_EQ(KORIRedgeSenses(picked), std::vector<int>(2, once[0]));
+  EXPECT_EQ(KORIRedgeSenses(stored), std::vector<int>(2, once[0]));
 }

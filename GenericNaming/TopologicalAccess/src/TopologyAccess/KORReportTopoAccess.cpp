@@ -7,6 +7,7 @@
 #include "KOREdge.h"
 #include "KORGetEnv.h"
 #include "KORPlane.h"
+#include "KORPointerMap.h"
 #include "KORReportBoundingCellsIterator.h"
 #include "KORReportErrors.h"
 #include "KORReportLevels.h"
@@ -493,13 +494,16 @@ int KORReportTopoAccess::GetIntersectEdges(const KORBaseUnknown_var& iBody, cons
   return 0;
 }
 
-KORListValKORBaseUnknown_var* KORReportTopoAccess::GetBordingEdges(const KORBaseUnknown_var& iBody,
-                                                                   const KORListValKORBaseUnknown_var& iCells)
+namespace
 {
-  if (KORTopoTraceAbove(2))
+// The border edges of a set of faces and edges, as GetBordingEdges gives them, into oEdges as cells.
+void KORTopoBordingCells(const KORBaseUnknown_var& iBody, const KORListValKORBaseUnknown_var& iCells,
+                         KORListPtrKORCell& oEdges)
+{
+  const bool trace = KORTopoTraceAbove(2);
+  if (trace)
     std::cout << "-------> KORReportTopoAccess::GetBordingEdges <------- " << std::endl;
   KORListPtrKORCell faces;
-  auto result = std::make_unique<KORListValKORBaseUnknown_var>();
   for (const KORBaseUnknown_var& element : iCells)
   {
     KORCell* cell = KORTopoCellOf(element);
@@ -508,28 +512,45 @@ KORListValKORBaseUnknown_var* KORReportTopoAccess::GetBordingEdges(const KORBase
     if (cell->GetDimension() == 2)
       faces.Append(cell);
     else if (cell->GetDimension() == 1)
-      result->Append(KORBaseUnknown_var(cell));
+      oEdges.Append(cell);
     else
       KORReportRaise(KORReportInputError, 0x20001);
   }
   if (faces.Size() > 0)
   {
-    KORListPtrKORCell border;
-    KORTopBodyTools::GetBorderEdges(KORBody_var(iBody), faces, border);
-    for (KORCell* edge : border)
+    const int given = oEdges.Size();
+    KORTopBodyTools::GetBorderEdges(KORBody_var(iBody), faces, oEdges);
+    for (int i = given + 1; i <= oEdges.Size(); ++i)
     {
-      if (!edge)
+      if (!oEdges[i])
         KORReportRaise(KORReportInputError, 0x20001);
-      result->Append(KORBaseUnknown_var(edge));
     }
   }
-  if (KORTopoTraceAbove(2))
+  if (trace)
   {
     std::cout << " Bording edges : ";
-    KORTopoTraceList(std::cout, *result);
+    KORTopoTraceCells(std::cout, oEdges);
     std::cout << "<------- End of KORReportTopoAccess::GetBordingEdges" << std::endl;
   }
-  return result.release();
+}
+
+// The two vertices of a border edge; the internal error for a cell that is no edge or lacks one.
+std::pair<KORCell*, KORCell*> KORTopoEdgeEnds(KORCell* iEdge)
+{
+  KORCell* start = iEdge ? KORTopBodyTools::GetEdgeVertex(iEdge, 1) : nullptr;
+  KORCell* end = iEdge ? KORTopBodyTools::GetEdgeVertex(iEdge, -1) : nullptr;
+  if (!iEdge || iEdge->GetDimension() != 1 || !start || !end)
+    KORReportRaise(KORReportInternalError, 0x20001);
+  return {start, end};
+}
+} // namespace
+
+KORListValKORBaseUnknown_var* KORReportTopoAccess::GetBordingEdges(const KORBaseUnknown_var& iBody,
+                                                                   const KORListValKORBaseUnknown_var& iCells)
+{
+  KORListPtrKORCell edges;
+  KORTopoBordingCells(iBody, iCells, edges);
+  return KORTopoHandles(edges);
 }
 
 KORListValKORBaseUnknown_var* KORReportTopoAccess::GetCommunVertices(const KORBaseUnknown_var& iBody,
@@ -540,59 +561,68 @@ KORListValKORBaseUnknown_var* KORReportTopoAccess::GetCommunVertices(const KORBa
     std::cout << "-------> KORReportTopoAccess::GetCommunVertices <------- " << std::endl;
   if (iCount < 1 || !iFaceSets)
     KORReportRaise(KORReportInputError, 0x20001);
-  std::vector<std::unique_ptr<KORListValKORBaseUnknown_var>> borders;
+  std::vector<KORListPtrKORCell> borders(static_cast<size_t>(iCount));
+  size_t faceCount = 0;
   for (int k = 0; k < iCount; ++k)
   {
     if (!iFaceSets[k])
       KORReportRaise(KORReportInputError, 0x20001);
-    borders.emplace_back(GetBordingEdges(iBody, *iFaceSets[k]));
-    if (!borders.back())
-      KORReportRaise(KORReportInputError, 0x20001);
+    KORTopoBordingCells(iBody, *iFaceSets[k], borders[static_cast<size_t>(k)]);
+    faceCount += static_cast<size_t>(iFaceSets[k]->Size());
     if (trace)
       std::cout << "boundary_of_rsur " << k << std::endl;
   }
-  auto verticesOf = [](const KORBaseUnknown_var& iEdge, KORCell*& oStart, KORCell*& oEnd) {
-    KORCell* edge = KORTopoCellOf(iEdge);
-    oStart = edge ? KORTopBodyTools::GetEdgeVertex(edge, 1) : nullptr;
-    oEnd = edge ? KORTopBodyTools::GetEdgeVertex(edge, -1) : nullptr;
-    if (!edge || edge->GetDimension() != 1 || !oStart || !oEnd)
-      KORReportRaise(KORReportInternalError, 0x20001);
-  };
-  KORListPtrKORCell candidates;
-  for (const KORBaseUnknown_var& edge : *borders[0])
+  // Candidates: the ends of the first set's border edges, each once, in border order.
+  std::vector<KORCell*> candidates;
+  candidates.reserve(static_cast<size_t>(borders[0].Size()) + 1);
+  KORPointerMap<bool> candidate(static_cast<size_t>(borders[0].Size()));
+  for (KORCell* edge : borders[0])
   {
-    KORCell* start = nullptr;
-    KORCell* end = nullptr;
-    verticesOf(edge, start, end);
+    const auto [start, end] = KORTopoEdgeEnds(edge);
     for (KORCell* vertex : {start, end})
     {
-      if (!candidates.Locate(vertex))
-        candidates.Append(vertex);
+      // A chained border repeats each end as the next start: that one needs no look-up.
+      if ((candidates.empty() || candidates.back() != vertex) && candidate.Insert(vertex, true).second)
+        candidates.push_back(vertex);
     }
   }
   if (trace)
-    std::cout << "Vertices from first rsur : " << candidates.Size() << std::endl;
+    std::cout << "Vertices from first rsur : " << candidates.size() << std::endl;
+  // The ends of the border edges of each other set, gathered when a candidate first needs them.
+  std::vector<std::unique_ptr<KORPointerMap<bool>>> ends(static_cast<size_t>(iCount));
+  auto endsOf = [&borders, &ends](size_t iSet) -> const KORPointerMap<bool>& {
+    if (!ends[iSet])
+    {
+      ends[iSet] = std::make_unique<KORPointerMap<bool>>(static_cast<size_t>(borders[iSet].Size()));
+      for (KORCell* edge : borders[iSet])
+      {
+        const auto [start, end] = KORTopoEdgeEnds(edge);
+        ends[iSet]->Insert(start, true);
+        ends[iSet]->Insert(end, true);
+      }
+    }
+    return *ends[iSet];
+  };
+  // The faces of all sets, for the cells around a common candidate.
+  KORPointerMap<bool> inSets(faceCount);
+  for (int k = 0; k < iCount; ++k)
+  {
+    for (const KORBaseUnknown_var& face : *iFaceSets[k])
+      inSets.Insert(KORTopoCellOf(face), true);
+  }
   const KORBody_var body(iBody);
   auto result = std::make_unique<KORListValKORBaseUnknown_var>();
-  for (int i = 1; i <= candidates.Size(); ++i)
+  for (size_t i = 0; i < candidates.size(); ++i)
   {
     KORCell* vertex = candidates[i];
     if (trace)
-      std::cout << "Vertex " << i << " ( " << KORTopoNumber(vertex) << " ) :" << std::endl;
+      std::cout << "Vertex " << i + 1 << " ( " << KORTopoNumber(vertex) << " ) :" << std::endl;
     bool common = true;
-    for (int k = 1; k < iCount && common; ++k)
+    for (size_t k = 1; k < borders.size() && common; ++k)
     {
-      bool neighbour = false;
-      for (const KORBaseUnknown_var& edge : *borders[static_cast<size_t>(k)])
-      {
-        KORCell* start = nullptr;
-        KORCell* end = nullptr;
-        verticesOf(edge, start, end);
-        neighbour = neighbour || start == vertex || end == vertex;
-      }
+      common = endsOf(k).Find(vertex) != nullptr;
       if (trace)
-        std::cout << "     Is a neighbour of rsur " << k << " : " << neighbour << std::endl;
-      common = neighbour;
+        std::cout << "     Is a neighbour of rsur " << k << " : " << common << std::endl;
     }
     if (trace)
       std::cout << "Is a commun vertex : " << common << std::endl;
@@ -601,15 +631,7 @@ KORListValKORBaseUnknown_var* KORReportTopoAccess::GetCommunVertices(const KORBa
     KORReportBoundingCellsIterator around(static_cast<const KORBody*>(body), vertex);
     bool inside = true;
     while (KORCell* cell = around.Next())
-    {
-      bool found = false;
-      for (int k = 0; k < iCount && !found; ++k)
-      {
-        for (const KORBaseUnknown_var& face : *iFaceSets[k])
-          found = found || KORTopoCellOf(face) == cell;
-      }
-      inside = inside && found;
-    }
+      inside = inside && inSets.Find(cell);
     if (inside)
       result->Append(KORBaseUnknown_var(vertex));
   }

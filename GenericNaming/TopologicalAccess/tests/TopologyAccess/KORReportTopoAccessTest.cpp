@@ -1,6 +1,7 @@
 #include "KORBRepBody.h"
 #include "KORBRepEdge.h"
 #include "KORBRepFace.h"
+#include "KORBRepLoop.h"
 #include "KORBRepMakers.h"
 #include "KORBRepOperations.h"
 #include "KORBRepVertex.h"
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -258,4 +261,54 @@ TEST(KORReportTopoAccessTest, NeighbourhoodQueries)
     EXPECT_TRUE(vertex.GetPointer() == static_cast<KORBaseUnknown*>(shared->GetBRepVertex(1)) ||
                 vertex.GetPointer() == static_cast<KORBaseUnknown*>(shared->GetBRepVertex(-1)));
   }
+}
+
+// A prism's cap against its lateral faces: one lateral pair keeps the one corner they share with the
+// cap; every other face in the second set keeps every corner of the cap, in the order of the cap's
+// border, each once.
+TEST(KORReportTopoAccessTest, CommonVerticesOfACapFollowItsBorder)
+{
+  KORBRepFactory factory;
+  KORTopoAccessBody prism(KORBRepMakers::MakePrism(factory, KORMathPoint(2., -1., 0.5), 7, 3., 2.));
+  KORBRepFace* cap = prism.brep->GetFaces()[0];
+  KORBRepEdge* side = prism.brep->FindEdgeBetween(prism.brep->GetFaces()[3], prism.brep->GetFaces()[4]);
+  ASSERT_TRUE(side);
+  KORListValKORBaseUnknown_var capSet{KORBaseUnknown_var(cap)};
+  KORListValKORBaseUnknown_var left{prism.Face(3)};
+  KORListValKORBaseUnknown_var right{prism.Face(4)};
+  KORListValKORBaseUnknown_var* three[] = {&capSet, &left, &right};
+  std::unique_ptr<KORListValKORBaseUnknown_var> common(KORReportTopoAccess::GetCommunVertices(prism.body, three, 3));
+  ASSERT_EQ(common->Size(), 1);
+  // The side edge's end on the cap.
+  KORBRepVertex* corner = nullptr;
+  for (short end : {short(1), short(-1)})
+    for (const auto& use : cap->GetLoop(0)->GetEdges())
+      if (use.first->GetBRepVertex(1) == side->GetBRepVertex(end))
+        corner = side->GetBRepVertex(end);
+  ASSERT_TRUE(corner);
+  EXPECT_EQ((*common)[1].GetPointer(), static_cast<KORBaseUnknown*>(corner));
+
+  KORListValKORBaseUnknown_var others;
+  for (int i = 1; i < static_cast<int>(prism.brep->GetFaces().size()); ++i)
+    others.Append(prism.Face(i));
+  KORListValKORBaseUnknown_var* two[] = {&capSet, &others};
+  common.reset(KORReportTopoAccess::GetCommunVertices(prism.body, two, 2));
+  std::unique_ptr<KORListValKORBaseUnknown_var> border(KORReportTopoAccess::GetBordingEdges(prism.body, capSet));
+  std::vector<const KORBaseUnknown*> expected;
+  for (const KORBaseUnknown_var& edge : *border)
+  {
+    const KORBRepEdge* brep = nullptr;
+    for (const KORBRepEdge* candidate : prism.brep->GetEdges())
+      brep = static_cast<const KORBaseUnknown*>(candidate) == edge.GetPointer() ? candidate : brep;
+    ASSERT_TRUE(brep);
+    for (const KORBaseUnknown* end : {static_cast<const KORBaseUnknown*>(brep->GetBRepVertex(1)),
+                                      static_cast<const KORBaseUnknown*>(brep->GetBRepVertex(-1))})
+      if (std::find(expected.begin(), expected.end(), end) == expected.end())
+        expected.push_back(end);
+  }
+  ASSERT_EQ(expected.size(), 7u);
+  std::vector<const KORBaseUnknown*> found;
+  for (const KORBaseUnknown_var& vertex : *common)
+    found.push_back(vertex.GetPointer());
+  EXPECT_EQ(found, expected);
 }

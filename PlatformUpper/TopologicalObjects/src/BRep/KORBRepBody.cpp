@@ -84,22 +84,26 @@ KORCell* KORBRepBody::CellFrom(const KORBaseUnknown* iObject)
   return nullptr;
 }
 
-KORBRepFace* KORBRepBody::FaceFrom(const KORBaseUnknown* iObject)
+namespace
 {
-  KORCell* cell = CellFrom(iObject);
-  return cell && cell->GetMetaObject() == KORBRepFace::MetaObject() ? static_cast<KORBRepFace*>(cell) : nullptr;
+// The object's implementation when it is a cell of that kind: one look at its class, as the border
+// and vertex services ask it per edge.
+template <class Cell>
+Cell* KORBRepCellOfKind(const KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  return implementation && implementation->GetMetaObject() == Cell::MetaObject() ? static_cast<Cell*>(implementation)
+                                                                                 : nullptr;
 }
+} // namespace
 
-KORBRepEdge* KORBRepBody::EdgeFrom(const KORBaseUnknown* iObject)
-{
-  KORCell* cell = CellFrom(iObject);
-  return cell && cell->GetMetaObject() == KORBRepEdge::MetaObject() ? static_cast<KORBRepEdge*>(cell) : nullptr;
-}
+KORBRepFace* KORBRepBody::FaceFrom(const KORBaseUnknown* iObject) { return KORBRepCellOfKind<KORBRepFace>(iObject); }
+
+KORBRepEdge* KORBRepBody::EdgeFrom(const KORBaseUnknown* iObject) { return KORBRepCellOfKind<KORBRepEdge>(iObject); }
 
 KORBRepVertex* KORBRepBody::VertexFrom(const KORBaseUnknown* iObject)
 {
-  KORCell* cell = CellFrom(iObject);
-  return cell && cell->GetMetaObject() == KORBRepVertex::MetaObject() ? static_cast<KORBRepVertex*>(cell) : nullptr;
+  return KORBRepCellOfKind<KORBRepVertex>(iObject);
 }
 
 void KORBRepBody::GetBoundingBox(KORMathBox& oBox) const

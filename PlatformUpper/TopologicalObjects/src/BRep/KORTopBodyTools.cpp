@@ -10,6 +10,7 @@
 #include "KORBRepWire.h"
 #include "KORBody.h"
 #include "KORCellHashTable.h"
+#include "KORPointerMap.h"
 #include "KORRawCollint.h"
 
 #include <algorithm>
@@ -104,67 +105,76 @@ struct KORTopOrientedEdge
 };
 
 // The edges used once by the faces, each with its orientation in its face times the face's sense,
-// chained loop by loop, each loop from its lowest-tag edge.
+// chained loop by loop, each loop from its lowest-tag edge. Flat tables: a long border costs a few
+// allocations, not one per edge.
 std::vector<KORTopOrientedEdge> KORTopBorder(const std::vector<KORCell*>& iFaces, const std::vector<int>& iSenses,
                                              const char* iService)
 {
-  std::unordered_map<KORBRepEdge*, int> uses;
   std::vector<KORTopOrientedEdge> found;
-  std::unordered_set<KORBRepFace*> seen;
+  KORPointerMap<bool> seen(iFaces.size());
   for (size_t i = 0; i < iFaces.size(); ++i)
   {
     KORBRepFace* face = KORBRepBody::FaceFrom(iFaces[i]);
     if (!face)
       KORBRepRaiseInput(iService, "a cell that is not a face among faces");
-    if (!seen.insert(face).second)
+    if (!seen.Insert(face, true).second)
       continue;
     const short sense = iSenses.empty() || iSenses[i] >= 0 ? 1 : -1;
     for (int l = 0; l < face->GetNumberOfLoops(); ++l)
     {
       for (const auto& [edge, orientation] : face->GetLoop(l)->GetEdges())
-      {
-        ++uses[edge];
         found.push_back({edge, static_cast<short>(orientation * sense)});
-      }
     }
   }
+  KORPointerMap<int> uses(found.size());
+  for (const KORTopOrientedEdge& use : found)
+    ++*uses.Insert(use.edge, 0).first;
   std::vector<KORTopOrientedEdge> border;
+  border.reserve(found.size());
   std::copy_if(found.begin(), found.end(), std::back_inserter(border),
-               [&uses](const KORTopOrientedEdge& iUse) { return uses[iUse.edge] == 1; });
-  std::vector<KORTopOrientedEdge> chained;
-  std::vector<bool> taken(border.size(), false);
-  // The border edges leaving each vertex: chaining a long border stays linear.
-  std::unordered_map<KORBRepVertex*, std::vector<size_t>> leaving;
+               [&uses](const KORTopOrientedEdge& iUse) { return *uses.Find(iUse.edge) == 1; });
+  // The border edges leaving each vertex, a list threaded through next: chaining stays linear.
+  const size_t none = border.size();
+  KORPointerMap<size_t> leaving(border.size());
+  std::vector<size_t> next(border.size(), none);
   for (size_t i = 0; i < border.size(); ++i)
-    leaving[border[i].From()].push_back(i);
+  {
+    const auto [first, added] = leaving.Insert(border[i].From(), i);
+    if (!added)
+    {
+      next[i] = *first;
+      *first = i;
+    }
+  }
+  std::vector<KORTopOrientedEdge> chained;
+  chained.reserve(border.size());
+  std::vector<bool> taken(border.size(), false);
+  auto lower = [&border, none](size_t iCandidate, size_t iBest) {
+    return iBest == none || border[iCandidate].edge->GetPersistentTag() < border[iBest].edge->GetPersistentTag();
+  };
   for (size_t done = 0; done < border.size();)
   {
-    size_t current = border.size();
+    size_t current = none;
     for (size_t i = 0; i < border.size(); ++i)
     {
-      if (!taken[i] && (current == border.size() ||
-                        border[i].edge->GetPersistentTag() < border[current].edge->GetPersistentTag()))
+      if (!taken[i] && lower(i, current))
         current = i;
     }
     KORBRepVertex* loopStart = border[current].From();
-    while (current < border.size())
+    while (current != none)
     {
       taken[current] = true;
       chained.push_back(border[current]);
       ++done;
       KORBRepVertex* end = border[current].To();
-      size_t next = border.size();
-      const auto out = leaving.find(end);
-      if (end != loopStart && out != leaving.end())
+      size_t following = none;
+      const size_t* out = end != loopStart ? leaving.Find(end) : nullptr;
+      for (size_t i = out ? *out : none; i != none; i = next[i])
       {
-        for (size_t i : out->second)
-        {
-          if (!taken[i] &&
-              (next == border.size() || border[i].edge->GetPersistentTag() < border[next].edge->GetPersistentTag()))
-            next = i;
-        }
+        if (!taken[i] && lower(i, following))
+          following = i;
       }
-      current = next;
+      current = following;
     }
   }
   return chained;
