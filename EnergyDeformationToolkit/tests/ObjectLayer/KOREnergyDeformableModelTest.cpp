@@ -86,6 +86,13 @@ TEST(KOREnergyDeformableModel, EachModelKindTakesItsOwnCodesOnly)
   expectCodeTable(surface, {"surface", {2, 3}, {6, 9, 12, 15, 18, 19}});
   EXPECT_EQ(surface.GetNbOfZones(), 0);
   EXPECT_EQ(surface.GetConstraintAt(5), nullptr);
+  // A patch of a parameter-plane curve is a parameter-plane curve too.
+  KORPNurbs* planeCurve = static_cast<KORPNurbs*>(pcurve.GetGeometry());
+  KORCrvParam low = objectLayerParam(planeCurve, 0.5), high = objectLayerParam(planeCurve, 1.5);
+  KOREnergyDeformableCurve* child = pcurve.CreateChild(low, high, 1);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->CreateConstraint(KOREdtCstrnPtCrvType), nullptr);
+  ASSERT_NE(child->CreateConstraint(KOREdtCstrnPtPCrvType), nullptr);
   EXPECT_EQ(surface.GetLoadAt(-1), nullptr);
 }
 
