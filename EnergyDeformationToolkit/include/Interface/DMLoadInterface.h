@@ -61,6 +61,12 @@ void DM_set_load_gain(int& rtn_err, DS_dmod* dmod, int& type, int tag, double ga
 void DM_set_attractor_power(int& rtn_err, DS_dmod* dmod, int tag, int power);
 // DS_TAGS kind of the load's type; 0 on failure.
 int DM_get_load_type_id(int& rtn_err, DS_dmod* dmod, int tag);
+// Replaces the load (point pressure, spring, spring set, curve load) with the tag by point or curve
+// constraints, or the point or curve constraint with the tag by a spring or a curve load of gain 100; returns
+// the new object's tag (the last one made). -102 null model, -120 no such tag, -140 no right to convert,
+// -142 a source kind that cannot be converted, -143 another load kind, -144 another constraint type, -123 the
+// kept constraint could not be switched off.
+int DM_convert_cstrns_and_loads(int& rtn_err, DS_dmod* dmod, int tag);
 // DS_TAGS kind of a load type: 1 -> 2, 2 -> 3, 3 -> 7, 4 -> 14, 5 -> 15, 6 -> 4, 7 -> 5, 8 -> 6, else 0.
 int DM_tag_type_of_load(int type_id);
 

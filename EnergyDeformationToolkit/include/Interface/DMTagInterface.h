@@ -34,6 +34,8 @@ void DM_convert_dpt_array_to_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape
 // A domain point of patch's shape converted in place into the domain_flag space (2 leaves it).
 void DM_convert_dpt_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
                                double* pt);
+void DM_convert_dpt_array_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                                     int pt_count, double* pts);
 
 // The tag counter of the root (-151 for a null model, also the result of the getter).
 int DM_get_tag_count(int& rtn_err, DS_dmod* dmod);

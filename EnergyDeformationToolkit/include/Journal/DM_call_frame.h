@@ -25,6 +25,11 @@ public:
     Open();
   }
   DM_call_frame(int& rtn_err, const char* entryHeader) : DM_call_frame(rtn_err, entryHeader, [] {}) {}
+  // The frame of a function that journals nothing: error frame, mark and rtn_err only; no finish needed.
+  struct unjournaled
+  {
+  };
+  DM_call_frame(int& rtn_err, unjournaled) : _rtnErr(rtn_err), _isEntry(0) { Open(); }
   DM_call_frame(const DM_call_frame&) = delete;
   DM_call_frame& operator=(const DM_call_frame&) = delete;
   ~DM_call_frame();

@@ -14,24 +14,53 @@ DM_error_save dm_error_mark;
 namespace
 {
 int gFrameDepth = 0;
-// The floating-point environment the outermost frame found: its exception masks and rounding come back
-// when that frame closes, so a trap masked before stays masked.
-std::fenv_t gOuterEnvironment;
+// What of the floating-point environment the outermost frame found comes back when it closes: the rounding
+// and the enabled traps, so a trap masked before stays masked. Read and written only when they differ: a
+// whole environment saved and loaded per call costs more than most calls.
+int gOuterRounding = FE_TONEAREST;
+#if defined(__GLIBC__)
+int gOuterTraps = 0;
+#endif
 // Allocations left before the one the test hook fails; 0 when disarmed.
 int gAllocationsBeforeFailure = 0;
+
+void SaveOuterControl()
+{
+  gOuterRounding = std::fegetround();
+#if defined(__GLIBC__)
+  gOuterTraps = fegetexcept();
+#endif
+}
+
+// The outer rounding and traps back, and a clear status.
+void RestoreOuterControl()
+{
+  if (std::fegetround() != gOuterRounding)
+    std::fesetround(gOuterRounding);
+#if defined(__GLIBC__)
+  if (fegetexcept() != gOuterTraps)
+  {
+    fedisableexcept(FE_ALL_EXCEPT);
+    feenableexcept(gOuterTraps);
+  }
+#endif
+  if (std::fetestexcept(FE_ALL_EXCEPT) != 0)
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 void ResetFloatingPoint()
 {
   if (gFrameDepth > 0)
-    std::fesetenv(&gOuterEnvironment);
-  std::feclearexcept(FE_ALL_EXCEPT);
+    RestoreOuterControl();
+  else if (std::fetestexcept(FE_ALL_EXCEPT) != 0)
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 } // namespace
 
 void DM_error_begin()
 {
   if (gFrameDepth++ == 0)
-    std::fegetenv(&gOuterEnvironment);
+    SaveOuterControl();
 }
 
 void DM_error_end()
@@ -39,10 +68,7 @@ void DM_error_end()
   if (gFrameDepth <= 0)
     return;
   if (gFrameDepth == 1)
-  {
-    std::fesetenv(&gOuterEnvironment);
-    std::feclearexcept(FE_ALL_EXCEPT);
-  }
+    RestoreOuterControl();
   --gFrameDepth;
 }
 

@@ -2,6 +2,8 @@
 
 #include "DMInterfaceLines.h"
 #include "DMScaleInterface.h"
+#include "DMTagInterface.h"
+#include "DMTagLookup.h"
 #include "DM_call_frame.h"
 #include "DS_attractor_load.h"
 #include "DS_curve_load.h"
@@ -37,12 +39,8 @@ bool dm_load_domain_flag_ok(int domain_flag)
 // Stored domain points (the shape's space) converted in place into the domain_flag space of patch.
 void dm_load_pts_from_pfunc(int& rtn_err, DS_dmod* patch, int domain_flag, int pt_count, double* pts)
 {
-  DS_pfunc* shape = patch->pfunc;
-  const int dd = shape->domain_dim();
-  if (domain_flag == 0)
-    DM_scale_dmod_dpt_array_from_pfunc(rtn_err, patch, dd, pt_count, pts);
-  else if (domain_flag == 1)
-    DM_scale_unit_dpt_array_from_pfunc(rtn_err, shape, dd, pt_count, pts);
+  DM_convert_dpt_array_from_pfunc(rtn_err, patch, patch->pfunc, domain_flag, patch->pfunc->domain_dim(), pt_count,
+                                  pts);
 }
 
 // The load with the tag when it has the wanted type, with its model (the active patch after the search).
@@ -50,7 +48,8 @@ template <class Load> Load* dm_load_of_type(int& rtn_err, DS_dmod* dmod, int tag
 {
   int patch_tag = 0;
   DS_load* load = DM_find_load_by_tag(rtn_err, dmod, tag, patch_tag);
-  if (!load || load->type_id() != type_id)
+  // A vector spring shares the spring's type but not its layout.
+  if (!load || load->type_id() != type_id || (type_id == ds_sld && !dm_tag_spring(load)))
   {
     rtn_err = -120;
     return nullptr;
@@ -302,9 +301,8 @@ double DM_get_spring_length(int& rtn_err, DS_dmod* dmod, int tag)
           sum += (a[i] - b[i]) * (a[i] - b[i]);
         return std::sqrt(sum);
       };
-      if (load && load->type_id() == ds_sld)
+      if (DS_spring_load* spring = dm_tag_spring(load))
       {
-        auto* spring = static_cast<DS_spring_load*>(load);
         result = distance(spring->free_pt(), spring->base_pt(), spring->image_dim());
       }
       else if (load && load->type_id() == ds_lld)

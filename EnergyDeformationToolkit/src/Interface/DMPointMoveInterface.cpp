@@ -66,7 +66,11 @@ const double* dm_move_load_point(int& rtn_err, DS_load* load, int pt_index, int&
   case ds_ald:
     return static_cast<DS_attractor_load*>(load)->image_pt();
   case ds_sld:
-    return static_cast<DS_spring_load*>(load)->free_pt();
+  {
+    // A vector spring has no free point.
+    DS_spring_load* spring = dm_tag_spring(load);
+    return spring ? spring->free_pt() : nullptr;
+  }
   case ds_lld:
   {
     auto* set = static_cast<DS_spring_set_load*>(load);
@@ -233,6 +237,8 @@ void dm_move_choose(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, int n, D
       copy(from, target.base);
       target.load = load;
     }
+    else if (rtn_err == 0)
+      rtn_err = -146; // a vector spring: no point to move
     return;
   }
   rtn_err = -146;

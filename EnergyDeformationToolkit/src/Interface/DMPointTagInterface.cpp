@@ -4,6 +4,7 @@
 #include "DMErrorFrame.h"
 #include "DMInterfaceLines.h"
 #include "DMLoadInterface.h"
+#include "DMPatchInterface.h"
 #include "DMTagLookup.h"
 #include "DM_call_frame.h"
 #include "DSGeometryUtilities.h"
@@ -83,8 +84,10 @@ int DM_classify_tag(int& rtn_err, DS_dmod* dmod, int tag)
   else
     frame.run([&] {
       DS_dmod* root = dmod->get_root_dmod();
-      if (DS_dmod* patch = root->find_patch_by_tag(tag))
+      int scratch = 0;
+      if (DS_dmod* patch = DM_find_patch_by_tag(scratch, dmod, tag))
       {
+        root = patch->get_root_dmod();
         root->active_patch = patch;
         result = patch->type == 1 ? 12 : patch->type == 2 ? 13 : 0;
       }
@@ -120,8 +123,10 @@ int DM_rm_tag_object(int& rtn_err, DS_dmod* dmod, int tag, DS_dmod*& detached_dm
     detached_dmod = nullptr;
     frame.run([&] {
       DS_dmod* root = dmod->get_root_dmod();
-      if (DS_dmod* patch = root->find_patch_by_tag(tag))
+      int scratch = 0;
+      if (DS_dmod* patch = DM_find_patch_by_tag(scratch, dmod, tag))
       {
+        root = patch->get_root_dmod();
         if (!patch->parent)
         {
           rtn_err = -111;
@@ -134,9 +139,10 @@ int DM_rm_tag_object(int& rtn_err, DS_dmod* dmod, int tag, DS_dmod*& detached_dm
       }
       else
       {
-        DS_load* load = nullptr;
-        DS_cstrn* cstrn = nullptr;
-        dm_tag_lookup(dmod, tag, load, cstrn);
+        // A constraint first, then a load: the lookup makes the owner active.
+        int patch1 = 0, patch2 = 0, patch_tag = 0;
+        DS_cstrn* cstrn = DM_find_cstrn_by_tag(scratch, dmod, tag, patch1, patch2);
+        DS_load* load = cstrn ? nullptr : DM_find_load_by_tag(scratch, dmod, tag, patch_tag);
         if (cstrn)
         {
           if (deletable_flag == 1 && !(cstrn->behavior & DS_CST_DELETABLE))
@@ -195,7 +201,7 @@ void DM_get_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double*
       }
       else if (load && load->type_id() == ds_sld)
       {
-        from = static_cast<DS_spring_load*>(load)->domain_pt();
+        from = dm_tag_spring_domain_pt(load);
         kind = 4;
       }
       else if (cstrn && cstrn->type_id == ds_point_cstrn)

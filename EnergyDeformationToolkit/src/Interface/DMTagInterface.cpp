@@ -191,6 +191,14 @@ void DM_convert_dpt_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, in
     [&] { DM_scale_unit_dpt_from_pfunc(rtn_err, shape, pt_size, pt); });
 }
 
+void DM_convert_dpt_array_from_pfunc(int& rtn_err, DS_dmod* patch, DS_pfunc* shape, int domain_flag, int pt_size,
+                                     int pt_count, double* pts)
+{
+  dm_convert_by_flag(
+    rtn_err, domain_flag, [&] { DM_scale_dmod_dpt_array_from_pfunc(rtn_err, patch, pt_size, pt_count, pts); },
+    [&] { DM_scale_unit_dpt_array_from_pfunc(rtn_err, shape, pt_size, pt_count, pts); });
+}
+
 void DM_get_cstrn_curve_shape(DS_pfunc* curve, int domain_flag, DS_dmod* patch, char* shape_name, int& pt_count,
                               double* pts)
 {

@@ -65,6 +65,19 @@ TEST(DMErrorFrame, OutermostCloseRestoresTheFloatingPointEnvironmentWithClearSta
   EXPECT_EQ(DM_error_depth(), 0);
 }
 
+#if defined(__GLIBC__)
+// Traps enabled inside a frame are masked again when the outermost frame closes (nothing raised meanwhile).
+TEST(DMErrorFrame, OutermostCloseMasksTrapsEnabledInside)
+{
+  ASSERT_EQ(DM_error_depth(), 0);
+  const int traps = fegetexcept();
+  DM_error_begin();
+  feenableexcept(FE_DIVBYZERO);
+  DM_error_end();
+  EXPECT_EQ(fegetexcept(), traps);
+}
+#endif
+
 TEST(DMErrorFrame, SystemExceptionCodesMapToFaultCodes)
 {
   struct Case

@@ -13,8 +13,8 @@
 
 namespace
 {
-// The toolkit's vector spring is there when a vector-spring load reaches the kernel.
-bool vectorSpringsMade(KOREnergyDeformableModel& model, KOREnergyDeformableLoad* load)
+// Activates the load and tells whether it reached the kernel.
+bool vectorSpringMade(KOREnergyDeformableModel& model, KOREnergyDeformableLoad* load)
 {
   int rtn = 0;
   const int before = DM_get_tag_count(rtn, model.GetDS_dmod());
@@ -54,8 +54,7 @@ TEST(KOREdtVectorSprings, ACurveTangentIsPulledTowardsItsTargetInTheCurvesOwnUni
   auto* spring = static_cast<KOREdtLoadCrvVectSpr*>(model.CreateLoad(KOREdtLoadCrvVectSprType));
   spring->SetGain(1e5);
   spring->SetParamAndTarget(middle, &target);
-  if (!vectorSpringsMade(model, spring))
-    GTEST_SKIP() << "the toolkit's vector spring is not built";
+  ASSERT_TRUE(vectorSpringMade(model, spring));
   // Each solve pulls from the shape it starts at: a few rounds bring the tangent onto the target.
   for (int round = 0; round < 8; ++round)
     EXPECT_EQ(model.Solve(), 0);
@@ -82,8 +81,7 @@ TEST(KOREdtVectorSprings, ASurfaceNormalTargetIsKeptAsGiven)
   auto* spring = static_cast<KOREdtLoadSurVectSpr*>(model.CreateLoad(KOREdtLoadSurVectSprType));
   spring->SetGain(1e5);
   spring->SetParamAndTarget(at, 0, &tilted);
-  if (!vectorSpringsMade(model, spring))
-    GTEST_SKIP() << "the toolkit's vector spring is not built";
+  ASSERT_TRUE(vectorSpringMade(model, spring));
   for (int round = 0; round < 8; ++round)
     EXPECT_EQ(model.Solve(), 0);
   KORMathDirection normal;
