@@ -1,9 +1,11 @@
 // Evaluation of a line and a circle at 1e6 parameters: the point alone, and the point with two
-// derivatives, through the curve interface as callers use it.
+// derivatives, through the curve interface as callers use it; and the circle's point from a global
+// value (CreateParam, then Eval).
 
 #include "KORBenchSupport.h"
 #include "KORCircle.h"
 #include "KORCrvEvalCommand.h"
+#include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORGeoFactory.h"
 #include "KORLine.h"
@@ -46,6 +48,30 @@ void EvaluateAll(benchmark::State& ioState, const std::function<KORCurve*(KORGeo
   KORBenchNanosecondsPerOperation(ioState, kParameters);
 }
 
+// Each operation is CreateParam of a global value spread over the limits, then Eval of the point.
+void EvaluateFromGlobals(benchmark::State& ioState, const std::function<KORCurve*(KORGeoFactory*)>& iCreate)
+{
+  KORBenchRoot root(new KORRootContainerTOV(KORTOVExplicit));
+  const KORCurve* curve = iCreate(root->GetFactory());
+  KORCrvLimits limits;
+  curve->GetLimits(limits);
+  const double low = limits.GetLowParam();
+  const double step = (limits.GetHighParam() - low) / kParameters;
+  for (auto _ : ioState)
+  {
+    KORMathPoint point;
+    for (long i = 0; i < kParameters; ++i)
+    {
+      KORCrvParam param;
+      curve->CreateParam(low + i * step, param);
+      curve->Eval(param, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+      benchmark::DoNotOptimize(point);
+    }
+  }
+  ioState.SetItemsProcessed(ioState.iterations() * kParameters);
+  KORBenchNanosecondsPerOperation(ioState, kParameters);
+}
+
 KORCurve* Line(KORGeoFactory* iFactory) { return iFactory->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 2, 3)); }
 
 KORCurve* Circle(KORGeoFactory* iFactory)
@@ -58,9 +84,11 @@ void LinePoints(benchmark::State& ioState) { EvaluateAll(ioState, Line, 1); }
 void LinePointsAndTwoDerivatives(benchmark::State& ioState) { EvaluateAll(ioState, Line, 7); }
 void CirclePoints(benchmark::State& ioState) { EvaluateAll(ioState, Circle, 1); }
 void CirclePointsAndTwoDerivatives(benchmark::State& ioState) { EvaluateAll(ioState, Circle, 7); }
+void CirclePointsFromGlobals(benchmark::State& ioState) { EvaluateFromGlobals(ioState, Circle); }
 } // namespace
 
 BENCHMARK(LinePoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(LinePointsAndTwoDerivatives)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirclePoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirclePointsAndTwoDerivatives)->Unit(benchmark::kMillisecond);
+BENCHMARK(CirclePointsFromGlobals)->Unit(benchmark::kMillisecond);

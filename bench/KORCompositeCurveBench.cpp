@@ -1,8 +1,8 @@
-// Composite curves: a chain of 10 cubic B-splines of 10 arcs each, evaluated at 1e6 increasing
-// parameters through the chain (curve index and parameter) and through its inner-loop form, and its
+// Composite curves: a chain of 10 cubic B-splines of 10 arcs each, evaluated at the same 1e6 increasing
+// parameter values through the chain (curve index and parameter) and through its inner-loop form, and its
 // normalised arc-length mapping: built, and evaluated at 1e6 increasing S.
 
-#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORFrFCompositeCurveMappingMk2.h"
 #include "KORFrFCompositeCurveMk2.h"
@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct KORChainBenchFixture
   std::unique_ptr<KORFrFCompositeCurveMk2> chain;
 };
 
+// The parameter values of both point benchmarks: curve c at t = arcs x k / perCurve, spread over its
+// whole range [0, 10].
+double ChainParameter(long iK) { return kChainArcs * static_cast<double>(iK) / (kChainPoints / kChainCurves); }
+
 void BM_CompositeCurvePoints(benchmark::State& ioState)
 {
   KORChainBenchFixture fixture;
@@ -65,10 +70,27 @@ void BM_CompositeCurvePoints(benchmark::State& ioState)
   const long perCurve = kChainPoints / kChainCurves;
   for (long c = 0; c < kChainCurves; ++c)
   {
-    const KORCrvLimits limits = chain.GetOneCrvLimits(c);
+    const KORCurve* curve = chain.GetOneCurve(c);
     for (long k = 0; k < perCurve; ++k)
-      params.emplace_back(c, KORCrvParam(static_cast<double>(k) / perCurve, limits), 0.0);
+    {
+      KORCrvParam param;
+      curve->CreateParam(ChainParameter(k), param);
+      params.emplace_back(c, param, 0.0);
+    }
   }
+  // Deviation: the largest gap between the points evaluated here and those of the inner-loop form at
+  // the same parameter values (sampled).
+  double deviation = 0.0;
+  for (long c = 0; c < kChainCurves; ++c)
+    for (long k = 0; k < perCurve; k += 997)
+    {
+      KORMathPoint point;
+      chain.EvalPoint(params[static_cast<std::size_t>(c * perCurve + k)], &point);
+      double xyz[3];
+      chain.FastEvalPoint(c, ChainParameter(k), xyz);
+      deviation = std::fmax(deviation, point.DistanceTo(KORMathPoint(xyz[0], xyz[1], xyz[2])));
+    }
+  ioState.counters["deviation"] = deviation;
   double sum = 0.0;
   for (auto _ : ioState)
   {
@@ -97,7 +119,7 @@ void BM_CompositeCurveFastPoints(benchmark::State& ioState)
     {
       for (long k = 0; k < perCurve; ++k)
       {
-        chain.FastEvalPoint(c, kChainArcs * static_cast<double>(k) / perCurve, xyz);
+        chain.FastEvalPoint(c, ChainParameter(k), xyz);
         sum += xyz[1];
       }
     }

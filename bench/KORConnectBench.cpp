@@ -1,6 +1,7 @@
 // The constant fillet: run, pieces and surfaces of the fillet of radius 1 between two planes along an
 // edge of length 10 (a cylinder) and between a plane and a cylinder of radius 5 standing on it (a
-// torus); and the fillet system's values with its Jacobian on two bicubic B-spline surfaces of 20 x 4
+// torus); the chamfer of distances 1 and 1 between the same two planes; with the surfaces made and
+// their largest distance to the exact fillet or chamfer ("deviation", sampled after the timing); and the fillet system's values with its Jacobian on two bicubic B-spline surfaces of 20 x 4
 // arcs, with the allocations of a call ("allocs/op", by a counting operator new). The variable
 // fillet: the same two planes with a radius from 1 to 2 along the edge, and its system on the two
 // B-spline surfaces with a straight spine.
@@ -8,6 +9,7 @@
 #include "Connect/ConstantFillet/KORConstantFilletEquation.h"
 #include "Connect/VariableFillet/KORVariableFilletEquation.h"
 #include "KORConnect.h"
+#include "KORChamferTool.h"
 #include "KORConnectPiece.h"
 #include "KORConstantFilletTool.h"
 #include "KORCreateConnect.h"
@@ -35,6 +37,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -108,8 +111,47 @@ struct KORConnectBenchScene
   long secondSide = 1;
 };
 
-// Runs the fillet and creates the surface of every piece with its borders.
-long RunFillet(KORConnectBenchScene& ioScene, const KORConnectTool& iTool)
+// The distance of a point to the exact result: the cylinder of radius 1 about the line x = z = 1, the
+// torus about the circle of radius 6 or 4 at height 1 (the nearer), or the chamfer plane x + z = 1.
+double KORConnectBenchDeviation(const KORMathPoint& iPoint, bool iCylinder, bool iChamfer)
+{
+  const double x = iPoint.GetX();
+  const double y = iPoint.GetY();
+  const double z = iPoint.GetZ();
+  if (iChamfer)
+    return std::fabs(x + z - 1.) / std::sqrt(2.);
+  if (!iCylinder)
+    return std::fabs(std::hypot(x - 1., z - 1.) - 1.);
+  const double rho = std::hypot(x, y);
+  return std::min(std::fabs(std::hypot(rho - 6., z - 1.) - 1.), std::fabs(std::hypot(rho - 4., z - 1.) - 1.));
+}
+
+// The largest deviation over 11 x 11 points of a surface's limits.
+double KORConnectBenchSurfaceDeviation(const KORSurface& iSurface, bool iCylinder, bool iChamfer)
+{
+  KORSurLimits limits;
+  iSurface.GetLimits(limits);
+  double u0 = 0.;
+  double v0 = 0.;
+  double u1 = 0.;
+  double v1 = 0.;
+  limits.GetExtremities(u0, v0, u1, v1);
+  double worst = 0.;
+  for (int i = 0; i <= 10; ++i)
+    for (int j = 0; j <= 10; ++j)
+    {
+      KORSurParam param;
+      iSurface.CreateParam(u0 + (u1 - u0) * i / 10., v0 + (v1 - v0) * j / 10., param);
+      KORMathPoint point;
+      iSurface.EvalPoint(param, point);
+      worst = std::max(worst, KORConnectBenchDeviation(point, iCylinder, iChamfer));
+    }
+  return worst;
+}
+
+// Runs the fillet and creates the surface of every piece with its borders; the largest deviation of
+// the surfaces when asked.
+long RunFillet(KORConnectBenchScene& ioScene, const KORConnectTool& iTool, double* oDeviation = nullptr)
 {
   KORConnect* connect =
     CreateConnect(ioScene.factory, ioScene.first, 1, ioScene.second, ioScene.secondSide, &iTool, BASIC);
@@ -134,15 +176,18 @@ long RunFillet(KORConnectBenchScene& ioScene, const KORConnectTool& iTool)
     KORCrvLimits limits[4];
     piece->CreateSurface(surface, status, start, end, 0, 3, borders, limits);
     surfaces += surface ? 1 : 0;
+    if (surface && oDeviation)
+      *oDeviation = std::max(*oDeviation, KORConnectBenchSurfaceDeviation(*surface, ioScene.cylinder,
+                                                                           dynamic_cast<const KORChamferTool*>(&iTool)));
   }
   Remove(connect);
   return surfaces;
 }
 
-void FilletRuns(benchmark::State& ioState, bool iCylinder)
+void FilletRuns(benchmark::State& ioState, bool iCylinder, const KORConnectTool& iTool)
 {
   KORConnectBenchScene scene(iCylinder);
-  const KORConstantFilletTool tool(1.0);
+  const KORConnectTool& tool = iTool;
   long surfaces = 0;
   long runs = 0;
   for (auto _ : ioState)
@@ -155,14 +200,23 @@ void FilletRuns(benchmark::State& ioState, bool iCylinder)
       ioState.ResumeTiming();
     }
   }
+  double deviation = 0.;
+  RunFillet(scene, tool, &deviation);
   ioState.counters["surfaces"] = static_cast<double>(surfaces);
+  ioState.counters["deviation"] = deviation;
 }
 
-void BM_ConstantFilletTwoPlanes(benchmark::State& ioState) { FilletRuns(ioState, false); }
+void BM_ConstantFilletTwoPlanes(benchmark::State& ioState) { FilletRuns(ioState, false, KORConstantFilletTool(1.0)); }
 BENCHMARK(BM_ConstantFilletTwoPlanes)->Unit(benchmark::kMicrosecond);
 
-void BM_ConstantFilletPlaneCylinder(benchmark::State& ioState) { FilletRuns(ioState, true); }
+void BM_ConstantFilletPlaneCylinder(benchmark::State& ioState)
+{
+  FilletRuns(ioState, true, KORConstantFilletTool(1.0));
+}
 BENCHMARK(BM_ConstantFilletPlaneCylinder)->Unit(benchmark::kMicrosecond);
+
+void BM_ChamferTwoPlanes(benchmark::State& ioState) { FilletRuns(ioState, false, KORChamferTool(1.0, 1.0, nullptr)); }
+BENCHMARK(BM_ChamferTwoPlanes)->Unit(benchmark::kMicrosecond);
 
 // A bicubic B-spline surface of 20 x 4 uniform arcs over [0, 20] x [0, 4], rippled, lifted by iHeight
 // and turned a quarter round when iTurned.

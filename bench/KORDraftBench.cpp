@@ -40,6 +40,7 @@ void BM_DraftSurfaceComputerOnCubic(benchmark::State& ioState)
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
   KORCurve* wave = DraftBenchWave(factory);
   long runs = 0;
+  long nodes = 0;
   for (auto _ : ioState)
   {
     KORDraftSurfaceComputer* computer =
@@ -50,6 +51,7 @@ void BM_DraftSurfaceComputerOnCubic(benchmark::State& ioState)
     KORMathSetOfPointsND* mapping = nullptr;
     KORDraftSurface* draft = computer->GetDraftSurface(mapping);
     benchmark::DoNotOptimize(draft);
+    nodes = mapping->GetNumberOfPoints();
     delete mapping;
     Remove(computer);
     if (++runs % 100 == 0)
@@ -63,6 +65,8 @@ void BM_DraftSurfaceComputerOnCubic(benchmark::State& ioState)
     }
   }
   KORCloseTOVContainer(factory);
+  // The rails' interpolation nodes of the last run (the mapping holds one pair per node).
+  ioState.counters["nodes"] = static_cast<double>(nodes);
 }
 BENCHMARK(BM_DraftSurfaceComputerOnCubic)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -128,6 +129,8 @@ void ExtruderAlongLines(benchmark::State& ioState, bool iWithVertices)
     ioState.ResumeTiming();
   }
   benchmark::DoNotOptimize(made);
+  // The products with a result in one iteration: every surface and every p-line is expected.
+  ioState.counters["results"] = static_cast<double>(made) / static_cast<double>(std::max<int64_t>(1, ioState.iterations()));
   ioState.SetItemsProcessed(ioState.iterations() * (iWithVertices ? 2 : 1) * kExtrusionEdges * kExtrusionCenters);
 }
 

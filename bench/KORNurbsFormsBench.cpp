@@ -1,5 +1,6 @@
 // The NURBS multi-forms: evaluation, knot insertion, degree elevation and L2 projection.
 
+#include "KORBenchSupport.h"
 #include "KORCrvEvalCommand.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
@@ -26,9 +27,10 @@ KORFrFNurbsMultiForm Helix(long iArcs)
 
 constexpr long kParameters = 1000000;
 
+// Argument: the number of arcs.
 void Evaluate(benchmark::State& ioState, const KORCrvEvalCommand& iCommand)
 {
-  const long arcs = 20;
+  const long arcs = ioState.range(0);
   const KORFrFNurbsMultiForm form = Helix(arcs);
   double point[3];
   double first[3];
@@ -45,6 +47,7 @@ void Evaluate(benchmark::State& ioState, const KORCrvEvalCommand& iCommand)
     }
   }
   ioState.SetItemsProcessed(ioState.iterations() * kParameters);
+  KORBenchNanosecondsPerOperation(ioState, kParameters);
 }
 
 void BM_MultiFormEvalPoint(benchmark::State& ioState) { Evaluate(ioState, KORCrvEvalCommand::EvalPoint); }
@@ -93,8 +96,8 @@ void BM_MultiFormProjection100Arcs(benchmark::State& ioState)
 }
 } // namespace
 
-BENCHMARK(BM_MultiFormEvalPoint)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MultiFormEvalSecondDerivative)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiFormEvalPoint)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiFormEvalSecondDerivative)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiFormInsert1000Knots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MultiFormDegreeElevation)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MultiFormProjection100Arcs)->Unit(benchmark::kMicrosecond);

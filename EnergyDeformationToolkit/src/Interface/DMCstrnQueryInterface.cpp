@@ -1,6 +1,7 @@
 #include "DMCstrnInterface.h"
 
 #include "DMInterfaceLines.h"
+#include "DMPatchInterface.h"
 #include "DMTagInterface.h"
 #include "DM_call_frame.h"
 #include "DSGeometryUtilities.h"
@@ -20,11 +21,11 @@
 namespace
 {
 // The three searches of the lookup; the owner found becomes the active patch.
-DS_cstrn* dm_search_cstrn(DS_dmod* dmod, int tag, int& patch_tag1, int& patch_tag2)
+DS_cstrn* dm_search_cstrn(int& rtn_err, DS_dmod* dmod, int tag, int& patch_tag1, int& patch_tag2)
 {
   DS_dmod* root = dmod->get_root_dmod();
   DS_dmod* owner = nullptr;
-  if (DS_dmod* active = root->active_patch)
+  if (DS_dmod* active = DM_get_active_patch(rtn_err, dmod))
   {
     patch_tag1 = active->tag;
     if (DS_cstrn* c = active->find_cstrn_by_tag(tag, &owner, 0))
@@ -155,7 +156,7 @@ DS_cstrn* DM_find_cstrn_by_tag(int& rtn_err, DS_dmod* dmod, int tag, int& patch_
     rtn_err = -151;
   else
     frame.run([&] {
-      result = dm_search_cstrn(dmod, tag, patch_tag1, patch_tag2);
+      result = dm_search_cstrn(rtn_err, dmod, tag, patch_tag1, patch_tag2);
       if (!result)
         rtn_err = -120;
     });

@@ -1,6 +1,7 @@
 #include "DMLoadInterface.h"
 
 #include "DMInterfaceLines.h"
+#include "DMPatchInterface.h"
 #include "DMScaleInterface.h"
 #include "DMTagInterface.h"
 #include "DMTagLookup.h"
@@ -102,7 +103,9 @@ DS_load* DM_find_load_by_tag(int& rtn_err, DS_dmod* dmod, int tag, int& patch_ta
   else
     frame.run([&] {
       DS_dmod* root = dmod->get_root_dmod();
-      DS_dmod* active = root->active_patch ? root->active_patch : root;
+      DS_dmod* active = DM_get_active_patch(rtn_err, dmod);
+      if (!active)
+        active = root;
       DS_dmod* owner = nullptr;
       result = active->find_load_by_tag(tag, &owner, 0);
       if (!result)

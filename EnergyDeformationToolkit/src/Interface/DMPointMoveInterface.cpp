@@ -147,7 +147,7 @@ void DM_get_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p
       std::copy(from, from + n, p0);
       type = kind;
     });
-  frame.finish(" <<<Exiting %s DM_get_pt_xyz with 2 output arg values : \n", [&] {
+  frame.finish(" <<<Exiting %s DM_get_pt_xyz with 3 output arg values : \n", [&] {
     DM_journal_print_double_array("double array", "p0", dm_move_image_dim(dmod), p0);
     DM_journal_print_int_arg("DS_TAGS", "type", type);
   });

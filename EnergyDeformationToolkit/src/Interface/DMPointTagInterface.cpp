@@ -69,7 +69,7 @@ void DM_set_tag_count(int& rtn_err, DS_dmod* dmod, int tag_count)
     rtn_err = -151;
   else
     dmod->get_root_dmod()->tag_counter = tag_count;
-  frame.finish(" <<<Exiting %s DM_set_tag_count with 0 output arg values : \n", [] {});
+  frame.finish(" <<<Exiting %s DM_set_tag_count with 1 output arg values : \n", [] {});
 }
 
 int DM_classify_tag(int& rtn_err, DS_dmod* dmod, int tag)
@@ -224,7 +224,7 @@ void DM_get_pt_uv(int& rtn_err, DS_dmod* dmod, int tag, int domain_flag, double*
       DM_convert_dpt_from_pfunc(rtn_err, patch, patch->pfunc, domain_flag, dd, dpt);
       type = kind;
     });
-  frame.finish(" <<<Exiting %s DM_get_pt_uv with 2 output arg values : \n", [&] {
+  frame.finish(" <<<Exiting %s DM_get_pt_uv with 3 output arg values : \n", [&] {
     DM_journal_print_double_array("double array", "dpt", dm_pts_domain_dim(dmod), dpt);
     DM_journal_print_int_arg("DS_TAGS", "type", type);
   });
@@ -338,7 +338,7 @@ void DM_get_tag_summary(int& rtn_err, DS_dmod* dmod, int& tag_count, int*& tag_s
       tag_count = 0;
     }
   }
-  frame.finish(" <<<Exiting %s DM_get_tag_summary with 2 output arg values : \n", [&] {
+  frame.finish(" <<<Exiting %s DM_get_tag_summary with 3 output arg values : \n", [&] {
     dm_line_int("tag_count", tag_count);
     DM_journal_print_int_array("int array", "tag_summary", 2 * tag_count, tag_summary);
   });
@@ -373,7 +373,7 @@ void DM_get_sibling_list(int& rtn_err, DS_dmod* dmod, int& sibling_count, int*& 
       sibling_count = 0;
     }
   }
-  frame.finish(" <<<Exiting %s DM_get_sibling_list with 2 output arg values : \n", [&] {
+  frame.finish(" <<<Exiting %s DM_get_sibling_list with 3 output arg values : \n", [&] {
     dm_line_int("sibling_count", sibling_count);
     DM_journal_print_int_array("int array", "sibling_list", sibling_count, sibling_list);
   });

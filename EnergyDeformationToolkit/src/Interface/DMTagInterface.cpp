@@ -1,6 +1,8 @@
 #include "DMTagInterface.h"
 
 #include "DMErrorFrame.h"
+#include "DMInterfaceLines.h"
+#include "DM_call_frame.h"
 #include "DM_exception.h"
 #include "DSTolerances.h"
 #include "DS_dmod.h"
@@ -38,38 +40,50 @@ DS_dmod* dm_tag_flag_patch(DS_dmod* root, int tag_flag)
 
 DS_dmod* DM_parse_tag_flag(int& rtn_err, DS_dmod* dmod, int tag_flag, int& walk_flag)
 {
-  rtn_err = 0;
+  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_parse_tag_flag with 2 input arg values : \n", [&] {
+    dm_line_int("tag_flag", tag_flag);
+    dm_line_dmod("dmod", dmod);
+  });
+  DS_dmod* result = nullptr;
   if (!dmod)
-  {
     rtn_err = -102;
-    return nullptr;
-  }
-  if (tag_flag == 0)
-  {
+  else if (tag_flag == 0)
     rtn_err = -152;
-    return nullptr;
-  }
-  DS_dmod* root = dmod->get_root_dmod();
-  DS_dmod* patch = dm_tag_flag_patch(root, tag_flag);
-  if (!patch)
-  {
-    rtn_err = (tag_flag == 1 || tag_flag == -1) ? -103 : -114;
-    return nullptr;
-  }
-  root->active_patch = patch;
-  if (tag_flag == -2 || (tag_flag == -1 && !patch->parent))
-    walk_flag = 2;
   else
-    walk_flag = tag_flag < 0 ? 1 : 0;
-  return patch;
+    frame.run([&] {
+      DS_dmod* root = dmod->get_root_dmod();
+      DS_dmod* patch = dm_tag_flag_patch(root, tag_flag);
+      if (!patch)
+      {
+        rtn_err = (tag_flag == 1 || tag_flag == -1) ? -103 : -114;
+        return;
+      }
+      root->active_patch = patch;
+      if (tag_flag == -2 || (tag_flag == -1 && !patch->parent))
+        walk_flag = 2;
+      else
+        walk_flag = tag_flag < 0 ? 1 : 0;
+      result = patch;
+    });
+  frame.finish(" <<<Exiting %s DM_parse_tag_flag with 2 output arg values : \n", [&] {
+    dm_line_int("walk_flag", walk_flag);
+    DM_journal_print_returning();
+    dm_line_dmod("", result);
+  });
+  return result;
 }
 
 int DM_assign_next_tag(int& rtn_err, DS_dmod* dmod)
 {
-  rtn_err = 0;
+  DM_call_frame frame(rtn_err, "\n >>>Calling %s DM_assign_next_tag with 1 input arg values : \n",
+                      [&] { dm_line_dmod("dmod", dmod); });
+  int result = -151;
   if (!dmod)
-    return rtn_err = -151;
-  return ++dmod->get_root_dmod()->tag_counter;
+    rtn_err = -151;
+  else
+    result = ++dmod->get_root_dmod()->tag_counter;
+  frame.finish(" <<<Exiting %s DM_assign_next_tag with 1 output arg values : \n", [&] { dm_returning_tag(result); });
+  return result;
 }
 
 int DM_tag_type_of_cstrn(int type_id, int src_type)

@@ -13,14 +13,6 @@ namespace crig = cstrn_rig;
 namespace
 {
 
-DS_point_cstrn* cstrnPoint(DS_dmod* model, double u, double v, unsigned behavior, DS_cstrn* next,
-                           DS_CSTRN_SRC src = ds_src_user, DS_dmod* parent = nullptr)
-{
-  const double dpt[2] = {u, v};
-  return new DS_point_cstrn(model, parent, src, nullptr, dpt, nullptr, nullptr, nullptr, nullptr, nullptr, behavior,
-                            1.0, 1.0, 1, next);
-}
-
 // Deletes a list of one model, iteratively.
 void cstrnDeleteList(DS_cstrn* head, DS_dmod* model)
 {

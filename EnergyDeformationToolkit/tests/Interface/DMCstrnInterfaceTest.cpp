@@ -584,7 +584,8 @@ TEST(DMCstrnInterface, LinkRoadMatchesTheKernelPath)
   DM_delete_dmod(rtn, kb);
 }
 
-// The journal of a constraint call, byte for byte, at cascade 0 and 1 (no nested DM_ call on this road).
+// The journal of a constraint call, byte for byte, at cascade 0 and 1 (with 1, the patch choice and the drawn
+// tag are journaled as nested calls; domain_flag 2 needs no conversion).
 TEST(DMCstrnInterface, PointConstraintJournalLines)
 {
   KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
@@ -605,6 +606,27 @@ TEST(DMCstrnInterface, PointConstraintJournalLines)
       std::ifstream stream(path, std::ios::binary);
       std::ostringstream text;
       text << stream.rdbuf();
+      const std::string modelText = std::to_string(reinterpret_cast<long>(model));
+      const std::string nested = cascade == 0 ? std::string()
+                                              : "\n >>>Calling cascade DM_parse_tag_flag with 2 input arg values : \n"
+                                                "    int tag_flag = 1\n"
+                                                "    DS_dmod * dmod = " +
+                                                  modelText +
+                                                  "\n"
+                                                  " <<<Exiting cascade DM_parse_tag_flag with 2 output arg values : \n"
+                                                  "    int rtn_err = 0\n"
+                                                  "    int walk_flag = 0\n"
+                                                  "    Returning      DS_dmod *  = " +
+                                                  modelText +
+                                                  "\n\n"
+                                                  "\n >>>Calling cascade DM_assign_next_tag with 1 input arg values : \n"
+                                                  "    DS_dmod * dmod = " +
+                                                  modelText +
+                                                  "\n"
+                                                  " <<<Exiting cascade DM_assign_next_tag with 1 output arg values : \n"
+                                                  "    int rtn_err = 0\n"
+                                                  "    Returning      int  = " +
+                                                  std::to_string(tag) + "\n\n";
       const std::string expected =
         "\n >>>Calling entry DM_add_pt_cstrn with 12 input arg values : \n"
         "    int tag_flag = 1\n"
@@ -620,7 +642,8 @@ TEST(DMCstrnInterface, PointConstraintJournalLines)
         "    double array itang sized[3] =  0\n"
         "    void * src_data = 0\n"
         "    DS_CSTRN_SRC src_type = 2\n"
-        "    double tang_gain = 1\n"
+        "    double tang_gain = 1\n" +
+        nested +
         " <<<Exiting entry DM_add_pt_cstrn with 1 output arg values : \n"
         "    int rtn_err = 0\n"
         "    Returning      int  = " +

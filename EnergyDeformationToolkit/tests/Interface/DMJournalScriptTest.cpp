@@ -37,6 +37,45 @@ struct ScriptPointers
   std::string shape, model, cstrn, load;
 };
 
+// The nested blocks the script meets more than once.
+std::string scriptParseTagFlag(const std::string& model)
+{
+  std::string t;
+  t += "\n >>>Calling cascade DM_parse_tag_flag with 2 input arg values : \n";
+  t += "    int tag_flag = 1\n";
+  t += "    DS_dmod * dmod = " + model + "\n";
+  t += " <<<Exiting cascade DM_parse_tag_flag with 2 output arg values : \n";
+  t += "    int rtn_err = 0\n";
+  t += "    int walk_flag = 0\n";
+  t += "    Returning      DS_dmod *  = " + model + "\n";
+  t += "\n";
+  return t;
+}
+
+std::string scriptAssignNextTag(const std::string& model, int tag)
+{
+  std::string t;
+  t += "\n >>>Calling cascade DM_assign_next_tag with 1 input arg values : \n";
+  t += "    DS_dmod * dmod = " + model + "\n";
+  t += " <<<Exiting cascade DM_assign_next_tag with 1 output arg values : \n";
+  t += "    int rtn_err = 0\n";
+  t += "    Returning      int  = " + std::to_string(tag) + "\n";
+  t += "\n";
+  return t;
+}
+
+std::string scriptGetActivePatch(const std::string& model)
+{
+  std::string t;
+  t += "\n >>>Calling cascade DM_get_active_patch with 1 input arg values : \n";
+  t += "    DS_dmod * dmod = " + model + "\n";
+  t += " <<<Exiting cascade DM_get_active_patch with 1 output arg values : \n";
+  t += "    int rtn_err = 0\n";
+  t += "    Returning      DS_dmod *  = " + model + "\n";
+  t += "\n";
+  return t;
+}
+
 // The journal of the script, written from the line formats: entry blocks only with cascade 0; with bit 0
 // the nested DM_ calls too, labelled "cascade". Nothing here calls a support callback, so bit 1 adds nothing.
 std::string scriptExpected(int cascade, const std::string& path, const ScriptPointers& p)
@@ -86,6 +125,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
   t += "    double tang_gain = 0.1\n";
   if (nested)
   {
+    t += scriptParseTagFlag(p.model);
     t += "\n >>>Calling cascade DM_scale_dmod_dpt_to_pfunc with 3 input arg values : \n";
     t += "    DS_dmod * dmod = " + p.model + "\n";
     t += "    int domain_dim = 2\n";
@@ -94,6 +134,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "    int rtn_err = 0\n";
     t += "    double array uv sized[2] = [ 0.5, 1 ]\n";
     t += "\n";
+    t += scriptAssignNextTag(p.model, 3);
   }
   t += " <<<Exiting entry DM_add_pt_cstrn with 1 output arg values : \n";
   t += "    int rtn_err = 0\n";
@@ -111,6 +152,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
   t += "    double gain = 2.5\n";
   if (nested)
   {
+    t += scriptParseTagFlag(p.model);
     t += "\n >>>Calling cascade DM_scale_unit_dpt_to_pfunc with 3 input arg values : \n";
     t += "    DS_pfunc * pfunc = " + p.shape + "\n";
     t += "    int domain_dim = 2\n";
@@ -119,6 +161,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "    int rtn_err = 0\n";
     t += "    double array uv sized[2] = [ 0.25, 1 ]\n";
     t += "\n";
+    t += scriptAssignNextTag(p.model, 4);
   }
   t += " <<<Exiting entry DM_add_spring with 1 output arg values : \n";
   t += "    int rtn_err = 0\n";
@@ -141,6 +184,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "\n >>>Calling cascade DM_find_cstrn_by_tag with 2 input arg values : \n";
     t += "    int tag = 3\n";
     t += "    DS_dmod * dmod = " + p.model + "\n";
+    t += scriptGetActivePatch(p.model);
     t += " <<<Exiting cascade DM_find_cstrn_by_tag with 3 output arg values : \n";
     t += "    int rtn_err = 0\n";
     t += "    int patch_tag1 = 2\n";
@@ -170,6 +214,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "\n >>>Calling cascade DM_find_cstrn_by_tag with 2 input arg values : \n";
     t += "    int tag = 4\n";
     t += "    DS_dmod * dmod = " + p.model + "\n";
+    t += scriptGetActivePatch(p.model);
     t += " <<<Exiting cascade DM_find_cstrn_by_tag with 3 output arg values : \n";
     t += "    int rtn_err = -120\n";
     t += "    int patch_tag1 = 2\n";
@@ -179,6 +224,7 @@ std::string scriptExpected(int cascade, const std::string& path, const ScriptPoi
     t += "\n >>>Calling cascade DM_find_load_by_tag with 2 input arg values : \n";
     t += "    int tag = 4\n";
     t += "    DS_dmod * dmod = " + p.model + "\n";
+    t += scriptGetActivePatch(p.model);
     t += " <<<Exiting cascade DM_find_load_by_tag with 2 output arg values : \n";
     t += "    int rtn_err = 0\n";
     t += "    int patch_tag = 2\n";

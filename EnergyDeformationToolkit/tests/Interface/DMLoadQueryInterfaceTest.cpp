@@ -1,5 +1,6 @@
 #include "DMLoadInterface.h"
 #include "DMJournal.h"
+#include "DMJournalFile.h"
 #include "DMModelInterface.h"
 #include "DS_attractor_load.h"
 #include "DS_dist_pressure_load.h"
@@ -278,12 +279,7 @@ TEST(DMLoadQueries, GettersJournalTheirLines)
     const std::string path = KORUniqueTempFile("journal-load-getters.txt");
     int rtn = 0;
     DM_journal_on(rtn, const_cast<char*>(path.c_str()), 0);
-    auto read = [&] {
-      std::ifstream stream(path, std::ios::binary);
-      std::ostringstream text;
-      text << stream.rdbuf();
-      return text.str();
-    };
+    auto read = [&] { return dmJournalFileText(path); };
     const size_t start = read().size();
     double pt[3] = {};
     int power = 0, count = 0;

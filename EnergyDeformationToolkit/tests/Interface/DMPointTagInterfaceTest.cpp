@@ -1,5 +1,7 @@
 #include "DMCstrnInterface.h"
 #include "DMErrorFrame.h"
+#include "DMJournal.h"
+#include "DMJournalFile.h"
 #include "DMModelInterface.h"
 #include "DMPfuncInterface.h"
 #include "DMSolveInterface.h"
@@ -8,11 +10,14 @@
 #include "DS_pfunc.h"
 #include "DS_point_cstrn.h"
 #include "DS_spring_load.h"
+#include "KORChildProcess.h"
+#include "KORUniqueTempFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -217,6 +222,57 @@ TEST(DMPointTags, ClassifyAndRemoveByTag)
   DM_set_tag_count(rtn, s.model, 40);
   EXPECT_EQ(DM_get_tag_count(rtn, s.model), 40);
   EXPECT_EQ(DM_assign_next_tag(rtn, s.model), 41);
+}
+
+// The tag services journal as top-level calls: a refused tag flag still writes its exit block with the
+// caller's walk_flag and a null result; the exit counts include the rtn_err line.
+TEST(DMPointTags, TagServicesJournalTheirLines)
+{
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+    DS_dmod* model = ptsTestModel();
+    const std::string path = KORUniqueTempFile("journal-tag-services.txt");
+    int rtn = 0;
+    DM_journal_on(rtn, const_cast<char*>(path.c_str()), 0);
+    const size_t start = dmJournalFileText(path).size();
+    int walk = 7;
+    EXPECT_EQ(DM_parse_tag_flag(rtn, model, 0, walk), nullptr);
+    EXPECT_EQ(rtn, -152);
+    DM_set_tag_count(rtn, model, 40);
+    EXPECT_EQ(DM_assign_next_tag(rtn, model), 41);
+    int count = 0;
+    int* summary = nullptr;
+    DM_get_tag_summary(rtn, model, count, summary);
+    const std::string m = std::to_string(reinterpret_cast<long>(model));
+    EXPECT_EQ(dmJournalFileText(path).substr(start), "\n >>>Calling entry DM_parse_tag_flag with 2 input arg values : \n"
+                                    "    int tag_flag = 0\n"
+                                    "    DS_dmod * dmod = " + m + "\n"
+                                    " <<<Exiting entry DM_parse_tag_flag with 2 output arg values : \n"
+                                    "    int rtn_err = -152\n"
+                                    "    int walk_flag = 7\n"
+                                    "    Returning      DS_dmod *  = 0\n"
+                                    "\n"
+                                    "\n >>>Calling entry DM_set_tag_count with 2 input arg values : \n"
+                                    "    DS_dmod * dmod = " + m + "\n"
+                                    "    int tag_count = 40\n"
+                                    " <<<Exiting entry DM_set_tag_count with 1 output arg values : \n"
+                                    "    int rtn_err = 0\n"
+                                    "\n"
+                                    "\n >>>Calling entry DM_assign_next_tag with 1 input arg values : \n"
+                                    "    DS_dmod * dmod = " + m + "\n"
+                                    " <<<Exiting entry DM_assign_next_tag with 1 output arg values : \n"
+                                    "    int rtn_err = 0\n"
+                                    "    Returning      int  = 41\n"
+                                    "\n"
+                                    "\n >>>Calling entry DM_get_tag_summary with 1 input arg values : \n"
+                                    "    DS_dmod * dmod = " + m + "\n"
+                                    " <<<Exiting entry DM_get_tag_summary with 3 output arg values : \n"
+                                    "    int rtn_err = 0\n"
+                                    "    int tag_count = 4\n"
+                                    "    int array tag_summary sized[8] = [ 2, 12, -1, 0, -1, 0, -1, 0 ]\n"
+                                    "\n");
+    DM_free(summary);
+    DM_delete_dmod(rtn, model);
+  });
 }
 
 TEST(DMPointTags, BadInputTable)

@@ -2,9 +2,11 @@
 #define KORKnotVector_h
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class KORMathPolynomX;
+class KORNurbsKnotSequence;
 
 // Knot vector of a B-spline or NURBS basis: degree, distinct knot values with their multiplicities,
 // periodicity, and the polynomial form of the basis on each arc, computed on demand and cached.
@@ -13,8 +15,8 @@ class KORMathPolynomX;
 // callers see arc c - index offset. Pole ranks are 1-based. A periodic vector repeats itself by
 // whole periods T = last knot - first knot; its virtual knot, arc and pole indices wrap.
 //
-// The search cursor and the basis cache change inside const queries: a knot vector is used by one
-// thread at a time.
+// The search cursor, the basis cache and the flattened sequence change inside const queries: a knot
+// vector is used by one thread at a time.
 class KORKnotVector
 {
 public:
@@ -102,6 +104,10 @@ public:
   // The whole cache, arc after arc, degree + 1 entries per arc.
   const KORMathPolynomX* const* GetPolynomialBasisForAllArcs() const;
 
+  // The flattened knot sequence that the NURBS forms evaluate on, built at the first call and kept
+  // until the vector changes.
+  const KORNurbsKnotSequence& GetKnotSequence() const;
+
   void FirstVertexForOneArc(const long& iArc, long& oFirstVertex) const;
   void ArcsDependingOnOneVertex(const long& iVertex, long& oFirstArc, long& oLastArc) const;
   // Greville abscissa of a pole.
@@ -172,6 +178,8 @@ private:
   // until computed. Empty when absent.
   mutable std::vector<short> _arcComputed;
   mutable std::vector<KORMathPolynomX*> _basis;
+  // Flattened sequence, null until asked for and after every change.
+  mutable std::unique_ptr<const KORNurbsKnotSequence> _sequence;
 };
 
 #endif

@@ -197,10 +197,11 @@ private:
   // Replaces the content from raw arrays, the knot vector copied with its offset moved here.
   void Fill(const KORMathPoint* iPoles, long iIsRational, const KORKnotVector& iKnotVector, long iDimension,
             long iNbForms, const double* iWeights);
-  // Derivatives up to the second of the homogeneous coordinates of the forms [iFirstForm, iEndForm)
-  // at a parameter of a span, into oValues (3 orders x forms x 4: x, y, z, w).
-  void EvalHomogeneous(const KORNurbsKnotSequence& iSequence, long iSpan, double iParameter, long iFirstForm,
-                       long iEndForm, std::vector<double>& oValues) const;
+  // Derivatives up to order iOrders (at most 2) of the homogeneous coordinates of form iForm (from 0)
+  // on a span, from the values and derivatives of its basis functions (orders x (degree + 1)), into
+  // oValues (3 orders x 4: x, y, z, w; zero above iOrders).
+  void EvalHomogeneous(const KORNurbsKnotSequence& iSequence, long iSpan, const double* iBasis, long iOrders,
+                       long iForm, double oValues[3][4]) const;
   // Cartesian evaluation of the forms [iFirstForm, iEndForm) as Eval describes it.
   void EvalForms(double iLocal, long iArc, long iFirstForm, long iEndForm, const KORCrvEvalCommand& iCommand,
                  double* oPoint, double* oFirstDeriv, double* oSecondDeriv) const;

@@ -2,6 +2,7 @@
 
 #include "KORGeoThrow.h"
 #include "KORMathConstants.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 #include "KORTOVOutput.h"
 #include "KnotVectors/KORKnotVectorLimits.h"
 
@@ -168,6 +169,7 @@ void KORKnotVector::Validate(const Definition& iDefinition)
 
 void KORKnotVector::Commit(Definition&& iDefinition)
 {
+  _sequence.reset();
   if (iDefinition.degree != _degree || static_cast<long>(iDefinition.knots.size()) != _nbKnots)
     FreeCache();
   _degree = static_cast<short>(iDefinition.degree);
@@ -270,6 +272,13 @@ KORKnotVector::~KORKnotVector()
   FreeCache();
 }
 
+const KORNurbsKnotSequence& KORKnotVector::GetKnotSequence() const
+{
+  if (!_sequence)
+    _sequence = std::make_unique<const KORNurbsKnotSequence>(*this);
+  return *_sequence;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Accessors
 
@@ -342,6 +351,7 @@ void KORKnotVector::SetKnotValue(const long& iKnotRank, const double& iValue)
   const bool clearOfNext = index + 1 == _knots.size() || _knots[index + 1] - iValue >= KOREpsilon;
   if (!clearOfPrevious || !clearOfNext)
     KORGeoThrowInputError(0x20020, "KnotValues in KORKnotVector::SetKnotValue");
+  _sequence.reset();
   _knots[index] = iValue;
   _isUniform = 0;
   MarkArcsAroundKnotStale(static_cast<long>(index));
@@ -364,6 +374,7 @@ void KORKnotVector::SetKnotMultiplicity(const long& iKnotRank, const long& iMult
   if (nbPoles > kMaxPoles)
     KORGeoThrowInputError(0x20004, "ControlPointsCount in KORKnotVector ", kMaxPoles);
 
+  _sequence.reset();
   _multiplicities[static_cast<size_t>(index)] = iMultiplicity;
   if (bothEnds)
     _multiplicities[static_cast<size_t>(last)] = iMultiplicity;

@@ -4,7 +4,7 @@
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
 #include "KORMathVector.h"
-#include "KORNurbsKnotSequence.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,33 +13,33 @@ namespace
 {
 // Values per form and derivative order in the homogeneous evaluation: x, y, z, w.
 constexpr size_t kHomogeneous = 4;
+// Degrees whose basis work fits in buffers on the stack; higher ones take the heap.
+constexpr long kStackDegree = 11;
+constexpr size_t kStackBasis = 3 * static_cast<size_t>(kStackDegree + 1);
+constexpr size_t kStackScratch = static_cast<size_t>((kStackDegree + 1) * (kStackDegree + 1) + 4 * (kStackDegree + 1));
 } // namespace
 
-void KORMathNurbsMultiForm::EvalHomogeneous(const KORNurbsKnotSequence& iSequence, long iSpan, double iParameter,
-                                            long iFirstForm, long iEndForm, std::vector<double>& oValues) const
+void KORMathNurbsMultiForm::EvalHomogeneous(const KORNurbsKnotSequence& iSequence, long iSpan, const double* iBasis,
+                                            long iOrders, long iForm, double oValues[3][4]) const
 {
   const long degree = iSequence.Degree();
-  std::vector<double> basis;
-  iSequence.BasisDerivatives(iSpan, iParameter, 2, basis);
-  const size_t nbForms = static_cast<size_t>(iEndForm - iFirstForm);
   const size_t size = static_cast<size_t>(degree + 1);
-  oValues.assign(3 * nbForms * kHomogeneous, 0.0);
+  const size_t orders = static_cast<size_t>(iOrders) + 1;
+  for (size_t order = 0; order < 3; ++order)
+    for (size_t c = 0; c < kHomogeneous; ++c)
+      oValues[order][c] = 0.0;
   for (long r = 0; r <= degree; ++r)
   {
     const size_t pole = static_cast<size_t>(iSequence.RealPole(iSpan - degree + r));
-    for (long form = iFirstForm; form < iEndForm; ++form)
+    const size_t index = pole * static_cast<size_t>(_nbForms) + static_cast<size_t>(iForm);
+    const double weight = _isRational ? _weights[index] : 1.0;
+    const double row[kHomogeneous] = {weight * _poles[index].GetX(), weight * _poles[index].GetY(),
+                                      weight * _poles[index].GetZ(), weight};
+    for (size_t order = 0; order < orders; ++order)
     {
-      const size_t index = pole * static_cast<size_t>(_nbForms) + static_cast<size_t>(form);
-      const double weight = _isRational ? _weights[index] : 1.0;
-      const double row[kHomogeneous] = {weight * _poles[index].GetX(), weight * _poles[index].GetY(),
-                                        weight * _poles[index].GetZ(), weight};
-      for (size_t order = 0; order < 3; ++order)
-      {
-        const double factor = basis[order * size + static_cast<size_t>(r)];
-        double* value = oValues.data() + (order * nbForms + static_cast<size_t>(form - iFirstForm)) * kHomogeneous;
-        for (size_t c = 0; c < kHomogeneous; ++c)
-          value[c] += factor * row[c];
-      }
+      const double factor = iBasis[order * size + static_cast<size_t>(r)];
+      for (size_t c = 0; c < kHomogeneous; ++c)
+        oValues[order][c] += factor * row[c];
     }
   }
 }
@@ -50,7 +50,7 @@ void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm,
 {
   if (!_knotVector)
     Refuse(__FILE__, __LINE__);
-  const KORNurbsKnotSequence sequence(*_knotVector);
+  const KORNurbsKnotSequence& sequence = _knotVector->GetKnotSequence();
   const std::vector<double>& knots = sequence.Knots();
   const long nbArcs = sequence.ArcCount();
   // Internal arc and period of the caller's arc; a clamped vector refuses arcs it does not have.
@@ -85,15 +85,34 @@ void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm,
     span = sequence.SpanOf(parameter);
   }
 
-  std::vector<double> values;
-  EvalHomogeneous(sequence, span, parameter, iFirstForm, iEndForm, values);
-  const size_t nbForms = static_cast<size_t>(iEndForm - iFirstForm);
-  const size_t dimension = static_cast<size_t>(std::clamp(_dimension, 1L, 3L));
-  for (size_t form = 0; form < nbForms; ++form)
+  // The basis work of usual degrees stays on the stack: no allocation per evaluation.
+  const long degree = sequence.Degree();
+  double basisOnStack[kStackBasis];
+  double scratchOnStack[kStackScratch];
+  std::vector<double> onHeap;
+  double* basis = basisOnStack;
+  double* scratch = scratchOnStack;
+  if (degree > kStackDegree)
   {
-    const double* a0 = values.data() + form * kHomogeneous;
-    const double* a1 = values.data() + (nbForms + form) * kHomogeneous;
-    const double* a2 = values.data() + (2 * nbForms + form) * kHomogeneous;
+    const size_t basisSize = 3 * static_cast<size_t>(degree + 1);
+    onHeap.resize(basisSize + KORNurbsKnotSequence::BasisScratchSize(degree));
+    basis = onHeap.data();
+    scratch = basis + basisSize;
+  }
+  // Only the orders asked for: each order's basis values are the same whatever the orders above it.
+  const bool second = iCommand.IsSetToEvalSecondDeriv() && oSecondDeriv;
+  const bool first = second || (iCommand.IsSetToEvalFirstDeriv() && oFirstDeriv);
+  const long orders = second ? 2 : (first ? 1 : 0);
+  sequence.BasisDerivatives(span, parameter, orders, basis, scratch);
+
+  const size_t dimension = static_cast<size_t>(std::clamp(_dimension, 1L, 3L));
+  for (long form = iFirstForm; form < iEndForm; ++form)
+  {
+    double values[3][kHomogeneous];
+    EvalHomogeneous(sequence, span, basis, orders, form, values);
+    const double* a0 = values[0];
+    const double* a1 = values[1];
+    const double* a2 = values[2];
     // Quotient rule on the homogeneous coordinates (w = 1 and w' = w'' = 0 without weights).
     const double w = a0[3];
     for (size_t c = 0; c < dimension; ++c)
@@ -101,7 +120,7 @@ void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm,
       const double point = a0[c] / w;
       const double first = (a1[c] - a1[3] * point) / w;
       const double second = (a2[c] - 2.0 * a1[3] * first - a2[3] * point) / w;
-      const size_t out = form * dimension + c;
+      const size_t out = static_cast<size_t>(form - iFirstForm) * dimension + c;
       if (iCommand.IsSetToEvalPoint() && oPoint)
         oPoint[out] = point;
       if (iCommand.IsSetToEvalFirstDeriv() && oFirstDeriv)

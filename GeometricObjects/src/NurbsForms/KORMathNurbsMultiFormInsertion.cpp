@@ -3,7 +3,7 @@
 #include "FreeFormNurbs/KORFrFFormTools.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
-#include "KORNurbsKnotSequence.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 #include "KORNurbsPoleRows.h"
 
 #include <algorithm>

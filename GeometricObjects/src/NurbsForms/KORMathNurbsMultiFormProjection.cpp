@@ -6,7 +6,7 @@
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
-#include "KORNurbsKnotSequence.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 #include "KORNurbsPolynomials.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "FreeFormNurbs/KORFrFFormTools.h"
 #include "KORKnotVector.h"
-#include "NurbsForms/KORNurbsKnotSequence.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 
 #include <algorithm>
 #include <utility>

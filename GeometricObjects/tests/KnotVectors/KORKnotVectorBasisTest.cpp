@@ -1,4 +1,5 @@
 #include "KORKnotVector.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 #include "Support/KORKnotVectorTestTools.h"
 #include "KORMathPolynomX.h"
 
@@ -236,8 +237,19 @@ TEST(KORKnotVectorBasis, ChangesRecomputeTheArcsTheyTouch)
     SCOPED_TRACE(c.name);
     KORKnotVector vector = c.start.Build();
     vector.GetPolynomialBasisForAllArcs();
+    vector.GetKnotSequence();
     c.change(vector);
     ExpectSameBasis(vector, c.end.Build());
+    // The kept flattened sequence is the changed vector's too.
+    const KORKnotVector fresh = c.end.Build();
+    const KORNurbsKnotSequence expected(fresh);
+    const KORNurbsKnotSequence& kept = vector.GetKnotSequence();
+    EXPECT_EQ(kept.Knots(), expected.Knots());
+    EXPECT_EQ(kept.Multiplicities(), expected.Multiplicities());
+    EXPECT_EQ(kept.PoleCount(), expected.PoleCount());
+    EXPECT_EQ(kept.Degree(), expected.Degree());
+    for (long i = -2 * expected.Degree(); i < expected.PoleCount() + 3 * expected.Degree(); ++i)
+      EXPECT_EQ(kept.At(i), expected.At(i)) << i;
   }
 }
 

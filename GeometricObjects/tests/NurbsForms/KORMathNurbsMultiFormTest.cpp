@@ -17,11 +17,12 @@
 #include "KORNurbsCurve.h"
 #include "Support/KORNurbsFormTestTools.h"
 #include "KORNurbsSurface.h"
-#include "NurbsForms/KORNurbsKnotSequence.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 #include "KORParameterizationOption.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -237,6 +238,57 @@ TEST(KORMathNurbsMultiForm, EvaluationMatchesTheBasisRecursion)
         EXPECT_NEAR(all[static_cast<size_t>(f * dimension + c)], expected[0][static_cast<size_t>(c)], kExact);
     }
   }
+}
+
+TEST(KORMathNurbsMultiForm, EvaluationOfEveryDegreeMatchesTheBasisRecursion)
+{
+  // Degrees on both sides of what the evaluation's stack buffers hold (11), rational and two forms,
+  // poles on a tilted wave off the origin, two arcs with an inner knot of multiplicity 2 (1 at degree 1).
+  for (long degree = 1; degree <= 14; ++degree)
+  {
+    SCOPED_TRACE(degree);
+    const long inner = std::min(2L, degree);
+    KORSplineData data = {degree, {1.5, 2.25, 4.0}, {degree + 1, inner, degree + 1}, 2, {}};
+    const long poles = degree + 1 + inner;
+    for (long i = 0; i < poles; ++i)
+      for (long f = 0; f < 2; ++f)
+      {
+        const double s = 0.7 * static_cast<double>(i) + 0.3 * static_cast<double>(f);
+        data.poles.push_back({3.0 + 0.8 * s + 0.2 * std::sin(s), -2.0 + 0.6 * s - 0.5 * std::cos(1.3 * s),
+                              1.0 + 0.3 * s + 0.4 * std::sin(2.1 * s)});
+        data.weights.push_back(1.0 + 0.25 * std::sin(1.7 * s) * std::sin(1.7 * s));
+      }
+    std::unique_ptr<KORMathNurbsMultiForm> form = data.Build();
+    KORExpectSameForms(*form, data, kExact);
+  }
+}
+
+TEST(KORMathNurbsMultiForm, EvaluationFollowsChangesOfTheKnotVector)
+{
+  // Evaluated first (its knot sequence kept), then changed: each change is seen at once.
+  std::unique_ptr<KORMathNurbsMultiForm> form = kCubicTwoForms.Build();
+  KORExpectSameForms(*form, kCubicTwoForms, kExact);
+
+  form->ChangeParametricSpace(-1.0, 5.0);
+  KORSplineData moved = kCubicTwoForms;
+  for (double& knot : moved.knots)
+    knot = -1.0 + 6.0 * (knot - kCubicTwoForms.knots.front()) / (kCubicTwoForms.knots.back() - kCubicTwoForms.knots.front());
+  KORExpectSameForms(*form, moved, kExact);
+
+  // Assigned from another form on other knots, into the same knot vector object.
+  std::unique_ptr<KORMathNurbsMultiForm> other = kCubicTwoForms.Build();
+  other->KnotInsertion(1.1, 2);
+  *form = *other;
+  for (long f = 1; f <= 2; ++f)
+    for (double u : {-1.0, 0.3, 1.1, 1.4, 2.9})
+    {
+      const auto expected = KORFormEvalAt(*other, f, u);
+      const auto actual = KORFormEvalAt(*form, f, u);
+      for (size_t k = 0; k < 3; ++k)
+        for (size_t c = 0; c < 3; ++c)
+          EXPECT_EQ(actual[k][c], expected[k][c]);
+    }
+  KORExpectSameForms(*form, kCubicTwoForms, kExact);
 }
 
 TEST(KORMathNurbsMultiForm, EvaluationAtArcEndsTakesTheArcsOwnSide)

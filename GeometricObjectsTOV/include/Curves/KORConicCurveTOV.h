@@ -40,6 +40,10 @@ public:
   using Base::GetMaxLimits;
   void GetMaxLimits(KORCrvLimits& oLimits) const override;
   unsigned char IsClosed() const override;
+  // A global value brought by whole turns into the maximum limits, as for any closed curve, without
+  // building the limits.
+  using Base::CreateParam;
+  void CreateParam(double iGlobalValue, KORCrvParam& oParam) const override;
   // The angle of the point: 3 where it is undefined (the parameter unchanged), 2 on the seam of the
   // maximum limits, else 1.
   KORCurve::KORSolutionDiagnostic GetParam(const KORMathPoint& iPoint, KORCrvParam& oParam) const override;

@@ -66,6 +66,19 @@ unsigned char KORConicCurveTOV<Curve, Data>::IsClosed() const
 }
 
 template <class Curve, class Data>
+void KORConicCurveTOV<Curve, Data>::CreateParam(double iGlobalValue, KORCrvParam& oParam) const
+{
+  double low = 0.0;
+  double high = 0.0;
+  ComputeMaxAngles(_data.start, _data.end, Period(), low, high);
+  double value = iGlobalValue;
+  // A value inside the limits stays as it is; the window's shift (and its checks) for the others.
+  if (!(value >= low && value <= high))
+    ComputeAngle(value, low, high - low, value);
+  oParam = this->MakeParam(value);
+}
+
+template <class Curve, class Data>
 KORCurve::KORSolutionDiagnostic KORConicCurveTOV<Curve, Data>::GetParam(const KORMathPoint& iPoint,
                                                                         KORCrvParam& oParam) const
 {

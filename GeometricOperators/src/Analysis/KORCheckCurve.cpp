@@ -1,5 +1,6 @@
 #include "KORCheckCurve.h"
 
+#include "Analysis/KORCurveSquareSpeed.h"
 #include "Confusions/KORConfusionBuilders.h"
 #include "Frame/KORCurveKinds.h"
 #include "KORConfusionPtOnCrvPtOnCrv.h"
@@ -33,6 +34,9 @@ namespace
 {
 // Curves of an edge curve farther apart than this, and than the edge curve's declared gap, are bad.
 constexpr double kLargestAcceptedGap = 0.1;
+// A constant speed known in closed form clears the tangent check only this far above the threshold,
+// clear of the round-off by which the minimisation's own evaluation may differ.
+constexpr double kClosedFormSpeedMargin = 1e-6;
 
 // A point made for the time of a nested check, removed from its factory on every exit.
 class TemporaryPoint
@@ -153,6 +157,10 @@ void KORCheckCurve::CheckTangent(const KORCurve* iCurve, const KORCrvLimits& iLi
                                  Findings& ioFindings) const
 {
   const double squareTolerance = iTolerance * iTolerance;
+  double constantSquare = 0.0;
+  if (KORConstantSquareSpeed(iCurve, iLimits, constantSquare) &&
+      constantSquare > squareTolerance * (1.0 + kClosedFormSpeedMargin))
+    return;
   const KORMathAttrDoubleValue limitValue(AttrFunctionXLimitValue, squareTolerance);
   const KORMathAttrString absolute(AttrFunctionXAbsoluteExtremum, 1);
   const KORMathAttrString discretization(AttrFunctionXDiscretizationMethod, 1);

@@ -11,6 +11,8 @@ KORFunctionIntersectionSurSur::KORFunctionIntersectionSurSur(const KORMathFuncti
   : KORMathImplicitSystem(4)
   , _first{iFirst[0], iFirst[1], iFirst[2]}
   , _second{iSecond[0], iSecond[1], iSecond[2]}
+  , _firstTriple(_first)
+  , _secondTriple(_second)
   , _squareNull(iNull != 0.0 ? iNull * iNull : KOREpsg)
   , _squareEquality(iEquality * iEquality)
 {
@@ -21,6 +23,8 @@ KORFunctionIntersectionSurSur::KORFunctionIntersectionSurSur(const KORFunctionIn
   : KORMathImplicitSystem(iOther)
   , _first{iOther._first[0], iOther._first[1], iOther._first[2]}
   , _second{iOther._second[0], iOther._second[1], iOther._second[2]}
+  , _firstTriple(iOther._firstTriple)
+  , _secondTriple(iOther._secondTriple)
   , _squareNull(iOther._squareNull)
   , _squareEquality(iOther._squareEquality)
 {
@@ -32,8 +36,9 @@ KORFunctionIntersectionSurSur::~KORFunctionIntersectionSurSur() = default;
 void KORFunctionIntersectionSurSur::ReadJets(const double* iX, long iMask, KORSurfacePointJet& oFirst,
                                              KORSurfacePointJet& oSecond) const
 {
-  oFirst.Read(_first, iX[0], iX[1], iMask);
-  oSecond.Read(_second, iX[2], iX[3], iMask);
+  const long mask = KORDistanceCoordinateMask(iMask);
+  _firstTriple.Eval(iX[0], iX[1], mask, oFirst.p, oFirst.u, oFirst.v, oFirst.uu, oFirst.uv, oFirst.vv);
+  _secondTriple.Eval(iX[2], iX[3], mask, oSecond.p, oSecond.u, oSecond.v, oSecond.uu, oSecond.uv, oSecond.vv);
 }
 
 void KORFunctionIntersectionSurSur::Eval(const double* iX, double* oF) const

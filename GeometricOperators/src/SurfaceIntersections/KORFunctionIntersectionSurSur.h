@@ -1,6 +1,7 @@
 #ifndef KORFunctionIntersectionSurSur_h
 #define KORFunctionIntersectionSurSur_h
 
+#include "KORMathCoordinateTriple.h"
 #include "KORMathImplicitSystem.h"
 
 #include <memory>
@@ -48,6 +49,9 @@ private:
 
   const KORMathFunctionXY* _first[3];
   const KORMathFunctionXY* _second[3];
+  // The same functions read a surface at a time (one cosine and sine per angle where they share it).
+  KORMathCoordinateTriple _firstTriple;
+  KORMathCoordinateTriple _secondTriple;
   double _squareNull;
   double _squareEquality;
   std::unique_ptr<KORMathSystemSpecialPoints> _singularSystem;

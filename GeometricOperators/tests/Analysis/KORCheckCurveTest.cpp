@@ -1,4 +1,10 @@
+#include "Analysis/KORCurveSquareSpeed.h"
 #include "KORCheckCurve.h"
+#include "KORCylinder.h"
+#include "KOREquationSquareNormDerivCrv.h"
+#include "KORPLine.h"
+#include "KORPlane.h"
+#include "KORSphere.h"
 #include "KORConfusionPtOnCrvPtOnCrv.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
@@ -337,4 +343,76 @@ TEST(KORCheckCurve, TheLibraryPointConfusionServesTheRun)
     container.Factory()->CreateLine(KORMathPoint(0.0, 0.0, 0.0), KORMathPoint(10.0, 0.0, 0.0));
   KORCheckCurve check(container.Factory(), line);
   ExpectFindings(RunCheck(check), {});
+}
+
+// The speed of a p-line on a plane or a cylinder is one number, read off in closed form: it agrees with
+// the speed the minimisation evaluates all along the curve, on surfaces tilted off the origin, and
+// the check reports a null tangent exactly when that number is below the squared resolution (short
+// p-lines fall back to the minimisation). Other surfaces have no closed form.
+TEST(KORCheckCurve, PLinesOfConstantSpeedAgreeWithTheMinimisation)
+{
+  KOROperatorTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const double resolution = container.Resolution();
+  KORSurface* plane = container.Plane(KORMathPoint(3.0, -2.0, 5.0), KORMathVector(1.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0));
+  KORSurface* cylinder =
+    container.Cylinder(KOROperatorTestContainer::TiltedAxis(KORMathPoint(1.0, 2.0, -3.0), 0.7), 2.5);
+  KORSurface* sphere = container.Sphere(KORMathPoint(-1.0, 4.0, 2.0), 3.0);
+  struct SpeedCase
+  {
+    const char* name;
+    KORSurface* surface;
+    double du, dv;
+    bool closedForm;
+  };
+  // Directions in the parameter plane: along u, along v, slanted (a helix on the cylinder); lengths
+  // in 3D from far above the resolution to just around it.
+  const SpeedCase cases[] = {
+    {"plane, along u", plane, 1.0, 0.0, true},       {"plane, slanted", plane, 0.6, -0.8, true},
+    {"cylinder, a circle", cylinder, 1.0, 0.0, true}, {"cylinder, a ruling", cylinder, 0.0, 1.0, true},
+    {"cylinder, a helix", cylinder, 0.7, 0.3, true},  {"sphere, slanted", sphere, 0.3, 0.2, false},
+  };
+  for (const SpeedCase& item : cases)
+    for (const double scale : {2.0, 1.1e-3, 0.9e-3})
+    {
+      SCOPED_TRACE(testing::Message() << item.name << ", scale " << scale);
+      KORSurLimits limits;
+      item.surface->GetLimits(limits);
+      double lowU = 0.0, lowV = 0.0, highU = 0.0, highV = 0.0;
+      limits.GetExtremities(lowU, lowV, highU, highV);
+      const KORSurParam start(lowU + 0.3 * (highU - lowU), lowV + 0.4 * (highV - lowV),
+                              item.surface->GetParamReference());
+      // The direction scaled so that the 3D length is about the scale.
+      KORMathVector su, sv;
+      item.surface->EvalFirstDeriv(start, su, sv);
+      const double unit = (item.du * su + item.dv * sv).Norm();
+      const double k = scale / unit;
+      const KORSurParam end(start.GetParamU() + k * item.du, start.GetParamV() + k * item.dv,
+                            item.surface->GetParamReference());
+      KORPLine* line = factory->CreatePLine(start, end, item.surface);
+      KORCrvLimits lineLimits;
+      line->GetLimits(lineLimits);
+      double square = -1.0;
+      ASSERT_EQ(KORConstantSquareSpeed(line, lineLimits, square), item.closedForm);
+      if (!item.closedForm)
+        continue;
+      const KOREquationSquareNormDerivCrv speed(line);
+      for (int i = 0; i <= 10; ++i)
+      {
+        const double t = lineLimits.GetLowParam() + 0.1 * i * (lineLimits.GetHighParam() - lineLimits.GetLowParam());
+        EXPECT_NEAR(square, speed.Eval(t), 1e-10 * square) << "at " << t;
+      }
+      CheckCurveWithConfusion check(factory, line);
+      const CurveCheckOutcome outcome = RunCheck(check);
+      bool nullTangent = false;
+      for (const CurveFinding& finding : outcome.findings)
+        if (finding.key == "GeoObIntNullTangentCurve")
+        {
+          nullTangent = true;
+          ASSERT_TRUE(finding.parameter.has_value());
+          EXPECT_GE(*finding.parameter, lineLimits.GetLowParam() - 1e-9);
+          EXPECT_LE(*finding.parameter, lineLimits.GetHighParam() + 1e-9);
+        }
+      EXPECT_EQ(nullTangent, square < resolution * resolution);
+    }
 }

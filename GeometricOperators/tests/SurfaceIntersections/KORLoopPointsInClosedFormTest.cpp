@@ -76,7 +76,8 @@ double TurnRate(const KORSurface& iSurface, const KORMathInterval2D& iBox, const
 
 // An implicit quadric along a cylinder or a cone: wherever the closed form claims the loop points, they
 // are those of the square solver with the options of the returning-point search (same count, within
-// 1e-10); it claims every case whose points are regular, and none where the loops meet at singular points.
+// 1e-10, and within the solver's 1e-8 where two branches of the loop curve cross); it claims every case,
+// the loops of equal cylinders crossing too.
 TEST(KORLoopPointsInClosedForm, AgreesWithTheSquareSolverOnQuadricsAlongCylindersAndCones)
 {
   KOROperatorTestContainer container;
@@ -98,14 +99,14 @@ TEST(KORLoopPointsInClosedForm, AgreesWithTheSquareSolverOnQuadricsAlongCylinder
     KORSurface* implicit;
     KORSurface* parametric;
     KORMathAxis parametricAxis;
-    bool regular;
+    bool claimed;
     long points;
   };
   const Case cases[] = {
     {"cylinders of radii 1 and 0.6", unitAlongZ, container.Cylinder(alongX, 0.6), alongX, true, 0},
     {"cylinders of radii 1 and 0.7, offset", unitAlongZ, container.Cylinder(tiltedX, 0.7), tiltedX, true, 4},
     {"cylinders of radii 1 and 1.4", unitAlongZ, container.Cylinder(alongX, 1.4), alongX, true, 4},
-    {"cylinders of equal radii", unitAlongZ, container.Cylinder(alongX, 1.), alongX, false, 0},
+    {"cylinders of equal radii", unitAlongZ, container.Cylinder(alongX, 1.), alongX, true, 5},
     {"sphere along a cylinder", sphere, container.Cylinder(tiltedX, 0.5), tiltedX, true, 0},
     {"cone along a cylinder", coneAlongZ, container.Cylinder(alongX, 0.5), alongX, true, 3},
     {"cylinder along a cone", unitAlongZ, factory->CreateCone(alongX, 0.4, 1.3, 0., 2. * M_PI, -1., 2.), alongX,
@@ -121,7 +122,7 @@ TEST(KORLoopPointsInClosedForm, AgreesWithTheSquareSolverOnQuadricsAlongCylinder
     const bool claimed = KORMathLoopPointsInClosedForm(*loop.system, KORSystemInitLoopSurImpSur::K,
                                                        TurnRate(*test.parametric, loop.box, test.parametricAxis),
                                                        loop.box, closed);
-    EXPECT_EQ(claimed, test.regular);
+    EXPECT_EQ(claimed, test.claimed);
     KORMathSetOfPointsND searched(2);
     loop.system->Solve(loop.box, searched, &options);
     if (!claimed)
@@ -132,9 +133,61 @@ TEST(KORLoopPointsInClosedForm, AgreesWithTheSquareSolverOnQuadricsAlongCylinder
     ASSERT_EQ(closed.GetNumberOfPoints(), searched.GetNumberOfPoints());
     EXPECT_EQ(closed.GetNumberOfPoints(), test.points);
     for (long k = 0; k < closed.GetNumberOfPoints(); ++k)
+    {
+      const double* x = closed.GetPoint(k);
+      double f = 0.0, fu = 0.0, fv = 0.0;
+      loop.system->EvalF(x[0], x[1], 0x3, &f, &fu, &fv, nullptr, nullptr, nullptr);
+      const double tolerance = std::hypot(fu, fv) < 1e-6 ? 1e-8 : 1e-10;
       for (int i = 0; i < 2; ++i)
-        EXPECT_NEAR(closed.GetPoint(k)[i], searched.GetPoint(k)[i], 1e-10) << k;
+        EXPECT_NEAR(x[i], searched.GetPoint(k)[i], tolerance) << k;
+    }
   }
+}
+
+// Two cylinders of one radius on crossing axes, in a tilted frame off the origin: their loops cross where
+// both normals lie along the common perpendicular of the axes, at the radius from each axis. The closed
+// form gives those crossings exactly, with the regular loop points of the search.
+TEST(KORLoopPointsInClosedForm, FindsTheExactCrossingsOfEqualCylinders)
+{
+  KOROperatorTestContainer container;
+  const KORMathPoint origin(0.3, -0.7, 1.1);
+  KORMathVector tilt1(1., 0.2, -0.1), tilt2(-0.2, 1., 0.3);
+  tilt1.Normalize();
+  tilt2 = tilt2 - (tilt2 * tilt1) * tilt1;
+  tilt2.Normalize();
+  const KORMathVector tilt3 = tilt1 ^ tilt2;
+  // The first axis along tilt3 through the origin, the second along tilt1 through the origin; the
+  // common perpendicular is tilt2.
+  KORSurface* first = container.Cylinder(KORMathAxis(origin, tilt1, tilt2, tilt3), 1.3);
+  KORSurface* second = container.Cylinder(KORMathAxis(origin, tilt2, tilt3, tilt1), 1.3);
+  LoopSystemOfPatch loop(*first, *second);
+  KORMathSetOfPointsND closed(2);
+  ASSERT_TRUE(KORMathLoopPointsInClosedForm(*loop.system, KORSystemInitLoopSurImpSur::K,
+                                            TurnRate(*second, loop.box, KORMathAxis(origin, tilt2, tilt3, tilt1)),
+                                            loop.box, closed));
+  const KORMathFunctionXY* xyz[3] = {nullptr, nullptr, nullptr};
+  second->GetEquation(1, 1, xyz[0], xyz[1], xyz[2]);
+  int crossings = 0;
+  for (long k = 0; k < closed.GetNumberOfPoints(); ++k)
+  {
+    const double* x = closed.GetPoint(k);
+    EXPECT_NEAR(loop.system->EvalF(x[0], x[1]), 0., 1e-12) << k;
+    EXPECT_NEAR(loop.system->EvalG(x[0], x[1]), 0., 1e-10) << k;
+    const KORMathPoint place(xyz[0]->Eval(x[0], x[1]), xyz[1]->Eval(x[0], x[1]), xyz[2]->Eval(x[0], x[1]));
+    for (const double side : {-1.3, 1.3})
+      if ((place - (origin + side * tilt2)).Norm() < 1e-6)
+      {
+        ++crossings;
+        EXPECT_LT((place - (origin + side * tilt2)).Norm(), 1e-12) << k;
+      }
+  }
+  // The second cylinder's seam runs through one crossing, at the side of its box: the other is inside.
+  EXPECT_EQ(crossings, 1);
+  const KORMathAttrString discretization(AttrDiscretizationMethod);
+  const KORMathAttrList options(discretization);
+  KORMathSetOfPointsND searched(2);
+  loop.system->Solve(loop.box, searched, &options);
+  EXPECT_EQ(closed.GetNumberOfPoints(), searched.GetNumberOfPoints());
 }
 
 // A wrong turn rate, or a surface along which the equation is no such polynomial, is refused.

@@ -4,6 +4,7 @@
 #include "KORMathMxNFullMatrix.h"
 #include "KORSurface.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -56,6 +57,17 @@ void KORChamferEquation::EvalJacobian(const double* iX, KORMathMxNFullMatrix* oJ
 {
   double values[3];
   Eval(iX, values, oJacobian);
+}
+
+void KORChamferEquation::EvalHessian(const double* iX, double* oHessians) const
+{
+  if (!_supports.AreFlat())
+  {
+    KORMathImplicitSystem::EvalHessian(iX, oHessians);
+    return;
+  }
+  const long n = GetDimension();
+  std::fill(oHessians, oHessians + (n - 1) * n * n, 0.0);
 }
 
 long KORChamferEquation::GetMarchingSense(long iSense, const double* iX, const double* iT) const

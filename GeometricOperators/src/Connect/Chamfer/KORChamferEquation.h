@@ -25,6 +25,8 @@ public:
   void Eval(const double* iX, double* oF, KORMathMxNFullMatrix* oJacobian) const override;
   void Eval(const double* iX, double* oF) const override;
   void EvalJacobian(const double* iX, KORMathMxNFullMatrix* oJacobian) const override;
+  // Between two planes the Jacobian is the same everywhere: the second derivatives are all zero.
+  void EvalHessian(const double* iX, double* oHessians) const override;
 
   // -1 when the tangent iT at iX runs against the wanted sense (1 or -1), +1 otherwise: the sense of
   // the velocity of the section's ends along N1 x N2, the unoriented normals.

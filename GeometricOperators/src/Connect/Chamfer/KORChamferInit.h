@@ -12,6 +12,7 @@
 class KORChamferInitSystem;
 class KORConnectTool;
 class KORCurve;
+class KORMath3x3Matrix;
 class KORMathIntervalND;
 class KORPCurve;
 class KORSurface;
@@ -20,7 +21,8 @@ class KORSurface;
 // kind) with one track bound to the p-curve, as points (u1, v1, t) when the curve lies on the second
 // surface (side 2), (t, u2, v2) otherwise. It holds a use of the surfaces' and of the curve's
 // equations while it lives (a curve must outlive its use here). A tool of another type has no system:
-// no start point.
+// no start point. Between two planes, on a p-line, the start system is affine: its root comes from one
+// linear solve, the search of the general system only confirming what that solve cannot decide.
 class KORChamferInit : public KORConnectInit
 {
 public:
@@ -44,6 +46,13 @@ public:
 
 private:
   KORMathIntervalND Box() const;
+  // The roots of the affine start system (two planes, a p-line) into the start points; false when the
+  // solve cannot decide them (a singular or ill-conditioned system, a root at the edge of the box).
+  bool RunAffine(const KORMathIntervalND& iBox);
+  // True when a singular affine start system (rank 2, iJacobian and iMiddleValues at the middle of
+  // the box) surely has no root.
+  bool NoAffineRoot(const KORMathIntervalND& iBox, const KORMath3x3Matrix& iJacobian,
+                    const double* iMiddleValues) const;
   void TakeCurve(KORPCurve* iCurve, const KORCrvLimits& iCurveLimits);
 
   KOREquationUse<KORSurface> _use1;
@@ -55,6 +64,8 @@ private:
   KORCrvLimits _curveLimits;
   long _side;
   std::unique_ptr<KORChamferInitSystem> _system;
+  // Both surfaces are planes.
+  bool _planes = false;
 };
 
 #endif

@@ -19,7 +19,8 @@ struct KORChamferJet
 };
 
 // The coordinate functions of the two supports (borrowed: whoever opened the equations keeps them
-// alive) with one normal evaluator each.
+// alive) with one normal evaluator each. A support of linear functions (a plane) has the same
+// derivatives everywhere, so its normal evaluator's answers are read once and kept.
 class KORChamferSupports
 {
 public:
@@ -35,10 +36,26 @@ public:
   KORMathVector PointAt(int iSupport, double iU, double iV) const;
 
   const KORMathFunctionXY* const* Functions(int iSupport) const { return _functions[iSupport]; }
+  // Both supports are planes whose normals are kept: the points move linearly, the normals not at all.
+  bool AreFlat() const { return _flat[0].kept && _flat[1].kept; }
 
 private:
+  // The answers of a plane's normal evaluator, alike at every (u, v).
+  struct FlatNormal
+  {
+    bool kept = false;
+    bool defined = false;
+    bool definedWithDerivatives = false;
+    KORMathVector normal;
+    KORMathVector normalWithDerivatives;
+    KORMathVector nu;
+    KORMathVector nv;
+  };
+  void KeepFlatNormal(int iSupport);
+
   const KORMathFunctionXY* _functions[2][3];
   KORMathNormal _normals[2];
+  FlatNormal _flat[2];
 };
 
 #endif

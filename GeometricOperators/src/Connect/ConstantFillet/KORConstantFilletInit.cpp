@@ -26,6 +26,14 @@
 #include <cmath>
 #include <cstring>
 
+namespace
+{
+// An affine init function: its middle value within this share of its end values of their mean, and
+// its values or its zero this share of the values (of the interval) away from 0 (from the ends).
+constexpr double kFilletAffineResidual = 1e-12;
+constexpr double kFilletAffineClear = 1e-9;
+} // namespace
+
 // The p-curve of a finder in its carrier's parameters, iso p-lines held at their constant value.
 struct KORFilletCarrierPath
 {
@@ -89,6 +97,10 @@ public:
     if ((iMask & OptionSecondDeriv) && oD2)
       *oD2 = EvalSecondDeriv(iT);
   }
+
+  // Along an iso-u p-line (straight in t) of a carrier ruled along v (a line of a cylinder) the
+  // centre moves linearly: f is affine in t.
+  bool IsAffine() const { return _path.isoKind == 1 && _carrier.IsRuledAlongV(); }
 
   void SetCarrierOffset(double iOffset) { _offset = iOffset; }
   void SetPath(const KORFilletCarrierPath& iPath) { _path = iPath; }
@@ -416,7 +428,8 @@ long KORConstantFilletInit::Run()
     if (!OffsetsMayMeet())
       return -1;
     KORMathSetOfPointsND zeros(1);
-    _function->Solve(KORMathInterval(low, high), zeros);
+    if (!(_function->IsAffine() && AffineZeros(low, high, zeros)))
+      _function->Solve(KORMathInterval(low, high), zeros);
     for (long k = 0; k < zeros.GetNumberOfPoints(); ++k)
     {
       const double t = zeros.GetPoint(k)[0];
@@ -441,6 +454,33 @@ long KORConstantFilletInit::Run()
   const double maxs[3] = {uMax, vMax, high};
   _system->Solve(KORMathIntervalND(3, mins, maxs), _inits);
   return 0;
+}
+
+bool KORConstantFilletInit::AffineZeros(double iLow, double iHigh, KORMathSetOfPointsND& ioZeros) const
+{
+  // An affine f: its values at the ends give its zero, checked at the middle and polished by one
+  // Newton step. A zero near an end, or an f too flat to tell, is left to the general search.
+  const double first = _function->Eval(iLow);
+  const double last = _function->Eval(iHigh);
+  const double scale = 1.0 + std::max(std::fabs(first), std::fabs(last));
+  if (!(std::fabs(_function->Eval(0.5 * (iLow + iHigh)) - 0.5 * (first + last)) <= kFilletAffineResidual * scale))
+    return false;
+  const double clear = kFilletAffineClear * scale;
+  if ((first > clear && last > clear) || (first < -clear && last < -clear))
+    return true;
+  if (!(std::fabs(first) > clear && std::fabs(last) > clear))
+    return false;
+  double t = iLow + (iHigh - iLow) * (first / (first - last));
+  double value = 0.0;
+  double slope = 0.0;
+  _function->Eval(t, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &value, &slope, nullptr);
+  if (slope != 0.0 && std::isfinite(slope))
+    t -= value / slope;
+  const double margin = kFilletAffineClear * (iHigh - iLow + 1.0);
+  if (!(t > iLow + margin && t < iHigh - margin))
+    return false;
+  ioZeros.AddPoint(&t);
+  return true;
 }
 
 bool KORConstantFilletInit::OffsetsMayMeet() const

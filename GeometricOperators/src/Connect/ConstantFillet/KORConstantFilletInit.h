@@ -11,6 +11,7 @@ class KORConstantFilletInitFunctionX;
 class KORConstantFilletInitSystem;
 class KORConstantFilletTool;
 class KORFilletSupportEquation;
+class KORMathSetOfPointsND;
 class KORPCurve;
 class KORSurface;
 
@@ -49,6 +50,8 @@ private:
   // Whether the offsets of the surface and of the p-curve's support along it may meet: their boxes
   // grown by the offsets overlap.
   bool OffsetsMayMeet() const;
+  // The zeros of an affine init function over [iLow, iHigh]: false when they need the general search.
+  bool AffineZeros(double iLow, double iHigh, KORMathSetOfPointsND& ioZeros) const;
   void ReleaseCurve();
   // The contact on the plane of the ball seen from the carrier at t, in the plane's parameters: false
   // outside the finder's limits.

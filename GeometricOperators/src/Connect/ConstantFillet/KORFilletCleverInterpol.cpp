@@ -120,13 +120,13 @@ double KORFilletCleverInterpol::SpanQuality(const double* iX0, const double* iD0
 
 bool KORFilletCleverInterpol::RefineLength(const double* iX0, const double* iD0, const double* iS0,
                                            const double* iX1, const double* iD1, const double* iS1, double& ioLength,
-                                           bool iFirst)
+                                           bool iFirst, const double* iMiddle)
 {
   const double h = kFilletLengthStep;
   const double length = ioLength;
   if (!(length > h))
     return false;
-  const double q = MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, length);
+  const double q = iMiddle ? *iMiddle : MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, length);
   const double plus = MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, length + h);
   const double minus = MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, length - h);
   const double first = (plus - minus) / (2.0 * h);
@@ -145,13 +145,14 @@ double KORFilletCleverInterpol::BestInterpol(const double* iX0, const double* iD
                                              double& oLength, long, long)
 {
   oLength = UnknownsChord(iX0, iX1);
-  if (MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, oLength) < 0.1 * _tolerance)
+  const double middle = MiddleQuality(iX0, iD0, iS0, iX1, iD1, iS1, oLength);
+  if (middle < 0.1 * _tolerance)
   {
     const double worst = SpanQuality(iX0, iD0, iS0, iX1, iD1, iS1, oLength, true);
     if (worst < _tolerance)
       return worst;
   }
-  if (RefineLength(iX0, iD0, iS0, iX1, iD1, iS1, oLength, true))
+  if (RefineLength(iX0, iD0, iS0, iX1, iD1, iS1, oLength, true, &middle))
     RefineLength(iX0, iD0, iS0, iX1, iD1, iS1, oLength, false);
   return SpanQuality(iX0, iD0, iS0, iX1, iD1, iS1, oLength, true);
 }

@@ -35,8 +35,9 @@ private:
                        const double* iS1, double iLength);
   double SpanQuality(const double* iX0, const double* iD0, const double* iS0, const double* iX1, const double* iD1,
                      const double* iS1, double iLength, bool iStop);
+  // iMiddle: the middle quality at ioLength when known (null: computed here).
   bool RefineLength(const double* iX0, const double* iD0, const double* iS0, const double* iX1, const double* iD1,
-                    const double* iS1, double& ioLength, bool iFirst);
+                    const double* iS1, double& ioLength, bool iFirst, const double* iMiddle = nullptr);
   double UnknownsChord(const double* iA, const double* iB) const;
 
   long _rateFirst;

@@ -2,18 +2,41 @@
 
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
+#include "KORMathSumXYs.h"
+#include "KORMathTrigonometricX.h"
 #include "KORProcOffsetSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
 constexpr long kFilletValueAndFirst = KORMathFunctionXY::OptionValue | KORMathFunctionXY::OptionFirstDeriv;
 constexpr long kFilletUpToSecond = kFilletValueAndFirst | KORMathFunctionXY::OptionSecondDeriv;
+// A point the normal evaluator finds regular beyond doubt: |Su ^ Sv| above this share of
+// |Su|^2 + |Sv|^2 (the evaluator's own share is far smaller).
+constexpr double kFilletClearlyRegular = 1e-6;
+
+// A sum of a function of u and a function of v, the function of u trigonometric: its terms.
+bool KORFilletTrigonometricSum(const KORMathFunctionXY* iFunction, const KORMathTrigonometricX*& oTurn,
+                               const KORMathFunctionX*& oAlongV)
+{
+  const char* name = iFunction ? iFunction->IsA() : nullptr;
+  if (!name || (std::strcmp(name, "KORMathSumXYs") != 0 && std::strcmp(name, "KORMathSumXYsDel") != 0))
+    return false;
+  const auto* sum = static_cast<const KORMathSumXYs*>(iFunction);
+  const KORMathFunctionX* alongU = sum->GetFunctionX();
+  if (!alongU || !sum->GetFunctionY() || std::strcmp(alongU->IsA(), "KORMathTrigonometricX") != 0)
+    return false;
+  oTurn = static_cast<const KORMathTrigonometricX*>(alongU);
+  oAlongV = sum->GetFunctionY();
+  return true;
+}
 } // namespace
 
 KORFilletSupportEquation::KORFilletSupportEquation(KORSurface* iSurface, bool iOwnEquation)
@@ -36,6 +59,67 @@ KORFilletSupportEquation::KORFilletSupportEquation(KORSurface* iSurface, bool iO
   const KORSurParam middle(0.5, 0.5, limits);
   _normal.SetEquations(_functions[0], _functions[1], _functions[2]);
   _normal.SetDomainCenter(middle.GetParamU(), middle.GetParamV());
+  ShareAngle();
+}
+
+void KORFilletSupportEquation::ShareAngle()
+{
+  const KORMathTrigonometricX* turns[3] = {};
+  for (int i = 0; i < 3; ++i)
+    if (!KORFilletTrigonometricSum(_functions[i], turns[i], _shared.alongV[i]))
+      return;
+  for (int i = 0; i < 3; ++i)
+  {
+    if (turns[i]->GetFrequency() != turns[0]->GetFrequency())
+      return;
+    _shared.turns[i] = KORMathEllipseForm<double>(turns[i]->GetCosineCoefficient(), turns[i]->GetSineCoefficient(),
+                                                  turns[i]->GetFrequency());
+    _shared.constants[i] = turns[i]->GetConstant();
+  }
+  _shared.used = true;
+  _shared.ruled = true;
+  for (const KORMathFunctionX* alongV : _shared.alongV)
+    _shared.ruled = _shared.ruled && std::strcmp(alongV->IsA(), "KORMathLinearX") == 0;
+}
+
+void KORFilletSupportEquation::EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv,
+                                               double* oFuu, double* oFuv, double* oFvv) const
+{
+  if (!_shared.used)
+  {
+    for (int i = 0; i < 3; ++i)
+      _functions[i]->Eval(iU, iV, iMask, oF + i, oFu + i, oFv + i, oFuu + i, oFuv + i, oFvv + i);
+    return;
+  }
+  // The values of each coordinate's functions evaluated apart, with one cosine and sine.
+  const double angle = _shared.turns[0].AngleAt(iU);
+  const double cosine = std::cos(angle);
+  const double sine = std::sin(angle);
+  for (int i = 0; i < 3; ++i)
+  {
+    double f[3] = {};
+    for (int order = 0; order < 3; ++order)
+      if (iMask & (KORMathFunctionXY::OptionValue << order))
+        f[order] = _shared.turns[i].Derivative(cosine, sine, order);
+    f[0] += _shared.constants[i];
+    double g = 0.0;
+    double g1 = 0.0;
+    double g2 = 0.0;
+    _shared.alongV[i]->Eval(iV, iMask, &g, &g1, &g2);
+    if (iMask & KORMathFunctionXY::OptionValue)
+      oF[i] = f[0] + g;
+    if (iMask & KORMathFunctionXY::OptionFirstDeriv)
+    {
+      oFu[i] = f[1];
+      oFv[i] = g1;
+    }
+    if (iMask & KORMathFunctionXY::OptionSecondDeriv)
+    {
+      oFuu[i] = f[2];
+      oFuv[i] = 0.0;
+      oFvv[i] = g2;
+    }
+  }
 }
 
 KORFilletSupportEquation::~KORFilletSupportEquation() { _evaluated->Unlock(); }
@@ -49,8 +133,7 @@ bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet)
   double fuv[3] = {};
   double fvv[3] = {};
   const long mask = iOrder >= 1 ? kFilletUpToSecond : kFilletValueAndFirst;
-  for (int i = 0; i < 3; ++i)
-    _functions[i]->Eval(iU, iV, mask, f + i, fu + i, fv + i, fuu + i, fuv + i, fvv + i);
+  EvalCoordinates(iU, iV, mask, f, fu, fv, fuu, fuv, fvv);
   oJet.point = KORMathPoint(f[0], f[1], f[2]);
   oJet.su = KORMathVector(fu[0], fu[1], fu[2]);
   oJet.sv = KORMathVector(fv[0], fv[1], fv[2]);
@@ -89,8 +172,45 @@ bool KORFilletSupportEquation::EvalSecond(double iU, double iV, KORMathVector oP
   oPoint[0] = jet.suu;
   oPoint[1] = jet.suv;
   oPoint[2] = jet.svv;
+  if (_shared.used && SharedNormalSecond(iU, iV, jet, oNormal))
+    return true;
   KORMathVector normal;
   KORMathVector nu;
   KORMathVector nv;
   return _normal.EvalNormalDerivAndSecondDeriv(iU, iV, normal, nu, nv, oNormal[0], oNormal[1], oNormal[2]);
+}
+
+bool KORFilletSupportEquation::SharedNormalSecond(double iU, double iV, const Jet& iJet, KORMathVector oNormal[3]) const
+{
+  // The normal evaluator's jet, its third derivatives from the same cosine and sine; only where the
+  // evaluator would find the point regular beyond doubt.
+  KORMathNormal::Jet jet;
+  jet.su = iJet.su;
+  jet.sv = iJet.sv;
+  const double size = jet.su.SquareNorm() + jet.sv.SquareNorm();
+  if (!(size > 0.0 && (jet.su ^ jet.sv).Norm() > kFilletClearlyRegular * size))
+    return false;
+  jet.suu = iJet.suu;
+  jet.suv = iJet.suv;
+  jet.svv = iJet.svv;
+  const double angle = _shared.turns[0].AngleAt(iU);
+  const double cosine = std::cos(angle);
+  const double sine = std::sin(angle);
+  double uuu[3];
+  double vvv[3];
+  for (int i = 0; i < 3; ++i)
+  {
+    uuu[i] = _shared.turns[i].Derivative(cosine, sine, 3) + 0.0;
+    vvv[i] = _shared.alongV[i]->EvalThirdDeriv(iV);
+  }
+  jet.suuu = KORMathVector(uuu);
+  jet.suuv = KORMathVector(0.0, 0.0, 0.0);
+  jet.suvv = KORMathVector(0.0, 0.0, 0.0);
+  jet.svvv = KORMathVector(vvv);
+  KORMathNormal::UnitNormal unit;
+  KORMathNormal::UnitNormalDerivatives(jet, true, unit);
+  oNormal[0] = unit.nuu;
+  oNormal[1] = unit.nuv;
+  oNormal[2] = unit.nvv;
+  return true;
 }

@@ -1,16 +1,20 @@
 #ifndef KORFilletSupportEquation_h
 #define KORFilletSupportEquation_h
 
+#include "KORMathEllipseForm.h"
 #include "KORMathNormal.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
+class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORSurface;
 
 // A support surface of a fillet seen through its global equation, held open (locked) from
 // construction to destruction. A procedural offset surface is evaluated on its reference surface,
-// its offset given by GetOffset, unless iOwnEquation asks for the surface's own equation.
+// its offset given by GetOffset, unless iOwnEquation asks for the surface's own equation. Where the
+// three coordinates are each a trigonometric function of u at one frequency plus a function of v (a
+// cylinder), the angle's cosine and sine are computed once for the three.
 class KORFilletSupportEquation
 {
 public:
@@ -40,14 +44,36 @@ public:
   double GetOffset() const { return _offset; }
   const KORMathFunctionXY* const* GetFunctions() const { return _functions; }
   const KORMathNormal& GetNormal() const { return _normal; }
+  // Each coordinate is a trigonometric function of u plus a linear one of v (a cylinder): along an
+  // iso-u line the point moves linearly and the normal not at all.
+  bool IsRuledAlongV() const { return _shared.ruled; }
   // The surface whose equation is open.
   KORSurface* GetEvaluated() const { return _evaluated; }
 
 private:
+  // The coordinates' values and derivatives (mask of KORMathFunctionXY options) at (u, v).
+  void EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv, double* oFuu,
+                       double* oFuv, double* oFvv) const;
+
+  // Coordinate i = the ellipse form of _turns[i] in u, plus _constants[i], plus _alongV[i] in v.
+  struct SharedAngle
+  {
+    bool used = false;
+    bool ruled = false;
+    KORMathEllipseForm<double> turns[3];
+    double constants[3] = {};
+    const KORMathFunctionX* alongV[3] = {};
+  };
+  void ShareAngle();
+  // The second derivatives of the unit normal through the shared angle; false where they need the
+  // normal evaluator.
+  bool SharedNormalSecond(double iU, double iV, const Jet& iJet, KORMathVector oNormal[3]) const;
+
   KORSurface* _evaluated = nullptr;
   const KORMathFunctionXY* _functions[3] = {};
   KORMathNormal _normal;
   double _offset = 0.0;
+  SharedAngle _shared;
 };
 
 #endif

@@ -35,6 +35,10 @@ public:
   void EvalFirstDeriv(const double& iT, double* oFirst) const override;
   void EvalSecondDeriv(const double& iT, double* oSecond) const override;
 
+  // The rails at t as Eval gives them, and the curve's point there that they are built on.
+  void EvalWithCurvePoint(double iT, double* oValue, KORMathVector& oCurvePoint) const;
+  // Eval(t, value, first) then EvalSecondDeriv(t, second), the curve evaluated once at t for both.
+  void EvalUpToSecondDeriv(double iT, double* oValue, double* oFirst, double* oSecond) const;
   // The curve's point at t.
   KORMathVector CurvePoint(double iT) const;
   double GetRail1() const { return _rail1; }
@@ -52,6 +56,10 @@ private:
   bool RuleAt(double iT, const KORMathVector iC[3], KORMathVector& oRule, KORMathVector* oDeriv) const;
   bool RuleOnly(double iT, KORMathVector& oRule) const;
   void Output(const KORMathVector& iC, const KORMathVector& iV, double* oValues) const;
+  // The rails and their first derivative at t, C, C' and C'' at t given.
+  void ValueAndFirst(double iT, const KORMathVector iC[3], double* oValue, double* oFirst) const;
+  // The rails' second derivative at t: V'' by differences of V', with C'' at t given.
+  void SecondDeriv(double iT, const KORMathVector& iSecond, double* oSecond) const;
 
   KORMathDraftRule _rule;
   const KORMathFunctionX* _x = nullptr;

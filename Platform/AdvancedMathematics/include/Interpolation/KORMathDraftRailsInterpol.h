@@ -19,6 +19,8 @@ public:
 
 protected:
   double Error(double iX, double iLow, double iHigh, double iLength) override;
+  // The sampler's value and derivatives from one evaluation of the curve.
+  void EvalNode(double iT, double* oValue, double* oFirst, double* oSecond) const override;
 
 private:
   const KORMathDraftRuleSampler& _sampler;

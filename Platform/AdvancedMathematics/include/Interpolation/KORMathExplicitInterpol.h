@@ -47,6 +47,10 @@ protected:
   // quintic's own parameter) at the fraction iX of it.
   virtual double Error(double iX, double iLow, double iHigh, double iLength);
 
+  // The function's value, first and second derivative at a node (each of the dimension); by default
+  // its Eval with the first derivative, then EvalSecondDeriv.
+  virtual void EvalNode(double iT, double* oValue, double* oFirst, double* oSecond) const;
+
   // The current span's quintic at the position iPosition of [0, length]: its values, and first and
   // second derivatives when asked.
   void EvalQuintic(double iPosition, double* oValue, double* oFirst = nullptr, double* oSecond = nullptr) const;

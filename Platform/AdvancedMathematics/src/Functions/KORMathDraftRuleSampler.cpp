@@ -80,22 +80,35 @@ void KORMathDraftRuleSampler::Output(const KORMathVector& iC, const KORMathVecto
 
 void KORMathDraftRuleSampler::Eval(const double& iT, double* oValue) const
 {
+  KORMathVector point;
+  EvalWithCurvePoint(iT, oValue, point);
+}
+
+void KORMathDraftRuleSampler::EvalWithCurvePoint(double iT, double* oValue, KORMathVector& oCurvePoint) const
+{
   KORMathVector rule;
   if (!RuleOnly(iT, rule))
     Raise(ValueFailed);
-  Output(CurvePoint(iT), rule, oValue);
+  oCurvePoint = CurvePoint(iT);
+  Output(oCurvePoint, rule, oValue);
 }
 
 void KORMathDraftRuleSampler::Eval(const double& iT, double* oValue, double* oFirst) const
 {
   KORMathVector c[3];
   Curve(iT, c);
+  ValueAndFirst(iT, c, oValue, oFirst);
+}
+
+void KORMathDraftRuleSampler::ValueAndFirst(double iT, const KORMathVector iC[3], double* oValue,
+                                            double* oFirst) const
+{
   KORMathVector rule;
   KORMathVector deriv;
-  if (!RuleAt(iT, c, rule, &deriv))
+  if (!RuleAt(iT, iC, rule, &deriv))
     Raise(ValueAndFirstFailed);
-  Output(c[0], rule, oValue);
-  Output(c[1], deriv, oFirst);
+  Output(iC[0], rule, oValue);
+  Output(iC[1], deriv, oFirst);
 }
 
 void KORMathDraftRuleSampler::EvalFirstDeriv(const double& iT, double* oFirst) const
@@ -109,7 +122,22 @@ void KORMathDraftRuleSampler::EvalFirstDeriv(const double& iT, double* oFirst) c
   Output(c[1], deriv, oFirst);
 }
 
+void KORMathDraftRuleSampler::EvalUpToSecondDeriv(double iT, double* oValue, double* oFirst, double* oSecond) const
+{
+  KORMathVector c[3];
+  Curve(iT, c);
+  ValueAndFirst(iT, c, oValue, oFirst);
+  SecondDeriv(iT, c[2], oSecond);
+}
+
 void KORMathDraftRuleSampler::EvalSecondDeriv(const double& iT, double* oSecond) const
+{
+  KORMathVector c[3];
+  Curve(iT, c);
+  SecondDeriv(iT, c[2], oSecond);
+}
+
+void KORMathDraftRuleSampler::SecondDeriv(double iT, const KORMathVector& iSecond, double* oSecond) const
 {
   const double h = kDraftRuleSamplerStep;
   // V' at t + iK h: false where there is no rule.
@@ -144,7 +172,5 @@ void KORMathDraftRuleSampler::EvalSecondDeriv(const double& iT, double* oSecond)
   }
   else
     Raise(SecondNeitherFailed);
-  KORMathVector c[3];
-  Curve(iT, c);
-  Output(c[2], second, oSecond);
+  Output(iSecond, second, oSecond);
 }

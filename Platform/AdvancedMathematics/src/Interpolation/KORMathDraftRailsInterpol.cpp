@@ -11,7 +11,8 @@ double KORMathDraftRailsInterpol::Error(double iX, double iLow, double iHigh, do
 {
   const double t = iLow + (iHigh - iLow) * iX;
   double exact[6];
-  _sampler.Eval(t, exact);
+  KORMathVector point;
+  _sampler.EvalWithCurvePoint(t, exact, point);
   const double start = iX * iLength;
   double position = start;
   if (NewtonOnQuintic(exact, position) && (position < 0.0 || position > iLength))
@@ -26,11 +27,16 @@ double KORMathDraftRailsInterpol::Error(double iX, double iLow, double iHigh, do
   if (l1 == l2)
     return error;
   double neutral[3];
-  _sampler.CurvePoint(t).GetCoord(neutral);
+  point.GetCoord(neutral);
   for (int k = 0; k < 3; ++k)
   {
     const double gap = (l2 * quintic[k] - l1 * quintic[k + 3]) / (l2 - l1) - neutral[k];
     error += gap * gap;
   }
   return error;
+}
+
+void KORMathDraftRailsInterpol::EvalNode(double iT, double* oValue, double* oFirst, double* oSecond) const
+{
+  _sampler.EvalUpToSecondDeriv(iT, oValue, oFirst, oSecond);
 }

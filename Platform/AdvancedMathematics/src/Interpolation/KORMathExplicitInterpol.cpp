@@ -98,9 +98,14 @@ KORMathExplicitInterpol::Node KORMathExplicitInterpol::Sample(double iT) const
 {
   const auto dimension = static_cast<std::size_t>(_dimension);
   Node node{iT, std::vector<double>(dimension), std::vector<double>(dimension), std::vector<double>(dimension)};
-  _function->Eval(iT, node.value.data(), node.first.data());
-  _function->EvalSecondDeriv(iT, node.second.data());
+  EvalNode(iT, node.value.data(), node.first.data(), node.second.data());
   return node;
+}
+
+void KORMathExplicitInterpol::EvalNode(double iT, double* oValue, double* oFirst, double* oSecond) const
+{
+  _function->Eval(iT, oValue, oFirst);
+  _function->EvalSecondDeriv(iT, oSecond);
 }
 
 void KORMathExplicitInterpol::SetSpan(const Node& iLow, const Node& iHigh)

@@ -65,6 +65,7 @@ public:
     _slopeC = _c.Derivative();
     if (!std::isfinite(scale))
       return false;
+    _scaleF = scale;
     double largestG = 0.0;
     double gs[count][3];
     for (int j = 0; j < count; ++j)
@@ -101,6 +102,9 @@ public:
   }
 
   double V(double iS) const { return _centre + iS * _half; }
+  double S(double iV) const { return (iV - _centre) / _half; }
+  // The largest |F| met by the fit.
+  double ScaleF() const { return _scaleF; }
 
 private:
   static constexpr double kChecks[3] = {-0.6, 0.3, 0.9};
@@ -113,6 +117,7 @@ private:
   double _w;
   double _centre;
   double _half;
+  double _scaleF = 0.0;
   KORTrigonometricPolynomial _a, _b, _c, _slopeA, _slopeB, _slopeC;
 };
 
@@ -149,6 +154,73 @@ bool IsRegularLoopPoint(const KORMathSystemXY& iSystem, const double* iX)
   const double size = (std::fabs(fu) + std::fabs(fv)) * (std::fabs(gu) + std::fabs(gv));
   return std::fabs(fu * gv - fv * gu) > kLoopMargin * size;
 }
+
+// A zero on the common end of two pieces comes from both: each is kept once.
+int UniqueAngles(double* ioAngles, int iCount)
+{
+  return static_cast<int>(std::unique(ioAngles, ioAngles + iCount,
+                                      [](double iA, double iB)
+                                      { return std::fabs(iB - iA) <= 1e-12 * (1.0 + std::fabs(iA)); }) -
+                          ioAngles);
+}
+
+// Where two branches of F = 0 cross: F and its gradient vanish, F's Hessian is indefinite and far from
+// singular, and the line G = 0 (G's gradient is the Hessian times (1, K)) crosses both branches at an
+// angle. The curves F = 0 and G = 0 then meet there once, with multiplicity 2, and the eliminated
+// polynomial touches zero. Newton's iteration on the gradient from the estimate in ioX; true with the
+// point when every condition holds.
+bool RefineLoopCrossing(const KORMathSystemXY& iSystem, double iK, double iScaleF, double* ioX)
+{
+  constexpr int kSteps = 16;
+  double f = 0.0, fu = 0.0, fv = 0.0, fuu = 0.0, fuv = 0.0, fvv = 0.0;
+  bool converged = false;
+  for (int step = 0; step < kSteps && !converged; ++step)
+  {
+    iSystem.EvalF(ioX[0], ioX[1], 0x7, &f, &fu, &fv, &fuu, &fuv, &fvv);
+    const double determinant = fuu * fvv - fuv * fuv;
+    const double size = fuu * fuu + 2.0 * fuv * fuv + fvv * fvv;
+    if (!(determinant < -kLoopMargin * size))
+      return false;
+    const double du = (fvv * fu - fuv * fv) / determinant;
+    const double dv = (fuu * fv - fuv * fu) / determinant;
+    ioX[0] -= du;
+    ioX[1] -= dv;
+    converged = std::fabs(du) <= 1e-13 * (1.0 + std::fabs(ioX[0])) && std::fabs(dv) <= 1e-13 * (1.0 + std::fabs(ioX[1]));
+  }
+  if (!converged || !std::isfinite(ioX[0]) || !std::isfinite(ioX[1]))
+    return false;
+  iSystem.EvalF(ioX[0], ioX[1], 0x7, &f, &fu, &fv, &fuu, &fuv, &fvv);
+  const double size = std::sqrt(fuu * fuu + 2.0 * fuv * fuv + fvv * fvv);
+  // F zero to its rounding: any nearby pair of simple roots would be closer than the solver tells apart.
+  if (!(std::fabs(f) <= 1e-14 * (1.0 + iScaleF)) || !(fuu * fvv - fuv * fuv < -kLoopMargin * size * size))
+    return false;
+  const double gu = fuu + iK * fuv, gv = fuv + iK * fvv;
+  const double du = -gv, dv = gu;
+  const double along = fuu * du * du + 2.0 * fuv * du * dv + fvv * dv * dv;
+  return std::fabs(along) > kLoopMargin * size * (du * du + dv * dv);
+}
+
+// The branch crossing where the eliminated polynomial iResultant touches zero at iAngle, an extremum:
+// F's double root in s there is the estimate. oWindow: the half-width about the crossing's angle where
+// the polynomial's zeros are those of the crossing (off zero at its ends, no other extremum within).
+bool LoopCrossingAt(KORMathSystemXY& ioSystem, const QuadraticLoopModel& iModel, double iK, double iFrequency,
+                    const KORTrigonometricPolynomial& iResultant, double iScale, double iAngle, double iRoom,
+                    double* oX, double& oWindow)
+{
+  const LoopCoefficients at = iModel.At(iAngle);
+  if (!(std::fabs(at.a) > 0.0))
+    return false;
+  oX[0] = iAngle / iFrequency;
+  oX[1] = iModel.V(-0.5 * at.b / at.a);
+  if (!RefineLoopCrossing(ioSystem, iK, iModel.ScaleF(), oX))
+    return false;
+  const double angle = oX[0] * iFrequency;
+  for (oWindow = 1e-4; oWindow < iRoom; oWindow *= 2.0)
+    if (std::fabs(angle - iAngle) < 0.5 * oWindow && std::fabs(iResultant.At(angle - oWindow)) > 4.0 * kLoopMargin * iScale &&
+        std::fabs(iResultant.At(angle + oWindow)) > 4.0 * kLoopMargin * iScale)
+      return true;
+  return false;
+}
 } // namespace
 
 bool KORMathLoopPointsInClosedForm(KORMathSystemXY& ioSystem, double iK, double iFrequency,
@@ -167,31 +239,54 @@ bool KORMathLoopPointsInClosedForm(KORMathSystemXY& ioSystem, double iK, double 
   if (!model.Fit(lowAngle) || !FitResultant(model, lowAngle, resultant, scale))
     return false;
 
-  // Off zero at the ends and at every extremum: small values only near its simple zeros.
+  // Off zero at the ends and at every extremum but those where two branches of F = 0 cross: small
+  // values only near its simple zeros and those crossings.
   std::array<double, kMaxLoopZeros> angles;
   int count = 0;
   if (!KORTrigonometricZeros(resultant.Derivative(), lowAngle, highAngle, angles.data(), count, kMaxLoopZeros))
     return false;
-  angles[count++] = lowAngle;
-  angles[count++] = highAngle;
+  count = UniqueAngles(angles.data(), count);
+  if (!(std::fabs(resultant.At(lowAngle)) > kLoopMargin * scale) ||
+      !(std::fabs(resultant.At(highAngle)) > kLoopMargin * scale))
+    return false;
+  const double marginU = kLoopMargin * (us.Width() + 1.0);
+  const double marginV = kLoopMargin * (vs.Width() + 1.0);
+  std::array<std::array<double, 2>, kMaxLoopRoots> roots;
+  // The crossings' angles and half-widths: the polynomial's zeros within are theirs.
+  std::array<std::array<double, 2>, kMaxLoopRoots> crossings;
+  int found = 0, crossed = 0;
   for (int i = 0; i < count; ++i)
-    if (!(std::fabs(resultant.At(angles[i])) > kLoopMargin * scale))
+  {
+    if (std::fabs(resultant.At(angles[i])) > kLoopMargin * scale)
+      continue;
+    const double before = i > 0 ? angles[i - 1] : lowAngle, after = i + 1 < count ? angles[i + 1] : highAngle;
+    const double room = 0.5 * std::min(angles[i] - before, after - angles[i]);
+    double x[2] = {0.0, 0.0}, window = 0.0;
+    if (found == kMaxLoopRoots ||
+        !LoopCrossingAt(ioSystem, model, iK, iFrequency, resultant, scale, angles[i], room, x, window))
       return false;
+    const double s = model.S(x[1]);
+    if (!(std::fabs(s) < 1.0 - kLoopMargin) || x[0] - us.GetLow() < marginU || us.GetHigh() - x[0] < marginU)
+      return false;
+    roots[found++] = {x[0], x[1]};
+    crossings[crossed++] = {x[0] * iFrequency, window};
+  }
+  const auto nearCrossing = [&crossings, crossed](double iAngle)
+  {
+    for (int c = 0; c < crossed; ++c)
+      if (std::fabs(iAngle - crossings[c][0]) < crossings[c][1])
+        return true;
+    return false;
+  };
 
   count = 0;
   if (!KORTrigonometricZeros(resultant, lowAngle, highAngle, angles.data(), count, kMaxLoopZeros))
     return false;
-  // A zero on the common end of two pieces comes from both.
-  count = static_cast<int>(std::unique(angles.begin(), angles.begin() + count,
-                                       [](double iA, double iB)
-                                       { return std::fabs(iB - iA) <= 1e-12 * (1.0 + std::fabs(iA)); }) -
-                           angles.begin());
-  const double marginU = kLoopMargin * (us.Width() + 1.0);
-  const double marginV = kLoopMargin * (vs.Width() + 1.0);
-  std::array<std::array<double, 2>, kMaxLoopRoots> roots;
-  int found = 0;
+  count = UniqueAngles(angles.data(), count);
   for (int i = 0; i < count; ++i)
   {
+    if (nearCrossing(angles[i]))
+      continue;
     const LoopCoefficients at = model.At(angles[i]);
     const double denominator = at.a * at.q - at.b * at.p;
     if (!(std::fabs(denominator) > 1e-8 * (std::fabs(at.a * at.q) + std::fabs(at.b * at.p))))

@@ -64,6 +64,23 @@ TEST(KORMathDraftRuleSampler, RailsOfACircleAreCircles)
       EXPECT_NEAR(d2[1], -radius * s, 1e-7);
     }
     EXPECT_NEAR((sampler.CurvePoint(t) - KORMathVector(r * c, r * s, 0.0)).Norm(), 0.0, 1e-14);
+    // The evaluations that share one curve evaluation give the separate ones' values bit for bit.
+    double sharedValue[6], sharedFirst[6], sharedSecond[6], railsOnly[6];
+    KORMathVector point;
+    sampler.EvalUpToSecondDeriv(t, sharedValue, sharedFirst, sharedSecond);
+    sampler.EvalWithCurvePoint(t, railsOnly, point);
+    double plain[6];
+    sampler.Eval(t, plain);
+    for (int k = 0; k < 6; ++k)
+    {
+      EXPECT_EQ(sharedValue[k], value[k]);
+      EXPECT_EQ(sharedFirst[k], first[k]);
+      EXPECT_EQ(sharedSecond[k], second[k]);
+      EXPECT_EQ(railsOnly[k], plain[k]);
+    }
+    EXPECT_EQ(point.GetX(), sampler.CurvePoint(t).GetX());
+    EXPECT_EQ(point.GetY(), sampler.CurvePoint(t).GetY());
+    EXPECT_EQ(point.GetZ(), sampler.CurvePoint(t).GetZ());
   }
 }
 

@@ -40,13 +40,8 @@ KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
   }
 }
 
-double KORNurbsKnotSequence::At(long iIndex) const
+double KORNurbsKnotSequence::PeriodicAt(long iIndex) const
 {
-  if (!_periodic)
-  {
-    const long last = static_cast<long>(_flat.size()) - 1;
-    return _flat[static_cast<size_t>(std::clamp(iIndex, 0L, last))];
-  }
   const long fromSecondKnot = iIndex - _degree - 1;
   const long lap = KORKnotVectorLimits::FloorDivide(fromSecondKnot, _poleCount);
   return _flat[static_cast<size_t>(KORKnotVectorLimits::Modulo(fromSecondKnot, _poleCount))] +
@@ -90,10 +85,7 @@ double KORNurbsKnotSequence::ArcStart(long iArc) const
          static_cast<double>(lap) * Period();
 }
 
-long KORNurbsKnotSequence::RealPole(long iPole) const
-{
-  return _periodic ? KORKnotVectorLimits::Modulo(iPole, _poleCount) : std::clamp(iPole, 0L, _poleCount - 1);
-}
+long KORNurbsKnotSequence::PeriodicPole(long iPole) const { return KORKnotVectorLimits::Modulo(iPole, _poleCount); }
 
 void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,
                                    double* oRow, std::vector<double>& iScratch) const
@@ -121,17 +113,19 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
   std::copy_n(iScratch.data() + static_cast<size_t>(_degree) * width, width, oRow);
 }
 
-void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder,
-                                            std::vector<double>& oDerivatives) const
+void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder, double* oDerivatives,
+                                            double* ioScratch) const
 {
   const long d = _degree;
   const size_t size = static_cast<size_t>(d + 1);
-  oDerivatives.assign(static_cast<size_t>(iOrder + 1) * size, 0.0);
+  std::fill_n(oDerivatives, static_cast<size_t>(iOrder + 1) * size, 0.0);
+  std::fill_n(ioScratch, BasisScratchSize(d), 0.0);
   // ndu: basis values of every degree (upper triangle) and knot differences (lower triangle).
-  std::vector<double> ndu(size * size, 0.0);
-  std::vector<double> left(size, 0.0);
-  std::vector<double> right(size, 0.0);
-  auto cell = [size](std::vector<double>& ioTable, long iRow, long iColumn) -> double& {
+  double* ndu = ioScratch;
+  double* left = ndu + size * size;
+  double* right = left + size;
+  double* a = right + size;
+  auto cell = [size](double* ioTable, long iRow, long iColumn) -> double& {
     return ioTable[static_cast<size_t>(iRow) * size + static_cast<size_t>(iColumn)];
   };
   cell(ndu, 0, 0) = 1.0;
@@ -153,7 +147,6 @@ void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long 
     oDerivatives[static_cast<size_t>(r)] = cell(ndu, r, d);
 
   const long order = std::min(iOrder, d);
-  std::vector<double> a(2 * size, 0.0);
   for (long r = 0; r <= d; ++r)
   {
     long s1 = 0;

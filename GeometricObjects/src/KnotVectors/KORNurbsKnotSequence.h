@@ -1,6 +1,7 @@
 #ifndef KORNurbsKnotSequence_h
 #define KORNurbsKnotSequence_h
 
+#include <cstddef>
 #include <vector>
 
 class KORKnotVector;
@@ -26,7 +27,13 @@ public:
   const std::vector<double>& Knots() const { return _knots; }
   const std::vector<long>& Multiplicities() const { return _multiplicities; }
 
-  double At(long iIndex) const;
+  double At(long iIndex) const
+  {
+    if (_periodic)
+      return PeriodicAt(iIndex);
+    const long last = static_cast<long>(_flat.size()) - 1;
+    return _flat[static_cast<std::size_t>(iIndex < 0 ? 0 : (iIndex > last ? last : iIndex))];
+  }
   // Span of a real arc (from 1), and of an arc of any period for a periodic sequence.
   long SpanOfArc(long iArc) const;
   // Arc (from 1, of any period when periodic) whose interval holds iParameter; the first or last
@@ -39,15 +46,26 @@ public:
   // Span whose non-empty interval holds iParameter.
   long SpanOf(double iParameter) const { return SpanOfArc(ArcOf(iParameter)); }
   // Real 0-based pole index of a virtual one.
-  long RealPole(long iPole) const;
+  long RealPole(long iPole) const
+  {
+    if (_periodic)
+      return PeriodicPole(iPole);
+    return iPole < 0 ? 0 : (iPole > _poleCount - 1 ? _poleCount - 1 : iPole);
+  }
 
   // Value at iArguments (d values) of the blossom of the polynomial piece on iSpan, written to
   // oRow; iScratch is reused between calls.
   void Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments, double* oRow,
                std::vector<double>& iScratch) const;
   // Values and derivatives up to iOrder at iParameter of the d + 1 basis functions of iSpan:
-  // oDerivatives[k * (d + 1) + r] is the k-th derivative of the function of pole iSpan - d + r.
-  void BasisDerivatives(long iSpan, double iParameter, long iOrder, std::vector<double>& oDerivatives) const;
+  // oDerivatives[k * (d + 1) + r] ((iOrder + 1) x (d + 1) values) is the k-th derivative of the
+  // function of pole iSpan - d + r. ioScratch holds BasisScratchSize(d) values.
+  void BasisDerivatives(long iSpan, double iParameter, long iOrder, double* oDerivatives, double* ioScratch) const;
+  static std::size_t BasisScratchSize(long iDegree)
+  {
+    const std::size_t size = static_cast<std::size_t>(iDegree + 1);
+    return size * size + 4 * size;
+  }
 
   // Rows of the poles of another sequence's knot vector that holds this one's knots (same first knot
   // and, when periodic, period) at the degree of this one (iElevated: one degree higher); exact.
@@ -62,6 +80,9 @@ public:
   static double Binomial(long iN, long iK);
 
 private:
+  double PeriodicAt(long iIndex) const;
+  long PeriodicPole(long iPole) const;
+
   long _degree = 1;
   long _poleCount = 0;
   bool _periodic = false;
