@@ -5,5 +5,6 @@ class KORNurbsSurface;
 
 // Steps of the main road on the energy deformation toolkit.
 void ShowEnergyDeformation(KORNurbsSurface* iSheet);
+void ShowCloudFit(KORNurbsSurface* iSheet);
 
 #endif

@@ -978,6 +978,7 @@ int main()
     ShowCanonicSweep(factory, quarter);
     ShowGeometricBlend(factory);
     ShowEnergyDeformation(sheet);
+    ShowCloudFit(sheet);
   }
   catch (const KORError& error)
   {

@@ -38,6 +38,8 @@ protected:
 
   // The activity without its kernel effect, for the subclasses' SetActivity.
   void StoreActivity(int activity) { _activity = activity; }
+  // Stores the activity and switches the kernel constraint on or off; the first activation makes it.
+  void SwitchKernelState(int activity);
   // Makes the kernel object and keeps its tag.
   virtual void CreateDMComponent() = 0;
 

@@ -3,6 +3,11 @@
 
 #include <memory>
 
+class KORMathPoint;
+class KORMathVector;
+class KORMathVector2D;
+class KORSurParam;
+
 // Type identifiers of the modeler geometry the object layer tells apart.
 inline constexpr unsigned int KOREdtNurbsCurveTypeId = 0x3600003u;
 inline constexpr unsigned int KOREdtPNurbsTypeId = 0x3750004u;
@@ -25,5 +30,11 @@ inline void KOREdtStoreTarget(std::unique_ptr<double[]>& ioTarget, const double*
   for (int i = 0; i < iCount; ++i)
     ioTarget[i] = iValues[i] / iDivisor;
 }
+
+// The same from the modeler's points, vectors and parameters (u, v); a vector is divided by iDivisor.
+void KOREdtStoreTarget(std::unique_ptr<double[]>& ioTarget, const KORMathPoint* iPoint);
+void KOREdtStoreTarget(std::unique_ptr<double[]>& ioTarget, const KORMathVector* iVector, double iDivisor = 1.0);
+void KOREdtStoreTarget(std::unique_ptr<double[]>& ioTarget, const KORSurParam* iParam);
+void KOREdtStoreTarget(std::unique_ptr<double[]>& ioTarget, const KORMathVector2D* iVector, double iDivisor = 1.0);
 
 #endif

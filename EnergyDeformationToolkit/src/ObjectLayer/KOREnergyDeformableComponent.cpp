@@ -1,5 +1,6 @@
 #include "KOREnergyDeformableComponent.h"
 
+#include "DMShapeSettingsInterface.h"
 #include "DMTagInterface.h"
 #include "KOREnergyDeformableModel.h"
 
@@ -50,5 +51,17 @@ void KOREnergyDeformableComponent::Update()
     return;
   Remove();
   if (_activity)
+    CreateDMComponent();
+}
+
+void KOREnergyDeformableComponent::SwitchKernelState(int activity)
+{
+  _activity = activity;
+  if (_tag >= 0)
+  {
+    int rtn_err = 0;
+    DM_set_cstrn_state(rtn_err, _dmod, _tag, activity);
+  }
+  else if (activity)
     CreateDMComponent();
 }

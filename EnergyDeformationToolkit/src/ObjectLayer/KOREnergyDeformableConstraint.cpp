@@ -16,14 +16,7 @@ KOREnergyDeformableConstraint::KOREnergyDeformableConstraint(KOREnergyDeformable
 
 void KOREnergyDeformableConstraint::SetActivity(int activity)
 {
-  StoreActivity(activity);
-  if (GetTag() >= 0)
-  {
-    int rtn_err = 0;
-    DM_set_cstrn_state(rtn_err, GetDS_dmod(), GetTag(), activity);
-  }
-  else if (activity)
-    CreateDMComponent();
+  SwitchKernelState(activity);
 }
 
 void KOREnergyDeformableConstraint::ConstrainSecondDerivative()

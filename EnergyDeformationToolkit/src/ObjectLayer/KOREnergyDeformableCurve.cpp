@@ -1,5 +1,6 @@
 #include "KOREnergyDeformableCurve.h"
 
+#include "DMDisplayInterface.h"
 #include "DMModelInterface.h"
 #include "DMPatchInterface.h"
 #include "DMPfuncInterface.h"
@@ -49,6 +50,10 @@ void KOREnergyDeformableCurve::Create(KORCurve* curve)
 
 int KOREnergyDeformableCurve::ImageDimension() const
 {
+  int rtn_err = 0;
+  const int dimension = DM_get_image_dim(rtn_err, _dmod);
+  if (rtn_err == 0)
+    return dimension;
   return _geometry && _geometry->IsATypeOf(KOREdtPNurbsTypeId) ? 2 : 3;
 }
 

@@ -179,6 +179,10 @@ KOREnergyDeformableSurface* KOREnergyDeformableSurface::CreateChild(KORSurParam&
                                        seam_count, seam_shapes.data(), seam_data.data());
   if (rtn_err != 0 || tag < 0)
   {
+    // A refused patch leaves the seams with the caller.
+    for (DS_pfunc*& shape : seam_shapes)
+      if (shape)
+        DM_delete_pfunc(rtn_err, shape);
     delete child;
     return nullptr;
   }

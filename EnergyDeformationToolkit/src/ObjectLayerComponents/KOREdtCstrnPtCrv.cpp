@@ -34,20 +34,14 @@ void KOREdtCstrnPtCrv::SetPoint(KORCrvParam* param)
 
 void KOREdtCstrnPtCrv::ConstrainPosition(KORMathPoint* position)
 {
-  double xyz[3] = {0.0, 0.0, 0.0};
-  if (position)
-    position->GetCoord(xyz);
-  KOREdtStoreTarget(_position, position ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_position, position);
   KOREnergyDeformableConstraint::ConstrainPosition();
   Update();
 }
 
 void KOREdtCstrnPtCrv::ConstrainTangent(KORMathVector* tangent, double gain)
 {
-  double xyz[3] = {0.0, 0.0, 0.0};
-  if (tangent)
-    tangent->GetCoord(xyz);
-  KOREdtStoreTarget(_tangent, tangent ? xyz : nullptr, 3, GetDomainScale());
+  KOREdtStoreTarget(_tangent, tangent, GetDomainScale());
   _tang_gain = gain;
   ConstrainBehaviorBit(kPtCrvTangentBit);
   Update();

@@ -34,16 +34,14 @@ void KOREdtCstrnPtPCrv::SetPoint(KORCrvParam* param)
 
 void KOREdtCstrnPtPCrv::ConstrainPosition(KORSurParam* position)
 {
-  const double uv[2] = {position ? position->GetParamU() : 0.0, position ? position->GetParamV() : 0.0};
-  KOREdtStoreTarget(_position, position ? uv : nullptr, 2);
+  KOREdtStoreTarget(_position, position);
   KOREnergyDeformableConstraint::ConstrainPosition();
   Update();
 }
 
 void KOREdtCstrnPtPCrv::ConstrainTangent(KORMathVector2D* tangent, double gain)
 {
-  const double uv[2] = {tangent ? tangent->GetX() : 0.0, tangent ? tangent->GetY() : 0.0};
-  KOREdtStoreTarget(_tangent, tangent ? uv : nullptr, 2, GetDomainScale());
+  KOREdtStoreTarget(_tangent, tangent, GetDomainScale());
   _tang_gain = gain;
   ConstrainBehaviorBit(kPtPCrvTangentBit);
   Update();

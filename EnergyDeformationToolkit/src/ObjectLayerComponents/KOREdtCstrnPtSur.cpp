@@ -39,20 +39,14 @@ void KOREdtCstrnPtSur::SetPoint(KORSurParam& param)
 
 void KOREdtCstrnPtSur::ConstrainPosition(KORMathPoint* position)
 {
-  double xyz[3] = {0.0, 0.0, 0.0};
-  if (position)
-    position->GetCoord(xyz);
-  KOREdtStoreTarget(_position, position ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_position, position);
   KOREnergyDeformableConstraint::ConstrainPosition();
   Update();
 }
 
 void KOREdtCstrnPtSur::ConstrainNormal(KORMathDirection* normal)
 {
-  double xyz[3] = {0.0, 0.0, 0.0};
-  if (normal)
-    normal->GetCoord(xyz);
-  KOREdtStoreTarget(_normal, normal ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_normal, normal);
   ConstrainBehaviorBit(kPtSurNormalBit);
   Update();
 }
@@ -69,13 +63,10 @@ void KOREdtCstrnPtSur::ReleaseNormal()
 
 void KOREdtCstrnPtSur::ConstrainTangent(int which, KORMathDirection2D& domain_dir, KORMathVector* tangent)
 {
-  double xyz[3] = {0.0, 0.0, 0.0};
-  if (tangent)
-    tangent->GetCoord(xyz);
   double* dir = which == 1 ? _domain_dir1 : _domain_dir2;
   dir[0] = domain_dir.GetX();
   dir[1] = domain_dir.GetY();
-  KOREdtStoreTarget(which == 1 ? _tangent1 : _tangent2, tangent ? xyz : nullptr, 3, GetDomainScale());
+  KOREdtStoreTarget(which == 1 ? _tangent1 : _tangent2, tangent, GetDomainScale());
   ConstrainBehaviorBit(ptSurTangentBit(which));
   Update();
 }

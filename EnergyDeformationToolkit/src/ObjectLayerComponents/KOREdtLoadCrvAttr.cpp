@@ -13,8 +13,7 @@ KOREdtLoadCrvAttr::~KOREdtLoadCrvAttr() = default;
 
 void KOREdtLoadCrvAttr::SetPoint(KORMathPoint* point, int power)
 {
-  const double xyz[3] = {point ? point->GetX() : 0.0, point ? point->GetY() : 0.0, point ? point->GetZ() : 0.0};
-  KOREdtStoreTarget(_point, point ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_point, point);
   _power = power;
   Update();
 }

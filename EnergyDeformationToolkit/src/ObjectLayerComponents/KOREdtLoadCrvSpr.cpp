@@ -15,8 +15,7 @@ KOREdtLoadCrvSpr::~KOREdtLoadCrvSpr() = default;
 void KOREdtLoadCrvSpr::SetSpringEnds(KORCrvParam& param, KORMathPoint* free_point)
 {
   _param = param.GetParam();
-  const double xyz[3] = {free_point ? free_point->GetX() : 0.0, free_point ? free_point->GetY() : 0.0, free_point ? free_point->GetZ() : 0.0};
-  KOREdtStoreTarget(_free_point, free_point ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_free_point, free_point);
   Update();
 }
 

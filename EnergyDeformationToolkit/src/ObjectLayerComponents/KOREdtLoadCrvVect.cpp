@@ -13,8 +13,7 @@ KOREdtLoadCrvVect::~KOREdtLoadCrvVect() = default;
 
 void KOREdtLoadCrvVect::SetVector(KORMathDirection* vector)
 {
-  const double xyz[3] = {vector ? vector->GetX() : 0.0, vector ? vector->GetY() : 0.0, vector ? vector->GetZ() : 0.0};
-  KOREdtStoreTarget(_vector, vector ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_vector, vector);
   Update();
 }
 

@@ -15,8 +15,7 @@ KOREdtLoadCrvVectSpr::~KOREdtLoadCrvVectSpr() = default;
 void KOREdtLoadCrvVectSpr::SetParamAndTarget(KORCrvParam& param, KORMathVector* target)
 {
   _param = param.GetParam();
-  const double xyz[3] = {target ? target->GetX() : 0.0, target ? target->GetY() : 0.0, target ? target->GetZ() : 0.0};
-  KOREdtStoreTarget(_target, target ? xyz : nullptr, 3, GetDomainScale());
+  KOREdtStoreTarget(_target, target, GetDomainScale());
   Update();
 }
 

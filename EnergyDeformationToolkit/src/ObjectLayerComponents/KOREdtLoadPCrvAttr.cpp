@@ -13,8 +13,7 @@ KOREdtLoadPCrvAttr::~KOREdtLoadPCrvAttr() = default;
 
 void KOREdtLoadPCrvAttr::SetPoint(KORSurParam* point, int power)
 {
-  const double xyz[3] = {point ? point->GetParamU() : 0.0, point ? point->GetParamV() : 0.0, 0.0};
-  KOREdtStoreTarget(_point, point ? xyz : nullptr, 2);
+  KOREdtStoreTarget(_point, point);
   _power = power;
   Update();
 }

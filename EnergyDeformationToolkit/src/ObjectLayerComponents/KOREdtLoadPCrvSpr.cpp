@@ -15,8 +15,7 @@ KOREdtLoadPCrvSpr::~KOREdtLoadPCrvSpr() = default;
 void KOREdtLoadPCrvSpr::SetSpringEnds(KORCrvParam& param, KORSurParam* free_point)
 {
   _param = param.GetParam();
-  const double xyz[3] = {free_point ? free_point->GetParamU() : 0.0, free_point ? free_point->GetParamV() : 0.0, 0.0};
-  KOREdtStoreTarget(_free_point, free_point ? xyz : nullptr, 2);
+  KOREdtStoreTarget(_free_point, free_point);
   Update();
 }
 

@@ -13,8 +13,7 @@ KOREdtLoadPCrvVect::~KOREdtLoadPCrvVect() = default;
 
 void KOREdtLoadPCrvVect::SetVector(KORMathDirection2D* vector)
 {
-  const double xyz[3] = {vector ? vector->GetX() : 0.0, vector ? vector->GetY() : 0.0, 0.0};
-  KOREdtStoreTarget(_vector, vector ? xyz : nullptr, 2);
+  KOREdtStoreTarget(_vector, vector);
   Update();
 }
 

@@ -15,8 +15,7 @@ KOREdtLoadPCrvVectSpr::~KOREdtLoadPCrvVectSpr() = default;
 void KOREdtLoadPCrvVectSpr::SetParamAndTarget(KORCrvParam& param, KORMathVector2D* target)
 {
   _param = param.GetParam();
-  const double xyz[3] = {target ? target->GetX() : 0.0, target ? target->GetY() : 0.0, 0.0};
-  KOREdtStoreTarget(_target, target ? xyz : nullptr, 2, GetDomainScale());
+  KOREdtStoreTarget(_target, target, GetDomainScale());
   Update();
 }
 

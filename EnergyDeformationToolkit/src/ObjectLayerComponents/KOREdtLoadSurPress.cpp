@@ -14,10 +14,8 @@ KOREdtLoadSurPress::~KOREdtLoadSurPress() = default;
 
 void KOREdtLoadSurPress::SetDomain(KORSurParam* a, KORSurParam* b)
 {
-  const double first[2] = {a ? a->GetParamU() : 0.0, a ? a->GetParamV() : 0.0};
-  const double second[2] = {b ? b->GetParamU() : 0.0, b ? b->GetParamV() : 0.0};
-  KOREdtStoreTarget(_first, a ? first : nullptr, 2);
-  KOREdtStoreTarget(_second, a && b ? second : nullptr, 2);
+  KOREdtStoreTarget(_first, a);
+  KOREdtStoreTarget(_second, a ? b : nullptr);
   Update();
 }
 

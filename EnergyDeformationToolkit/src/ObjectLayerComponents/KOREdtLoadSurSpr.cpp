@@ -16,8 +16,7 @@ void KOREdtLoadSurSpr::SetSpringEnds(KORSurParam& param, KORMathPoint* free_poin
 {
   _domain_pt[0] = param.GetParamU();
   _domain_pt[1] = param.GetParamV();
-  const double xyz[3] = {free_point ? free_point->GetX() : 0.0, free_point ? free_point->GetY() : 0.0, free_point ? free_point->GetZ() : 0.0};
-  KOREdtStoreTarget(_free_point, free_point ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_free_point, free_point);
   Update();
 }
 

@@ -13,8 +13,7 @@ KOREdtLoadSurVect::~KOREdtLoadSurVect() = default;
 
 void KOREdtLoadSurVect::SetVector(KORMathDirection* vector)
 {
-  const double xyz[3] = {vector ? vector->GetX() : 0.0, vector ? vector->GetY() : 0.0, vector ? vector->GetZ() : 0.0};
-  KOREdtStoreTarget(_vector, vector ? xyz : nullptr, 3);
+  KOREdtStoreTarget(_vector, vector);
   Update();
 }
 

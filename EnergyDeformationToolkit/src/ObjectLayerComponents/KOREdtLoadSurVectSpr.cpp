@@ -17,8 +17,7 @@ void KOREdtLoadSurVectSpr::SetParamAndTarget(KORSurParam& param, Behavior behavi
   _domain_pt[0] = param.GetParamU();
   _domain_pt[1] = param.GetParamV();
   _behavior = behavior;
-  const double xyz[3] = {target ? target->GetX() : 0.0, target ? target->GetY() : 0.0, target ? target->GetZ() : 0.0};
-  KOREdtStoreTarget(_target, target ? xyz : nullptr, 3, behavior > 0 ? GetDomainScale() : 1.0);
+  KOREdtStoreTarget(_target, target, behavior > 0 ? GetDomainScale() : 1.0);
   Update();
 }
 

@@ -17,14 +17,7 @@ KOREdtSurZone::~KOREdtSurZone() = default;
 
 void KOREdtSurZone::SetActivity(int activity)
 {
-  StoreActivity(activity);
-  if (GetTag() >= 0)
-  {
-    int rtn_err = 0;
-    DM_set_cstrn_state(rtn_err, GetDS_dmod(), GetTag(), activity);
-  }
-  else if (activity)
-    CreateDMComponent();
+  SwitchKernelState(activity);
 }
 
 void KOREdtSurZone::SetDomain(KORSurParam& first, KORSurParam& second, int free_area)
