@@ -4,8 +4,6 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
-#include "KORMathSumXYs.h"
-#include "KORMathTrigonometricX.h"
 #include "KORProcOffsetSurface.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
@@ -22,21 +20,6 @@ constexpr long kFilletUpToSecond = kFilletValueAndFirst | KORMathFunctionXY::Opt
 // |Su|^2 + |Sv|^2 (the evaluator's own share is far smaller).
 constexpr double kFilletClearlyRegular = 1e-6;
 
-// A sum of a function of u and a function of v, the function of u trigonometric: its terms.
-bool KORFilletTrigonometricSum(const KORMathFunctionXY* iFunction, const KORMathTrigonometricX*& oTurn,
-                               const KORMathFunctionX*& oAlongV)
-{
-  const char* name = iFunction ? iFunction->IsA() : nullptr;
-  if (!name || (std::strcmp(name, "KORMathSumXYs") != 0 && std::strcmp(name, "KORMathSumXYsDel") != 0))
-    return false;
-  const auto* sum = static_cast<const KORMathSumXYs*>(iFunction);
-  const KORMathFunctionX* alongU = sum->GetFunctionX();
-  if (!alongU || !sum->GetFunctionY() || std::strcmp(alongU->IsA(), "KORMathTrigonometricX") != 0)
-    return false;
-  oTurn = static_cast<const KORMathTrigonometricX*>(alongU);
-  oAlongV = sum->GetFunctionY();
-  return true;
-}
 } // namespace
 
 KORFilletSupportEquation::KORFilletSupportEquation(KORSurface* iSurface, bool iOwnEquation)
@@ -64,62 +47,16 @@ KORFilletSupportEquation::KORFilletSupportEquation(KORSurface* iSurface, bool iO
 
 void KORFilletSupportEquation::ShareAngle()
 {
-  const KORMathTrigonometricX* turns[3] = {};
-  for (int i = 0; i < 3; ++i)
-    if (!KORFilletTrigonometricSum(_functions[i], turns[i], _shared.alongV[i]))
-      return;
-  for (int i = 0; i < 3; ++i)
-  {
-    if (turns[i]->GetFrequency() != turns[0]->GetFrequency())
-      return;
-    _shared.turns[i] = KORMathEllipseForm<double>(turns[i]->GetCosineCoefficient(), turns[i]->GetSineCoefficient(),
-                                                  turns[i]->GetFrequency());
-    _shared.constants[i] = turns[i]->GetConstant();
-  }
-  _shared.used = true;
-  _shared.ruled = true;
-  for (const KORMathFunctionX* alongV : _shared.alongV)
-    _shared.ruled = _shared.ruled && std::strcmp(alongV->IsA(), "KORMathLinearX") == 0;
+  _coordinates = KORMathCoordinateTriple(_functions);
+  _ruled = _coordinates.SharesAngle();
+  for (int i = 0; i < 3 && _ruled; ++i)
+    _ruled = std::strcmp(_coordinates.AlongV(i)->IsA(), "KORMathLinearX") == 0;
 }
 
 void KORFilletSupportEquation::EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv,
                                                double* oFuu, double* oFuv, double* oFvv) const
 {
-  if (!_shared.used)
-  {
-    for (int i = 0; i < 3; ++i)
-      _functions[i]->Eval(iU, iV, iMask, oF + i, oFu + i, oFv + i, oFuu + i, oFuv + i, oFvv + i);
-    return;
-  }
-  // The values of each coordinate's functions evaluated apart, with one cosine and sine.
-  const double angle = _shared.turns[0].AngleAt(iU);
-  const double cosine = std::cos(angle);
-  const double sine = std::sin(angle);
-  for (int i = 0; i < 3; ++i)
-  {
-    double f[3] = {};
-    for (int order = 0; order < 3; ++order)
-      if (iMask & (KORMathFunctionXY::OptionValue << order))
-        f[order] = _shared.turns[i].Derivative(cosine, sine, order);
-    f[0] += _shared.constants[i];
-    double g = 0.0;
-    double g1 = 0.0;
-    double g2 = 0.0;
-    _shared.alongV[i]->Eval(iV, iMask, &g, &g1, &g2);
-    if (iMask & KORMathFunctionXY::OptionValue)
-      oF[i] = f[0] + g;
-    if (iMask & KORMathFunctionXY::OptionFirstDeriv)
-    {
-      oFu[i] = f[1];
-      oFv[i] = g1;
-    }
-    if (iMask & KORMathFunctionXY::OptionSecondDeriv)
-    {
-      oFuu[i] = f[2];
-      oFuv[i] = 0.0;
-      oFvv[i] = g2;
-    }
-  }
+  _coordinates.Eval(iU, iV, iMask, oF, oFu, oFv, oFuu, oFuv, oFvv);
 }
 
 KORFilletSupportEquation::~KORFilletSupportEquation() { _evaluated->Unlock(); }
@@ -172,7 +109,7 @@ bool KORFilletSupportEquation::EvalSecond(double iU, double iV, KORMathVector oP
   oPoint[0] = jet.suu;
   oPoint[1] = jet.suv;
   oPoint[2] = jet.svv;
-  if (_shared.used && SharedNormalSecond(iU, iV, jet, oNormal))
+  if (_coordinates.SharesAngle() && SharedNormalSecond(iU, iV, jet, oNormal))
     return true;
   KORMathVector normal;
   KORMathVector nu;
@@ -193,16 +130,11 @@ bool KORFilletSupportEquation::SharedNormalSecond(double iU, double iV, const Je
   jet.suu = iJet.suu;
   jet.suv = iJet.suv;
   jet.svv = iJet.svv;
-  const double angle = _shared.turns[0].AngleAt(iU);
-  const double cosine = std::cos(angle);
-  const double sine = std::sin(angle);
   double uuu[3];
   double vvv[3];
+  _coordinates.EvalThirdAlongU(iU, uuu);
   for (int i = 0; i < 3; ++i)
-  {
-    uuu[i] = _shared.turns[i].Derivative(cosine, sine, 3) + 0.0;
-    vvv[i] = _shared.alongV[i]->EvalThirdDeriv(iV);
-  }
+    vvv[i] = _coordinates.AlongV(i)->EvalThirdDeriv(iV);
   jet.suuu = KORMathVector(uuu);
   jet.suuv = KORMathVector(0.0, 0.0, 0.0);
   jet.suvv = KORMathVector(0.0, 0.0, 0.0);

@@ -1,7 +1,7 @@
 #ifndef KORFilletSupportEquation_h
 #define KORFilletSupportEquation_h
 
-#include "KORMathEllipseForm.h"
+#include "KORMathCoordinateTriple.h"
 #include "KORMathNormal.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
@@ -46,7 +46,7 @@ public:
   const KORMathNormal& GetNormal() const { return _normal; }
   // Each coordinate is a trigonometric function of u plus a linear one of v (a cylinder): along an
   // iso-u line the point moves linearly and the normal not at all.
-  bool IsRuledAlongV() const { return _shared.ruled; }
+  bool IsRuledAlongV() const { return _ruled; }
   // The surface whose equation is open.
   KORSurface* GetEvaluated() const { return _evaluated; }
 
@@ -55,15 +55,6 @@ private:
   void EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv, double* oFuu,
                        double* oFuv, double* oFvv) const;
 
-  // Coordinate i = the ellipse form of _turns[i] in u, plus _constants[i], plus _alongV[i] in v.
-  struct SharedAngle
-  {
-    bool used = false;
-    bool ruled = false;
-    KORMathEllipseForm<double> turns[3];
-    double constants[3] = {};
-    const KORMathFunctionX* alongV[3] = {};
-  };
   void ShareAngle();
   // The second derivatives of the unit normal through the shared angle; false where they need the
   // normal evaluator.
@@ -73,7 +64,9 @@ private:
   const KORMathFunctionXY* _functions[3] = {};
   KORMathNormal _normal;
   double _offset = 0.0;
-  SharedAngle _shared;
+  // The coordinates read with one cosine and sine where they share an angle (a cylinder).
+  KORMathCoordinateTriple _coordinates;
+  bool _ruled = false;
 };
 
 #endif

@@ -24,6 +24,11 @@ public:
   void Eval(double iU, double iV, long iMask, double* oP, double* oU, double* oV, double* oUU, double* oUV,
             double* oVV) const;
 
+  // With the angle shared: the third derivatives along u of the three coordinates (the terms in v
+  // do not depend on u), and coordinate m's function of v.
+  void EvalThirdAlongU(double iU, double* oUUU) const;
+  const KORMathFunctionX* AlongV(int iM) const { return _along[iM]; }
+
 private:
   const KORMathFunctionXY* _xyz[3] = {nullptr, nullptr, nullptr};
   const KORMathTrigonometricX* _angular[3] = {nullptr, nullptr, nullptr};

@@ -73,3 +73,17 @@ void KORMathCoordinateTriple::Eval(double iU, double iV, long iMask, double* oP,
     }
   }
 }
+
+void KORMathCoordinateTriple::EvalThirdAlongU(double iU, double* oUUU) const
+{
+  const double frequency = _angular[0]->GetFrequency();
+  const double angle = frequency * iU + 0.0;
+  const double cosine = std::cos(angle);
+  const double sine = std::sin(angle);
+  for (int m = 0; m < 3; ++m)
+  {
+    const KORMathTrigonometricX& f = *_angular[m];
+    const KORMathEllipseForm<double> form(f.GetCosineCoefficient(), f.GetSineCoefficient(), frequency);
+    oUUU[m] = form.Derivative(cosine, sine, 3) + 0.0;
+  }
+}

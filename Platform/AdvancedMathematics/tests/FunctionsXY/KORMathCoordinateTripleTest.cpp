@@ -80,3 +80,21 @@ TEST(KORMathCoordinateTriple, EvaluatesEachFunctionAloneOtherwise)
   EXPECT_FALSE(other.SharesAngle());
   ExpectSameAsAlone(other, xyz);
 }
+
+// The third derivatives along u from the shared angle are the trigonometric functions' own, and the
+// functions of v are the sums' second terms.
+TEST(KORMathCoordinateTriple, ThirdDerivativesAlongUAsEachFunction)
+{
+  TiltedCylinderCoordinates cylinder(0.9);
+  const KORMathCoordinateTriple triple(cylinder.xyz);
+  ASSERT_TRUE(triple.SharesAngle());
+  for (int m = 0; m < 3; ++m)
+    EXPECT_EQ(triple.AlongV(m), cylinder.linear[m].get());
+  for (double u = -7.0; u <= 7.0; u += 0.37)
+  {
+    double uuu[3] = {};
+    triple.EvalThirdAlongU(u, uuu);
+    for (int m = 0; m < 3; ++m)
+      EXPECT_NEAR(uuu[m], cylinder.trigonometric[m]->EvalThirdDeriv(u), 1e-13) << u << " " << m;
+  }
+}
