@@ -132,7 +132,8 @@ KORReportBRedge::KORReportBRedge(const KORBaseUnknown_var& iElement, const KORBr
     support.EvalInSelectingContext(scope, nodes, iElement, 5);
     if (ReportTrace(-1) > 1)
       support.Dump();
-    const KORBrpLocation* label = nodes[1] ? nodes[1]->GetLocation() : nullptr;
+    // The node's label is made for this read and let go after it.
+    const KORReportLabelHolder label(nodes[1] ? nodes[1]->GetLocation() : nullptr);
     if (!label)
       KORReportRaise(KORReportInputError, 0x20001);
     _supportLabel = KORBrpLocation::BuildFrom(label->GetString());
