@@ -271,6 +271,15 @@ DS_dmod* DS_link_mesh::SplitOffChain()
       first = m;
     last = m;
   }
+  // A member's active patch found through the mesh may lie in a model now split off, which can then be
+  // deleted on its own: such a member falls back to itself.
+  for (std::size_t i = 0; i < members.size(); ++i)
+  {
+    DS_dmod* m = members[i];
+    const int at = m->active_patch && m->active_patch != m ? indexOf(m->active_patch) : static_cast<int>(i);
+    if (at < 0 || mesh_find_group(group, at) != mesh_find_group(group, static_cast<int>(i)))
+      m->active_patch = m;
+  }
   base = kept;
   return split;
 }
@@ -331,6 +340,10 @@ void DS_link_mesh::remove_member(DS_dmod* model)
   DS_link_mesh* mesh = model ? model->link_mesh : nullptr;
   if (!mesh)
     return;
+  // Nor may another member keep a patch of this model, about to go, as its active patch.
+  for (DS_dmod* m = mesh->base; m; m = m->sibling)
+    if (m != model && m->active_patch && m->active_patch != m && mesh_tree_root(m->active_patch) == model)
+      m->active_patch = m;
   // Its links go first, each with a split, so that the others stay meshed among themselves.
   while ((mesh = model->link_mesh) != nullptr)
   {
