@@ -53,17 +53,13 @@ void GenericRuledCheckSet(const KORMathSetOfPointsND* iSet, long iCount, long iF
     GenericRuledRaiseSampleCount();
 }
 
-// Row iRow of a six-value array from sample iSample of a set.
-void GenericRuledCopyRow(const KORMathSetOfPointsND& iSet, long iSample, long iFirst, long iSecond,
-                         std::vector<double>& ioArray, long iRow)
+// Appends to a six-value array the row of sample iSample of a set.
+void GenericRuledAppendRow(const KORMathSetOfPointsND& iSet, long iSample, long iFirst, long iSecond,
+                           std::vector<double>& ioArray)
 {
   const double* sample = iSet.GetPoint(iSample);
-  double* row = ioArray.data() + 6 * iRow;
-  for (int c = 0; c < 3; ++c)
-  {
-    row[c] = sample[iFirst + c];
-    row[3 + c] = sample[iSecond + c];
-  }
+  ioArray.insert(ioArray.end(), sample + iFirst, sample + iFirst + 3);
+  ioArray.insert(ioArray.end(), sample + iSecond, sample + iSecond + 3);
 }
 } // namespace
 
@@ -89,16 +85,17 @@ KORGenericRuledSurfaceTOVData KORGenericRuledSurfaceTOV::DataFromSamples(const K
   data.sampleCount = n;
   data.startU = knots.front();
   data.endU = knots.back();
+  // Reserved, not zero-filled: every value is written once.
   const std::size_t size = static_cast<std::size_t>(6 * n);
-  data.points.assign(size, 0.0);
-  data.firstDerivatives.assign(size, 0.0);
-  data.secondDerivatives.assign(size, 0.0);
+  data.points.reserve(size);
+  data.firstDerivatives.reserve(size);
+  data.secondDerivatives.reserve(size);
   double distance = 0.0;
   for (long i = 0; i < n; ++i)
   {
-    GenericRuledCopyRow(*iPoints, i, iFirst, iSecond, data.points, i);
-    GenericRuledCopyRow(*iFirstDerivs, i, iFirst, iSecond, data.firstDerivatives, i);
-    GenericRuledCopyRow(*iSecondDerivs, i, iFirst, iSecond, data.secondDerivatives, i);
+    GenericRuledAppendRow(*iPoints, i, iFirst, iSecond, data.points);
+    GenericRuledAppendRow(*iFirstDerivs, i, iFirst, iSecond, data.firstDerivatives);
+    GenericRuledAppendRow(*iSecondDerivs, i, iFirst, iSecond, data.secondDerivatives);
     const double* row = data.points.data() + 6 * i;
     distance += (KORMathPoint(row[3], row[4], row[5]) - KORMathPoint(row[0], row[1], row[2])).Norm();
   }

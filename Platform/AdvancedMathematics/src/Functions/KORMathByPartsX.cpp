@@ -38,6 +38,23 @@ long KORMathPiecewiseX::LocatePiece(double iT) const
   const long count = GetNumberOfPieces();
   if (count <= 1 || iT >= _breakPoints[static_cast<std::size_t>(count) - 1])
     return std::max(count - 1, 0L);
+  // Most breakpoints are evenly spread (uniform knots): the piece at t's share of the range, or a
+  // neighbour, checked against its breakpoints; the search where both miss. A NaN fails the checks.
+  const double* b = _breakPoints.data();
+  const double share = (iT - b[0]) / (b[count] - b[0]) * static_cast<double>(count);
+  if (share >= 0.0 && share < static_cast<double>(count - 1))
+  {
+    const long k = static_cast<long>(share);
+    if (iT < b[k + 1])
+    {
+      if (b[k] <= iT)
+        return k;
+      if (k > 0 && b[k - 1] <= iT)
+        return k - 1;
+    }
+    else if (iT < b[k + 2])
+      return k + 1;
+  }
   const auto first = _breakPoints.begin() + 1;
   return static_cast<long>(std::upper_bound(first, _breakPoints.begin() + count, iT) - first);
 }

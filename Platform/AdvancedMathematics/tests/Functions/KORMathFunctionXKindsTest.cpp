@@ -268,6 +268,35 @@ TEST(KORMathFunctionXKinds, OptionsAreASubsetTest)
   EXPECT_TRUE(fraction.IsOption(3));
 }
 
+TEST(KORMathFunctionXKinds, PiecewiseLocatesAsTheBinarySearchOnEvenAndUnevenBreakpoints)
+{
+  // The piece is guessed from t's share of the range where the breakpoints are even: every t, on
+  // and next to breakpoints, before, after and NaN, gets the piece of the plain search.
+  const KORMathLinearX line(0.0, 1.0);
+  const std::vector<double> even = {-3.7, -3.2, -2.7, -2.2, -1.7, -1.2, -0.7, -0.2, 0.3};
+  const std::vector<double> uneven = {-3.7, -3.69, -3.1, -1.0, -0.95, -0.94, 0.2, 0.25, 0.3};
+  for (const std::vector<double>* breaks : {&even, &uneven})
+  {
+    const long count = static_cast<long>(breaks->size()) - 1;
+    const std::vector<const KORMathFunctionX*> pieces(static_cast<std::size_t>(count), &line);
+    const KORMathPiecewiseX f(count, breaks->data(), pieces.data());
+    const auto searched = [&](double iT) {
+      if (!(iT < (*breaks)[static_cast<std::size_t>(count) - 1]))
+        return count - 1;
+      return static_cast<long>(std::upper_bound(breaks->begin() + 1, breaks->begin() + count, iT) -
+                               (breaks->begin() + 1));
+    };
+    std::vector<double> ts = {-1e300, -5.0, 1.0, 1e300, std::nan("")};
+    for (double b : *breaks)
+      for (double t : {b, std::nextafter(b, -1e300), std::nextafter(b, 1e300), b + 1e-3, b - 1e-3})
+        ts.push_back(t);
+    for (int i = 0; i <= 997; ++i)
+      ts.push_back(-3.8 + 4.2 * i / 997.0);
+    for (double t : ts)
+      EXPECT_EQ(f.LocatePiece(t), searched(t)) << t;
+  }
+}
+
 TEST(KORMathFunctionXKinds, PiecewiseLocatesPiecesAndExtendsInPlace)
 {
   // The composite law's case: u on [0, 1], 1 + 2u on [1, 2].
