@@ -70,6 +70,8 @@ public:
   void SetCurveFlag(long iFlag) { _curveFlag = iFlag; }
   // Repairs the ends of the marching points where a surface degenerates.
   void MarchingPointsPostTreatment();
+  // Whether a surface degenerates at an end of the marching points (the repair above would move it).
+  bool HasDegenerateEnd() const;
   void TestIsALine();
   // The local signature at a point with its tangent, oRatio the squared sine of the normals' angle and
   // oOrientation the sign of their dot product.
@@ -91,6 +93,14 @@ protected:
   // Not const: a self-intersection answers the first pair once, then the second.
   virtual long GetSurfaceIndex(const KORSurface* iSurface);
   virtual void ComputeConstructionData();
+  // Whether the interpolation of ComputeConstructionData keeps the marching points as its nodes.
+  virtual bool KeepsMarchingNodes() const { return true; }
+  // Whether iPoint lies on a node of the marching points that the interpolation, not built yet, will
+  // keep, away from every other span: IsContaining then answers 1 without building it. False where the
+  // points alone cannot tell.
+  bool IsOnKeptNode(const double iPoint[4]) const;
+  // Which parameter of surface iIndex degenerates at iPoint: 0 (u), 1 (v) or -1 (none).
+  int DegenerateParameter(long iIndex, const double iPoint[4]) const;
   // The interpolation follows the implicit system along the marching points: a record made without
   // them raises the internal error 0x20006 rather than interpolate nothing.
   void RequireInterpolationData() const;

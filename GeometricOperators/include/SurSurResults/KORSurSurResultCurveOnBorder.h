@@ -26,6 +26,8 @@ protected:
                                KORMathImplicitSystem* iSystem, KORMathIntervalND* iDomain);
   double GetAngularTolerance() const override;
   void ComputeConstructionData() override;
+  // The construction data is given, not interpolated from the points.
+  bool KeepsMarchingNodes() const override { return false; }
   // The two p-curves asked with iKeep merged into one edge curve; null when they do not coincide.
   KOREdgeCurve* MergePCurves(long iKeep);
   // Containment when both p-curves are segments, each surface in its own plane.

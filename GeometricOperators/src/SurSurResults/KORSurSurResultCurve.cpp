@@ -454,7 +454,6 @@ void KORSurSurResultCurve::MarchingPointsPostTreatment()
   if (count < 2 || !_system)
     return;
   const double resolution = _factory->GetResolution();
-  const double degenerate = 0.01 * resolution * resolution;
   for (const bool firstEnd : {true, false})
   {
     const long endIndex = firstEnd ? 0 : count - 1;
@@ -466,16 +465,11 @@ void KORSurSurResultCurve::MarchingPointsPostTreatment()
     bool replaced = false;
     for (long s = 0; s < 2; ++s)
     {
-      KORMathVector du;
-      KORMathVector dv;
-      _surfaces[s]->EvalFirstDeriv(ParamOn(s, end), du, dv);
       // The coordinate along which the surface degenerates there follows the neighbour.
-      if (du.SquareNorm() < degenerate)
-        end[2 * s] = neighbour[2 * s];
-      else if (dv.SquareNorm() < degenerate)
-        end[2 * s + 1] = neighbour[2 * s + 1];
-      else
+      const int degenerate = DegenerateParameter(s, end);
+      if (degenerate < 0)
         continue;
+      end[2 * s + degenerate] = neighbour[2 * s + degenerate];
       replaced = true;
     }
     if (!replaced)
@@ -496,6 +490,30 @@ void KORSurSurResultCurve::MarchingPointsPostTreatment()
     _points->SetPoint(endIndex, end);
     SetEndTangent(*_points, firstEnd, chord);
   }
+}
+
+int KORSurSurResultCurve::DegenerateParameter(long iIndex, const double iPoint[4]) const
+{
+  const double resolution = _factory->GetResolution();
+  const double degenerate = 0.01 * resolution * resolution;
+  KORMathVector du;
+  KORMathVector dv;
+  _surfaces[iIndex]->EvalFirstDeriv(ParamOn(iIndex, iPoint), du, dv);
+  if (du.SquareNorm() < degenerate)
+    return 0;
+  return dv.SquareNorm() < degenerate ? 1 : -1;
+}
+
+bool KORSurSurResultCurve::HasDegenerateEnd() const
+{
+  const long count = _points ? _points->GetNumberOfPoints() : 0;
+  if (count < 2 || !_system)
+    return false;
+  for (const long end : {0L, count - 1})
+    for (long s = 0; s < 2; ++s)
+      if (DegenerateParameter(s, _points->GetPoint(end)) >= 0)
+        return true;
+  return false;
 }
 
 void KORSurSurResultCurve::TestIsALine()

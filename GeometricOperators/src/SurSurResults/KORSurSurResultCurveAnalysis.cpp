@@ -5,6 +5,7 @@
 #include "Frame/KORSurfaceTypeCodes.h"
 #include "KORGeoFactory.h"
 #include "KORLocalAnalysis2D.h"
+#include "KORMathCleverInterpol.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathHermiteQuintic.h"
@@ -33,6 +34,14 @@ void GlobalFirstDerivatives(const KORSurface* iSurface, double iU, double iV, KO
   iSurface->GetGlobalEquation(f[0], f[1], f[2]);
   oDu = KORMathVector(f[0]->EvalFirstDerivX(iU, iV), f[1]->EvalFirstDerivX(iU, iV), f[2]->EvalFirstDerivX(iU, iV));
   oDv = KORMathVector(f[0]->EvalFirstDerivY(iU, iV), f[1]->EvalFirstDerivY(iU, iV), f[2]->EvalFirstDerivY(iU, iV));
+}
+
+double SquareDistance4(const double* iA, const double* iB)
+{
+  double square = 0.;
+  for (int c = 0; c < 4; ++c)
+    square += (iB[c] - iA[c]) * (iB[c] - iA[c]);
+  return square;
 }
 
 // Ratio of the projection of iPoint on the segment [iStart, iEnd] of iDimension coordinates, clamped
@@ -265,10 +274,47 @@ long KORSurSurResultCurve::IsLinear()
   return 1;
 }
 
+bool KORSurSurResultCurve::IsOnKeptNode(const double iPoint[4]) const
+{
+  if (_construction[0] || (_lineFlags[0] && _lineFlags[1]) || !KeepsMarchingNodes() || !_system || !_domain ||
+      !_points)
+    return false;
+  const long count = _points->GetNumberOfPoints();
+  if (count < 3 || _points->GetDimension() != 4 || _system->GetDimension() != 4 ||
+      !KORMathCleverInterpol::KeepsEveryPoint(*_points, 4) || HasDegenerateEnd())
+    return false;
+  // A node within a hundredth of the Newton tolerance below: the nearest span of the interpolation
+  // ends there, and its quintic passes through it.
+  const double onNode = 0.01 * KORSquareEpsg;
+  const auto atNode = [&](long iNode) { return SquareDistance4(_points->GetPoint(iNode), iPoint) <= onNode; };
+  bool found = false;
+  for (long k = 0; k < count && !found; ++k)
+    found = atNode(k);
+  if (!found)
+    return false;
+  // Any other span, with the nodes the interpolation may insert on its arc (within a small part of its
+  // chord, the marching bounding the turn of each step), stays farther than a quarter of its chord: it
+  // cannot be the nearest.
+  for (long k = 0; k + 1 < count; ++k)
+  {
+    if (atNode(k) || atNode(k + 1))
+      continue;
+    const double* start = _points->GetPoint(k);
+    const double* end = _points->GetPoint(k + 1);
+    double square = 0.;
+    ProjectOnSegment(iPoint, start, end, 4, square);
+    if (16. * square <= SquareDistance4(start, end))
+      return false;
+  }
+  return true;
+}
+
 long KORSurSurResultCurve::IsContaining(const double iPoint[4])
 {
   if (_points && !_points->IsContaining(iPoint, 0.1))
     return 0;
+  if (IsOnKeptNode(iPoint))
+    return 1;
   ComputeConstructionData();
   double projection[4];
   bool between = false;

@@ -18,6 +18,7 @@ class KORSurSurAnalysisProbe : public KORSurSurResultCurve
 public:
   using KORSurSurResultCurve::KORSurSurResultCurve;
   using KORSurSurResultCurve::SetSegment;
+  using KORSurSurResultCurve::ComputeConstructionData;
 };
 
 // The signed volume (N1 x N2) . T at a point of both surfaces, from the surfaces' own derivatives.
@@ -177,6 +178,64 @@ TEST(KORSurSurResultCurveAnalysis, ContainsItsNodesAndThePointsBetweenThemButNot
 
   double off[4] = {x[0] + 0.05, x[1], x[2], x[3]};
   EXPECT_EQ(curve.IsContaining(off), 0);
+}
+
+// On a node of its marching points a curve answers without its interpolation, as it answers with it:
+// two loops marched in a tilted frame off the origin (one across a seam, both closed), asked at their
+// own nodes and each other's, a period away, a rounding away, and away from any node.
+TEST(KORSurSurResultCurveAnalysis, OnItsNodesTheContainmentNeedsNoInterpolation)
+{
+  KORMathVector first(0.8, 0.36, -0.48);
+  first.Normalize();
+  KORMathVector second = first ^ KORMathVector(0.1, 0.2, 1.);
+  second.Normalize();
+  KORSurSurTestCylinders cylinders(KORMathAxis(KORMathPoint(1.5, -2., 0.7), first, second, first ^ second));
+  KORGeoFactory* factory = cylinders.container.Factory();
+  const double period = 2. * M_PI * KORSurSurTestCylinders::kSmallRadius;
+  std::unique_ptr<KORMathSetOfPointsNDWithVectors> loops[2] = {
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors>(cylinders.March(1.)),
+    std::unique_ptr<KORMathSetOfPointsNDWithVectors>(cylinders.March(-1.))};
+  const auto curveOf = [&](int iLoop) {
+    return std::make_unique<KORSurSurAnalysisProbe>(factory, cylinders.big, cylinders.small,
+                                                    new KORMathSetOfPointsNDWithVectors(*loops[iLoop]), 1,
+                                                    cylinders.system.get(), cylinders.domain.get());
+  };
+  struct Query
+  {
+    double shift[4];
+    bool onNode;
+  };
+  const Query queries[] = {{{0., 0., 0., 0.}, true},        {{0., 0., period, 0.}, true},
+                           {{0., 0., -period, 0.}, true},   {{1e-15, -1e-15, 0., 1e-15}, true},
+                           {{1e-9, 0., 0., 0.}, false},     {{0., 0., 0., 2e-3}, false}};
+  long fast = 0;
+  long slow = 0;
+  for (int owner = 0; owner < 2; ++owner)
+  {
+    std::unique_ptr<KORSurSurAnalysisProbe> interpolated = curveOf(owner);
+    interpolated->ComputeConstructionData();
+    for (int asked = 0; asked < 2; ++asked)
+      for (long k = 0; k < loops[asked]->GetNumberOfPoints(); ++k)
+        for (const Query& query : queries)
+        {
+          double x[4];
+          for (int c = 0; c < 4; ++c)
+            x[c] = loops[asked]->GetPoint(k)[c] + query.shift[c];
+          std::unique_ptr<KORSurSurAnalysisProbe> fresh = curveOf(owner);
+          const long answer = fresh->IsContaining(x);
+          EXPECT_EQ(answer, interpolated->IsContaining(x)) << owner << " " << asked << " " << k;
+          if (answer == 0)
+            continue;
+          const bool skipped = !fresh->HasConstructionData();
+          EXPECT_FALSE(skipped && (answer != 1 || !query.onNode)) << owner << " " << asked << " " << k;
+          fast += skipped ? 1 : 0;
+          slow += skipped ? 0 : 1;
+        }
+  }
+  // Both ways ran: most nodes answered without the interpolation, each node a billionth away with it.
+  const long nodes = loops[0]->GetNumberOfPoints() + loops[1]->GetNumberOfPoints();
+  EXPECT_GT(fast, nodes);
+  EXPECT_GE(slow, nodes);
 }
 
 TEST(KORSurSurResultCurveAnalysis, SegmentsContainTheirEndsAndWhatLiesStrictlyBetween)

@@ -38,24 +38,24 @@ private:
 };
 
 // Two factory cylinders crossing at right angles, x^2 + y^2 = 1 about z and y^2 + z^2 = 0.36 about x,
-// with their implicit system and one marched loop (u1, v1, u2, v2) of their intersection.
+// with their implicit system and one marched loop (u1, v1, u2, v2) of their intersection. x, y and z
+// are the coordinates in the frame given (the world's by default).
 struct KORSurSurTestCylinders
 {
   static constexpr double kSmallRadius = 0.6;
 
   KOROperatorTestContainer container;
+  KORMathAxis frame;
   // Its seam at x = -1, away from the loop marched at x > 0.
-  KORCylinder* big = container.Cylinder(KORMathAxis(KORMathPoint(0., 0., 0.), KORMathVector(-1., 0., 0.),
-                                                    KORMathVector(0., -1., 0.), KORMathVector(0., 0., 1.)),
-                                        1.);
+  KORCylinder* big = container.Cylinder(
+    KORMathAxis(At(0., 0., 0.), Along(-1., 0., 0.), Along(0., -1., 0.), Along(0., 0., 1.)), 1.);
   KORCylinder* small = container.Cylinder(
-    KORMathAxis(KORMathPoint(0., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.),
-                KORMathVector(1., 0., 0.)),
-    kSmallRadius);
+    KORMathAxis(At(0., 0., 0.), Along(0., 1., 0.), Along(0., 0., 1.), Along(1., 0., 0.)), kSmallRadius);
   std::unique_ptr<KORFunctionIntersectionSurSur> system;
   std::unique_ptr<KORMathIntervalND> domain;
 
-  KORSurSurTestCylinders()
+  KORSurSurTestCylinders() : KORSurSurTestCylinders(KORMathAxis()) {}
+  explicit KORSurSurTestCylinders(const KORMathAxis& iFrame) : frame(iFrame)
   {
     system = std::move(KORSurSurTestSystem(big, small).system);
     KORSurLimits limits[2];
@@ -90,12 +90,21 @@ struct KORSurSurTestCylinders
     oX[3] = onSmall.GetParamV();
   }
 
-  // A marched track of the loop at x > 0, owned by the caller.
-  KORMathSetOfPointsNDWithVectors* March() const
+  // The point and direction of coordinates x, y, z in the frame.
+  KORMathPoint At(double iX, double iY, double iZ) const { return frame.GetOrigin() + Along(iX, iY, iZ); }
+  KORMathVector Along(double iX, double iY, double iZ) const
+  {
+    return iX * KORMathVector(frame.GetFirstDirection()) + iY * KORMathVector(frame.GetSecondDirection()) +
+           iZ * KORMathVector(frame.GetThirdDirection());
+  }
+
+  // A marched track of the loop at x > 0 (iSide -1: the other loop, across the big cylinder's seam),
+  // owned by the caller.
+  KORMathSetOfPointsNDWithVectors* March(double iSide = 1.) const
   {
     double start[4];
-    ParamsAt(KORMathPoint(std::sqrt(1. - kSmallRadius * kSmallRadius * 0.25), kSmallRadius * 0.5,
-                          kSmallRadius * std::sqrt(0.75)),
+    ParamsAt(At(iSide * std::sqrt(1. - kSmallRadius * kSmallRadius * 0.25), kSmallRadius * 0.5,
+                kSmallRadius * std::sqrt(0.75)),
              start);
     KORMathSetOfPointsNDWithVectors starts(4);
     starts.AddPointWithVector(start, start);

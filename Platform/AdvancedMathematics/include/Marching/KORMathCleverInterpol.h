@@ -61,6 +61,10 @@ public:
   // Whether the result holds: equal counts and strictly increasing parameters.
   virtual bool Verif() const;
 
+  // Whether Run keeps every point of iTrack (its first iDimension coordinates) as a node of its own:
+  // none lies within the merging distance of the one before.
+  static bool KeepsEveryPoint(const KORMathSetOfPointsND& iTrack, long iDimension);
+
   void DisableInsertion() { _insertion = false; }
   // The indices of track points that must stay nodes; Run replaces them by their node indices.
   void SetExactPoints(KORMathSetOfLongs& ioIndices) { _exactPoints = &ioIndices; }

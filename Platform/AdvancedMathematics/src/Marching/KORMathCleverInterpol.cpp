@@ -29,7 +29,24 @@ double ChordLength(long iDimension, const double* iA, const double* iB)
 {
   return std::sqrt(KORSquareDistanceND(iDimension, iA, iB));
 }
+
+double TrackLength(long iDimension, const KORMathSetOfPointsND& iTrack)
+{
+  double length = 0.0;
+  for (long k = 1; k < iTrack.GetNumberOfPoints(); ++k)
+    length += ChordLength(iDimension, iTrack.GetPoint(k - 1), iTrack.GetPoint(k));
+  return length;
+}
 } // namespace
+
+bool KORMathCleverInterpol::KeepsEveryPoint(const KORMathSetOfPointsND& iTrack, long iDimension)
+{
+  const double length = TrackLength(iDimension, iTrack);
+  for (long k = 1; k < iTrack.GetNumberOfPoints(); ++k)
+    if (ChordLength(iDimension, iTrack.GetPoint(k), iTrack.GetPoint(k - 1)) <= kMergedPoints * length)
+      return false;
+  return true;
+}
 
 KORMathCleverInterpol::KORMathCleverInterpol(long iDimension, KORMathImplicitSystem* iSystem,
                                              const KORMathIntervalND* iBox, double iTolerance,
@@ -68,9 +85,7 @@ int KORMathCleverInterpol::Run(const KORMathSetOfPointsNDWithVectors& iTrack, KO
   oPoints = oFirst = oSecond = KORMathSetOfPointsND(d);
   if (count == 0 || iTrack.GetDimension() != n)
     return 1;
-  double length = 0.0;
-  for (long k = 1; k < count; ++k)
-    length += ChordLength(n, iTrack.GetPoint(k - 1), iTrack.GetPoint(k));
+  const double length = TrackLength(n, iTrack);
   _minimalSpan = kMinimalSpan * length;
   if (_box.GetDimension() != n)
   {
