@@ -1,6 +1,7 @@
 #ifndef KORMathSystemTwoSurfaces_h
 #define KORMathSystemTwoSurfaces_h
 
+#include "KORMathCoordinateTriple.h"
 #include "KORMathSystem.h"
 
 class KORMathFunctionXY;
@@ -35,9 +36,13 @@ protected:
 
   // X1, Y1, Z1, X2, Y2, Z2.
   const KORMathFunctionXY* const* GetFunctions() const { return _functions; }
+  // Both surfaces' points with their first and second partials at (u1, v1, u2, v2).
+  void EvalJets(const double* iX, KORSurfaceJet<double>& oFirst, KORSurfaceJet<double>& oSecond) const;
 
 private:
   const KORMathFunctionXY* _functions[6];
+  // A surface's three coordinates read with one cosine and sine where they share an angle.
+  KORMathCoordinateTriple _coordinates[2];
 };
 
 #endif

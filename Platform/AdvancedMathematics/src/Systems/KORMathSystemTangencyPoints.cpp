@@ -116,9 +116,7 @@ int KORMathSystemSpecialPoints::EvalTangents(const double* iX, long& oCount, dou
   oCount = 0;
   KORSurfaceJet<double> first;
   KORSurfaceJet<double> second;
-  const KORMathFunctionXY* const* functions = GetFunctions();
-  KORPointJet(functions, iX[0], iX[1], first);
-  KORPointJet(functions + 3, iX[2], iX[3], second);
+  EvalJets(iX, first, second);
   double firstNormal[3], secondNormal[3], cross[3];
   KORCross3(first.u, first.v, firstNormal);
   KORCross3(second.u, second.v, secondNormal);

@@ -16,6 +16,21 @@ KORMathSystemTwoSurfaces::KORMathSystemTwoSurfaces(const KORMathFunctionXY* iX1,
 {
   for (const KORMathFunctionXY* function : _functions)
     KORRequireSystemDimension(function != nullptr, iName);
+  _coordinates[0] = KORMathCoordinateTriple(_functions);
+  _coordinates[1] = KORMathCoordinateTriple(_functions + 3);
+}
+
+void KORMathSystemTwoSurfaces::EvalJets(const double* iX, KORSurfaceJet<double>& oFirst,
+                                        KORSurfaceJet<double>& oSecond) const
+{
+  const long all = KORMathFunctionXY::OptionValue | KORMathFunctionXY::OptionFirstDeriv |
+                   KORMathFunctionXY::OptionSecondDeriv;
+  KORSurfaceJet<double>* jets[2] = {&oFirst, &oSecond};
+  for (int s = 0; s < 2; ++s)
+  {
+    KORSurfaceJet<double>& jet = *jets[s];
+    _coordinates[s].Eval(iX[2 * s], iX[2 * s + 1], all, jet.p, jet.u, jet.v, jet.uu, jet.uv, jet.vv);
+  }
 }
 
 void KORMathSystemTwoSurfaces::Eval(const double* iX, double* oF) const
@@ -27,8 +42,7 @@ void KORMathSystemTwoSurfaces::Eval(const double* iX, double* oF, KORMathNxNFull
 {
   KORSurfaceJet<double> first;
   KORSurfaceJet<double> second;
-  KORPointJet(_functions, iX[0], iX[1], first);
-  KORPointJet(_functions + 3, iX[2], iX[3], second);
+  EvalJets(iX, first, second);
   double jacobian[16];
   EvalOnJets(first, second, oF, oJacobian ? jacobian : nullptr);
   if (!oJacobian)

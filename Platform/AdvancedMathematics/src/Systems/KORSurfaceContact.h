@@ -42,15 +42,6 @@ void KORJetNormal(const KORSurfaceJet<T>& iJet, T* oNormal, T* oAlongU, T* oAlon
     oAlongV[i] = a[i] + b[i];
 }
 
-inline void KORPointJet(const KORMathFunctionXY* const* iFunctions, double iU, double iV,
-                        KORSurfaceJet<double>& oJet)
-{
-  const long all = KORMathFunctionXY::OptionValue | KORMathFunctionXY::OptionFirstDeriv |
-                   KORMathFunctionXY::OptionSecondDeriv;
-  for (int i = 0; i < 3; ++i)
-    iFunctions[i]->Eval(iU, iV, all, &oJet.p[i], &oJet.u[i], &oJet.v[i], &oJet.uu[i], &oJet.uv[i], &oJet.vv[i]);
-}
-
 inline void KORBoxJet(const KORMathFunctionXY* const* iFunctions, const KORMathInterval& iU,
                       const KORMathInterval& iV, KORSurfaceJet<KORMathInterval>& oJet)
 {

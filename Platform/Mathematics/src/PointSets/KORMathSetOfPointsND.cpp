@@ -23,9 +23,13 @@ double EffectiveTolerance(double iTolerance, double iSize)
 
 double SquareDistanceToSegment(long iDimension, const double* iPoint, const double* iA, const double* iB)
 {
-  std::vector<double> foot(iDimension);
-  KORProjectPointOnSegmentND(iDimension, iPoint, iA, iB, foot.data());
-  return KORSquareDistanceND(iDimension, iPoint, foot.data());
+  // The foot on the stack for the usual dimensions: the containment tests call this per segment.
+  constexpr long kOnStack = 8;
+  double onStack[kOnStack];
+  std::vector<double> onHeap(iDimension > kOnStack ? static_cast<std::size_t>(iDimension) : 0);
+  double* foot = iDimension > kOnStack ? onHeap.data() : onStack;
+  KORProjectPointOnSegmentND(iDimension, iPoint, iA, iB, foot);
+  return KORSquareDistanceND(iDimension, iPoint, foot);
 }
 } // namespace
 
