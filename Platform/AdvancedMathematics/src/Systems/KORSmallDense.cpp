@@ -20,50 +20,87 @@ double OneNorm(long iOrder, const double* iMatrix)
 }
 } // namespace
 
-bool KORSmallDense::Factor(long iOrder, double* ioMatrix, long* oPivots)
+namespace
 {
+// The factorisation and solve for an order known at compile time (kOrder > 0) or given (0): the same
+// operations in the same order either way, the fixed orders unrolled by the compiler.
+template <long kOrder>
+bool FactorOfOrder(long iOrder, double* ioMatrix, long* oPivots)
+{
+  const long order = kOrder > 0 ? kOrder : iOrder;
   double largest = 0.0;
-  for (long k = 0; k < iOrder * iOrder; ++k)
+  for (long k = 0; k < order * order; ++k)
     largest = std::max(largest, std::fabs(ioMatrix[k]));
   if (!(largest > 0.0) || !std::isfinite(largest))
     return false;
-  const double negligible = largest * DBL_EPSILON * static_cast<double>(iOrder);
-  for (long k = 0; k < iOrder; ++k)
+  const double negligible = largest * DBL_EPSILON * static_cast<double>(order);
+  for (long k = 0; k < order; ++k)
   {
     long pivot = k;
-    for (long i = k + 1; i < iOrder; ++i)
-      if (std::fabs(ioMatrix[i * iOrder + k]) > std::fabs(ioMatrix[pivot * iOrder + k]))
+    for (long i = k + 1; i < order; ++i)
+      if (std::fabs(ioMatrix[i * order + k]) > std::fabs(ioMatrix[pivot * order + k]))
         pivot = i;
     oPivots[k] = pivot;
-    if (std::fabs(ioMatrix[pivot * iOrder + k]) <= negligible)
+    if (std::fabs(ioMatrix[pivot * order + k]) <= negligible)
       return false;
     if (pivot != k)
-      for (long j = 0; j < iOrder; ++j)
-        std::swap(ioMatrix[k * iOrder + j], ioMatrix[pivot * iOrder + j]);
-    const double diagonal = ioMatrix[k * iOrder + k];
-    for (long i = k + 1; i < iOrder; ++i)
+      for (long j = 0; j < order; ++j)
+        std::swap(ioMatrix[k * order + j], ioMatrix[pivot * order + j]);
+    const double diagonal = ioMatrix[k * order + k];
+    for (long i = k + 1; i < order; ++i)
     {
-      const double factor = ioMatrix[i * iOrder + k] / diagonal;
-      ioMatrix[i * iOrder + k] = factor;
-      for (long j = k + 1; j < iOrder; ++j)
-        ioMatrix[i * iOrder + j] -= factor * ioMatrix[k * iOrder + j];
+      const double factor = ioMatrix[i * order + k] / diagonal;
+      ioMatrix[i * order + k] = factor;
+      for (long j = k + 1; j < order; ++j)
+        ioMatrix[i * order + j] -= factor * ioMatrix[k * order + j];
     }
   }
   return true;
 }
 
+template <long kOrder>
+void SolveOfOrder(long iOrder, const double* iFactors, const long* iPivots, double* ioVector)
+{
+  const long order = kOrder > 0 ? kOrder : iOrder;
+  for (long k = 0; k < order; ++k)
+    std::swap(ioVector[k], ioVector[iPivots[k]]);
+  for (long i = 1; i < order; ++i)
+    for (long j = 0; j < i; ++j)
+      ioVector[i] -= iFactors[i * order + j] * ioVector[j];
+  for (long i = order - 1; i >= 0; --i)
+  {
+    for (long j = i + 1; j < order; ++j)
+      ioVector[i] -= iFactors[i * order + j] * ioVector[j];
+    ioVector[i] /= iFactors[i * order + i];
+  }
+}
+} // namespace
+
+bool KORSmallDense::Factor(long iOrder, double* ioMatrix, long* oPivots)
+{
+  switch (iOrder)
+  {
+  case 3:
+    return FactorOfOrder<3>(iOrder, ioMatrix, oPivots);
+  case 4:
+    return FactorOfOrder<4>(iOrder, ioMatrix, oPivots);
+  default:
+    return FactorOfOrder<0>(iOrder, ioMatrix, oPivots);
+  }
+}
+
 void KORSmallDense::Solve(long iOrder, const double* iFactors, const long* iPivots, double* ioVector)
 {
-  for (long k = 0; k < iOrder; ++k)
-    std::swap(ioVector[k], ioVector[iPivots[k]]);
-  for (long i = 1; i < iOrder; ++i)
-    for (long j = 0; j < i; ++j)
-      ioVector[i] -= iFactors[i * iOrder + j] * ioVector[j];
-  for (long i = iOrder - 1; i >= 0; --i)
+  switch (iOrder)
   {
-    for (long j = i + 1; j < iOrder; ++j)
-      ioVector[i] -= iFactors[i * iOrder + j] * ioVector[j];
-    ioVector[i] /= iFactors[i * iOrder + i];
+  case 3:
+    SolveOfOrder<3>(iOrder, iFactors, iPivots, ioVector);
+    return;
+  case 4:
+    SolveOfOrder<4>(iOrder, iFactors, iPivots, ioVector);
+    return;
+  default:
+    SolveOfOrder<0>(iOrder, iFactors, iPivots, ioVector);
   }
 }
 
