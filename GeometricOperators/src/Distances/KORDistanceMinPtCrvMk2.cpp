@@ -10,19 +10,25 @@
 #include "KOREquationDistancePtCrv.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORMathAttrDoubleValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrString.h"
 #include "KORMathAttrNames.h"
 #include "KORMathBox.h"
+#include "KORMathConstants.h"
 #include "KORMathCircle.h"
 #include "KORMathFractionX.h"
 #include "KORMathLine.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPolynomialServices.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORSurface.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -38,6 +44,28 @@ bool WantsDiscretization(const KORCurve* iCurve)
 }
 
 double SquareDistance(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).SquareNorm(); }
+
+// KORMathBox::SquareDistanceTo inline, the same sums in the same order, left after the first axis when
+// its term alone exceeds iLimit (the other terms are not negative: the whole sum would too), then
+// answering that term.
+double BoxSquareDistanceUpTo(const KORMathBox& iBox, const double (&iPoint)[3], double iLimit)
+{
+  const KORMathPoint lowCorner = iBox.GetLow();
+  const KORMathPoint highCorner = iBox.GetHigh();
+  const double low[3] = {lowCorner.GetX(), lowCorner.GetY(), lowCorner.GetZ()};
+  const double high[3] = {highCorner.GetX(), highCorner.GetY(), highCorner.GetZ()};
+  const auto term = [&](int iAxis) {
+    const double outside = std::max(std::max(low[iAxis] - iPoint[iAxis], iPoint[iAxis] - high[iAxis]), 0.);
+    return outside * outside;
+  };
+  const bool empty = (low[0] > high[0]) | (low[1] > high[1]) | (low[2] > high[2]);
+  double squareDistance = 0. + term(0);
+  if (squareDistance > iLimit)
+    return empty ? KORMathInfinite : squareDistance;
+  squareDistance += term(1);
+  squareDistance += term(2);
+  return empty ? KORMathInfinite : squareDistance;
+}
 } // namespace
 
 // The coordinate functions of every arc of a multi-form's first form, in the arc's local parameter:
@@ -102,17 +130,9 @@ KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KO
   , _point(iPoint)
   , _curve(iCurve)
   , _discretize(WantsDiscretization(iCurve))
-  , _limitValue(AttrFunctionXLimitValue, 0.0)
-  , _absolute(AttrFunctionXAbsoluteExtremum)
-  , _discretization(AttrFunctionXDiscretizationMethod)
-  , _minima(1)
 {
   iCurve->GetStartLimit(_start);
   iCurve->GetEndLimit(_end);
-  _options.AddAttribute(_limitValue);
-  _options.AddAttribute(_absolute);
-  if (_discretize)
-    _options.AddAttribute(_discretization);
 }
 
 KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORCurve* iCurve,
@@ -127,16 +147,35 @@ KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KO
   : KORDistanceMinPtCrv(iFactory)
   , _point(iPoint)
   , _form(std::make_unique<MultiFormArcs>(*iForm))
-  , _limitValue(AttrFunctionXLimitValue, 0.0)
-  , _absolute(AttrFunctionXAbsoluteExtremum)
-  , _discretization(AttrFunctionXDiscretizationMethod)
-  , _minima(1)
+{}
+
+struct KORDistanceMinPtCrvMk2::SamplingMinimiser
 {
-  _options.AddAttribute(_limitValue);
-  _options.AddAttribute(_absolute);
-}
+  explicit SamplingMinimiser(bool iDiscretize)
+  {
+    options.AddAttribute(limitValue);
+    options.AddAttribute(absolute);
+    if (iDiscretize)
+      options.AddAttribute(discretization);
+  }
+  SamplingMinimiser(const SamplingMinimiser&) = delete;
+  SamplingMinimiser& operator=(const SamplingMinimiser&) = delete;
+
+  KORMathAttrDoubleValue limitValue{AttrFunctionXLimitValue, 0.0};
+  KORMathAttrString absolute{AttrFunctionXAbsoluteExtremum};
+  KORMathAttrString discretization{AttrFunctionXDiscretizationMethod};
+  KORMathAttrList options;
+  KORMathSetOfPointsND minima{1};
+};
 
 KORDistanceMinPtCrvMk2::~KORDistanceMinPtCrvMk2() = default;
+
+KORDistanceMinPtCrvMk2::SamplingMinimiser& KORDistanceMinPtCrvMk2::Sampling()
+{
+  if (!_sampling)
+    _sampling = std::make_unique<SamplingMinimiser>(_discretize);
+  return *_sampling;
+}
 
 double KORDistanceMinPtCrvMk2::GetDistance() const
 {
@@ -227,17 +266,18 @@ bool KORDistanceMinPtCrvMk2::MinimizeOn(const KORMathFunctionX& iFunction, const
     oSqrDistance = iFunction.Eval(oT);
     return oSqrDistance <= limit;
   }
-  _limitValue.SetValue(limit);
-  _minima.Reset();
-  if (iFunction.Minimize(KORMathInterval(iLow, iHigh), _minima, &_options) == 2)
+  SamplingMinimiser& sampling = Sampling();
+  sampling.limitValue.SetValue(limit);
+  sampling.minima.Reset();
+  if (iFunction.Minimize(KORMathInterval(iLow, iHigh), sampling.minima, &sampling.options) == 2)
   {
     oT = iLow;
     oSqrDistance = iFunction.Eval(iLow);
     return true;
   }
-  if (_minima.GetNumberOfPoints() == 0)
+  if (sampling.minima.GetNumberOfPoints() == 0)
     return false;
-  oT = _minima.GetPoint(0)[0];
+  oT = sampling.minima.GetPoint(0)[0];
   oSqrDistance = iFunction.Eval(oT);
   return true;
 }
@@ -310,17 +350,23 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
   const long lastArc = iEnd.GetArcNumber();
   // Nearest boxes first: the first minimisations lower the distance that the others' boxes must beat.
   _arcOrder.clear();
+  // One allocation for the run, not one per growth.
+  _arcOrder.reserve(static_cast<std::size_t>(std::max(lastArc - firstArc + 1, 0L)));
   // The curve's own array of arc boxes spares a call per arc.
   long firstBoxArc = 1;
   long lastBoxArc = 0;
   const KORMathBox* boxes = _curve->GetInternalMaxBoundingBoxes(firstBoxArc, lastBoxArc);
   if (boxes && firstBoxArc <= firstArc && lastArc <= lastBoxArc)
+  {
+    double point[3];
+    _point.GetCoord(point);
     for (long arc = firstArc; arc <= lastArc; ++arc)
     {
-      const double boxDistance = boxes[arc - firstBoxArc].SquareDistanceTo(_point);
+      const double boxDistance = BoxSquareDistanceUpTo(boxes[arc - firstBoxArc], point, _sqrDistance);
       if (boxDistance <= _sqrDistance)
         _arcOrder.emplace_back(boxDistance, arc);
     }
+  }
   else
   {
     KORMathBox box;
@@ -332,13 +378,18 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
         _arcOrder.emplace_back(boxDistance, arc);
     }
   }
-  std::sort(_arcOrder.begin(), _arcOrder.end());
+  // A heap hands the arcs out in the order of a sort, (box distance, arc) pairs being distinct, and
+  // only as many as are searched are ordered.
+  const auto later = std::greater<std::pair<double, long>>();
+  std::make_heap(_arcOrder.begin(), _arcOrder.end(), later);
 
   const KOREquationUse<KORCurve> use(_curve);
   KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
   KORCrvLimits limits;
-  for (const auto& [boxDistance, arc] : _arcOrder)
+  for (auto queued = _arcOrder.end(); queued != _arcOrder.begin(); --queued)
   {
+    std::pop_heap(_arcOrder.begin(), queued, later);
+    const auto [boxDistance, arc] = *(queued - 1);
     if (boxDistance > _sqrDistance)
       break;
     _curve->GetInternalMaxLimits(arc, limits);
