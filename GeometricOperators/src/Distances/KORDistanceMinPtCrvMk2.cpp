@@ -45,26 +45,31 @@ bool WantsDiscretization(const KORCurve* iCurve)
 
 double SquareDistance(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).SquareNorm(); }
 
-// KORMathBox::SquareDistanceTo inline, the same sums in the same order, left after the first axis when
-// its term alone exceeds iLimit (the other terms are not negative: the whole sum would too), then
-// answering that term.
-double BoxSquareDistanceUpTo(const KORMathBox& iBox, const double (&iPoint)[3], double iLimit)
+// KORMathBox::SquareDistanceTo inline: the same sums in the same order.
+double BoxSquareDistance(const KORMathBox& iBox, const double (&iPoint)[3])
 {
   const KORMathPoint lowCorner = iBox.GetLow();
   const KORMathPoint highCorner = iBox.GetHigh();
   const double low[3] = {lowCorner.GetX(), lowCorner.GetY(), lowCorner.GetZ()};
   const double high[3] = {highCorner.GetX(), highCorner.GetY(), highCorner.GetZ()};
-  const auto term = [&](int iAxis) {
-    const double outside = std::max(std::max(low[iAxis] - iPoint[iAxis], iPoint[iAxis] - high[iAxis]), 0.);
-    return outside * outside;
-  };
-  const bool empty = (low[0] > high[0]) | (low[1] > high[1]) | (low[2] > high[2]);
-  double squareDistance = 0. + term(0);
-  if (squareDistance > iLimit)
-    return empty ? KORMathInfinite : squareDistance;
-  squareDistance += term(1);
-  squareDistance += term(2);
-  return empty ? KORMathInfinite : squareDistance;
+  if (low[0] > high[0] || low[1] > high[1] || low[2] > high[2])
+    return KORMathInfinite;
+  double squareDistance = 0.;
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    const double outside = std::max(std::max(low[axis] - iPoint[axis], iPoint[axis] - high[axis]), 0.);
+    squareDistance += outside * outside;
+  }
+  return squareDistance;
+}
+
+// True when the first term of BoxSquareDistance alone exceeds iLimit: the other terms are not
+// negative, so that the whole sum does too (an empty box measures KORMathInfinite, above a limit
+// below it).
+bool FirstTermExceeds(const KORMathBox& iBox, double iX, double iLimit)
+{
+  const double outside = std::max(std::max(iBox.GetLow().GetX() - iX, iX - iBox.GetHigh().GetX()), 0.);
+  return 0. + outside * outside > iLimit;
 }
 } // namespace
 
@@ -360,10 +365,16 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
   {
     double point[3];
     _point.GetCoord(point);
+    const double limit = _sqrDistance;
+    // Most boxes are told apart by their first axis alone.
+    const bool screen = limit < KORMathInfinite;
     for (long arc = firstArc; arc <= lastArc; ++arc)
     {
-      const double boxDistance = BoxSquareDistanceUpTo(boxes[arc - firstBoxArc], point, _sqrDistance);
-      if (boxDistance <= _sqrDistance)
+      const KORMathBox& box = boxes[arc - firstBoxArc];
+      if (screen && FirstTermExceeds(box, point[0], limit))
+        continue;
+      const double boxDistance = BoxSquareDistance(box, point);
+      if (boxDistance <= limit)
         _arcOrder.emplace_back(boxDistance, arc);
     }
   }

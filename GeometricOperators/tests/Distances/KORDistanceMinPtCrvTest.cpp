@@ -20,6 +20,7 @@
 #include "KORPointOnCurve.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -352,19 +353,7 @@ TEST(KORDistanceMinPtCrv, RationalCircleMeetsTheRadialFoot)
   const KORMathVector v(0.8, -0.6, 0.0);
   const KORMathVector axis = u ^ v;
   constexpr double radius = 2.5;
-  const double knotValues[] = {0.0, 1.0, 2.0, 3.0, 4.0};
-  const long multiplicities[] = {3, 2, 2, 2, 3};
-  const KORKnotVector knots(2, 0, 5, knotValues, multiplicities);
-  const double x[] = {1.0, 1.0, 0.0, -1.0, -1.0, -1.0, 0.0, 1.0, 1.0};
-  const double y[] = {0.0, 1.0, 1.0, 1.0, 0.0, -1.0, -1.0, -1.0, 0.0};
-  KORMathSetOfPoints poles(9);
-  double weights[9];
-  for (long i = 0; i < 9; ++i)
-  {
-    poles.SetPoint(centre + radius * x[i] * u + radius * y[i] * v, i);
-    weights[i] = i % 2 ? std::sqrt(0.5) : 1.0;
-  }
-  KORCurve* circle = container.Factory()->CreateNurbsCurve(knots, 1, poles, weights, KORParameterizationAsGiven);
+  KORCurve* circle = KORTestRationalCircle(container.Factory(), centre, u, v, radius);
   for (int i = 0; i < 24; ++i)
   {
     const double angle = 0.29 * i + 0.1;
