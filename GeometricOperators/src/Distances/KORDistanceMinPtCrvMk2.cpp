@@ -335,17 +335,30 @@ void KORDistanceMinPtCrvMk2::TryInnerArcStarts(long iFirstArc, long iLastArc)
   long spread = 0;
   KORCrvLimits limits;
   KORCrvParam low;
+  // A start whose arc box lies farther than the best distance cannot beat it: it is not evaluated (the
+  // box holds the arc, so that the start's distance is at least the box's).
+  long firstBoxArc = 1;
+  long lastBoxArc = 0;
+  const KORMathBox* boxes = _curve->GetInternalMaxBoundingBoxes(firstBoxArc, lastBoxArc);
+  double point[3];
+  _point.GetCoord(point);
   for (long arc = iFirstArc + 1; arc < iLastArc; ++arc)
   {
     if (10 * (arc - iFirstArc) <= spread)
       continue;
     spread += span;
+    if (boxes && firstBoxArc <= arc && arc <= lastBoxArc)
+    {
+      const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
+      if (boxDistance < KORMathInfinite && boxDistance > _sqrDistance)
+        continue;
+    }
     _curve->GetInternalMaxLimits(arc, limits);
     limits.GetLow(low);
-    const KORMathPoint point = KORPointAt(_curve, low);
-    const double sqrDistance = SquareDistance(point, _point);
+    const KORMathPoint start = KORPointAt(_curve, low);
+    const double sqrDistance = SquareDistance(start, _point);
     if (IsBetter(sqrDistance))
-      TakeCurvePoint(low, point);
+      TakeCurvePoint(low, start);
   }
 }
 
