@@ -13,6 +13,7 @@
 #include "KORSurEvalLocal.h"
 #include "KORSurface.h"
 
+#include <array>
 #include <vector>
 
 // 3D evaluation of the p-curves: the (u, v) evaluation through the support by the chain rule.
@@ -80,7 +81,11 @@ void KORPCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrv
   const KORSurface& support = Support("KORPCurveTOV::EvalXYZ");
   const std::size_t count = static_cast<std::size_t>(iCount);
   const int stride = 3 * ResultCount(command);
-  std::vector<KORSurParam> uv(count);
+  // A few parameters, a single point mostly, are worked on the stack.
+  constexpr std::size_t stackCount = 4;
+  std::array<KORSurParam, stackCount> uvOnStack;
+  std::vector<KORSurParam> uvOnHeap(count > stackCount ? count : 0);
+  KORSurParam* const uv = count > stackCount ? uvOnHeap.data() : uvOnStack.data();
 
   // The point alone of a few parameters: the support's point evaluation.
   if (command == 1 && iCount < 3)
@@ -95,7 +100,9 @@ void KORPCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrv
     return;
   }
 
-  std::vector<KORMathVector2D> vectors(3 * count);
+  std::array<KORMathVector2D, 3 * stackCount> vectorsOnStack;
+  std::vector<KORMathVector2D> vectorsOnHeap(count > stackCount ? 3 * count : 0);
+  KORMathVector2D* const vectors = count > stackCount ? vectorsOnHeap.data() : vectorsOnStack.data();
   // A plane is affine in (u, v): its origin and first derivatives serve every parameter.
   if (support.IsATypeOf(KORPlaneTOVConstants.typeCode))
   {
@@ -105,7 +112,7 @@ void KORPCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrv
     KORMathVector sv;
     support.EvalPoint(zero, origin);
     support.EvalFirstDeriv(zero, su, sv);
-    EvalUV(KORCrvEvalCommand(command), iCount, iParams, uv.data(), vectors.data());
+    EvalUV(KORCrvEvalCommand(command), iCount, iParams, uv, vectors);
     for (std::size_t i = 0; i < count; ++i)
     {
       Writer out(command, oValues + i * stride);
@@ -125,7 +132,7 @@ void KORPCurveTOV::EvalXYZ(const long& iCommand, const int& iCount, const KORCrv
 
   // Any other support: every order up to the highest asked, then the chain rule.
   const long uvCommand = (1L << (HighestOrder(command) + 1)) - 1;
-  EvalUV(KORCrvEvalCommand(uvCommand), iCount, iParams, uv.data(), vectors.data());
+  EvalUV(KORCrvEvalCommand(uvCommand), iCount, iParams, uv, vectors);
   const KORSurEvalCommand surfaceCommand(uvCommand);
   using E = KORSurEvalCommand;
   for (std::size_t i = 0; i < count; ++i)

@@ -10,19 +10,25 @@
 #include "KOREquationDistancePtCrv.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORMathAttrDoubleValue.h"
+#include "KORMathAttrList.h"
+#include "KORMathAttrString.h"
 #include "KORMathAttrNames.h"
 #include "KORMathBox.h"
+#include "KORMathConstants.h"
 #include "KORMathCircle.h"
 #include "KORMathFractionX.h"
 #include "KORMathLine.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPolynomialServices.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORSurface.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -38,6 +44,33 @@ bool WantsDiscretization(const KORCurve* iCurve)
 }
 
 double SquareDistance(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).SquareNorm(); }
+
+// KORMathBox::SquareDistanceTo inline: the same sums in the same order.
+double BoxSquareDistance(const KORMathBox& iBox, const double (&iPoint)[3])
+{
+  const KORMathPoint lowCorner = iBox.GetLow();
+  const KORMathPoint highCorner = iBox.GetHigh();
+  const double low[3] = {lowCorner.GetX(), lowCorner.GetY(), lowCorner.GetZ()};
+  const double high[3] = {highCorner.GetX(), highCorner.GetY(), highCorner.GetZ()};
+  if (low[0] > high[0] || low[1] > high[1] || low[2] > high[2])
+    return KORMathInfinite;
+  double squareDistance = 0.;
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    const double outside = std::max(std::max(low[axis] - iPoint[axis], iPoint[axis] - high[axis]), 0.);
+    squareDistance += outside * outside;
+  }
+  return squareDistance;
+}
+
+// True when the first term of BoxSquareDistance alone exceeds iLimit: the other terms are not
+// negative, so that the whole sum does too (an empty box measures KORMathInfinite, above a limit
+// below it).
+bool FirstTermExceeds(const KORMathBox& iBox, double iX, double iLimit)
+{
+  const double outside = std::max(std::max(iBox.GetLow().GetX() - iX, iX - iBox.GetHigh().GetX()), 0.);
+  return 0. + outside * outside > iLimit;
+}
 } // namespace
 
 // The coordinate functions of every arc of a multi-form's first form, in the arc's local parameter:
@@ -102,17 +135,9 @@ KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KO
   , _point(iPoint)
   , _curve(iCurve)
   , _discretize(WantsDiscretization(iCurve))
-  , _limitValue(AttrFunctionXLimitValue, 0.0)
-  , _absolute(AttrFunctionXAbsoluteExtremum)
-  , _discretization(AttrFunctionXDiscretizationMethod)
-  , _minima(1)
 {
   iCurve->GetStartLimit(_start);
   iCurve->GetEndLimit(_end);
-  _options.AddAttribute(_limitValue);
-  _options.AddAttribute(_absolute);
-  if (_discretize)
-    _options.AddAttribute(_discretization);
 }
 
 KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KORMathPoint& iPoint, KORCurve* iCurve,
@@ -127,16 +152,35 @@ KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KO
   : KORDistanceMinPtCrv(iFactory)
   , _point(iPoint)
   , _form(std::make_unique<MultiFormArcs>(*iForm))
-  , _limitValue(AttrFunctionXLimitValue, 0.0)
-  , _absolute(AttrFunctionXAbsoluteExtremum)
-  , _discretization(AttrFunctionXDiscretizationMethod)
-  , _minima(1)
+{}
+
+struct KORDistanceMinPtCrvMk2::SamplingMinimiser
 {
-  _options.AddAttribute(_limitValue);
-  _options.AddAttribute(_absolute);
-}
+  explicit SamplingMinimiser(bool iDiscretize)
+  {
+    options.AddAttribute(limitValue);
+    options.AddAttribute(absolute);
+    if (iDiscretize)
+      options.AddAttribute(discretization);
+  }
+  SamplingMinimiser(const SamplingMinimiser&) = delete;
+  SamplingMinimiser& operator=(const SamplingMinimiser&) = delete;
+
+  KORMathAttrDoubleValue limitValue{AttrFunctionXLimitValue, 0.0};
+  KORMathAttrString absolute{AttrFunctionXAbsoluteExtremum};
+  KORMathAttrString discretization{AttrFunctionXDiscretizationMethod};
+  KORMathAttrList options;
+  KORMathSetOfPointsND minima{1};
+};
 
 KORDistanceMinPtCrvMk2::~KORDistanceMinPtCrvMk2() = default;
+
+KORDistanceMinPtCrvMk2::SamplingMinimiser& KORDistanceMinPtCrvMk2::Sampling()
+{
+  if (!_sampling)
+    _sampling = std::make_unique<SamplingMinimiser>(_discretize);
+  return *_sampling;
+}
 
 double KORDistanceMinPtCrvMk2::GetDistance() const
 {
@@ -227,17 +271,18 @@ bool KORDistanceMinPtCrvMk2::MinimizeOn(const KORMathFunctionX& iFunction, const
     oSqrDistance = iFunction.Eval(oT);
     return oSqrDistance <= limit;
   }
-  _limitValue.SetValue(limit);
-  _minima.Reset();
-  if (iFunction.Minimize(KORMathInterval(iLow, iHigh), _minima, &_options) == 2)
+  SamplingMinimiser& sampling = Sampling();
+  sampling.limitValue.SetValue(limit);
+  sampling.minima.Reset();
+  if (iFunction.Minimize(KORMathInterval(iLow, iHigh), sampling.minima, &sampling.options) == 2)
   {
     oT = iLow;
     oSqrDistance = iFunction.Eval(iLow);
     return true;
   }
-  if (_minima.GetNumberOfPoints() == 0)
+  if (sampling.minima.GetNumberOfPoints() == 0)
     return false;
-  oT = _minima.GetPoint(0)[0];
+  oT = sampling.minima.GetPoint(0)[0];
   oSqrDistance = iFunction.Eval(oT);
   return true;
 }
@@ -290,17 +335,30 @@ void KORDistanceMinPtCrvMk2::TryInnerArcStarts(long iFirstArc, long iLastArc)
   long spread = 0;
   KORCrvLimits limits;
   KORCrvParam low;
+  // A start whose arc box lies farther than the best distance cannot beat it: it is not evaluated (the
+  // box holds the arc, so that the start's distance is at least the box's).
+  long firstBoxArc = 1;
+  long lastBoxArc = 0;
+  const KORMathBox* boxes = _curve->GetInternalMaxBoundingBoxes(firstBoxArc, lastBoxArc);
+  double point[3];
+  _point.GetCoord(point);
   for (long arc = iFirstArc + 1; arc < iLastArc; ++arc)
   {
     if (10 * (arc - iFirstArc) <= spread)
       continue;
     spread += span;
+    if (boxes && firstBoxArc <= arc && arc <= lastBoxArc)
+    {
+      const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
+      if (boxDistance < KORMathInfinite && boxDistance > _sqrDistance)
+        continue;
+    }
     _curve->GetInternalMaxLimits(arc, limits);
     limits.GetLow(low);
-    const KORMathPoint point = KORPointAt(_curve, low);
-    const double sqrDistance = SquareDistance(point, _point);
+    const KORMathPoint start = KORPointAt(_curve, low);
+    const double sqrDistance = SquareDistance(start, _point);
     if (IsBetter(sqrDistance))
-      TakeCurvePoint(low, point);
+      TakeCurvePoint(low, start);
   }
 }
 
@@ -310,17 +368,29 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
   const long lastArc = iEnd.GetArcNumber();
   // Nearest boxes first: the first minimisations lower the distance that the others' boxes must beat.
   _arcOrder.clear();
+  // One allocation for the run, not one per growth.
+  _arcOrder.reserve(static_cast<std::size_t>(std::max(lastArc - firstArc + 1, 0L)));
   // The curve's own array of arc boxes spares a call per arc.
   long firstBoxArc = 1;
   long lastBoxArc = 0;
   const KORMathBox* boxes = _curve->GetInternalMaxBoundingBoxes(firstBoxArc, lastBoxArc);
   if (boxes && firstBoxArc <= firstArc && lastArc <= lastBoxArc)
+  {
+    double point[3];
+    _point.GetCoord(point);
+    const double limit = _sqrDistance;
+    // Most boxes are told apart by their first axis alone.
+    const bool screen = limit < KORMathInfinite;
     for (long arc = firstArc; arc <= lastArc; ++arc)
     {
-      const double boxDistance = boxes[arc - firstBoxArc].SquareDistanceTo(_point);
-      if (boxDistance <= _sqrDistance)
+      const KORMathBox& box = boxes[arc - firstBoxArc];
+      if (screen && FirstTermExceeds(box, point[0], limit))
+        continue;
+      const double boxDistance = BoxSquareDistance(box, point);
+      if (boxDistance <= limit)
         _arcOrder.emplace_back(boxDistance, arc);
     }
+  }
   else
   {
     KORMathBox box;
@@ -332,13 +402,18 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
         _arcOrder.emplace_back(boxDistance, arc);
     }
   }
-  std::sort(_arcOrder.begin(), _arcOrder.end());
+  // A heap hands the arcs out in the order of a sort, (box distance, arc) pairs being distinct, and
+  // only as many as are searched are ordered.
+  const auto later = std::greater<std::pair<double, long>>();
+  std::make_heap(_arcOrder.begin(), _arcOrder.end(), later);
 
   const KOREquationUse<KORCurve> use(_curve);
   KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
   KORCrvLimits limits;
-  for (const auto& [boxDistance, arc] : _arcOrder)
+  for (auto queued = _arcOrder.end(); queued != _arcOrder.begin(); --queued)
   {
+    std::pop_heap(_arcOrder.begin(), queued, later);
+    const auto [boxDistance, arc] = *(queued - 1);
     if (boxDistance > _sqrDistance)
       break;
     _curve->GetInternalMaxLimits(arc, limits);

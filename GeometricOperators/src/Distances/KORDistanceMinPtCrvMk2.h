@@ -81,12 +81,11 @@ private:
   KORCrvParam _param;
   double _globalValue = 0.0;
 
-  // The minimiser's options and solution set, kept between runs.
-  KORMathAttrDoubleValue _limitValue;
-  KORMathAttrString _absolute;
-  KORMathAttrString _discretization;
-  KORMathAttrList _options;
-  KORMathSetOfPointsND _minima;
+  // The sampling minimiser's options and solution set, made at its first use (polynomial arcs need
+  // none) and kept between runs.
+  struct SamplingMinimiser;
+  SamplingMinimiser& Sampling();
+  std::unique_ptr<SamplingMinimiser> _sampling;
   // The arcs to search with the squared distance to their box, kept between runs.
   std::vector<std::pair<double, long>> _arcOrder;
 };

@@ -20,9 +20,11 @@
 #include "KORPointOnCurve.h"
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
+#include "Support/KORTestCurves.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -295,6 +297,74 @@ TEST(KORDistanceMinPtCrv, EquidistantEndsTieBreaks)
   const PtCrvOperator onForm(CreateDistanceMin(container.Factory(), below, const_cast<KORMathNurbsMultiForm*>(&form)));
   EXPECT_NEAR(onForm->GetDistance(), std::sqrt(5.0), 1e-12);
   EXPECT_EQ(onForm->GetPointOnMultiForm(), 1.0) << "the last knot on a tie";
+}
+
+// A cubic of many arcs on a tilted line off the origin (poles spaced unevenly along it): the nearest
+// point is the foot of the perpendicular clamped to the ends. Far points queue every arc box, points
+// at the arcs' junctions make neighbouring arcs tie, points beyond the ends leave only the ends.
+TEST(KORDistanceMinPtCrv, StraightCubicOfManyArcsMeetsTheLineFoot)
+{
+  const KOROperatorTestContainer container;
+  const KORMathPoint origin(12.5, -7.25, 3.1);
+  const KORMathVector direction(0.6, -0.48, 0.64);
+  constexpr long arcs = 60;
+  std::vector<KORMathPoint> poles;
+  std::vector<double> along;
+  for (long i = 0; i < arcs + 3; ++i)
+  {
+    along.push_back(0.5 * i + 0.2 * std::sin(0.8 * i));
+    poles.push_back(origin + along.back() * direction);
+  }
+  const KORKnotVector knots(3, 0, arcs, 0.0, 1.0);
+  KORCurve* line = container.Factory()->CreateNurbsCurve(
+    knots, 0, KORMathSetOfPoints(static_cast<long>(poles.size()), poles.data()), nullptr, KORParameterizationAsGiven);
+  const KORMathVector normal1(0.8, 0.6, 0.0);
+  const KORMathVector normal2 = direction ^ normal1;
+  std::vector<KORMathPoint> points;
+  for (int i = -6; i <= 70; ++i)
+  {
+    const double s = 0.47 * i + 0.013;
+    for (const double offset : {0.0, 0.3, 4.0, 250.0})
+      points.push_back(origin + s * direction + offset * std::cos(0.9 * i) * normal1 +
+                       offset * std::sin(0.9 * i) * normal2);
+  }
+  // On the poles' places, where the knots of the clamped uniform vector put the junctions near.
+  for (long i = 1; i < arcs; i += 7)
+    points.push_back(origin + along[static_cast<std::size_t>(i)] * direction + 0.7 * normal2);
+  const double squareLength = direction * direction;
+  for (const KORMathPoint& p : points)
+  {
+    const double s = std::clamp(((p - origin) * direction) / squareLength, along.front(), along.back());
+    const KORMathPoint foot = origin + s * direction;
+    const PtCrvOperator op(CreateDistanceMin(container.Factory(), p, line));
+    SCOPED_TRACE(s);
+    EXPECT_NEAR(op->GetDistance(), foot.DistanceTo(p), 1e-12 * (1.0 + foot.DistanceTo(p)));
+    EXPECT_LT(KORPointAt(line, op->GetCrvParam()).DistanceTo(foot), 1e-9 * (1.0 + foot.DistanceTo(p)));
+  }
+}
+
+// A rational circle (four quadratic quarters) tilted and off the origin: its arcs are not polynomial,
+// so the sampling minimiser searches them. The nearest point is the radial projection of the point.
+TEST(KORDistanceMinPtCrv, RationalCircleMeetsTheRadialFoot)
+{
+  const KOROperatorTestContainer container;
+  const KORMathPoint centre(-3.5, 2.25, 7.0);
+  const KORMathVector u(0.36, 0.48, -0.8);
+  const KORMathVector v(0.8, -0.6, 0.0);
+  const KORMathVector axis = u ^ v;
+  constexpr double radius = 2.5;
+  KORCurve* circle = KORTestRationalCircle(container.Factory(), centre, u, v, radius);
+  for (int i = 0; i < 24; ++i)
+  {
+    const double angle = 0.29 * i + 0.1;
+    const double reach = 0.4 + 0.3 * i;
+    const KORMathPoint p = centre + reach * std::cos(angle) * u + reach * std::sin(angle) * v + (0.5 * i - 5.0) * axis;
+    const KORMathPoint foot = centre + radius * std::cos(angle) * u + radius * std::sin(angle) * v;
+    const PtCrvOperator op(CreateDistanceMin(container.Factory(), p, circle));
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(op->GetDistance(), foot.DistanceTo(p), 1e-9);
+    EXPECT_LT(KORPointAt(circle, op->GetCrvParam()).DistanceTo(foot), 1e-6);
+  }
 }
 
 TEST(KORDistanceMinPtCrv, CreationChecksItsInputs)

@@ -80,9 +80,10 @@ inline KORCurve* KORTestWindingCurve(KORGeoFactory* iFactory, const KORMathVecto
   return KORTestNurbsThrough(iFactory, 3, poles);
 }
 
-// The unit circle of the XY plane as four rational quadratic quarters over [0, 4], its arcs meeting on
-// the axes.
-inline KORCurve* KORTestRationalUnitCircle(KORGeoFactory* iFactory)
+// The circle of centre iCentre and radius iRadius in the plane of the orthonormal iU, iV, as four
+// rational quadratic quarters over [0, 4], its arcs meeting on the directions +-iU, +-iV.
+inline KORCurve* KORTestRationalCircle(KORGeoFactory* iFactory, const KORMathPoint& iCentre, const KORMathVector& iU,
+                                       const KORMathVector& iV, double iRadius)
 {
   const double knots[] = {0.0, 1.0, 2.0, 3.0, 4.0};
   const long multiplicities[] = {3, 2, 2, 2, 3};
@@ -93,10 +94,18 @@ inline KORCurve* KORTestRationalUnitCircle(KORGeoFactory* iFactory)
   double weights[9];
   for (long i = 0; i < 9; ++i)
   {
-    poles.SetPoint(KORMathPoint(x[i], y[i], 0.0), i);
+    poles.SetPoint(iCentre + (iRadius * x[i]) * iU + (iRadius * y[i]) * iV, i);
     weights[i] = i % 2 ? std::sqrt(0.5) : 1.0;
   }
   return iFactory->CreateNurbsCurve(vector, 1, poles, weights, KORParameterizationAsGiven);
+}
+
+// The unit circle of the XY plane as four rational quadratic quarters over [0, 4], its arcs meeting on
+// the axes.
+inline KORCurve* KORTestRationalUnitCircle(KORGeoFactory* iFactory)
+{
+  return KORTestRationalCircle(iFactory, KORMathPoint(0.0, 0.0, 0.0), KORMathVector(1.0, 0.0, 0.0),
+                               KORMathVector(0.0, 1.0, 0.0), 1.0);
 }
 
 // A copy of a NURBS curve changed through its multi-form (knots inserted, degree raised, reversed ...).

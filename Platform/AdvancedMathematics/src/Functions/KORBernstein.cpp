@@ -28,7 +28,8 @@ KORMathInterval HullOf(const double* iBernstein, int iDegree, double iError)
 namespace
 {
 // The conversion's steps, for a degree fixed at compile time (Degree >= 0) or given at run time: the
-// same operations in the same order, unrolled by the compiler for the low degrees that curves use.
+// same operations in the same order, unrolled by the compiler for the low degrees that curves and their
+// squared distances use.
 template <int Degree>
 double PowerToBernsteinSteps(const double* iCoefficients, int iRuntimeDegree, double iLow, double iWidth,
                              double* oBernstein, double* oScratch)
@@ -87,6 +88,11 @@ double KORPowerToBernstein(const double* iCoefficients, int iDegree, double iLow
     return PowerToBernsteinSteps<2>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
   case 3:
     return PowerToBernsteinSteps<3>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
+  // A squared distance to a cubic and its slope.
+  case 5:
+    return PowerToBernsteinSteps<5>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
+  case 6:
+    return PowerToBernsteinSteps<6>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
   default:
     return PowerToBernsteinSteps<-1>(iCoefficients, iDegree, iLow, iWidth, oBernstein, oScratch);
   }
