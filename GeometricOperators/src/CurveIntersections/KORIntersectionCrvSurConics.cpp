@@ -348,7 +348,7 @@ int KORIntersectionCrvSurMk2::IntersectCircleTore()
 }
 
 bool KORIntersectionCrvSurMk2::DistanceToCanonicalSurface(const KORMathPoint& iPoint, double& oDistance,
-                                                          KORMathVector& oGradient) const
+                                                          KORMathVector* oGradient) const
 {
   if (_kind != Kind::Sphere && _kind != Kind::Torus)
     return false;
@@ -358,14 +358,17 @@ bool KORIntersectionCrvSurMk2::DistanceToCanonicalSurface(const KORMathPoint& iP
   KORMathVector axis;
   CanonicalFrame(origin, first, second, axis);
   const KORMathVector offset = iPoint - origin;
+  // The gradient only where it is smooth and well conditioned: away from the centre, the axis and the
+  // core circle.
   if (_kind == Kind::Sphere)
   {
     const double radius = _sphereRep->GetRadius();
     const double reach = offset.Norm();
-    if (!(radius > 0.) || !(reach > 0.5 * radius))
+    if (!(radius > 0.) || (oGradient && !(reach > 0.5 * radius)))
       return false;
     oDistance = reach - radius;
-    oGradient = (1. / reach) * offset;
+    if (oGradient)
+      *oGradient = (1. / reach) * offset;
     return true;
   }
   // The tube of a ring torus is the set within the minor radius of its core circle.
@@ -373,16 +376,24 @@ bool KORIntersectionCrvSurMk2::DistanceToCanonicalSurface(const KORMathPoint& iP
   const double minor = _torusRep->GetMinorRadius();
   if (!(minor > 0.) || !(major >= minor))
     return false;
-  const KORMathVector radial = offset - (offset * axis) * axis;
+  const double height = offset * axis;
+  const KORMathVector radial = offset - height * axis;
   const double rho = radial.Norm();
   if (!(rho > 0.5 * major))
-    return false;
+  {
+    if (oGradient)
+      return false;
+    // Every point of the core circle is about as far: its distance reads from rho and the height.
+    oDistance = std::hypot(major - rho, height) - minor;
+    return true;
+  }
   const KORMathVector fromCore = offset - (major / rho) * radial;
   const double reach = fromCore.Norm();
-  if (!(reach > 0.5 * minor))
+  if (oGradient && !(reach > 0.5 * minor))
     return false;
   oDistance = reach - minor;
-  oGradient = (1. / reach) * fromCore;
+  if (oGradient)
+    *oGradient = (1. / reach) * fromCore;
   return true;
 }
 
@@ -410,7 +421,7 @@ bool KORIntersectionCrvSurMk2::StoresProvenCrossing(const double* iStart, const 
   _curve.EvalFirstDeriv(param, speed);
   double distance = 0.;
   KORMathVector gradient;
-  if (!DistanceToCanonicalSurface(onCurve, distance, gradient))
+  if (!DistanceToCanonicalSurface(onCurve, distance, &gradient))
     return false;
   const double exactness = 1e-6 * _tolerance;
   const KORMathPoint onSurface = KORSurfacePointAt(*_surface, KORSurParamAt(*_surface, iStart[1], iStart[2]));
@@ -453,6 +464,5 @@ bool KORIntersectionCrvSurMk2::LeavesSurfaceBetween(double iFrom, double iTo) co
   KORMathPoint point;
   _curve.EvalPoint(middle, point);
   double distance = 0.;
-  KORMathVector gradient;
-  return DistanceToCanonicalSurface(point, distance, gradient) && std::fabs(distance) > 2. * _tolerance;
+  return DistanceToCanonicalSurface(point, distance, nullptr) && std::fabs(distance) > 2. * _tolerance;
 }

@@ -188,9 +188,10 @@ private:
   // Whether the last confusion, found from iStart, is only the stretch along which a curve crossing
   // the surface there stays within the tolerance of it.
   bool IsCrossingBand(const double* iStart) const;
-  // The signed distance from a point to the whole sphere or ring torus and its gradient (the unit normal
-  // there), in closed form; false on other surfaces and where the distance is not smooth.
-  bool DistanceToCanonicalSurface(const KORMathPoint& iPoint, double& oDistance, KORMathVector& oGradient) const;
+  // The signed distance from a point to the whole sphere or ring torus in closed form, and when asked its
+  // gradient (the unit normal there); false on other surfaces, and with the gradient where it is not
+  // smooth.
+  bool DistanceToCanonicalSurface(const KORMathPoint& iPoint, double& oDistance, KORMathVector* oGradient) const;
   // A circle's one-sided search from iStart, made exact at its w, when the closed form proves the march
   // would return only a crossing's band nearest the surface at iStart: stores that point, as the search
   // would, and answers true; false (nothing stored) where it cannot tell. iTangent is the march's start
