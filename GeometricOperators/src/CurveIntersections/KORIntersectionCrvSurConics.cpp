@@ -383,7 +383,8 @@ bool KORIntersectionCrvSurMk2::DistanceToCanonicalSurface(const KORMathPoint& iP
   {
     if (oGradient)
       return false;
-    // Every point of the core circle is about as far: its distance reads from rho and the height.
+    // The nearest point of the core circle lies towards the point (any, on the axis): the distance
+    // reads from rho and the height.
     oDistance = std::hypot(major - rho, height) - minor;
     return true;
   }
