@@ -50,8 +50,8 @@ KORPolarSphereEquation::KORPolarSphereEquation(double iC, double iA, double iB, 
 }
 
 KORPolarSphereEquation::KORPolarSphereEquation(const KORPolarSphereEquation& iOther)
-  : KORMaskedFunctionXY(iOther), _c(iOther._c), _a(iOther._a), _b(iOther._b), _k(iOther._k), _w(iOther._w),
-    _w2(iOther._w * iOther._w), _w3(iOther._w * iOther._w * iOther._w)
+  : KORMaskedFunctionXY(iOther), KORMathCoordinateGroup(iOther), _c(iOther._c), _a(iOther._a), _b(iOther._b),
+    _k(iOther._k), _w(iOther._w), _w2(iOther._w * iOther._w), _w3(iOther._w * iOther._w * iOther._w)
 {
 }
 
@@ -60,7 +60,8 @@ const char* KORPolarSphereEquation::IsA() const { return "KORPolarSphereEquation
 int KORPolarSphereEquation::IsAKindOf(const char* iClassName) const
 {
   return iClassName &&
-         (!std::strcmp(iClassName, "KORPolarSphereEquation") || !std::strcmp(iClassName, "KORMathFunctionXY"));
+         (!std::strcmp(iClassName, "KORPolarSphereEquation") || !std::strcmp(iClassName, "KORMathFunctionXY") ||
+          !std::strcmp(iClassName, "KORMathCoordinateGroup"));
 }
 
 int KORPolarSphereEquation::IsOption(long iMask) const { return (iMask & ~0x7EL) == 0; }
@@ -80,6 +81,32 @@ void KORPolarSphereEquation::Eval(const double& iX, const double& iY, long iMask
 {
   const auto terms = KORPolarSphereTerms(_c, _a, _b, _k, _w);
   KORPolarSphereFill(terms, terms.ValuesAt(iX, iY), iMask, 0x1, oF, oFx, oFy, oFxx, oFxy, oFyy);
+}
+
+bool KORPolarSphereEquation::SharesValuesWith(const KORMathFunctionXY* const* iXYZ) const
+{
+  for (int m = 0; m < 3; ++m)
+    if (!iXYZ[m] || std::strcmp(iXYZ[m]->IsA(), "KORPolarSphereEquation") != 0 ||
+        static_cast<const KORPolarSphereEquation*>(iXYZ[m])->_w != _w)
+      return false;
+  return true;
+}
+
+void KORPolarSphereEquation::EvalTogether(const KORMathFunctionXY* const* iXYZ, double iU, double iV, long iMask,
+                                          double* oF, double* oFu, double* oFv, double* oFuu, double* oFuv,
+                                          double* oFvv) const
+{
+  const double cosTheta = KORMathCos(_w * iU);
+  const double sinTheta = KORMathSin(_w * iU);
+  const double cosPhi = KORMathCos(_w * iV);
+  const double sinPhi = KORMathSin(_w * iV);
+  for (int m = 0; m < 3; ++m)
+  {
+    const auto& f = static_cast<const KORPolarSphereEquation&>(*iXYZ[m]);
+    const auto terms = KORPolarSphereTerms(f._c, f._a, f._b, f._k, f._w);
+    KORPolarSphereFill(terms, terms.ValuesFrom(cosTheta, sinTheta, cosPhi, sinPhi), iMask, 0x1, oF + m, oFu + m,
+                       oFv + m, oFuu + m, oFuv + m, oFvv + m);
+  }
 }
 
 void KORPolarSphereEquation::Eval(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF,

@@ -2,9 +2,10 @@
 #define KORPolarSphereEquation_h
 
 #include "KORMaskedFunctionXY.h"
+#include "KORMathCoordinateGroup.h"
 
 // One coordinate of a sphere's patch: f(x, y) = c + cos(w y) (a cos(w x) + b sin(w x)) + k sin(w y).
-class KORPolarSphereEquation : public KORMaskedFunctionXY
+class KORPolarSphereEquation : public KORMaskedFunctionXY, public KORMathCoordinateGroup
 {
 public:
   KORPolarSphereEquation(double iC, double iA, double iB, double iK, double iW);
@@ -21,6 +22,10 @@ public:
   double Eval(const double& iX, const double& iY) const override;
   void Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy, double* oFxx,
             double* oFxy, double* oFyy) const override;
+  // The three coordinates of one sphere (one frequency) share the cosines and sines.
+  bool SharesValuesWith(const KORMathFunctionXY* const* iXYZ) const override;
+  void EvalTogether(const KORMathFunctionXY* const* iXYZ, double iU, double iV, long iMask, double* oF, double* oFu,
+                    double* oFv, double* oFuu, double* oFuv, double* oFvv) const override;
   void Eval(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF, double* oFx, double* oFy,
             double* oFxx, double* oFxy, double* oFyy) const override;
   KORMathInterval Eval(const KORMathInterval& iX, const KORMathInterval& iY) const override;

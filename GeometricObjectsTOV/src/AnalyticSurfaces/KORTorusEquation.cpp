@@ -4,6 +4,7 @@
 #include "KORTorusTrigFunctions.h"
 
 #include <cmath>
+#include <cstring>
 
 KORTorusEquation::KORTorusEquation(const KORTorusTrigFunctions* iTrig, double iP, double iQ, double iK, double iO)
   : _trig(iTrig)
@@ -19,7 +20,8 @@ KORTorusEquation::~KORTorusEquation() { _trig = nullptr; }
 
 int KORTorusEquation::IsAKindOf(const char* iClassName) const
 {
-  return KORIsClassName(iClassName, "KORTorusEquation") || KORMathFunctionXY::IsAKindOf(iClassName);
+  return KORIsClassName(iClassName, "KORTorusEquation") || KORIsClassName(iClassName, "KORMathCoordinateGroup") ||
+         KORMathFunctionXY::IsAKindOf(iClassName);
 }
 
 int KORTorusEquation::IsOption(long iMask) const { return (iMask & ~0x17L) == 0 ? 1 : 0; }
@@ -28,21 +30,22 @@ const char* KORTorusEquation::IsA() const { return "KORTorusEquation"; }
 
 KORMathFunctionXY* KORTorusEquation::Duplicate() const { return new KORTorusEquation(*this); }
 
-KORTorusEquation::Terms KORTorusEquation::At(double iU, double iV) const
+KORTorusEquation::Terms KORTorusEquation::At(double iU, double iV) const { return TermsFrom(_trig->At(iU, iV)); }
+
+KORTorusEquation::Terms KORTorusEquation::TermsFrom(const KORTorusTrigFunctions::Values& iValues) const
 {
-  const KORTorusTrigFunctions::Values values = _trig->At(iU, iV);
   Terms terms;
   terms.closedForm = ClosedForm<double>();
   terms.at.d = 0.0;
   terms.at.e = 0.0;
   if (HasRadialTerm())
   {
-    terms.at.d = _p * values.cosTheta + _q * values.sinTheta;
-    terms.at.e = -_p * values.sinTheta + _q * values.cosTheta;
+    terms.at.d = _p * iValues.cosTheta + _q * iValues.sinTheta;
+    terms.at.e = -_p * iValues.sinTheta + _q * iValues.cosTheta;
   }
-  terms.at.rho = values.rho;
-  terms.at.rSinPhi = values.rSinPhi;
-  terms.at.rCosPhi = values.rCosPhi;
+  terms.at.rho = iValues.rho;
+  terms.at.rSinPhi = iValues.rSinPhi;
+  terms.at.rCosPhi = iValues.rCosPhi;
   return terms;
 }
 
@@ -124,7 +127,33 @@ double KORTorusEquation::EvalThirdDerivY3(const double& iU, const double& iV) co
 void KORTorusEquation::Eval(const double& iU, const double& iV, long iMask, double* oF, double* oFu, double* oFv,
                             double* oFuu, double* oFuv, double* oFvv) const
 {
-  const Terms t = At(iU, iV);
+  Fill(At(iU, iV), iMask, oF, oFu, oFv, oFuu, oFuv, oFvv);
+}
+
+bool KORTorusEquation::SharesValuesWith(const KORMathFunctionXY* const* iXYZ) const
+{
+  for (int m = 0; m < 3; ++m)
+    if (!iXYZ[m] || std::strcmp(iXYZ[m]->IsA(), "KORTorusEquation") != 0 ||
+        static_cast<const KORTorusEquation*>(iXYZ[m])->_trig != _trig)
+      return false;
+  return true;
+}
+
+void KORTorusEquation::EvalTogether(const KORMathFunctionXY* const* iXYZ, double iU, double iV, long iMask,
+                                    double* oF, double* oFu, double* oFv, double* oFuu, double* oFuv,
+                                    double* oFvv) const
+{
+  const KORTorusTrigFunctions::Values values = _trig->At(iU, iV);
+  for (int m = 0; m < 3; ++m)
+  {
+    const auto& f = static_cast<const KORTorusEquation&>(*iXYZ[m]);
+    f.Fill(f.TermsFrom(values), iMask, oF + m, oFu + m, oFv + m, oFuu + m, oFuv + m, oFvv + m);
+  }
+}
+
+void KORTorusEquation::Fill(const Terms& t, long iMask, double* oF, double* oFu, double* oFv, double* oFuu,
+                            double* oFuv, double* oFvv) const
+{
   if ((iMask & OptionValue) && oF)
     *oF = t.closedForm.Point(t.at);
   if (iMask & OptionFirstDeriv)

@@ -1,6 +1,7 @@
 #ifndef KORTorusEquation_h
 #define KORTorusEquation_h
 
+#include "KORMathCoordinateGroup.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathTorusTerms.h"
 #include "KORTorusTrigFunctions.h"
@@ -12,7 +13,7 @@ class KORTorusTrigFunctions;
 // phi = v / vScale, with (p, q, k, o) the coordinate of I, J, K and O. The radii and scales come from
 // the torus's shared KORTorusTrigFunctions, which the function refers to without owning. Terms whose
 // coefficients are zero are skipped.
-class KORTorusEquation : public KORMathFunctionXY
+class KORTorusEquation : public KORMathFunctionXY, public KORMathCoordinateGroup
 {
 public:
   KORTorusEquation(const KORTorusTrigFunctions* iTrig, double iP, double iQ, double iK, double iO);
@@ -29,6 +30,10 @@ public:
   void Eval(const double& iU, const double& iV, long iMask, double* oF, double* oFu, double* oFv, double* oFuu,
             double* oFuv, double* oFvv) const override;
   KORMathInterval Eval(const KORMathInterval& iU, const KORMathInterval& iV) const override;
+  // The three coordinates of one torus (one trigonometric object) share its values.
+  bool SharesValuesWith(const KORMathFunctionXY* const* iXYZ) const override;
+  void EvalTogether(const KORMathFunctionXY* const* iXYZ, double iU, double iV, long iMask, double* oF, double* oFu,
+                    double* oFv, double* oFuu, double* oFuv, double* oFvv) const override;
   using KORMathFunctionXY::EvalFirstDerivX;
   using KORMathFunctionXY::EvalFirstDerivY;
   using KORMathFunctionXY::EvalSecondDerivX2;
@@ -53,6 +58,9 @@ private:
     KORMathTorusTerms<double>::At at;
   };
   Terms At(double iU, double iV) const;
+  Terms TermsFrom(const KORTorusTrigFunctions::Values& iValues) const;
+  void Fill(const Terms& iTerms, long iMask, double* oF, double* oFu, double* oFv, double* oFuu, double* oFuv,
+            double* oFvv) const;
   // The closed form on this coordinate, at a point (Scalar double) or over a box (Scalar
   // KORMathInterval).
   template <class Scalar>

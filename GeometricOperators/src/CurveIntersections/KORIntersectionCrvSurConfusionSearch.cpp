@@ -185,6 +185,9 @@ bool KORIntersectionCrvSurMk2::FollowConfusion(const double* iStart, const doubl
     return stored;
   if (diagnostic != 0)
     return false;
+  // The march cannot pass where the curve is farther than the tolerance from the surface.
+  if (iTowards && LeavesSurfaceBetween(w, iTowards[0]))
+    return false;
 
   KORMathIntervalND domain(3, mins, maxs);
   // The start comes from an inclusion within the tolerance: its foot is made exact at its w first.
@@ -195,6 +198,8 @@ bool KORIntersectionCrvSurMk2::FollowConfusion(const double* iStart, const doubl
     return false;
   system.EvalConstraint(start, constraint);
   if (!(constraint > 0.0))
+    return false;
+  if (twoWay && !blocked && StoresProvenCrossing(start, tangent, mins, maxs))
     return false;
   if (iTowards)
   {

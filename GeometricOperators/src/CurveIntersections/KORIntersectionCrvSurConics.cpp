@@ -346,3 +346,124 @@ int KORIntersectionCrvSurMk2::IntersectCircleTore()
     return 0;
   return 1;
 }
+
+bool KORIntersectionCrvSurMk2::DistanceToCanonicalSurface(const KORMathPoint& iPoint, double& oDistance,
+                                                          KORMathVector* oGradient) const
+{
+  if (_kind != Kind::Sphere && _kind != Kind::Torus)
+    return false;
+  KORMathPoint origin;
+  KORMathVector first;
+  KORMathVector second;
+  KORMathVector axis;
+  CanonicalFrame(origin, first, second, axis);
+  const KORMathVector offset = iPoint - origin;
+  // The gradient only where it is smooth and well conditioned: away from the centre, the axis and the
+  // core circle.
+  if (_kind == Kind::Sphere)
+  {
+    const double radius = _sphereRep->GetRadius();
+    const double reach = offset.Norm();
+    if (!(radius > 0.) || (oGradient && !(reach > 0.5 * radius)))
+      return false;
+    oDistance = reach - radius;
+    if (oGradient)
+      *oGradient = (1. / reach) * offset;
+    return true;
+  }
+  // The tube of a ring torus is the set within the minor radius of its core circle.
+  const double major = _torusRep->GetMajorRadius();
+  const double minor = _torusRep->GetMinorRadius();
+  if (!(minor > 0.) || !(major >= minor))
+    return false;
+  const double height = offset * axis;
+  const KORMathVector radial = offset - height * axis;
+  const double rho = radial.Norm();
+  if (!(rho > 0.5 * major))
+  {
+    if (oGradient)
+      return false;
+    // The nearest point of the core circle lies towards the point (any, on the axis): the distance
+    // reads from rho and the height.
+    oDistance = std::hypot(major - rho, height) - minor;
+    return true;
+  }
+  const KORMathVector fromCore = offset - (major / rho) * radial;
+  const double reach = fromCore.Norm();
+  if (oGradient && !(reach > 0.5 * minor))
+    return false;
+  oDistance = reach - minor;
+  if (oGradient)
+    *oGradient = (1. / reach) * fromCore;
+  return true;
+}
+
+// Marched from a start on the surface, a circle crossing a sphere or torus at a clear angle stays within
+// the tolerance of it only along a short band about the start, every other point of which lies farther
+// from the surface than the start: the search would store the start. Where the band could run into an end
+// of the circle or a border of the surface, the march is left to tell.
+bool KORIntersectionCrvSurMk2::StoresProvenCrossing(const double* iStart, const double* iTangent,
+                                                    const double* iMins, const double* iMaxs)
+{
+  if (!_curve.IsACircle() || !_curves.empty() || !(std::fabs(iTangent[0]) > 0.))
+    return false;
+  const CircleData circle = DataOf(static_cast<const KORMathCircle&>(*_curve.GetMathCurve()));
+  // Radii far above the tolerance keep the band straight to a few percent.
+  const double smallest = _kind == Kind::Sphere ? _sphereRep->GetRadius()
+                          : _kind == Kind::Torus ? _torusRep->GetMinorRadius()
+                                                 : 0.;
+  if (!(std::min(smallest, circle.radius) >= 1000. * _tolerance))
+    return false;
+  KORVirtualCrvParam param;
+  _curve.CreateParamFromGlobal(iStart[0], param);
+  KORMathPoint onCurve;
+  _curve.EvalPoint(param, onCurve);
+  KORMathVector speed;
+  _curve.EvalFirstDeriv(param, speed);
+  double distance = 0.;
+  KORMathVector gradient;
+  if (!DistanceToCanonicalSurface(onCurve, distance, &gradient))
+    return false;
+  const double exactness = 1e-6 * _tolerance;
+  const KORMathPoint onSurface = KORSurfacePointAt(*_surface, KORSurParamAt(*_surface, iStart[1], iStart[2]));
+  if (std::fabs(distance) > exactness || onCurve.DistanceTo(onSurface) > exactness)
+    return false;
+  const double slope = std::fabs(gradient * speed);
+  if (!(slope >= 0.1 * speed.Norm()))
+    return false;
+  // The band's half length in w, four times over, and its reach in each surface parameter.
+  const double halfBand = 4. * _tolerance / slope;
+  if (iStart[0] - iMins[0] < halfBand || iMaxs[0] - iStart[0] < halfBand)
+    return false;
+  for (int k = 1; k < 3; ++k)
+  {
+    const double reach = (std::fabs(iTangent[k] / iTangent[0]) + 0.1) * halfBand;
+    if (iStart[k] - iMins[k] >= reach && iMaxs[k] - iStart[k] >= reach)
+      continue;
+    // On a border of constant u, the band keeps that u exactly when the circle lies in the half-plane
+    // of that longitude (every foot of its points does).
+    KORMathPoint origin;
+    KORMathVector first;
+    KORMathVector second;
+    KORMathVector axis;
+    CanonicalFrame(origin, first, second, axis);
+    const double offPlane = std::fabs((circle.centre - origin) * circle.normal);
+    if (k != 1 || iTangent[1] != 0. || std::fabs(axis * circle.normal) > KOREpsg ||
+        offPlane > KOREpsg * (1. + (circle.centre - origin).Norm()))
+      return false;
+  }
+  StorePoint(iStart[0], KORSurParamAt(*_surface, iStart[1], iStart[2]));
+  return true;
+}
+
+bool KORIntersectionCrvSurMk2::LeavesSurfaceBetween(double iFrom, double iTo) const
+{
+  if (!_curve.IsACircle())
+    return false;
+  KORVirtualCrvParam middle;
+  _curve.CreateParamFromGlobal(0.5 * (iFrom + iTo), middle);
+  KORMathPoint point;
+  _curve.EvalPoint(middle, point);
+  double distance = 0.;
+  return DistanceToCanonicalSurface(point, distance, nullptr) && std::fabs(distance) > 2. * _tolerance;
+}

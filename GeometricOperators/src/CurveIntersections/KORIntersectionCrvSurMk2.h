@@ -188,6 +188,18 @@ private:
   // Whether the last confusion, found from iStart, is only the stretch along which a curve crossing
   // the surface there stays within the tolerance of it.
   bool IsCrossingBand(const double* iStart) const;
+  // The signed distance from a point to the whole sphere or ring torus in closed form, and when asked its
+  // gradient (the unit normal there); false on other surfaces, and with the gradient where it is not
+  // smooth.
+  bool DistanceToCanonicalSurface(const KORMathPoint& iPoint, double& oDistance, KORMathVector* oGradient) const;
+  // A circle's one-sided search from iStart, made exact at its w, when the closed form proves the march
+  // would return only a crossing's band nearest the surface at iStart: stores that point, as the search
+  // would, and answers true; false (nothing stored) where it cannot tell. iTangent is the march's start
+  // tangent, iMins and iMaxs its domain in (w, u, v).
+  bool StoresProvenCrossing(const double* iStart, const double* iTangent, const double* iMins, const double* iMaxs);
+  // Whether the circle lies farther than twice the tolerance from the whole sphere or torus halfway between
+  // the two global parameters: no confusion joins them.
+  bool LeavesSurfaceBetween(double iFrom, double iTo) const;
   // Whether a point lies at an end of, or on the surface along, a confusion already found.
   bool LiesInKnownConfusion(const double* iPoint) const;
   // The confusion along the iso-parametric line of the surface through the start, tried with the

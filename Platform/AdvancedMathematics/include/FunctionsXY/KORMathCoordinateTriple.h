@@ -1,6 +1,7 @@
 #ifndef KORMathCoordinateTriple_h
 #define KORMathCoordinateTriple_h
 
+class KORMathCoordinateGroup;
 class KORMathFunctionX;
 class KORMathFunctionXY;
 class KORMathTrigonometricX;
@@ -8,8 +9,9 @@ class KORMathTrigonometricX;
 // The three coordinate functions of a surface, read together. When each is a sum f(u) + g(v) whose f is
 // a trigonometric function and the three share its frequency (a cylinder's coordinates), the angle's
 // cosine and sine are computed once for the three, every output bit for bit what each function gives
-// alone; otherwise each function is evaluated on its own. Recognised once at construction; the
-// functions are borrowed. Evaluations allocate nothing.
+// alone; functions that evaluate together (KORMathCoordinateGroup: a sphere's, a torus's) are evaluated
+// so; otherwise each function is evaluated on its own. Recognised once at construction;
+// the functions are borrowed. Evaluations allocate nothing.
 class KORMathCoordinateTriple
 {
 public:
@@ -33,6 +35,7 @@ private:
   const KORMathFunctionXY* _xyz[3] = {nullptr, nullptr, nullptr};
   const KORMathTrigonometricX* _angular[3] = {nullptr, nullptr, nullptr};
   const KORMathFunctionX* _along[3] = {nullptr, nullptr, nullptr};
+  const KORMathCoordinateGroup* _group = nullptr;
 };
 
 #endif

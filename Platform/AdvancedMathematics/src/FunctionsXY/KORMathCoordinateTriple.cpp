@@ -1,5 +1,6 @@
 #include "KORMathCoordinateTriple.h"
 
+#include "KORMathCoordinateGroup.h"
 #include "KORMathEllipseForm.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
@@ -30,7 +31,14 @@ KORMathCoordinateTriple::KORMathCoordinateTriple(const KORMathFunctionXY* const*
   }
   if (!shared || angular[1]->GetFrequency() != angular[0]->GetFrequency() ||
       angular[2]->GetFrequency() != angular[0]->GetFrequency())
+  {
+    if (!_xyz[0] || !_xyz[1] || !_xyz[2] || !_xyz[0]->IsAKindOf("KORMathCoordinateGroup"))
+      return;
+    const auto* group = dynamic_cast<const KORMathCoordinateGroup*>(_xyz[0]);
+    if (group && group->SharesValuesWith(_xyz))
+      _group = group;
     return;
+  }
   for (int m = 0; m < 3; ++m)
   {
     _angular[m] = angular[m];
@@ -41,6 +49,8 @@ KORMathCoordinateTriple::KORMathCoordinateTriple(const KORMathFunctionXY* const*
 void KORMathCoordinateTriple::Eval(double iU, double iV, long iMask, double* oP, double* oU, double* oV, double* oUU,
                                    double* oUV, double* oVV) const
 {
+  if (_group)
+    return _group->EvalTogether(_xyz, iU, iV, iMask, oP, oU, oV, oUU, oUV, oVV);
   if (!SharesAngle())
   {
     for (int m = 0; m < 3; ++m)

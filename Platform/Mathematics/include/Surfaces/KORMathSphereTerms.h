@@ -46,9 +46,12 @@ struct KORMathSphereTerms
 
   At ValuesAt(const Scalar& iU, const Scalar& iV) const
   {
-    const Scalar cosTheta = KORMathCos(w * iU);
-    const Scalar sinTheta = KORMathSin(w * iU);
-    return {KORMathCos(w * iV), KORMathSin(w * iV), cosTheta * a + sinTheta * b, cosTheta * b - sinTheta * a};
+    return ValuesFrom(KORMathCos(w * iU), KORMathSin(w * iU), KORMathCos(w * iV), KORMathSin(w * iV));
+  }
+  // From the cosines and sines of t and p, which the three coordinates share.
+  At ValuesFrom(const Scalar& iCosTheta, const Scalar& iSinTheta, const Scalar& iCosPhi, const Scalar& iSinPhi) const
+  {
+    return {iCosPhi, iSinPhi, iCosTheta * a + iSinTheta * b, iCosTheta * b - iSinTheta * a};
   }
 
   Value Point(const At& iAt) const { return c + iAt.cosPhi * iAt.g + iAt.sinPhi * k; }
