@@ -64,18 +64,7 @@ void KORFilletSupportEquation::ReadPlane(double iU, double iV)
   // Affine coordinates: constant first derivatives, zero higher ones, so what the general paths give
   // at one point they give at all; a degenerate plane keeps them.
   Jet jet;
-  double f[3];
-  double fu[3];
-  double fv[3];
-  double fuu[3] = {};
-  double fuv[3] = {};
-  double fvv[3] = {};
-  EvalCoordinates(iU, iV, kFilletUpToSecond, f, fu, fv, fuu, fuv, fvv);
-  jet.su = KORMathVector(fu[0], fu[1], fu[2]);
-  jet.sv = KORMathVector(fv[0], fv[1], fv[2]);
-  jet.suu = KORMathVector(fuu[0], fuu[1], fuu[2]);
-  jet.suv = KORMathVector(fuv[0], fuv[1], fuv[2]);
-  jet.svv = KORMathVector(fvv[0], fvv[1], fvv[2]);
+  EvalCoordinates(iU, iV, kFilletUpToSecond, jet);
   if (!NormalFromDerivatives(1, jet))
     return;
   KORMathVector normal;
@@ -105,10 +94,21 @@ bool KORFilletSupportEquation::NormalFromDerivatives(int iOrder, Jet& ioJet)
   return true;
 }
 
-void KORFilletSupportEquation::EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv,
-                                               double* oFuu, double* oFuv, double* oFvv) const
+void KORFilletSupportEquation::EvalCoordinates(double iU, double iV, long iMask, Jet& oJet) const
 {
-  _coordinates.Eval(iU, iV, iMask, oF, oFu, oFv, oFuu, oFuv, oFvv);
+  double f[3];
+  double fu[3];
+  double fv[3];
+  double fuu[3] = {};
+  double fuv[3] = {};
+  double fvv[3] = {};
+  _coordinates.Eval(iU, iV, iMask, f, fu, fv, fuu, fuv, fvv);
+  oJet.point = KORMathPoint(f[0], f[1], f[2]);
+  oJet.su = KORMathVector(fu[0], fu[1], fu[2]);
+  oJet.sv = KORMathVector(fv[0], fv[1], fv[2]);
+  oJet.suu = KORMathVector(fuu[0], fuu[1], fuu[2]);
+  oJet.suv = KORMathVector(fuv[0], fuv[1], fuv[2]);
+  oJet.svv = KORMathVector(fvv[0], fvv[1], fvv[2]);
 }
 
 KORFilletSupportEquation::~KORFilletSupportEquation() { _evaluated->Unlock(); }
@@ -124,20 +124,7 @@ bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet)
       oJet.nu = oJet.nv = KORMathVector();
     return true;
   }
-  double f[3];
-  double fu[3];
-  double fv[3];
-  double fuu[3] = {};
-  double fuv[3] = {};
-  double fvv[3] = {};
-  const long mask = iOrder >= 1 ? kFilletUpToSecond : kFilletValueAndFirst;
-  EvalCoordinates(iU, iV, mask, f, fu, fv, fuu, fuv, fvv);
-  oJet.point = KORMathPoint(f[0], f[1], f[2]);
-  oJet.su = KORMathVector(fu[0], fu[1], fu[2]);
-  oJet.sv = KORMathVector(fv[0], fv[1], fv[2]);
-  oJet.suu = KORMathVector(fuu[0], fuu[1], fuu[2]);
-  oJet.suv = KORMathVector(fuv[0], fuv[1], fuv[2]);
-  oJet.svv = KORMathVector(fvv[0], fvv[1], fvv[2]);
+  EvalCoordinates(iU, iV, iOrder >= 1 ? kFilletUpToSecond : kFilletValueAndFirst, oJet);
   // A regular point is served from the derivatives at hand; a degenerate one by the limit normal.
   bool defined = NormalFromDerivatives(iOrder, oJet);
   if (defined && iOrder == 0)
@@ -149,11 +136,7 @@ bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet)
   }
   if (!defined)
     defined = oJet.normalDefined = _normal.EvalNormalAndDeriv(iU, iV, oJet.normal, oJet.nu, oJet.nv);
-  _last.u = iU;
-  _last.v = iV;
-  _last.jet = oJet;
-  _last.defined = defined;
-  _last.valid = true;
+  _last = LastJet{iU, iV, oJet, defined, true};
   return defined;
 }
 

@@ -54,9 +54,9 @@ public:
 private:
   // Eval of order 1, the last one's jet when at the same point.
   bool EvalFirst(double iU, double iV, Jet& oJet) const;
-  // The coordinates' values and derivatives (mask of KORMathFunctionXY options) at (u, v).
-  void EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv, double* oFuu,
-                       double* oFuv, double* oFvv) const;
+  // The point and its derivatives (mask of KORMathFunctionXY options; the others zero) at (u, v) into
+  // oJet, its normal untouched.
+  void EvalCoordinates(double iU, double iV, long iMask, Jet& oJet) const;
 
   void ShareAngle();
   // A plane's derivatives, normal and normal derivatives, from the general paths at the domain centre.
