@@ -7,6 +7,8 @@
 #include "Connect/Marching/KORConnectEvaluation.h"
 #include "Connect/Marching/KORConnectMarchingUtilities.h"
 #include "Frame/KORCurveEvaluation.h"
+#include "Frame/KORSurfaceRepresentation.h"
+#include "Frame/KORSurfaceTypeCodes.h"
 #include "Frame/KORTemporaryObject.h"
 #include "KORChamferTool.h"
 #include "KORConnectStartHomotopy.h"
@@ -24,6 +26,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 // Start points of the chamfer computer, and the report of a start onto a p-curve.
 
@@ -33,6 +36,20 @@ KORMathBox KORChamferBoxOf(const KORSurface* iSurface, const KORSurLimits& iLimi
 {
   KORMathBox box;
   iSurface->GetBox(iLimits, box);
+  return box;
+}
+
+bool KORChamferIsPlanar(const KORSurface* iSurface)
+{
+  return KORRepresentationOf(iSurface)->IsATypeOf(KORSurfaceTypeCode::Plane);
+}
+
+// The box of the segment between two points of a plane, widened by iMargin.
+KORMathBox KORChamferSegmentBox(const KORSurface& iPlane, const KORSurParam& iFrom, const KORSurParam& iTo,
+                                double iMargin)
+{
+  KORMathBox box(KORPointAt(iPlane, iFrom), KORPointAt(iPlane, iTo));
+  box.Inflate(iMargin);
   return box;
 }
 
@@ -121,15 +138,23 @@ std::unique_ptr<KORMathSetOfPointsNDWithVectors> KORChamferGeneralComputer::Star
 
   // The borders of support 2, then of support 1, each as a p-line of the implicit factory.
   KORGeoFactory* implicit = _factory->GetImplicitGeoFactory();
+  const bool planar[2] = {KORChamferIsPlanar(_surfaces[0]), KORChamferIsPlanar(_surfaces[1])};
+  const double resolution = _factory->GetResolution();
   std::vector<double> found;
   for (int s = 1; s >= 0; --s)
   {
     const long side = s == 1 ? 2 : 1;
     const bool corners[5][2] = {{false, false}, {false, true}, {true, true}, {true, false}, {false, false}};
+    // One finder for the borders of a side, given each border in turn.
+    std::optional<KORChamferInit> finder;
     for (int b = 0; b < 4; ++b)
     {
       const KORSurParam from = KORChamferLimitsCorner(_surfaces[s], _limits[s], corners[b][0], corners[b][1]);
       const KORSurParam to = KORChamferLimitsCorner(_surfaces[s], _limits[s], corners[b + 1][0], corners[b + 1][1]);
+      // On a plane the border is the segment of its ends: far from the other support, no line is made.
+      if (planar[s] && KORBoxGapSquaredDistance(KORChamferSegmentBox(*_surfaces[s], from, to, resolution),
+                                                boxes[1 - s]) > width * width)
+        continue;
       KORPLine* line = implicit->CreatePLine(from, to, _surfaces[s]);
       const KORTemporaryObject lineGoes{implicit, line};
       KORCrvLimits lineLimits;
@@ -138,19 +163,23 @@ std::unique_ptr<KORMathSetOfPointsNDWithVectors> KORChamferGeneralComputer::Star
       line->GetBox(lineLimits, lineBox);
       if (KORBoxGapSquaredDistance(lineBox, boxes[1 - s]) > width * width)
         continue;
-      // The finder lets go of the line before the line goes.
-      KORChamferInit finder(_surfaces[0], _limits[0], _orientations[0], _surfaces[1], _limits[1], _orientations[1],
-                            line, lineLimits, side, _tool);
-      finder.Run();
+      if (finder)
+        finder->SetCurve(line, lineLimits);
+      else
+        finder.emplace(_surfaces[0], _limits[0], _orientations[0], _surfaces[1], _limits[1], _orientations[1], line,
+                       lineLimits, side, _tool);
+      finder->Run();
       double root[3];
-      finder.Beginning();
-      while (finder.Next())
+      finder->Beginning();
+      while (finder->Next())
       {
-        finder.GetInitPoint(root);
+        finder->GetInitPoint(root);
         double point[4];
-        finder.ToTrackPoint(root, point);
+        finder->ToTrackPoint(root, point);
         found.insert(found.end(), point, point + 4);
       }
+      // The finder lets go of the line before the line goes.
+      finder->ReleaseCurve();
     }
   }
 

@@ -144,6 +144,12 @@ void KORChamferInit::TakeCurve(KORPCurve* iCurve, const KORCrvLimits& iCurveLimi
   _curveLimits = iCurveLimits;
 }
 
+void KORChamferInit::ReleaseCurve()
+{
+  _curveUse.reset();
+  _curve = nullptr;
+}
+
 void KORChamferInit::SetCurve(KORPCurve* iCurve, const KORCrvLimits& iCurveLimits)
 {
   SetCurve(iCurve, iCurveLimits, _side);
@@ -184,7 +190,7 @@ KORMathIntervalND KORChamferInit::Box() const
 long KORChamferInit::Run()
 {
   _inits.Reset();
-  if (!_system)
+  if (!_system || !_curve)
     return 0;
   const KORMathIntervalND box = Box();
   if (_planes && _curve->IsATypeOf(KORCurveTypeCode::PLine) && RunAffine(box))

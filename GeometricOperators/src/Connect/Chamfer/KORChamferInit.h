@@ -35,6 +35,9 @@ public:
   void SetCurve(KORPCurve* iCurve, const KORCrvLimits& iCurveLimits);
   void SetCurve(KORPCurve* iCurve, const KORCrvLimits& iCurveLimits, const long& iSide);
 
+  // Lets go of the curve (before it goes); SetCurve gives the next.
+  void ReleaseCurve();
+
   // Every root in the box of the limits becomes a start point.
   long Run() override;
   // Newton from ioPoint to a root inside the box, written back: true when it converged.

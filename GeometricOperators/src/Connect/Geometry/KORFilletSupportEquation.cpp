@@ -9,7 +9,9 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -43,6 +45,7 @@ KORFilletSupportEquation::KORFilletSupportEquation(KORSurface* iSurface, bool iO
   _normal.SetEquations(_functions[0], _functions[1], _functions[2]);
   _normal.SetDomainCenter(middle.GetParamU(), middle.GetParamV());
   ShareAngle();
+  ReadPlane(middle.GetParamU(), middle.GetParamV());
 }
 
 void KORFilletSupportEquation::ShareAngle()
@@ -53,15 +56,45 @@ void KORFilletSupportEquation::ShareAngle()
     _ruled = std::strcmp(_coordinates.AlongV(i)->IsA(), "KORMathLinearX") == 0;
 }
 
-void KORFilletSupportEquation::EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv,
-                                               double* oFuu, double* oFuv, double* oFvv) const
+void KORFilletSupportEquation::ReadPlane(double iU, double iV)
 {
-  _coordinates.Eval(iU, iV, iMask, oF, oFu, oFv, oFuu, oFuv, oFvv);
+  for (int i = 0; i < 3; ++i)
+    if (!_functions[i] || std::strcmp(_functions[i]->IsA(), "KORMathLinearXY") != 0)
+      return;
+  // Affine coordinates: constant first derivatives, zero higher ones, so what the general paths give
+  // at one point they give at all; a degenerate plane keeps them.
+  Jet jet;
+  EvalCoordinates(iU, iV, kFilletUpToSecond, jet);
+  if (!NormalFromDerivatives(1, jet))
+    return;
+  KORMathVector normal;
+  KORMathVector nu;
+  KORMathVector nv;
+  _planarSecondDefined = _normal.EvalNormalDerivAndSecondDeriv(iU, iV, normal, nu, nv, _planarNormalSecond[0],
+                                                               _planarNormalSecond[1], _planarNormalSecond[2]);
+  _planarJet = jet;
+  _planar = true;
 }
 
-KORFilletSupportEquation::~KORFilletSupportEquation() { _evaluated->Unlock(); }
+bool KORFilletSupportEquation::NormalFromDerivatives(int iOrder, Jet& ioJet)
+{
+  const KORMathVector cross = ioJet.su ^ ioJet.sv;
+  const double area = std::sqrt(cross.SquareNorm());
+  if (!(area > 1e-12 * (ioJet.su.SquareNorm() + ioJet.sv.SquareNorm()) && area > 0.0))
+    return false;
+  ioJet.normal = cross / area;
+  ioJet.normalDefined = true;
+  if (iOrder == 0)
+    return true;
+  // N = n / |n| with n = Su ^ Sv: N' = (n' - (N.n') N) / |n|.
+  const KORMathVector alongU = (ioJet.suu ^ ioJet.sv) + (ioJet.su ^ ioJet.suv);
+  const KORMathVector alongV = (ioJet.suv ^ ioJet.sv) + (ioJet.su ^ ioJet.svv);
+  ioJet.nu = (alongU - (ioJet.normal * alongU) * ioJet.normal) / area;
+  ioJet.nv = (alongV - (ioJet.normal * alongV) * ioJet.normal) / area;
+  return true;
+}
 
-bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet) const
+void KORFilletSupportEquation::EvalCoordinates(double iU, double iV, long iMask, Jet& oJet) const
 {
   double f[3];
   double fu[3];
@@ -69,43 +102,68 @@ bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet)
   double fuu[3] = {};
   double fuv[3] = {};
   double fvv[3] = {};
-  const long mask = iOrder >= 1 ? kFilletUpToSecond : kFilletValueAndFirst;
-  EvalCoordinates(iU, iV, mask, f, fu, fv, fuu, fuv, fvv);
+  _coordinates.Eval(iU, iV, iMask, f, fu, fv, fuu, fuv, fvv);
   oJet.point = KORMathPoint(f[0], f[1], f[2]);
   oJet.su = KORMathVector(fu[0], fu[1], fu[2]);
   oJet.sv = KORMathVector(fv[0], fv[1], fv[2]);
   oJet.suu = KORMathVector(fuu[0], fuu[1], fuu[2]);
   oJet.suv = KORMathVector(fuv[0], fuv[1], fuv[2]);
   oJet.svv = KORMathVector(fvv[0], fvv[1], fvv[2]);
-  const KORMathVector cross = oJet.su ^ oJet.sv;
-  const double area = std::sqrt(cross.SquareNorm());
-  // A regular point is served from the derivatives at hand; a degenerate one by the limit normal.
-  if (area > 1e-12 * (oJet.su.SquareNorm() + oJet.sv.SquareNorm()) && area > 0.0)
+}
+
+KORFilletSupportEquation::~KORFilletSupportEquation() { _evaluated->Unlock(); }
+
+bool KORFilletSupportEquation::Eval(double iU, double iV, int iOrder, Jet& oJet) const
+{
+  if (_planar)
   {
-    oJet.normal = cross / area;
-    oJet.normalDefined = true;
+    const KORMathPoint point(_functions[0]->Eval(iU, iV), _functions[1]->Eval(iU, iV), _functions[2]->Eval(iU, iV));
+    oJet = _planarJet;
+    oJet.point = point;
     if (iOrder == 0)
-      return true;
-    // N = n / |n| with n = Su ^ Sv: N' = (n' - (N.n') N) / |n|.
-    const KORMathVector alongU = (oJet.suu ^ oJet.sv) + (oJet.su ^ oJet.suv);
-    const KORMathVector alongV = (oJet.suv ^ oJet.sv) + (oJet.su ^ oJet.svv);
-    oJet.nu = (alongU - (oJet.normal * alongU) * oJet.normal) / area;
-    oJet.nv = (alongV - (oJet.normal * alongV) * oJet.normal) / area;
+      oJet.nu = oJet.nv = KORMathVector();
     return true;
   }
+  EvalCoordinates(iU, iV, iOrder >= 1 ? kFilletUpToSecond : kFilletValueAndFirst, oJet);
+  // A regular point is served from the derivatives at hand; a degenerate one by the limit normal.
+  bool defined = NormalFromDerivatives(iOrder, oJet);
+  if (defined && iOrder == 0)
+    return true;
   if (iOrder == 0)
   {
     oJet.normalDefined = _normal.EvalNormal(iU, iV, oJet.normal);
     return oJet.normalDefined;
   }
-  oJet.normalDefined = _normal.EvalNormalAndDeriv(iU, iV, oJet.normal, oJet.nu, oJet.nv);
-  return oJet.normalDefined;
+  if (!defined)
+    defined = oJet.normalDefined = _normal.EvalNormalAndDeriv(iU, iV, oJet.normal, oJet.nu, oJet.nv);
+  _last = LastJet{iU, iV, oJet, defined, true};
+  return defined;
+}
+
+bool KORFilletSupportEquation::EvalFirst(double iU, double iV, Jet& oJet) const
+{
+  if (_last.valid && std::bit_cast<std::uint64_t>(iU) == std::bit_cast<std::uint64_t>(_last.u) &&
+      std::bit_cast<std::uint64_t>(iV) == std::bit_cast<std::uint64_t>(_last.v))
+  {
+    oJet = _last.jet;
+    return _last.defined;
+  }
+  return Eval(iU, iV, 1, oJet);
 }
 
 bool KORFilletSupportEquation::EvalSecond(double iU, double iV, KORMathVector oPoint[3], KORMathVector oNormal[3]) const
 {
+  if (_planar)
+  {
+    oPoint[0] = _planarJet.suu;
+    oPoint[1] = _planarJet.suv;
+    oPoint[2] = _planarJet.svv;
+    for (int i = 0; i < 3; ++i)
+      oNormal[i] = _planarNormalSecond[i];
+    return _planarSecondDefined;
+  }
   Jet jet;
-  Eval(iU, iV, 1, jet);
+  EvalFirst(iU, iV, jet);
   oPoint[0] = jet.suu;
   oPoint[1] = jet.suv;
   oPoint[2] = jet.svv;

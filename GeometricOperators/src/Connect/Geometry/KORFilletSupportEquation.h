@@ -14,7 +14,8 @@ class KORSurface;
 // construction to destruction. A procedural offset surface is evaluated on its reference surface,
 // its offset given by GetOffset, unless iOwnEquation asks for the surface's own equation. Where the
 // three coordinates are each a trigonometric function of u at one frequency plus a function of v (a
-// cylinder), the angle's cosine and sine are computed once for the three.
+// cylinder), the angle's cosine and sine are computed once for the three. Where the three are affine
+// (a plane), all but the point is the same everywhere: read once, at construction.
 class KORFilletSupportEquation
 {
 public:
@@ -51,11 +52,17 @@ public:
   KORSurface* GetEvaluated() const { return _evaluated; }
 
 private:
-  // The coordinates' values and derivatives (mask of KORMathFunctionXY options) at (u, v).
-  void EvalCoordinates(double iU, double iV, long iMask, double* oF, double* oFu, double* oFv, double* oFuu,
-                       double* oFuv, double* oFvv) const;
+  // Eval of order 1, the last one's jet when at the same point.
+  bool EvalFirst(double iU, double iV, Jet& oJet) const;
+  // The point and its derivatives (mask of KORMathFunctionXY options; the others zero) at (u, v) into
+  // oJet, its normal untouched.
+  void EvalCoordinates(double iU, double iV, long iMask, Jet& oJet) const;
 
   void ShareAngle();
+  // A plane's derivatives, normal and normal derivatives, from the general paths at the domain centre.
+  void ReadPlane(double iU, double iV);
+  // The regular branch of Eval from the coordinates' values and derivatives in oJet.
+  static bool NormalFromDerivatives(int iOrder, Jet& ioJet);
   // The second derivatives of the unit normal through the shared angle; false where they need the
   // normal evaluator.
   bool SharedNormalSecond(double iU, double iV, const Jet& iJet, KORMathVector oNormal[3]) const;
@@ -67,6 +74,22 @@ private:
   // The coordinates read with one cosine and sine where they share an angle (a cylinder).
   KORMathCoordinateTriple _coordinates;
   bool _ruled = false;
+  // A plane: the jet but its point, and the normal's second derivatives, as every point gives them.
+  bool _planar = false;
+  Jet _planarJet;
+  KORMathVector _planarNormalSecond[3];
+  bool _planarSecondDefined = false;
+  // The last jet of order 1, for the second derivatives asked at the same point right after (a tangent's
+  // Jacobian, then its Hessian); one support equation serves one run.
+  struct LastJet
+  {
+    double u = 0.0;
+    double v = 0.0;
+    Jet jet;
+    bool defined = false;
+    bool valid = false;
+  };
+  mutable LastJet _last;
 };
 
 #endif

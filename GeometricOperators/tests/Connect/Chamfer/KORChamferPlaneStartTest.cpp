@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 // Between two planes the start system of a chamfer on a p-line is affine: its roots come from a
 // linear solve. They must be those of the general search, border by border, in a tilted frame off the
@@ -122,6 +123,9 @@ TEST(KORChamferPlaneStartTest, TheAffineStartFindsTheRootsOfTheSearch)
     for (long o1 : {1L, -1L})
       for (long o2 : {1L, -1L})
         for (int s = 1; s >= 0; --s)
+        {
+          // One finder given the borders in turn finds what a finder made for each finds.
+          std::optional<KORChamferInit> reused;
           for (int b = 0; b < 4; ++b)
           {
             SCOPED_TRACE(testing::Message() << "type " << tool.GetType() << " o " << o1 << " " << o2 << " support "
@@ -147,7 +151,29 @@ TEST(KORChamferPlaneStartTest, TheAffineStartFindsTheRootsOfTheSearch)
                 EXPECT_NEAR(root[j], searched.GetPoint(k)[j], 1e-9) << j;
               ++found;
             }
+            if (reused)
+              reused->SetCurve(line, lineLimits);
+            else
+              reused.emplace(surfaces[0], limits[0], o1, surfaces[1], limits[1], o2, line, lineLimits, side, &tool);
+            reused->Run();
+            ASSERT_EQ(reused->GetNumberOfInits(), finder.GetNumberOfInits());
+            finder.Beginning();
+            reused->Beginning();
+            while (finder.Next() && reused->Next())
+            {
+              double root[3];
+              double again[3];
+              finder.GetInitPoint(root);
+              reused->GetInitPoint(again);
+              for (int j = 0; j < 3; ++j)
+                EXPECT_EQ(again[j], root[j]) << j;
+            }
+            reused->ReleaseCurve();
+            // Without a curve it finds nothing.
+            EXPECT_EQ(reused->Run(), 0);
+            EXPECT_EQ(reused->GetNumberOfInits(), 0);
           }
+        }
   // Some borders cross the chamfer's tracks (where the sides put them within the limits); those
   // along the edge never do.
   EXPECT_GT(found, 4);

@@ -91,6 +91,68 @@ TEST(KORFilletSupportSharedAngleTest, ACylinderEvaluatesAsItsEquation)
     }
 }
 
+// A plane's jet, read once at construction but for its point, is what its equation and the normal
+// evaluator give at every point, bit for bit, far from the domain's centre too.
+TEST(KORFilletSupportSharedAngleTest, APlaneEvaluatesAsItsEquation)
+{
+  KOROperatorTestContainer container;
+  const KORMathAxis axis = FilletSharedTiltedAxis();
+  KORPlane* plane = container.Factory()->CreatePlane(
+    KORMathPlane(axis.GetOrigin(), 1.7 * KORMathVector(axis.GetFirstDirection()),
+                 0.4 * KORMathVector(axis.GetFirstDirection()) + 0.9 * KORMathVector(axis.GetSecondDirection())));
+  const KORFilletSupportEquation support(plane);
+  const KORMathFunctionXY* const* functions = support.GetFunctions();
+  for (double u : {-31.7, -1e-9, 0., 0.37, 5.5, 1e4})
+    for (double v : {-8.25, 0., 1e-7, 2.2, 640.})
+    {
+      SCOPED_TRACE(testing::Message() << "u " << u << " v " << v);
+      double f[3];
+      double fu[3];
+      double fv[3];
+      for (int i = 0; i < 3; ++i)
+      {
+        double unused[3];
+        functions[i]->Eval(u, v, KORMathFunctionXY::OptionValue | KORMathFunctionXY::OptionFirstDeriv, f + i,
+                           fu + i, fv + i, unused, unused + 1, unused + 2);
+      }
+      const KORMathVector su(fu[0], fu[1], fu[2]);
+      const KORMathVector sv(fv[0], fv[1], fv[2]);
+      const KORMathVector cross = su ^ sv;
+      KORMathVector normal;
+      KORMathVector nu;
+      KORMathVector nv;
+      ASSERT_TRUE(support.GetNormal().EvalNormalAndDeriv(u, v, normal, nu, nv));
+      for (int order : {0, 1})
+      {
+        KORFilletSupportEquation::Jet jet;
+        ASSERT_TRUE(support.Eval(u, v, order, jet));
+        EXPECT_EQ(jet.point, KORMathPoint(f[0], f[1], f[2]));
+        EXPECT_EQ(jet.su, su);
+        EXPECT_EQ(jet.sv, sv);
+        EXPECT_EQ(jet.normal, cross / std::sqrt(cross.SquareNorm()));
+        EXPECT_EQ(jet.suu, KORMathVector(0., 0., 0.));
+        EXPECT_EQ(jet.nu, nu);
+        EXPECT_EQ(jet.nv, nv);
+      }
+      KORMathVector second[3];
+      KORMathVector normalSecond[3];
+      ASSERT_TRUE(support.EvalSecond(u, v, second, normalSecond));
+      KORMathVector expected[3];
+      ASSERT_TRUE(support.GetNormal().EvalNormalDerivAndSecondDeriv(u, v, normal, nu, nv, expected[0], expected[1],
+                                                                    expected[2]));
+      for (int k = 0; k < 3; ++k)
+      {
+        EXPECT_EQ(second[k], KORMathVector(0., 0., 0.)) << k;
+        EXPECT_EQ(normalSecond[k], expected[k]) << k;
+      }
+      // And the point is on the plane.
+      EXPECT_NEAR((KORMathVector(f[0], f[1], f[2]) - KORMathVector(axis.GetOrigin().GetX(), axis.GetOrigin().GetY(),
+                                                                  axis.GetOrigin().GetZ())) *
+                    KORMathVector(axis.GetThirdDirection()),
+                  0., 1e-9);
+    }
+}
+
 // Between two planes the chamfer's Jacobian is the same everywhere: its Hessian is zero, as the
 // differences of Jacobians find it, for both kinds of chamfer, in a tilted frame.
 TEST(KORFilletSupportSharedAngleTest, TheChamferHessianBetweenPlanesIsZero)

@@ -5,6 +5,7 @@
 #include "KORMathVectorialFunctionX.h"
 
 class KORMathFunctionX;
+class KORMathPiecewiseX;
 
 // The two rails (C + l1 V, C + l2 V) of a draft along a curve given by its coordinate functions, as a
 // function of the curve's parameter, with V the rule of KORMathDraftRule. Where the tangent is at the
@@ -52,9 +53,16 @@ protected:
 private:
   // C, C', C'' at t.
   void Curve(double iT, KORMathVector oC[3]) const;
+  // C' at t, and C when asked.
+  KORMathVector CurveFirst(double iT, KORMathVector* oPoint) const;
+  // Where the three coordinates are piecewise on the same breakpoints: the pieces serving t and t in
+  // their local parameters, from one search for the three; false otherwise.
+  bool SharedPieces(double iT, const KORMathFunctionX* oPieces[3], double oLocal[3]) const;
   // The rule at t, and its derivative when asked; false where there is none.
   bool RuleAt(double iT, const KORMathVector iC[3], KORMathVector& oRule, KORMathVector* oDeriv) const;
   bool RuleOnly(double iT, KORMathVector& oRule) const;
+  // The rule of a curve's first derivative alone; false where there is none.
+  bool RuleOf(const KORMathVector& iFirst, KORMathVector& oRule) const;
   void Output(const KORMathVector& iC, const KORMathVector& iV, double* oValues) const;
   // The rails and their first derivative at t, C, C' and C'' at t given.
   void ValueAndFirst(double iT, const KORMathVector iC[3], double* oValue, double* oFirst) const;
@@ -65,6 +73,8 @@ private:
   const KORMathFunctionX* _x = nullptr;
   const KORMathFunctionX* _y = nullptr;
   const KORMathFunctionX* _z = nullptr;
+  // The three coordinates when each is a plain piecewise function.
+  const KORMathPiecewiseX* _pieces[3] = {nullptr, nullptr, nullptr};
   double _rail1;
   double _rail2;
 };

@@ -79,6 +79,8 @@ private:
   KORMathSetOfLongs _exactPoints;
   // The current span: six coefficients per coordinate, and its length.
   std::vector<double> _coefficients;
+  // Per dimension, the coefficients of the quintic's first and second derivatives, set with the span.
+  std::vector<double> _derivatives;
   double _length = 0.0;
   KORMathSetOfPointsND* _parameters = nullptr;
   KORMathSetOfPointsND* _points = nullptr;

@@ -2,6 +2,9 @@
 
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
+#include "KORMathByPartsX.h"
+
+#include <cstring>
 
 namespace
 {
@@ -22,6 +25,54 @@ void KORMathDraftRuleSampler::SetEquations(const KORMathFunctionX* iX, const KOR
   _x = iX;
   _y = iY;
   _z = iZ;
+  const KORMathFunctionX* xyz[3] = {iX, iY, iZ};
+  for (int k = 0; k < 3; ++k)
+    _pieces[k] = nullptr;
+  for (int k = 0; k < 3; ++k)
+    if (!xyz[k] || std::strcmp(xyz[k]->IsA(), "KORMathPiecewiseX") != 0)
+      return;
+  for (int k = 0; k < 3; ++k)
+    _pieces[k] = static_cast<const KORMathPiecewiseX*>(xyz[k]);
+}
+
+bool KORMathDraftRuleSampler::SharedPieces(double iT, const KORMathFunctionX* oPieces[3], double oLocal[3]) const
+{
+  if (!_pieces[0])
+    return false;
+  const long count = _pieces[0]->GetNumberOfPieces();
+  if (count < 1)
+    return false;
+  // The pieces are read at each call: the functions may have been redefined since they were given.
+  const long k = _pieces[0]->LocatePiece(iT);
+  const double low = _pieces[0]->GetBreakPoint(k);
+  const double high = _pieces[0]->GetBreakPoint(k + 1);
+  // Same count and the same two breakpoints about piece k: the search would find k for each.
+  for (int m = 1; m < 3; ++m)
+    if (_pieces[m]->GetNumberOfPieces() != count || _pieces[m]->GetBreakPoint(k) != low ||
+        _pieces[m]->GetBreakPoint(k + 1) != high)
+      return false;
+  for (int m = 0; m < 3; ++m)
+  {
+    oPieces[m] = _pieces[m]->GetFunction(k);
+    oLocal[m] = iT - _pieces[m]->GetBreakPoint(k);
+  }
+  return true;
+}
+
+KORMathVector KORMathDraftRuleSampler::CurveFirst(double iT, KORMathVector* oPoint) const
+{
+  const KORMathFunctionX* pieces[3];
+  double local[3];
+  if (!SharedPieces(iT, pieces, local))
+  {
+    if (oPoint)
+      *oPoint = KORMathVector(_x->Eval(iT), _y->Eval(iT), _z->Eval(iT));
+    return KORMathVector(_x->EvalFirstDeriv(iT), _y->EvalFirstDeriv(iT), _z->EvalFirstDeriv(iT));
+  }
+  if (oPoint)
+    *oPoint = KORMathVector(pieces[0]->Eval(local[0]), pieces[1]->Eval(local[1]), pieces[2]->Eval(local[2]));
+  return KORMathVector(pieces[0]->EvalFirstDeriv(local[0]), pieces[1]->EvalFirstDeriv(local[1]),
+                       pieces[2]->EvalFirstDeriv(local[2]));
 }
 
 void KORMathDraftRuleSampler::Curve(double iT, KORMathVector oC[3]) const
@@ -29,9 +80,17 @@ void KORMathDraftRuleSampler::Curve(double iT, KORMathVector oC[3]) const
   double f[3];
   double d1[3];
   double d2[3];
-  const KORMathFunctionX* functions[3] = {_x, _y, _z};
-  for (int k = 0; k < 3; ++k)
-    functions[k]->Eval(iT, 7, &f[k], &d1[k], &d2[k]);
+  const KORMathFunctionX* pieces[3];
+  double local[3];
+  if (SharedPieces(iT, pieces, local))
+    for (int k = 0; k < 3; ++k)
+      pieces[k]->Eval(local[k], 7, &f[k], &d1[k], &d2[k]);
+  else
+  {
+    const KORMathFunctionX* functions[3] = {_x, _y, _z};
+    for (int k = 0; k < 3; ++k)
+      functions[k]->Eval(iT, 7, &f[k], &d1[k], &d2[k]);
+  }
   oC[0] = KORMathVector(f[0], f[1], f[2]);
   oC[1] = KORMathVector(d1[0], d1[1], d1[2]);
   oC[2] = KORMathVector(d2[0], d2[1], d2[2]);
@@ -39,15 +98,23 @@ void KORMathDraftRuleSampler::Curve(double iT, KORMathVector oC[3]) const
 
 KORMathVector KORMathDraftRuleSampler::CurvePoint(double iT) const
 {
+  const KORMathFunctionX* pieces[3];
+  double local[3];
+  if (SharedPieces(iT, pieces, local))
+    return KORMathVector(pieces[0]->Eval(local[0]), pieces[1]->Eval(local[1]), pieces[2]->Eval(local[2]));
   return KORMathVector(_x->Eval(iT), _y->Eval(iT), _z->Eval(iT));
 }
 
 bool KORMathDraftRuleSampler::RuleOnly(double iT, KORMathVector& oRule) const
 {
-  const KORMathVector first(_x->EvalFirstDeriv(iT), _y->EvalFirstDeriv(iT), _z->EvalFirstDeriv(iT));
+  return RuleOf(CurveFirst(iT, nullptr), oRule);
+}
+
+bool KORMathDraftRuleSampler::RuleOf(const KORMathVector& iFirst, KORMathVector& oRule) const
+{
   KORMathVector normal;
   bool singular = false;
-  return _rule.Eval(first, nullptr, normal, oRule, nullptr, singular, KOREpsg) == KORMathDraftRule::Found;
+  return _rule.Eval(iFirst, nullptr, normal, oRule, nullptr, singular, KOREpsg) == KORMathDraftRule::Found;
 }
 
 bool KORMathDraftRuleSampler::RuleAt(double iT, const KORMathVector iC[3], KORMathVector& oRule,
@@ -86,10 +153,11 @@ void KORMathDraftRuleSampler::Eval(const double& iT, double* oValue) const
 
 void KORMathDraftRuleSampler::EvalWithCurvePoint(double iT, double* oValue, KORMathVector& oCurvePoint) const
 {
+  KORMathVector point;
   KORMathVector rule;
-  if (!RuleOnly(iT, rule))
+  if (!RuleOf(CurveFirst(iT, &point), rule))
     Raise(ValueFailed);
-  oCurvePoint = CurvePoint(iT);
+  oCurvePoint = point;
   Output(oCurvePoint, rule, oValue);
 }
 

@@ -12,13 +12,29 @@ namespace
 constexpr int kExplicitInterpolMaxDepth = 10;
 constexpr double kExplicitInterpolChecks[5] = {0.1, 0.3, 0.5, 0.7, 0.9};
 constexpr int kNewtonOnQuinticIterations = 12;
+constexpr long kQuinticDerivativeCount = 9;
 
-// The value and the two first derivatives of c0 + c1 s + ... + c5 s^5.
-void QuinticAt(const double* iC, double iS, double& oValue, double& oFirst, double& oSecond)
+// The coefficients of the derivatives of c0 + c1 s + ... + c5 s^5, highest first: 5 c5 .. c1, then
+// 20 c5 .. 2 c2.
+void QuinticDerivatives(const double* iC, double* oD)
+{
+  oD[0] = 5.0 * iC[5];
+  oD[1] = 4.0 * iC[4];
+  oD[2] = 3.0 * iC[3];
+  oD[3] = 2.0 * iC[2];
+  oD[4] = iC[1];
+  oD[5] = 20.0 * iC[5];
+  oD[6] = 12.0 * iC[4];
+  oD[7] = 6.0 * iC[3];
+  oD[8] = 2.0 * iC[2];
+}
+
+// The value and the two first derivatives of the quintic, its derivatives' coefficients iD given.
+void QuinticAt(const double* iC, const double* iD, double iS, double& oValue, double& oFirst, double& oSecond)
 {
   oValue = ((((iC[5] * iS + iC[4]) * iS + iC[3]) * iS + iC[2]) * iS + iC[1]) * iS + iC[0];
-  oFirst = (((5.0 * iC[5] * iS + 4.0 * iC[4]) * iS + 3.0 * iC[3]) * iS + 2.0 * iC[2]) * iS + iC[1];
-  oSecond = ((20.0 * iC[5] * iS + 12.0 * iC[4]) * iS + 6.0 * iC[3]) * iS + 2.0 * iC[2];
+  oFirst = (((iD[0] * iS + iD[1]) * iS + iD[2]) * iS + iD[3]) * iS + iD[4];
+  oSecond = ((iD[5] * iS + iD[6]) * iS + iD[7]) * iS + iD[8];
 }
 } // namespace
 
@@ -28,6 +44,7 @@ KORMathExplicitInterpol::KORMathExplicitInterpol(long iDimension, KORMathVectori
   , _function(iFunction)
   , _tolerance(iTolerance)
   , _coefficients(static_cast<std::size_t>(6 * _dimension), 0.0)
+  , _derivatives(static_cast<std::size_t>(kQuinticDerivativeCount * _dimension), 0.0)
 {
 }
 
@@ -54,7 +71,8 @@ void KORMathExplicitInterpol::EvalQuintic(double iPosition, double* oValue, doub
     double value = 0.0;
     double first = 0.0;
     double second = 0.0;
-    QuinticAt(_coefficients.data() + 6 * k, iPosition, value, first, second);
+    QuinticAt(_coefficients.data() + 6 * k, _derivatives.data() + kQuinticDerivativeCount * k, iPosition, value, first,
+              second);
     oValue[k] = value;
     if (oFirst)
       oFirst[k] = first;
@@ -76,7 +94,8 @@ bool KORMathExplicitInterpol::NewtonOnQuintic(const double* iTarget, double& ioP
       double value = 0.0;
       double first = 0.0;
       double second = 0.0;
-      QuinticAt(_coefficients.data() + 6 * k, s, value, first, second);
+      QuinticAt(_coefficients.data() + 6 * k, _derivatives.data() + kQuinticDerivativeCount * k, s, value, first,
+                second);
       const double gap = value - iTarget[k];
       slope += gap * first;
       curvature += first * first + gap * second;
@@ -112,8 +131,12 @@ void KORMathExplicitInterpol::SetSpan(const Node& iLow, const Node& iHigh)
 {
   _length = iHigh.t - iLow.t;
   for (std::size_t k = 0; k < static_cast<std::size_t>(_dimension); ++k)
+  {
     KORMathHermiteQuintic(iLow.value[k], iLow.first[k], iLow.second[k], iHigh.value[k], iHigh.first[k],
                           iHigh.second[k], _length, _coefficients.data() + 6 * k);
+    QuinticDerivatives(_coefficients.data() + 6 * k,
+                       _derivatives.data() + kQuinticDerivativeCount * static_cast<long>(k));
+  }
 }
 
 bool KORMathExplicitInterpol::IsCloseEnough(const Node& iLow, const Node& iHigh)

@@ -1,15 +1,21 @@
+#include "KORMathByPartsX.h"
 #include "KORMathConstants.h"
 #include "KORMathDraftRailsInterpol.h"
 #include "KORMathDraftRuleSampler.h"
 #include "KORMathHermiteQuintic.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathLinearX.h"
+#include "KORMathPolynomX.h"
 #include "KORMathTrigonometricX.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -28,6 +34,71 @@ protected:
   void Raise(Failure iFailure) const override { throw static_cast<int>(iFailure); }
 };
 
+// The same pieces seen as another kind of function: the sampler evaluates it as any function.
+class KORTestOtherPiecewise : public KORMathPiecewiseX
+{
+public:
+  using KORMathPiecewiseX::KORMathPiecewiseX;
+  const char* IsA() const override { return "KORTestOtherPiecewise"; }
+};
+
+} // namespace
+
+// Coordinates piecewise on the same breakpoints are evaluated from one search for the three pieces:
+// every output as the functions give it alone, bit for bit, at and between the breakpoints and beyond
+// the ends, in a tilted cubic off the origin; coordinates on other breakpoints take the general path.
+TEST(KORMathDraftRuleSampler, SharedPiecesGiveWhatEachFunctionGives)
+{
+  const double breaks[4] = {-0.5, 0.25, 0.6, 1.5};
+  const double shifted[4] = {-0.5, 0.3, 0.6, 1.5};
+  const double coefficients[3][3][4] = {{{3.0, 1.2, -0.4, 0.3}, {3.9, 1.0, 0.2, -0.5}, {4.2, 0.7, -0.3, 0.8}},
+                                        {{-2.0, 0.5, 0.9, -0.2}, {-1.6, 0.8, 0.4, 0.1}, {-1.3, 0.9, 0.5, -0.6}},
+                                        {{1.0, 0.3, -0.2, 0.4}, {1.1, 0.2, 0.3, -0.1}, {1.2, 0.4, 0.2, 0.3}}};
+  std::vector<std::unique_ptr<KORMathPolynomX>> polynomials;
+  const KORMathFunctionX* pieces[3][3];
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 3; ++k)
+    {
+      polynomials.push_back(std::make_unique<KORMathPolynomX>(3, coefficients[m][k]));
+      pieces[m][k] = polynomials.back().get();
+    }
+  for (bool sameBreaks : {true, false})
+  {
+    SCOPED_TRACE(sameBreaks);
+    const KORMathPiecewiseX x(3, breaks, pieces[0]);
+    const KORMathPiecewiseX y(3, breaks, pieces[1]);
+    const KORMathPiecewiseX z(3, sameBreaks ? breaks : shifted, pieces[2]);
+    const KORTestOtherPiecewise ox(3, breaks, pieces[0]);
+    const KORTestOtherPiecewise oy(3, breaks, pieces[1]);
+    const KORTestOtherPiecewise oz(3, sameBreaks ? breaks : shifted, pieces[2]);
+    const KORTestRuleSampler shared(x, y, z, 0.3, -0.4, 1.1);
+    const KORTestRuleSampler general(ox, oy, oz, 0.3, -0.4, 1.1);
+    for (double t : {-0.9, -0.5, -0.1, 0.25, 0.2500000001, 0.3, 0.41, 0.6, 0.87, 1.5, 1.9})
+    {
+      SCOPED_TRACE(t);
+      double a[4][6];
+      double b[4][6];
+      KORMathVector pointA;
+      KORMathVector pointB;
+      shared.EvalWithCurvePoint(t, a[0], pointA);
+      general.EvalWithCurvePoint(t, b[0], pointB);
+      shared.EvalUpToSecondDeriv(t, a[1], a[2], a[3]);
+      general.EvalUpToSecondDeriv(t, b[1], b[2], b[3]);
+      EXPECT_EQ(pointA, pointB);
+      EXPECT_EQ(shared.CurvePoint(t), general.CurvePoint(t));
+      for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 6; ++k)
+          EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i][k]), std::bit_cast<std::uint64_t>(b[i][k])) << i << " " << k;
+      // And the point is the curve's.
+      const long k = x.LocatePiece(t);
+      const double local = t - breaks[k];
+      EXPECT_NEAR(pointA.GetX(), polynomials[k]->Eval(local), 1e-15);
+    }
+  }
+}
+
+namespace
+{
 // The circle r (cos t, sin t, 0) drafted along z at alpha: V = sin(alpha) n - cos(alpha) z, so the rails
 // are circles of radius r + l sin(alpha) at the heights -l cos(alpha).
 TEST(KORMathDraftRuleSampler, RailsOfACircleAreCircles)
