@@ -206,6 +206,9 @@ private:
   // false, nothing written, elsewhere.
   bool EvalFormsOnArc(double iLocal, long iArc, long iFirstForm, long iEndForm, const KORCrvEvalCommand& iCommand,
                       double* oPoint, double* oFirstDeriv, double* oSecondDeriv) const;
+  // EvalForms anywhere, from the basis recursion on the span of the parameter.
+  void EvalFormsOnSpan(double iLocal, long iArc, long iFirstForm, long iEndForm, const KORCrvEvalCommand& iCommand,
+                       double* oPoint, double* oFirstDeriv, double* oSecondDeriv) const;
   // Cartesian evaluation of the forms [iFirstForm, iEndForm) as Eval describes it.
   void EvalForms(double iLocal, long iArc, long iFirstForm, long iEndForm, const KORCrvEvalCommand& iCommand,
                  double* oPoint, double* oFirstDeriv, double* oSecondDeriv) const;

@@ -54,15 +54,25 @@ void KORMultiFormWrite(const double iValues[3][kHomogeneous], bool iRational, si
   const double* a2 = iValues[2];
   if (!iRational)
   {
-    for (size_t c = 0; c < iDimension; ++c)
-    {
+    // Coordinate by coordinate in the order of the outputs; three in a row, without the run-time
+    // overlap checks a loop over them would be vectorised with.
+    auto write = [&](size_t iC) {
       if (oOutputs.point)
-        oOutputs.point[iOut + c] = a0[c];
+        oOutputs.point[iOut + iC] = a0[iC];
       if (oOutputs.first)
-        oOutputs.first[iOut + c] = a1[c];
+        oOutputs.first[iOut + iC] = a1[iC];
       if (oOutputs.second)
-        oOutputs.second[iOut + c] = a2[c];
+        oOutputs.second[iOut + iC] = a2[iC];
+    };
+    if (iDimension == 3)
+    {
+      write(0);
+      write(1);
+      write(2);
+      return;
     }
+    for (size_t c = 0; c < iDimension; ++c)
+      write(c);
     return;
   }
   const double w = a0[3];
@@ -265,8 +275,14 @@ void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm,
 {
   if (!_knotVector)
     Refuse(__FILE__, __LINE__);
-  if (EvalFormsOnArc(iLocal, iArc, iFirstForm, iEndForm, iCommand, oPoint, oFirstDeriv, oSecondDeriv))
-    return;
+  if (!EvalFormsOnArc(iLocal, iArc, iFirstForm, iEndForm, iCommand, oPoint, oFirstDeriv, oSecondDeriv))
+    EvalFormsOnSpan(iLocal, iArc, iFirstForm, iEndForm, iCommand, oPoint, oFirstDeriv, oSecondDeriv);
+}
+
+void KORMathNurbsMultiForm::EvalFormsOnSpan(double iLocal, long iArc, long iFirstForm, long iEndForm,
+                                            const KORCrvEvalCommand& iCommand, double* oPoint, double* oFirstDeriv,
+                                            double* oSecondDeriv) const
+{
   const KORNurbsKnotSequence& sequence = _knotVector->GetKnotSequence();
   const std::vector<double>& knots = sequence.Knots();
   const long nbArcs = sequence.ArcCount();
