@@ -124,27 +124,18 @@ template <size_t Size, long Orders, bool Rational>
     const double x = Rational ? w * pole.GetX() : pole.GetX();
     const double y = Rational ? w * pole.GetY() : pole.GetY();
     const double z = Rational ? w * pole.GetZ() : pole.GetZ();
-    x0 += value * x;
-    y0 += value * y;
-    z0 += value * z;
-    if constexpr (Rational)
-      w0 += value * w;
+    auto take = [&](double iFactor, double& ioX, double& ioY, double& ioZ, double& ioW) {
+      ioX += iFactor * x;
+      ioY += iFactor * y;
+      ioZ += iFactor * z;
+      if constexpr (Rational)
+        ioW += iFactor * w;
+    };
+    take(value, x0, y0, z0, w0);
     if constexpr (Orders > 0)
-    {
-      x1 += first * x;
-      y1 += first * y;
-      z1 += first * z;
-      if constexpr (Rational)
-        w1 += first * w;
-    }
+      take(first, x1, y1, z1, w1);
     if constexpr (Orders > 1)
-    {
-      x2 += second * x;
-      y2 += second * y;
-      z2 += second * z;
-      if constexpr (Rational)
-        w2 += second * w;
-    }
+      take(second, x2, y2, z2, w2);
   }
   // Without weights the weight is one: its derivatives vanish.
   if constexpr (!Rational)
