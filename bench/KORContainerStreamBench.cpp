@@ -148,6 +148,8 @@ void BM_LoadContainer(benchmark::State& ioState)
     copy->ReadFile(stream, nullptr);
     ioState.PauseTiming();
     copy.reset();
+    // The test objects log every read: the log, grown by each load, is no part of the container's.
+    KORTOVStreamTestLog::Clear();
     ioState.ResumeTiming();
   }
   KORBench::CountPerObject(ioState, ioState.range(0));

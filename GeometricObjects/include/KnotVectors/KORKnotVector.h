@@ -103,10 +103,21 @@ public:
   void PolynomialBasisForAllArcs(KORMathPolynomX*** ioTable) const;
   // The whole cache, arc after arc, degree + 1 entries per arc.
   const KORMathPolynomX* const* GetPolynomialBasisForAllArcs() const;
+  // The same basis of a real arc (from 0, below the arc count) as one block of (degree + 1)^2
+  // coefficients, for evaluation by Horner's scheme: entry k (degree + 1) + r is the coefficient of
+  // t^(degree - k) of the function of the arc's pole r. Valid until the next change of the vector.
+  const double* GetBasisCoefficients(long iRealArc) const
+  {
+    const std::size_t arc = static_cast<std::size_t>(iRealArc);
+    if (arc >= _arcComputed.size() || !_arcComputed[arc])
+      ComputeArc(iRealArc);
+    const std::size_t size = static_cast<std::size_t>(_degree + 1);
+    return _coefficients.data() + arc * size * size;
+  }
 
   // The flattened knot sequence that the NURBS forms evaluate on, built at the first call and kept
   // until the vector changes.
-  const KORNurbsKnotSequence& GetKnotSequence() const;
+  const KORNurbsKnotSequence& GetKnotSequence() const { return _sequence ? *_sequence : BuildKnotSequence(); }
 
   void FirstVertexForOneArc(const long& iArc, long& oFirstVertex) const;
   void ArcsDependingOnOneVertex(const long& iVertex, long& oFirstArc, long& oLastArc) const;
@@ -122,6 +133,7 @@ public:
   long VirtualToRealVertex(const long& iVertexIndex) const;
 
 private:
+  const KORNurbsKnotSequence& BuildKnotSequence() const;
   // The search of SearchArcFromParameter beyond the cursor's arc and the next one.
   long SearchArcFromCursor(double iParameter) const;
   // The local value of iGlobal on the cursor's arc of a periodic vector.
@@ -159,6 +171,8 @@ private:
   void MarkArcsAroundKnotStale(long iKnotIndex) const;
   void CopyCacheFrom(const KORKnotVector& iOther, double iScale) const;
   void ComputeArc(long iRealArc) const;
+  // The coefficient block of an arc from its polynomials.
+  void StoreCoefficients(std::size_t iRealArc) const;
   // 0-based real arc of a caller's arc number (wrapped when periodic); iWhere names the refusal.
   long RealArc(long iArc, const char* iWhere) const;
   double Period() const;
@@ -178,6 +192,8 @@ private:
   // until computed. Empty when absent.
   mutable std::vector<short> _arcComputed;
   mutable std::vector<KORMathPolynomX*> _basis;
+  // The same polynomials as blocks of coefficients, (n - 1) x (degree + 1)^2, under the same flags.
+  mutable std::vector<double> _coefficients;
   // Flattened sequence, null until asked for and after every change.
   mutable std::unique_ptr<const KORNurbsKnotSequence> _sequence;
 };

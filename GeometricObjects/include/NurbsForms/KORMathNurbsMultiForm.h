@@ -202,6 +202,13 @@ private:
   // oValues (3 orders x 4: x, y, z, w; zero above iOrders).
   void EvalHomogeneous(const KORNurbsKnotSequence& iSequence, long iSpan, const double* iBasis, long iOrders,
                        long iForm, double oValues[3][4]) const;
+  // EvalForms inside an arc of a clamped knot vector of usual degree, from the arc's polynomial basis;
+  // false, nothing written, elsewhere.
+  bool EvalFormsOnArc(double iLocal, long iArc, long iFirstForm, long iEndForm, const KORCrvEvalCommand& iCommand,
+                      double* oPoint, double* oFirstDeriv, double* oSecondDeriv) const;
+  // EvalForms anywhere, from the basis recursion on the span of the parameter.
+  void EvalFormsOnSpan(double iLocal, long iArc, long iFirstForm, long iEndForm, const KORCrvEvalCommand& iCommand,
+                       double* oPoint, double* oFirstDeriv, double* oSecondDeriv) const;
   // Cartesian evaluation of the forms [iFirstForm, iEndForm) as Eval describes it.
   void EvalForms(double iLocal, long iArc, long iFirstForm, long iEndForm, const KORCrvEvalCommand& iCommand,
                  double* oPoint, double* oFirstDeriv, double* oSecondDeriv) const;

@@ -272,10 +272,9 @@ KORKnotVector::~KORKnotVector()
   FreeCache();
 }
 
-const KORNurbsKnotSequence& KORKnotVector::GetKnotSequence() const
+const KORNurbsKnotSequence& KORKnotVector::BuildKnotSequence() const
 {
-  if (!_sequence)
-    _sequence = std::make_unique<const KORNurbsKnotSequence>(*this);
+  _sequence = std::make_unique<const KORNurbsKnotSequence>(*this);
   return *_sequence;
 }
 

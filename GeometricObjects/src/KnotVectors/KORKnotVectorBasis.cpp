@@ -23,6 +23,7 @@ void KORKnotVector::FreeCache() const
   for (KORMathPolynomX* polynomial : _basis)
     delete polynomial;
   _basis.clear();
+  _coefficients.clear();
   _arcComputed.clear();
 }
 
@@ -33,6 +34,21 @@ void KORKnotVector::AllocateCache() const
   const size_t nbArcs = static_cast<size_t>(_nbKnots - 1);
   _arcComputed.assign(nbArcs, 0);
   _basis.assign(nbArcs * static_cast<size_t>(_degree + 1), nullptr);
+  _coefficients.assign(nbArcs * static_cast<size_t>(_degree + 1) * static_cast<size_t>(_degree + 1), 0.0);
+}
+
+void KORKnotVector::StoreCoefficients(size_t iRealArc) const
+{
+  const size_t size = static_cast<size_t>(_degree + 1);
+  double* block = &_coefficients[iRealArc * size * size];
+  for (size_t r = 0; r < size; ++r)
+  {
+    const KORMathPolynomX& polynomial = *_basis[iRealArc * size + r];
+    const double* coefficients = polynomial.GetCoefficients();
+    const size_t count = static_cast<size_t>(polynomial.GetDegree() + 1);
+    for (size_t power = 0; power < size; ++power)
+      block[(size - 1 - power) * size + r] = power < count ? coefficients[power] : 0.0;
+  }
 }
 
 void KORKnotVector::MarkAllArcsStale() const
@@ -82,10 +98,14 @@ void KORKnotVector::CopyCacheFrom(const KORKnotVector& iOther, double iScale) co
   const bool scaled = iScale != 1.0;
   if (&iOther == this)
   {
-    if (scaled)
-      for (KORMathPolynomX* polynomial : _basis)
-        if (polynomial)
-          polynomial->ApplyScalingOnVariable(1.0 / iScale);
+    if (!scaled)
+      return;
+    for (KORMathPolynomX* polynomial : _basis)
+      if (polynomial)
+        polynomial->ApplyScalingOnVariable(1.0 / iScale);
+    for (size_t arc = 0; arc < _arcComputed.size(); ++arc)
+      if (_arcComputed[arc])
+        StoreCoefficients(arc);
     return;
   }
   AllocateCache();
@@ -104,6 +124,7 @@ void KORKnotVector::CopyCacheFrom(const KORKnotVector& iOther, double iScale) co
       if (scaled)
         _basis[k]->ApplyScalingOnVariable(1.0 / iScale);
     }
+    StoreCoefficients(arc);
   }
 }
 
@@ -180,6 +201,7 @@ void KORKnotVector::ComputeArc(long iRealArc) const
     else
       entries[k] = new KORMathPolynomX(_degree, basis[k].data());
   }
+  StoreCoefficients(arc);
   _arcComputed[arc] = 1;
 }
 

@@ -36,6 +36,8 @@ public:
   }
   // Span of a real arc (from 1), and of an arc of any period for a periodic sequence.
   long SpanOfArc(long iArc) const;
+  // The same for a real arc (from 1) of a sequence that is not periodic.
+  long SpanOfRealArc(long iArc) const { return _arcSpans[static_cast<std::size_t>(iArc - 1)]; }
   // Arc (from 1, of any period when periodic) whose interval holds iParameter; the first or last
   // arc outside a clamped range.
   long ArcOf(double iParameter) const;

@@ -17,6 +17,182 @@ constexpr size_t kHomogeneous = 4;
 constexpr long kStackDegree = 11;
 constexpr size_t kStackBasis = 3 * static_cast<size_t>(kStackDegree + 1);
 constexpr size_t kStackScratch = static_cast<size_t>((kStackDegree + 1) * (kStackDegree + 1) + 4 * (kStackDegree + 1));
+// Degrees evaluated from the arcs' polynomial basis; above, the power form loses digits in the
+// derivatives (about 1e-11 at degree 11) and the recursion runs.
+constexpr long kPolynomialDegree = 7;
+
+// What an evaluation writes: the outputs the command orders and the caller gives.
+struct KORMultiFormOutputs
+{
+  double* point;
+  double* first;
+  double* second;
+};
+
+KORMultiFormOutputs KORMultiFormOrdered(const KORCrvEvalCommand& iCommand, double* oPoint, double* oFirstDeriv,
+                                        double* oSecondDeriv)
+{
+  return {iCommand.IsSetToEvalPoint() ? oPoint : nullptr, iCommand.IsSetToEvalFirstDeriv() ? oFirstDeriv : nullptr,
+          iCommand.IsSetToEvalSecondDeriv() ? oSecondDeriv : nullptr};
+}
+
+// Derivative orders to compute (0 to 2): only those asked for, each order's values being the same
+// whatever the orders above it.
+long KORMultiFormOrders(const KORMultiFormOutputs& iOutputs)
+{
+  return iOutputs.second ? 2 : (iOutputs.first ? 1 : 0);
+}
+
+// The Cartesian values of a form from its homogeneous sums (3 orders x (x, y, z, w)), iDimension
+// values each at iOut: the sums themselves without weights (the basis sums to one), else by the
+// quotient rule.
+void KORMultiFormWrite(const double iValues[3][kHomogeneous], bool iRational, size_t iDimension, size_t iOut,
+                       const KORMultiFormOutputs& oOutputs)
+{
+  const double* a0 = iValues[0];
+  const double* a1 = iValues[1];
+  const double* a2 = iValues[2];
+  if (!iRational)
+  {
+    // Coordinate by coordinate in the order of the outputs; three in a row, without the run-time
+    // overlap checks a loop over them would be vectorised with.
+    auto write = [&](size_t iC) {
+      if (oOutputs.point)
+        oOutputs.point[iOut + iC] = a0[iC];
+      if (oOutputs.first)
+        oOutputs.first[iOut + iC] = a1[iC];
+      if (oOutputs.second)
+        oOutputs.second[iOut + iC] = a2[iC];
+    };
+    if (iDimension == 3)
+    {
+      write(0);
+      write(1);
+      write(2);
+      return;
+    }
+    for (size_t c = 0; c < iDimension; ++c)
+      write(c);
+    return;
+  }
+  const double w = a0[3];
+  for (size_t c = 0; c < iDimension; ++c)
+  {
+    const double point = a0[c] / w;
+    const double first = (a1[c] - a1[3] * point) / w;
+    const double second = (a2[c] - 2.0 * a1[3] * first - a2[3] * point) / w;
+    if (oOutputs.point)
+      oOutputs.point[iOut + c] = point;
+    if (oOutputs.first)
+      oOutputs.first[iOut + c] = first;
+    if (oOutputs.second)
+      oOutputs.second[iOut + c] = second;
+  }
+}
+
+// The homogeneous sums (orders 0 to Orders, each x, y, z, w) of one form on an arc of Size poles (0:
+// iSize, up to kPolynomialDegree + 1): each basis function's value and derivatives at iT from its
+// coefficients in the arc's block (highest power first) by Horner's scheme carrying the
+// derivatives, then its pole iPoles[r iStride] (weight alike, null without) taken in. One function
+// at a time on named values: arrays of them went through memory. Out of line: inlined, its hoisted
+// set-up outweighed the work.
+template <size_t Size, long Orders, bool Rational>
+[[gnu::noinline]] void KORMultiFormArcSums(const double* iCoefficients, size_t iSize, double iT,
+                                           const KORMathPoint* iPoles, const double* iWeights, size_t iStride,
+                                           double oValues[3][kHomogeneous])
+{
+  const size_t size = Size ? Size : iSize;
+  double x0 = 0.0, y0 = 0.0, z0 = 0.0, w0 = 0.0;
+  double x1 = 0.0, y1 = 0.0, z1 = 0.0, w1 = 0.0;
+  double x2 = 0.0, y2 = 0.0, z2 = 0.0, w2 = 0.0;
+  for (size_t r = 0; r < size; ++r)
+  {
+    double value = iCoefficients[r];
+    double first = 0.0;
+    double second = 0.0;
+    for (size_t k = 1; k < size; ++k)
+    {
+      if constexpr (Orders > 1)
+        second = second * iT + first;
+      if constexpr (Orders > 0)
+        first = first * iT + value;
+      value = value * iT + iCoefficients[k * size + r];
+    }
+    second *= 2.0;
+    const KORMathPoint& pole = iPoles[r * iStride];
+    const double w = Rational ? iWeights[r * iStride] : 1.0;
+    const double x = Rational ? w * pole.GetX() : pole.GetX();
+    const double y = Rational ? w * pole.GetY() : pole.GetY();
+    const double z = Rational ? w * pole.GetZ() : pole.GetZ();
+    auto take = [&](double iFactor, double& ioX, double& ioY, double& ioZ, double& ioW) {
+      ioX += iFactor * x;
+      ioY += iFactor * y;
+      ioZ += iFactor * z;
+      if constexpr (Rational)
+        ioW += iFactor * w;
+    };
+    take(value, x0, y0, z0, w0);
+    if constexpr (Orders > 0)
+      take(first, x1, y1, z1, w1);
+    if constexpr (Orders > 1)
+      take(second, x2, y2, z2, w2);
+  }
+  // Without weights the weight is one: its derivatives vanish.
+  if constexpr (!Rational)
+    w0 = 1.0;
+  oValues[0][0] = x0;
+  oValues[0][1] = y0;
+  oValues[0][2] = z0;
+  oValues[0][3] = w0;
+  oValues[1][0] = x1;
+  oValues[1][1] = y1;
+  oValues[1][2] = z1;
+  oValues[1][3] = w1;
+  oValues[2][0] = x2;
+  oValues[2][1] = y2;
+  oValues[2][2] = z2;
+  oValues[2][3] = w2;
+}
+
+template <size_t Size>
+void KORMultiFormArcSumsOfOrders(const double* iCoefficients, size_t iSize, double iT, long iOrders,
+                                 const KORMathPoint* iPoles, const double* iWeights, size_t iStride,
+                                 double oValues[3][kHomogeneous])
+{
+  if (iWeights)
+  {
+    if (iOrders == 0)
+      return KORMultiFormArcSums<Size, 0, true>(iCoefficients, iSize, iT, iPoles, iWeights, iStride, oValues);
+    if (iOrders == 1)
+      return KORMultiFormArcSums<Size, 1, true>(iCoefficients, iSize, iT, iPoles, iWeights, iStride, oValues);
+    return KORMultiFormArcSums<Size, 2, true>(iCoefficients, iSize, iT, iPoles, iWeights, iStride, oValues);
+  }
+  if (iOrders == 0)
+    return KORMultiFormArcSums<Size, 0, false>(iCoefficients, iSize, iT, iPoles, iWeights, iStride, oValues);
+  if (iOrders == 1)
+    return KORMultiFormArcSums<Size, 1, false>(iCoefficients, iSize, iT, iPoles, iWeights, iStride, oValues);
+  KORMultiFormArcSums<Size, 2, false>(iCoefficients, iSize, iT, iPoles, iWeights, iStride, oValues);
+}
+
+void KORMultiFormArcSums(const double* iCoefficients, long iDegree, double iT, long iOrders,
+                         const KORMathPoint* iPoles, const double* iWeights, size_t iStride,
+                         double oValues[3][kHomogeneous])
+{
+  const size_t size = static_cast<size_t>(iDegree + 1);
+  switch (size)
+  {
+  case 2:
+    return KORMultiFormArcSumsOfOrders<2>(iCoefficients, size, iT, iOrders, iPoles, iWeights, iStride, oValues);
+  case 3:
+    return KORMultiFormArcSumsOfOrders<3>(iCoefficients, size, iT, iOrders, iPoles, iWeights, iStride, oValues);
+  case 4:
+    return KORMultiFormArcSumsOfOrders<4>(iCoefficients, size, iT, iOrders, iPoles, iWeights, iStride, oValues);
+  case 6:
+    return KORMultiFormArcSumsOfOrders<6>(iCoefficients, size, iT, iOrders, iPoles, iWeights, iStride, oValues);
+  default:
+    return KORMultiFormArcSumsOfOrders<0>(iCoefficients, size, iT, iOrders, iPoles, iWeights, iStride, oValues);
+  }
+}
 } // namespace
 
 void KORMathNurbsMultiForm::EvalHomogeneous(const KORNurbsKnotSequence& iSequence, long iSpan, const double* iBasis,
@@ -44,12 +220,60 @@ void KORMathNurbsMultiForm::EvalHomogeneous(const KORNurbsKnotSequence& iSequenc
   }
 }
 
+bool KORMathNurbsMultiForm::EvalFormsOnArc(double iLocal, long iArc, long iFirstForm, long iEndForm,
+                                           const KORCrvEvalCommand& iCommand, double* oPoint, double* oFirstDeriv,
+                                           double* oSecondDeriv) const
+{
+  const KORKnotVector& vector = *_knotVector;
+  const long degree = vector.GetDegree();
+  const long offset = vector.GetIndexOffset();
+  const long nbArcs = vector.GetNumberOfArcs();
+  if (vector.IsPeriodic() || degree > kPolynomialDegree || iArc < 1 - offset || iArc > nbArcs - offset)
+    return false;
+  const long internal = iArc + offset;
+  const double* knots = nullptr;
+  vector.GetKnots(knots);
+  const double length = knots[internal] - knots[internal - 1];
+  double local = iLocal;
+  if (iLocal < KORSqrtEpsg)
+    local = 0.0;
+  else if (std::fabs(length - iLocal) < KORSqrtEpsg)
+    local = length;
+  if (local > length)
+    return false;
+
+  const KORMultiFormOutputs outputs = KORMultiFormOrdered(iCommand, oPoint, oFirstDeriv, oSecondDeriv);
+  const long orders = KORMultiFormOrders(outputs);
+  const double* coefficients = vector.GetBasisCoefficients(internal - 1);
+  const size_t firstPole = static_cast<size_t>(vector.GetKnotSequence().SpanOfRealArc(internal) - degree);
+  const size_t stride = static_cast<size_t>(_nbForms);
+  const size_t dimension = static_cast<size_t>(std::clamp(_dimension, 1L, 3L));
+  for (long form = iFirstForm; form < iEndForm; ++form)
+  {
+    const size_t index = firstPole * stride + static_cast<size_t>(form);
+    double values[3][kHomogeneous];
+    KORMultiFormArcSums(coefficients, degree, local, orders, &_poles[index], _isRational ? &_weights[index] : nullptr,
+                        stride, values);
+    KORMultiFormWrite(values, _isRational != 0, dimension, static_cast<size_t>(form - iFirstForm) * dimension,
+                      outputs);
+  }
+  return true;
+}
+
 void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm, long iEndForm,
                                       const KORCrvEvalCommand& iCommand, double* oPoint, double* oFirstDeriv,
                                       double* oSecondDeriv) const
 {
   if (!_knotVector)
     Refuse(__FILE__, __LINE__);
+  if (!EvalFormsOnArc(iLocal, iArc, iFirstForm, iEndForm, iCommand, oPoint, oFirstDeriv, oSecondDeriv))
+    EvalFormsOnSpan(iLocal, iArc, iFirstForm, iEndForm, iCommand, oPoint, oFirstDeriv, oSecondDeriv);
+}
+
+void KORMathNurbsMultiForm::EvalFormsOnSpan(double iLocal, long iArc, long iFirstForm, long iEndForm,
+                                            const KORCrvEvalCommand& iCommand, double* oPoint, double* oFirstDeriv,
+                                            double* oSecondDeriv) const
+{
   const KORNurbsKnotSequence& sequence = _knotVector->GetKnotSequence();
   const std::vector<double>& knots = sequence.Knots();
   const long nbArcs = sequence.ArcCount();
@@ -99,10 +323,8 @@ void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm,
     basis = onHeap.data();
     scratch = basis + basisSize;
   }
-  // Only the orders asked for: each order's basis values are the same whatever the orders above it.
-  const bool second = iCommand.IsSetToEvalSecondDeriv() && oSecondDeriv;
-  const bool first = second || (iCommand.IsSetToEvalFirstDeriv() && oFirstDeriv);
-  const long orders = second ? 2 : (first ? 1 : 0);
+  const KORMultiFormOutputs outputs = KORMultiFormOrdered(iCommand, oPoint, oFirstDeriv, oSecondDeriv);
+  const long orders = KORMultiFormOrders(outputs);
   sequence.BasisDerivatives(span, parameter, orders, basis, scratch);
 
   const size_t dimension = static_cast<size_t>(std::clamp(_dimension, 1L, 3L));
@@ -110,24 +332,8 @@ void KORMathNurbsMultiForm::EvalForms(double iLocal, long iArc, long iFirstForm,
   {
     double values[3][kHomogeneous];
     EvalHomogeneous(sequence, span, basis, orders, form, values);
-    const double* a0 = values[0];
-    const double* a1 = values[1];
-    const double* a2 = values[2];
-    // Quotient rule on the homogeneous coordinates (w = 1 and w' = w'' = 0 without weights).
-    const double w = a0[3];
-    for (size_t c = 0; c < dimension; ++c)
-    {
-      const double point = a0[c] / w;
-      const double first = (a1[c] - a1[3] * point) / w;
-      const double second = (a2[c] - 2.0 * a1[3] * first - a2[3] * point) / w;
-      const size_t out = static_cast<size_t>(form - iFirstForm) * dimension + c;
-      if (iCommand.IsSetToEvalPoint() && oPoint)
-        oPoint[out] = point;
-      if (iCommand.IsSetToEvalFirstDeriv() && oFirstDeriv)
-        oFirstDeriv[out] = first;
-      if (iCommand.IsSetToEvalSecondDeriv() && oSecondDeriv)
-        oSecondDeriv[out] = second;
-    }
+    KORMultiFormWrite(values, _isRational != 0, dimension, static_cast<size_t>(form - iFirstForm) * dimension,
+                      outputs);
   }
 }
 

@@ -83,17 +83,24 @@ std::vector<double> CoefficientsOf(const KORMathPolynomX& iPolynomial)
   return std::vector<double>(iPolynomial.GetCoefficients(), iPolynomial.GetCoefficients() + iPolynomial.GetDegree() + 1);
 }
 
-// Every arc of iActual against the same arc of a freshly built iExpected.
+// Every arc of iActual against the same arc of a freshly built iExpected, the polynomials and their
+// coefficient blocks (asked for first, so that they answer from their own state).
 void ExpectSameBasis(const KORKnotVector& iActual, const KORKnotVector& iExpected)
 {
   ASSERT_EQ(iActual.GetNumberOfArcs(), iExpected.GetNumberOfArcs());
+  const size_t size = static_cast<size_t>(iActual.GetDegree() + 1);
   for (long arc = 1; arc <= iActual.GetNumberOfArcs(); ++arc)
   {
     SCOPED_TRACE(arc);
+    const double* block = iActual.GetBasisCoefficients(arc - 1);
     const KORMathPolynomX* const* actual = iActual.GetPolynomialBasisForOneArc(arc);
     const KORMathPolynomX* const* expected = iExpected.GetPolynomialBasisForOneArc(arc);
-    for (long k = 0; k <= iActual.GetDegree(); ++k)
+    for (size_t k = 0; k < size; ++k)
+    {
       ExpectSamePolynomial(*actual[k], CoefficientsOf(*expected[k]), 1e-12);
+      for (size_t q = 0; q < size; ++q)
+        EXPECT_EQ(block[(size - 1 - q) * size + k], actual[k]->GetCoefficients()[q]) << k << " power " << q;
+    }
   }
 }
 } // namespace

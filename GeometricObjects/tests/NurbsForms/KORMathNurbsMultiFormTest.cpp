@@ -263,6 +263,59 @@ TEST(KORMathNurbsMultiForm, EvaluationOfEveryDegreeMatchesTheBasisRecursion)
   }
 }
 
+TEST(KORMathNurbsMultiForm, EvaluationInsideAnArcAgreesWithTheRecursionPastTheArcBefore)
+{
+  // Inside an arc the forms read the arc's polynomial basis; a local value past the arc before it
+  // reaches the same point through the basis recursion. Rational and polynomial, two forms, a double
+  // inner knot, poles on a tilted helix off the origin; every form at once and one by one.
+  for (const bool rational : {false, true})
+  {
+    SCOPED_TRACE(rational);
+    KORSplineData data = {3, {-2.0, -1.3, 0.1, 0.6, 2.4}, {4, 1, 2, 1, 4}, 2, {}};
+    const long poles = 4 + 1 + 2 + 1;
+    for (long i = 0; i < poles; ++i)
+      for (long f = 0; f < 2; ++f)
+      {
+        const double s = 0.9 * static_cast<double>(i) + 0.4 * static_cast<double>(f);
+        const double x = 2.0 * std::cos(s);
+        const double y = 2.0 * std::sin(s);
+        const double z = 0.5 * s;
+        // Tilted: rotated about (1, 1, 0) / sqrt 2 by 30 degrees, moved off the origin.
+        data.poles.push_back({10.0 + 0.9330 * x + 0.0670 * y + 0.3536 * z, -7.0 + 0.0670 * x + 0.9330 * y - 0.3536 * z,
+                              3.0 - 0.3536 * x + 0.3536 * y + 0.8660 * z});
+        if (rational)
+          data.weights.push_back(1.0 + 0.4 * std::sin(1.3 * s) * std::sin(1.3 * s));
+      }
+    const std::unique_ptr<KORMathNurbsMultiForm> form = data.Build();
+    for (size_t arc = 1; arc + 1 < data.knots.size(); ++arc)
+    {
+      const double before = data.knots[arc] - data.knots[arc - 1];
+      const double length = data.knots[arc + 1] - data.knots[arc];
+      for (int k = 1; k < 16; ++k)
+      {
+        const double u = length * k / 16.0;
+        double inside[3][6];
+        double past[3][6];
+        form->EvalND(u, static_cast<long>(arc) + 1, KORCrvEvalCommand::EvalUpToSecondDerivative, inside[0], inside[1],
+                     inside[2]);
+        form->EvalND(before + u, static_cast<long>(arc), KORCrvEvalCommand::EvalUpToSecondDerivative, past[0], past[1],
+                     past[2]);
+        for (size_t order = 0; order < 3; ++order)
+          for (size_t c = 0; c < 6; ++c)
+            EXPECT_NEAR(inside[order][c], past[order][c], 1e-12 * (1.0 + std::fabs(past[order][c])))
+              << "arc " << arc << " u " << u << " order " << order << " value " << c;
+        double one[3][3];
+        form->Eval(u, static_cast<long>(arc) + 1, 2L, KORCrvEvalCommand::EvalUpToSecondDerivative, one[0], one[1],
+                   one[2]);
+        for (size_t order = 0; order < 3; ++order)
+          for (size_t c = 0; c < 3; ++c)
+            EXPECT_EQ(one[order][c], inside[order][3 + c]);
+      }
+    }
+    KORExpectSameForms(*form, data, kExact);
+  }
+}
+
 TEST(KORMathNurbsMultiForm, EvaluationFollowsChangesOfTheKnotVector)
 {
   // Evaluated first (its knot sequence kept), then changed: each change is seen at once.

@@ -38,11 +38,14 @@ public:
   static int CapacityFor(long iCount);
 
 private:
+  // The tag at insertion, kept beside the object: a search passes over the other entries of a
+  // bucket without reading their objects.
   struct Entry
   {
     KORTOVObject* object;
     Entry* next;
     uint32_t value;
+    uint32_t tag;
   };
 
   // The object of a tag; null, after a line naming iCaller on the error output, when unknown.

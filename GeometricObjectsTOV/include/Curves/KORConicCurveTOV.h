@@ -88,7 +88,7 @@ protected:
   KORConicCurveTOV() = default;
 
   // Parameter length of one turn.
-  double Period() const { return KOR2PI / _buffer.k; }
+  double Period() const { return _buffer.period; }
 
   using Base::_data;
   KORConicTOVBuffer _buffer;

@@ -38,8 +38,10 @@ struct KORConicTOVBuffer
   // The parameter of a point of the plane (U, V) seen from the centre, its angle in (-pi, pi] over k.
   double ParamOf(const KORMathVector& iFromCentre) const { return form.ParamOf(iFromCentre); }
 
-  // The angle per parameter unit, and the closed form (A, B, k).
+  // The angle per parameter unit, the parameters of one turn (2 pi / k, kept: every parameter made
+  // from a global value asks for it), and the closed form (A, B, k).
   double k = 0.0;
+  double period = 0.0;
   KORMathEllipseForm<KORMathVector> form;
 };
 

@@ -101,7 +101,8 @@ void KORTOVObjectHashTable::Grow()
   {
     Entry* entry = &_entries[_size++];
     *entry = saved[i];
-    Link(entry, TagOf(entry));
+    entry->tag = static_cast<uint32_t>(TagOf(entry));
+    Link(entry, entry->tag);
   }
   delete[] saved;
 }
@@ -117,6 +118,7 @@ void KORTOVObjectHashTable::Insert(unsigned long iTag, KORTOVObject* iObject, un
   Entry* entry = &_entries[_size++];
   entry->object = iObject;
   entry->value = static_cast<uint32_t>(iValue);
+  entry->tag = static_cast<uint32_t>(iTag);
   Link(entry, iTag);
 }
 
@@ -124,7 +126,7 @@ int KORTOVObjectHashTable::Search(unsigned long iTag, KORTOVObject*& oObject, un
 {
   for (const Entry* entry = _buckets[Bucket(iTag)]; entry; entry = entry->next)
   {
-    if (TagOf(entry) == iTag)
+    if (entry->tag == static_cast<uint32_t>(iTag) && TagOf(entry) == iTag)
     {
       oObject = entry->object;
       oValue = entry->value;

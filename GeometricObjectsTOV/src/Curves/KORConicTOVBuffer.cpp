@@ -17,6 +17,7 @@
 void KORConicTOVBuffer::Set(double iK, const KORMathVector& iA, const KORMathVector& iB)
 {
   k = iK;
+  period = KOR2PI / iK;
   form = KORMathEllipseForm<KORMathVector>(iA, iB, iK);
 }
 

@@ -108,27 +108,30 @@ void RestartRecord(KORTOVStream& ioStream, uint64_t iDataAt, unsigned long iLeng
   ioStream.PrepareToProcessAnObject(iLength);
 }
 
-// The tags an object record begins with (V2R4 on). A record too short to hold its count links
-// nothing; a count its record cannot hold is a corrupt stream.
-std::vector<uint32_t> ReadLinkTags(KORTOVStream& ioStream, unsigned long iRecordLength)
+// The tags an object record begins with (V2R4 on), into oTags (its room kept from record to record).
+// A record too short to hold its count links nothing; a count its record cannot hold is a corrupt
+// stream.
+void ReadLinkTags(KORTOVStream& ioStream, unsigned long iRecordLength, std::vector<uint32_t>& oTags)
 {
-  std::vector<uint32_t> tags;
+  oTags.clear();
   if (iRecordLength < ULongSize)
-    return tags;
+    return;
   const LinkCheckSuspension suspension(ioStream);
   unsigned long count = 0;
   ioStream.ReadULong(count);
   if (count > (iRecordLength - ULongSize) / ULongSize)
     ContainerError(0x20012, 733);
-  tags.resize(count);
-  for (uint32_t& tag : tags)
+  oTags.resize(count);
+  for (uint32_t& tag : oTags)
   {
     unsigned long value = 0;
     ioStream.ReadULong(value);
     tag = static_cast<uint32_t>(value);
   }
-  return tags;
 }
+
+// Walks deeper than this keep their objects in a hash set; shallower ones scan their stack.
+constexpr std::size_t ScannedWalkDepth = 16;
 } // namespace
 
 // The steps of a read, with the container's inside at hand.
@@ -147,6 +150,17 @@ private:
   struct Visit
   {
     explicit Visit(uint64_t iPosition) : position(iPosition) {}
+    // The slot taken again for another record; the room of its links stays.
+    void Restart(uint64_t iPosition)
+    {
+      position = iPosition;
+      dataAt = 0;
+      length = 0;
+      object = nullptr;
+      type = 0;
+      links.clear();
+      nextLink = 0;
+    }
     uint64_t position;
     uint64_t dataAt = 0;
     unsigned long length = 0;
@@ -428,15 +442,33 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
                                                  uint64_t iPosition, const KORTOVVersionDefinition& iVersion,
                                                  int iLinksFirst, std::vector<Visit>& ioVisits)
 {
-  ioVisits.clear();
-  ioVisits.emplace_back(iPosition);
+  // The walk's stack: ioVisits[0, depth), its slots kept from one record to the next.
+  std::size_t depth = 0;
+  auto push = [&ioVisits, &depth](uint64_t iAt) {
+    if (depth == ioVisits.size())
+      ioVisits.emplace_back(iAt);
+    else
+      ioVisits[depth].Restart(iAt);
+    ++depth;
+  };
   // The objects of the walk whose data are not read yet: a link to one of them closes a cycle, which
   // no writer makes and along which evaluation would forward without end; the record is refused as
-  // an object linking itself is.
+  // an object linking itself is. They are the objects of the stack: scanned there while it is
+  // short, in a set once it has grown deeper.
   std::unordered_set<const KORTOVObject*> walking;
-  while (!ioVisits.empty())
+  bool deep = false;
+  auto isWalking = [&](const KORTOVObject* iObject) {
+    if (deep)
+      return walking.count(iObject) != 0;
+    for (std::size_t k = 0; k < depth; ++k)
+      if (ioVisits[k].object == iObject)
+        return true;
+    return false;
+  };
+  push(iPosition);
+  while (depth > 0)
   {
-    Visit& visit = ioVisits.back();
+    Visit& visit = ioVisits[depth - 1];
     if (!visit.object)
     {
       TOVHeaderStream header;
@@ -450,16 +482,24 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
       }
       if (visit.object->IsUnstreamed())
       {
-        ioVisits.pop_back();
+        visit.object = nullptr;
+        --depth;
         continue;
       }
       visit.object->SetUnstreamed(1);
-      walking.insert(visit.object);
+      if (!deep && depth > ScannedWalkDepth)
+      {
+        deep = true;
+        for (std::size_t k = 0; k + 1 < depth; ++k)
+          walking.insert(ioVisits[k].object);
+      }
+      if (deep)
+        walking.insert(visit.object);
       visit.type = header.type;
       visit.dataAt = ioStream.GetCurrentPosition();
       visit.length = header.secondLength;
       if (iLinksFirst)
-        visit.links = ReadLinkTags(ioStream, header.secondLength);
+        ReadLinkTags(ioStream, header.secondLength, visit.links);
     }
     uint64_t linkedAt = 0;
     while (visit.nextLink < visit.links.size() && linkedAt == 0)
@@ -469,19 +509,21 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
       unsigned long position = 0;
       if (tag == 0 || !ioContainer.QuickTagSearch(tag, linked, position) || !linked)
         continue;
-      if (walking.count(linked))
+      if (isWalking(linked))
         KORTOVRecordValues::Refuse();
       if (!linked->IsUnstreamed())
         linkedAt = position;
     }
     if (linkedAt != 0)
     {
-      ioVisits.emplace_back(linkedAt);
+      push(linkedAt);
       continue;
     }
     ReadRecordData(ioContainer, ioStream, visit, iVersion, iLinksFirst);
-    walking.erase(visit.object);
-    ioVisits.pop_back();
+    if (deep)
+      walking.erase(visit.object);
+    visit.object = nullptr;
+    --depth;
   }
 }
 
