@@ -6,6 +6,7 @@
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfPointsND.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,59 @@ constexpr long kChamferTwistKind = 5;
 double ChamferTwistTolerance(const KORTrackSamples& iTrack)
 {
   return 1e-12 * (iTrack.Parameter(iTrack.Count() - 1) - iTrack.Parameter(0) + 1.0);
+}
+
+// The range of a quintic's derivative over [0, iLength]: its value at 0 give or take the bound of its
+// other terms.
+void ChamferTwistSlopeRange(const double* iCoefficients, double iLength, double& oLow, double& oHigh)
+{
+  double spread = 0.0;
+  double power = 1.0;
+  for (int k = 2; k < 6; ++k)
+  {
+    power *= iLength;
+    spread += k * std::fabs(iCoefficients[k]) * power;
+  }
+  oLow = iCoefficients[1] - spread;
+  oHigh = iCoefficients[1] + spread;
+}
+
+// A'.B' at the start of a span, evaluated as the twist function does.
+double ChamferTwistAtSpanStart(const double iCoefficients[6][6])
+{
+  double slopes[6];
+  for (int c = 0; c < 6; ++c)
+  {
+    double value = 0.0;
+    for (int i = 5; i >= 1; --i)
+      value = value * 0.0 + static_cast<double>(i) * iCoefficients[c][i];
+    slopes[c] = value;
+  }
+  double sum = 0.0;
+  for (int c = 0; c < 3; ++c)
+    sum += slopes[c] * slopes[c + 3];
+  return sum;
+}
+
+// True when A'.B' is clearly positive over the whole span (the tangents' ranges bound it away from
+// 0): no crossing there, and the polynomial need not be built and solved.
+bool ChamferSpanSurelyUntwisted(const double iCoefficients[6][6], double iLength)
+{
+  double low = 0.0;
+  double scale = 0.0;
+  for (int c = 0; c < 3; ++c)
+  {
+    double a[2];
+    double b[2];
+    ChamferTwistSlopeRange(iCoefficients[c], iLength, a[0], a[1]);
+    ChamferTwistSlopeRange(iCoefficients[c + 3], iLength, b[0], b[1]);
+    const double products[4] = {a[0] * b[0], a[0] * b[1], a[1] * b[0], a[1] * b[1]};
+    low += std::min({products[0], products[1], products[2], products[3]});
+    scale += std::max({std::fabs(products[0]), std::fabs(products[1]), std::fabs(products[2]),
+                       std::fabs(products[3])});
+  }
+  // The margin covers the rounding of the bound itself.
+  return low > 1e-9 * scale;
 }
 
 // Where the twist function of the track changes sign, in increasing order.
@@ -35,9 +89,11 @@ std::vector<double> ChamferTwistCrossings(const KORTrackSamples& iTrack, double&
       iTrack.SpanQuintic(k, 4 + c, coefficients[c]);
       spans[c] = coefficients[c];
     }
-    const KORChamferTwistFunctionX twist(spans);
     if (k == 1)
-      oStartValue = twist.Eval(0.0);
+      oStartValue = ChamferTwistAtSpanStart(coefficients);
+    if (ChamferSpanSurelyUntwisted(coefficients, iTrack.SpanLength(k)))
+      continue;
+    const KORChamferTwistFunctionX twist(spans);
     KORMathSetOfPointsND roots(1);
     twist.Solve(KORMathInterval(0.0, iTrack.SpanLength(k)), roots);
     for (long r = 0; r < roots.GetNumberOfPoints(); ++r)

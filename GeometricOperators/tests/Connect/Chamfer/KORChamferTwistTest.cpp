@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@ namespace
 // (coordinates 4 to 6 and 7 to 9, the others 0): A'.B' = f'(t). f is given with its two derivatives.
 struct ChamferTwistTrack
 {
+  ChamferTwistTrack() = default;
   ChamferTwistTrack(const std::vector<double>& iTimes, const std::function<double(double, int)>& iF)
   {
     for (double t : iTimes)
@@ -69,6 +71,49 @@ std::function<double(double, int)> ChamferTwistQuadraticSlope(double iA, double 
       return iA * (t - iR1) * (t - iR2) + iB;
     return iA * (2. * t - p);
   };
+}
+// iTrack with both boundary curves turned by one rotation and moved off the origin: A'.B' is unchanged.
+ChamferTwistTrack ChamferTwistTilted(const ChamferTwistTrack& iTrack)
+{
+  // Rotation of 0.7 about (1, 2, 3) / |(1, 2, 3)|.
+  const double n = std::sqrt(14.);
+  const double k[3] = {1. / n, 2. / n, 3. / n};
+  const double c = std::cos(0.7);
+  const double s = std::sin(0.7);
+  double r[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r[i][j] = (i == j ? c : 0.) + (1. - c) * k[i] * k[j];
+  r[0][1] -= s * k[2];
+  r[1][0] += s * k[2];
+  r[0][2] += s * k[1];
+  r[2][0] -= s * k[1];
+  r[1][2] -= s * k[0];
+  r[2][1] += s * k[0];
+  const double shift[3] = {3.5, -7.25, 12.};
+  ChamferTwistTrack tilted;
+  const auto turn = [&](const KORMathSetOfPointsND& iFrom, KORMathSetOfPointsND& oTo, bool iMove)
+  {
+    for (long p = 0; p < iFrom.GetNumberOfPoints(); ++p)
+    {
+      const double* x = iFrom.GetPoint(p);
+      double y[10] = {};
+      for (int b = 4; b < 10; b += 3)
+        for (int i = 0; i < 3; ++i)
+        {
+          y[b + i] = iMove ? shift[i] : 0.;
+          for (int j = 0; j < 3; ++j)
+            y[b + i] += r[i][j] * x[b + j];
+        }
+      oTo.AddPoint(y);
+    }
+  };
+  turn(iTrack.values, tilted.values, true);
+  turn(iTrack.first, tilted.first, false);
+  turn(iTrack.second, tilted.second, false);
+  for (long p = 0; p < iTrack.parameters.GetNumberOfPoints(); ++p)
+    tilted.parameters.AddPoint(iTrack.parameters.GetPoint(p));
+  return tilted;
 }
 } // namespace
 
@@ -145,4 +190,35 @@ TEST(KORChamferTwistTest, GivenSetsReceiveTheIntervals)
   EXPECT_EQ(kinds.GetNumberOfLongs(), 1);
   const ChamferTwistTrack single({0.}, ChamferTwistQuadraticSlope(0., 0., 0., -1.));
   EXPECT_TRUE(single.Zones().empty());
+}
+
+// Spans whose tangents are bounded clear of opposing skip the polynomial search; the others keep it.
+// Turned and moved off the origin, the tracks keep their intervals, spans of both kinds included.
+TEST(KORChamferTwistTest, TiltedTracksKeepTheirIntervals)
+{
+  const std::vector<double> times = {0., 0.1, 0.3, 0.45, 0.6, 0.8, 1.};
+  struct Case
+  {
+    const char* name;
+    std::function<double(double, int)> f;
+    std::vector<std::pair<double, double>> zones;
+  };
+  const Case cases[] = {
+    {"parallel tangents", ChamferTwistQuadraticSlope(0., 0., 0., 1.), {}},
+    {"clear of opposing, curved", ChamferTwistQuadraticSlope(1., 0.5, 0.5, 0.2), {}},
+    {"twisted between two crossings", ChamferTwistQuadraticSlope(1., 0.25, 0.85, 0.), {{0.25, 0.85}}},
+    {"twisted after one crossing", ChamferTwistQuadraticSlope(1., 0.7, 2., 0.), {{0.7, 1.}}},
+    {"obtuse everywhere", ChamferTwistQuadraticSlope(0., 0., 0., -1.), {{0., 1.}}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::pair<double, double>> zones = ChamferTwistTilted(ChamferTwistTrack(times, c.f)).Zones();
+    ASSERT_EQ(zones.size(), c.zones.size());
+    for (std::size_t i = 0; i < zones.size(); ++i)
+    {
+      EXPECT_NEAR(zones[i].first, c.zones[i].first, 1e-10);
+      EXPECT_NEAR(zones[i].second, c.zones[i].second, 1e-10);
+    }
+  }
 }
