@@ -115,6 +115,25 @@ ChamferTwistTrack ChamferTwistTilted(const ChamferTwistTrack& iTrack)
     tilted.parameters.AddPoint(iTrack.parameters.GetPoint(p));
   return tilted;
 }
+// A track's f with the intervals it should give.
+struct ChamferTwistCase
+{
+  const char* name;
+  std::function<double(double, int)> f;
+  std::vector<std::pair<double, double>> zones;
+};
+
+// The intervals found, each end within 1e-10 of the expected.
+void ExpectChamferTwistZones(const std::vector<std::pair<double, double>>& iFound,
+                             const std::vector<std::pair<double, double>>& iExpected)
+{
+  ASSERT_EQ(iFound.size(), iExpected.size());
+  for (std::size_t i = 0; i < iFound.size(); ++i)
+  {
+    EXPECT_NEAR(iFound[i].first, iExpected[i].first, 1e-10);
+    EXPECT_NEAR(iFound[i].second, iExpected[i].second, 1e-10);
+  }
+}
 } // namespace
 
 TEST(KORChamferTwistTest, TheFunctionIsTheDotProductOfTheBoundaryTangents)
@@ -147,13 +166,7 @@ TEST(KORChamferTwistTest, TheFunctionIsTheDotProductOfTheBoundaryTangents)
 TEST(KORChamferTwistTest, TheTwistedIntervalsAreWhereTheBoundaryTangentsOppose)
 {
   const std::vector<double> times = {0., 0.2, 0.45, 0.7, 1.};
-  struct Case
-  {
-    const char* name;
-    std::function<double(double, int)> f;
-    std::vector<std::pair<double, double>> zones;
-  };
-  const Case cases[] = {
+  const ChamferTwistCase cases[] = {
     {"parallel tangents", ChamferTwistQuadraticSlope(0., 0., 0., 1.), {}},
     {"obtuse everywhere", ChamferTwistQuadraticSlope(0., 0., 0., -1.), {{0., 1.}}},
     {"twisted between two crossings", ChamferTwistQuadraticSlope(1., 0.25, 0.8, 0.), {{0.25, 0.8}}},
@@ -163,16 +176,11 @@ TEST(KORChamferTwistTest, TheTwistedIntervalsAreWhereTheBoundaryTangentsOppose)
     {"a crossing on a sample", ChamferTwistQuadraticSlope(1., 0.45, 2., 0.), {{0.45, 1.}}},
     {"touching without crossing", ChamferTwistQuadraticSlope(1., 0.5, 0.5, 0.), {}},
   };
-  for (const Case& c : cases)
+  for (const ChamferTwistCase& c : cases)
   {
     SCOPED_TRACE(c.name);
     const std::vector<std::pair<double, double>> zones = ChamferTwistTrack(times, c.f).Zones();
-    ASSERT_EQ(zones.size(), c.zones.size());
-    for (std::size_t i = 0; i < zones.size(); ++i)
-    {
-      EXPECT_NEAR(zones[i].first, c.zones[i].first, 1e-10);
-      EXPECT_NEAR(zones[i].second, c.zones[i].second, 1e-10);
-    }
+    ExpectChamferTwistZones(zones, c.zones);
   }
 }
 
@@ -197,28 +205,17 @@ TEST(KORChamferTwistTest, GivenSetsReceiveTheIntervals)
 TEST(KORChamferTwistTest, TiltedTracksKeepTheirIntervals)
 {
   const std::vector<double> times = {0., 0.1, 0.3, 0.45, 0.6, 0.8, 1.};
-  struct Case
-  {
-    const char* name;
-    std::function<double(double, int)> f;
-    std::vector<std::pair<double, double>> zones;
-  };
-  const Case cases[] = {
+  const ChamferTwistCase cases[] = {
     {"parallel tangents", ChamferTwistQuadraticSlope(0., 0., 0., 1.), {}},
     {"clear of opposing, curved", ChamferTwistQuadraticSlope(1., 0.5, 0.5, 0.2), {}},
     {"twisted between two crossings", ChamferTwistQuadraticSlope(1., 0.25, 0.85, 0.), {{0.25, 0.85}}},
     {"twisted after one crossing", ChamferTwistQuadraticSlope(1., 0.7, 2., 0.), {{0.7, 1.}}},
     {"obtuse everywhere", ChamferTwistQuadraticSlope(0., 0., 0., -1.), {{0., 1.}}},
   };
-  for (const Case& c : cases)
+  for (const ChamferTwistCase& c : cases)
   {
     SCOPED_TRACE(c.name);
     const std::vector<std::pair<double, double>> zones = ChamferTwistTilted(ChamferTwistTrack(times, c.f)).Zones();
-    ASSERT_EQ(zones.size(), c.zones.size());
-    for (std::size_t i = 0; i < zones.size(); ++i)
-    {
-      EXPECT_NEAR(zones[i].first, c.zones[i].first, 1e-10);
-      EXPECT_NEAR(zones[i].second, c.zones[i].second, 1e-10);
-    }
+    ExpectChamferTwistZones(zones, c.zones);
   }
 }
