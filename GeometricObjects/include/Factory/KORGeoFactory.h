@@ -186,6 +186,9 @@ public:
   virtual KORMacroPoint* CreateMacroPoint(KORMacroPoint* iToCopy) = 0;
   virtual KORMacroPoint* CreateMacroPoint() = 0;
   virtual KORMacroPoint* CreateMacroPoint(KORListPtrKORPoint& iPoints) = 0;
+  // The cloud takes the sets of iScans: it deletes them. A creation that raises (an empty list, a null
+  // set, a set not of dimension 3, a coordinate or distance that is not finite) takes none of them:
+  // they stay the caller's, to delete.
   virtual KORCloudOfPoints* CreateCloudOfPoints(KORListPtrKORMathSetOfPointsND& iScans,
                                                 double iOperatingDistance) = 0;
   virtual KORLine* CreateLine(KORLine* iToCopy) = 0;

@@ -430,6 +430,9 @@ public:
   KORPlane* CreatePlane(const KORMathPoint& iOrigin, const KORMathPoint& iPoint1, const KORMathPoint& iPoint2);
   KORPlane* CreatePlane(const KORMathPlane& iPlane);
   KORNurbsSurface* CreateNurbsSurface(KORNurbsSurface* iToCopy);
+  // The copy that CreateNurbsSurface(KORNurbsSurface*) makes, made by iFactory without the warning
+  // meant for its callers: for the objects that keep a copy of a NURBS surface as their own part.
+  static KORNurbsSurface* CopyNurbsSurface(KORGeoFactory& iFactory, KORNurbsSurface* iToCopy);
   KORNurbsSurface* CreateNurbsSurface(const KORKnotVector& iKnotVectorU, const KORKnotVector& iKnotVectorV,
                                       const long& iIsRational, const KORMathGridOfPoints& iControlPoints,
                                       const double* iWeights, KORParameterizationOption iOption);

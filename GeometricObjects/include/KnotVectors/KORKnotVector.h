@@ -169,7 +169,8 @@ private:
   void AllocateCache() const;
   void MarkAllArcsStale() const;
   void MarkArcsAroundKnotStale(long iKnotIndex) const;
-  void CopyCacheFrom(const KORKnotVector& iOther, double iScale) const;
+  // The basis of a vector of the same knots.
+  void CopyCacheFrom(const KORKnotVector& iOther) const;
   void ComputeArc(long iRealArc) const;
   // The coefficient block of an arc from its polynomials.
   void StoreCoefficients(std::size_t iRealArc) const;

@@ -166,11 +166,13 @@ KORPlane* KORGeoFactoryImpl::CreatePlane(const KORMathPlane& iPlane) { return Cr
 
 // ---- NURBS, ruled and generic ruled surfaces ----
 
-KORNurbsSurface* KORGeoFactoryImpl::CreateNurbsSurface(KORNurbsSurface* iToCopy)
+namespace
 {
-  static std::atomic<bool> warned;
-  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGeoFactory::CreateNurbsSurface(KORNurbsSurface "
-                               "*ToCopy) . Utiliser un KORCloneManager.");
+// A NURBS surface of the poles, weights, knots and limits of iToCopy, made by iCreate (knots U and V,
+// rational flag, poles, weights or null).
+template <class Create>
+KORNurbsSurface* CopyNurbsSurfaceBy(KORNurbsSurface* iToCopy, const Create& iCreate)
+{
   KORGeoFactoryCheckPointer(iToCopy, "ToCopy");
   const KORKnotVector* sourceU = iToCopy->GetKnotVectorU();
   const KORKnotVector* sourceV = iToCopy->GetKnotVectorV();
@@ -186,15 +188,36 @@ KORNurbsSurface* KORGeoFactoryImpl::CreateNurbsSurface(KORNurbsSurface* iToCopy)
   for (long i = 0; i < countU; ++i)
     for (long j = 0; j < countV; ++j)
     {
-      points.SetPoint(iToCopy->GetOneControlPoint(i + 1, j + 1), i, j);
+      KORMathPoint pole;
+      iToCopy->GetOneControlPoint(i + 1, j + 1, pole);
+      points.SetPoint(pole, i, j);
       if (rational)
         weights.push_back(iToCopy->GetOneWeight(i + 1, j + 1));
     }
-  KORNurbsSurface* copy = CreateNurbsSurfaceBasic(knotsU, knotsV, rational, points, rational ? weights.data() : nullptr,
-                                                  KORParameterizationAsGiven);
+  KORNurbsSurface* copy = iCreate(knotsU, knotsV, rational, points, rational ? weights.data() : nullptr);
   if (copy)
-    MapSurLimits(iToCopy, copy);
+    KORGeoFactoryImpl::MapSurLimits(iToCopy, copy);
   return copy;
+}
+} // namespace
+
+KORNurbsSurface* KORGeoFactoryImpl::CreateNurbsSurface(KORNurbsSurface* iToCopy)
+{
+  static std::atomic<bool> warned;
+  KORWriteUneSeuleFois(warned, "Warning. Ne plus utiliser KORGeoFactory::CreateNurbsSurface(KORNurbsSurface "
+                               "*ToCopy) . Utiliser un KORCloneManager.");
+  return CopyNurbsSurfaceBy(iToCopy, [this](const KORKnotVector& iU, const KORKnotVector& iV, long iRational,
+                                            const KORMathGridOfPoints& iPoles, const double* iWeights) {
+    return CreateNurbsSurfaceBasic(iU, iV, iRational, iPoles, iWeights, KORParameterizationAsGiven);
+  });
+}
+
+KORNurbsSurface* KORGeoFactoryImpl::CopyNurbsSurface(KORGeoFactory& iFactory, KORNurbsSurface* iToCopy)
+{
+  return CopyNurbsSurfaceBy(iToCopy, [&iFactory](const KORKnotVector& iU, const KORKnotVector& iV, long iRational,
+                                                 const KORMathGridOfPoints& iPoles, const double* iWeights) {
+    return iFactory.CreateNurbsSurface(iU, iV, iRational, iPoles, iWeights, KORParameterizationAsGiven);
+  });
 }
 
 KORNurbsSurface* KORGeoFactoryImpl::CreateNurbsSurface(const KORKnotVector& iKnotVectorU,

@@ -226,14 +226,22 @@ KORKnotVector::KORKnotVector(const long& iIsPeriodic, const long& iNbKnots, cons
   Commit(std::move(definition));
 }
 
+namespace
+{
+// The basis computed for some knots serves only the same knots: stretched or rebuilt from moved knots,
+// it would differ in its last bits from the basis of the knots themselves, which an object read back
+// from its record computes.
+bool KeepsBasis(double iScale, double iShift) { return iScale == 1.0 && iShift == 0.0; }
+} // namespace
+
 KORKnotVector::KORKnotVector(const KORKnotVector& iOther, double iScale, double iShift)
 {
   Definition definition = AffineDefinition(iOther, iScale, iShift);
   Validate(definition);
   Commit(std::move(definition));
   _cursorArc = iOther._cursorArc;
-  if (!iOther._arcComputed.empty())
-    CopyCacheFrom(iOther, iScale);
+  if (!iOther._arcComputed.empty() && KeepsBasis(iScale, iShift))
+    CopyCacheFrom(iOther);
 }
 
 KORKnotVector& KORKnotVector::operator=(const KORKnotVector& iOther)
@@ -243,7 +251,7 @@ KORKnotVector& KORKnotVector::operator=(const KORKnotVector& iOther)
   Commit(iOther.CurrentDefinition());
   _cursorArc = iOther._cursorArc;
   if (!iOther._arcComputed.empty())
-    CopyCacheFrom(iOther, 1.0);
+    CopyCacheFrom(iOther);
   else
     MarkAllArcsStale();
   return *this;
@@ -253,16 +261,18 @@ void KORKnotVector::Set(const KORKnotVector& iOther, double iScale, double iShif
 {
   Definition definition = AffineDefinition(iOther, iScale, iShift);
   Validate(definition);
+  const bool keepsBasis = KeepsBasis(iScale, iShift);
   if (this == &iOther)
   {
     Commit(std::move(definition));
-    CopyCacheFrom(*this, iScale);
+    if (!keepsBasis)
+      MarkAllArcsStale();
     return;
   }
   Commit(std::move(definition));
   _cursorArc = iOther._cursorArc;
-  if (!iOther._arcComputed.empty())
-    CopyCacheFrom(iOther, iScale);
+  if (!iOther._arcComputed.empty() && keepsBasis)
+    CopyCacheFrom(iOther);
   else
     MarkAllArcsStale();
 }

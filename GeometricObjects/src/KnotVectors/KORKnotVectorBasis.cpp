@@ -92,22 +92,10 @@ void KORKnotVector::MarkArcsAroundKnotStale(long iKnotIndex) const
   }
 }
 
-void KORKnotVector::CopyCacheFrom(const KORKnotVector& iOther, double iScale) const
+void KORKnotVector::CopyCacheFrom(const KORKnotVector& iOther) const
 {
-  // Polynomials are in the local parameter: a shift leaves them alone, a scale stretches them.
-  const bool scaled = iScale != 1.0;
   if (&iOther == this)
-  {
-    if (!scaled)
-      return;
-    for (KORMathPolynomX* polynomial : _basis)
-      if (polynomial)
-        polynomial->ApplyScalingOnVariable(1.0 / iScale);
-    for (size_t arc = 0; arc < _arcComputed.size(); ++arc)
-      if (_arcComputed[arc])
-        StoreCoefficients(arc);
     return;
-  }
   AllocateCache();
   const size_t perArc = static_cast<size_t>(_degree + 1);
   for (size_t arc = 0; arc < _arcComputed.size(); ++arc)
@@ -121,8 +109,6 @@ void KORKnotVector::CopyCacheFrom(const KORKnotVector& iOther, double iScale) co
         _basis[k] = new KORMathPolynomX(*iOther._basis[k]);
       else
         *_basis[k] = *iOther._basis[k];
-      if (scaled)
-        _basis[k]->ApplyScalingOnVariable(1.0 / iScale);
     }
     StoreCoefficients(arc);
   }

@@ -319,3 +319,41 @@ TEST(KORKnotVectorBasis, SizeCountsTheArraysAndTheCachedPolynomials)
   vector.GetPolynomialBasisForAllArcs();
   EXPECT_EQ(vector.GetSize(), 10 * knots + 2 * arcs + 4 * arcs * (degree + 1) + 3 * polynomials);
 }
+
+TEST(KORKnotVectorBasis, AMappedCopyHasTheBasisOfItsKnotsBitForBit)
+{
+  // A copy on moved knots evaluates as the knot vector built from those knots (a record read back
+  // builds that one): a stretched cache would differ in its last bits.
+  struct Map
+  {
+    double scale;
+    double shift;
+  };
+  for (const Definition& definition : {kClampedCubic, kClampedQuadratic, kClampedQuartic, kPeriodicCubic})
+    for (const Map map : {Map{0.37, 0.0}, Map{1.0, 0.1}, Map{3.3, -1.7}})
+    {
+      SCOPED_TRACE(testing::Message() << "degree " << definition.degree << ", x " << map.scale << " + " << map.shift);
+      const KORKnotVector source = definition.Build();
+      source.GetPolynomialBasisForAllArcs();
+      const KORKnotVector copy(source, map.scale, map.shift);
+      KORKnotVector set = definition.Build();
+      set.GetPolynomialBasisForAllArcs();
+      set.Set(set, map.scale, map.shift);
+      Definition moved = definition;
+      for (double& knot : moved.knots)
+        knot = map.scale * knot + map.shift;
+      const KORKnotVector fresh = moved.Build();
+      for (const KORKnotVector* mapped : {&copy, static_cast<const KORKnotVector*>(&set)})
+        for (long arc = 1; arc <= fresh.GetNumberOfArcs(); ++arc)
+        {
+          const KORMathPolynomX* const* got = mapped->GetPolynomialBasisForOneArc(arc);
+          const KORMathPolynomX* const* expected = fresh.GetPolynomialBasisForOneArc(arc);
+          for (long k = 0; k <= fresh.GetDegree(); ++k)
+            EXPECT_EQ(CoefficientsOf(*got[k]), CoefficientsOf(*expected[k])) << "arc " << arc << ", function " << k;
+          const std::size_t size = static_cast<std::size_t>((fresh.GetDegree() + 1) * (fresh.GetDegree() + 1));
+          EXPECT_EQ(std::vector<double>(mapped->GetBasisCoefficients(arc - 1), mapped->GetBasisCoefficients(arc - 1) + size),
+                    std::vector<double>(fresh.GetBasisCoefficients(arc - 1), fresh.GetBasisCoefficients(arc - 1) + size))
+            << "arc " << arc;
+        }
+    }
+}

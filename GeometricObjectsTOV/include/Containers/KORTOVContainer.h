@@ -51,6 +51,9 @@ public:
   virtual void Add(KORTOVObject* iObject, int iNewTag);
   virtual int Remove(KORBaseUnknown* iObject);
   virtual int RemoveAll();
+  // The explicit bit read under the family's lock: other threads' insertions and removals rewrite
+  // other bits of the same state word.
+  long IsExplicitShared() const;
   // Stream of the contents (bodies with the stream writer and reader).
   virtual void WriteFile(KORTOVStream& ioStream, const KORTOVVersionDefinition* iVersion, KORTOVWrite iMode);
   virtual void WriteFile(std::ostream& ioStream, const KORTOVVersionDefinition* iVersion, KORTOVWrite iMode);

@@ -3,6 +3,7 @@
 #include "Curves/KORCurveServices.h"
 #include "KORCloneManager.h"
 #include "KORGeoFactory.h"
+#include "KORGeoFactoryImpl.h"
 #include "KORGeoThrow.h"
 #include "KORLinearTransfoSurface.h"
 #include "KORListPtrKORITOVObject.h"
@@ -42,7 +43,8 @@ void KORSweepSurfaceTOV::Set(KORNurbsSurface* iSurface, short iModification)
   KORGeoFactory* factory = GetFactory();
   if (!factory)
     KORGeoThrowInternalError(0x20008, "KORSweepSurfaceTOV::Set");
-  KORNurbsSurface* copy = factory->CreateNurbsSurface(surface);
+  // The copy is the sweep's own part: no warning meant for callers of the deprecated copy-creator.
+  KORNurbsSurface* copy = KORGeoFactoryImpl::CopyNurbsSurface(*factory, surface);
   LinkRepresented(copy, KORFullSubscription);
   if (iModification)
     IsModified();

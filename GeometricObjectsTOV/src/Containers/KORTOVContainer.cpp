@@ -473,6 +473,12 @@ void KORTOVContainer::Add(KORTOVObject* iObject, int iNewTag)
   ContainerChainInsert(iObject, iNewTag);
 }
 
+long KORTOVContainer::IsExplicitShared() const
+{
+  FamilyLock lock(_sharedData);
+  return IsExplicit();
+}
+
 int KORTOVContainer::RemoveChildren()
 {
   KORBaseUnknown* child = GetNextChild(nullptr);

@@ -136,7 +136,7 @@ void KORGeoFactoryTOV::InitRootContainer() const
     container = static_cast<KORTOVContainer*>(bound);
   if (!container)
     return;
-  const short explicitCreation = container->IsExplicit() ? 1 : 0;
+  const short explicitCreation = container->IsExplicitShared() ? 1 : 0;
   if (explicitCreation)
     if (KORRootContainerTOV* root = container->CastToRootContainer())
       container = root->GetImplicitContainer();

@@ -224,6 +224,8 @@ void KORRevolutionSurfaceTOV::UnStream(KORTOVStream& ioStream)
   data.end = values[13];
   data.uLow = values[14];
   data.uHigh = values[15];
+  // The profile's limits, as the factory takes them from the profile.
+  KORTOVRecordValues::RequireWithinModel({data.uLow, data.uHigh});
 
   bool scaled = false;
   if (ioStream.GetNumberOfBytesToRead() >= 8)
@@ -235,8 +237,11 @@ void KORRevolutionSurfaceTOV::UnStream(KORTOVStream& ioStream)
       ioStream.ReadDouble(data.unit);
       ioStream.ReadDouble(data.uScale);
       ioStream.ReadDouble(data.uShift);
-      KORTOVRecordValues::RequireFinite({data.unit, data.uScale, data.uShift});
-      KORTOVRecordValues::RequireDivisors({data.unit, data.uScale});
+      // What the modeler makes: a positive mean radius and unit, and a mapping of the profile's
+      // parameter within the model (a finite but huge scale or shift maps the limits to nothing).
+      KORTOVRecordValues::Require(data.radius > 0.0 && data.unit > 0.0);
+      KORTOVRecordValues::RequireScales({data.radius, data.unit, data.uScale});
+      KORTOVRecordValues::RequireWithinModel({data.uShift});
       scaled = true;
     }
     else if (ioStream.GetNumberOfBytesToRead() >= 24)

@@ -1,4 +1,6 @@
+#include "KORChildProcess.h"
 #include "Support/KORQuadricTestSupport.h"
+#include "Support/KORTOVTestObjects.h"
 
 #include "KORCloneManager.h"
 #include "KORKnotVector.h"
@@ -190,4 +192,24 @@ TEST_F(KORSweepSurfaceTOVTest, TheRecordHoldsTheSurfaceLinkOnly)
     }
   ASSERT_TRUE(patched);
   EXPECT_EQ(KORRaisedBy([&] { KORTOVReadError(Root(), bytes); }).key, "GeoObIntInvalidParameterValue");
+}
+
+TEST_F(KORSweepSurfaceTOVTest, ItsCopyGivesNoWarningMeantForCallersOfTheDeprecatedCopy)
+{
+  // The warning is once per process: the test runs in a fresh one.
+  KOR_TEST_IN_CHILD_PROCESS();
+  const std::string deprecated = "Ne plus utiliser KORGeoFactory::CreateNurbsSurface(KORNurbsSurface *ToCopy)";
+  KORNurbsSurface* given = Sheet();
+  ASSERT_NE(given, nullptr);
+  {
+    KORTOVCapturedOutput captured;
+    KORSweepSurface* sweep = Factory()->CreateSweepSurface(given);
+    ASSERT_NE(sweep, nullptr);
+    ExpectSheet(sweep, KORMathTransformation(), 1e-14);
+    EXPECT_EQ(captured.Out().find(deprecated), std::string::npos) << captured.Out();
+  }
+  // A caller of the deprecated copy is still told, once.
+  KORTOVCapturedOutput captured;
+  ASSERT_NE(Factory()->CreateNurbsSurface(given), nullptr);
+  EXPECT_NE(captured.Out().find(deprecated), std::string::npos);
 }

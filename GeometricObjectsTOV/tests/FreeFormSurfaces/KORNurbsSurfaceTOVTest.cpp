@@ -871,3 +871,65 @@ TEST_F(KORNurbsSurfaceTOVTest, TheDumpListsKnotsLimitsAndPoles)
     EXPECT_NE(polynomial.find(line), std::string::npos) << line << "\n" << polynomial;
   EXPECT_NE(rational.find(" Vertex[2] = 0 , 1 , 0 weight= 2\n"), std::string::npos) << rational;
 }
+
+TEST_F(KORNurbsSurfaceTOVTest, ARecordReadsBackEvaluatingBitForBit)
+{
+  // Every parameterisation and both kinds, sampled densely with the second derivatives: a read surface
+  // evaluates exactly as the one written.
+  NurbsSurfaceDefinition periodic = NurbsSurfaceWavy(false);
+  periodic.periodicU = 1;
+  periodic.knotsU = {0.1, 0.3, 0.7, 1.2, 1.3};
+  periodic.multiplicitiesU = {1, 1, 1, 1, 1};
+  periodic.poles.resize(4);
+  struct Case
+  {
+    const char* name;
+    NurbsSurfaceDefinition def;
+    KORParameterizationOption option;
+  };
+  const Case cases[] = {{"polynomial, as given", NurbsSurfaceWavy(false), KORParameterizationAsGiven},
+                        {"rational, as given", NurbsSurfaceWavy(true), KORParameterizationAsGiven},
+                        {"polynomial, polygon length", NurbsSurfaceWavy(false), KORParameterizationPolygonLength},
+                        {"rational, polygon length", NurbsSurfaceWavy(true), KORParameterizationPolygonLength},
+                        {"periodic in u", periodic, KORParameterizationPolygonLength}};
+  // Knot vectors that have served an evaluation carry their basis polynomials: a surface made on them
+  // under another parameterisation maps the knots, and must evaluate as a surface read with the
+  // mapped knots does.
+  const NurbsSurfaceDefinition wavy = NurbsSurfaceWavy(true);
+  const KORKnotVector usedU = wavy.KnotsU();
+  const KORKnotVector usedV = wavy.KnotsV();
+  usedU.GetPolynomialBasisForAllArcs();
+  usedV.GetPolynomialBasisForAllArcs();
+  const std::vector<double> weights = wavy.FlatWeights();
+  KORNurbsSurface* onEvaluatedKnots = Factory()->CreateNurbsSurface(usedU, usedV, 1, wavy.Grid(), weights.data(),
+                                                                    KORParameterizationPolygonLength);
+  std::vector<std::pair<std::string, KORNurbsSurface*>> surfaces;
+  for (const Case& c : cases)
+    surfaces.emplace_back(c.name, Create(c.def, c.option));
+  surfaces.emplace_back("on the knots of an evaluated surface", onEvaluatedKnots);
+  for (const auto& [name, surface] : surfaces)
+  {
+    SCOPED_TRACE(name);
+    ASSERT_NE(surface, nullptr);
+    KORSurface* read = ReadBack(surface);
+    ASSERT_NE(read, nullptr);
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    KORSurParam low, high;
+    limits.GetExtremities(low, high);
+    for (int i = 0; i <= 24; ++i)
+      for (int j = 0; j <= 24; ++j)
+      {
+        const double u = low.GetParamU() + (high.GetParamU() - low.GetParamU()) * i / 24.0;
+        const double v = low.GetParamV() + (high.GetParamV() - low.GetParamV()) * j / 24.0;
+        const KORSurfaceSample expected = KORSurfaceEvalAt(surface, u, v);
+        const KORSurfaceSample got = KORSurfaceEvalAt(read, u, v);
+        ASSERT_EQ(got.point, expected.point) << u << " " << v;
+        ASSERT_EQ(got.du, expected.du) << u << " " << v;
+        ASSERT_EQ(got.dv, expected.dv) << u << " " << v;
+        ASSERT_EQ(got.duu, expected.duu) << u << " " << v;
+        ASSERT_EQ(got.duv, expected.duv) << u << " " << v;
+        ASSERT_EQ(got.dvv, expected.dvv) << u << " " << v;
+      }
+  }
+}

@@ -37,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -568,5 +569,68 @@ TEST_F(KORGoldenContainerTest, EveryEvaluationPathGivesTheGoldenValues)
     for (const std::string& mismatch : mismatches)
       report += mismatch + "\n";
     return report;
+  });
+}
+
+namespace
+{
+// Every evaluation path of the curves, p-curves and surfaces built, or of the objects of iRead with
+// their tags.
+std::string GoldenEvaluationsOf(const KORGoldenObjects& iBuilt, KORRootContainerTOV* iRead)
+{
+  const auto same = [&](auto* iObject) {
+    using Type = std::remove_pointer_t<decltype(iObject)>;
+    if (!iRead)
+      return iObject;
+    return dynamic_cast<Type*>(iRead->GetFactory()->FindObjectFromTag(iObject->GetPersistentTag()));
+  };
+  GoldenRecorder recorder;
+  std::string missing;
+  const auto record = [&](const std::string& iName, auto* iObject, const auto& iRecord) {
+    // The contact curve's record carries no link: what is read of it evaluates nothing.
+    if (iName.find("Contact") != std::string::npos)
+      return;
+    auto* object = same(iObject);
+    if (!object)
+      missing += iName + " was not read\n";
+    else
+      iRecord(recorder, iName, object);
+  };
+  for (const auto& [name, curve] : iBuilt.curves)
+    record(name, curve, GoldenRecordCurve);
+  for (const auto& [name, curve] : iBuilt.pcurves)
+    record(name, curve, GoldenRecordPCurve);
+  for (const auto& [name, surface] : iBuilt.surfaces)
+    record(name, surface, GoldenRecordSurface);
+  return recorder.Text() + missing;
+}
+} // namespace
+
+TEST_F(KORGoldenContainerTest, EveryObjectReadBackEvaluatesBitForBitAsBuilt)
+{
+  GoldenExpectNoReportInChild([&] {
+    const KORGoldenObjects objects = KORBuildGoldenContainer(_root);
+    const std::string built = GoldenEvaluationsOf(objects, nullptr);
+    KORRootContainerTOV* read = OtherRoot();
+    if (Load(read, GoldenSaved(_root)))
+      return std::string("the saved container does not load\n");
+    const std::string again = GoldenEvaluationsOf(objects, read);
+    if (again == built)
+      return std::string();
+    // The lines read that differ from those built.
+    std::istringstream builtLines(built);
+    std::set<std::string> expected;
+    for (std::string line; std::getline(builtLines, line);)
+      expected.insert(line);
+    std::istringstream readLines(again);
+    std::string report;
+    int shown = 0;
+    for (std::string line; std::getline(readLines, line) && shown < 12;)
+      if (!expected.count(line))
+      {
+        report += "read: " + line.substr(0, 300) + "\n";
+        ++shown;
+      }
+    return report.empty() ? std::string("the evaluations differ in number\n") : report;
   });
 }

@@ -438,6 +438,30 @@ TEST_F(KORStreamMutationTest, AcceptedStreamsEvaluateFiniteAndRefusedOnesLeaveTh
     put("revolution start", start, value, false);
     put("revolution end", start + 8, value, false);
   }
+  // Behind the angles: the profile's limits, two arcs, then the mean radius, the unit and the mapping
+  // of the profile's parameter (scale, shift). The modeler makes positive radii and units, and each
+  // value within the model; a huge scale or shift, or limits far beyond the profile, gave surfaces
+  // that evaluate to NaN.
+  const std::size_t profileLow = start + 16;
+  const std::size_t radius = profileLow + 16 + 8;
+  for (const auto& [field, at] : {std::pair<const char*, std::size_t>{"revolution profile low", profileLow},
+                                  {"revolution profile high", profileLow + 8},
+                                  {"revolution profile shift", radius + 24}})
+  {
+    put(field, at, 1e300, true);
+    put(field, at, -1e300, true);
+  }
+  for (const auto& [field, at] : {std::pair<const char*, std::size_t>{"revolution radius", radius},
+                                  {"revolution unit", radius + 8},
+                                  {"revolution profile scale", radius + 16}})
+  {
+    put(field, at, 1e300, true);
+    put(field, at, 1e-300, true);
+  }
+  put("revolution radius", radius, -1.0, true);
+  put("revolution unit", radius + 8, -2.0, true);
+  put("revolution profile scale", radius + 16, 2.0, false);
+  put("revolution profile shift", radius + 24, 0.5, false);
   for (double value : {StreamNaN, -1.27e308, 1e300, -1e60})
   {
     put("p-line low", low, value, true);
