@@ -313,8 +313,12 @@ void ShowVariableFillet(KORGeoFactory* iFactory)
     if (start.GetParam() > end.GetParam())
       std::swap(start, end);
     const KORMathFunctionX* law = tool.GetRadiusFunction();
+    KORMathPoint first;
+    KORMathPoint last;
+    spine->Eval(start, KORCrvEvalCommand::EvalPoint, &first, nullptr, nullptr, nullptr);
+    spine->Eval(end, KORCrvEvalCommand::EvalPoint, &last, nullptr, nullptr, nullptr);
     std::printf("Variable fillet along the edge: radius %g at y = %g, %g at y = %g\n", law->Eval(start.GetParam()),
-                spine->EvalPoint(start).GetY(), law->Eval(end.GetParam()), spine->EvalPoint(end).GetY());
+                first.GetY(), law->Eval(end.GetParam()), last.GetY());
   }
   Remove(connect);
 }
@@ -824,7 +828,11 @@ void ShowSheetMove(KORGeoFactory* iFactory)
   std::vector<KORMathPoint> expected;
   for (long i = 1; i <= countU; ++i)
     for (long j = 1; j <= countV; ++j)
-      expected.push_back(motion * sheet->GetOneControlPoint(i, j));
+    {
+      KORMathPoint pole;
+      sheet->GetOneControlPoint(i, j, pole);
+      expected.push_back(motion * pole);
+    }
   KORGeometry* objects[1] = {sheet};
   KORGlobalDeformation* deformation = CreateGlobalDeformation(iFactory, &from, &target, 1, objects, BASIC);
   const long diagnostic = deformation->GetDiagnostic();
@@ -832,7 +840,11 @@ void ShowSheetMove(KORGeoFactory* iFactory)
   double largest = 0.0;
   for (long i = 1; i <= countU; ++i)
     for (long j = 1; j <= countV; ++j)
-      largest = std::max(largest, sheet->GetOneControlPoint(i, j).DistanceTo(expected[(i - 1) * countV + (j - 1)]));
+    {
+      KORMathPoint pole;
+      sheet->GetOneControlPoint(i, j, pole);
+      largest = std::max(largest, pole.DistanceTo(expected[(i - 1) * countV + (j - 1)]));
+    }
   std::printf("Bicubic sheet of %ld x %ld poles moved between two axis frames (diagnostic %ld): largest distance of a "
               "pole to its rigidly moved place %.3g\n",
               countU, countV, diagnostic, largest);
@@ -921,8 +933,37 @@ std::vector<std::pair<unsigned long, KORMathPoint>> ShowLoftSection(KORGeoFactor
 }
 
 
+// The modeler writes its own diagnostics (a fill's analysis of its corners, once-per-process
+// warnings) on its output stream: while it lives, they go to a log file, so that the example's
+// lines stay readable.
+class ModelerLog
+{
+public:
+  explicit ModelerLog(const char* iPath) : _file(iPath)
+  {
+    if (!_file)
+      return;
+    _previous = KORTOVOutput::_std_out.SetStream(&_file);
+    _redirected = true;
+    std::cout << "The modeler's messages go to " << iPath << "\n";
+  }
+  ~ModelerLog()
+  {
+    if (_redirected)
+      KORTOVOutput::_std_out.SetStream(_previous ? _previous : &std::cout);
+  }
+  ModelerLog(const ModelerLog&) = delete;
+  ModelerLog& operator=(const ModelerLog&) = delete;
+
+private:
+  std::ofstream _file;
+  std::ostream* _previous = nullptr;
+  bool _redirected = false;
+};
+
 int main()
 {
+  const ModelerLog log(KOR_EXAMPLE_LOG);
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
   if (!factory)
   {
