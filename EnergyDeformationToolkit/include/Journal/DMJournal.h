@@ -6,10 +6,10 @@ class KORTrace;
 // Journal state, one per process, zero at load.
 extern KORTrace* dm_journal_trace; // the trace the last successful DM_journal_on made
 extern int dm_journal_state;       // 1 once a journal is open
-extern int dm_journal_flags;       // bit 0: nested DM_ calls journaled; bit 1: support callbacks journaled
-extern int dm_journal_nesting;     // 1 while a journaled top-level call runs
+extern int dm_journal_cascade;     // bit 0: nested DM_ calls journaled; bit 1: support callbacks journaled
+extern int dm_journal_inside;      // 1 while a journaled top-level call runs
 
-// Opens a journal on file_name, replacing the open one; cascade 0 to 3 gives dm_journal_flags.
+// Opens a journal on file_name, replacing the open one; cascade 0 to 3 gives dm_journal_cascade.
 void DM_journal_on(int& rtn_err, char* file_name, int cascade);
 // Kept for callers: nothing closes or replays a journal.
 void DM_journal_off(int& rtn_err);
@@ -40,39 +40,39 @@ void DM_journal_print_returning();
 
 template <class Lines> int dm_journal_entry(const char* header, const Lines& inputLines)
 {
-  const int savedFlags = dm_journal_flags;
-  if (dm_journal_state != 1 || ((savedFlags & 1) == 0 && dm_journal_nesting != 0))
+  const int savedCascade = dm_journal_cascade;
+  if (dm_journal_state != 1 || ((savedCascade & 1) == 0 && dm_journal_inside != 0))
     return 0;
   int isEntry = 0;
-  if (dm_journal_nesting == 0)
+  if (dm_journal_inside == 0)
   {
-    dm_journal_nesting = 1;
+    dm_journal_inside = 1;
     isEntry = 1;
   }
   DM_journal_print_header(header, isEntry ? "entry" : "cascade");
-  dm_journal_flags = 0;
+  dm_journal_cascade = 0;
   inputLines();
-  dm_journal_flags = savedFlags;
+  dm_journal_cascade = savedCascade;
   return isEntry;
 }
 
 template <class Lines> void dm_journal_exit(int is_entry, const char* header, int rtn_err, const Lines& outputLines)
 {
-  const int saved_flags = dm_journal_flags;
-  if (dm_journal_state == 1 && ((saved_flags & 1) != 0 || is_entry == 1))
+  const int saved_cascade = dm_journal_cascade;
+  if (dm_journal_state == 1 && ((saved_cascade & 1) != 0 || is_entry == 1))
   {
     DM_journal_print_header(header, is_entry ? "entry" : "cascade");
-    dm_journal_flags = 0;
+    dm_journal_cascade = 0;
     DM_journal_print_int_arg("int", "rtn_err", rtn_err);
     outputLines();
-    dm_journal_flags = saved_flags;
+    dm_journal_cascade = saved_cascade;
     if (is_entry == 1)
-      dm_journal_nesting = 0;
+      dm_journal_inside = 0;
     DM_journal_print_line("\n");
     return;
   }
   if (is_entry == 1)
-    dm_journal_nesting = 0;
+    dm_journal_inside = 0;
 }
 
 #endif

@@ -56,7 +56,7 @@ public:
     Close();
     dm_journal_exit(_isEntry, exitHeader, _rtnErr, outputLines);
     if (_wasEntry)
-      dm_journal_nesting = 0;
+      dm_journal_inside = 0;
     _finished = true;
   }
   void finish(const char* exitHeader) { finish(exitHeader, [] {}); }

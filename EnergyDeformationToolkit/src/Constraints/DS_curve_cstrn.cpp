@@ -78,7 +78,7 @@ double curveAngle(int n, const double* a, const double* b)
 void curveCallFunction(DS_CW_FUNC f, void* data, double s, double* C, double* Cs, double* W, double* Wu, double* Wv,
                        double& dist2)
 {
-  const bool journal = dm_journal_state == 1 && (dm_journal_flags & 2) != 0;
+  const bool journal = dm_journal_state == 1 && (dm_journal_cascade & 2) != 0;
   if (journal)
   {
     DM_journal_print_header("\n >>>Calling %s DS_true_edge_eval with 2 input arg values : \n", "support");

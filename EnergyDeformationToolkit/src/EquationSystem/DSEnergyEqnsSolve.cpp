@@ -232,6 +232,9 @@ int DS_energy_eqns::reduce_cstrn_rows()
 {
   const int n = dof_count, d = image_dim, m = cstrn_count;
   const double pivotTol = DS_tolerance * 1e-6;
+  // A row whose free part has shrunk below this share of its size is a combination of the earlier rows:
+  // pivoting on the remainder would blow its right-hand side up by the inverse of that share.
+  const double dependentShare = DS_tolerance * 1e-3;
   const double conflictTol = DS_tolerance * 1e-3;
   for (int i = 0; i < m; ++i)
   {
@@ -257,11 +260,14 @@ int DS_energy_eqns::reduce_cstrn_rows()
   {
     double* row = cstrn_row[g];
     double best = 0.0;
+    double size = 0.0; // what the row weighed before elimination: its multipliers and what is left of it
     int q = -1;
     bool touchesOther = false;
     for (int j = 0; j < n; ++j)
     {
       const int state = dof_state[j];
+      if (state >= -n)
+        size = std::max(size, std::fabs(row[j]));
       if (state >= 0 && state < n)
       {
         if (std::fabs(row[j]) > best)
@@ -270,7 +276,7 @@ int DS_energy_eqns::reduce_cstrn_rows()
       else if (state < 0 && row[j] != 0.0)
         touchesOther = true;
     }
-    if (q < 0 || best < pivotTol)
+    if (q < 0 || best < pivotTol || best < dependentShare * size)
     {
       // Out of the active rows: the last active row takes position g; moved rows stay packed just after the
       // active ones, in the order they left; zero rows fill the end, the first found last.

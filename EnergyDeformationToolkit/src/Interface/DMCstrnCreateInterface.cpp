@@ -22,11 +22,6 @@
 
 namespace
 {
-bool dm_cstrn_tag_ok(int tag)
-{
-  return tag == -1 || tag >= 1;
-}
-
 void dm_line_void(const char* name, const void* data)
 {
   DM_journal_print_ptr_arg("void *", name, data);
@@ -133,7 +128,7 @@ int dm_check_link(const DmLinkArgs& a)
   for (DS_pfunc* curve : {a.src1_C_pfunc, a.src2_C_pfunc})
     if (curve && curve->domain_dim() != 1)
       return -134;
-  if (!dm_cstrn_tag_ok(a.tag))
+  if (!dm_new_tag_ok(a.dmod1, a.tag) || !dm_new_tag_ok(a.dmod2, a.tag))
     return -160;
   return 0;
 }
@@ -325,7 +320,7 @@ int DM_add_pt_cstrn(int& rtn_err, DS_dmod* dmod, int tag_flag, DS_dmod* parent_d
     result = -102;
   else if (!dpt)
     result = -151;
-  else if (!dm_cstrn_tag_ok(tag))
+  else if (!dm_new_tag_ok(dmod, tag))
     result = -160;
   else if (domain_flag < 0 || domain_flag > 2)
     result = -207;
@@ -365,7 +360,7 @@ int DM_add_crv_cstrn(int& rtn_err, DS_dmod* dmod, int tag_flag, DS_dmod* parent_
     result = -102;
   else if (!(target = DM_parse_tag_flag(rtn_err, dmod, tag_flag, walk_flag)))
     result = rtn_err;
-  else if (!dm_cstrn_tag_ok(tag))
+  else if (!dm_new_tag_ok(dmod, tag))
     result = -160;
   else if (src_C_pfunc && domain_flag != 0 && domain_flag != 2)
     result = -207;
@@ -450,7 +445,7 @@ int DM_add_area_cstrn(int& rtn_err, DS_dmod* dmod, int tag_flag, int zone_flag, 
     result = -130;
   else if (zone_flag != 0 && zone_flag != 1)
     result = -209;
-  else if (!dm_cstrn_tag_ok(tag))
+  else if (!dm_new_tag_ok(dmod, tag))
     result = -160;
   else if (!(target = DM_parse_tag_flag(rtn_err, dmod, tag_flag, walk_flag)))
     result = rtn_err;

@@ -3,6 +3,7 @@
 
 #include "DMJournal.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -50,6 +51,12 @@ inline bool dm_walk_flag_ok(int walk_flag)
 inline bool dm_delta_ok(double delta)
 {
   return delta >= 0.0 && delta <= 50.0;
+}
+
+// An energy weight whose sign is tested: finite and not negative (a NaN fails).
+inline bool dm_weight_ok(double weight)
+{
+  return weight >= 0.0 && std::isfinite(weight);
 }
 
 #endif

@@ -23,11 +23,6 @@
 
 namespace
 {
-bool dm_new_load_tag_ok(int tag)
-{
-  return tag == -1 || tag >= 1;
-}
-
 bool dm_new_load_flag_ok(int domain_flag)
 {
   return domain_flag >= 0 && domain_flag <= 2;
@@ -196,7 +191,7 @@ template <class Default, class Make>
 int dm_add_whole_shape_load(int& rtn_err, DM_call_frame& frame, DS_dmod* dmod, int tag_flag, int tag,
                             const double* given, const Default& make_default, const Make& make)
 {
-  const int check = !dmod ? -102 : !dm_new_load_tag_ok(tag) ? -160 : 0;
+  const int check = !dmod ? -102 : !dm_new_tag_ok(dmod, tag) ? -160 : 0;
   DmDrawnTag drawn;
   return dm_new_load_run(rtn_err, frame, check, drawn, [&] {
     DS_dmod* target = dm_new_load_target(rtn_err, dmod, tag_flag);
@@ -258,7 +253,7 @@ int DM_add_pt_press(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, 
     dm_line_double("gain", gain);
   });
   int check = 0;
-  if (!dm_new_load_tag_ok(tag))
+  if (!dm_new_tag_ok(dmod, tag))
     check = -160;
   else if (negate_flag != 0 && negate_flag != 1)
     check = -163;
@@ -293,7 +288,7 @@ int DM_add_dist_press(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag
     dm_line_double("gain", gain);
   });
   int check = 0;
-  if (!dm_new_load_tag_ok(tag))
+  if (!dm_new_tag_ok(dmod, tag))
     check = -160;
   else if (!dmod)
     check = -102;
@@ -385,7 +380,7 @@ int DM_add_spring(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, do
     check = -181;
   else if (!ipt && ipt_flag == 1)
     check = -151;
-  else if (!dm_new_load_tag_ok(tag))
+  else if (!dm_new_tag_ok(dmod, tag))
     check = -160;
   else if (!dm_new_load_flag_ok(domain_flag))
     check = -207;
@@ -423,7 +418,7 @@ int DM_add_spring_set(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag
     check = -164;
   else if (!domain_pts)
     check = -151;
-  else if (!dm_new_load_tag_ok(tag))
+  else if (!dm_new_tag_ok(dmod, tag))
     check = -160;
   else if (!dm_new_load_flag_ok(domain_flag))
     check = -207;
@@ -470,7 +465,7 @@ int DM_add_crv_load(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_flag, 
     check = -207;
   else if (!src_C_pfunc)
     check = -151;
-  else if (!dm_new_load_tag_ok(tag))
+  else if (!dm_new_tag_ok(dmod, tag))
     check = -160;
   else if (!dmod->pfunc)
     check = -119;

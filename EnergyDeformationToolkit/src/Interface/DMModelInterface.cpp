@@ -2,6 +2,7 @@
 
 #include "DMPfuncInterface.h"
 
+#include "DMDrawnTag.h"
 #include "DMErrorFrame.h"
 #include "DMInterfaceLines.h"
 #include "DMScaleInterface.h"
@@ -12,6 +13,8 @@
 #include "DS_energy_eqns.h"
 #include "DS_pfunc.h"
 #include "DS_surface_dmod.h"
+
+#include <cmath>
 
 void dm_rescale_small_elems(DS_dmod* dmod)
 {
@@ -27,11 +30,11 @@ void dm_check_common_weights(int& rtn_err, double delta, double dt, double mass,
 {
   if (!dm_delta_ok(delta))
     rtn_err = -170;
-  if (!(dt > DS_tolerance))
+  if (!(dt > DS_tolerance) || !std::isfinite(dt))
     rtn_err = -157;
-  if (!(mass >= 0.0))
+  if (!dm_weight_ok(mass))
     rtn_err = -158;
-  if (!(damp >= 0.0))
+  if (!dm_weight_ok(damp))
     rtn_err = -159;
 }
 
@@ -85,9 +88,9 @@ DS_dmod* DM_make_dmod_curve(int& rtn_err, DS_pfunc* pfunc, void* dmod_entity, in
                                {"dt", dt}, {"mass", mass}, {"damp", damp}});
   });
   dm_check_pfunc_and_tag(rtn_err, pfunc, 1, tag);
-  if (!(alpha >= 0.0))
+  if (!dm_weight_ok(alpha))
     rtn_err = -168;
-  if (!(beta >= 0.0))
+  if (!dm_weight_ok(beta))
     rtn_err = -169;
   if (!(alpha > DS_tolerance) && !(beta > DS_tolerance))
     rtn_err = -171;
@@ -115,9 +118,9 @@ DS_dmod* DM_make_dmod_surface(int& rtn_err, DS_pfunc* pfunc, void* dmod_entity, 
                                {"damp", damp}});
   });
   dm_check_pfunc_and_tag(rtn_err, pfunc, 2, tag);
-  if (!(au >= 0.0) || !(av >= 0.0))
+  if (!dm_weight_ok(au) || !dm_weight_ok(av) || !std::isfinite(atheta))
     rtn_err = -168;
-  if (!(bu >= 0.0) || !(bv >= 0.0))
+  if (!dm_weight_ok(bu) || !dm_weight_ok(bv) || !std::isfinite(btheta))
     rtn_err = -169;
   dm_check_common_weights(rtn_err, delta, dt, mass, damp);
   DS_dmod* result = nullptr;
@@ -297,6 +300,8 @@ void DM_set_dmod_tag(int& rtn_err, DS_dmod* dmod, int tag)
   });
   if (!dmod)
     rtn_err = -151;
+  else if (tag != -1 && (tag < 2 || dm_tag_in_use(dmod, tag, dmod)))
+    rtn_err = -160;
   if (rtn_err == 0)
     frame.run([&] { dmod->tag = tag; });
   frame.finish(" <<<Exiting %s DM_set_dmod_tag with 1 output arg values : \n");

@@ -28,8 +28,8 @@ int dm_ntgrl_for(int degree)
   return std::max(10, std::min(2 * degree, 79));
 }
 
-// One direction's knot description: counts, pointers, the fit to the dof count and strictly increasing knots
-// and positions (the first position at least -1).
+// One direction's knot description: counts, pointers, the fit to the dof count and strictly increasing finite
+// knots and positions (the first position at least -1).
 struct DmKnotDir
 {
   int degree, dof_count, knot_count;
@@ -40,12 +40,22 @@ struct DmKnotDir
   {
     if (!knot_index || knot_count < 1 || knot_index[knot_count - 1] + 2 != dof_count + degree || knot_index[0] < -1)
       return false;
+    if (knot && !std::isfinite(knot[0]))
+      return false;
     for (int i = 1; i < knot_count; ++i)
-      if (!(knot_index[i] > knot_index[i - 1]) || (knot && !(knot[i] > knot[i - 1])))
+      if (!(knot_index[i] > knot_index[i - 1]) || (knot && !(knot[i] > knot[i - 1] && std::isfinite(knot[i]))))
         return false;
     return true;
   }
 };
+
+bool dm_all_finite(const double* values, int count)
+{
+  for (int i = 0; values && i < count; ++i)
+    if (!std::isfinite(values[i]))
+      return false;
+  return true;
+}
 
 bool dm_weights_ok(const double* weight, int count)
 {
@@ -116,7 +126,8 @@ DS_pfunc* dm_make_curve(int& rtn_err, const char* name, int image_dim, const DmK
   const int ntgrl = dm_ntgrl_for(dir.degree);
   if (image_dim <= 0)
     rtn_err = -173;
-  if (dir.degree < 0)
+  // A shape of degree 0 has no derivative for the energy, and its basis would read past the knots.
+  if (dir.degree < 1)
     rtn_err = -174;
   if (dir.knot_count < 1)
     rtn_err = -175;
@@ -126,7 +137,13 @@ DS_pfunc* dm_make_curve(int& rtn_err, const char* name, int image_dim, const DmK
     rtn_err = -151;
   if (dir.knot_index && dir.knot_count >= 1 && !dir.fits())
     rtn_err = -176;
+  if (end_cond < 0 || end_cond > 2)
+    rtn_err = -161;
   if (rational && weight && dir.dof_count > 0 && !dm_weights_ok(weight, dir.dof_count))
+    rtn_err = -123;
+  // The poles are read only when their count is known to fit the knots.
+  const bool sized = image_dim > 0 && dir.dof_count > 0 && dir.fits();
+  if (sized && (!dm_all_finite(dof_vec, dofs) || !dm_all_finite(dof_def, dofs)))
     rtn_err = -123;
   if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * dir.degree)
     rtn_err = -172;
@@ -176,7 +193,7 @@ DS_pfunc* dm_make_surface(int& rtn_err, const char* name, int image_dim, const D
   const int ntgrl = dm_ntgrl_for(degree);
   if (image_dim <= 0)
     rtn_err = -173;
-  if (u.degree < 0 || v.degree < 0)
+  if (u.degree < 1 || v.degree < 1)
     rtn_err = -174;
   if (u.knot_count < 1 || v.knot_count < 1)
     rtn_err = -175;
@@ -191,6 +208,9 @@ DS_pfunc* dm_make_surface(int& rtn_err, const char* name, int image_dim, const D
   if (singular_u < 0 || singular_u > 3 || singular_v < 0 || singular_v > 3)
     rtn_err = -162;
   if (rational && weight && u.dof_count > 0 && v.dof_count > 0 && !dm_weights_ok(weight, u.dof_count * v.dof_count))
+    rtn_err = -123;
+  const bool sized = image_dim > 0 && u.dof_count > 0 && v.dof_count > 0 && u.fits() && v.fits();
+  if (sized && (!dm_all_finite(dof_vec, dofs) || !dm_all_finite(dof_def, dofs)))
     rtn_err = -123;
   if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * u.degree || ntgrl < 2 * v.degree)
     rtn_err = -172;
@@ -288,9 +308,14 @@ DS_pfunc* DM_make_circ_curve(int& rtn_err, int image_dim, double* dof_vec, doubl
     rtn_err = -151;
   if (!angleOk(u_min) || !angleOk(u_max))
     rtn_err = -205;
+  if (dof_vec && image_dim >= 1 && !dm_all_finite(dof_vec, image_dim))
+    rtn_err = -123;
   if (dof_vec && image_dim == 2 && DS_vecs_are_parallel_2d(dof_vec + 2, dof_vec + 4, DS_tolerance) != 0)
     rtn_err = -126;
   if (dof_vec && image_dim == 3 && DS_vecs_are_parallel_3d(dof_vec + 3, dof_vec + 6, DS_tolerance) != 0)
+    rtn_err = -126;
+  // An axis that is not finite is as degenerate as a zero one (the parallel test passes NaN).
+  if (dof_vec && image_dim >= 1 && !dm_all_finite(dof_vec + image_dim, 2 * image_dim))
     rtn_err = -126;
   DS_pfunc* result = nullptr;
   if (rtn_err == 0)

@@ -265,7 +265,7 @@ int DM_add_VectorSpring(int& rtn_err, DS_dmod* dmod, int tag_flag, int domain_fl
     }
     if (!dpt || (vec_flag == 1 && !vec))
       rtn_err = -151;
-    else if (tag != -1 && tag < 1)
+    else if (!dm_new_tag_ok(dmod, tag))
       rtn_err = -160;
     else if (!patch->pfunc)
       rtn_err = -119;

@@ -171,6 +171,14 @@ struct DmMoveTarget
   DS_point_cstrn* cstrn = nullptr;
 };
 
+bool dm_move_finite(const double* p, int n)
+{
+  for (int i = 0; i < std::min(n, kDmMoveMaxDim); ++i)
+    if (!std::isfinite(p[i]))
+      return false;
+  return true;
+}
+
 double dm_move_dist_sq(const double* a, const double* b)
 {
   double s = 0.0;
@@ -336,6 +344,9 @@ int DM_set_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p0
     rtn_err = -166;
   else if (!p0 || (dir_flag != 0 && !p1))
     rtn_err = -151;
+  else if (!dm_move_finite(p0, dm_move_image_dim(dmod)) ||
+           (dir_flag != 0 && !dm_move_finite(p1, dm_move_image_dim(dmod))))
+    rtn_err = -147; // no place to move the point to
   else
     frame.run([&] {
       DS_load* load = nullptr;
@@ -355,6 +366,8 @@ int DM_set_pt_xyz(int& rtn_err, DS_dmod* dmod, int tag, int pt_index, double* p0
         std::copy(p0, p0 + n, a);
         std::copy(p1, p1 + n, b);
         dm_move_drag(rtn_err, target, a, b, dir_flag, q);
+        if (rtn_err == 0 && !dm_move_finite(q, n))
+          rtn_err = -147;
         if (rtn_err != 0)
           return;
       }

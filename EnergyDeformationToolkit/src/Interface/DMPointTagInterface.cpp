@@ -7,6 +7,7 @@
 #include "DMPatchInterface.h"
 #include "DMTagLookup.h"
 #include "DM_call_frame.h"
+#include "Models/DSDmodWalk.h"
 #include "DSGeometryUtilities.h"
 #include "DS_attractor_load.h"
 #include "DS_dmod.h"
@@ -44,6 +45,19 @@ int dm_pts_domain_dim(DS_dmod* dmod)
   return patch->pfunc ? patch->pfunc->domain_dim() : 0;
 }
 
+// The largest tag of a patch, constraint or load of dmod's tree.
+int dm_highest_tag_in_use(DS_dmod* dmod)
+{
+  int highest = -1;
+  ds_walk_dmods(dmod->get_root_dmod(), 2, [&highest](const DS_dmod* m) {
+    highest = std::max(highest, m->tag);
+    for (const DS_cstrn* c = m->cstrns; c; c = c->next_in(m))
+      highest = std::max(highest, c->tag);
+    for (const DS_load* l = m->loads; l; l = l->next())
+      highest = std::max(highest, l->tag());
+  });
+  return highest;
+}
 } // namespace
 
 int DM_get_tag_count(int& rtn_err, DS_dmod* dmod)
@@ -65,8 +79,12 @@ void DM_set_tag_count(int& rtn_err, DS_dmod* dmod, int tag_count)
     dm_line_dmod("dmod", dmod);
     dm_line_int("tag_count", tag_count);
   });
+  // The counter holds the last tag handed out: below -1, or below a tag in use, it would hand out flags or
+  // tags that name something already.
   if (!dmod)
     rtn_err = -151;
+  else if (tag_count < -1 || tag_count < dm_highest_tag_in_use(dmod))
+    rtn_err = -160;
   else
     dmod->get_root_dmod()->tag_counter = tag_count;
   frame.finish(" <<<Exiting %s DM_set_tag_count with 1 output arg values : \n", [] {});

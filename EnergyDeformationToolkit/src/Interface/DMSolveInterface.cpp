@@ -13,6 +13,7 @@
 #include "DS_pfunc.h"
 #include "DS_surface_dmod.h"
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -31,6 +32,14 @@ DS_bspline_basis_func* dm_spline_basis(DS_dmod* dmod, int dir)
 int dm_weight_count(const DS_dmod* dmod)
 {
   return dmod->pfunc && dmod->pfunc->domain_dim() == 1 ? 1 : 3;
+}
+
+bool dm_all_weights_finite(const double* weights, int count)
+{
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(weights[i]))
+      return false;
+  return true;
 }
 
 // The weights and flags of every patch a walk reaches, to put back when the kernel refuses some of them.
@@ -129,6 +138,8 @@ void DM_split_dmod(int& rtn_err, DS_dmod* dmod, int domain_flag, int split_pt_co
     rtn_err = -151;
   else if (domain_flag < 0 || domain_flag > 2)
     rtn_err = -207;
+  else if (split_pt_count < 0)
+    rtn_err = -175; // a negative number of knots to insert
   else if (split_pt_count > 0 && !split_pts)
     rtn_err = -151;
   if (rtn_err == 0 && split_pt_count > 0)
@@ -275,6 +286,8 @@ void dm_set_weight_array(int& rtn_err, DS_dmod* dmod, double* in, int walk_flag,
     rtn_err = -155;
   else if (alpha && (!(in[0] >= 0.0) || (dmod->pfunc->domain_dim() != 1 && !(in[1] >= 0.0))))
     rtn_err = -168;
+  else if (!dm_all_weights_finite(in, dm_weight_count(dmod)))
+    rtn_err = alpha ? -168 : -169;
   if (rtn_err == 0)
     dm_set_weights(rtn_err, frame, dmod, walk_flag, [&] {
       const int dim = dmod->pfunc->domain_dim();
@@ -436,11 +449,11 @@ void DM_set_dynamics(int& rtn_err, DS_dmod* dmod, double dt, double mass, double
     rtn_err = -151;
   else if (!dm_walk_flag_ok(walk_flag))
     rtn_err = -155;
-  else if (!(dt > DS_tolerance))
+  else if (!(dt > DS_tolerance) || !std::isfinite(dt))
     rtn_err = -157;
-  else if (!(mass >= 0.0))
+  else if (!dm_weight_ok(mass))
     rtn_err = -158;
-  else if (!(damp >= 0.0))
+  else if (!dm_weight_ok(damp))
     rtn_err = -159;
   if (rtn_err == 0)
     frame.run([&] { dmod->set_dynamics(dt, mass, damp, walk_flag); });

@@ -10,8 +10,8 @@
 
 KORTrace* dm_journal_trace = nullptr;
 int dm_journal_state = 0;
-int dm_journal_flags = 0;
-int dm_journal_nesting = 0;
+int dm_journal_cascade = 0;
+int dm_journal_inside = 0;
 
 namespace
 {
@@ -220,7 +220,7 @@ void DM_journal_on(int& rtn_err, char* file_name, int cascade)
   DeleteJournalTrace(dm_journal_trace);
   dm_journal_trace = trace;
   dm_journal_state = 1;
-  dm_journal_flags = cascade;
+  dm_journal_cascade = cascade;
   // The new journal shows this call when nested calls are journaled or no call is running; a call that
   // was the entry of the old journal is a cascade in the new one.
   frame.reenter(dm_journal_entry(kJournalOnEntry, inputLines));

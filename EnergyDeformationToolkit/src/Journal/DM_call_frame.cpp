@@ -24,5 +24,5 @@ DM_call_frame::~DM_call_frame()
 {
   Close();
   if (!_finished && (_isEntry || _wasEntry))
-    dm_journal_nesting = 0;
+    dm_journal_inside = 0;
 }

@@ -13,7 +13,7 @@ namespace
 {
 bool JournalsSupportCalls()
 {
-  return dm_journal_state == 1 && (dm_journal_flags & 2) != 0;
+  return dm_journal_state == 1 && (dm_journal_cascade & 2) != 0;
 }
 
 void PrintKnotLines(int knot_count_u, double* knot_u, int* cont_u, int knot_count_v, double* knot_v, int* cont_v)

@@ -300,6 +300,56 @@ TEST(DS_energy_eqns, DependentRowsAreDroppedOrCountedAsConflicts)
   }
 }
 
+// A row that is a combination of earlier ones up to a small share of its size is judged by that share, not by
+// the size of what is left: nearly dependent rows are dropped or counted as conflicts at any scale, rows that
+// are clearly independent are kept however small they are.
+TEST(DS_energy_eqns, NearlyDependentRowsAreJudgedByTheirShare)
+{
+  struct Case
+  {
+    double scale;   // every row multiplied by this
+    double perturb; // third row = first row with one coefficient shrunk by this share
+    double rhsShift; // and one right-hand side shifted by this (times the scale)
+    int conflicts;
+    int rank;
+  };
+  const Case cases[] = {
+      {1.0, 1e-11, 0.5, 1, 2}, {1e6, 1e-13, 0.5, 1, 2}, {1e-3, 1e-11, 0.5, 1, 2}, {1.0, 1e-11, 0.0, 0, 2},
+      {1.0, 1e-6, 0.5, 0, 3},  {1e-5, 1e-3, 0.5, 0, 3}, {1e6, 1e-4, 0.5, 0, 3},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.scale << " " << c.perturb << " " << c.rhsShift);
+    EqnsProblem problem(30, 3, 21u);
+    problem.AddRow({4, 5, 6, 7});
+    problem.AddRow({10, 11, 12});
+    problem.rows.push_back(problem.rows[0]);
+    problem.rows[2][5] *= 1.0 - c.perturb;
+    problem.rows[2][30 + 1] += c.rhsShift;
+    for (std::vector<double>& row : problem.rows)
+      for (double& value : row)
+        value *= c.scale;
+    DS_energy_eqns eqns(30, 3, 0, 0, 3);
+    problem.Assemble(eqns);
+    EXPECT_EQ(eqns.solve(kSolveAll), c.conflicts);
+    EXPECT_EQ(eqns.fixed_count, c.rank);
+    // The rows kept hold (to rounding of the sizes involved); a dropped row leaves the solution of the others.
+    const double largest = std::fabs(*std::max_element(eqns.x, eqns.x + 90, [](double a, double b) {
+      return std::fabs(a) < std::fabs(b);
+    }));
+    for (int r = 0; r < c.rank; ++r)
+      for (int k = 0; k < 3; ++k)
+        EXPECT_LT(std::fabs(problem.RowResidual(problem.rows[static_cast<size_t>(r)], eqns.x, k)),
+                  1e-12 * c.scale * (1.0 + largest));
+    if (c.rank == 2)
+    {
+      EqnsProblem two = problem;
+      two.rows.pop_back();
+      EXPECT_LT(MaxDifference(eqns.x, two.Kkt()), 1e-8);
+    }
+  }
+}
+
 TEST(DS_energy_eqns, RowOnZoneFixedPointsIsMoved)
 {
   EqnsProblem problem(30, 3, 9u);

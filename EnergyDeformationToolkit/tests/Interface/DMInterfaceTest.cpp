@@ -1,3 +1,4 @@
+#include "DMCstrnInterface.h"
 #include "DMDisplayInterface.h"
 #include "DMModelInterface.h"
 #include "DMPfuncInterface.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -265,6 +267,62 @@ TEST(DMInterface, SolveReportsAndKeepsTheStartShape)
   EXPECT_EQ(rtn, -138);
   EXPECT_EQ(interfacePoles(moving), pushed);
   DM_delete_dmod(rtn, moving);
+}
+
+// Two point constraints on a tilted curve off the origin: at one u, or so close that their rows are the same
+// to a share far below rounding of a solve, they conflict when their targets differ and are one constraint
+// when they agree; apart, both are met.
+TEST(DMInterface, NearlyCoincidentPointConstraintsConflictLikeCoincidentOnes)
+{
+  struct Case
+  {
+    double u1, u2; // constraint parameters, in the shape's own coordinates
+    double gap;    // the second target lies this far from the first along a tilted direction
+    int expected;
+  };
+  const Case cases[] = {
+      {0.7, 0.7, 1.0, -137}, {0.7, 0.7 + 1e-12, 1.0, -137}, {0.7, 0.7 + 1e-12, 0.0, 0},
+      {0.31, 0.31 + 1e-11, 0.25, -137}, {0.7, 0.95, 1.0, 0},
+  };
+  const double tilt[3] = {0.48, -0.6, 0.64}; // unit length
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.u1 << " " << c.u2 << " " << c.gap);
+    DS_dmod* model = interfaceCurveModel(7, 0.0, 1.0, 1.0, 1.0, 0.0, 0.0);
+    int rtn = 0;
+    double u1 = c.u1, u2 = c.u2, W1[3], W2[3];
+    DM_eval_pfunc(rtn, model->pfunc, 2, &u1, W1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr);
+    DM_eval_pfunc(rtn, model->pfunc, 2, &u2, W2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr);
+    double target1[3], target2[3];
+    for (int k = 0; k < 3; ++k)
+    {
+      target1[k] = W1[k] + 0.2 * tilt[k];
+      target2[k] = (c.u2 - c.u1 > 0.1 ? W2[k] - 0.3 * tilt[k] : target1[k] + c.gap * tilt[k]);
+    }
+    DM_add_pt_cstrn(rtn, model, 1, nullptr, 2, &u1, target1, nullptr, nullptr, ds_src_user, DS_CST_POS_1, 1.0, -1);
+    ASSERT_EQ(rtn, 0);
+    DM_add_pt_cstrn(rtn, model, 1, nullptr, 2, &u2, target2, nullptr, nullptr, ds_src_user, DS_CST_POS_1, 1.0, -1);
+    ASSERT_EQ(rtn, 0);
+    DM_solve(rtn, model, 1, 0.0);
+    EXPECT_EQ(rtn, c.expected);
+    // No pole runs off to meet a near-duplicate row; a sound pair is met exactly.
+    for (const double pole : interfacePoles(model))
+      EXPECT_LT(std::fabs(pole), 20.0);
+    if (c.expected == 0)
+    {
+      for (const auto& [u, target] : {std::pair{u1, target1}, std::pair{u2, target2}})
+      {
+        double at = u, W[3];
+        DM_eval_pfunc(rtn, model->pfunc, 2, &at, W, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr);
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(W[k], target[k], 1e-9);
+      }
+    }
+    DM_delete_dmod(rtn, model);
+  }
 }
 
 // Weight setters: a weight the kernel refuses anywhere in the walk leaves every patch as it was and reports

@@ -302,9 +302,11 @@ TEST(DMPickInterface, VectorSpringPlacesItsPointAndGivesBackOnlyItsOwnTag)
   EXPECT_EQ(DM_add_VectorSpring(rtn, model, 1, 2, 1, off, vec, 1, 1.0, -1), -123);
   EXPECT_EQ(rtn, -123);
   EXPECT_EQ(model->tag_counter, counter);
-  // The caller's tag equals the counter: the counter stays.
-  EXPECT_EQ(DM_add_VectorSpring(rtn, model, 1, 2, 1, off, vec, 1, 1.0, counter), -123);
-  EXPECT_EQ(model->tag_counter, counter);
+  // The caller's tag equals the counter (a tag no object holds): the counter stays.
+  DM_set_tag_count(rtn, model, counter + 10);
+  EXPECT_EQ(DM_add_VectorSpring(rtn, model, 1, 2, 1, off, vec, 1, 1.0, counter + 10), -123);
+  EXPECT_EQ(model->tag_counter, counter + 10);
+  DM_set_tag_count(rtn, model, counter);
   EXPECT_EQ(model->loads, nullptr);
 
   double unit[2] = {0.25, 0.75};

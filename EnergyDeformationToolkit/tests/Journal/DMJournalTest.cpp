@@ -109,7 +109,7 @@ TEST(DMJournal, TopLevelCallsAloneWithCascadeZeroNestedCallsWithCascadeOne)
     int rtn_err = -1;
     // No journal: nothing is written and the nesting flag stays 0.
     EXPECT_EQ(JournalOuter(rtn_err, 5), 11);
-    EXPECT_EQ(dm_journal_nesting, 0);
+    EXPECT_EQ(dm_journal_inside, 0);
     EXPECT_EQ(dm_journal_state, 0);
 
     for (const int cascade : {0, 1})
@@ -119,8 +119,8 @@ TEST(DMJournal, TopLevelCallsAloneWithCascadeZeroNestedCallsWithCascadeOne)
       ASSERT_EQ(rtn_err, 0);
       EXPECT_EQ(JournalOuter(rtn_err, 5), 11);
       EXPECT_EQ(rtn_err, 0);
-      EXPECT_EQ(dm_journal_nesting, 0);
-      EXPECT_EQ(dm_journal_flags, cascade);
+      EXPECT_EQ(dm_journal_inside, 0);
+      EXPECT_EQ(dm_journal_cascade, cascade);
       const std::string nested = cascade ? LeafBlock("cascade", 5, "leaf", 0, 10) : std::string();
       // The second opening runs while the first journal is open: it shows in the new one as a cascade.
       const char* label = cascade ? "cascade" : "entry";
@@ -169,7 +169,7 @@ TEST(DMJournal, FailingCallsWriteTheirCodeAndJournalingChangesNoCode)
     expected += "\n >>>Calling entry JournalEscape with 0 input arg values : \n";
     EXPECT_EQ(DM_error_depth(), 0);
     EXPECT_EQ(dm_error_mark.context[3], 17);
-    EXPECT_EQ(dm_journal_nesting, 0);
+    EXPECT_EQ(dm_journal_inside, 0);
     EXPECT_EQ(ReadJournal(path), expected);
   });
 }
@@ -235,7 +235,7 @@ TEST(DMJournal, ReopeningMovesTheJournalAndAFailedOpenKeepsIt)
     // With cascade 1 the new journal shows the call as a cascade.
     DM_journal_on(rtn_err, const_cast<char*>(third.c_str()), 1);
     EXPECT_EQ(ReadJournal(third), JournalOnBlock("cascade", 1, third, 0));
-    EXPECT_EQ(dm_journal_nesting, 0);
+    EXPECT_EQ(dm_journal_inside, 0);
 
     // Refusals: the exit block goes to the open journal, which stays with its flags.
     std::string expected = ReadJournal(third);
@@ -259,8 +259,8 @@ TEST(DMJournal, ReopeningMovesTheJournalAndAFailedOpenKeepsIt)
       rtn_err = 5;
       DM_journal_on(rtn_err, const_cast<char*>(entry.file), entry.cascade);
       EXPECT_EQ(rtn_err, entry.code);
-      EXPECT_EQ(dm_journal_flags, 1);
-      EXPECT_EQ(dm_journal_nesting, 0);
+      EXPECT_EQ(dm_journal_cascade, 1);
+      EXPECT_EQ(dm_journal_inside, 0);
       expected += "\n >>>Calling entry DM_journal_on with 2 input arg values : \n    int cascade = " +
                   std::to_string(entry.cascade) + "\n    char * file_name max_sized[256] = " +
                   (entry.file ? "\"" + std::string(entry.file) + "\"\n" : std::string(" 0")) +

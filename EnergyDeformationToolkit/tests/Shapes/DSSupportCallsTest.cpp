@@ -201,7 +201,7 @@ TEST(DSSupportCalls, SupportCallsAreJournaledWhenAsked)
     // Cascade 2 asks for the support calls.
     DM_journal_on(rtn_err, const_cast<char*>(path.c_str()), 2);
     ASSERT_EQ(rtn_err, 0);
-    ASSERT_NE(dm_journal_flags & 2, 0);
+    ASSERT_NE(dm_journal_cascade & 2, 0);
     int* cont = nullptr;
     int count = 0;
     double* params = surface->segment_dcurve(line.get(), &cont, &count);
