@@ -13,6 +13,7 @@
 #include "DS_circ_curve_pfunc.h"
 #include "DS_nurb_curve_pfunc.h"
 #include "DS_nurb_surface_pfunc.h"
+#include "KORNurbsDegreeLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +129,7 @@ DS_pfunc* dm_make_curve(int& rtn_err, const char* name, int image_dim, const DmK
     rtn_err = -176;
   if (rational && weight && dir.dof_count > 0 && !dm_weights_ok(weight, dir.dof_count))
     rtn_err = -123;
-  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * dir.degree)
+  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * dir.degree || dir.degree > KORNurbsDegreeLimits::kMaxRaisedDegree)
     rtn_err = -172;
   DS_pfunc* result = nullptr;
   if (rtn_err == 0)
@@ -192,7 +193,8 @@ DS_pfunc* dm_make_surface(int& rtn_err, const char* name, int image_dim, const D
     rtn_err = -162;
   if (rational && weight && u.dof_count > 0 && v.dof_count > 0 && !dm_weights_ok(weight, u.dof_count * v.dof_count))
     rtn_err = -123;
-  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * u.degree || ntgrl < 2 * v.degree)
+  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * u.degree || ntgrl < 2 * v.degree ||
+      std::max(u.degree, v.degree) > KORNurbsDegreeLimits::kMaxRaisedDegree)
     rtn_err = -172;
   DS_pfunc* result = nullptr;
   if (rtn_err == 0)
