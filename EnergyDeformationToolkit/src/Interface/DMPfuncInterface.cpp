@@ -13,6 +13,7 @@
 #include "DS_circ_curve_pfunc.h"
 #include "DS_nurb_curve_pfunc.h"
 #include "DS_nurb_surface_pfunc.h"
+#include "KORNurbsDegreeLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,7 @@ DS_pfunc* dm_make_curve(int& rtn_err, const char* name, int image_dim, const DmK
   const bool sized = image_dim > 0 && dir.dof_count > 0 && dir.fits();
   if (sized && (!dm_all_finite(dof_vec, dofs) || !dm_all_finite(dof_def, dofs)))
     rtn_err = -123;
-  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * dir.degree)
+  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * dir.degree || dir.degree > KORNurbsDegreeLimits::kMaxRaisedDegree)
     rtn_err = -172;
   DS_pfunc* result = nullptr;
   if (rtn_err == 0)
@@ -212,7 +213,8 @@ DS_pfunc* dm_make_surface(int& rtn_err, const char* name, int image_dim, const D
   const bool sized = image_dim > 0 && u.dof_count > 0 && v.dof_count > 0 && u.fits() && v.fits();
   if (sized && (!dm_all_finite(dof_vec, dofs) || !dm_all_finite(dof_def, dofs)))
     rtn_err = -123;
-  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * u.degree || ntgrl < 2 * v.degree)
+  if (ntgrl <= 0 || ntgrl > 79 || ntgrl < 2 * u.degree || ntgrl < 2 * v.degree ||
+      std::max(u.degree, v.degree) > KORNurbsDegreeLimits::kMaxRaisedDegree)
     rtn_err = -172;
   DS_pfunc* result = nullptr;
   if (rtn_err == 0)

@@ -4,6 +4,7 @@
 #include "DMModelInterface.h"
 #include "DMScaleInterface.h"
 #include "DM_call_frame.h"
+#include "KORNurbsDegreeLimits.h"
 #include "Models/DSDmodWalk.h"
 #include "DSTolerances.h"
 #include "DS_bspline_basis_func.h"
@@ -27,6 +28,21 @@ bool dm_is_spline_shape(const DS_dmod* dmod)
 DS_bspline_basis_func* dm_spline_basis(DS_dmod* dmod, int dir)
 {
   return static_cast<DS_bspline_basis_func*>(dmod->pfunc->get_basis(dir));
+}
+
+// True when the elevation from start would take a patch's shape above the highest degree the kernel
+// raises to (the same walk as the elevation).
+bool dm_elevation_passes_bound(DS_dmod* start)
+{
+  return ds_find_dmod(start, 1, [](DS_dmod* m) {
+           if (!m->pfunc || !dm_is_spline_shape(m))
+             return false;
+           for (int dir = 0; dir < m->pfunc->domain_dim(); ++dir)
+             if (const DS_bspline_basis_func* basis = dm_spline_basis(m, dir);
+                 basis && basis->degree() >= KORNurbsDegreeLimits::kMaxRaisedDegree)
+               return true;
+           return false;
+         }) != nullptr;
 }
 
 int dm_weight_count(const DS_dmod* dmod)
@@ -199,13 +215,14 @@ void DM_elevate_dmod_degree(int& rtn_err, DS_dmod* dmod, int cont_flag)
     rtn_err = -156;
   else if (!dm_is_spline_shape(dmod))
     rtn_err = -115;
+  DS_dmod* start = dmod;
+  while (rtn_err == 0 && cont_flag == 1 && start->parent)
+    start = start->parent;
+  // Refused before any patch changes, with the code the shape makers give a degree out of range.
+  if (rtn_err == 0 && dm_elevation_passes_bound(start))
+    rtn_err = -172;
   if (rtn_err == 0)
-    frame.run([&] {
-      DS_dmod* start = dmod;
-      while (cont_flag == 1 && start->parent)
-        start = start->parent;
-      start->elevate_degree(1, cont_flag);
-    });
+    frame.run([&] { start->elevate_degree(1, cont_flag); });
   frame.finish(" <<<Exiting %s DM_elevate_dmod_degree with 1 output arg values : \n");
 }
 

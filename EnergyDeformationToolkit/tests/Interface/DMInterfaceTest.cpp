@@ -9,6 +9,7 @@
 #include "DS_curve_dmod.h"
 #include "DS_point_cstrn.h"
 #include "DS_surface_dmod.h"
+#include "KORNurbsDegreeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -366,4 +367,79 @@ TEST(DMInterface, RefusedWeightsChangeNothingOverTheWalk)
   EXPECT_EQ(rtn, -186);
   EXPECT_EQ(DM_get_domain_dim(rtn, nullptr), -151);
   DM_delete_dmod(rtn, root);
+}
+
+namespace
+{
+// A wavy Bezier curve of the degree over [0, 2], its poles in a tilted frame far off the origin.
+DS_pfunc* interfaceBezier(int& rtn, int degree)
+{
+  int index[2] = {degree - 1, 2 * degree - 1};
+  double knot[2] = {0.0, 2.0};
+  std::vector<double> poles;
+  for (int i = 0; i <= degree; ++i)
+  {
+    const double a = 1.3 * i, b = 2.5 * std::sin(0.9 * i), c = 1.5 * std::cos(1.3 * i);
+    poles.insert(poles.end(), {4100.0 + 0.8 * a - 0.36 * b + 0.48 * c, -2600.0 + 0.6 * a + 0.48 * b - 0.64 * c,
+                               5300.0 + 0.8 * b + 0.6 * c});
+  }
+  return DM_make_bspline_curve(rtn, 3, degree, degree + 1, 2, index, knot, poles.data(), poles.data(), 0);
+}
+
+std::vector<double> interfaceSamples(DS_pfunc* pfunc)
+{
+  std::vector<double> points;
+  for (int k = 0; k <= 400; ++k)
+  {
+    int rtn = 0;
+    double at = k / 400.0, W[3];
+    DM_eval_pfunc(rtn, pfunc, 1, &at, W, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  nullptr);
+    EXPECT_EQ(rtn, 0);
+    points.insert(points.end(), W, W + 3);
+  }
+  return points;
+}
+} // namespace
+
+// The shape makers take a degree up to the highest one the kernel raises to and refuse the next with
+// -172; the elevation reaches that degree keeping the shape, and is refused past it with every patch
+// left as it was.
+TEST(DMInterface, DegreesStopAtTheRaisedDegreeBound)
+{
+  const int bound = static_cast<int>(KORNurbsDegreeLimits::kMaxRaisedDegree);
+  int rtn = 0;
+  EXPECT_EQ(interfaceBezier(rtn, bound + 1), nullptr);
+  EXPECT_EQ(rtn, -172);
+  int index3[2] = {2, 5}, indexPast[2] = {bound, 2 * bound + 1};
+  double knot[2] = {0.0, 1.0};
+  EXPECT_EQ(DM_make_bspline_surface(rtn, 3, 3, 4, 2, index3, knot, bound + 1, bound + 2, 2, indexPast, knot, nullptr,
+                                    nullptr, 0, 0, 0, 0),
+            nullptr);
+  EXPECT_EQ(rtn, -172);
+
+  DS_pfunc* shape = interfaceBezier(rtn, bound - 1);
+  ASSERT_EQ(rtn, 0);
+  const std::vector<double> before = interfaceSamples(shape);
+  DS_dmod* model = DM_make_dmod_curve(rtn, shape, nullptr, 0, 2, 1.0, 1.0, 0.0, 0.0, 1.0, 0.0, 0.0);
+  ASSERT_EQ(rtn, 0);
+  DM_elevate_dmod_degree(rtn, model, 0);
+  EXPECT_EQ(rtn, 0);
+  int degree = 0, unused = 0;
+  DM_get_dmod_degree(rtn, model, degree, unused);
+  EXPECT_EQ(degree, bound);
+  const std::vector<double> raised = interfaceSamples(model->pfunc);
+  double gap = 0.0;
+  for (size_t k = 0; k < before.size(); k += 3)
+    gap = std::max(gap,
+                   std::hypot(raised[k] - before[k], raised[k + 1] - before[k + 1], raised[k + 2] - before[k + 2]));
+  EXPECT_LT(gap, 1e-3);
+
+  const std::vector<double> poles = interfacePoles(model);
+  DM_elevate_dmod_degree(rtn, model, 1);
+  EXPECT_EQ(rtn, -172);
+  DM_get_dmod_degree(rtn, model, degree, unused);
+  EXPECT_EQ(degree, bound);
+  EXPECT_EQ(interfacePoles(model), poles);
+  DM_delete_dmod(rtn, model);
 }

@@ -6,6 +6,7 @@
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
+#include "KORNurbsDegreeLimits.h"
 #include "KORNurbsSurface.h"
 #include "Support/KORFrFRunAtCreation.h"
 
@@ -17,9 +18,13 @@ namespace
 {
 constexpr const char* kSurDegreeOperatorName = "KORSurDegreeModification";
 
-void SurDegreeRefuseDegree(long iDegree)
+// A degree below 1 has no basis; one raised above the bound could no longer be evaluated to the
+// resolution. A direction already above the bound may keep its degree or come down.
+void SurDegreeRefuseDegree(long iDegree, const KORKnotVector* iKnots)
 {
   if (iDegree < 1)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Degree");
+  if (iDegree > KORNurbsDegreeLimits::kMaxRaisedDegree && iDegree > iKnots->GetDegree())
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Degree");
 }
 
@@ -61,14 +66,14 @@ void KORSurDegreeModificationMk2::RenewReference()
 
 void KORSurDegreeModificationMk2::SetDegreeU(const long& iDegree)
 {
-  SurDegreeRefuseDegree(iDegree);
+  SurDegreeRefuseDegree(iDegree, _surface->GetKnotVectorU());
   _requestedDegreeU = iDegree;
   _workingDegreeU = iDegree;
 }
 
 void KORSurDegreeModificationMk2::SetDegreeV(const long& iDegree)
 {
-  SurDegreeRefuseDegree(iDegree);
+  SurDegreeRefuseDegree(iDegree, _surface->GetKnotVectorV());
   _requestedDegreeV = iDegree;
   _workingDegreeV = iDegree;
 }
@@ -111,8 +116,8 @@ double KORSurDegreeModificationMk2::GetMaxDeviation()
 
 void KORSurDegreeModificationMk2::Run()
 {
-  SurDegreeRefuseDegree(_workingDegreeU);
-  SurDegreeRefuseDegree(_workingDegreeV);
+  SurDegreeRefuseDegree(_workingDegreeU, _surface->GetKnotVectorU());
+  SurDegreeRefuseDegree(_workingDegreeV, _surface->GetKnotVectorV());
   KORFrFNurbsBipar form(_surface, nullptr);
   const bool lowering = form.GetDegreeU() >= _workingDegreeU || form.GetDegreeV() >= _workingDegreeV;
   if (_tolerance >= 0.0 && lowering)
@@ -236,8 +241,8 @@ KORSurDegreeModification* SurDegreeCreate(KORGeoFactory* iFactory, KORNurbsSurfa
     KORFrFRaise(0x20003, __FILE__, __LINE__, kSurDegreeOperatorName, "KORGeoFactory");
   if (!iSurface)
     KORFrFRaise(0x20003, __FILE__, __LINE__, kSurDegreeOperatorName, "KORNurbsSurface");
-  SurDegreeRefuseDegree(iDegreeU);
-  SurDegreeRefuseDegree(iDegreeV);
+  SurDegreeRefuseDegree(iDegreeU, iSurface->GetKnotVectorU());
+  SurDegreeRefuseDegree(iDegreeV, iSurface->GetKnotVectorV());
   try
   {
     return new KORSurDegreeModificationMk2(iFactory, iSurface, iDegreeU, iDegreeV);

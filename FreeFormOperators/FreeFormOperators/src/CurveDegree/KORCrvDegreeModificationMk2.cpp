@@ -10,6 +10,7 @@
 #include "KORMathConstants.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORNurbsCurve.h"
+#include "KORNurbsDegreeLimits.h"
 #include "KORPNurbs.h"
 #include "Support/KORFrFRunAtCreation.h"
 
@@ -21,9 +22,13 @@ namespace
 {
 constexpr const char* kDegreeOperatorName = "KORCrvDegreeModification";
 
-void DegreeRefuseDegree(long iDegree)
+// A degree below 1 has no basis; one raised above the bound could no longer be evaluated to the
+// resolution. A curve already above the bound may keep its degree or come down.
+void DegreeRefuseDegree(long iDegree, const KORCurve* iCurve)
 {
   if (iDegree < 1)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Degree");
+  if (iDegree > KORNurbsDegreeLimits::kMaxRaisedDegree && iDegree > iCurve->GetKnotVector()->GetDegree())
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Degree");
 }
 } // namespace
@@ -53,7 +58,7 @@ KORCurve* KORCrvDegreeModificationMk2::Curve() const
 
 void KORCrvDegreeModificationMk2::SetDegree(const long& iDegree)
 {
-  DegreeRefuseDegree(iDegree);
+  DegreeRefuseDegree(iDegree, Curve());
   _targetDegree = iDegree;
   _requestedDegree = iDegree;
 }
@@ -126,8 +131,8 @@ void KORCrvDegreeModificationMk2::Refill(const KORMathNurbsMultiForm& iForm)
 
 void KORCrvDegreeModificationMk2::Run()
 {
-  DegreeRefuseDegree(_targetDegree);
-  DegreeRefuseDegree(_requestedDegree);
+  DegreeRefuseDegree(_targetDegree, Curve());
+  DegreeRefuseDegree(_requestedDegree, Curve());
   if (_tolerance < 0.0)
     RunDegreeMode();
   else
@@ -202,7 +207,7 @@ KORCrvDegreeModification* DegreeCreate(KORGeoFactory* iFactory, KORCurve* iCurve
   auto* pnurbs = nurbs ? nullptr : dynamic_cast<KORPNurbs*>(iCurve);
   if (!nurbs && !pnurbs)
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
-  DegreeRefuseDegree(iDegree);
+  DegreeRefuseDegree(iDegree, iCurve);
   try
   {
     return new KORCrvDegreeModificationMk2(iFactory, nurbs, pnurbs, iDegree);

@@ -10,6 +10,7 @@
 #include "KORKnotVector.h"
 #include "KORMatchEndGeometry.h"
 #include "KORNurbsCurve.h"
+#include "KORNurbsDegreeLimits.h"
 #include "KORPoint.h"
 #include "KORPointOnCurve.h"
 
@@ -370,6 +371,11 @@ void KORMatchCrvCrvMk2::ReverseOrientation(long iSide)
 void KORMatchCrvCrvMk2::SetDegree(long iSide, long iDegree)
 {
   if (!ValidSide(iSide) || iDegree < 0 || iDegree == 1 || iDegree == _degree[iSide])
+    return;
+  // A side is never raised above the bound: the request is ignored like any other it cannot take.
+  const bool raisesPastBound = iDegree > KORNurbsDegreeLimits::kMaxRaisedDegree &&
+                               (!_forms[iSide] || iDegree > _forms[iSide]->GetKnotVector()->GetDegree());
+  if (raisesPastBound)
     return;
   const long previous = _degree[iSide];
   _degree[iSide] = iDegree;

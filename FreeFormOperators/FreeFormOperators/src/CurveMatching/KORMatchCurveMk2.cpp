@@ -12,9 +12,11 @@
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORNurbsCurve.h"
+#include "KORNurbsDegreeLimits.h"
 #include "KORPoint.h"
 #include "KORPointOnCurve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -127,6 +129,11 @@ void KORMatchCurveMk2::CheckBeforeRun() const
   if (_continuity > 1 && !_referenceCurveKnown)
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
   if (_oppositeConstraint < 0 || !std::isfinite(_tangencyRatio) || _tangencyRatio <= 0.0)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Option");
+  // The poles held at both ends are found by raising the degree, never above the bound.
+  // (Compared so that no sum can overflow.)
+  const long room = std::max(0L, KORNurbsDegreeLimits::kMaxRaisedDegree - _curveForm->GetKnotVector()->GetDegree());
+  if (_oppositeConstraint > room + _curveForm->GetNumberOfCPsByForm() - _continuity)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Option");
   if (_tangentOrientation != 1 && _tangentOrientation != -1)
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Orientation");

@@ -17,6 +17,7 @@
 #include "KORMatchRows.h"
 #include "KORMathConstants.h"
 #include "KORMathNurbsBipar.h"
+#include "KORNurbsDegreeLimits.h"
 #include "KORNurbsSurface.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
@@ -538,6 +539,9 @@ long KORAnalyticMatchSurfaceMk2::GetOppositeConstraint() const { return _opposit
 
 void KORAnalyticMatchSurfaceMk2::SetLongitudinalDegree(long iDegree)
 {
+  // The working patch is never raised above the bound: such a request is ignored.
+  if (iDegree > KORNurbsDegreeLimits::kMaxRaisedDegree)
+    return;
   _requestedLongitudinal = std::max(0L, iDegree);
   _homogenization = 0;
   CleanData2();
@@ -546,6 +550,8 @@ void KORAnalyticMatchSurfaceMk2::SetLongitudinalDegree(long iDegree)
 
 void KORAnalyticMatchSurfaceMk2::SetTransversalDegree(long iDegree)
 {
+  if (iDegree > KORNurbsDegreeLimits::kMaxRaisedDegree)
+    return;
   _requestedTransversal = std::max(0L, iDegree);
   CleanData2();
   ComputeData2();

@@ -29,6 +29,7 @@
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORNurbsCurve.h"
+#include "KORNurbsDegreeLimits.h"
 #include "KORNurbsSurface.h"
 #include "KORPLine.h"
 #include "KORSurLimits.h"
@@ -509,6 +510,9 @@ long KORGeometricMatchSurfaceMk2::GetOppositeConstraint() const { return _opposi
 
 void KORGeometricMatchSurfaceMk2::SetLongitudinalDegree(long iDegree)
 {
+  // The elevated patch is never raised above the bound: such a request is ignored.
+  if (iDegree > KORNurbsDegreeLimits::kMaxRaisedDegree)
+    return;
   _requestedLongitudinal = iDegree;
   if (_ready && iDegree > _longitudinalDegree)
     Refresh(true);
@@ -516,6 +520,8 @@ void KORGeometricMatchSurfaceMk2::SetLongitudinalDegree(long iDegree)
 
 void KORGeometricMatchSurfaceMk2::SetTransversalDegree(long iDegree)
 {
+  if (iDegree > KORNurbsDegreeLimits::kMaxRaisedDegree)
+    return;
   _requestedTransversal = iDegree;
   if (_ready && iDegree > _transversalDegree)
     Refresh(true);

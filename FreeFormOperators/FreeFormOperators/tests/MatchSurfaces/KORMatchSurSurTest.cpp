@@ -2,6 +2,7 @@
 #include "KORGeoFactory.h"
 #include "KORMatchSurSur.h"
 #include "KORMathConstants.h"
+#include "KORNurbsDegreeLimits.h"
 #include "KORRaisedId.h"
 #include "KORSurSurTestScene.h"
 #include "KORTOVEntryPoints.h"
@@ -160,4 +161,31 @@ TEST(KORMatchSurSur, BadInput)
   EXPECT_EQ(raised(factory, scene.borders[0], nullptr), std::to_string(0x20003) + " KORPLine Second");
   EXPECT_EQ(raised(nullptr, scene.borders[0], scene.borders[1]), std::to_string(0x20003) + " KORGeoFactory");
   EXPECT_EQ(raised(factory, scene.borders[0], scene.borders[0]), std::to_string(0x20008) + " KORPLine Second == First");
+}
+
+// A degree asked above the highest one the kernel raises to is ignored by either method, which then
+// matches at the surfaces' own degrees; at that degree the analytic match takes the request. The
+// borders meet in G1 either way.
+TEST(KORMatchSurSur, RequestedDegreesStopAtTheRaisedDegreeBound)
+{
+  const long bound = KORNurbsDegreeLimits::kMaxRaisedDegree;
+  const struct
+  {
+    KORMatchMode method;
+    long requested, expected;
+  } cases[] = {{KORMatchGeometric, bound + 1, 3}, {KORMatchAnalytic, bound, bound}, {KORMatchAnalytic, bound + 1, 3}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << (c.method == KORMatchGeometric ? "geometric " : "analytic ") << c.requested);
+    KORSurSurScene scene;
+    SurSurPtr match(CreateMatchSurSur(scene.container.Factory(), scene.borders[0], scene.borders[1], ADVANCED));
+    match->SetMatchingMethod(c.method);
+    match->SetConnectionContinuity(1);
+    match->SetLongitudinalDegree(2, c.requested);
+    match->SetTransversalDegree(2, c.requested);
+    match->Run();
+    const KORNurbsSurface* second = scene.surfaces[1];
+    EXPECT_EQ(std::max(second->GetKnotVectorU()->GetDegree(), second->GetKnotVectorV()->GetDegree()), c.expected);
+    SurSurExpectMet(scene, 0.0, 0.5 * KORSurSurScene::kLift, 1, "raised");
+  }
 }
