@@ -15,7 +15,8 @@
 namespace
 {
 // An element whose naming covers the body's edges as well as its faces: a free edge of the opened box
-// keeps the node it was given when the box was made.
+// keeps the node it was given when the box was made, where the plain element names it only when the
+// removal opens the border.
 class KORBRedgeEdgesNamed : public KORReportAppliElt
 {
 public:
@@ -38,6 +39,8 @@ class KORBRedgeFoundAgainTest : public KORFaceScene
 protected:
   std::unique_ptr<KORReportAppliElt> Element(long iId) const override
   {
+    if (!_edgesNamed)
+      return KORFaceScene::Element(iId);
     return std::make_unique<KORBRedgeEdgesNamed>(iId, KORBaseUnknown_var(_body), 1);
   }
   // The named box with a face removed as feature 2: an edge of the opening, and one between two faces.
@@ -56,12 +59,16 @@ protected:
       tags.insert(edge->GetPersistentTag());
     return tags;
   }
+  void SelectOpenedBorderAndFindItAgain();
+
+  // Whether the features' elements name every edge of the body rather than only its free ones.
+  bool _edgesNamed = true;
 };
 
 // A box opened by removing a face: an edge of the opening bounds one face and is selected as a
 // boundary edge; split across, it is found again as its two halves, one chain. An edge still between
 // two faces cannot be oriented as a boundary.
-TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
+void KORBRedgeFoundAgainTest::SelectOpenedBorderAndFindItAgain()
 {
   KORBRepEdge* border = nullptr;
   KORBRepEdge* inner = nullptr;
@@ -76,8 +83,9 @@ TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
   const std::string text = std::unique_ptr<KORString>(picked.GetExtendedLabel())->GetText();
   std::unique_ptr<_SEQUENCE_octet> octets(picked.GetExtendedLabelSequence());
 
+  // An inner edge: named, it is refused as no boundary; unnamed, it has no node to select.
   int listed = -1;
-  const unsigned int refused = KORFaceRaised<KORReportConnexityError>([&] {
+  auto selectInner = [&] {
     try
     {
       KORReportBRedge select(KORBaseUnknown_var(inner), Scope());
@@ -87,9 +95,19 @@ TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
       listed = iError.GetList().Size();
       throw;
     }
-  });
-  EXPECT_EQ(refused, 0x20003u);
-  EXPECT_EQ(listed, 1);
+  };
+  if (_edgesNamed)
+  {
+    EXPECT_EQ(KORFaceRaised<KORReportConnexityError>(selectInner), 0x20003u);
+    EXPECT_EQ(listed, 1);
+  }
+  else
+    EXPECT_EQ(KORFaceRaised<KORReportGNGraphError>(selectInner), 0x20001u);
+
+  // Unnamed before the removal, the border edges' new nodes have no fathers: they share one label,
+  // which locates no node, so only edges named since the box was made are found again.
+  if (!_edgesNamed)
+    return;
 
   // Split the face of the border edge across it: the edge is cut in two.
   KORBRepFace* face = FacesAround(border)[0];
@@ -124,6 +142,19 @@ TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorder)
     EXPECT_EQ(stored->GetConnexity(), KORReportSelect::Connex);
     EXPECT_EQ(std::unique_ptr<KORRawCollint>(stored->GetOrientations(nullptr))->Size(), 2);
   }
+}
+
+// The removal changes the faces of the opening's edges: the plain element, which names free edges
+// only, names them then, and an edge of the opening is selected.
+TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorderIsSelectedUnderThePlainElement)
+{
+  _edgesNamed = false;
+  SelectOpenedBorderAndFindItAgain();
+}
+
+TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorderUnderAnElementNamingEveryEdge)
+{
+  SelectOpenedBorderAndFindItAgain();
 }
 
 // On the opened box every kind of the factory has a cell to select: the class it builds for each.

@@ -121,6 +121,131 @@ TEST(KORReportIRedgeTest, EveryFormReadsBackEqualAndWritesTheSameBytes)
   EXPECT_NE(KORIRedgeText(*KORIRedgeMake(cases[2])).find(right + "1.0.1."), std::string::npos);
 }
 
+namespace
+{
+// The forms written by hand from the format, for labels that identify one feature id (below 256)
+// with no name and no identifiers.
+std::vector<unsigned char> KORIRedgeHandInt(long iValue)
+{
+  const auto value = static_cast<unsigned long>(iValue);
+  return {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+          static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+}
+
+// "EbrP", version 1, the record of 17 octets: 'E', a spec id of 4 octets, a name of none.
+std::vector<unsigned char> KORIRedgeHandLabelOctets(unsigned char iId)
+{
+  return {0x45, 0x62, 0x72, 0x50, 1, 0, 0, 0, 0x11, 0, 0, 0, 0x45, 4, 0, 0, 0, iId, 0, 0, 0, 0, 0, 0, 0};
+}
+
+// The same 25 octets as 50 letters: 'A' plus the high then the low four bits of each octet.
+std::string KORIRedgeHandLabelText(unsigned char iId)
+{
+  const char id[] = {static_cast<char>('A' + (iId >> 4)), static_cast<char>('A' + (iId & 15)), 0};
+  return std::string("EFGCHCFAABAAAAAABBAAAAAAEFAEAAAAAA") + id + "AAAAAAAAAAAAAA";
+}
+
+// A face selection of that label without limits: "1.S.", the label as a sub-label, strategy "0.".
+std::string KORIRedgeHandFaceText(unsigned char iId) { return "1.S.50." + KORIRedgeHandLabelText(iId) + "0."; }
+
+std::vector<unsigned char> KORIRedgeHandFaceOctets(unsigned char iId)
+{
+  std::vector<unsigned char> octets{1, 0, 0, 0, 'S', '.', 25, 0, 0, 0};
+  const std::vector<unsigned char> label = KORIRedgeHandLabelOctets(iId);
+  octets.insert(octets.end(), label.begin(), label.end());
+  octets.insert(octets.end(), {0, 0, 0, 0});
+  return octets;
+}
+} // namespace
+
+// Both forms with limits, against what the format says byte for byte: the supports as sub-labels,
+// the strategy, then each block's count and labels (a text form omits the count of an empty block
+// after the last one it writes; an empty first block before a full second one writes "0."). The
+// texts written by hand read back to selections that write them again.
+TEST(KORReportIRedgeTest, FormsWithLimitsAreTheFormatByteForByte)
+{
+  using Flag = KORReportPartition::FlagType;
+  const std::string face12 = KORIRedgeHandFaceText(12);
+  const std::string face13 = KORIRedgeHandFaceText(13);
+  ASSERT_EQ(face12.size(), 59u);
+  const std::string supports = "1.I.59." + face12 + "59." + face13;
+  auto label = [](unsigned char iId) { return "50." + KORIRedgeHandLabelText(iId); };
+  struct Case
+  {
+    Flag flag;
+    std::vector<unsigned char> limits1;
+    std::vector<unsigned char> limits2;
+    std::string text;
+  };
+  const Case cases[] = {
+    {Flag(3), {20}, {21, 22}, supports + "3." + "1." + label(20) + "2." + label(21) + label(22)},
+    {Flag(4), {20, 21}, {22}, supports + "4." + "2." + label(20) + label(21) + "1." + label(22)},
+    {Flag(2), {20}, {}, supports + "2." + "1." + label(20)},
+    {Flag(1), {}, {21}, supports + "1." + "0." + "1." + label(21)},
+    {KORReportPartition::None, {}, {}, supports + "0."},
+  };
+  for (const Case& entry : cases)
+  {
+    SCOPED_TRACE(entry.text);
+    std::vector<unsigned char> octets{1, 0, 0, 0, 'I', '.'};
+    for (unsigned char id : {12, 13})
+    {
+      const std::vector<unsigned char> face = KORIRedgeHandFaceOctets(id);
+      const std::vector<unsigned char> length = KORIRedgeHandInt(static_cast<long>(face.size()));
+      octets.insert(octets.end(), length.begin(), length.end());
+      octets.insert(octets.end(), face.begin(), face.end());
+    }
+    const std::vector<unsigned char> flag = KORIRedgeHandInt(entry.flag);
+    octets.insert(octets.end(), flag.begin(), flag.end());
+    for (const auto* block : {&entry.limits1, &entry.limits2})
+    {
+      const std::vector<unsigned char> count = KORIRedgeHandInt(static_cast<long>(block->size()));
+      octets.insert(octets.end(), count.begin(), count.end());
+      for (unsigned char id : *block)
+      {
+        const std::vector<unsigned char> limit = KORIRedgeHandLabelOctets(id);
+        octets.insert(octets.end(), {25, 0, 0, 0});
+        octets.insert(octets.end(), limit.begin(), limit.end());
+      }
+    }
+
+    // Written from its parts.
+    KORString left(face12);
+    KORString right(face13);
+    std::vector<KORString> texts1;
+    std::vector<KORString> texts2;
+    for (unsigned char id : entry.limits1)
+      texts1.emplace_back(KORIRedgeHandLabelText(id));
+    for (unsigned char id : entry.limits2)
+      texts2.emplace_back(KORIRedgeHandLabelText(id));
+    KORListPtrKORString list1;
+    KORListPtrKORString list2;
+    for (KORString& text : texts1)
+      list1.Append(&text);
+    for (KORString& text : texts2)
+      list2.Append(&text);
+    const KORReportIRedge made(&left, &right, texts1.empty() ? nullptr : &list1, texts2.empty() ? nullptr : &list2,
+                               entry.flag);
+    EXPECT_EQ(KORIRedgeText(made), entry.text);
+    EXPECT_EQ(KORIRedgeBytes(made), octets);
+
+    // Read from the hand-written forms.
+    KORString text(entry.text);
+    const _SEQUENCE_octet sequence(static_cast<unsigned long>(octets.size()), octets.data());
+    const std::unique_ptr<KORReportIRedge> reads[] = {std::make_unique<KORReportIRedge>(&text),
+                                                      std::make_unique<KORReportIRedge>(&sequence)};
+    for (const auto& read : reads)
+    {
+      EXPECT_EQ(KORIRedgeText(*read), entry.text);
+      EXPECT_EQ(KORIRedgeBytes(*read), octets);
+      EXPECT_EQ(read->GetFlag(), entry.flag);
+      EXPECT_EQ(KORIRedgeCount(read->GetLimit1Labels()), static_cast<int>(entry.limits1.size()));
+      EXPECT_EQ(KORIRedgeCount(read->GetLimit2Labels()), static_cast<int>(entry.limits2.size()));
+      EXPECT_EQ(read->IsEqual(&made), 1);
+    }
+  }
+}
+
 TEST(KORReportIRedgeTest, SwappedSupportsNeedSwappedBlocksOnlyWhenTheSecondBlockHoldsLabels)
 {
   using Flag = KORReportPartition::FlagType;

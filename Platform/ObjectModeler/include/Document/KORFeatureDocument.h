@@ -12,10 +12,11 @@ class KORFeature;
 class KORINamingContext;
 
 // An in-memory document: a container of features, each with an id from 1 in the order it joined,
-// and a naming context that finds features by their identifiers (9 and four octets) and the cells of
-// linkable objects registered with it. Served as KORIContainer directly, and as KORINamingContext and
-// KORICatalogManager by query. Start-ups of opened catalogs are features of the document's catalog
-// part, findable by FindStartUp and not listed among the members.
+// and a naming context that reads an identifier's kind first: a feature's (KORLinkableFeature and
+// four octets) names a member, any other the linkable object registered with that identifier.
+// Served as KORIContainer directly, and as KORINamingContext and KORICatalogManager by query.
+// Start-ups of opened catalogs are features of the document's catalog part, findable by FindStartUp
+// and not listed among the members.
 class KORFeatureDocument : public KORIContainer
 {
   KORDeclareClass
@@ -34,8 +35,8 @@ public:
   // Null when no member has that id.
   KORFeature* FindFeature(long iId) const;
 
-  // Other objects that the naming context finds (the cells of a body): by their KORILinkableObject
-  // identifier, held by the document until it ends.
+  // Other objects that the naming context finds (a body and its cells): by their KORILinkableObject
+  // identifier, of a kind other than a feature's; held by the document until it ends.
   void RegisterLinkable(KORBaseUnknown* iObject);
 
   // KORINamingContext.

@@ -6,8 +6,16 @@
 
 extern const IID IID_KORILinkableObject;
 
-// An object a document can find again from its identifier: a tag octet, then its id (9 and four
-// octets for the features and the cells of this system).
+// The first octet of an identifier: the kind of object it names. The id that follows counts within
+// its kind only (feature ids per document, B-rep tags per factory), so a document finds an object by
+// its kind first and never takes one kind's id for another's.
+enum KORLinkableKind : unsigned char
+{
+  KORLinkableFeature = 9,     // a feature of a document, then its id's four octets, low first
+  KORLinkableBRepObject = 10  // a body or a cell of a B-rep, then its tag's four octets, low first
+};
+
+// An object a document can find again from its identifier: its kind octet, then its id.
 class KORILinkableObject : public KORBaseUnknown
 {
   KORDeclareInterface(KORILinkableObject)

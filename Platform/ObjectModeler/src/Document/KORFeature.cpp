@@ -54,8 +54,9 @@ void KORFeature::GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) c
   if (!_document)
     return;
   const auto id = static_cast<unsigned long>(_id);
-  oIdentifier = {9, static_cast<unsigned char>(id & 0xFF), static_cast<unsigned char>((id >> 8) & 0xFF),
-                 static_cast<unsigned char>((id >> 16) & 0xFF), static_cast<unsigned char>((id >> 24) & 0xFF)};
+  oIdentifier = {KORLinkableFeature, static_cast<unsigned char>(id & 0xFF),
+                 static_cast<unsigned char>((id >> 8) & 0xFF), static_cast<unsigned char>((id >> 16) & 0xFF),
+                 static_cast<unsigned char>((id >> 24) & 0xFF)};
 }
 
 const KORFeature::Attribute* KORFeature::Find(const KORISpecAttrKey* iKey, int iKind) const

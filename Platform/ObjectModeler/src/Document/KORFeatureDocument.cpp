@@ -40,6 +40,13 @@ bool KORDocumentServes(KORBaseUnknown* iObject, const char* iInterfaceName)
   return true;
 }
 
+// The id of a feature identifier: its four octets after the kind, low first.
+long KORDocumentIdOf(const _SEQUENCE_octet& iIdentifier)
+{
+  return static_cast<long>(iIdentifier[1] | (iIdentifier[2] << 8) | (iIdentifier[3] << 16) |
+                           (static_cast<unsigned long>(iIdentifier[4]) << 24));
+}
+
 KORFeature* KORDocumentFeatureOf(KORBaseUnknown* iObject)
 {
   if (!iObject)
@@ -117,12 +124,12 @@ void KORFeatureDocument::RegisterLinkable(KORBaseUnknown* iObject)
 
 KORBaseUnknown* KORFeatureDocument::GetObject_B(const _SEQUENCE_octet& iIdentifier, void*, const char* iInterfaceName)
 {
-  if (iIdentifier.length() != 5 || iIdentifier[0] != 9)
+  // The kind octet decides where to look: a feature id and a registered object's id may be equal.
+  if (iIdentifier.length() == 0)
     return nullptr;
-  const long id = static_cast<long>(iIdentifier[1] | (iIdentifier[2] << 8) | (iIdentifier[3] << 16) |
-                                    (static_cast<unsigned long>(iIdentifier[4]) << 24));
-  if (KORFeature* feature = FindFeature(id))
-    return KORDocumentAnswer(feature, iInterfaceName);
+  if (iIdentifier[0] == KORLinkableFeature)
+    return iIdentifier.length() == 5 ? KORDocumentAnswer(FindFeature(KORDocumentIdOf(iIdentifier)), iInterfaceName)
+                                     : nullptr;
   for (const KORBaseUnknown_var& object : _linkables)
   {
     KORILinkableObject_var linkable(object);

@@ -3,6 +3,7 @@
 
 #include "KORClassMacros.h"
 #include "KORGeometry.h"
+#include "KORILinkableObject.h"
 #include "KORMathBox.h"
 #include "_SEQUENCE_octet.h"
 
@@ -58,12 +59,14 @@ public:
   int DeleteAttribute(int) override { return 0; }
   void DeleteAllAttribute() override {}
 
-  // Served through KORILinkableObject: 9, then the tag's four octets, low first.
+  // Served through KORILinkableObject: the B-rep's kind octet, then the tag's four octets, low first
+  // (tags count from 1 like a document's feature ids: the kind keeps the two apart).
   void GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const
   {
     oHoldsUuid = false;
-    oIdentifier = {9, static_cast<unsigned char>(_tag & 0xFF), static_cast<unsigned char>((_tag >> 8) & 0xFF),
-                   static_cast<unsigned char>((_tag >> 16) & 0xFF), static_cast<unsigned char>((_tag >> 24) & 0xFF)};
+    oIdentifier = {KORLinkableBRepObject, static_cast<unsigned char>(_tag & 0xFF),
+                   static_cast<unsigned char>((_tag >> 8) & 0xFF), static_cast<unsigned char>((_tag >> 16) & 0xFF),
+                   static_cast<unsigned char>((_tag >> 24) & 0xFF)};
   }
 
   KORMathBox GetBoundingBox() const override

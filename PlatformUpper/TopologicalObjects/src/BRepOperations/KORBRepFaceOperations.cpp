@@ -10,6 +10,7 @@
 #include "KORBRepWire.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include <cmath>
 
@@ -73,6 +74,42 @@ bool KORBRepSameSurface(const KORBRepFace* iFirst, const KORBRepFace* iSecond)
   nb.Normalize();
   const double scale = 1. + std::abs(a.origin.GetX()) + std::abs(a.origin.GetY()) + std::abs(a.origin.GetZ());
   return (na - nb).Norm() <= 1e-9 && std::abs(na * (b.origin - a.origin)) <= 1e-9 * scale;
+}
+
+// The edges of a face that is going away bound one face fewer: each is changed, so each gets a new
+// edge on the same vertices and curve in the loops of the other faces, for the journal to report as
+// its modification (an edge modified into itself would be a keep, and the border the removal opens
+// would stay hidden from the naming). The pairs (old, new), in the order of the face's loops.
+std::vector<std::pair<KORBRepEdge*, KORBRepEdge*>> KORBRepRenewEdgesOf(KORBRepBody& ioBody, const KORBRepFace* iFace)
+{
+  std::vector<std::pair<KORBRepEdge*, KORBRepEdge*>> renewed;
+  std::unordered_map<const KORBRepEdge*, KORBRepEdge*> byOld;
+  for (const KORBRepUses& loop : KORBRepLoopsOf(iFace))
+  {
+    for (const auto& use : loop)
+    {
+      KORBRepEdge* edge = use.first;
+      if (byOld.count(edge))
+        continue;
+      KORBRepEdge* replacement = ioBody.CreateEdge(edge->GetBRepVertex(1), edge->GetBRepVertex(-1), edge->GetCurve());
+      byOld[edge] = replacement;
+      renewed.emplace_back(edge, replacement);
+    }
+  }
+  for (KORBRepFace* other : ioBody.GetFaces())
+  {
+    if (other == iFace)
+      continue;
+    for (auto& loop : other->Loops())
+    {
+      for (auto& use : loop->Edges())
+      {
+        if (const auto found = byOld.find(use.first); found != byOld.end())
+          use.first = found->second;
+      }
+    }
+  }
+  return renewed;
 }
 } // namespace
 
@@ -209,23 +246,34 @@ void KORBRepOperations::RemoveFace(KORBRepBody* iBody, KORCell* iFace, KORTOVJou
   KORBRepFace* face = KORBRepOperandFace(iBody, iFace, name);
   KORBRepShell* shell = face->GetShell();
   KORBRepVolume* volume = shell ? shell->GetVolume() : nullptr;
+  KORListPtrKORCell remaining;
+  iBody->GetCells(remaining);
+
+  const std::vector<std::pair<KORBRepEdge*, KORBRepEdge*>> replaced = KORBRepRenewEdgesOf(*iBody, face);
 
   KORBRepJournal journal(iJournal);
   journal.Deletion(face);
   if (volume)
     journal.Deletion(volume);
-  KORListPtrKORCell kept;
-  iBody->GetCells(kept);
-  for (KORCell* cell : kept)
+  std::unordered_set<const KORCell*> modified;
+  for (const auto& [edge, renewed] : replaced)
   {
-    if (cell != face && cell != volume)
+    journal.Modification(edge, renewed);
+    modified.insert(edge);
+  }
+  for (KORCell* cell : remaining)
+  {
+    if (cell != face && cell != volume && !modified.count(cell))
       journal.Keep(cell);
   }
   iBody->Remove(face);
   if (volume)
     iBody->Remove(volume);
+  for (const auto& entry : replaced)
+    iBody->Remove(entry.first);
   if (shell && shell->GetFaces().empty())
     iBody->RemoveShell(shell);
+  iBody->TopologyChanged();
 }
 
 KORBRepBody* KORBRepOperations::Copy(KORBRepBody* iBody, KORTOVJournalList* iJournal)

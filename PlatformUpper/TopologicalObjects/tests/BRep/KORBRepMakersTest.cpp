@@ -10,6 +10,7 @@
 #include "KORError.h"
 #include "KOREdge.h"
 #include "KORFace.h"
+#include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORINamingContext.h"
 #include "KORILinkableObject.h"
@@ -17,6 +18,8 @@
 #include "KORVertex.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -109,7 +112,8 @@ TEST(KORBRepMakersTest, TagsFollowCreationAndCellsAnswerTheirInterfacesByQuery)
     bool uuid = true;
     linkable->GetIdentifier(identifier, uuid);
     const unsigned long tag = asCell->GetPersistentTag();
-    EXPECT_EQ(identifier, (_SEQUENCE_octet{9, static_cast<unsigned char>(tag), static_cast<unsigned char>(tag >> 8), 0, 0}));
+    EXPECT_EQ(identifier, (_SEQUENCE_octet{KORLinkableBRepObject, static_cast<unsigned char>(tag),
+                                           static_cast<unsigned char>(tag >> 8), 0, 0}));
     EXPECT_FALSE(uuid);
   }
   // An adapter resolves to the cell it serves.
@@ -189,23 +193,50 @@ TEST(KORBRepMakersTest, BadSizesAreRefused)
   EXPECT_EQ(factory.GetLastTag(), 0u) << "nothing made";
 }
 
-TEST(KORBRepMakersTest, ADocumentFindsRegisteredCellsByTheirIdentifiers)
+// Tags count from 1 like the document's feature ids: each identifier finds its own object, whichever
+// kind the document looks at first.
+TEST(KORBRepMakersTest, ADocumentFindsRegisteredCellsAndFeaturesByTheirIdentifiers)
 {
   KORBRepFactory factory;
   KORBRepBodyPtr box(KORBRepMakers::MakeBox(factory, KORMathPoint(0, 0, 0), 1, 1, 1));
   auto* document = new KORFeatureDocument;
-  KORBRepFace* face = box->GetFaces()[4];
-  document->RegisterLinkable(face);
-  document->RegisterLinkable(box->GetEdges()[0]);
   KORINamingContext_var context(static_cast<KORBaseUnknown*>(document));
-  _SEQUENCE_octet identifier;
-  bool uuid = false;
-  KORILinkableObject_var(KORBaseUnknown_var(face))->GetIdentifier(identifier, uuid);
-  KORBaseUnknown* found = context->GetObject_B(identifier, nullptr, "KORFace");
+  std::vector<KORBaseUnknown*> objects{box.get()};
+  KORListPtrKORCell cells;
+  box->GetCells(cells);
+  for (KORCell* cell : cells)
+    objects.push_back(cell);
+  for (KORBaseUnknown* object : objects)
+    document->RegisterLinkable(object);
+  // A feature for every tag given out: each B-rep id is also a feature id.
+  for (unsigned long tag = 1; tag <= factory.GetLastTag(); ++tag)
+    objects.push_back(document->CreateFeature("Pad", ("Pad." + std::to_string(tag)).c_str()));
+
+  auto identifierOf = [](KORBaseUnknown* iObject) {
+    _SEQUENCE_octet identifier;
+    bool uuid = false;
+    KORILinkableObject_var(KORBaseUnknown_var(iObject))->GetIdentifier(identifier, uuid);
+    return identifier;
+  };
+  for (KORBaseUnknown* object : objects)
+  {
+    KORBaseUnknown* found = context->GetObject_B(identifierOf(object), nullptr, "KORILinkableObject");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetImpl(0), object->GetImpl(0));
+    found->Release();
+  }
+  KORBaseUnknown* face = box->GetFaces()[4];
+  KORBaseUnknown* found = context->GetObject_B(identifierOf(face), nullptr, "KORFace");
   ASSERT_NE(found, nullptr);
-  EXPECT_EQ(KORBRepBody::CellFrom(found), static_cast<KORCell*>(face));
+  EXPECT_EQ(KORBRepBody::CellFrom(found), static_cast<KORCell*>(box->GetFaces()[4]));
   found->Release();
-  EXPECT_EQ(context->GetObject_B(identifier, nullptr, "KOREdge"), nullptr);
+  EXPECT_EQ(context->GetObject_B(identifierOf(face), nullptr, "KOREdge"), nullptr) << "not served";
+  // Ids past either kind's last, and kinds nobody hands out, find nothing.
+  const auto past = static_cast<unsigned char>(factory.GetLastTag() + 1);
+  for (const _SEQUENCE_octet& identifier :
+       {_SEQUENCE_octet{KORLinkableFeature, past, 0, 0, 0}, _SEQUENCE_octet{KORLinkableBRepObject, past, 0, 0, 0},
+        _SEQUENCE_octet{8, 1, 0, 0, 0}, _SEQUENCE_octet{KORLinkableFeature, 1, 0, 0}, _SEQUENCE_octet{}})
+    EXPECT_EQ(context->GetObject_B(identifier, nullptr, nullptr), nullptr);
   context = nullptr;
   document->Release();
 }

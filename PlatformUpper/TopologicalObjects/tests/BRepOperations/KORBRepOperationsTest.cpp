@@ -3,11 +3,15 @@
 #include "KORBRepMakers.h"
 #include "KORBRepOperations.h"
 #include "KORBRepVolume.h"
+#include "KORCell.h"
 #include "KORError.h"
 #include "KORTOVJournalInfo.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -197,7 +201,8 @@ TEST(KORBRepOperationsTest, RemovingAFaceOpensTheShellAndKeepsTheRest)
   KORBRepOperations::RemoveFace(box.get(), top, &journal);
   const auto counts = KORBRepKindCounts(journal);
   EXPECT_EQ(counts.at(KORTOVJournal::Deletion), 2) << "the face and the volume it closed";
-  EXPECT_EQ(counts.at(KORTOVJournal::Keep), 5 + 12 + 8);
+  EXPECT_EQ(counts.at(KORTOVJournal::Keep), 5 + 8 + 8);
+  EXPECT_EQ(counts.at(KORTOVJournal::Modification), 4) << "the edges of the opening";
   EXPECT_TRUE(top->IsNull() && volume->IsNull());
   EXPECT_EQ(box->GetFaces().size(), 5u);
   EXPECT_EQ(box->GetVolumes().size(), 0u);
@@ -208,6 +213,96 @@ TEST(KORBRepOperationsTest, RemovingAFaceOpensTheShellAndKeepsTheRest)
   for (const KORBRepEdge* edge : box->GetEdges())
     free += box->GetUpward(edge).size() == 1 ? 1 : 0;
   EXPECT_EQ(free, 4);
+}
+
+// The cells whose faces a removal changes are the edges that bounded the face (found on the body
+// before): each is journaled as modified into a new edge on the same vertices that bounds as many
+// faces fewer as it had uses in the face; every other cell left is kept, and nothing else changes.
+TEST(KORBRepOperationsTest, RemovingAFaceModifiesTheEdgesThatBoundedIt)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<KORBRepBody*(KORBRepFactory&)> make;
+    size_t face;
+  };
+  const KORMathPoint origin(2.5, -1., 4.);
+  auto cylinder = [&](KORBRepFactory& f) { return KORBRepMakers::MakeCylinder(f, origin, 1., 2.); };
+  const Case cases[] = {
+    {"box", [&](KORBRepFactory& f) { return KORBRepMakers::MakeBox(f, origin, 2., 3., 4.); }, 3},
+    {"prism", [&](KORBRepFactory& f) { return KORBRepMakers::MakePrism(f, origin, 5, 1., 2.); }, 1},
+    {"cylinder", cylinder, 0},
+    {"cylinder", cylinder, 1},
+    {"cylinder", cylinder, 2},
+  };
+  for (const Case& entry : cases)
+  {
+    SCOPED_TRACE(std::string(entry.name) + " face " + std::to_string(entry.face));
+    KORBRepFactory factory;
+    KORBRepBodyPtr body(entry.make(factory));
+    ASSERT_LT(entry.face, body->GetFaces().size());
+    KORBRepFace* removed = body->GetFaces()[entry.face];
+    // Per edge: its uses by the removed face and by any face.
+    auto faceUses = [&body](const KORCell* iEdge, const KORCell* iOnly) {
+      int count = 0;
+      for (const auto& up : body->GetUpward(iEdge))
+        count += up.first->GetDimension() == 2 && (!iOnly || up.first == iOnly) ? 1 : 0;
+      return count;
+    };
+    std::map<const KORGeometry*, std::pair<int, int>> uses;
+    std::map<const KORGeometry*, std::pair<KORBRepVertex*, KORBRepVertex*>> ends;
+    for (KORBRepEdge* edge : body->GetEdges())
+    {
+      uses[edge] = {faceUses(edge, removed), faceUses(edge, nullptr)};
+      ends[edge] = {edge->GetBRepVertex(1), edge->GetBRepVertex(-1)};
+    }
+    std::set<KORGeometry*> bounding;
+    for (const auto& [edge, count] : uses)
+    {
+      if (count.first > 0)
+        bounding.insert(const_cast<KORGeometry*>(edge));
+    }
+    ASSERT_FALSE(bounding.empty());
+    KORListPtrKORCell before;
+    body->GetCells(before);
+    const size_t volumes = body->GetVolumes().size();
+    const KORBaseUnknown_var keepRemoved(removed);
+    KORTOVJournalList journal;
+    KORBRepOperations::RemoveFace(body.get(), removed, &journal);
+    KORBRepExpectSound(*body);
+
+    std::set<KORGeometry*> modified;
+    std::set<KORGeometry*> kept;
+    std::set<KORGeometry*> replacements;
+    for (KORTOVJournalItem* item : KORBRepItems(journal))
+    {
+      KORListPtrKORGeometry from, to;
+      item->GetFirstObjs(from);
+      item->GetLastObjs(to);
+      if (item->GetType() == KORTOVJournal::Keep)
+        kept.insert(from[1]);
+      if (item->GetType() != KORTOVJournal::Modification)
+        continue;
+      ASSERT_EQ(from.Size(), 1);
+      ASSERT_EQ(to.Size(), 1);
+      modified.insert(from[1]);
+      replacements.insert(to[1]);
+      const auto* old = static_cast<KORBRepEdge*>(KORBRepBody::CellFrom(from[1]));
+      const auto* edge = static_cast<KORBRepEdge*>(KORBRepBody::CellFrom(to[1]));
+      ASSERT_TRUE(old && edge);
+      EXPECT_TRUE(old->IsNull() && !edge->IsNull());
+      EXPECT_EQ(std::make_pair(edge->GetBRepVertex(1), edge->GetBRepVertex(-1)), ends[old]);
+      EXPECT_EQ(faceUses(edge, nullptr), uses[old].second - uses[old].first);
+    }
+    EXPECT_EQ(modified, bounding);
+    EXPECT_EQ(replacements.size(), bounding.size());
+    KORListPtrKORCell after;
+    body->GetCells(after);
+    for (KORCell* cell : after)
+      EXPECT_EQ(kept.count(cell) + replacements.count(cell), 1u) << "every cell left is kept or a replacement";
+    EXPECT_EQ(kept.size() + modified.size() + 1 + volumes, static_cast<size_t>(before.Size()))
+      << "every cell but the face and its volume is journaled once";
+  }
 }
 
 TEST(KORBRepOperationsTest, CopyMakesNewCellsAndJournalsEachCopy)
