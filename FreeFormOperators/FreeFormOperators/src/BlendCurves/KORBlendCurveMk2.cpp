@@ -18,6 +18,7 @@
 #include "KORNurbsCurve.h"
 #include "KORParameterizationOption.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -175,6 +176,18 @@ void KORBlendCurveMk2::CheckInputs() const
     if (_orientation[i] != 1 && _orientation[i] != -1)
       KORFrFRaise(0x20008, __FILE__, __LINE__, "Orientation");
     if (!std::isfinite(_tangency[i]) || !std::isfinite(_params[i].GetParam()))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Parameter");
+    if (!std::isfinite(_curvatureParameter[i]))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Curvature parameter");
+    // The blend starts on the curve: a parameter beyond its limits would start it on the curve's
+    // extension, away from anything the caller sees.
+    KORCrvLimits limits;
+    _curves[i]->GetLimits(limits);
+    double low = 0.0, high = 0.0;
+    limits.GetExtremities(low, high);
+    const double slack = KORSqrtEpsg * std::max(1.0, std::fabs(high - low));
+    const double param = _params[i].GetParam();
+    if (param < std::min(low, high) - slack || param > std::max(low, high) + slack)
       KORFrFRaise(0x20008, __FILE__, __LINE__, "Parameter");
   }
 }

@@ -164,6 +164,7 @@ static long AnaBlendDegreeAcross(const KORFrFNurbsBipar& iWork, long iAlongDirec
 
 void KORAnalyticBlendSurfaceMk2::RunCrvSur(long iFreeSide)
 {
+  RequireDistinctCurves();
   const long free = iFreeSide - 1;
   const long surfaceSide = 3 - iFreeSide;
   const long s = surfaceSide - 1;
@@ -217,6 +218,7 @@ KORAnalyticBlendSurfaceSurSurMk2::KORAnalyticBlendSurfaceSurSurMk2(KORGeoFactory
 
 void KORAnalyticBlendSurfaceSurSurMk2::Run()
 {
+  RequireDistinctCurves();
   const long rows = _transitionContinuity[0] + _transitionContinuity[1] + 2;
   CalculTransition();
   SupportPiece pieces[2] = {AnalyseSupport(1), AnalyseSupport(2)};
@@ -244,6 +246,7 @@ void KORAnalyticBlendSurfaceSurSurMk2::Run()
 
 void KORAnalyticBlendSurfaceCrvCrvMk2::Run()
 {
+  RequireDistinctCurves();
   std::unique_ptr<KORFrFNurbsMultiForm> forms[2];
   for (long k = 0; k < 2; ++k)
   {

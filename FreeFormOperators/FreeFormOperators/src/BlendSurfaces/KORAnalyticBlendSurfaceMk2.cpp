@@ -215,11 +215,15 @@ void KORAnalyticBlendSurfaceMk2::SetTransitionOrientation(long iSide, long iOrie
 
 void KORAnalyticBlendSurfaceMk2::SetTangencyParameter(long iSide, double iValue)
 {
+  if (!std::isfinite(iValue))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "TangencyParameter");
   AnaBlendSetSide(_tangencyParameter, iSide, iValue);
 }
 
 void KORAnalyticBlendSurfaceMk2::SetCurvatureParameter(long iSide, double iValue)
 {
+  if (!std::isfinite(iValue))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "CurvatureParameter");
   AnaBlendSetSide(_curvatureParameter, iSide, iValue);
 }
 
@@ -267,6 +271,26 @@ long KORAnalyticBlendSurfaceMk2::GetValidity()
     _validity = FrFNurbsMFQuality(_factory, &rows);
   }
   return _validity;
+}
+
+void KORAnalyticBlendSurfaceMk2::RequireDistinctCurves() const
+{
+  if (!_workCurve[0] || !_workCurve[1])
+    return;
+  // Five points of each, compared in both directions of the second.
+  constexpr int kSamples = 5;
+  const double resolution = _factory->GetResolution();
+  bool same = true, reversed = true;
+  for (int k = 0; k < kSamples && (same || reversed); ++k)
+  {
+    const double ratio = static_cast<double>(k) / (kSamples - 1);
+    const KORMathPoint first = _workCurve[0]->EvalPoint(KORCrvParam(ratio, _workLimits[0]));
+    same = same && first.DistanceTo(_workCurve[1]->EvalPoint(KORCrvParam(ratio, _workLimits[1]))) <= resolution;
+    reversed =
+      reversed && first.DistanceTo(_workCurve[1]->EvalPoint(KORCrvParam(1.0 - ratio, _workLimits[1]))) <= resolution;
+  }
+  if (same || reversed)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCurve");
 }
 
 void KORAnalyticBlendSurfaceMk2::CalculTransition()

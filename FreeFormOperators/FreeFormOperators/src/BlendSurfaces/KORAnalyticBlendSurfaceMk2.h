@@ -60,6 +60,9 @@ protected:
   void ConversionDesEntrees();
   // The transition and pole signs of the sides on a surface.
   void CalculTransition();
+  // Two curves that run on top of each other bound no gap to blend: refused (0x20008) before a run
+  // makes anything.
+  void RequireDistinctCurves() const;
   // The curve/surface run, iFreeSide being the side of the 3D curve.
   void RunCrvSur(long iFreeSide);
   // The rows x columns grid from each side's rows (row 0, then the support rows).

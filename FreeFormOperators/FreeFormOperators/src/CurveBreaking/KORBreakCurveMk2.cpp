@@ -5,6 +5,7 @@
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
+#include "KORMassProperties1D.h"
 #include "KORNurbsCurve.h"
 #include "KORPNurbs.h"
 #include "KORPointOnCurve.h"
@@ -16,14 +17,26 @@ namespace
 {
 constexpr const char* kBreakOperatorName = "KORBreakCurve";
 
-// Pieces of no length cannot be made: the parameter lies strictly inside the limits.
-void BreakRequireInside(const KORCurve& iCurve, double iParameter)
+// Pieces of no length cannot be made: the parameter lies strictly inside the limits, and on a curve that
+// has a length each piece is longer than the resolution (a break a hair from an end would leave a piece
+// that no later operation can use).
+void BreakRequireInside(const KORGeoFactory& iFactory, const KORCurve& iCurve, double iParameter)
 {
   KORCrvLimits limits;
   iCurve.GetLimits(limits);
   double low = 0.0, high = 0.0;
   limits.GetExtremities(low, high);
   if (!(iParameter > low && iParameter < high))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "Break parameter");
+  KORMassProperties1D lengths(&iCurve);
+  const double resolution = iFactory.GetResolution();
+  if (!(lengths.GetLength() > resolution))
+    return;
+  KORCrvParam start, at, end;
+  iCurve.CreateParam(low, start);
+  iCurve.CreateParam(iParameter, at);
+  iCurve.CreateParam(high, end);
+  if (!(lengths.GetLengthFromParams(start, at) > resolution) || !(lengths.GetLengthFromParams(at, end) > resolution))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Break parameter");
 }
 } // namespace
@@ -93,7 +106,7 @@ namespace
 KORBreakCurve* BreakCreate(KORGeoFactory* iFactory, KORCurve* iCurve, KORPNurbs* iPNurbs, double iParameter,
                            KORSkillValue iSkill)
 {
-  BreakRequireInside(*iCurve, iParameter);
+  BreakRequireInside(*iFactory, *iCurve, iParameter);
   KORBreakCurve* created = nullptr;
   try
   {

@@ -26,6 +26,8 @@
 #include "KORPCurve.h"
 #include "KORPNurbs.h"
 
+#include "Support/KORFrFRequireNonNegative.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -69,6 +71,12 @@ KORCrvFittingToNurbsCrvMk2::KORCrvFittingToNurbsCrvMk2(KORGeoFactory* iFactory, 
   }
   _conversion = CreateConvertCrvToNurbsCrv(iFactory, iCurve, ADVANCED);
   _conversion->SetOutputDimension(_outputDimension);
+}
+
+void KORCrvFittingToNurbsCrvMk2::SetInternalMinLength(double iLength)
+{
+  KORFrFRequireNonNegative(iLength, "InternalMinLength");
+  _internalMinLength = iLength;
 }
 
 KORCrvFittingToNurbsCrvMk2::~KORCrvFittingToNurbsCrvMk2()

@@ -26,7 +26,7 @@ public:
   void ForbidPeriodicity() override;
   void ImposeSameParametrization(KORCrvLimits* iLimits) override;
   void SetMaxDeviation(double iDeviation) override;
-  void SetInternalMinLength(double iLength) override { _internalMinLength = iLength; }
+  void SetInternalMinLength(double iLength) override;
   void SetMaxDegree(long iMaxDegree) override { _maxDegree = iMaxDegree; }
   void SetMaxArcs(long iMaxArcs) override { _maxArcs = iMaxArcs; }
   void ForceFitting() override { _forceFitting = 1; }

@@ -69,6 +69,32 @@ KORMathVector FillRotate(const KORMathVector& iV, const KORMathVector& iAxis, do
   return iCos * iV + iSin * (iAxis ^ iV) + ((1.0 - iCos) * (iAxis * iV)) * iAxis;
 }
 
+// The sides must close one loop, each side ending where the next one starts, and no two sides may be the
+// same curve (equal ends and middle): a hole bounded otherwise has no fill, and the centre model would
+// build its patches across the gap or on top of each other.
+void FillRequireClosedLoop(const std::vector<KORMathPoint>& iEnds, const std::vector<KORMathPoint>& iMiddles,
+                           const std::vector<long>& iOrientations, double iResolution)
+{
+  const size_t n = iMiddles.size();
+  const auto loopEnd = [&](size_t iSide, bool iLast) -> const KORMathPoint& {
+    return iEnds[2 * iSide + ((iOrientations[iSide] == 1) == iLast ? 1 : 0)];
+  };
+  for (size_t i = 0; i < n; ++i)
+  {
+    if (!(loopEnd(i, true).DistanceTo(loopEnd((i + 1) % n, false)) <= iResolution))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "KORCurve");
+    for (size_t j = 0; j < i; ++j)
+    {
+      const bool sameEnds = (iEnds[2 * i].DistanceTo(iEnds[2 * j]) <= iResolution &&
+                             iEnds[2 * i + 1].DistanceTo(iEnds[2 * j + 1]) <= iResolution) ||
+                            (iEnds[2 * i].DistanceTo(iEnds[2 * j + 1]) <= iResolution &&
+                             iEnds[2 * i + 1].DistanceTo(iEnds[2 * j]) <= iResolution);
+      if (sameEnds && iMiddles[i].DistanceTo(iMiddles[j]) <= iResolution)
+        KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "KORCurve");
+    }
+  }
+}
+
 // Removes a temporary curve from its factory on every exit.
 class FillTemporaryCurve
 {
@@ -125,6 +151,7 @@ void KORFillSurfaceMk2::CalculConfiguration()
     const long junction = CalculJonction(&ends[2 * i], &ends[2 * (i - 1)]);
     _orientations[i] = (junction == 11 || junction == 22) ? -_orientations[i - 1] : _orientations[i - 1];
   }
+  FillRequireClosedLoop(ends, _midpoints, _orientations, _factory->GetResolution(KORResolutionC0));
   _barycentre = sum / static_cast<double>(n);
   for (size_t i = 0; i < n; ++i)
   {

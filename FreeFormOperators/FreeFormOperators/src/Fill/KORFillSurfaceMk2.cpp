@@ -13,6 +13,7 @@
 #include "KORNurbsSurface.h"
 #include "KORPCurve.h"
 #include "KORPlane.h"
+#include "Support/KORFrFRequireNonNegative.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +88,10 @@ KORGeoFactory* KORFillSurfaceMk2::Temporaries() const
 
 void KORFillSurfaceMk2::SetTolerance(long iIndex, double iValue)
 {
-  if (iIndex >= 0 && iIndex <= 2)
-    _tolerances[iIndex] = iValue;
+  if (iIndex < 0 || iIndex > 2)
+    return;
+  KORFrFRequireNonNegative(iValue, "Tolerance");
+  _tolerances[iIndex] = iValue;
 }
 
 void KORFillSurfaceMk2::GetTolerance(long iIndex, double& oValue)
@@ -108,8 +111,11 @@ void KORFillSurfaceMk2::SetTransitionContinuity(long iSide, long iOrder)
 
 void KORFillSurfaceMk2::SetTangencyParameter(long iSide, double iValue)
 {
-  if (iSide >= 1 && iSide <= _sideCount)
-    _tangency[static_cast<size_t>(iSide - 1)] = iValue;
+  if (iSide < 1 || iSide > _sideCount)
+    return;
+  if (!std::isfinite(iValue))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "TangencyParameter");
+  _tangency[static_cast<size_t>(iSide - 1)] = iValue;
 }
 
 void KORFillSurfaceMk2::SetTriangularPatchCreation(long iMode)

@@ -3,10 +3,12 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
+#include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORNurbsInterpolation.h"
 
+#include <algorithm>
 #include <cmath>
 
 KORInterpolPtCore::KORInterpolPtCore(const char* iOperator, long iDimension)
@@ -49,6 +51,23 @@ void KORInterpolPtCore::CheckPoints() const
     for (long k = 0; k < _dimension; ++k)
       if (!std::isfinite(_points->GetPoint(i)[_indices[k]]))
         KORFrFRaise(0x20008, __FILE__, __LINE__, "Points");
+  // The largest distance of a point from the first one, against the tolerance or, at least, the
+  // rounding of the coordinates.
+  const double* first = _points->GetPoint(0);
+  double spread = 0.0, size = 0.0;
+  for (long i = 1; i < count; ++i)
+  {
+    double square = 0.0;
+    for (long k = 0; k < _dimension; ++k)
+    {
+      const double delta = _points->GetPoint(i)[_indices[k]] - first[_indices[k]];
+      square += delta * delta;
+      size = std::max(size, std::fabs(_points->GetPoint(i)[_indices[k]]));
+    }
+    spread = std::max(spread, std::sqrt(square));
+  }
+  if (!(spread > std::max(_coincidence, KOREpsg * size)))
+    KORFrFRaise(0x2000d, __FILE__, __LINE__);
 }
 
 void KORInterpolPtCore::ComputeGlobalPoints()

@@ -26,8 +26,12 @@ public:
   void SetGlobalPoints(const KORMathSetOfPointsND* iPoints, long iIndex1, long iIndex2, long iIndex3);
   // A copy is held; a null knot vector is refused with 0x20003.
   void SetImposedKnotVector(const KORKnotVector* iKnots);
-  // The picked coordinates, the tangents and the knot vector of the points. Fewer than two points
-  // raise 0x2000d, a coordinate that is not a finite number 0x20008; nothing is changed then.
+  // Points that all lie within this distance of the first one are refused (0 by default: only points
+  // that coincide exactly, relative to their size).
+  void SetCoincidenceTolerance(double iTolerance) { _coincidence = iTolerance; }
+  // The picked coordinates, the tangents and the knot vector of the points. Fewer than two points, or
+  // points that all coincide (a curve of no length), raise 0x2000d, a coordinate that is not a finite
+  // number 0x20008; nothing is changed then.
   void ComputeGlobalPoints();
   // Refills the result; a failing step leaves the previous result as it was.
   void Run();
@@ -55,6 +59,7 @@ private:
   std::unique_ptr<KORKnotVector> _knots;
   const KORMathSetOfPointsND* _points = nullptr;
   long _indices[3] = {0, 1, 2};
+  double _coincidence = 0.0;
   std::unique_ptr<KORFrFNurbsMultiForm> _result;
 };
 

@@ -2,6 +2,7 @@
 
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
+#include "KORGeoFactory.h"
 #include "Support/KORFrFRunAtCreation.h"
 
 #include <new>
@@ -17,6 +18,7 @@ KORInterpolPtToNurbsCrvMk2::KORInterpolPtToNurbsCrvMk2(KORGeoFactory* iFactory, 
 {
   if (!iFactory)
     KORFrFRaise(0x20003, __FILE__, __LINE__, kInterpolCrvName, "KORGeoFactory");
+  _core.SetCoincidenceTolerance(iFactory->GetResolution());
   _core.SetGlobalPoints(iPoints, iIndex1, iIndex2, iIndex3);
 }
 

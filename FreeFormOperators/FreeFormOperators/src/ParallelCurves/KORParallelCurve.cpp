@@ -66,6 +66,11 @@ KORParallelCurve::KORParallelCurve(KORGeoFactory* iFactory, const KORGeometry* i
   ParallelPlaneOf(iPlane);
   if (!std::isfinite(iOffset))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Offset");
+  // A parallel farther than the model's diagonal lies outside the model, where its points are no longer
+  // computed soundly.
+  const double modelSize = iFactory->GetModelSize();
+  if (modelSize > 0.0 && std::fabs(iOffset) > KORSQRT3 * modelSize)
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "OffsetToLarge");
   if (const auto* curve = dynamic_cast<const KORCurve*>(iGeometry))
     curve->GetLimits(_limits);
 }

@@ -16,7 +16,8 @@ public:
   void Run() override;
   void NoKeepSide(const long&) override {}
   void EnableDeltaDegree(const long&) override {}
-  void SetTolerance(const double&) override {}
+  // Not used by the cut; a tolerance that no cut could use is still refused.
+  void SetTolerance(const double& iTolerance) override { RequireTolerance(iTolerance); }
 
 private:
   KORPointOnSurface* _point;

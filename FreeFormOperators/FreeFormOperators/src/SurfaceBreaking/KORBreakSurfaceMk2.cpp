@@ -6,6 +6,8 @@
 #include "KORNurbsSurface.h"
 #include "KORSurLimits.h"
 
+#include "Support/KORFrFRequireNonNegative.h"
+
 #include <cmath>
 
 KORBreakSurfaceMk2::KORBreakSurfaceMk2(KORGeoFactory* iFactory) : _factory(iFactory) {}
@@ -77,3 +79,5 @@ void KORBreakSurfaceMk2::RequireInside(double iValue, double iLow, double iHigh,
   if (!(iValue > iLow + margin && iValue < iHigh - margin))
     KORFrFRaise(0x20008, __FILE__, __LINE__, iWhat);
 }
+
+void KORBreakSurfaceMk2::RequireTolerance(double iTolerance) { KORFrFRequireNonNegative(iTolerance, "Tolerance"); }

@@ -32,6 +32,8 @@ public:
   static void SurfaceRange(const KORNurbsSurface& iSurface, double& oUL, double& oVL, double& oUH, double& oVH);
   // A cut value must leave both sides a width: strictly inside (low, high) with a margin; else 0x20008.
   static void RequireInside(double iValue, double iLow, double iHigh, const char* iWhat);
+  // A tolerance that is not a finite number, or is negative, raises 0x20008.
+  static void RequireTolerance(double iTolerance);
 
 protected:
   // The pieces held become these (at most four), the earlier ones deleted; the first is current.

@@ -169,7 +169,8 @@ KORSegmentSurfaceMk2::KORSegmentSurfaceMk2(KORGeoFactory* iFactory, std::vector<
 
 void KORSegmentSurfaceMk2::SetTolerance(const double& iTolerance)
 {
-  if (std::isfinite(iTolerance) && iTolerance > 0.0)
+  RequireTolerance(iTolerance);
+  if (iTolerance > 0.0)
     _tolerance = 2.0 * iTolerance;
 }
 

@@ -128,7 +128,13 @@ void KORConvertSurToNurbsSurMk2::Convert()
     if (dynamic_cast<const KORSphere*>(surface))
       return ConvertRevolution(SurConvSphere);
     if (const auto* cylinder = dynamic_cast<const KORCylinder*>(surface))
+    {
+      // The revolution of a rule gives a cylinder of positive radius only: another radius would come
+      // out as a different surface.
+      if (!(cylinder->GetRadius() > 0.0) || !std::isfinite(cylinder->GetRadius()))
+        KORFrFRaise(0x20016, __FILE__, __LINE__);
       return ConvertRevolvedRule(*cylinder, cylinder->GetStartAngle(), cylinder->GetEndAngle());
+    }
     if (dynamic_cast<const KORTorus*>(surface))
       return ConvertRevolution(SurConvTorus);
     if (const auto* cone = dynamic_cast<const KORCone*>(surface))

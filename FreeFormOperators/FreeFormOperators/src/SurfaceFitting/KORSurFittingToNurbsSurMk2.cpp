@@ -21,6 +21,8 @@
 #include "KORSweepSurface.h"
 #include "KORTabulatedCylinder.h"
 
+#include "Support/KORFrFRequireNonNegative.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -51,6 +53,12 @@ KORSurFittingToNurbsSurMk2::KORSurFittingToNurbsSurMk2(KORGeoFactory* iFactory, 
   : _factory(iFactory), _input(&iSurface), _initialInput(&iSurface), _support(&iSurface),
     _rationalAllowed(iRationalAllowed), _tolerance(iTolerance), _minLength(iTolerance)
 {
+}
+
+void KORSurFittingToNurbsSurMk2::SetInternalMinLength(double iLength)
+{
+  KORFrFRequireNonNegative(iLength, "InternalMinLength");
+  _minLength = iLength;
 }
 
 KORSurFittingToNurbsSurMk2::~KORSurFittingToNurbsSurMk2()

@@ -38,7 +38,7 @@ public:
   }
   void ForbidPeriodicity() override { _forbidPeriodicity = 1; }
   void SetMaxDeviation(double iTolerance) override { _tolerance = iTolerance; }
-  void SetInternalMinLength(double iLength) override { _minLength = iLength; }
+  void SetInternalMinLength(double iLength) override;
   void ForceFitting() override { _forceFitting = 1; }
   void SetMaxDegreeU(long iDegree) override { _maxDegree[0] = iDegree; }
   void SetMaxSegmentsU(long iSegments) override { _maxSegments[0] = iSegments; }

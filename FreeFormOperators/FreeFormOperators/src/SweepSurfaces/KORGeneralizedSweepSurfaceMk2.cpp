@@ -7,10 +7,13 @@
 #include "KORFrFSweepShape.h"
 #include "KORGeoFactory.h"
 #include "KORMathInterval.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
 #include "KORSweepSurface.h"
 #include "KORSweepSurfaceResult.h"
 #include "SweepSurfaces/KORSweepSurfacesMarchedRun.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -30,6 +33,66 @@ SweepSurfacesShapes SweepSurfacesAllShapes(const KORFrFSweepShape* iShape, long&
   if (!iShape)
     return nullptr;
   return SweepSurfacesShapes(iShape->GetAllShapes(oCount));
+}
+
+// True when every point lies within the resolution of one line (or of one point).
+bool SweepSurfacesCollinear(const std::vector<KORMathPoint>& iPoints, double iResolution)
+{
+  if (iPoints.empty())
+    return false;
+  const KORMathPoint& first = iPoints.front();
+  const KORMathPoint* far = &first;
+  for (const KORMathPoint& point : iPoints)
+    if (point.DistanceTo(first) > far->DistanceTo(first))
+      far = &point;
+  const double length = far->DistanceTo(first);
+  if (!(length > iResolution))
+    return std::isfinite(length);
+  const KORMathVector along = (*far - first) / length;
+  for (const KORMathPoint& point : iPoints)
+    if (!(((point - first) ^ along).Norm() <= iResolution))
+      return false;
+  return true;
+}
+
+// The sections of each domain, at its start, middle and end, must not all lie on one line: such a
+// piece sweeps no area (a profile run along a straight guide, for one) and is refused before anything is
+// made. The shapes' working domains are left as they were.
+void SweepSurfacesRequireArea(long iCount, KORFrFSweepShape* const* iShapes, double iResolution)
+{
+  std::vector<double> values;
+  std::vector<KORMathPoint> points;
+  for (long i = 0; i < iCount; ++i)
+  {
+    KORFrFSweepShape* shape = iShapes[i];
+    if (!shape || shape->GetNumberOfPoints() < 1)
+      continue;
+    const long domains = shape->GetNumberOfDomains();
+    const long working = shape->GetWorkingDomain();
+    const long count = shape->GetNumberOfPoints();
+    values.resize(static_cast<size_t>(3 * count));
+    bool flat = false;
+    for (long d = 0; d < domains && !flat; ++d)
+    {
+      const KORMathInterval* domain = shape->GetOneDomain(d);
+      if (!domain)
+        continue;
+      shape->SetWorkingDomain(d);
+      points.clear();
+      for (const double w : {domain->GetLow(), domain->Middle(), domain->GetHigh()})
+      {
+        shape->Eval(w, values.data());
+        for (long k = 0; k < count; ++k)
+          points.emplace_back(values[static_cast<size_t>(3 * k)], values[static_cast<size_t>(3 * k + 1)],
+                              values[static_cast<size_t>(3 * k + 2)]);
+      }
+      flat = SweepSurfacesCollinear(points, iResolution);
+    }
+    if (working >= 0 && working < domains)
+      shape->SetWorkingDomain(working);
+    if (flat)
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Sweep sections");
+  }
 }
 } // namespace
 
@@ -324,6 +387,7 @@ void KORGeneralizedSweepSurfaceMk2::Run()
     KORFrFRaise(0x20003, __FILE__, __LINE__, kSweepSurfacesClassName, _factory ? "KORFrFSweepShape" : "KORGeoFactory");
   long count = 0;
   SweepSurfacesShapes shapes = SweepSurfacesAllShapes(source, count);
+  SweepSurfacesRequireArea(count, shapes.get(), _factory->GetResolution());
   if (AllCanonic())
   {
     RunCanonicOnly();

@@ -420,6 +420,9 @@ TEST(KORAnalyticBlendSurface, BadInputIsRefused)
     {"band from no iso line", runOf(diagonal, nullptr, 1),
      "131075 | Isoparametric expected for Analytic Extrapolation"},
     {"band of order 0", runOf(lying, nullptr, 0), "131075"},
+    // Coincident curves bound no gap: a blend of no width is refused.
+    {"coincident borders", runOf(lying, lying, 1), "131080 | KORCurve"},
+    {"coincident free curves", runOf(free, free, 0), "131080 | KORCurve"},
   };
   for (const Case& c : cases)
   {
@@ -427,12 +430,4 @@ TEST(KORAnalyticBlendSurface, BadInputIsRefused)
     EXPECT_EQ(got.substr(0, std::string(c.diagnostic).size()), c.diagnostic) << c.what << ": " << got;
   }
 
-  // Coincident curves: a flat blend, all of whose poles are numbers.
-  AnaBlend same(CreateAnalyticBlendSurface(factory, lying, KORFrFLimitsOf(lying), lying, KORFrFLimitsOf(lying), BASIC));
-  KORNurbsSurface* flat = AnaFirstSurface(same.get());
-  ASSERT_NE(flat, nullptr);
-  AnaExpectFiniteGrid(flat, "coincident");
-  AnaBlend twice(CreateAnalyticBlendSurface(factory, free, KORFrFLimitsOf(free), free, KORFrFLimitsOf(free), BASIC));
-  ASSERT_NE(AnaFirstSurface(twice.get()), nullptr);
-  AnaExpectFiniteGrid(AnaFirstSurface(twice.get()), "coincident free");
 }

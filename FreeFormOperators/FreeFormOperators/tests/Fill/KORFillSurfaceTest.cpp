@@ -497,8 +497,8 @@ TEST(KORFillSurface, NotANumberOptionsAreRefusedAndTheFillIsKept)
   const double nan = std::numeric_limits<double>::quiet_NaN();
   KORMathPoint centre(nan, 0.0, 0.0);
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { fill->SetCenterPoint(&centre); }), 0x20008u);
-  fill->SetTangencyParameter(2, nan);
-  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { fill->Run(); }), 0x20008u);
+  EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { fill->SetTangencyParameter(2, nan); }), 0x20008u);
+  fill->Run();
   EXPECT_EQ(KORFillSurfacesOf(fill.get()), before);
   EXPECT_EQ(KORFillSampleAt(before[0], 0.5, 0.5).point, inner);
 }
