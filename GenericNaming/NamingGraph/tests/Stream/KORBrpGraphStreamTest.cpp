@@ -568,3 +568,30 @@ TEST(KORBrpGraphStream, BridgeKeyCountsAllocateNothingOnRead)
   ASSERT_EQ(graph->GetBridgeTable()->GetNbSlots(), 20);
   EXPECT_LT(KORPeakKilobytes() - before, 32 * 1024);
 }
+
+TEST(KORBrpGraphStream, WrittenLayout)
+{
+  // A scope of feature 10 with a face named "f" and its modification annotated "C", current, and a
+  // bridge of the scope that has no copy yet.
+  KORTestGraph graph(new KORBrpGraph());
+  KORBrpScope* scope = graph->CreateScope(10, 2);
+  KORBrpObject* face = KORNamedNode(scope, "f");
+  KORBrpObject* modified = scope->CreateNode();
+  modified->SetFather(face);
+  modified->SetAnnotation(KORBrpWrite(KORString("C")));
+  graph->SetCurrentScope(scope);
+  graph->CreateBridge(nullptr)->SetAssociatedEle(scope->GetBrpEle());
+  KORBrpStreamBytes scopeRecord;
+  scopeRecord.UChar(0).Long(scope->GetTimeStamp().first).Long(scope->GetTimeStamp().second)
+    .Octets({10, 0, 0, 0}).Short(2).Long(2).Long(3).Short(0);
+  KORBrpStreamBytes bridge;
+  bridge.Long(1).Long(0).Long(0).Long(0).Long(0);
+  KORBrpStreamBytes section;
+  section.Short(1).Long(static_cast<long long>(bridge.Bytes().size())).Raw(bridge.Bytes());
+  KORBrpStreamBytes expected;
+  expected.UChar(8).UChar(0).UChar(1).Long(1).Long(1).Entry(2, 1, scopeRecord).Long(2)
+    .Entry(3, 2, KORBrpStreamBytes().Long(1).Short(0).UChar(0).Octets({1, 0, 0, 0, 'f'}).Octets({}).Short(0))
+    .Entry(3, 3, KORBrpStreamBytes().Long(1).Short(1).Long(2).UChar(1).Octets({}).Octets({1, 0, 0, 0, 'C'}).Short(0))
+    .Long(static_cast<long long>(section.Bytes().size())).Raw(section.Bytes());
+  EXPECT_EQ(KORWriteGraph(*graph), expected.Bytes());
+}
