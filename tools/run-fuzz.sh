@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
-# Runs the container fuzzer for a number of seconds: tools/run-fuzz.sh [seconds, default 60]. It is built
-# in build/test, the sanitized clang build the tests use (built there first when missing).
-# The seeds in fuzz/corpus are read, not changed; new inputs go to the build folder, and a failing
-# input is kept there as crash-*, leak-* or timeout-* and ends the script with an error.
+# Runs the fuzzers for a number of seconds each: tools/run-fuzz.sh [container seconds, default 60]
+# [naming-graph seconds, default 30]; 0 skips one. They are built in build/test, the sanitized clang
+# build the tests use (built there first when missing).
+# The seeds in fuzz/corpus and fuzz/naming-corpus are read, not changed; new inputs go to the build
+# folder, and a failing input is kept there as crash-*, leak-* or timeout-* and ends the script with
+# an error.
 set -euo pipefail
 seconds="${1:-60}"
+naming_seconds="${2:-30}"
 cd "$(dirname "$0")/.."
 bash tools/configure-test-build.sh >/dev/null
 
 build="build/test"
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --build "$build" -j "$jobs" --target KORContainerFuzzer
+cmake --build "$build" -j "$jobs" --target KORContainerFuzzer KORNamingGraphFuzzer
 
-corpus="$build/corpus"
-mkdir -p "$corpus"
-"$build/bin/KORContainerFuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
-  -print_final_stats=1 -artifact_prefix="$build/" "$corpus" fuzz/corpus
+if [ "$seconds" -gt 0 ]; then
+  corpus="$build/corpus"
+  mkdir -p "$corpus"
+  "$build/bin/KORContainerFuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+    -print_final_stats=1 -artifact_prefix="$build/" "$corpus" fuzz/corpus
+fi
+
+# The naming-graph reader: a small stream must cost little, hence the lower memory limit. The graph
+# library's hash table reports its growth on the standard output, which is closed.
+if [ "$naming_seconds" -gt 0 ]; then
+  naming_corpus="$build/naming-corpus"
+  mkdir -p "$naming_corpus"
+  "$build/bin/KORNamingGraphFuzzer" -max_total_time="$naming_seconds" -max_len=16384 -timeout=10 \
+    -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/naming-" \
+    "$naming_corpus" fuzz/naming-corpus
+fi

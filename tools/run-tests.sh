@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds every library, test and the container fuzzer once, with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs all tests, then runs the fuzzer briefly. Prints how long each phase took.
+# Builds every library, test and fuzzer once, with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs all tests, then runs the fuzzers briefly. Prints how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/ensure-tools.sh
@@ -32,5 +32,5 @@ phase_done build
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 phase_done tests
 
-bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}"
+bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}" "${KOR_NAMING_FUZZ_SECONDS:-20}"
 phase_done fuzz

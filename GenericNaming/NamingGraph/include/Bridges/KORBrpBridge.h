@@ -4,11 +4,15 @@
 #include "KORBrpRoot.h"
 #include "KORListOfPtr.h"
 
+#include <map>
+
 class KORBrpBridgeBucket;
 class KORBrpObject;
 class KORBrpScope;
 
 typedef KORListOfPtr<KORBrpBridgeBucket> KORListPtrKORBrpBridgeBucket;
+// The buckets by key; a key without a bucket has no entry, so a high key costs nothing.
+typedef std::map<unsigned long, KORBrpBridgeBucket*> KORBrpBridgeBuckets;
 
 // Stable integer keys for the cells of a copied feature: the nodes of the copied scope grouped by label
 // into buckets, numbered; a new copy keeps the keys of the groups it shares with the previous one.
@@ -25,7 +29,8 @@ public:
   void SetAssociatedEle(unsigned long iElement) { _associatedElement = iElement; }
   KORBrpScope* GetBridgedScope() const { return _scope; }
   unsigned long GetKeyCount() const { return _keyCount; }
-  const KORListPtrKORBrpBridgeBucket& GetBuckets() const { return _buckets; }
+  // The bucket of a key, null when there is none.
+  const KORBrpBridgeBucket* GetBucket(unsigned long iKey) const;
 
   void Stream(KORBrpStream& ioStream) const override;
   void UnStream(KORBrpStream& ioStream) override;
@@ -42,7 +47,7 @@ private:
   unsigned long _associatedElement = 0;
   KORBrpScope* _scope = nullptr;
   unsigned long _keyCount = 0;
-  KORListPtrKORBrpBridgeBucket _buckets;
+  KORBrpBridgeBuckets _buckets;
 };
 
 #endif

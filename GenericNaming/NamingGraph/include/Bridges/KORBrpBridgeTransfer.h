@@ -21,7 +21,7 @@ private:
   unsigned long _associatedElement;
   KORBrpScope* _scope;
   unsigned long _keyCount;
-  KORListPtrKORBrpBridgeBucket _buckets;
+  KORBrpBridgeBuckets _buckets;
 };
 
 #endif

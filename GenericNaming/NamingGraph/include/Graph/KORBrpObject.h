@@ -10,6 +10,7 @@
 #include "_SEQUENCE_octet.h"
 
 class KORBrpLocation;
+class KORBrpMatchMemo;
 class KORBrpScope;
 
 // A node: one cell as produced by one scope. A creation node is named by its scope's feature and its
@@ -86,6 +87,9 @@ public:
   void UnStream(KORBrpStream& ioStream) override;
 
 private:
+  // The match with the answers of the (node, label) pairs met so far in this match.
+  int MatchLocation(const KORBrpLocation* iLabel, KORBrpMatchMemo& ioMemo) const;
+
   friend class KORBrpScope;
   friend class KORBrpGraph;
   friend class KORBrpGraphReader;

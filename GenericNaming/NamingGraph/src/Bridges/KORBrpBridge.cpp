@@ -19,11 +19,11 @@ void KORBrpReleaseScopeGraph(KORBrpScope* iScope)
     iScope->GetGraph()->Release();
 }
 
-void KORBrpDeleteBuckets(KORListPtrKORBrpBridgeBucket& ioBuckets)
+void KORBrpDeleteBuckets(KORBrpBridgeBuckets& ioBuckets)
 {
-  for (int i = ioBuckets.Size(); i >= 1; --i)
-    delete ioBuckets[i];
-  ioBuckets.RemoveAll();
+  for (auto& entry : ioBuckets)
+    delete entry.second;
+  ioBuckets.clear();
 }
 } // namespace
 
@@ -53,9 +53,7 @@ void KORBrpBridge::Transfer(KORBrpScope* iScope)
   // The new count is the bridge's only once the former state is recorded: undo gives it back.
   const unsigned long previousCount = _keyCount;
   unsigned long keyCount = previousCount;
-  KORListPtrKORBrpBridgeBucket buckets(static_cast<int>(iScope->GetNbNodes() + previousCount));
-  for (unsigned long i = 0; i < iScope->GetNbNodes() + previousCount; ++i)
-    buckets.Append(nullptr);
+  KORBrpBridgeBuckets buckets;
   KORListPtrKORBrpObject grouped;
   for (int i = 1; i <= iScope->GetNbNodes(); ++i)
   {
@@ -81,12 +79,10 @@ void KORBrpBridge::Transfer(KORBrpScope* iScope)
       if (match)
         bucket->Append(match);
     }
-    const int position = static_cast<int>(key);
-    while (buckets.Size() < position)
-      buckets.Append(nullptr);
-    delete buckets[position];
-    buckets.RemovePosition(position);
-    buckets.InsertAt(position, bucket);
+    // A later group with the same key takes its place.
+    KORBrpBridgeBucket*& slot = buckets[key];
+    delete slot;
+    slot = bucket;
   }
   KORBrpBuffer* buffer = _graph ? _graph->GetBuffer() : nullptr;
   if (buffer)
@@ -103,13 +99,20 @@ void KORBrpBridge::Transfer(KORBrpScope* iScope)
 
 unsigned long KORBrpBridge::GetKey(const KORBrpObject* iNode) const
 {
-  for (int k = 1; k <= _buckets.Size() && static_cast<unsigned long>(k) <= _keyCount; ++k)
+  for (const auto& [key, bucket] : _buckets)
   {
-    const KORBrpBridgeBucket* bucket = _buckets[k];
+    if (key > _keyCount)
+      break;
     if (bucket && bucket->Locate(iNode))
-      return static_cast<unsigned long>(k);
+      return key;
   }
   return _keyCount + 1;
+}
+
+const KORBrpBridgeBucket* KORBrpBridge::GetBucket(unsigned long iKey) const
+{
+  const auto found = _buckets.find(iKey);
+  return found != _buckets.end() ? found->second : nullptr;
 }
 
 KORBrpObject* KORBrpBridge::FindBridgedNode(long iElement) const
@@ -146,13 +149,14 @@ void KORBrpBridge::Stream(KORBrpStream& ioStream) const
   }
   KORBrpStream records;
   unsigned long count = 0;
-  for (int k = 1; k <= _buckets.Size() && static_cast<unsigned long>(k) <= _keyCount; ++k)
+  for (const auto& [key, bucket] : _buckets)
   {
-    const KORBrpBridgeBucket* bucket = _buckets[k];
+    if (key > _keyCount)
+      break;
     if (!bucket || bucket->GetNbObjects() == 0)
       continue;
     ++count;
-    records.WriteULong(static_cast<unsigned long>(k));
+    records.WriteULong(key);
     records.WriteCount(static_cast<unsigned long>(bucket->GetNbObjects()), "Bridge bucket");
     for (int i = 1; i <= bucket->GetNbObjects(); ++i)
       records.WriteNode(bucket->GetObjectAt(i));

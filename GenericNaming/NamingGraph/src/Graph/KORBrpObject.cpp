@@ -10,6 +10,8 @@
 #include "KORBrpTraces.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -460,66 +462,126 @@ KORBrpLocation* KORBrpObject::GetLocation() const
   return result;
 }
 
+// Answers of one match by (node, label): a node reached along several paths of fathers is matched
+// once per label, so graphs where fathers share ancestors are walked in linear time. The table
+// allocates only when a node with several fathers or identifiers is met.
+class KORBrpMatchMemo
+{
+public:
+  // 1 or 0 when the pair is answered (or under way: a loop of fathers matches nothing), -1 otherwise.
+  int Find(const KORBrpObject* iNode, const KORBrpLocation* iLabel) const
+  {
+    const auto found = _answers.find(Key{iNode, iLabel});
+    return found != _answers.end() ? found->second : -1;
+  }
+  int Keep(const KORBrpObject* iNode, const KORBrpLocation* iLabel, int iAnswer)
+  {
+    _answers[Key{iNode, iLabel}] = static_cast<signed char>(iAnswer);
+    return iAnswer;
+  }
+
+private:
+  struct Key
+  {
+    const KORBrpObject* node;
+    const KORBrpLocation* label;
+    bool operator==(const Key& iOther) const { return node == iOther.node && label == iOther.label; }
+  };
+  struct KeyHash
+  {
+    size_t operator()(const Key& iKey) const
+    {
+      const size_t node = std::hash<const void*>()(iKey.node);
+      return node ^ (std::hash<const void*>()(iKey.label) + 0x9e3779b97f4a7c15ull + (node << 6) + (node >> 2));
+    }
+  };
+  std::unordered_map<Key, signed char, KeyHash> _answers;
+};
+
 int KORBrpObject::MatchLocation(const KORBrpLocation* iLabel) const
 {
-  if (!iLabel)
-    return 0;
-  if (_modification && _fathers && _fathers->Size() > 0)
+  KORBrpMatchMemo memo;
+  return MatchLocation(iLabel, memo);
+}
+
+int KORBrpObject::MatchLocation(const KORBrpLocation* iLabel, KORBrpMatchMemo& ioMemo) const
+{
+  // Single paths (a modification with one father, an identification with one identifier) are
+  // followed in this loop, so that long derivations match without deep recursion.
+  const KORBrpObject* node = this;
+  const KORBrpLocation* label = iLabel;
+  for (;;)
   {
-    // A chain of modifications with one father each is followed without recursion.
-    const KORBrpObject* node = this;
-    while (node->_modification && node->_fathers && node->_fathers->Size() == 1 && (*node->_fathers)[1])
-      node = (*node->_fathers)[1];
-    if (node != this)
-      return node->MatchLocation(iLabel);
-    for (const KORBrpObject* father : *_fathers)
-    {
-      if (father && father->MatchLocation(iLabel))
-        return 1;
-    }
-    return 0;
-  }
-  if (iLabel->IsAModification())
-  {
-    for (int i = 1; i <= iLabel->GetNbParents(); ++i)
-    {
-      if (MatchLocation(iLabel->GetParent(i)))
-        return 1;
-    }
-    return 0;
-  }
-  const int count = iLabel->GetNbIdentifiers();
-  if (GetNbParents() != count || !_creatingScope ||
-      !KORBrpOctetEqual(*iLabel->GetCreatingSpecId(), _creatingScope->GetSpecId()) ||
-      !CompareName(iLabel->GetName()))
-    return 0;
-  if (count == 0)
-    return 1;
-  if (count == 1)
-    return (*_fathers)[1] && (*_fathers)[1]->MatchLocation(iLabel->GetIdentifier(1));
-  // Greedy pairing from the last father, no backtracking.
-  KORListPtrKORBrpObject fathers = *_fathers;
-  std::vector<const KORBrpLocation*> identifiers;
-  for (int i = 1; i <= count; ++i)
-    identifiers.push_back(iLabel->GetIdentifier(i));
-  while (fathers.Size() > 0)
-  {
-    KORBrpObject* father = fathers[fathers.Size()];
-    fathers.RemovePosition(fathers.Size());
-    bool paired = false;
-    for (int i = static_cast<int>(identifiers.size()) - 1; i >= 0; --i)
-    {
-      if (father && father->MatchLocation(identifiers[i]))
-      {
-        identifiers.erase(identifiers.begin() + i);
-        paired = true;
-        break;
-      }
-    }
-    if (!paired)
+    if (!label || !node)
       return 0;
+    if (node->_modification && node->_fathers && node->_fathers->Size() > 0)
+    {
+      if (node->_fathers->Size() == 1)
+      {
+        node = (*node->_fathers)[1];
+        continue;
+      }
+      const int known = ioMemo.Find(node, label);
+      if (known >= 0)
+        return known;
+      ioMemo.Keep(node, label, 0);
+      for (const KORBrpObject* father : *node->_fathers)
+      {
+        if (father && father->MatchLocation(label, ioMemo))
+          return ioMemo.Keep(node, label, 1);
+      }
+      return 0;
+    }
+    if (label->IsAModification())
+    {
+      for (int i = 1; i <= label->GetNbParents(); ++i)
+      {
+        if (node->MatchLocation(label->GetParent(i), ioMemo))
+          return 1;
+      }
+      return 0;
+    }
+    const int count = label->GetNbIdentifiers();
+    if (node->GetNbParents() != count || !node->_creatingScope ||
+        !KORBrpOctetEqual(*label->GetCreatingSpecId(), node->_creatingScope->GetSpecId()) ||
+        !node->CompareName(label->GetName()))
+      return 0;
+    if (count == 0)
+      return 1;
+    if (count == 1)
+    {
+      node = (*node->_fathers)[1];
+      label = label->GetIdentifier(1);
+      continue;
+    }
+    const int known = ioMemo.Find(node, label);
+    if (known >= 0)
+      return known;
+    ioMemo.Keep(node, label, 0);
+    // Greedy pairing from the last father, no backtracking.
+    KORListPtrKORBrpObject fathers = *node->_fathers;
+    std::vector<const KORBrpLocation*> identifiers;
+    for (int i = 1; i <= count; ++i)
+      identifiers.push_back(label->GetIdentifier(i));
+    while (fathers.Size() > 0)
+    {
+      KORBrpObject* father = fathers[fathers.Size()];
+      fathers.RemovePosition(fathers.Size());
+      bool paired = false;
+      for (int i = static_cast<int>(identifiers.size()) - 1; i >= 0; --i)
+      {
+        if (father && father->MatchLocation(identifiers[i], ioMemo))
+        {
+          identifiers.erase(identifiers.begin() + i);
+          paired = true;
+          break;
+        }
+      }
+      if (!paired)
+        return 0;
+    }
+    return ioMemo.Keep(node, label, 1);
   }
-  return 1;
 }
 
 int KORBrpObject::CompareName(const _SEQUENCE_octet* iOctets) const

@@ -36,16 +36,27 @@ void KORBrpReadLongs(KORBrpStream& ioStream, unsigned long iCount, std::vector<l
     ioStream.ReadLong(value);
 }
 
+// An octet sequence of a record: one whose octets run past the record is damage (the stream's own
+// read would leave it unread and read its length word again as the next field).
+void KORBrpReadOctets(KORBrpStream& ioStream, _SEQUENCE_octet& oOctets)
+{
+  unsigned short count = 0;
+  ioStream.ReadUShort(count);
+  if (count > ioStream.GetRemaining())
+    KORBrpCorrupted("Wrong Length");
+  KORBrpOctetAssign(oOctets, static_cast<const unsigned char*>(ioStream.GetBuffer()) + ioStream.GetPosition(), count);
+  ioStream.Skip(count);
+}
+
 void KORBrpReadObjects(KORBrpStream& ioStream, std::vector<_SEQUENCE_octet>& oObjects)
 {
   unsigned short count = 0;
   ioStream.ReadUShort(count);
-  for (unsigned short i = 0; i < count && ioStream.GetRemaining() >= 2; ++i)
-  {
-    _SEQUENCE_octet identifier;
-    ioStream.ReadBytes(identifier);
-    oObjects.push_back(identifier);
-  }
+  // Each identifier takes its length word at least.
+  KORBrpCheckCount(ioStream, count, 2);
+  oObjects.resize(count);
+  for (_SEQUENCE_octet& identifier : oObjects)
+    KORBrpReadOctets(ioStream, identifier);
 }
 
 void KORBrpSubStream(KORBrpStream& ioStream, unsigned long iCount, KORBrpStream& oTarget)
@@ -207,7 +218,7 @@ void KORBrpDecodeScope(KORBrpStream& ioStream, KORBrpScopeRecord& oRecord)
     oRecord.time.second = static_cast<int32_t>(second);
   }
   if (version >= 5)
-    ioStream.ReadBytes(oRecord.specId);
+    KORBrpReadOctets(ioStream, oRecord.specId);
   else
   {
     long feature = 0;
@@ -229,8 +240,8 @@ void KORBrpDecodeNode(KORBrpStream& ioStream, KORBrpNodeRecord& oRecord)
   if (ioStream.GetVersion() >= 5)
   {
     ioStream.ReadUChar(oRecord.modification);
-    ioStream.ReadBytes(oRecord.name);
-    ioStream.ReadBytes(oRecord.annotation);
+    KORBrpReadOctets(ioStream, oRecord.name);
+    KORBrpReadOctets(ioStream, oRecord.annotation);
   }
   else
   {

@@ -14,6 +14,7 @@
 #include "KORBrpTraces.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace
@@ -28,6 +29,19 @@ KORBrpScope* KORBrpTableScope(long iElement)
 {
   KORBrpRoot* item = iElement < 0 ? nullptr : KORBrpObjectTable::Get(static_cast<unsigned long>(iElement));
   return item && item->GetTypeNumber() == KORBrpRoot::SCOPE ? static_cast<KORBrpScope*>(item) : nullptr;
+}
+
+// The graph's node list after a read: the nodes it held before, unchanged, then the nodes read that
+// are still listed, in stream order.
+void KORBrpOrderReadNodes(KORListPtrKORBrpObject& ioList, int iBefore, const std::vector<KORBrpObject*>& iRead)
+{
+  std::unordered_set<const KORBrpObject*> listed(ioList.begin() + std::min(iBefore, ioList.Size()), ioList.end());
+  KORBrpObject** next = ioList.begin() + std::min(iBefore, ioList.Size());
+  for (KORBrpObject* node : iRead)
+  {
+    if (listed.count(node))
+      *next++ = node;
+  }
 }
 
 // The naming context's index lives for the read: unset on every exit.
@@ -177,15 +191,21 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
   KORBrpContextIndex index(ioGraph._context);
   delete ioGraph._scopeTable;
   ioGraph._scopeTable = nullptr;
-  auto raiseCounter = [&](unsigned long iElement) {
-    ioGraph._elementCounter = std::max(ioGraph._elementCounter, iElement);
+  // A graph that has given out numbers keeps them: the items read take new ones, so that no number
+  // names two items. A fresh graph takes the stored numbers.
+  const bool renumber = ioGraph._elementCounter != 0;
+  const int nodesBefore = ioGraph._nodes.Size();
+  auto number = [&](KORBrpRoot& ioItem, unsigned long iStored) {
+    if (renumber)
+      return;
+    ioItem.SetBrpEle(iStored);
+    ioGraph._elementCounter = std::max(ioGraph._elementCounter, iStored);
   };
   // First pass: the items.
   for (const auto& [element, record] : iImage.scopes)
   {
     auto* scope = new KORBrpScope(&ioGraph, 0L, 1L);
-    scope->SetBrpEle(element);
-    raiseCounter(element);
+    number(*scope, element);
     ioGraph.AddScope(scope);
     scope->Release();
     KORBrpObjectTable::Set(element, scope);
@@ -195,12 +215,20 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
   for (const auto& [element, record] : iImage.nodes)
   {
     auto* node = new KORBrpObject(&ioGraph);
-    node->SetBrpEle(element);
-    raiseCounter(element);
+    number(*node, element);
     node->_creatingScope = KORBrpTableScope(record.creatingScope);
     KORBrpObjectTable::Set(element, node);
     nodes.push_back(node);
   }
+  // The graph's numbers of the stored current scope and of the scopes that bridges belong to.
+  KORBrpScope* current = iImage.hasCurrent ? KORBrpTableScope(static_cast<long>(iImage.current)) : nullptr;
+  auto scopeNumber = [](unsigned long iStored) {
+    const KORBrpScope* scope = iStored > 0x7FFFFFFFul ? nullptr : KORBrpTableScope(static_cast<long>(iStored));
+    return scope ? scope->GetBrpEle() : 0ul;
+  };
+  std::vector<unsigned long> bridgeScopes;
+  for (const auto& slot : iImage.bridges)
+    bridgeScopes.push_back(slot ? (renumber ? scopeNumber(slot->associated) : slot->associated) : 0ul);
   // Second pass: the records.
   std::vector<KORBrpScope*> passive;
   for (const auto& [element, record] : iImage.scopes)
@@ -220,31 +248,36 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
     const bool listed = nodes[i]->_listedByCreator != 0;
     nodes[i]->_listedByCreator = 0;
     ApplyNode(*nodes[i], record, &listed);
-    // A node that no scope listed dies here.
-    nodes[i]->Release();
   }
   if (iImage.hasBridges)
   {
-    auto* bridges = new KORBrpBridgeTable(&ioGraph);
-    for (const auto& slot : iImage.bridges)
+    // The graph's own bridges stay; those read take the next slots.
+    if (!ioGraph._bridgeTable)
+      ioGraph._bridgeTable = new KORBrpBridgeTable(&ioGraph);
+    for (size_t i = 0; i < iImage.bridges.size(); ++i)
     {
       KORBrpBridge* bridge = nullptr;
-      if (slot)
+      if (const auto& slot = iImage.bridges[i])
       {
         bridge = new KORBrpBridge(&ioGraph);
         ApplyBridge(*bridge, *slot);
+        bridge->_associatedElement = bridgeScopes[i];
       }
-      bridges->_slots.Append(bridge);
+      ioGraph._bridgeTable->_slots.Append(bridge);
     }
-    delete ioGraph._bridgeTable;
-    ioGraph._bridgeTable = bridges;
   }
   KORBrpObjectTable::Close();
   for (KORBrpScope* scope : passive)
     ioGraph.DeleteScope(scope);
-  if (!iImage.scopes.empty())
+  // The nodes read follow their order in the stream, whatever order the scopes listed them in, so
+  // that writing the graph again gives the same bytes.
+  KORBrpOrderReadNodes(ioGraph._nodes, nodesBefore, nodes);
+  // The constructors' references go last: a node that no scope listed dies here.
+  for (KORBrpObject* node : nodes)
+    node->Release();
+  if (ioGraph._scopes.Size() > 0)
   {
-    ioGraph._scopeTable = new KORBrpScopeTable(2 * static_cast<int>(iImage.scopes.size()));
+    ioGraph._scopeTable = new KORBrpScopeTable(2 * ioGraph._scopes.Size());
     // Passive scopes too, as in the graph that was written: labels of their features still locate.
     for (KORBrpScope* scope : ioGraph._scopes)
     {
@@ -258,17 +291,8 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
       }
     }
   }
-  if (iImage.hasCurrent)
-  {
-    for (KORBrpScope* scope : ioGraph._scopes)
-    {
-      if (scope && scope->GetBrpEle() == iImage.current)
-      {
-        ioGraph._currentScope = scope;
-        break;
-      }
-    }
-  }
+  if (current && ioGraph._scopes.Locate(current))
+    ioGraph._currentScope = current;
 }
 
 void KORBrpGraphReader::ApplyBridge(KORBrpBridge& ioBridge, const KORBrpBridgeRecord& iRecord)
@@ -292,8 +316,6 @@ void KORBrpGraphReader::ApplyBridge(KORBrpBridge& ioBridge, const KORBrpBridgeRe
     if (!ioBridge._scope)
       privateGraph->Release();
   }
-  for (unsigned long i = 0; i < iRecord.keyCount; ++i)
-    ioBridge._buckets.Append(nullptr);
   for (const auto& [key, elements] : iRecord.buckets)
   {
     // Keys outside the count have no position: the record is skipped.
@@ -305,9 +327,8 @@ void KORBrpGraphReader::ApplyBridge(KORBrpBridge& ioBridge, const KORBrpBridgeRe
       if (KORBrpObject* node = ioBridge.FindBridgedNode(element))
         bucket->Append(node);
     }
-    const int position = static_cast<int>(key);
-    delete ioBridge._buckets[position];
-    ioBridge._buckets.RemovePosition(position);
-    ioBridge._buckets.InsertAt(position, bucket);
+    KORBrpBridgeBucket*& slot = ioBridge._buckets[key];
+    delete slot;
+    slot = bucket;
   }
 }

@@ -87,7 +87,7 @@ TEST(KORBrpBridge, NodesWhoseLabelsLocateEachOtherShareABucket)
   KORBrpBridge* bridge = graph->CreateBridge(copy);
   EXPECT_EQ(bridge->GetKeyCount(), 2u);
   EXPECT_EQ(KORKeys(*bridge, copy), (std::vector<unsigned long>{1, 1, 2}));
-  const KORBrpBridgeBucket* bucket = bridge->GetBuckets()[1];
+  const KORBrpBridgeBucket* bucket = bridge->GetBucket(1);
   ASSERT_EQ(bucket->GetNbObjects(), 2);
   KORTestLabel label(bucket->GetLocation());
   EXPECT_EQ(face->MatchLocation(label.get()), 1);

@@ -2,7 +2,10 @@
 #include "KORBrpObject.h"
 #include "KORBrpScope.h"
 
+#include "KORChildProcess.h"
 #include "KORGngGraphTestTools.h"
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,53 @@ TEST(KORBrpObject, WalksVisitDiamondsOnce)
   EXPECT_EQ(left->IsDescendantOf(right), 0);
 }
 
+TEST(KORBrpObject, MatchingMeetsSharedAncestorsOncePerLabel)
+{
+  KOR_TEST_IN_CHILD_PROCESS();
+  // A walk along every path (2^60 of them) ends the child instead of hanging the run.
+  const rlimit cpu{60, 60};
+  setrlimit(RLIMIT_CPU, &cpu);
+  // Sixty levels of a face split in two and joined again, over a face of feature 5 under a scope of
+  // feature 7 whose creation node takes the last join and the face as fathers.
+  KORTestGraph graph(new KORBrpGraph());
+  KORBrpScope* make = graph->CreateScope(5, 1);
+  KORBrpScope* modify = graph->CreateScope(6, 180);
+  KORBrpScope* use = graph->CreateScope(7, 1);
+  KORBrpObject* face = KORCreationNode(make, "f");
+  KORBrpObject* top = face;
+  for (int level = 0; level < 60; ++level)
+  {
+    KORBrpObject* left = modify->CreateNode();
+    left->SetFather(top);
+    KORBrpObject* right = modify->CreateNode();
+    right->SetFather(top);
+    top = modify->CreateNode();
+    top->SetFather(KORListPtrKORBrpObject{left, right});
+  }
+  KORBrpObject* made = KORCreationNode(use, "m");
+  made->SetFather(KORListPtrKORBrpObject{top, face});
+  const KORTestLabel own(face->GetLocation());
+  const KORTestLabel other = KORTestIdentity(5, "g");
+  const KORTestLabel either = KORTestModification({other.get(), own.get()});
+  const KORTestLabel byOwn = KORTestIdentity(7, "m", {own.get(), own.get()});
+  const KORTestLabel byOther = KORTestIdentity(7, "m", {own.get(), other.get()});
+  const struct
+  {
+    const KORBrpObject* node;
+    const KORBrpLocation* label;
+    int match;
+  } cases[] = {
+    {top, own.get(), 1}, {top, other.get(), 0}, {top, either.get(), 1},
+    {made, byOwn.get(), 1}, {made, byOther.get(), 0}, {made, own.get(), 0},
+  };
+  for (const auto& entry : cases)
+    EXPECT_EQ(entry.node->MatchLocation(entry.label), entry.match) << &entry - cases;
+  KORListPtrKORBrpObject found;
+  use->Locate(byOwn.get(), found);
+  ASSERT_EQ(found.Size(), 1);
+  EXPECT_EQ(found[1], made);
+}
+
 TEST(KORBrpObject, InfoNameAndFrozenNodes)
 {
   KORTestGraph graph(new KORBrpGraph());
@@ -244,6 +294,7 @@ TEST(KORBrpObject, LongDerivationsAreNamedWithoutRecursion)
   for (const KORBrpLocation* walk = label.get(); walk; walk = walk->GetIdentifier(1))
     ++depth;
   EXPECT_EQ(depth, length);
+  EXPECT_EQ(modification->MatchLocation(label.get()), 1);
   EXPECT_EQ(modification->IsDescendantOf(node), 1);
   EXPECT_EQ(node->IsDescendantOf(modification), 0);
 }

@@ -1,4 +1,5 @@
 #include "KORBrpBridge.h"
+#include "KORBrpBridgeTable.h"
 #include "KORBrpError.h"
 #include "KORBrpGraph.h"
 #include "KORBrpObject.h"
@@ -7,11 +8,15 @@
 #include "KORBrpStream.h"
 
 #include "KORBrpStreamBytes.h"
+#include "KORChildProcess.h"
 #include "KORGngGraphTestTools.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+
+#include <sys/resource.h>
 #include <random>
 
 namespace
@@ -343,7 +348,17 @@ TEST(KORBrpGraphStream, FlippedBytesRaiseOrGiveASoundGraph)
     for (int i = 1; i <= graph->GetNbScopes(); ++i)
       scopes.push_back(graph->GetScope(i));
     KORExpectMembershipCounts(*graph, scopes);
-    KORWriteGraph(*graph);
+    // What is accepted writes, reads and writes the same bytes, and reads into a graph that holds
+    // items already to a graph whose stream a fresh graph reads.
+    const KORBrpBytes written = KORWriteGraph(*graph);
+    KORTestGraph again(new KORBrpGraph());
+    ASSERT_EQ(KORReadError(*again, written), 0u) << position;
+    EXPECT_EQ(KORWriteGraph(*again), written) << position;
+    KORTestGraph holding(new KORBrpGraph());
+    holding->CreateScope(50, 1)->CreateNode();
+    ASSERT_EQ(KORReadError(*holding, damaged), 0u) << position;
+    KORTestGraph fromHolding(new KORBrpGraph());
+    EXPECT_EQ(KORReadError(*fromHolding, KORWriteGraph(*holding)), 0u) << position;
   }
 }
 
@@ -390,4 +405,193 @@ TEST(KORBrpGraphStream, SubStreamWritesTheScopesClosure)
   KORBrpStream none;
   graph->SubStream(none, nullptr);
   EXPECT_EQ(none.GetLength(), 0);
+}
+
+
+TEST(KORBrpGraphStream, ItemsReadIntoAGraphHoldingItemsTakeNewNumbers)
+{
+  KORTestGraph source(new KORBrpGraph());
+  KORBuildBoxFilletSplit(*source);
+  source->CreateBridge(nullptr)->SetAssociatedEle(source->FindScope(3)->GetBrpEle());
+  const KORBrpBytes stored = KORWriteGraph(*source);
+
+  KORTestGraph graph(new KORBrpGraph());
+  KORBrpScope* own = graph->CreateScope(50, 1);
+  KORBrpObject* ownNode = own->CreateNode();
+  graph->CreateBridge(nullptr)->SetAssociatedEle(own->GetBrpEle());
+  // Read twice: the second read meets the numbers of the first as well.
+  KORReadGraph(*graph, stored);
+  KORReadGraph(*graph, stored);
+  EXPECT_EQ(own->GetBrpEle(), 1u);
+  EXPECT_EQ(ownNode->GetBrpEle(), 2u);
+  std::set<unsigned long> numbers;
+  for (int i = 1; i <= graph->GetNbScopes(); ++i)
+    EXPECT_TRUE(numbers.insert(graph->GetScope(i)->GetBrpEle()).second) << graph->GetScope(i)->GetBrpEle();
+  for (int i = 1; i <= graph->GetNbNodes(); ++i)
+    EXPECT_TRUE(numbers.insert(graph->GetNode(i)->GetBrpEle()).second) << graph->GetNode(i)->GetBrpEle();
+  EXPECT_EQ(graph->GetNbNodes(), 1 + 2 * source->GetNbNodes());
+
+  // The graph's bridge stays; each bridge read belongs to the split scope of its own read.
+  ASSERT_TRUE(graph->GetBridgeTable());
+  ASSERT_EQ(graph->GetBridgeTable()->GetNbSlots(), 3);
+  EXPECT_EQ(graph->GetBridge(own), graph->GetBridgeTable()->GetSlot(1));
+  std::vector<KORBrpScope*> splits;
+  for (int i = 1; i <= graph->GetNbScopes(); ++i)
+  {
+    if (graph->GetScope(i)->GetAssociatedFeature() == 3)
+      splits.push_back(graph->GetScope(i));
+  }
+  ASSERT_EQ(splits.size(), 2u);
+  EXPECT_EQ(graph->GetBridge(splits[0]), graph->GetBridgeTable()->GetSlot(2));
+  EXPECT_EQ(graph->GetBridge(splits[1]), graph->GetBridgeTable()->GetSlot(3));
+  EXPECT_EQ(graph->GetCurrentScope(), splits[1]);
+
+  // A label finds the cells it finds in the source in each copy.
+  KORTestLabel label(source->FindScope(3)->GetNode(3)->GetLocation());
+  KORListPtrKORBrpObject original;
+  source->FindScope(3)->Locate(label.get(), original);
+  for (KORBrpScope* split : splits)
+  {
+    KORListPtrKORBrpObject found;
+    split->Locate(label.get(), found);
+    EXPECT_EQ(found.Size(), original.Size());
+  }
+
+  // Its stream reads into a fresh graph and writes the same bytes again.
+  const KORBrpBytes written = KORWriteGraph(*graph);
+  KORTestGraph fresh(new KORBrpGraph());
+  std::string diagnostic;
+  ASSERT_EQ(KORReadError(*fresh, written, &diagnostic), 0u) << diagnostic;
+  EXPECT_EQ(KORWriteGraph(*fresh), written);
+  EXPECT_EQ(fresh->GetBridgeTable()->GetNbSlots(), 3);
+}
+
+TEST(KORBrpGraphStream, ListsThatRunOutAreDamage)
+{
+  // One scope of feature 1 listing node 2; the node record's tail varies.
+  auto graphWithNode = [](const KORBrpStreamBytes& iNodeTail) {
+    KORBrpStreamBytes node;
+    node.Long(1).Short(0).UChar(0).Raw(iNodeTail.Bytes());
+    KORBrpStreamBytes bytes;
+    bytes.UChar(8).UChar(0).UChar(1).Long(0).Long(1)
+      .Entry(2, 1, KORBrpStreamBytes().UChar(0).Long(0).Long(0).Octets({1, 0, 0, 0}).Short(1).Long(2).Short(0))
+      .Long(1).Entry(3, 2, node).Long(0);
+    return bytes;
+  };
+  struct Case
+  {
+    const char* what;
+    KORBrpStreamBytes tail;
+  };
+  const Case cases[] = {
+    // 65535 identifiers announced, one length word left (that runs past the end).
+    {"object count", KORBrpStreamBytes().Octets({}).Octets({}).Short(0xFFFF).Short(0xFFFF)},
+    {"an identifier past the record", KORBrpStreamBytes().Octets({}).Octets({}).Short(2).Octets({7}).Short(9).UChar(1)},
+    {"a name past the record", KORBrpStreamBytes().Short(40).Octets({}).Short(0)},
+    {"an annotation past the record", KORBrpStreamBytes().Octets({}).Short(3).UChar(1).UChar(1)},
+  };
+  for (const Case& damaged : cases)
+  {
+    KORTestGraph graph(new KORBrpGraph());
+    EXPECT_EQ(KORReadError(*graph, graphWithNode(damaged.tail).Bytes()), 0x20003u) << damaged.what;
+    EXPECT_EQ(graph->GetNbScopes(), 0) << damaged.what;
+  }
+  KORTestGraph graph(new KORBrpGraph());
+  EXPECT_EQ(KORReadError(*graph, graphWithNode(KORBrpStreamBytes().Octets({}).Octets({}).Short(0)).Bytes()), 0u);
+  EXPECT_EQ(graph->GetNbNodes(), 1);
+}
+
+namespace
+{
+// A graph with one scope (element 1) and iBridges bridges of it, each at the given key count with no
+// bridged scope, or with a bridged scope of one node filed under key iKey.
+KORBrpStreamBytes KORGraphWithBridges(int iBridges, unsigned long iKeyCount, unsigned long iKey)
+{
+  KORBrpStreamBytes bridge;
+  bridge.Long(1).Long(static_cast<long long>(iKeyCount));
+  if (iKey == 0)
+    bridge.Long(0).Long(0).Long(0);
+  else
+  {
+    KORBrpStreamBytes copied;
+    copied.UChar(8).UChar(0).UChar(1).Long(0).Long(1)
+      .Entry(2, 1, KORBrpStreamBytes().UChar(0).Long(0).Long(0).Octets({10, 0, 0, 0}).Short(1).Long(2).Short(0))
+      .Long(1)
+      .Entry(3, 2, KORBrpStreamBytes().Long(1).Short(0).UChar(0).Octets({1, 0, 0, 0, 'f'}).Octets({}).Short(0))
+      .Long(0);
+    bridge.Long(1).Long(static_cast<long long>(copied.Bytes().size())).Raw(copied.Bytes());
+    bridge.Long(1).Long(14).Long(static_cast<long long>(iKey)).Short(1).Long(2).Long(0);
+  }
+  KORBrpStreamBytes section;
+  section.Short(iBridges);
+  for (int i = 0; i < iBridges; ++i)
+    section.Long(static_cast<long long>(bridge.Bytes().size())).Raw(bridge.Bytes());
+  KORBrpStreamBytes bytes;
+  bytes.UChar(8).UChar(0).UChar(1).Long(0).Long(1)
+    .Entry(2, 1, KORBrpStreamBytes().UChar(0).Long(0).Long(0).Octets({20, 0, 0, 0}).Short(0).Short(0))
+    .Long(0).Long(static_cast<long long>(section.Bytes().size())).Raw(section.Bytes());
+  return bytes;
+}
+
+long KORPeakKilobytes()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+} // namespace
+
+TEST(KORBrpGraphStream, BridgeKeysCostNothingUpToTheirCount)
+{
+  // The highest key of a bridge reads, keeps its node and writes back as it was.
+  const KORBrpStreamBytes high = KORGraphWithBridges(1, 1ul << 20, 1ul << 20);
+  KORTestGraph graph(new KORBrpGraph());
+  KORReadGraph(*graph, high.Bytes());
+  KORBrpBridge* bridge = graph->GetBridge(graph->GetScope(1));
+  ASSERT_TRUE(bridge && bridge->GetBridgedScope());
+  EXPECT_EQ(bridge->GetKeyCount(), 1ul << 20);
+  EXPECT_EQ(bridge->GetKey(bridge->GetBridgedScope()->GetNode(1)), 1ul << 20);
+  EXPECT_EQ(bridge->GetBucket(1), nullptr);
+  EXPECT_EQ(KORWriteGraph(*graph), high.Bytes());
+}
+
+TEST(KORBrpGraphStream, BridgeKeyCountsAllocateNothingOnRead)
+{
+  // The peak memory of a fresh process.
+  KOR_TEST_IN_CHILD_PROCESS();
+  // Twenty bridges of 20 bytes at the highest key count: a list of a position per key would take
+  // at least 8 MB each.
+  const KORBrpStreamBytes bytes = KORGraphWithBridges(20, 1ul << 20, 0);
+  const long before = KORPeakKilobytes();
+  KORTestGraph graph(new KORBrpGraph());
+  KORReadGraph(*graph, bytes.Bytes());
+  ASSERT_EQ(graph->GetBridgeTable()->GetNbSlots(), 20);
+  EXPECT_LT(KORPeakKilobytes() - before, 32 * 1024);
+}
+
+TEST(KORBrpGraphStream, WrittenLayout)
+{
+  // A scope of feature 10 with a face named "f" and its modification annotated "C", current, and a
+  // bridge of the scope that has no copy yet.
+  KORTestGraph graph(new KORBrpGraph());
+  KORBrpScope* scope = graph->CreateScope(10, 2);
+  KORBrpObject* face = KORNamedNode(scope, "f");
+  KORBrpObject* modified = scope->CreateNode();
+  modified->SetFather(face);
+  modified->SetAnnotation(KORBrpWrite(KORString("C")));
+  graph->SetCurrentScope(scope);
+  graph->CreateBridge(nullptr)->SetAssociatedEle(scope->GetBrpEle());
+  KORBrpStreamBytes scopeRecord;
+  scopeRecord.UChar(0).Long(scope->GetTimeStamp().first).Long(scope->GetTimeStamp().second)
+    .Octets({10, 0, 0, 0}).Short(2).Long(2).Long(3).Short(0);
+  KORBrpStreamBytes bridge;
+  bridge.Long(1).Long(0).Long(0).Long(0).Long(0);
+  KORBrpStreamBytes section;
+  section.Short(1).Long(static_cast<long long>(bridge.Bytes().size())).Raw(bridge.Bytes());
+  KORBrpStreamBytes expected;
+  expected.UChar(8).UChar(0).UChar(1).Long(1).Long(1).Entry(2, 1, scopeRecord).Long(2)
+    .Entry(3, 2, KORBrpStreamBytes().Long(1).Short(0).UChar(0).Octets({1, 0, 0, 0, 'f'}).Octets({}).Short(0))
+    .Entry(3, 3, KORBrpStreamBytes().Long(1).Short(1).Long(2).UChar(1).Octets({}).Octets({1, 0, 0, 0, 'C'}).Short(0))
+    .Long(static_cast<long long>(section.Bytes().size())).Raw(section.Bytes());
+  EXPECT_EQ(KORWriteGraph(*graph), expected.Bytes());
 }
