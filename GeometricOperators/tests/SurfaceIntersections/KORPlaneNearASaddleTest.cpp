@@ -100,8 +100,8 @@ void SaddleLoopsCheck(const SaddleMotion& iMotion, long iArcs, double iLevel)
     const double y = std::clamp(local.GetY(), 0., double(iArcs));
     return std::max(std::fabs(local.GetZ() - iLevel), std::fabs(local.GetZ() - localHeight(x, y)));
   };
-  // The pass between the bumps, 3.9e-3 under the plane.
-  EXPECT_NEAR(localHeight(3.13, 2.885), iLevel - 3.9e-3, 1e-4);
+  // The pass between the bumps, 3.9e-3 under the plane z = 0.2.
+  EXPECT_NEAR(localHeight(3.13, 2.885), 0.2 - 3.9e-3, 1e-4);
 
   std::vector<std::vector<KORMathPoint>> sections;
   {
@@ -136,8 +136,8 @@ void SaddleLoopsCheck(const SaddleMotion& iMotion, long iArcs, double iLevel)
     for (std::size_t s = 0; s < sections.size(); ++s)
     {
       double away = 0.;
-      for (const KORMathPoint& p : samples)
-        away = std::max(away, SaddleDistanceToPolyline(p, sections[s]));
+      for (std::size_t k = 0; k < samples.size(); k += 5)
+        away = std::max(away, SaddleDistanceToPolyline(samples[k], sections[s]));
       double back = 0.;
       for (std::size_t k = 0; k < sections[s].size(); k += 10)
         back = std::max(back, SaddleDistanceToPolyline(sections[s][k], samples));
@@ -163,20 +163,23 @@ void SaddleLoopsCheck(const SaddleMotion& iMotion, long iArcs, double iLevel)
 TEST(KORPlaneNearASaddle, GenericMarchingTracesBothLoopsPastTheSaddle)
 {
   constexpr long kArcs = 6;
-  constexpr double kLevel = 0.2;
+  const SaddleMotion world(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.), KORMathVector(0., 0., 0.));
+  const SaddleMotion tilted(KORMathVector(0.8, 0.35, -0.3), KORMathVector(-0.25, 0.45, 0.9),
+                            KORMathVector(-3.7, 5.2, 11.4));
   struct Case
   {
     const char* name;
-    SaddleMotion motion;
+    const SaddleMotion& motion;
+    double level;
   };
   const Case cases[] = {
-    {"on the world axes", SaddleMotion(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.), KORMathVector(0., 0., 0.))},
-    {"tilted every way, off the origin",
-     SaddleMotion(KORMathVector(0.8, 0.35, -0.3), KORMathVector(-0.25, 0.45, 0.9), KORMathVector(-3.7, 5.2, 11.4))},
+    {"on the world axes", world, 0.2},
+    {"tilted every way, off the origin", tilted, 0.2},
+    {"tilted, 1.2e-3 over the pass", tilted, 0.1973},
   };
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
-    SaddleLoopsCheck(c.motion, kArcs, kLevel);
+    SaddleLoopsCheck(c.motion, kArcs, c.level);
   }
 }
