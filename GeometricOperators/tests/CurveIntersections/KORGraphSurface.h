@@ -7,6 +7,7 @@
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
+#include "KORMathPoint.h"
 #include "KORNurbsSurface.h"
 #include "KORParameterizationOption.h"
 #include "KORSurface.h"
@@ -16,9 +17,11 @@
 #include <vector>
 
 // A bicubic B-spline graph z = g(x, y) over [0, n]^2, u = x and v = y: the poles stand at the Greville
-// abscissae of the clamped uniform knots, which a cubic B-spline maps onto itself.
+// abscissae of the clamped uniform knots, which a cubic B-spline maps onto itself. iPlace, when given,
+// moves every pole (a rigid motion moves the whole graph).
 inline KORSurface* KORGraphSurface(KORGeoFactory* iFactory, long iArcs,
-                                   const std::function<double(double, double)>& iHeight)
+                                   const std::function<double(double, double)>& iHeight,
+                                   const std::function<KORMathPoint(const KORMathPoint&)>& iPlace = {})
 {
   const KORKnotVector knots(3, 0, iArcs, 0., 1.);
   const long count = iArcs + 3;
@@ -31,7 +34,10 @@ inline KORSurface* KORGraphSurface(KORGeoFactory* iFactory, long iArcs,
   KORMathGridOfPoints poles(count, count);
   for (long i = 0; i < count; ++i)
     for (long j = 0; j < count; ++j)
-      poles.SetPoint(KORMathPoint(greville[i], greville[j], iHeight(greville[i], greville[j])), i, j);
+    {
+      const KORMathPoint pole(greville[i], greville[j], iHeight(greville[i], greville[j]));
+      poles.SetPoint(iPlace ? iPlace(pole) : pole, i, j);
+    }
   return iFactory->CreateNurbsSurface(knots, knots, 0, poles, nullptr, KORParameterizationAsGiven);
 }
 

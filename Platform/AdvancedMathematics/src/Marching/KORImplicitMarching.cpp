@@ -379,9 +379,23 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
     }
     refused = HUGE_VAL;
 
+    // The orientation changes across a singular point, or where the step landed on a neighbouring branch
+    // run the other way (two branches passing close without meeting): that step is too long.
+    bool located = false;
+    if (sign != 0 && ySign != sign && step > iOptions.minStep &&
+        !ChangesOnBranch(x, t, step, sign, _point.data(), located))
+    {
+      refused = step;
+      _system._step = std::max(iOptions.minStep, 0.5 * step);
+      continue;
+    }
     if (sign != 0 && ySign != sign && iOptions.stopAtSingular)
     {
-      const bool located = Bifurcation(x, t, step, sign, _point.data());
+      double change = 0.0;
+      if (step <= iOptions.minStep)
+        located = WalkToOrientationChange(x, t, step, sign, _point.data(), change);
+      if (located)
+        _system.LocateSpecialPoint(_box.data(), _point.data());
       const double* end = located ? _point.data() : y;
       // The track arrives along one branch: its last vector is that branch's tangent, not the
       // tangent of the step before, which is off by the turn of that step.
@@ -530,10 +544,21 @@ bool KORImplicitMarching::LocateBifurcation(const KORMathIntervalND& iBox, const
 bool KORImplicitMarching::Bifurcation(const double* iFrom, const double* iTangent, double iStep, int iSign,
                                       double* oPoint)
 {
+  double change = 0.0;
+  const bool found = WalkToOrientationChange(iFrom, iTangent, iStep, iSign, oPoint, change);
+  if (found)
+    _system.LocateSpecialPoint(_box.data(), oPoint);
+  return found;
+}
+
+bool KORImplicitMarching::WalkToOrientationChange(const double* iFrom, const double* iTangent, double iStep,
+                                                  int iSign, double* oPoint, double& oChange)
+{
   const long n = _n;
   std::copy(iFrom, iFrom + n, oPoint);
   std::copy(iTangent, iTangent + n, _branchTangent.begin());
   bool found = false;
+  oChange = 0.0;
   const double tolerance = PointTolerance(n, iFrom);
   // Halving steps from the last point of the marched side along its own tangent: a long step near the
   // singular point lands on the other branch.
@@ -543,14 +568,26 @@ bool KORImplicitMarching::Bifurcation(const double* iFrom, const double* iTangen
     remaining *= 0.5;
     if (!Correct(oPoint, _branchTangent.data(), remaining, _point2.data()) ||
         Orientation(_point2.data(), _branchTangent.data()) != iSign)
+    {
+      oChange = remaining;
       continue;
+    }
     std::copy(_point2.begin(), _point2.end(), oPoint);
     OrientedTangent(oPoint, _branchTangent.data(), _branchTangent.data());
     found = true;
   }
-  if (found)
-    _system.LocateSpecialPoint(_box.data(), oPoint);
   return found;
+}
+
+bool KORImplicitMarching::ChangesOnBranch(const double* iFrom, const double* iTangent, double iStep, int iSign,
+                                          double* oPoint, bool& oMoved)
+{
+  double change = 0.0;
+  oMoved = WalkToOrientationChange(iFrom, iTangent, iStep, iSign, oPoint, change);
+  // Next to a change on the branch even the walk's shortest steps meet it. Steps that met none, or
+  // only long ones, crossed no singular point: the changed orientation came from another branch.
+  const double shortest = std::max(kBranchChange * iStep, 2.0 * PointTolerance(_n, iFrom));
+  return change > 0.0 && change <= shortest;
 }
 
 bool KORImplicitMarching::ConstraintCrossing(const double* iFrom, double iFromValue, const double* iTo,

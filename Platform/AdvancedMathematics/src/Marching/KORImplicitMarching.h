@@ -112,6 +112,16 @@ private:
   bool GroupsAccept(const KORMarchingOptions& iOptions, const double* iFrom, const double* iTo,
                     const double* iTangent, const double* iNewTangent, double iStep, double& ioNext) const;
   bool Bifurcation(const double* iFrom, const double* iTangent, double iStep, int iSign, double* oPoint);
+  // The walk of Bifurcation along the branch of iFrom by halving steps up to its change of orientation:
+  // oPoint the last point before it (true when the walk moved), oChange the shortest step that met the
+  // change (0: none did).
+  bool WalkToOrientationChange(const double* iFrom, const double* iTangent, double iStep, int iSign, double* oPoint,
+                               double& oChange);
+  // Whether the orientation changes on the branch of iFrom within iStep, at a singular point; otherwise
+  // a step with a changed orientation landed on a neighbouring branch run the other way. oPoint: the
+  // walk's last point before the change, oMoved: whether the walk moved.
+  bool ChangesOnBranch(const double* iFrom, const double* iTangent, double iStep, int iSign, double* oPoint,
+                       bool& oMoved);
   // The corrector's box: the box widened by iMargin on every side.
   void SetBoxes(const KORMathIntervalND& iBox, double iMargin);
   bool ConstraintCrossing(const double* iFrom, double iFromValue, const double* iTo, double iToValue, double* oPoint);

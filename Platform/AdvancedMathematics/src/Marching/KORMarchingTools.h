@@ -22,6 +22,9 @@ inline constexpr double kStillGroup = 1e-3;
 inline constexpr long kSurfaceIterations = 30;
 inline constexpr long kMaxPoints = 1000000;
 inline constexpr long kBisections = 60;
+// A change of orientation met only by steps longer than this fraction of a step is no singular point
+// on the branch: those steps reached a neighbouring branch.
+inline constexpr double kBranchChange = 1e-3;
 // Unit rows spanning less volume than this are dependent: a singular point.
 inline constexpr double kSingularVolume = 1e-10;
 // A Jacobian row smaller than this times its change over the point's size plus one vanishes.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -655,5 +656,117 @@ TEST(KORMathImplicitSystemTest, MultipleSolutionsGiveEachTrackItsEndCodes)
     EXPECT_LT(KORTestDistance(3, tips[0], c.lowEnd.data()), 1e-7);
     EXPECT_LT(KORTestDistance(3, tips[1], c.highEnd.data()), 1e-7);
     EXPECT_NEAR(PolylineLength(*track), c.length, 0.02);
+  }
+}
+
+namespace
+{
+// The two branches of the hyperbola u^2 - w^2 = delta in the plane h = 0, (u, w, h) the coordinates of a
+// frame tilted every way off the origin: the branches pass 2 sqrt(delta) apart at their vertices, each
+// run the other way by the system's orientation.
+class CloseBranches : public KORMathImplicitSystem
+{
+public:
+  explicit CloseBranches(double iDelta)
+    : KORMathImplicitSystem(3)
+    , _delta(iDelta)
+  {
+    Normalise(_e1);
+    const double along = Dot(_e3, _e1);
+    for (int j = 0; j < 3; ++j)
+      _e3[j] -= along * _e1[j];
+    Normalise(_e3);
+    _e2[0] = _e3[1] * _e1[2] - _e3[2] * _e1[1];
+    _e2[1] = _e3[2] * _e1[0] - _e3[0] * _e1[2];
+    _e2[2] = _e3[0] * _e1[1] - _e3[1] * _e1[0];
+  }
+
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    double local[3];
+    Local(x, local);
+    f[0] = local[0] * local[0] - local[1] * local[1] - _delta;
+    f[1] = local[2];
+  }
+
+  void Local(const double* iX, double* oLocal) const
+  {
+    const double d[3] = {iX[0] - _origin[0], iX[1] - _origin[1], iX[2] - _origin[2]};
+    oLocal[0] = Dot(d, _e1);
+    oLocal[1] = Dot(d, _e2);
+    oLocal[2] = Dot(d, _e3);
+  }
+
+  // The point of local coordinates (u, w, 0) and the direction (du, dw, 0).
+  void World(double iU, double iW, double* oX, bool iDirection = false) const
+  {
+    for (int j = 0; j < 3; ++j)
+      oX[j] = (iDirection ? 0.0 : _origin[j]) + iU * _e1[j] + iW * _e2[j];
+  }
+
+  const double* Origin() const { return _origin; }
+
+private:
+  static double Dot(const double* iA, const double* iB) { return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2]; }
+  static void Normalise(double* ioV)
+  {
+    const double norm = std::sqrt(Dot(ioV, ioV));
+    for (int j = 0; j < 3; ++j)
+      ioV[j] /= norm;
+  }
+
+  double _delta;
+  double _origin[3] = {0.7, -0.4, 1.3};
+  double _e1[3] = {0.8, 0.35, -0.3};
+  double _e2[3] = {};
+  double _e3[3] = {-0.25, 0.45, 0.9};
+};
+} // namespace
+
+// Marched from far out along one branch towards its vertex, with steps long enough to reach the
+// other: the track keeps to its branch through the vertex to the box, with no singular point on the
+// way, whether it stops at singular points or not.
+TEST(KORMathImplicitSystemTest, KeepsToItsBranchWhereAnotherPassesClose)
+{
+  struct Case
+  {
+    double delta;
+    bool stopAtSingular;
+    double deflection;
+    double maxStep;
+  };
+  const Case cases[] = {{1e-2, true, 0.05, 1.0}, {1e-3, true, 0.05, 1.0}, {1e-4, true, 0.05, 1.0},
+                        {1e-3, true, 0.01, 0.5}, {1e-3, false, 0.05, 1.0}, {1e-4, false, 0.05, 1.0},
+                        {1e-3, true, 0.2, 2.0},  {1e-2, false, 0.2, 2.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "delta " << c.delta << (c.stopAtSingular ? ", stops at singular points" : "")
+                                    << ", deflection " << c.deflection << ", largest step " << c.maxStep);
+    CloseBranches system(c.delta);
+    const double* o = system.Origin();
+    const KORMathIntervalND box = MarchBox({o[0] - 2.5, o[1] - 2.5, o[2] - 2.5}, {o[0] + 2.5, o[1] + 2.5, o[2] + 2.5});
+    const double w0 = 1.5;
+    const double u0 = std::sqrt(w0 * w0 + c.delta);
+    double start[3];
+    double tangent[3];
+    system.World(u0, w0, start);
+    system.World(-w0 / u0, -1.0, tangent, true);
+    const KORMathAttrRepartition repartition(c.deflection, 1e-7, c.maxStep);
+    KORMathAttrList options(repartition);
+    if (c.stopAtSingular)
+      options.AddAttribute(KORMathSingularity);
+    KORMathSetOfPointsNDWithVectors track(3);
+    EXPECT_EQ(system.Solve(box, start, tangent, track, &options), 1);
+    ExpectOnCurve(system, track);
+    double lowest = HUGE_VAL;
+    double last[3];
+    for (long k = 0; k < track.GetNumberOfPoints(); ++k)
+    {
+      system.Local(track.GetPoint(k), last);
+      lowest = std::min(lowest, last[0]);
+    }
+    EXPECT_NEAR(lowest, std::sqrt(c.delta), 1e-9 + 0.05 * std::sqrt(c.delta)) << "the vertex of its own branch";
+    EXPECT_LT(last[1], -1.5) << "past the vertex to the box";
   }
 }
