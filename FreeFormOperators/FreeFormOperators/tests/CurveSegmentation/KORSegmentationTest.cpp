@@ -104,7 +104,8 @@ double SegLargestGap(const KORCurve* iFrom, const KORCurve* iTo, long iCount)
 }
 
 // The distance from a point to a dense polyline, searched over the segments within iWindow of iNear.
-double SegPolylineGap(const std::vector<KORMathPoint>& iPolyline, const KORMathPoint& iPoint, size_t iNear, size_t iWindow)
+double SegPolylineGap(const std::vector<KORMathPoint>& iPolyline, const KORMathPoint& iPoint, size_t iNear,
+                      size_t iWindow)
 {
   const size_t first = iNear > iWindow ? iNear - iWindow : 0;
   const size_t last = std::min(iPolyline.size() - 1, iNear + iWindow);
@@ -242,8 +243,8 @@ TEST(KORSegmentation, MissingCutsAreSpreadUniformlyUpToTheEnd)
   EXPECT_NEAR(oneScan[last] - oneScan[last - 1], oneScan[last - 1] - oneScan[last - 2], 1e-12);
 }
 
-// The tolerance search meets its tolerance, also at 1000 points measured apart; far out of tolerance, 3 arcs at 16 times the tolerance make
-// the next trial 13 arcs.
+// The tolerance search meets its tolerance, also at 1000 points measured apart; far out of tolerance,
+// 3 arcs at 16 times the tolerance make the next trial 13 arcs.
 TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRatio)
 {
   KORFrFTestContainer container;

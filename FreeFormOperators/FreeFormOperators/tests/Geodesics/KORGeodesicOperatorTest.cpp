@@ -180,7 +180,8 @@ TEST(KORGeodesicCircle, OnAPlaneTheCurveHoldsTheCircleBetweenItsSamples)
       plane->EvalFirstDeriv(param, first, sv);
     first.Normalize();
     const KORMathVector second = normal ^ first;
-    const auto at = [&](double iAngle) { return centre + c.radius * (std::cos(iAngle) * first + std::sin(iAngle) * second); };
+    const auto at = [&](double iAngle)
+    { return centre + c.radius * (std::cos(iAngle) * first + std::sin(iAngle) * second); };
     EXPECT_LT(samples.front().DistanceTo(at(c.start)), 1e-9);
     EXPECT_LT(samples.back().DistanceTo(at(c.end)), 1e-9);
     for (const KORMathPoint& end : GeoOpEndPoints(circle.get()))
@@ -315,7 +316,9 @@ TEST(KORGeodesicOperator, BadInputIsRefused)
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 0.0, nullptr, 0.0, 1.0, BASIC); }, 0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 4e-4, nullptr, 0.0, 2.0 * kGeoOpPi, BASIC); }, 0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, nullptr, 0.7, 0.7, BASIC); }, 0x20008},
-    {[&] { CreateGeodesicCircle(factory, plane, &centre, std::numeric_limits<double>::infinity(), nullptr, 0.0, 1.0, BASIC); }, 0x20008},
+    {[&] { CreateGeodesicCircle(factory, plane, &centre, std::numeric_limits<double>::infinity(), nullptr, 0.0, 1.0,
+                                BASIC); },
+     0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, &zero, 0.0, 1.0, BASIC); }, 0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, &bad, 0.0, 1.0, BASIC); }, 0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, nullptr, 0.0, nan, BASIC); }, 0x20008},
