@@ -42,6 +42,10 @@ protected:
   Reached March(double iU, double iV, const KORMathVector& iDirection, double iLength) const;
 
 private:
+  // Adds the end point at the middle of every interval where the p-curve through the samples strays
+  // from it, until the curve holds every end point to the factory's resolution.
+  void Refine(KORMathSetOfPointsND& ioPoints, KORMathSetOfPointsND& ioVariables);
+
   KORSurface* _surface;
   // (x, u, v, arc length reached) per evaluated x.
   std::unique_ptr<KORMathSetOfPointsND> _cache;

@@ -247,41 +247,140 @@ private:
 };
 } // namespace
 
-double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo)
+namespace
 {
-  const KORKnotVector& knots = *iFrom.GetKnotVector();
+// Samples per stretch between two knots of either form: the deviation changes its shape at the knots
+// of both, and between two of them it rises and falls a few times at most.
+constexpr long SegSamplesPerStretch = 8;
+// Golden-section steps that refine a peak found between samples.
+constexpr long SegPeakSteps = 30;
+
+// The distance of the points of one form to another, by the parameter of the first.
+class SegDistanceAlong
+{
+public:
+  SegDistanceAlong(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo)
+    : _from(iFrom), _nearest(iFactory, iTo)
+  {
+    const KORKnotVector& knots = *iFrom.GetKnotVector();
+    const double* k = nullptr;
+    knots.GetKnots(k);
+    _knots.assign(k, k + knots.GetNumberOfArcs() + 1);
+    // The points from the arc polynomials when there are some: no knot search per point.
+    SegGetEquations(iFrom, _equations);
+    _polynomial = _equations.x.size() + 1 == _knots.size();
+  }
+
+  const std::vector<double>& Knots() const { return _knots; }
+
+  double At(double iT)
+  {
+    const long arcs = static_cast<long>(_knots.size()) - 1;
+    const long arc = std::clamp<long>(
+      static_cast<long>(std::upper_bound(_knots.begin(), _knots.end(), iT) - _knots.begin()), 1, arcs);
+    const double local = std::clamp(iT, _knots[static_cast<size_t>(arc - 1)], _knots[static_cast<size_t>(arc)]) -
+                         _knots[static_cast<size_t>(arc - 1)];
+    double xyz[3] = {0.0, 0.0, 0.0};
+    if (_polynomial)
+    {
+      const size_t a = static_cast<size_t>(arc - 1);
+      xyz[0] = _equations.x[a]->Eval(local);
+      xyz[1] = _equations.y[a]->Eval(local);
+      xyz[2] = _equations.z[a]->Eval(local);
+    }
+    else
+    {
+      const long form = 1;
+      _from.Eval(local, arc, form, KORCrvEvalCommand::EvalPoint, xyz, nullptr, nullptr);
+    }
+    const double ratio = (iT - _knots.front()) / (_knots.back() - _knots.front());
+    return _nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio);
+  }
+
+private:
+  const KORMathNurbsMultiForm& _from;
+  SegNearest _nearest;
+  std::vector<double> _knots;
+  SegArcEquations _equations;
+  bool _polynomial = false;
+};
+
+// The parameters sampled on the first form: the knots of both forms (the second's placed by the ratio
+// of the ranges), each stretch between them cut evenly.
+std::vector<double> SegSampleParams(const std::vector<double>& iFrom, const KORMathNurbsMultiForm& iTo)
+{
+  const KORKnotVector& knots = *iTo.GetKnotVector();
   const double* k = nullptr;
   knots.GetKnots(k);
   const long arcs = knots.GetNumberOfArcs();
-  const double range = k[arcs] - k[0];
-  const long form = 1;
-  SegNearest nearest(iFactory, iTo);
-  // The points from the arc polynomials when there are some: no knot search per point.
-  SegArcEquations from;
-  SegGetEquations(iFrom, from);
-  const bool polynomial = static_cast<long>(from.x.size()) == arcs;
-  double largest = 0.0;
-  double xyz[3] = {0.0, 0.0, 0.0};
-  for (long arc = 1; arc <= arcs; ++arc)
+  std::vector<double> breaks = iFrom;
+  const double first = iFrom.front(), range = iFrom.back() - first;
+  for (long a = 1; a < arcs; ++a)
+    breaks.push_back(first + range * (k[a] - k[0]) / (k[arcs] - k[0]));
+  std::sort(breaks.begin(), breaks.end());
+  const double apart = 1e-12 * range;
+  breaks.erase(std::unique(breaks.begin(), breaks.end(), [apart](double a, double b) { return b - a <= apart; }),
+               breaks.end());
+  breaks.back() = iFrom.back();
+  std::vector<double> params;
+  params.reserve(breaks.size() * static_cast<size_t>(SegSamplesPerStretch) + 1);
+  for (size_t b = 0; b + 1 < breaks.size(); ++b)
+    for (long s = 0; s < SegSamplesPerStretch; ++s)
+      params.push_back(breaks[b] + (breaks[b + 1] - breaks[b]) * static_cast<double>(s) /
+                                     static_cast<double>(SegSamplesPerStretch));
+  params.push_back(breaks.back());
+  return params;
+}
+
+// The largest distance between two samples about a sampled peak, by golden section.
+double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double iSampled)
+{
+  const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
+  double a = iLow, b = iHigh;
+  double c = b - ratio * (b - a), d = a + ratio * (b - a);
+  double fc = ioDistance.At(c), fd = ioDistance.At(d);
+  double best = std::max({iSampled, fc, fd});
+  for (long step = 0; step < SegPeakSteps; ++step)
   {
-    const double width = k[arc] - k[arc - 1];
-    // The last arc also gives its end.
-    const long samples = arc == arcs ? 4 : 3;
-    for (long s = 0; s < samples; ++s)
+    if (fc >= fd)
     {
-      const double local = width * static_cast<double>(s) / 3.0;
-      if (polynomial)
-      {
-        const size_t a = static_cast<size_t>(arc - 1);
-        xyz[0] = from.x[a]->Eval(local);
-        xyz[1] = from.y[a]->Eval(local);
-        xyz[2] = from.z[a]->Eval(local);
-      }
-      else
-        iFrom.Eval(local, arc, form, KORCrvEvalCommand::EvalPoint, xyz, nullptr, nullptr);
-      const double ratio = (k[arc - 1] + local - k[0]) / range;
-      largest = std::max(largest, nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio));
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - ratio * (b - a);
+      fc = ioDistance.At(c);
+      best = std::max(best, fc);
+    }
+    else
+    {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + ratio * (b - a);
+      fd = ioDistance.At(d);
+      best = std::max(best, fd);
     }
   }
+  return best;
+}
+} // namespace
+
+double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo)
+{
+  SegDistanceAlong distance(iFactory, iFrom, iTo);
+  const std::vector<double> params = SegSampleParams(distance.Knots(), iTo);
+  std::vector<double> values(params.size(), 0.0);
+  double largest = 0.0;
+  for (size_t i = 0; i < params.size(); ++i)
+  {
+    values[i] = distance.At(params[i]);
+    largest = std::max(largest, values[i]);
+  }
+  // The error lives between the samples: each peak of the samples that could be the largest is refined
+  // between its neighbours.
+  const double sampled = largest;
+  for (size_t i = 1; i + 1 < params.size(); ++i)
+    if (values[i] >= values[i - 1] && values[i] >= values[i + 1] && values[i] >= 0.5 * sampled && values[i] > 0.0)
+      largest = std::max(largest, SegPeak(distance, params[i - 1], params[i + 1], values[i]));
   return largest;
 }

@@ -3,6 +3,7 @@
 #include "KORSegmentationDeviation.h"
 #include "KORSegmentationKnots.h"
 
+#include "KORConvertCrvToNurbsCrv.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORCrvLimits.h"
@@ -124,6 +125,7 @@ KORSegmentationMk2::KORSegmentationMk2(KORGeoFactory* iFactory, KORCurve* iCurve
   if (iNbImposed < 0 || (iNbImposed > 0 && !iImposed))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCrvParam");
   StoreImposed(iCurve, iNbImposed, iImposed);
+  _originals.push_back(iCurve);
   KORNurbsCurve* working = WorkingCurve(iCurve);
   AddForm(working);
   KORFrFNurbsMultiForm& form = *_forms.front();
@@ -148,7 +150,10 @@ KORSegmentationMk2::KORSegmentationMk2(KORGeoFactory* iFactory, KORListPtrKORCur
     if (!iCurves[i])
       KORFrFRaise(0x20003, __FILE__, __LINE__, "KORSegmentation", "KORCurve");
   for (int i = 1; i <= iCurves.Size(); ++i)
+  {
+    _originals.push_back(iCurves[i]);
     AddForm(WorkingCurve(iCurves[i]));
+  }
   std::vector<KORFrFNurbsMultiForm*> forms;
   for (auto& form : _forms)
     forms.push_back(form.get());
@@ -460,9 +465,51 @@ double KORSegmentationMk2::GetMaxDistance(long& iIndex)
     return 0.0;
   if (iIndex < 0 || iIndex >= static_cast<long>(_results.size()) || !_results[static_cast<size_t>(iIndex)])
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Index");
-  const KORFrFNurbsMultiForm result(_results[static_cast<size_t>(iIndex)], nullptr);
-  KORFrFNurbsMultiForm input(*_inputs[static_cast<size_t>(iIndex)]);
-  input.ChangeParametricSpace(_inputFirst, _inputLast);
-  _maxDistance = SegmentationDeviation(_factory, result, input);
+  const size_t index = static_cast<size_t>(iIndex);
+  const KORFrFNurbsMultiForm result(_results[index], nullptr);
+  // The working curve follows a rational or non-NURBS input to the resolution only: the result is
+  // measured against the input itself, exactly converted.
+  KORCurve* original = _originals[index];
+  auto* nurbs = dynamic_cast<KORNurbsCurve*>(original);
+  KORNurbsCurve* exact = nurbs && nurbs->IsRational() ? nurbs : nullptr;
+  if (!nurbs)
+    exact = ExactCurve(original);
+  if (!exact)
+  {
+    KORFrFNurbsMultiForm input(*_inputs[index]);
+    input.ChangeParametricSpace(_inputFirst, _inputLast);
+    _maxDistance = SegmentationDeviation(_factory, result, input);
+    return _maxDistance;
+  }
+  try
+  {
+    KORFrFNurbsMultiForm input(exact, nullptr);
+    _maxDistance = SegmentationDeviation(_factory, result, input);
+  }
+  catch (...)
+  {
+    if (exact != nurbs)
+      _factory->Remove(exact, KORITOVContainer::KORRemoveObjectOnly);
+    throw;
+  }
+  if (exact != nurbs)
+    _factory->Remove(exact, KORITOVContainer::KORRemoveObjectOnly);
   return _maxDistance;
+}
+
+KORNurbsCurve* KORSegmentationMk2::ExactCurve(KORCurve* iCurve) const
+{
+  KORConvertCrvToNurbsCrv* conversion = nullptr;
+  KORNurbsCurve* exact = nullptr;
+  try
+  {
+    conversion = CreateConvertCrvToNurbsCrv(_factory, *iCurve, BASIC);
+    exact = conversion->GetNurbsCurve();
+  }
+  catch (const KORError&)
+  {
+    exact = nullptr;
+  }
+  Remove(conversion);
+  return exact;
 }

@@ -26,8 +26,7 @@ public:
 
   void Run() override;
   KORNurbsCurve** GetResult() override;
-  // Measured against the input (before re-approximation), from the result's points at the start and
-  // the thirds of its arcs.
+  // Measured from the result's points, sampled densely, to the input (before re-approximation).
   double GetMaxDistance(long& iIndex) override;
   long GetNbSeg() override { return _nbArcs; }
   void ComputeInterpolation() override { _interpolation = 1; }
@@ -49,9 +48,14 @@ private:
                        std::vector<double>& ioValues) const;
   void RegulariseLengths(std::vector<double>& ioValues) const;
   KORNurbsCurve* Interpolate(const KORFrFNurbsMultiForm& iForm) const;
+  // The exact NURBS curve of an input that is not a polynomial NURBS curve, made for a measure and
+  // removed by the caller; null when it cannot be made.
+  KORNurbsCurve* ExactCurve(KORCurve* iCurve) const;
 
   KORGeoFactory* _factory;
   KORCurve* _curve = nullptr;
+  // The curves as given, against which the results are measured.
+  std::vector<KORCurve*> _originals;
   long _nbArcs;
   std::vector<double> _imposedParams;
   std::vector<double> _imposedLengths;

@@ -7,6 +7,8 @@
 #include "KORGeodesicMarch.h"
 #include "KORGeodesicParallelMk2.h"
 #include "KORGeodesicResultMk2.h"
+#include "KORITOVContainer.h"
+#include "KORMathPoint.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrRepartition.h"
 #include "KORMathDirection.h"
@@ -19,6 +21,34 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace
+{
+// Sampled end points a refinement stops at: a curve that does not settle by then is kept as it is.
+constexpr long kGeodesicMaxSamples = 4096;
+// Share of the resolution allowed at the middle of an interval, where its error peaks, so that the
+// rest of the interval stays within the whole of it.
+constexpr double kGeodesicMiddleShare = 0.5;
+
+// A curve of the factory that goes when it goes out of scope.
+class GeodesicTemporaryCurve
+{
+public:
+  GeodesicTemporaryCurve(KORGeoFactory* iFactory, KORPCurve* iCurve) : _factory(iFactory), _curve(iCurve) {}
+  ~GeodesicTemporaryCurve()
+  {
+    if (_curve)
+      _factory->Remove(_curve, KORITOVContainer::KORRemoveObjectOnly);
+  }
+  GeodesicTemporaryCurve(const GeodesicTemporaryCurve&) = delete;
+  GeodesicTemporaryCurve& operator=(const GeodesicTemporaryCurve&) = delete;
+  KORPCurve* Get() const { return _curve; }
+
+private:
+  KORGeoFactory* _factory;
+  KORPCurve* _curve;
+};
+} // namespace
 
 KORGeodesicOperatorMk2::~KORGeodesicOperatorMk2() { delete _results; }
 
@@ -97,7 +127,63 @@ void KORGeodesicCheminementMk2::Run()
   const KORMathDiagnostic sampled = function.Sample(KORMathInterval(0.0, 1.0), *points, *variables, &options);
   if (sampled != 0 && _diagnostic == 0)
     _diagnostic = sampled;
+  if (_diagnostic == 0)
+    Refine(*points, *variables);
   AppendResult(new KORGeodesicResultMk2(_surface, std::move(points), std::move(variables)));
+}
+
+void KORGeodesicCheminementMk2::Refine(KORMathSetOfPointsND& ioPoints, KORMathSetOfPointsND& ioVariables)
+{
+  KORGeoFactory* factory = GetFactory();
+  const double allowed = kGeodesicMiddleShare * factory->GetResolution();
+  const long uv[2] = {0, 1};
+  while (_diagnostic == 0 && ioPoints.GetNumberOfPoints() < kGeodesicMaxSamples)
+  {
+    // End points on a line of the parameter plane give a p-line: its points are not spread as x is.
+    if (ioPoints.GetNumberOfPoints() < 2 || ioPoints.IsLinear(2, uv, 0.0))
+      return;
+    // The p-curve the result gives for these samples, in the factory only while it is measured.
+    const KORGeodesicResultMk2 trial(_surface, std::make_unique<KORMathSetOfPointsND>(ioPoints),
+                                     std::make_unique<KORMathSetOfPointsND>(ioVariables));
+    const GeodesicTemporaryCurve temporary(factory, trial.CreatePCurve(factory));
+    const KORPCurve* curve = temporary.Get();
+    if (!curve)
+      return;
+    KORCrvLimits limits;
+    curve->GetLimits(limits);
+    const long count = ioVariables.GetNumberOfPoints();
+    const double first = ioVariables.GetPoint(0)[0], last = ioVariables.GetPoint(count - 1)[0];
+    const double low = limits.GetLowParam(), high = limits.GetHighParam();
+    KORMathSetOfPointsND points(2, 2 * count), variables(1, 2 * count);
+    bool refined = false;
+    for (long i = 0; i < count; ++i)
+    {
+      points.AddPoint(ioPoints.GetPoint(i));
+      variables.AddPoint(ioVariables.GetPoint(i));
+      if (i + 1 == count || _diagnostic != 0)
+        continue;
+      const double x0 = ioVariables.GetPoint(i)[0], x1 = ioVariables.GetPoint(i + 1)[0];
+      const double middle = 0.5 * (x0 + x1);
+      if (!(middle > x0 && middle < x1))
+        continue;
+      double end[2];
+      Eval(middle, end);
+      KORSurParam reached;
+      _surface->CreateParam(end[0], end[1], reached);
+      KORCrvParam param;
+      curve->CreateParam(low + (high - low) * (middle - first) / (last - first), param);
+      const KORMathPoint onCurve = _surface->EvalPoint(curve->EvalPointUV(param));
+      if (!(onCurve.DistanceTo(_surface->EvalPoint(reached)) > allowed))
+        continue;
+      points.AddPoint(end);
+      variables.AddPoint(&middle);
+      refined = true;
+    }
+    if (!refined || _diagnostic != 0)
+      return;
+    ioPoints = std::move(points);
+    ioVariables = std::move(variables);
+  }
 }
 
 KORGeodesicCircleMk2::KORGeodesicCircleMk2(KORGeoFactory* iFactory, KORSurface* iSurface, KORSurParam* iCentre,
@@ -155,7 +241,10 @@ KORGeodesicOperator* CreateGeodesicCircle(KORGeoFactory* iFactory, KORSurface* i
   if (!iFactory)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORGeodesic", "KORGeoFactory");
   const double size = iDirection ? iDirection->Norm() : 1.0;
-  if (!std::isfinite(iRadius) || iRadius < 0.0 || !std::isfinite(iStartAngle) || !std::isfinite(iEndAngle) ||
+  // A circle whose radius or arc is below the resolution is a point: nothing could be made of it.
+  const double resolution = iFactory->GetResolution();
+  const bool point = !(iRadius > resolution) || !(std::fabs(iEndAngle - iStartAngle) * iRadius >= resolution);
+  if (point || !std::isfinite(iRadius) || !std::isfinite(iStartAngle) || !std::isfinite(iEndAngle) ||
       !std::isfinite(size) || !(size > 0.0) || !std::isfinite(iCentre->GetParamU()) ||
       !std::isfinite(iCentre->GetParamV()))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORGeodesicCircle");

@@ -306,3 +306,58 @@ long KORSmoothOffsetCutFolds(KORSmoothOffsetGrid& ioGrid, int iDir, const KORSmo
   }
   return breaks;
 }
+
+// ------------------------------------------------------------------------------------ folded everywhere
+
+namespace
+{
+// Below this, a stretch ratio of the offset over the base counts as turned over or shrunk to nothing.
+constexpr double kSmoothOffsetCollapsed = 1e-6;
+
+// The smaller stretch of the offset over the base in cell (i, j): the smaller eigenvalue (its real part)
+// of the map from the base's edges to the offset's, taken in the base's tangent plane. 1 - d k for the
+// principal curvature k of largest d k; false when the cell has no normal or no area.
+bool SmoothOffsetCellStretch(const KORSmoothOffsetGrid& iGrid, double iOffset, long iI, long iJ, double& oStretch)
+{
+  const long corners[3] = {iI * iGrid.nV + iJ, (iI + 1) * iGrid.nV + iJ, iI * iGrid.nV + iJ + 1};
+  KORMathPoint base[3], offset[3];
+  for (int c = 0; c < 3; ++c)
+  {
+    const KORMathVector& normal = iGrid.normals[static_cast<size_t>(corners[c])];
+    if (!(normal.Norm() > 0.5))
+      return false;
+    offset[c] = iGrid.points[static_cast<size_t>(corners[c])];
+    base[c] = offset[c] - iOffset * normal;
+  }
+  const KORMathVector au = base[1] - base[0], av = base[2] - base[0];
+  const KORMathVector bu = offset[1] - offset[0], bv = offset[2] - offset[0];
+  const double guu = au * au, guv = au * av, gvv = av * av;
+  const double area = guu * gvv - guv * guv;
+  if (!(area > KOREpsg * guu * gvv) || !std::isfinite(area))
+    return false;
+  // C = G^-1 A^t B: the offset's edges in the base's edge basis.
+  const double r11 = au * bu, r12 = au * bv, r21 = av * bu, r22 = av * bv;
+  const double c11 = (gvv * r11 - guv * r21) / area, c12 = (gvv * r12 - guv * r22) / area;
+  const double c21 = (guu * r21 - guv * r11) / area, c22 = (guu * r22 - guv * r12) / area;
+  const double trace = c11 + c22, det = c11 * c22 - c12 * c21;
+  const double disc = trace * trace - 4.0 * det;
+  oStretch = disc > 0.0 ? 0.5 * (trace - std::sqrt(disc)) : 0.5 * trace;
+  return std::isfinite(oStretch);
+}
+} // namespace
+
+bool KORSmoothOffsetFoldedEverywhere(const KORSmoothOffsetGrid& iGrid, double iOffset)
+{
+  long known = 0;
+  for (long i = 0; i + 1 < iGrid.nU; ++i)
+    for (long j = 0; j + 1 < iGrid.nV; ++j)
+    {
+      double stretch = 1.0;
+      if (!SmoothOffsetCellStretch(iGrid, iOffset, i, j, stretch))
+        continue;
+      if (stretch > kSmoothOffsetCollapsed)
+        return false;
+      ++known;
+    }
+  return known > 0;
+}

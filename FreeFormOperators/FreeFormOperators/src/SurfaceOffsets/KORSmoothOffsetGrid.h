@@ -44,4 +44,9 @@ using KORSmoothOffsetEvaluator = std::function<bool(double, double, KORMathPoint
 // breaks made.
 long KORSmoothOffsetCutFolds(KORSmoothOffsetGrid& ioGrid, int iDir, const KORSmoothOffsetEvaluator& iEval);
 
+// True when the offset by iOffset reaches a radius of curvature of the base in every cell of the grid
+// whose normals are known: the whole sheet is turned over (or shrunk to a curve or a point), and no
+// part of it is left once the folds are cut.
+bool KORSmoothOffsetFoldedEverywhere(const KORSmoothOffsetGrid& iGrid, double iOffset);
+
 #endif

@@ -43,6 +43,21 @@ bool SmoothOffsetIsRuled(const KORSurface* iSurface)
          dynamic_cast<const KORGenericRuledSurface*>(iSurface) || dynamic_cast<const KORTabulatedCylinder*>(iSurface);
 }
 
+// Limits that stay on the surface: within its largest limits (when it has some), up to a rounding of
+// their size.
+bool SmoothOffsetWithinSurface(const KORSurface* iSurface, double iULow, double iVLow, double iUHigh, double iVHigh)
+{
+  KORSurLimits largest;
+  iSurface->GetMaxLimits(largest);
+  if (largest.IsEmpty())
+    return true;
+  double u0 = 0.0, v0 = 0.0, u1 = 0.0, v1 = 0.0;
+  largest.GetExtremities(u0, v0, u1, v1);
+  const double slackU = KORSqrtEpsg * std::max(1.0, u1 - u0), slackV = KORSqrtEpsg * std::max(1.0, v1 - v0);
+  return std::isfinite(iULow) && std::isfinite(iUHigh) && std::isfinite(iVLow) && std::isfinite(iVHigh) &&
+         iULow >= u0 - slackU && iUHigh <= u1 + slackU && iVLow >= v0 - slackV && iVHigh <= v1 + slackV;
+}
+
 // The parameter on a fitted knot vector of a span coordinate (arc from 1, plus the fraction of it).
 double SmoothOffsetSpanToParam(const KORKnotVector& iKnots, double iSpan)
 {
@@ -139,7 +154,12 @@ void KORSmoothOffsetSurfaceMk2::Run()
     GetPoints();
   }
   if (std::fabs(_offset) > KOREpsilon)
+  {
+    // Folded everywhere, the sheet has no crossing to cut at and nothing of it would be left.
+    if (KORSmoothOffsetFoldedEverywhere(_grid, _offset))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Offset");
     DetectTwists();
+  }
   FittTheSurface();
   // Imposed points and curves are recorded for a constraint step that does not change the pieces.
 }
@@ -420,6 +440,8 @@ KORSmoothOffsetSurface* CreateSmoothOffsetSurface(KORGeoFactory* iFactory, const
     iLimits.GetExtremities(uLow, vLow, uHigh, vHigh);
   // A domain without area has no offset to sample.
   if (iLimits.IsEmpty() || !(uHigh > uLow) || !(vHigh > vLow))
+    KORFrFRaise(0x20008, __FILE__, __LINE__, "KORSurLimits");
+  if (!SmoothOffsetWithinSurface(iSurface, uLow, vLow, uHigh, vHigh))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORSurLimits");
   KORSmoothOffsetSurface* created = nullptr;
   try

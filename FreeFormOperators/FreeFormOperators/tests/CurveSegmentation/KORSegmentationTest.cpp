@@ -9,6 +9,7 @@
 #include "KORCurvePointAt.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
+#include "KORMathPlane.h"
 #include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
 #include "KORTOVEntryPoints.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <vector>
 
@@ -99,6 +101,32 @@ double SegLargestGap(const KORCurve* iFrom, const KORCurve* iTo, long iCount)
     largest = std::max(largest, nearest);
   }
   return largest;
+}
+
+// The distance from a point to a dense polyline, searched over the segments within iWindow of iNear.
+double SegPolylineGap(const std::vector<KORMathPoint>& iPolyline, const KORMathPoint& iPoint, size_t iNear,
+                      size_t iWindow)
+{
+  const size_t first = iNear > iWindow ? iNear - iWindow : 0;
+  const size_t last = std::min(iPolyline.size() - 1, iNear + iWindow);
+  double nearest = std::numeric_limits<double>::max();
+  for (size_t s = first; s < last; ++s)
+  {
+    const KORMathVector edge = iPolyline[s + 1] - iPolyline[s], to = iPoint - iPolyline[s];
+    const double length2 = edge * edge;
+    const double t = length2 > 0.0 ? std::clamp((to * edge) / length2, 0.0, 1.0) : 0.0;
+    nearest = std::min(nearest, iPoint.DistanceTo(iPolyline[s] + t * edge));
+  }
+  return nearest;
+}
+
+// iCount + 1 points of a curve, evenly in its parameter.
+std::vector<KORMathPoint> SegPolyline(const KORCurve* iCurve, long iCount)
+{
+  std::vector<KORMathPoint> points;
+  for (long i = 0; i <= iCount; ++i)
+    points.push_back(KORPointAt(*iCurve, SegParamAt(iCurve, static_cast<double>(i) / iCount)));
+  return points;
 }
 
 SegmentationPtr SegByCount(KORGeoFactory* iFactory, KORCurve* iCurve, long iNbArcs)
@@ -215,9 +243,8 @@ TEST(KORSegmentation, MissingCutsAreSpreadUniformlyUpToTheEnd)
   EXPECT_NEAR(oneScan[last] - oneScan[last - 1], oneScan[last - 1] - oneScan[last - 2], 1e-12);
 }
 
-// The tolerance search meets its tolerance at its own measuring points (3 per input arc) and within 1.5
-// times it at 1000 points measured apart; far out of tolerance, 3 arcs at 16 times the tolerance make
-// the next trial 13 arcs.
+// The tolerance search meets its tolerance, also at 1000 points measured apart; far out of tolerance,
+// 3 arcs at 16 times the tolerance make the next trial 13 arcs.
 TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRatio)
 {
   KORFrFTestContainer container;
@@ -231,7 +258,7 @@ TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRa
     KORNurbsCurve* result = segmentation->GetResult()[0];
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(SegDistinctKnots(result).size(), static_cast<size_t>(segmentation->GetNbSeg() + 1));
-    EXPECT_LE(SegLargestGap(wavy, result, 1000), 1.5 * tolerance) << tolerance;
+    EXPECT_LE(SegLargestGap(wavy, result, 1000), tolerance + 1e-7) << tolerance;
     // One arc fewer than the count found is out of tolerance, as the search saw it.
     const auto& trials = dynamic_cast<KORSegmentationLoopMk2&>(*segmentation).GetTrials();
     for (const auto& trial : trials)
@@ -260,7 +287,7 @@ TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRa
 TEST(KORSegmentation, UnreachableToleranceKeepsTheBestTrial)
 {
   KORFrFTestContainer container;
-  // A circle is fitted within the factory's resolution: the deviation levels off near 6e-5, so the
+  // A circle is fitted within the factory's resolution: the deviation levels off near 6e-4, so the
   // search climbs to 1000 arcs, and its best trial comes early.
   KORCurve* arc = container.Arc(SegTilted(0, 0, 0), 10.0, 0.0, 5.0);
   double tolerance = 3e-5;
@@ -278,7 +305,7 @@ TEST(KORSegmentation, UnreachableToleranceKeepsTheBestTrial)
   EXPECT_LT(best->arcs, trials.back().arcs);
   ASSERT_NE(segmentation->GetResult(), nullptr);
   EXPECT_EQ(SegDistinctKnots(segmentation->GetResult()[0]).size(), static_cast<size_t>(best->arcs + 1));
-  EXPECT_LE(SegLargestGap(arc, segmentation->GetResult()[0], 300), 2.0 * best->deviation + 1e-3);
+  EXPECT_LE(SegLargestGap(arc, segmentation->GetResult()[0], 300), best->deviation + 1e-7);
 }
 
 // The by-count operator: one arc is a Bezier arc and never interpolates; GetMaxDistance is 0 before a
@@ -438,26 +465,22 @@ TEST(KORSegmentation, ImposedPointEndsAnArc)
   }
 }
 
-// The deviation is measured at the start and thirds of every input arc (and its end), each point's
-// foot being searched from its own parameter: it matches the distance to a dense polyline of the
-// target at exactly those points, for targets of few and many arcs, a whole-arc single Bezier, and
-// a target whose distance varies along the curve.
-TEST(KORSegmentation, DeviationMatchesADensePolylineAtTheArcThirds)
+// The deviation is the largest distance over the whole input, between its knots as well as at them:
+// it matches the distance to a dense polyline of the target at 600 points spread over the input
+// (none of them a knot nor a third of an arc), never below it and at most a hair above (the dense
+// points miss the very top of each peak), for targets of few and many arcs, a whole-arc single
+// Bezier, and a target whose distance varies along the curve.
+TEST(KORSegmentation, DeviationMatchesADensePolylineBetweenTheKnots)
 {
   KORFrFTestContainer container;
   KORCurve* input = SegWavy(container, 3, 12);
-  const std::vector<double> knots = SegDistinctKnots(input);
-  std::vector<double> params;
-  for (size_t k = 0; k + 1 < knots.size(); ++k)
-    for (int s = 0; s < 3; ++s)
-      params.push_back(knots[k] + (knots[k + 1] - knots[k]) * s / 3.0);
-  params.push_back(knots.back());
   // A wavy curve over the same range, bent away from the input by an amount that varies.
   std::vector<KORMathPoint> poles;
   for (long i = 0; i < 15; ++i)
     poles.push_back(SegTilted(2.0 * i, 3.0 * std::sin(0.7 * i) + 0.05 * std::sin(1.3 * i),
                               1.5 * std::cos(0.45 * i) + 0.04 * i));
   KORCurve* bent = container.Nurbs(3, poles);
+  const long dense = 20000, count = 600;
   for (long arcs : {1L, 4L, 11L, 40L})
   {
     SCOPED_TRACE(arcs);
@@ -465,32 +488,87 @@ TEST(KORSegmentation, DeviationMatchesADensePolylineAtTheArcThirds)
     KORCurve* targets[2] = {segmentation->GetResult()[0], bent};
     for (KORCurve* target : targets)
     {
-      std::vector<KORMathPoint> polyline;
-      const long dense = 20000;
-      for (long i = 0; i <= dense; ++i)
-        polyline.push_back(KORPointAt(*target, SegParamAt(target, static_cast<double>(i) / dense)));
+      // Both run over the input's range alike: each foot lies near the point's own ratio.
+      const std::vector<KORMathPoint> polyline = SegPolyline(target, dense);
       double truth = 0.0;
-      for (double t : params)
+      for (long i = 0; i <= count; ++i)
       {
-        KORCrvParam param;
-        input->CreateParam(t, param);
-        KORMathPoint p;
-        input->Eval(param, KORCrvEvalCommand::EvalPoint, &p, nullptr, nullptr, nullptr);
-        double nearest = std::numeric_limits<double>::max();
-        for (size_t s = 0; s + 1 < polyline.size(); ++s)
-        {
-          const KORMathVector edge = polyline[s + 1] - polyline[s], to = p - polyline[s];
-          const double length2 = edge * edge;
-          const double u = length2 > 0.0 ? std::clamp((to * edge) / length2, 0.0, 1.0) : 0.0;
-          nearest = std::min(nearest, p.DistanceTo(polyline[s] + u * edge));
-        }
-        truth = std::max(truth, nearest);
+        const double ratio = (i + 0.37) / (count + 1.0);
+        const KORMathPoint p = KORPointAt(*input, SegParamAt(input, ratio));
+        truth = std::max(truth, SegPolylineGap(polyline, p, static_cast<size_t>(ratio * dense), dense / 20));
       }
       const KORFrFNurbsMultiForm from(static_cast<KORNurbsCurve*>(input), nullptr);
       KORFrFNurbsMultiForm to(static_cast<KORNurbsCurve*>(target), nullptr);
       const double deviation = SegmentationDeviation(container.Factory(), from, to);
       EXPECT_GT(deviation, 0.0);
-      EXPECT_NEAR(deviation, truth, 1e-6 + 1e-4 * truth);
+      EXPECT_GE(deviation, truth - 1e-7);
+      EXPECT_LE(deviation, 1.02 * truth + 1e-7);
     }
+  }
+}
+
+// A whole circle in a tilted plane off the origin against its segmentations, by count and to a
+// tolerance, measured apart and densely: the results' points by their closed-form distance to the
+// circle, the circle's points by their distance to a dense polyline of the result. No reported deviation
+// is below the measured one, and the search's result meets its tolerance.
+TEST(KORSegmentation, CircleDeviationIsMeasuredBetweenTheSamples)
+{
+  KORFrFTestContainer container;
+  const KORMathVector x(0.8, 0.36, 0.48), y(-0.6, 0.48, 0.64);
+  const KORMathVector normal = x ^ y;
+  const KORMathPoint centre(-40.0, 25.0, 70.0);
+  const double radius = 10.0;
+  KORCurve* circle = container.Factory()->CreateCircle(radius, KORMathPlane(centre, x, y), 0.0, 2.0 * std::numbers::pi);
+  // The largest of the distances both ways between the result and the circle.
+  const auto measured = [&](const KORCurve* iResult)
+  {
+    const long dense = 20000, count = 2000;
+    const std::vector<KORMathPoint> polyline = SegPolyline(iResult, dense);
+    double largest = 0.0;
+    for (const KORMathPoint& point : SegPolyline(iResult, 4 * count))
+    {
+      const KORMathVector from = point - centre;
+      const double height = from * normal;
+      const double across = (from - height * normal).Norm() - radius;
+      largest = std::max(largest, std::sqrt(height * height + across * across));
+    }
+    for (long i = 0; i < count; ++i)
+    {
+      const double angle = 2.0 * std::numbers::pi * (i + 0.5) / count;
+      const KORMathPoint point = centre + radius * (std::cos(angle) * x + std::sin(angle) * y);
+      // The polyline's nearest vertex among every 50th, then the segments about it.
+      size_t near = 0;
+      for (size_t v = 0; v < polyline.size(); v += 50)
+        if (point.DistanceTo(polyline[v]) < point.DistanceTo(polyline[near]))
+          near = v;
+      double gap = SegPolylineGap(polyline, point, near, 100);
+      // The polyline closes: its two ends are one point.
+      if (near == 0 || near + 1 == polyline.size())
+        gap = std::min(gap, SegPolylineGap(polyline, point, polyline.size() - 1 - near, 100));
+      largest = std::max(largest, gap);
+    }
+    return largest;
+  };
+  for (long arcs : {3L, 7L})
+  {
+    SCOPED_TRACE(arcs);
+    SegmentationPtr segmentation = SegByCount(container.Factory(), circle, arcs);
+    long index = 0;
+    ASSERT_NE(segmentation->GetResult(), nullptr);
+    const double reported = segmentation->GetMaxDistance(index);
+    const double truth = measured(segmentation->GetResult()[0]);
+    EXPECT_GE(reported, truth - 1e-7);
+    EXPECT_LE(reported, 1.02 * truth + 1e-7);
+  }
+  for (double tolerance : {3e-3, 1e-3})
+  {
+    SCOPED_TRACE(tolerance);
+    SegmentationPtr segmentation(CreateSegmentation(container.Factory(), circle, tolerance, BASIC));
+    long index = 0;
+    const double reported = segmentation->GetMaxDistance(index);
+    const double truth = measured(segmentation->GetResult()[0]);
+    EXPECT_LE(reported, tolerance);
+    EXPECT_GE(reported, truth - 1e-7);
+    EXPECT_LE(truth, tolerance + 1e-7);
   }
 }

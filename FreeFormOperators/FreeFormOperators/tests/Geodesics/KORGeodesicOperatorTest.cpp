@@ -8,6 +8,7 @@
 #include "KORMathAxis.h"
 #include "KORMathDirection.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORPCircle.h"
 #include "KORPCurve.h"
 #include "KORPLine.h"
 #include "KORPlane.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -76,11 +78,10 @@ TEST(KORGeodesicCircle, OnASphereTheSmallCircleAtTheAngleOfTheRadius)
   EXPECT_LT(ends.front().DistanceTo(ends.back()), 1e-7);
   KORListPtrKORPCurve curves = circle->GetGeodesic();
   ASSERT_EQ(curves.Size(), 1);
-  // Between the samples (a tenth of the turn apart at most) the p-spline holds the circle to the
-  // sampling's coarseness: about 1% of the radius.
-  for (const KORMathPoint& point : KORGeoTestSamples(*curves[1], 400))
+  // Between the samples the p-spline holds the circle to the resolution (as an arc of the sphere).
+  for (const KORMathPoint& point : KORGeoTestSamples(*curves[1], 2000))
   {
-    EXPECT_NEAR(KORGeoTestAngle(point - axis.GetOrigin(), out), rho / radius, 0.01 * rho / radius);
+    EXPECT_NEAR(KORGeoTestAngle(point - axis.GetOrigin(), out), rho / radius, container.Resolution() / radius);
     EXPECT_NEAR(point.DistanceTo(axis.GetOrigin()), radius, 1e-9);
   }
   // Each Run adds one more result.
@@ -114,8 +115,8 @@ TEST(KORGeodesicCircle, OnAPlaneTheCircleOfTheRadiusThatSurvivesSaveAndLoad)
       EXPECT_NEAR(point.DistanceTo(centre), rho, 1e-9);
     KORListPtrKORPCurve curves = circle->GetGeodesic();
     ASSERT_EQ(curves.Size(), 1);
-    for (const KORMathPoint& point : KORGeoTestSamples(*curves[1]))
-      EXPECT_NEAR(point.DistanceTo(centre), rho, 2e-3 * rho);
+    for (const KORMathPoint& point : KORGeoTestSamples(*curves[1], 2000))
+      EXPECT_NEAR(point.DistanceTo(centre), rho, container.Resolution());
     if (direction)
       continue;
 
@@ -130,6 +131,90 @@ TEST(KORGeodesicCircle, OnAPlaneTheCircleOfTheRadiusThatSurvivesSaveAndLoad)
     for (std::size_t i = 0; i < before.size(); ++i)
       EXPECT_LT(before[i].DistanceTo(after[i]), 1e-12);
     KORCloseTOVContainer(reloaded);
+  }
+}
+
+// Between the sampled end points the curve holds the true circle to the factory's resolution, on a
+// plane tilted off the origin: full turns and arcs, from the first partial derivative or a given
+// direction; each end point lies on the curve it gave.
+TEST(KORGeodesicCircle, OnAPlaneTheCurveHoldsTheCircleBetweenItsSamples)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathVector x(0.8, 0.36, 0.48), y(-0.6, 0.48, 0.64);
+  const KORMathVector normal = x ^ y;
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(KORMathPoint(-7.0, 4.0, 11.0), x, y));
+  const KORMathPoint centre = KORMathPoint(-7.0, 4.0, 11.0) + 1.3 * x - 0.4 * y;
+  KORSurParam param;
+  plane->GetParam(centre, param);
+  KORMathVector tilted = 0.6 * x + 0.8 * y;
+  struct Case
+  {
+    double radius;
+    double start;
+    double end;
+    KORMathVector* direction;
+  };
+  const Case cases[] = {{2.0, 0.0, 2.0 * kGeoOpPi, nullptr},
+                        {2.0, -1.0, 1.0 + 2.0 * kGeoOpPi, &tilted},
+                        {7.5, 0.4, 2.9, nullptr},
+                        {0.3, 0.0, 2.0 * kGeoOpPi, &tilted}};
+  const double resolution = container.Resolution();
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.radius);
+    GeoOpPtr circle(CreateGeodesicCircle(factory, plane, &param, c.radius, c.direction, c.start, c.end, BASIC));
+    KORListPtrKORPCurve curves = circle->GetGeodesic();
+    ASSERT_EQ(curves.Size(), 1);
+    const std::vector<KORMathPoint> samples = KORGeoTestSamples(*curves[1], 3000);
+    double worst = 0.0;
+    for (const KORMathPoint& point : samples)
+    {
+      const KORMathVector from = point - centre;
+      worst = std::max({worst, std::fabs(from.Norm() - c.radius), std::fabs(from * normal)});
+    }
+    EXPECT_LE(worst, resolution);
+    // It runs from the start angle to the end angle.
+    KORMathVector first = tilted, sv;
+    if (!c.direction)
+      plane->EvalFirstDeriv(param, first, sv);
+    first.Normalize();
+    const KORMathVector second = normal ^ first;
+    const auto at = [&](double iAngle)
+    { return centre + c.radius * (std::cos(iAngle) * first + std::sin(iAngle) * second); };
+    EXPECT_LT(samples.front().DistanceTo(at(c.start)), 1e-9);
+    EXPECT_LT(samples.back().DistanceTo(at(c.end)), 1e-9);
+    for (const KORMathPoint& end : GeoOpEndPoints(circle.get()))
+      EXPECT_NEAR(end.DistanceTo(centre), c.radius, 1e-9);
+  }
+}
+
+// A parallel of a p-circle on a tilted plane is the concentric circle, held between the samples too.
+TEST(KORGeodesicParallel, ParallelOfACircleHoldsTheConcentricCircle)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathVector x(0.8, 0.36, 0.48), y(-0.6, 0.48, 0.64);
+  const KORMathPoint origin(5.0, -3.0, 8.0);
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(origin, x, y));
+  const KORMathPoint centre = origin + 2.0 * x + 1.0 * y;
+  KORSurParam param;
+  plane->GetParam(centre, param);
+  KORPCurve* circle = factory->CreatePCircle(3.0, param, 0.0, 2.0 * kGeoOpPi, plane);
+  for (const double distance : {1.2, -2.5})
+  {
+    SCOPED_TRACE(distance);
+    GeoOpPtr parallel(CreateGeodesicParallel(factory, circle, distance, BASIC));
+    const std::vector<KORMathPoint> ends = GeoOpEndPoints(parallel.get());
+    ASSERT_GE(ends.size(), 2u);
+    const double radius = ends.front().DistanceTo(centre);
+    EXPECT_NEAR(std::fabs(radius - 3.0), std::fabs(distance), 1e-9);
+    KORListPtrKORPCurve curves = parallel->GetGeodesic();
+    ASSERT_EQ(curves.Size(), 1);
+    double worst = 0.0;
+    for (const KORMathPoint& point : KORGeoTestSamples(*curves[1], 3000))
+      worst = std::max(worst, std::fabs(point.DistanceTo(centre) - radius));
+    EXPECT_LE(worst, container.Resolution());
   }
 }
 
@@ -227,6 +312,13 @@ TEST(KORGeodesicOperator, BadInputIsRefused)
     {[&] { CreateGeodesicCircle(nullptr, plane, &centre, 1.0, nullptr, 0.0, 1.0, BASIC); }, 0x20003},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, nan, nullptr, 0.0, 1.0, BASIC); }, 0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, -1.0, nullptr, 0.0, 1.0, BASIC); }, 0x20008},
+    // A circle that is a point at the resolution: no radius, a radius below it, an empty range.
+    {[&] { CreateGeodesicCircle(factory, plane, &centre, 0.0, nullptr, 0.0, 1.0, BASIC); }, 0x20008},
+    {[&] { CreateGeodesicCircle(factory, plane, &centre, 4e-4, nullptr, 0.0, 2.0 * kGeoOpPi, BASIC); }, 0x20008},
+    {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, nullptr, 0.7, 0.7, BASIC); }, 0x20008},
+    {[&] { CreateGeodesicCircle(factory, plane, &centre, std::numeric_limits<double>::infinity(), nullptr, 0.0, 1.0,
+                                BASIC); },
+     0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, &zero, 0.0, 1.0, BASIC); }, 0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, &bad, 0.0, 1.0, BASIC); }, 0x20008},
     {[&] { CreateGeodesicCircle(factory, plane, &centre, 1.0, nullptr, 0.0, nan, BASIC); }, 0x20008},

@@ -10,6 +10,7 @@
 #include "KORGenericRuledSurface.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORRaisedId.h"
+#include "KORSphere.h"
 #include "KORSurfaceOffsetsTestKit.h"
 #include "KORTabulatedCylinder.h"
 #include "Support/KORFrFTestContainer.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 namespace
 {
@@ -69,6 +71,14 @@ KORSurface* SmoothOffsetTestSaddle(KORGeoFactory* iFactory, const KORSurfaceOffs
     second.AddPoint(flat);
   }
   return iFactory->CreateGenericRuledSurface(&parameters, &points, &first, &second, 1, 5);
+}
+
+long SmoothOffsetTestObjects(KORGeoFactory* iFactory)
+{
+  long count = 0;
+  for (KORGeometry* object = iFactory->Next(nullptr, 0x00000001u); object; object = iFactory->Next(object, 0x00000001u))
+    ++count;
+  return count;
 }
 
 SmoothOffsetTestPtr SmoothOffsetTestRun(KORGeoFactory* iFactory, KORSurface* iBase, double iOffset, double iTolerance)
@@ -246,13 +256,20 @@ TEST(KORSmoothOffsetSurface, BadInputRaisesTheInputErrors)
     const KORSurLimits* limits;
     unsigned id;
   };
+  // Limits off the sheet (its knots run over [0, 4] x [0, 3]), past one side or the other.
+  KORSurLimits beforeU, afterV;
+  beforeU.SetExtremities(-0.5, 0.0, 4.0, 3.0, limits.GetReference());
+  afterV.SetExtremities(0.0, 0.0, 4.0, 3.2, limits.GetReference());
   const Case cases[] = {{nullptr, base, 1.0, 1e-3, &limits, 0x20003u}, {factory, nullptr, 1.0, 1e-3, &limits, 0x20003u},
                         {factory, base, nan, 1e-3, &limits, 0x20008u},     {factory, base, 1.0, nan, &limits, 0x20008u},
-                        {factory, base, 1.0, 1e-3, &flat, 0x20008u},       {factory, base, 1.0, 1e-3, &empty, 0x20008u}};
+                        {factory, base, 1.0, 1e-3, &flat, 0x20008u},       {factory, base, 1.0, 1e-3, &empty, 0x20008u},
+                        {factory, base, 0.4, 1e-3, &beforeU, 0x20008u},    {factory, base, 0.4, 1e-3, &afterV, 0x20008u}};
+  const long objects = SmoothOffsetTestObjects(factory);
   for (const Case& c : cases)
     EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>(
                 [&] { CreateSmoothOffsetSurface(c.factory, c.surface, c.offset, c.tolerance, *c.limits, BASIC); }),
               c.id);
+  EXPECT_EQ(SmoothOffsetTestObjects(factory), objects);
   // A surface without a normal has no offset.
   KORNurbsSurface* point = KORSurfaceOffsetsCollapsed(factory, KORSurfaceOffsetsFrame());
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>(
@@ -356,4 +373,42 @@ TEST(KORSmoothOffsetSurface, CurvedPCurveFollowsTheOffsetOnABrokenPiece)
   }
   // The map to the piece is linear between grid lines: a little over the tolerance.
   EXPECT_LE(worst, 3e-3);
+}
+
+// An offset that reaches a radius of curvature everywhere leaves no sheet: a cylinder of radius 1 taken
+// inwards by 2 would be itself turned inside out, by 1 its axis, a sphere of radius 1 by 2 itself
+// mirrored through its centre. Each is refused and nothing is made; just short of the radius, the
+// offset is the shrunk cylinder.
+TEST(KORSmoothOffsetSurface, OffsetPastTheRadiusEverywhereIsRefused)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORSurfaceOffsetsFrame frame;
+  const KORMathAxis axis(frame.origin, frame.a, frame.b, frame.c);
+  KORSurface* cylinder = factory->CreateCylinder(axis, 1.0, -1.0, 2.0, 0.3, 0.3 + 2.0 * std::numbers::pi);
+  KORSurface* sphere = factory->CreateSphere(axis, 1.0);
+  struct Case
+  {
+    KORSurface* surface;
+    double offset;
+  };
+  const Case cases[] = {{cylinder, -2.0}, {cylinder, -1.0}, {sphere, -2.0}, {sphere, -1.5}};
+  const long objects = SmoothOffsetTestObjects(factory);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.offset);
+    EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { SmoothOffsetTestRun(factory, c.surface, c.offset, 1e-3); }),
+              0x20008u);
+    EXPECT_EQ(SmoothOffsetTestObjects(factory), objects);
+  }
+  const SmoothOffsetTestPtr shrunk = SmoothOffsetTestRun(factory, cylinder, -0.9, 1e-3);
+  ASSERT_EQ(shrunk->GetNumberOfOffsetSurfaces(), 1);
+  double worst = 0.0;
+  for (long i = 0; i < 30; ++i)
+    for (long j = 0; j < 30; ++j)
+    {
+      const KORMathPoint point = KORSurfaceOffsetsPointAt(shrunk->GetOffsetSurface(0), i / 29.0, j / 29.0);
+      worst = std::max(worst, std::fabs(KORSurfaceOffsetsAxisDistance(frame, point) - 0.1));
+    }
+  EXPECT_LE(worst, 1e-3);
 }
