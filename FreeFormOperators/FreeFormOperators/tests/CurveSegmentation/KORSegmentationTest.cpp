@@ -218,7 +218,7 @@ TEST(KORSegmentation, KnotsCrowdAtABend)
   EXPECT_LT(middle, 0.5 * (knots[12] - knots[11]));
 }
 
-// 22.116 mend: a search that ends with too few cuts spreads the missing knots uniformly between the
+// A search that ends with too few cuts spreads the missing knots uniformly between the
 // last cut and the end (here the search is cut short after one scan, which always leaves too few on a
 // curve whose arc length and turning are not proportional).
 TEST(KORSegmentation, MissingCutsAreSpreadUniformlyUpToTheEnd)
@@ -282,7 +282,7 @@ TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRa
   EXPECT_EQ(next[1].arcs, 13);
 }
 
-// 22.118 mend: a tolerance that cannot be met stops the search (at most 1000 arcs and 50 trials) and
+// A tolerance that cannot be met stops the search (at most 1000 arcs and 50 trials) and
 // keeps the best trial, whose deviation is reported.
 TEST(KORSegmentation, UnreachableToleranceKeepsTheBestTrial)
 {
