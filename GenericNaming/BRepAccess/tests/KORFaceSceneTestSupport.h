@@ -9,6 +9,11 @@
 #include "KORBRepOperations.h"
 #include "KORBrpGraph.h"
 #include "KORBrpScope.h"
+#include "KORBrpStream.h"
+#include "KORCell.h"
+#include "KORFeatureDocument.h"
+#include "KORINamingContext.h"
+#include "KORListPtrKORCell.h"
 #include "KORGeometry.h"
 #include "KORMathPoint.h"
 #include "KORProcReport.h"
@@ -135,6 +140,49 @@ protected:
   KORBrpGraph* _graph = nullptr;
   KORBRepBody* _body = nullptr;
   std::vector<std::unique_ptr<KORReportAppliElt>> _features;
+};
+
+// The scene's graph in a document of features, the naming context through which a graph read back
+// finds its cells again: they are registered with the document after each operation.
+class KORFaceDocumentScene : public KORFaceScene
+{
+protected:
+  void SetUp() override
+  {
+    KORFaceScene::SetUp();
+    _document = new KORFeatureDocument;
+    _context = KORINamingContext_var(static_cast<KORBaseUnknown*>(_document));
+    _graph->Release();
+    _graph = new KORBrpGraph(_context, _context);
+  }
+  void TearDown() override
+  {
+    KORFaceScene::TearDown();
+    _context = nullptr;
+    _document->Release();
+  }
+  // The body and every cell it has now, for the document to find.
+  void RegisterCells()
+  {
+    _document->RegisterLinkable(_body);
+    KORListPtrKORCell cells;
+    _body->GetCells(cells);
+    for (KORCell* cell : cells)
+      _document->RegisterLinkable(cell);
+  }
+  // A new graph read from what the scene's graph writes, in the same document.
+  KORBrpGraph* SavedAndRead() const
+  {
+    KORBrpStream stream;
+    _graph->Stream(stream);
+    auto* read = new KORBrpGraph(_context, _context);
+    stream.ResetPosition();
+    read->UnStream(stream);
+    return read;
+  }
+
+  KORFeatureDocument* _document = nullptr;
+  KORINamingContext_var _context;
 };
 
 #endif

@@ -34,13 +34,13 @@ double KORBRedgeLength(const KORBRepEdge* iEdge)
 }
 } // namespace
 
-class KORBRedgeFoundAgainTest : public KORFaceScene
+class KORBRedgeFoundAgainTest : public KORFaceDocumentScene
 {
 protected:
   std::unique_ptr<KORReportAppliElt> Element(long iId) const override
   {
     if (!_edgesNamed)
-      return KORFaceScene::Element(iId);
+      return KORFaceDocumentScene::Element(iId);
     return std::make_unique<KORBRedgeEdgesNamed>(iId, KORBaseUnknown_var(_body), 1);
   }
   // The named box with a face removed as feature 2: an edge of the opening, and one between two faces.
@@ -65,8 +65,9 @@ protected:
   bool _edgesNamed = true;
 };
 
-// A box opened by removing a face: an edge of the opening bounds one face and is selected as a
-// boundary edge; split across, it is found again as its two halves, one chain. An edge still between
+// A box opened by removing a face: each edge of the opening bounds one face and is selected as a
+// boundary edge, found again as itself alone in the scope that selected it and in the graph saved
+// and read back; split across, it is found again as its two halves, one chain. An edge still between
 // two faces cannot be oriented as a boundary.
 void KORBRedgeFoundAgainTest::SelectOpenedBorderAndFindItAgain()
 {
@@ -74,14 +75,50 @@ void KORBRedgeFoundAgainTest::SelectOpenedBorderAndFindItAgain()
   KORBRepEdge* inner = nullptr;
   OpenBox(border, inner);
   ASSERT_TRUE(border && inner);
+  RegisterCells();
 
-  KORReportBRedge picked(KORBaseUnknown_var(border), Scope());
-  EXPECT_EQ(Tags(picked.GetTopoElts()), Tags({border}));
-  EXPECT_EQ(picked.GetFlag(), KORReportPartition::None);
-  EXPECT_EQ(picked.GetConnexity(), KORReportSelect::Connex);
-  EXPECT_EQ(std::unique_ptr<KORRawCollint>(picked.GetOrientations(nullptr))->Size(), 1);
-  const std::string text = std::unique_ptr<KORString>(picked.GetExtendedLabel())->GetText();
-  std::unique_ptr<_SEQUENCE_octet> octets(picked.GetExtendedLabelSequence());
+  struct Stored
+  {
+    KORBRepEdge* edge;
+    std::string text;
+    std::unique_ptr<_SEQUENCE_octet> octets;
+  };
+  std::vector<Stored> opening;
+  for (KORBRepEdge* edge : _body->GetEdges())
+  {
+    if (FacesAround(edge).size() != 1)
+      continue;
+    KORReportBRedge picked(KORBaseUnknown_var(edge), Scope());
+    EXPECT_EQ(Tags(picked.GetTopoElts()), Tags({edge}));
+    EXPECT_EQ(picked.GetFlag(), KORReportPartition::None);
+    EXPECT_EQ(picked.GetConnexity(), KORReportSelect::Connex);
+    EXPECT_EQ(std::unique_ptr<KORRawCollint>(picked.GetOrientations(nullptr))->Size(), 1);
+    opening.push_back({edge, std::unique_ptr<KORString>(picked.GetExtendedLabel())->GetText(),
+                       std::unique_ptr<_SEQUENCE_octet>(picked.GetExtendedLabelSequence())});
+  }
+  ASSERT_EQ(opening.size(), 4u);
+  const std::unique_ptr<KORBrpGraph, void (*)(KORBrpGraph*)> read(SavedAndRead(),
+                                                                  [](KORBrpGraph* iGraph) { iGraph->Release(); });
+  for (auto [graph, scope] : {std::pair{_graph, Scope()}, std::pair{read.get(), read->FindScope(2L)}})
+  {
+    ASSERT_TRUE(scope);
+    for (const Stored& stored : opening)
+    {
+      KORString label(stored.text);
+      std::unique_ptr<KORReportSelect> fromText(KORReportSelect::GetSelect(&label));
+      std::unique_ptr<KORReportSelect> fromOctets(KORReportSelect::GetSelect(stored.octets.get()));
+      for (KORReportSelect* select : {fromText.get(), fromOctets.get()})
+      {
+        std::unique_ptr<KORListValKORBaseUnknown_var> cells(select->GetBrep(scope, graph));
+        EXPECT_EQ(Tags(cells.get()), Tags({stored.edge})) << (graph == read.get() ? "read back" : "same graph");
+        EXPECT_EQ(select->GetConnexity(), KORReportSelect::Connex);
+      }
+    }
+  }
+  // The first of them goes on below.
+  border = opening[0].edge;
+  const std::string text = opening[0].text;
+  const std::unique_ptr<_SEQUENCE_octet> octets = std::move(opening[0].octets);
 
   // An inner edge: named, it is refused as no boundary; unnamed, it has no node to select.
   int listed = -1;
@@ -103,11 +140,6 @@ void KORBRedgeFoundAgainTest::SelectOpenedBorderAndFindItAgain()
   }
   else
     EXPECT_EQ(KORFaceRaised<KORReportGNGraphError>(selectInner), 0x20001u);
-
-  // Unnamed before the removal, the border edges' new nodes have no fathers: they share one label,
-  // which locates no node, so only edges named since the box was made are found again.
-  if (!_edgesNamed)
-    return;
 
   // Split the face of the border edge across it: the edge is cut in two.
   KORBRepFace* face = FacesAround(border)[0];
@@ -144,8 +176,8 @@ void KORBRedgeFoundAgainTest::SelectOpenedBorderAndFindItAgain()
   }
 }
 
-// The removal changes the faces of the opening's edges: the plain element, which names free edges
-// only, names them then, and an edge of the opening is selected.
+// The removal makes the opening's edges anew: the plain element, which names free edges only, names
+// each of them then, under a name of its own.
 TEST_F(KORBRedgeFoundAgainTest, AnEdgeOfTheOpenedBorderIsSelectedUnderThePlainElement)
 {
   _edgesNamed = false;

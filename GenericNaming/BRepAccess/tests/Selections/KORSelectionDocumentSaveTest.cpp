@@ -17,35 +17,15 @@
 
 namespace
 {
-// The scene's graph in a document of 40 features: feature ids and B-rep tags both count from 1, and
-// the document is the naming context that finds the graph's objects again when it is read.
-class KORSelectionDocumentSaveTest : public KORFaceScene
+// The scene's graph in a document of 40 features: feature ids and B-rep tags both count from 1.
+class KORSelectionDocumentSaveTest : public KORFaceDocumentScene
 {
 protected:
   void SetUp() override
   {
-    KORFaceScene::SetUp();
-    _document = new KORFeatureDocument;
-    _context = KORINamingContext_var(static_cast<KORBaseUnknown*>(_document));
-    _graph->Release();
-    _graph = new KORBrpGraph(_context, _context);
+    KORFaceDocumentScene::SetUp();
     for (int i = 1; i <= 40; ++i)
       _document->CreateFeature("Pad", ("Pad." + std::to_string(i)).c_str());
-  }
-  void TearDown() override
-  {
-    KORFaceScene::TearDown();
-    _context = nullptr;
-    _document->Release();
-  }
-  // The body and every cell it has now, for the document to find.
-  void RegisterCells()
-  {
-    _document->RegisterLinkable(_body);
-    KORListPtrKORCell cells;
-    _body->GetCells(cells);
-    for (KORCell* cell : cells)
-      _document->RegisterLinkable(cell);
   }
   // The implementations of the objects each graph item (scope or node) carries, by element number.
   static std::map<unsigned long, std::vector<KORBaseUnknown*>> Carried(const KORBrpGraph& iGraph)
@@ -65,9 +45,6 @@ protected:
       add(iGraph.GetNode(i));
     return carried;
   }
-
-  KORFeatureDocument* _document = nullptr;
-  KORINamingContext_var _context;
 };
 } // namespace
 
@@ -102,11 +79,7 @@ TEST_F(KORSelectionDocumentSaveTest, ReadGraphGetsItsCellsBackNotTheFeaturesOfTh
     stored.push_back({std::unique_ptr<KORString>(select->GetExtendedLabel())->CastToCharPtr(), cell});
   }
 
-  KORBrpStream stream;
-  _graph->Stream(stream);
-  auto* read = new KORBrpGraph(_context, _context);
-  stream.ResetPosition();
-  read->UnStream(stream);
+  KORBrpGraph* read = SavedAndRead();
   const auto before = Carried(*_graph);
   const auto after = Carried(*read);
   ASSERT_EQ(after, before);

@@ -26,8 +26,9 @@ public:
   // absorbed (25) into a new face, the shared edge is deleted (26). Returns the new face.
   static KORCell* MergeFaces(KORBRepBody* iBody, KORCell* iFirstFace, KORCell* iSecondFace,
                              KORTOVJournalList* iJournal);
-  // Removes a face: the face is deleted (26) and every other cell kept (27); its shell opens and no
-  // longer bounds a volume, which is deleted with it.
+  // Removes a face: the face is deleted (26); each edge that bounded it is deleted (26) and gives a
+  // new edge on the same vertices and curve, a creation (21) from the old edge and the face; every
+  // other cell is kept (27). Its shell opens and no longer bounds a volume, which is deleted with it.
   static void RemoveFace(KORBRepBody* iBody, KORCell* iFace, KORTOVJournalList* iJournal);
   // A copy of the body in the same factory: each cell copied (40, from the old cell to its copy) and
   // the body reported as not copied (41, from the old body to the new one).

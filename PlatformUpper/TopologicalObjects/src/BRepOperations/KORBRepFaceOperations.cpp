@@ -77,9 +77,9 @@ bool KORBRepSameSurface(const KORBRepFace* iFirst, const KORBRepFace* iSecond)
 }
 
 // The edges of a face that is going away bound one face fewer: each is changed, so each gets a new
-// edge on the same vertices and curve in the loops of the other faces, for the journal to report as
-// its modification (an edge modified into itself would be a keep, and the border the removal opens
-// would stay hidden from the naming). The pairs (old, new), in the order of the face's loops.
+// edge on the same vertices and curve in the loops of the other faces (an edge left as it was would be
+// a keep, and the border the removal opens would stay hidden from the naming). The pairs (old, new),
+// in the order of the face's loops.
 std::vector<std::pair<KORBRepEdge*, KORBRepEdge*>> KORBRepRenewEdgesOf(KORBRepBody& ioBody, const KORBRepFace* iFace)
 {
   std::vector<std::pair<KORBRepEdge*, KORBRepEdge*>> renewed;
@@ -255,15 +255,20 @@ void KORBRepOperations::RemoveFace(KORBRepBody* iBody, KORCell* iFace, KORTOVJou
   journal.Deletion(face);
   if (volume)
     journal.Deletion(volume);
-  std::unordered_set<const KORCell*> modified;
+  // A new edge is created from the old edge and the removed face, with an information of its own,
+  // and the old edge deleted. Reported as the old edge's modification instead, a new edge whose old
+  // one had no name (an edge between two faces) would have nothing to be named after: the four
+  // edges of a box's opening would share one name that finds none of them.
+  std::unordered_set<const KORCell*> renewedFrom;
   for (const auto& [edge, renewed] : replaced)
   {
-    journal.Modification(edge, renewed);
-    modified.insert(edge);
+    journal.Creation(KORBRepJournal::List({edge, face}), renewed);
+    journal.Deletion(edge);
+    renewedFrom.insert(edge);
   }
   for (KORCell* cell : remaining)
   {
-    if (cell != face && cell != volume && !modified.count(cell))
+    if (cell != face && cell != volume && !renewedFrom.count(cell))
       journal.Keep(cell);
   }
   iBody->Remove(face);

@@ -200,9 +200,10 @@ TEST(KORBRepOperationsTest, RemovingAFaceOpensTheShellAndKeepsTheRest)
   KORTOVJournalList journal;
   KORBRepOperations::RemoveFace(box.get(), top, &journal);
   const auto counts = KORBRepKindCounts(journal);
-  EXPECT_EQ(counts.at(KORTOVJournal::Deletion), 2) << "the face and the volume it closed";
+  EXPECT_EQ(counts.at(KORTOVJournal::Deletion), 2 + 4) << "the face, the volume it closed and its edges";
   EXPECT_EQ(counts.at(KORTOVJournal::Keep), 5 + 8 + 8);
-  EXPECT_EQ(counts.at(KORTOVJournal::Modification), 4) << "the edges of the opening";
+  EXPECT_EQ(counts.at(KORTOVJournal::Creation), 4) << "the edges of the opening";
+  EXPECT_EQ(counts.count(KORTOVJournal::Modification), 0u);
   EXPECT_TRUE(top->IsNull() && volume->IsNull());
   EXPECT_EQ(box->GetFaces().size(), 5u);
   EXPECT_EQ(box->GetVolumes().size(), 0u);
@@ -216,9 +217,10 @@ TEST(KORBRepOperationsTest, RemovingAFaceOpensTheShellAndKeepsTheRest)
 }
 
 // The cells whose faces a removal changes are the edges that bounded the face (found on the body
-// before): each is journaled as modified into a new edge on the same vertices that bounds as many
-// faces fewer as it had uses in the face; every other cell left is kept, and nothing else changes.
-TEST(KORBRepOperationsTest, RemovingAFaceModifiesTheEdgesThatBoundedIt)
+// before): each is deleted and gives a new edge on the same vertices that bounds as many faces fewer
+// as it had uses in the face, journaled as created from the old edge and the face with an information
+// of its own; every other cell left is kept, and nothing else changes.
+TEST(KORBRepOperationsTest, RemovingAFaceRenewsTheEdgesThatBoundedIt)
 {
   struct Case
   {
@@ -273,7 +275,9 @@ TEST(KORBRepOperationsTest, RemovingAFaceModifiesTheEdgesThatBoundedIt)
 
     std::set<KORGeometry*> modified;
     std::set<KORGeometry*> kept;
+    std::set<KORGeometry*> deleted;
     std::set<KORGeometry*> replacements;
+    std::set<long> informations;
     for (KORTOVJournalItem* item : KORBRepItems(journal))
     {
       KORListPtrKORGeometry from, to;
@@ -281,10 +285,16 @@ TEST(KORBRepOperationsTest, RemovingAFaceModifiesTheEdgesThatBoundedIt)
       item->GetLastObjs(to);
       if (item->GetType() == KORTOVJournal::Keep)
         kept.insert(from[1]);
-      if (item->GetType() != KORTOVJournal::Modification)
+      if (item->GetType() == KORTOVJournal::Deletion)
+        deleted.insert(from[1]);
+      EXPECT_NE(item->GetType(), KORTOVJournal::Modification);
+      if (item->GetType() != KORTOVJournal::Creation)
         continue;
-      ASSERT_EQ(from.Size(), 1);
+      ASSERT_EQ(from.Size(), 2);
       ASSERT_EQ(to.Size(), 1);
+      EXPECT_EQ(from[2], static_cast<KORGeometry*>(removed)) << "created from the old edge and the face";
+      ASSERT_TRUE(item->GetAssociatedInfo());
+      informations.insert(item->GetAssociatedInfo()->GetNumber());
       modified.insert(from[1]);
       replacements.insert(to[1]);
       const auto* old = static_cast<KORBRepEdge*>(KORBRepBody::CellFrom(from[1]));
@@ -296,6 +306,10 @@ TEST(KORBRepOperationsTest, RemovingAFaceModifiesTheEdgesThatBoundedIt)
     }
     EXPECT_EQ(modified, bounding);
     EXPECT_EQ(replacements.size(), bounding.size());
+    EXPECT_EQ(informations.size(), bounding.size()) << "each new edge has an information of its own";
+    for (KORGeometry* edge : bounding)
+      EXPECT_EQ(deleted.count(edge), 1u) << "the old edge is deleted";
+    EXPECT_EQ(deleted.size(), bounding.size() + 1 + volumes);
     KORListPtrKORCell after;
     body->GetCells(after);
     for (KORCell* cell : after)
