@@ -76,6 +76,8 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
     ASSERT_EQ(surfaces.size(), 1u);
     EXPECT_EQ(blend->GetNumberOfBlends(), 1);
     EXPECT_EQ(surfaces[0]->GetKnotVectorV()->GetNumberOfControlPoints(), c.poles);
+    // The twist test passes on a sound corner: valid, not undecided (two poles across are not tested).
+    EXPECT_EQ(blend->GetValidity(), c.poles > 2 ? 1 : -1);
     GeoBlendExpectSaneGrid(corner, surfaces[0]);
     double worstAngle = 0.0, worstFlat = 0.0, leastBent = 1e9;
     for (int k = 0; k < 50; ++k)
