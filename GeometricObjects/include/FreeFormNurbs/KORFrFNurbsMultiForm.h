@@ -103,8 +103,10 @@ public:
   KORNurbsSurface* InterpolToNurbsSurface(KORGeoFactory* iFactory, KORKnotVector* iCrossKnots,
                                           KORMathSetOfPointsND* iCrossTangents, KORNurbsSurface* ioSurface);
   // Quintic (C2) surface across the forms at the given parameters with cross first and second
-  // derivatives, one point per form; dimension 4 interpolates the weights too. Null when the sections
-  // coincide within a tenth of the factory's resolution.
+  // derivatives, one point per form; dimension 4 interpolates the weights too. A set left null comes from
+  // the sections: chord-length parameters, the cubic spline's tangents at them, the second derivatives of
+  // the cubic arcs through the values and first derivatives. Null when the sections coincide within a
+  // tenth of the factory's resolution.
   KORNurbsSurface* QuinticInterpolToNurbsSurface(KORGeoFactory* iFactory, KORMathSetOfPointsND*& iParameters,
                                                  KORMathSetOfPointsND*& iFirstDerivatives,
                                                  KORMathSetOfPointsND*& iSecondDerivatives,

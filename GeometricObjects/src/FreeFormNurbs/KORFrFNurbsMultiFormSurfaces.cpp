@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -40,6 +41,63 @@ KORNurbsSurface* MakeSurface(KORGeoFactory* iFactory, KORNurbsSurface* ioSurface
     return ioSurface;
   }
   return iFactory->CreateNurbsSurface(iKnotsU, iKnotsV, iIsRational, iGrid, weights, KORParameterizationAsGiven);
+}
+
+// One row of iCount values per form, read in the set's order.
+std::vector<std::vector<double>> QuinticRows(KORMathSetOfPointsND& ioSet, size_t iForms, size_t iCount)
+{
+  std::vector<std::vector<double>> rows;
+  ioSet.Beginning();
+  while (rows.size() < iForms && ioSet.Next())
+    rows.emplace_back(ioSet.GetPoint(), ioSet.GetPoint() + iCount);
+  if (rows.size() != iForms)
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
+  return rows;
+}
+
+// The tangents of the C2 cubic spline through the sections at the parameters, one row per section.
+std::vector<std::vector<double>> SplineTangentRows(const KORMathSetOfPointsND& iSections,
+                                                   const std::vector<double>& iParameters)
+{
+  const size_t forms = iParameters.size();
+  const size_t count = static_cast<size_t>(iSections.GetDimension());
+  std::vector<double> tangents(forms * count);
+  iSections.ComputeTangents(iParameters.data(), tangents.data());
+  std::vector<std::vector<double>> rows(forms, std::vector<double>(count));
+  for (size_t k = 0; k < forms; ++k)
+    for (size_t c = 0; c < count; ++c)
+      rows[k][c] = tangents[c * forms + k];
+  return rows;
+}
+
+// The second derivatives at the sections of the cubic arcs through the values and first derivatives: the
+// mean of the two arcs' inside, the one arc's at the ends. A cubic across the sections is kept exactly.
+std::vector<std::vector<double>> HermiteSecondDerivatives(const KORMathSetOfPointsND& iSections,
+                                                          const std::vector<double>& iParameters,
+                                                          const std::vector<std::vector<double>>& iFirst)
+{
+  const size_t forms = iParameters.size();
+  const size_t count = static_cast<size_t>(iSections.GetDimension());
+  std::vector<std::vector<double>> rows(forms, std::vector<double>(count, 0.0));
+  std::vector<int> sides(forms, 0);
+  for (size_t k = 0; k + 1 < forms; ++k)
+  {
+    const double h = iParameters[k + 1] - iParameters[k];
+    const double* p0 = iSections.GetPoint(static_cast<long>(k));
+    const double* p1 = iSections.GetPoint(static_cast<long>(k + 1));
+    for (size_t c = 0; c < count; ++c)
+    {
+      const double chord = 6.0 * (p1[c] - p0[c]) / (h * h);
+      rows[k][c] += chord - (4.0 * iFirst[k][c] + 2.0 * iFirst[k + 1][c]) / h;
+      rows[k + 1][c] += -chord + (2.0 * iFirst[k][c] + 4.0 * iFirst[k + 1][c]) / h;
+    }
+    ++sides[k];
+    ++sides[k + 1];
+  }
+  for (size_t k = 0; k < forms; ++k)
+    for (double& value : rows[k])
+      value /= sides[k];
+  return rows;
 }
 
 bool IsZeroRow(const double* iRow, long iDimension)
@@ -138,18 +196,54 @@ KORNurbsSurface* KORFrFNurbsMultiForm::QuinticInterpolToNurbsSurface(KORGeoFacto
   const long nbPoles = GetNumberOfCPsByForm();
   const long perPole = iDimension;
   const long nbValues = nbPoles * perPole;
-  // Every set must hold one point per form of the right dimension: the loops read all of them.
+  // A set given must hold one point per form of the right dimension: the loops read all of them.
   auto fits = [&](const KORMathSetOfPointsND* iSet, long iDimensionWanted) {
-    return iSet && iSet->GetNumberOfPoints() == nbForms && iSet->GetDimension() >= iDimensionWanted;
+    return !iSet || (iSet->GetNumberOfPoints() == nbForms && iSet->GetDimension() >= iDimensionWanted);
   };
   if (!_knotVector || !iFactory || nbForms < 2 || (perPole != 3 && perPole != 4) || !fits(iParameters, 1) ||
       !fits(iFirstDerivatives, nbValues) || !fits(iSecondDerivatives, nbValues))
     KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   const size_t width = static_cast<size_t>(nbForms);
+  const size_t count = static_cast<size_t>(nbValues);
+  // Value c of form k: coordinate c % perPole of pole c / perPole, the weight as fourth one.
+  auto valueOf = [&](size_t iForm, size_t iValue) {
+    const size_t pole = iValue / static_cast<size_t>(perPole);
+    const size_t component = iValue % static_cast<size_t>(perPole);
+    const size_t index = pole * width + iForm;
+    if (component == 3)
+      return _isRational ? _weights[index] : 1.0;
+    const KORMathPoint& point = _poles[index];
+    return component == 0 ? point.GetX() : component == 1 ? point.GetY() : point.GetZ();
+  };
+  KORMathSetOfPointsND sections(nbValues, nbForms);
+  {
+    std::vector<double> point(count);
+    for (size_t k = 0; k < width; ++k)
+    {
+      for (size_t c = 0; c < count; ++c)
+        point[c] = valueOf(k, c);
+      sections.AddPoint(point.data());
+    }
+  }
+
+  // Missing sets come from the sections: chord-length parameters, the tangents of the cubic spline through
+  // them, and the second derivatives of the cubic arcs through the values and first derivatives.
   std::vector<double> parameters(width);
-  for (size_t k = 0; k < width; ++k)
-    parameters[k] = iParameters->GetPoint(static_cast<long>(k))[0];
+  if (iParameters)
+    for (size_t k = 0; k < width; ++k)
+      parameters[k] = iParameters->GetPoint(static_cast<long>(k))[0];
+  else
+    sections.InitializeParameters(parameters.data());
+  for (size_t k = 1; k < width; ++k)
+    if (!(parameters[k] > parameters[k - 1]))
+      KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
+  const std::vector<std::vector<double>> first =
+    iFirstDerivatives ? QuinticRows(*iFirstDerivatives, width, count) : SplineTangentRows(sections, parameters);
+  const std::vector<std::vector<double>> second =
+    iSecondDerivatives ? QuinticRows(*iSecondDerivatives, width, count)
+                       : HermiteSecondDerivatives(sections, parameters, first);
+
   std::vector<long> multiplicities(width, 3);
   multiplicities.front() = multiplicities.back() = 6;
   const KORKnotVector crossKnots(5, 0, nbForms, parameters.data(), multiplicities.data(), 0);
@@ -165,28 +259,6 @@ KORNurbsSurface* KORFrFNurbsMultiForm::QuinticInterpolToNurbsSurface(KORGeoFacto
   const double scale =
     std::pow(10.0, -std::floor((std::log(smallest) + std::log(largest)) / (2.0 * std::log(10.0))));
   const KORKnotVector scaledKnots(crossKnots, scale, 0.0);
-
-  // Value c of form k: coordinate c % perPole of pole c / perPole, the weight as fourth one.
-  auto valueOf = [&](size_t iForm, size_t iValue) {
-    const size_t pole = iValue / static_cast<size_t>(perPole);
-    const size_t component = iValue % static_cast<size_t>(perPole);
-    const size_t index = pole * width + iForm;
-    if (component == 3)
-      return _isRational ? _weights[index] : 1.0;
-    const KORMathPoint& point = _poles[index];
-    return component == 0 ? point.GetX() : component == 1 ? point.GetY() : point.GetZ();
-  };
-  std::vector<std::vector<double>> first;
-  std::vector<std::vector<double>> second;
-  iFirstDerivatives->Beginning();
-  iSecondDerivatives->Beginning();
-  while (iFirstDerivatives->Next() && iSecondDerivatives->Next() && first.size() < width)
-  {
-    first.emplace_back(iFirstDerivatives->GetPoint(), iFirstDerivatives->GetPoint() + nbValues);
-    second.emplace_back(iSecondDerivatives->GetPoint(), iSecondDerivatives->GetPoint() + nbValues);
-  }
-  if (first.size() != width)
-    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
 
   // Per arc and value the six coefficients, laid out for the conversion: the coordinates of all poles
   // together, and the weights pole by pole.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -212,6 +213,86 @@ TEST(KORFrFNurbsGeometry, SurfacesThroughTheFormsTakenAsSections)
   EXPECT_EQ(coincident.QuinticInterpolToNurbsSurface(&factory, parameterPointer, firstPointer, secondPointer, nullptr, 3),
             nullptr);
   EXPECT_EQ(factory.surfaces.size(), made);
+}
+
+// The quintic surface with sets left null: the missing data come from the sections. Poles moving along
+// cubics of the cross parameter (tilted, off the origin) are kept exactly, at the given parameters, with
+// or without first derivatives; without parameters the surface still goes through every form, at the
+// chord-length parameters its cross knots carry.
+TEST(KORFrFNurbsGeometry, QuinticSurfaceMakesTheSetsLeftNull)
+{
+  FrFTestFactory factory;
+  const std::vector<double> at = {0.3, 1.1, 2.0, 3.4};
+  const double a[3][3] = {{1.2, -0.7, 3.1}, {2.0, 0.4, 2.2}, {3.1, -0.2, 1.6}};
+  const double b[3][3] = {{0.5, 1.0, -0.3}, {0.2, 0.8, 0.4}, {-0.4, 1.1, 0.1}};
+  const double c[3][3] = {{0.1, -0.2, 0.05}, {-0.15, 0.1, 0.2}, {0.3, 0.05, -0.1}};
+  const double d[3][3] = {{0.02, 0.03, -0.04}, {-0.05, 0.01, 0.02}, {0.03, -0.02, 0.01}};
+  const auto pole = [&](int iPole, double iU, int iOrder) {
+    FrFPoint point{};
+    for (int k = 0; k < 3; ++k)
+    {
+      const double value[3] = {a[iPole][k] + iU * (b[iPole][k] + iU * (c[iPole][k] + iU * d[iPole][k])),
+                               b[iPole][k] + iU * (2 * c[iPole][k] + 3 * iU * d[iPole][k]),
+                               2 * c[iPole][k] + 6 * iU * d[iPole][k]};
+      point[static_cast<size_t>(k)] = value[iOrder];
+    }
+    return point;
+  };
+  KORSplineData data{2, {0, 1}, {3, 3}, static_cast<long>(at.size()), {}};
+  for (int j = 0; j < 3; ++j)
+    for (const double u : at)
+    {
+      const FrFPoint p = pole(j, u, 0);
+      data.poles.push_back({p[0], p[1], p[2]});
+    }
+  KORFrFNurbsMultiForm sections(*data.Build());
+  KORMathSetOfPointsND parameterSet(1);
+  KORMathSetOfPointsND firstSet(9);
+  for (const double u : at)
+  {
+    parameterSet.AddPoint(&u);
+    std::vector<double> row;
+    for (int j = 0; j < 3; ++j)
+      for (const double value : pole(j, u, 1))
+        row.push_back(value);
+    firstSet.AddPoint(row.data());
+  }
+  struct Case
+  {
+    const char* what;
+    KORMathSetOfPointsND* parameters;
+    KORMathSetOfPointsND* first;
+  };
+  const Case cases[] = {{"parameters and first derivatives", &parameterSet, &firstSet},
+                        {"parameters only", &parameterSet, nullptr},
+                        {"first derivatives only", nullptr, &firstSet},
+                        {"nothing", nullptr, nullptr}};
+  for (const Case& one : cases)
+  {
+    SCOPED_TRACE(one.what);
+    KORMathSetOfPointsND* parameters = one.parameters;
+    KORMathSetOfPointsND* first = one.first;
+    KORMathSetOfPointsND* second = nullptr;
+    KORNurbsSurface* surface = sections.QuinticInterpolToNurbsSurface(&factory, parameters, first, second, nullptr, 3);
+    ASSERT_NE(surface, nullptr);
+    const FrFTestNurbsSurface& data5 = *factory.SurfaceOf(surface);
+    EXPECT_EQ(data5.knotsU->GetDegree(), 5);
+    const std::vector<double> knots = KnotValues(*data5.knotsU);
+    ASSERT_EQ(knots.size(), at.size());
+    const auto columns = data5.FormsAlongU();
+    for (size_t k = 0; k < at.size(); ++k)
+      for (int j = 0; j < 3; ++j)
+        FrFExpectNear(FrFPointAt(*columns, j + 1, knots[k]), pole(j, at[k], 0), 1e-10);
+    if (!one.parameters)
+      continue;
+    EXPECT_EQ(knots, at);
+    for (int i = 0; i <= 200; ++i)
+    {
+      const double u = at.front() + (at.back() - at.front()) * i / 200.0;
+      for (int j = 0; j < 3; ++j)
+        FrFExpectNear(FrFPointAt(*columns, j + 1, u), pole(j, u, 0), 1e-9);
+    }
+  }
 }
 
 TEST(KORFrFNurbsGeometry, DisplayOfPolesAndPolygons)

@@ -246,6 +246,74 @@ TEST(KORProjectionInDirectionPtSurTest, PlaneNurbsAndSphere)
   EXPECT_NEAR(uvw[2], 5. + std::sqrt(3.), 1e-5);
 }
 
+namespace
+{
+// A sheet on uneven knots that no binary fraction holds, smooth, tangent-continuous and creased across
+// them, tilted and off the origin; rational or not.
+KORNurbsSurface* KORInDirKnottedSheet(KORGeoFactory* iFactory, long iRational)
+{
+  const double knotValues[5] = {0.1, 0.37, 1.1, 1.93, 3.3};
+  const long multiplicities[5] = {4, 1, 2, 3, 4};
+  const KORKnotVector knots(3, 0, 5, knotValues, multiplicities);
+  const long poles = 10;
+  KORMathGridOfPoints grid(poles, poles);
+  std::vector<double> weights;
+  for (long i = 0; i < poles; ++i)
+    for (long j = 0; j < poles; ++j)
+    {
+      grid.SetPoint(KORMathPoint(5.0 + 0.5 * i + 0.1 * j, -3.0 + 0.45 * j - 0.05 * i,
+                                 2.0 + 0.3 * std::sin(0.7 * i) * std::cos(0.4 * j)),
+                    i, j);
+      weights.push_back(1.0 + 0.2 * std::sin(double(i + 2 * j)));
+    }
+  return iFactory->CreateNurbsSurface(knots, knots, iRational, grid, iRational ? weights.data() : nullptr,
+                                      KORParameterizationAsGiven);
+}
+} // namespace
+
+// Lines that meet a NURBS surface on an inner knot line or within a rounding of it, on either side, are
+// found once, whichever patch holds the foot; corners of four patches too. The polynomial sheet is
+// solved patch by patch, the rational one through the line intersection.
+TEST(KORProjectionInDirectionPtSurTest, FeetOnAndBesideInnerKnotsAreFoundOnce)
+{
+  const KOROperatorTestContainer container;
+  KORMathVector along(0.3, -0.4, 1.1);
+  const KORMathDirection unit(along);
+  for (const long rational : {0L, 1L})
+  {
+    SCOPED_TRACE(rational ? "rational" : "polynomial");
+    KORNurbsSurface* sheet = KORInDirKnottedSheet(container.Factory(), rational);
+    std::vector<KORMathPoint> points;
+    std::vector<KORMathPoint> feet;
+    for (const double knot : {0.37, 1.1, 1.93})
+      for (const double offset : {0.0, 1e-13, -1e-12, 4e-12})
+        for (const auto& [u, v] : {std::pair{knot + offset, 1.57}, std::pair{2.61, knot + offset},
+                                   std::pair{knot + offset, knot - offset}})
+        {
+          feet.push_back(sheet->EvalPoint(sheet->CreateParam(u, v)));
+          points.push_back(feet.back() + 0.7 * KORMathVector(unit));
+        }
+    const KORMathSetOfPoints set(static_cast<long>(points.size()), points.data());
+    KORProjectionInDirectionPtSur* projection =
+      CreateProjectionInDirectionPtSur(container.Factory(), &along, const_cast<KORMathSetOfPoints*>(&set), sheet);
+    const std::vector<long> counts = CheckedCounts(*projection, sheet, points, along);
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+      long found = 0;
+      for (long k = 0; k < counts[i]; ++k)
+      {
+        double uvw[3];
+        projection->GetPointOnLocalAxis(uvw, static_cast<long>(i), k);
+        const KORMathPoint foot = sheet->EvalPoint(sheet->CreateParam(uvw[0], uvw[1]));
+        if (foot.DistanceTo(feet[i]) < 1e-9 && std::fabs(uvw[2] + 0.7) < 1e-9)
+          ++found;
+      }
+      EXPECT_EQ(found, 1) << "point " << i;
+    }
+    Remove(projection);
+  }
+}
+
 TEST(KORProjectionInDirectionPtSurTest, IndicesOutOfRangeAreRefused)
 {
   const KOROperatorTestContainer container;

@@ -10,7 +10,7 @@ class KORMathPoint;
 void AutoIntersect(long iCount, KORMathPoint* iPoints, long& oCount);
 
 // Checks a surface given by the rows of its control net (the forms): 0 for a degenerate border or a
-// row whose curve crosses itself, -1 when no defect was found.
+// row whose curve crosses itself, 1 when no defect was found.
 long FrFNurbsMFQuality(KORGeoFactory* iFactory, KORFrFNurbsMultiForm* iForm);
 
 #endif

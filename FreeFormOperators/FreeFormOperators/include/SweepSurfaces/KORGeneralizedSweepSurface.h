@@ -67,6 +67,8 @@ public:
   virtual long GetNumberOfExtrudedSurfaces() = 0;
   // The current extruded sweep's pieces (the operator's).
   virtual KORExtrudedSweepSurface** GetExtrudedSurfaces() = 0;
+  // The sweep operators' checker is theirs: it lives until the next call, a change of input or the
+  // operator's removal, and the caller never deletes it.
   virtual KORFrFSweepChecker* GetSweepChecker() = 0;
 
 protected:

@@ -19,6 +19,7 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -185,6 +186,13 @@ IsoStrip MakeIsoStrip(const KORGeoFactory* iFactory, const KORPLine* iLine, cons
   return result;
 }
 
+// The knot vector across a comb whose rows are not a strip of a surface: one Bezier arc with a pole per row,
+// so that a patch made of the rows and this vector has as many poles across as the comb has rows.
+KORKnotVector* TransverseBezierKnots(const KORFrFNurbsMultiForm& iComb)
+{
+  return new KORKnotVector(std::max(1L, iComb.GetNumberOfForms() - 1));
+}
+
 const KORNurbsSurface* NonRationalNurbs(const KORSurface* iSupport)
 {
   const auto* nurbs = dynamic_cast<const KORNurbsSurface*>(iSupport);
@@ -244,7 +252,7 @@ KORFrFNurbsMultiForm* ExtrairePeigne(const KORGeoFactory* iFactory, const KORPLi
   if (dynamic_cast<const KORPlane*>(support))
   {
     auto comb = std::unique_ptr<KORFrFNurbsMultiForm>(PeignePlan(iLine, iLimits, iOrientation, iSide, iRows));
-    oTransverse = new KORKnotVector(1);
+    oTransverse = TransverseBezierKnots(*comb);
     return comb.release();
   }
   const KORNurbsSurface* nurbs = NonRationalNurbs(support);
@@ -252,7 +260,8 @@ KORFrFNurbsMultiForm* ExtrairePeigne(const KORGeoFactory* iFactory, const KORPLi
   if (!nurbs || !IsIsoLine(iLine))
   {
     auto comb = std::unique_ptr<KORFrFNurbsMultiForm>(SampledComb(iFactory, iLine, iLimits, iOrientation, iSide));
-    oTransverse = new KORKnotVector(1);
+    if (comb)
+      oTransverse = TransverseBezierKnots(*comb);
     return comb.release();
   }
   const IsoStrip strip = MakeIsoStrip(iFactory, iLine, nurbs, iLimits, iOrientation, iSide, iRows + 1);

@@ -362,9 +362,12 @@ void KORCrvFittingToNurbsCrvMk2::Smooth(KORMathSetOfPointsND& ioPoints, KORMathS
   KORLiss& liss = *guard._liss;
   liss.SetImposedParametrization(ioParameters.GetPoints());
   const long maxDegree = _maxDegree > 0 ? _maxDegree : _degree;
+  // A maximum below the default starting degree caps it, or no attempt would be made; a starting degree
+  // the caller set above the maximum still asks for none.
+  const long firstDegree = _degreeImposed ? _degree : std::min(_degree, maxDegree);
   // More arcs than sample intervals bring nothing: the loop ends there at the latest.
   const long arcLimit = _maxArcs > 0 ? std::min(_maxArcs, ioPoints.GetNumberOfPoints() - 1) : 0;
-  long d = _degree;
+  long d = firstDegree;
   long k = 1;
   bool accepted = false;
   while (!accepted && d <= maxDegree)
@@ -390,7 +393,7 @@ void KORCrvFittingToNurbsCrvMk2::Smooth(KORMathSetOfPointsND& ioPoints, KORMathS
     else
     {
       ++k;
-      d = _degree;
+      d = firstDegree;
     }
   }
   if (!accepted)

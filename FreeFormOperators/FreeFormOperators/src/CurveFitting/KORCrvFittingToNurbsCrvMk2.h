@@ -22,7 +22,11 @@ public:
   void Run() override;
   void Set3DCurveCreation() override;
   void SetRationalAllowed(long iAllowed) override { _rationalAllowed = iAllowed; }
-  void SetDegree(long iDegree) override { _degree = iDegree; }
+  void SetDegree(long iDegree) override
+  {
+    _degree = iDegree;
+    _degreeImposed = true;
+  }
   void ForbidPeriodicity() override;
   void ImposeSameParametrization(KORCrvLimits* iLimits) override;
   void SetMaxDeviation(double iDeviation) override;
@@ -84,6 +88,8 @@ private:
   long _pNurbsHandedOver = 0;
   long _multiFormHandedOver = 0;
   long _degree = 5;
+  // Set by SetDegree: a starting degree the caller chose is kept even above the maximum.
+  bool _degreeImposed = false;
   // Set when the conversion kept the input's parameterisation.
   long _conversionKeptParametrization = 0;
 };

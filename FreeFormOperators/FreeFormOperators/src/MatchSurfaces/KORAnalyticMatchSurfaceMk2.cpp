@@ -172,12 +172,6 @@ void KORAnalyticMatchSurfaceMk2::ComputeData1(const KORPLine* iBorder, const KOR
     KORKnotVector* transverse = nullptr;
     _comb.reset(ExtrairePeigne(_factory, line, _limits, CombOrientation(), _userSide * _defaultSide, 2, transverse));
     _combKnots.reset(transverse);
-    // A straight comb comes with a degree-1 vector across whatever its row count; its rows, equally
-    // spaced, are the same line as a Bezier of one degree less than the rows, which carries the
-    // (zero) curvature a G2 join reads.
-    const long rowsDegree = _comb ? _comb->GetNumberOfForms() - 1 : 0;
-    if (_combKnots && rowsDegree > _combKnots->GetDegree())
-      _combKnots = std::make_unique<KORKnotVector>(rowsDegree);
   }
   else
   {

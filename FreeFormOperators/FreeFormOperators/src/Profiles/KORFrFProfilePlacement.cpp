@@ -58,7 +58,8 @@ void FrFPlacementCheck(KORFrFCompositeCurve* iGuide, KORFrFMovingFrame* iFrame, 
 
 bool KORFrFProfileMk2::IsOffPlane(const KORMathPoint& iPoint, double iTolerance) const
 {
-  return _IsPlanar && _Plane && !_IsLinear && _Plane->Distance(iPoint) > iTolerance;
+  // Either side of the plane is off it.
+  return _IsPlanar && _Plane && !_IsLinear && std::fabs(_Plane->Distance(iPoint)) > iTolerance;
 }
 
 double KORFrFProfileMk2::NearestGuideParameter(KORGeoFactory* iFactory, KORFrFCompositeCurve* iGuide,

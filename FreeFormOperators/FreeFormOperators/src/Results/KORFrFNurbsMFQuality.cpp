@@ -209,5 +209,6 @@ long FrFNurbsMFQuality(KORGeoFactory* iFactory, KORFrFNurbsMultiForm* iForm)
     if (crossings > 0 && FrFQualityHalvesMeet(iFactory, row))
       return 0;
   }
-  return -1;
+  // Every test passed: the net is sound, which the blends read as a valid surface.
+  return 1;
 }

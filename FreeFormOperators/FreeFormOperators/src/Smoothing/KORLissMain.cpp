@@ -525,6 +525,23 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
   std::unique_ptr<KORFrFNurbsMultiForm> form;
   const std::vector<double> startParams = _params;
   long formArcs = arcs;
+  // A maximum below n - 1 arcs is a bound on the result, whose arcs the local knot insertions and the
+  // jumps of the arc count could pass: the best measured form within it is kept for when they do.
+  const bool capped = _maxArcs < n - 1;
+  const auto withinCap = [this](const KORFrFNurbsMultiForm& iForm) {
+    return iForm.GetKnotVector()->GetNumberOfArcs() <= _maxArcs;
+  };
+  std::unique_ptr<KORFrFNurbsMultiForm> kept;
+  double keptDeviation = 0.0;
+  const auto giveKept = [&]() -> KORFrFNurbsMultiForm* {
+    if (!kept && withinCap(*form))
+    {
+      oDeviation = deviation;
+      return form.release();
+    }
+    oDeviation = kept ? keptDeviation : deviation;
+    return kept ? kept.release() : form.release();
+  };
   for (;;)
   {
     if (arcs >= n - 1)
@@ -608,6 +625,11 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
     else
       deviation = previous;
     best = std::min(best, deviation);
+    if (capped && solved && withinCap(*form) && (!kept || deviation < keptDeviation))
+    {
+      kept = LissCopy(*form);
+      keptDeviation = deviation;
+    }
 
     const long state = _leastSquareState;
     const auto tryLocally = [&] {
@@ -664,14 +686,18 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
       passes = 0;
       passArcs = arcs;
     }
-    if (deviation > _tolerance && arcs + 1 == n && !_twin)
-      return nullptr;
-    if (deviation < _tolerance || _twin)
+    if (_twin)
     {
       oDeviation = deviation;
       return form.release();
     }
-    if (arcs == _maxArcs + 1 && n != _maxArcs + 1)
+    // Past the bound, or met with more arcs than it allows: the best form within it (the tolerance may
+    // be unmet).
+    if (capped && (arcs > _maxArcs || (deviation < _tolerance && !withinCap(*form))))
+      return giveKept();
+    if (deviation > _tolerance && arcs + 1 == n)
+      return nullptr;
+    if (deviation < _tolerance)
     {
       oDeviation = deviation;
       return form.release();

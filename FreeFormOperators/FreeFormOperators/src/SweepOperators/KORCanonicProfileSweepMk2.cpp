@@ -14,6 +14,7 @@
 #include "KORFrFRefElement.h"
 #include "KORFrFSetOfGuides.h"
 #include "KORFrFShapeConstraint.h"
+#include "KORFrFSweepChecker.h"
 #include "KORFrFSweepShape.h"
 #include "KORGeneralizedSweepSurfaceMk2.h"
 #include "KORGeoFactory.h"
@@ -418,8 +419,19 @@ void KORCanonicProfileSweepMk2::BuildMultiShape()
 
 // ---- clearing ----
 
+void KORCanonicProfileSweepMk2::DropChecker()
+{
+  if (!_checker)
+    return;
+  _inner->SetSweepChecker(nullptr);
+  delete _checker;
+  _checker = nullptr;
+}
+
 void KORCanonicProfileSweepMk2::RemoveShapes(bool iDestroying)
 {
+  // The checker measures surfaces of the shapes that go.
+  DropChecker();
   KORFrFSweepShape* multiShape = _inner ? _inner->GetMultiShape() : nullptr;
   if (multiShape)
   {

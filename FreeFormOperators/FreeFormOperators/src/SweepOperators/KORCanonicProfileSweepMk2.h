@@ -40,7 +40,7 @@ public:
   // The plain results are counted and walked without building.
   long GetNumberOfSweeps() override;
   void BeginningSweep() override;
-  // Null before the definition is built; a new checker (the caller's) otherwise.
+  // Null before the definition is built; otherwise a new checker, the operator's (the previous one goes).
   KORFrFSweepChecker* GetSweepChecker() override;
 
   void SetProfileType(long iType) override;
@@ -82,6 +82,7 @@ private:
   void BuildMultiShape();
   void CheckGuides() const;
   void ClearDefinition();
+  void DropChecker();
   void RemoveShapes(bool iDestroying);
   void RemoveOwnedObjects();
 
@@ -112,6 +113,7 @@ private:
   KORFrFRefElement* _reference = nullptr;
   long _solutionChoice = 1;
   KORCurve* _profileCurve = nullptr;
+  KORFrFSweepChecker* _checker = nullptr;
 };
 
 #endif

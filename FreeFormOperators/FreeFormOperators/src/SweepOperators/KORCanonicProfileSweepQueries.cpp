@@ -57,6 +57,9 @@ KORFrFSweepChecker* KORCanonicProfileSweepMk2::GetSweepChecker()
   auto* checker = new KORFrFSweepChecker(_factory, _nbLimitGuides, _limitGuides, 0, nullptr, nullptr, 1, 0, 0, nullptr,
                                          0, 0, nullptr);
   _inner->SetSweepChecker(checker);
+  // The inner sweep now holds the new checker; the previous one is no longer reachable.
+  delete _checker;
+  _checker = checker;
   return _inner->GetSweepChecker();
 }
 

@@ -1,9 +1,11 @@
 #include "KORBlendSurfaceResult.h"
 #include "KORCapturedOutput.h"
 #include "KORCartesianPoint.h"
+#include "KORChildProcess.h"
 #include "KORConstantLaw.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORGeoOpInError.h"
+#include "KORGeometricBlendSurfaceMk2.h"
 #include "KORGeometricBlendTestScene.h"
 #include "KORKnotVector.h"
 #include "KORLine.h"
@@ -76,6 +78,8 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
     ASSERT_EQ(surfaces.size(), 1u);
     EXPECT_EQ(blend->GetNumberOfBlends(), 1);
     EXPECT_EQ(surfaces[0]->GetKnotVectorV()->GetNumberOfControlPoints(), c.poles);
+    // The twist test passes on a sound corner: valid, not undecided (two poles across are not tested).
+    EXPECT_EQ(blend->GetValidity(), c.poles > 2 ? 1 : -1);
     GeoBlendExpectSaneGrid(corner, surfaces[0]);
     double worstAngle = 0.0, worstFlat = 0.0, leastBent = 1e9;
     for (int k = 0; k < 50; ++k)
@@ -106,6 +110,36 @@ TEST(KORGeometricBlendSurface, CornerBlendMeetsBothPlanesWithItsContinuity)
       EXPECT_GT(leastBent, 1e-3) << "G1 alone leaves the blend bent at its borders";
     }
   }
+}
+
+// Interpolation method 4 (read once per process, hence the child): quintic sections from the tangents
+// alone, parameters and second derivatives being made from the sections. The blend still meets both
+// planes along its borders with its continuity.
+TEST(KORGeometricBlendSurface, QuinticFromTangentsAloneMakesTheBlend)
+{
+  const KORTestEnvironment environment{{"KORSweepToNurbsInterpolation", "4"}};
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+    KORGeoBlendCorner corner;
+    const double resolution = corner.Factory()->GetResolution(KORResolutionC0);
+    const double angular = corner.Factory()->GetResolution(KORResolutionC1);
+    GeoBlendOperator blend{corner.Blend(1, false)};
+    blend->Run();
+    EXPECT_EQ(KORGeometricBlendSurfaceMk2::IMethode, 4);
+    const std::vector<KORNurbsSurface*> surfaces = KORGeoBlendSurfaces(*blend.blend);
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0]->GetKnotVectorU()->GetDegree(), 5);
+    GeoBlendExpectSaneGrid(corner, surfaces[0]);
+    for (int k = 0; k < 50; ++k)
+    {
+      const double t = k / 49.0;
+      const KORGeoBlendLocal onFloor = KORGeoBlendAt(surfaces[0], t, 0.0);
+      const KORGeoBlendLocal onWall = KORGeoBlendAt(surfaces[0], t, 1.0);
+      EXPECT_LT(corner.DistanceToBorder(1, onFloor.point), resolution) << t;
+      EXPECT_LT(corner.DistanceToBorder(2, onWall.point), resolution) << t;
+      EXPECT_LT(KORGeoBlendLineAngle(onFloor.Normal(), corner.w), angular) << t;
+      EXPECT_LT(KORGeoBlendLineAngle(onWall.Normal(), corner.v), angular) << t;
+    }
+  });
 }
 
 // The styling fillet between rulings of two cylinders that bend away from it: its borders lie on the

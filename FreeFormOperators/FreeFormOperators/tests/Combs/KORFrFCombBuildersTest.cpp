@@ -323,8 +323,10 @@ TEST(KORFrFCombBuilders, PlaneCombsAreStraightRowsAtUnitSpacing)
       ExtrairePeigne(container.Factory(), line, limits, c.orientation, c.side, c.rows, transverse));
     std::unique_ptr<KORKnotVector> across(transverse);
     ASSERT_NE(comb, nullptr);
-    EXPECT_EQ(across->GetDegree(), 1);
     ASSERT_EQ(comb->GetNumberOfForms(), c.forms);
+    // One pole across per row: equally spaced rows are the straight extension as one Bezier arc.
+    EXPECT_EQ(across->GetNumberOfControlPoints(), c.forms);
+    EXPECT_EQ(across->GetDegree(), c.forms - 1);
     ASSERT_EQ(comb->GetNumberOfCPsByForm(), 2);
     // N x T is +y along +x; the orientation turns T round, and the side turns the result.
     const KORMathVector cross(0, static_cast<double>(c.side * c.orientation), 0);
@@ -417,7 +419,7 @@ TEST(KORFrFCombBuilders, LinesAcrossTheKnotsOfANurbsSupportGetASampledComb)
     ExtrairePeigne(container.Factory(), diagonal, limits, 1, 1, 2, transverse));
   std::unique_ptr<KORKnotVector> across(transverse);
   ASSERT_NE(comb, nullptr);
-  EXPECT_EQ(across->GetDegree(), 1);
+  EXPECT_EQ(across->GetNumberOfControlPoints(), comb->GetNumberOfForms());
   const KORMathVector cross = [&] {
     const KORCrvParam middle(0.5, limits);
     KORSurParam uv;

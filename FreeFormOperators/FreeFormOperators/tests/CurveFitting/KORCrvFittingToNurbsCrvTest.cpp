@@ -233,6 +233,29 @@ TEST(KORCrvFittingToNurbsCrv, UnreachableToleranceAcceptsTheAttemptAtTheLimits)
   EXPECT_EQ(run.out.find("Set Degree  4"), std::string::npos);
 }
 
+// A maximum degree below the default starting degree (5) starts the smoothing there: the helix and the
+// rational arc refused as such are fitted within the tolerance at that degree at most.
+TEST(KORCrvFittingToNurbsCrv, MaximumDegreeBelowTheDefaultCapsTheStart)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  KORCurve* inputs[2] = {CrvFitHelix(factory, 1.0), CrvFitRationalArc(factory)};
+  for (KORCurve* input : inputs)
+    for (long maxDegree : {3L, 4L})
+    {
+      KORCrvFittingToNurbsCrv* fitting = CreateCrvFittingToNurbsCrv(factory, *input, 1e-3, 0, ADVANCED);
+      fitting->SetMaxDegree(maxDegree);
+      fitting->Run();
+      KORNurbsCurve* result = fitting->GetNurbsCurve();
+      ASSERT_NE(result, nullptr) << maxDegree;
+      EXPECT_EQ(fitting->IsExactTransformation(), 0);
+      EXPECT_LE(result->GetKnotVector()->GetDegree(), maxDegree);
+      EXPECT_LE(fitting->GetMaxDeviation(), 1e-3);
+      EXPECT_LE(CrvFitLargestGap(factory, input, result, 400), 2e-3) << maxDegree;
+      Remove(fitting);
+    }
+}
+
 // An imposed knot vector is the result's.
 TEST(KORCrvFittingToNurbsCrv, ImposedKnotVectorIsTheResults)
 {

@@ -586,6 +586,79 @@ TEST(KORFrFIntersectionCoupling, PlainCurvesWithinTheirLimitsBecomeOwnedGuides)
   Remove(masterChain);
 }
 
+namespace
+{
+// The speed of a crossing read at a given plane and its derivatives, whatever the frame.
+class KORInterCoupDerivProbe : public KORFrFIntersectionCoupling
+{
+public:
+  using KORFrFIntersectionCoupling::KORFrFIntersectionCoupling;
+  using KORFrFIntersectionCoupling::EvalDeriv;
+};
+
+KORMathVector KORInterCoupUnit(const KORMathVector& iV) { return (1.0 / iV.Norm()) * iV; }
+} // namespace
+
+// A straight guide lying in the plane at x0 through the one point where the plane turns without leaving
+// it (first order: C1.N = 0 and m = 0): the speed comes from the second order, lambda = m' / (2 C1.N1).
+// The truth: the crossing of the line with the plane family s(x) = (P(x) - C0).N(x) / (e.N(x)), whose
+// central differences about x0 (where it is 0 / 0) give its speed. Planes and guides tilted, off the origin.
+TEST(KORFrFIntersectionCoupling, AGuideTouchingThePlaneWhereItTurnsGetsTheSecondOrderSpeed)
+{
+  KORInterCoupScene scene([](KORFrFTestContainer& ioContainer) {
+    return std::vector<KORCurve*>{ioContainer.Segment(KORInterCoupPlace(2, 3, 1), KORInterCoupPlace(6, 5, 4))};
+  });
+  KORInterCoupDerivProbe probe(scene.Factory(), scene.Guides(), scene.Frame(), 0);
+  KORFrFCompositeCurve* guide = scene.Guide(1);
+  const KORFrFCCvParam middle(0, KORCrvParam(0.5, guide->GetOneCrvLimit(0, 0), guide->GetOneCrvLimit(0, 1)), 0);
+  KORMathPoint c0;
+  KORMathVector e;
+  guide->Eval(middle, KORCrvEvalCommand::EvalUpToFirstDerivative, &c0, &e, nullptr, nullptr);
+  struct Case
+  {
+    KORMathVector q, p1, n1, p2, n2;
+  };
+  const Case cases[] = {
+    {{0.3, 1, -0.2}, {1, 0.5, 2}, {0.4, -0.3, 0.7}, {0.2, -1, 0.5}, {-0.6, 0.1, 0.3}},
+    {{1, -0.4, 0.6}, {-2, 1, 0.3}, {-0.5, 0.9, 0.2}, {1.5, 0.4, -0.7}, {0.3, 0.8, -0.2}},
+    {{-0.7, 0.2, 1}, {0.4, -1.2, 0.9}, {1.1, 0.3, -0.6}, {-0.3, 0.6, 1.2}, {0.9, -0.5, 0.4}},
+    {{0.5, 0.5, -1}, {3, 0.2, -0.4}, {0.2, 0.2, 1.3}, {0.7, 0.7, 0.1}, {-0.2, -0.9, 0.6}},
+  };
+  const double x0 = 0.4;
+  for (const Case& c : cases)
+  {
+    // N0 across the guide; P0 in the plane through C0, where m = (P0 - C0).N1 + P1.N0 vanishes.
+    const KORMathVector n0 = KORInterCoupUnit(e ^ c.q);
+    const KORMathVector u = KORInterCoupUnit(n0 ^ (c.n1 ^ n0));
+    const KORMathPoint p0 = c0 - ((c.p1 * n0) / (u * c.n1)) * u;
+    const auto plane = [&](double iX, KORMathPoint& oP, KORMathVector& oN) {
+      const double dx = iX - x0;
+      oP = p0 + dx * c.p1 + (0.5 * dx * dx) * c.p2;
+      oN = n0 + dx * c.n1 + (0.5 * dx * dx) * c.n2;
+    };
+    const auto crossing = [&](double iX) {
+      KORMathPoint p;
+      KORMathVector n;
+      plane(iX, p, n);
+      return c0 + (((p - c0) * n) / (e * n)) * e;
+    };
+    const double h = 1e-4;
+    const KORMathVector truth = (1.0 / (2.0 * h)) * (crossing(x0 + h) - crossing(x0 - h));
+    double P[3], N[3], P1[3], N1[3], P2[3], N2[3];
+    p0.GetCoord(P);
+    n0.GetCoord(N);
+    c.p1.GetCoord(P1);
+    c.n1.GetCoord(N1);
+    c.p2.GetCoord(P2);
+    c.n2.GetCoord(N2);
+    KORMathVector d1(7, 7, 7);
+    ASSERT_EQ(probe.EvalDeriv(1, middle, &d1, nullptr, P, N, P1, N1, P2, N2), 0);
+    EXPECT_LT((d1 - truth).Norm(), 1e-6 * (1.0 + truth.Norm())) << d1.Norm() << " against " << truth.Norm();
+    // Without the frame's second derivatives the speed waits for them.
+    EXPECT_EQ(probe.EvalDeriv(1, middle, &d1, nullptr, P, N, P1, N1, nullptr, nullptr), 1);
+  }
+}
+
 TEST(KORFrFCouplingMapping, PartialDerivativesMatchCentralDifferencesAndTheIsoFreezesThePlane)
 {
   KORFrFTestContainer container;
@@ -647,20 +720,21 @@ TEST(KORFrFCouplingMapping, PartialDerivativesMatchCentralDifferencesAndTheIsoFr
   Remove(guide);
 }
 
-TEST(KORFrFIntersectionCoupling, AGuideTangentToThePlaneGivesNoSpeedRatherThanANaN)
+TEST(KORFrFIntersectionCoupling, AGuideTouchingThePlaneAsItLeavesHasNoSpeed)
 {
   KORInterCoupScene scene(KORInterCoupUCurve);
   auto coupling = scene.Couple(0);
-  // x = 0.3 touches the tip of the U: the guide crosses the plane tangentially.
+  // x = 0.3 touches the tip of the U, which the plane then leaves: the crossings beyond run as the square
+  // root of x - 0.3 (KORInterCoupUCrossing), with no derivative at the tip. So no speed is answered.
   KORFrFCCvParam param;
   KORMathVector d1(7, 7, 7);
   KORMathVector d2(7, 7, 7);
-  const unsigned char answer = coupling->EvalCouplingParameters(0.3, 1, param, &d1, &d2);
-  if (answer)
-    EXPECT_TRUE(std::isfinite(d1.Norm()) && std::isfinite(d2.Norm()));
-  else
-    SUCCEED();
-  // A segment lying in the plane at x = 0.3 has no speed there.
+  const KORMathPoint tip = KORInterCoupU(0.5);
+  const KORMathPoint beyond = KORInterCoupUCrossing(3.0 + 1e-6, 0);
+  ASSERT_GT(tip.DistanceTo(beyond) / 1e-7, 1e3) << "the crossing has no finite speed at the tip";
+  for (KORMathVector* second : {&d2, static_cast<KORMathVector*>(nullptr)})
+    EXPECT_EQ(coupling->EvalCouplingParameters(0.3, 1, param, &d1, second), 0);
+  // A segment lying in the plane at x = 0.3 is met there only: no speed either.
   {
     KORInterCoupScene flat([](KORFrFTestContainer& ioContainer) {
       return std::vector<KORCurve*>{ioContainer.Segment(KORInterCoupPlace(3, 1, 0), KORInterCoupPlace(3, 2, 0))};
@@ -668,8 +742,7 @@ TEST(KORFrFIntersectionCoupling, AGuideTangentToThePlaneGivesNoSpeedRatherThanAN
     auto lying = flat.Couple(0);
     KORFrFCCvParam onSegment;
     KORMathVector s1(7, 7, 7);
-    if (lying->EvalCouplingParameters(0.3, 1, onSegment, &s1, nullptr))
-      EXPECT_TRUE(std::isfinite(s1.Norm()));
+    EXPECT_EQ(lying->EvalCouplingParameters(0.3, 1, onSegment, &s1, nullptr), 0);
   }
   // The master itself is never tangent to its own section plane.
   ASSERT_EQ(coupling->EvalCouplingParameters(0.3, 0, param, &d1, &d2), 1);

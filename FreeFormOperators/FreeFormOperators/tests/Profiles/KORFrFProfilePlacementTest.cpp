@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -103,6 +104,34 @@ TEST(KORFrFProfilePlacement, ProfilePlacedOnTheGuidePointItMeetsOrOnThePlaneCros
   const KORMathPoint origin = profile->GetAxis()->GetOrigin();
   EXPECT_GT(profile->GetPlane()->Distance(origin), container.Resolution());
   EXPECT_NEAR(w, (FrFProfileTiltedAxis().GetThirdDirection() * (origin - FrFProfileAt(0, 0, -5))) / 10., 1e-9);
+}
+
+// A guide point off the profile's plane is not found on whichever side of the plane it lies: profiles
+// leaning either way on the guide, drawn in both directions, so that the planes' normals point both ways.
+TEST(KORFrFProfilePlacement, GuidePointOffThePlaneOnEitherSideIsNotFound)
+{
+  KORFrFTestContainer container;
+  FrFPlacementScene scene(container);
+  const double h = 1. / std::numbers::sqrt2;
+  bool sides[2] = {false, false};
+  for (double lean : {1., -1.})
+    for (bool reversed : {false, true})
+    {
+      // In the plane through (0, 0, 1) with normal (1, 0, lean) / sqrt 2, away from the guide.
+      auto in = [&](double iU, double iV) { return FrFProfileAt(iV * h, iU, 1. - lean * iV * h); };
+      std::vector<KORMathPoint> poles = {in(2., 1.), in(3., 0.), in(2.5, -1.)};
+      if (reversed)
+        std::reverse(poles.begin(), poles.end());
+      auto chain = FrFPlacementChain(container, poles);
+      FrFPlacementProfile profile(CreateProfile(container.Factory(), chain.get()));
+      double w = -1.;
+      EXPECT_EQ(profile->ComputeIntersectAxis(container.Factory(), scene.guide.get(), scene.frame.get(), w), 0)
+        << lean << (reversed ? " reversed" : "");
+      const double distance = profile->GetPlane()->Distance(profile->GetAxis()->GetOrigin());
+      EXPECT_GT(std::fabs(distance), container.Resolution());
+      sides[distance > 0. ? 1 : 0] = true;
+    }
+  EXPECT_TRUE(sides[0] && sides[1]) << "both sides of the plane are tried";
 }
 
 TEST(KORFrFProfilePlacement, GuidePointBeyondTheFrameClampsTheParameterAndReportsIt)

@@ -148,13 +148,13 @@ TEST(KORFrFMultiFormResult, QualityOfControlNets)
     long expected;
   };
   const Case cases[] = {
-      {"sound net", {row(0, open), row(1, open), row(2, open)}, -1},
-      {"pole then open row", {row(0, pole), row(1, open), row(2, open)}, -1},
+      {"sound net", {row(0, open), row(1, open), row(2, open)}, 1},
+      {"pole then open row", {row(0, pole), row(1, open), row(2, open)}, 1},
       {"two poles at an end", {row(0, pole), row(1, pole), row(2, open)}, 0},
       {"closed row", {row(0, closedLoop), row(1, open)}, 0},
       {"first column doubled", {row(0, doubledStart), row(1, doubledStart)}, 0},
       {"looping row", {row(0, open), row(1, loop), row(2, open)}, 0},
-      {"crossed polygon, sound curve", {row(0, crossedPolygon), row(1, crossedPolygon)}, -1},
+      {"crossed polygon, sound curve", {row(0, crossedPolygon), row(1, crossedPolygon)}, 1},
   };
   for (const Case& c : cases)
   {

@@ -499,6 +499,37 @@ TEST(KORLiss, UnreachableToleranceAndArcLimit)
   EXPECT_GT(limited->GetMaxDeviation(), 1e-2);
 }
 
+// A maximum number of arcs bounds the result whatever the search does on its way (knots inserted at the
+// worst point, jumps of the arc count, a form out of reach that would leave the interpolation): never more
+// arcs, and the deviation told is the result's. A curve of quickly growing curvature, off the origin.
+TEST(KORLiss, ArcLimitIsNeverPassed)
+{
+  KORFrFTestContainer container;
+  const auto wiggle = [](double iS, double* oPoint) {
+    oPoint[0] = 2.0 + iS;
+    oPoint[1] = -1.0 + std::sin(iS * iS);
+    oPoint[2] = 3.0 + 0.3 * std::cos(3.0 * iS);
+  };
+  for (const long count : {30L, 150L})
+    for (const double tolerance : {1e-2, 1e-6})
+      for (long degree : {3L, 5L})
+        for (const long limit : {4L, 8L, 13L})
+        {
+          SCOPED_TRACE(testing::Message() << count << " points within " << tolerance << ", degree " << degree
+                                          << ", at most " << limit << " arcs");
+          KORMathSetOfPointsND points = LissSamples(wiggle, count, 4.0);
+          double asked = tolerance;
+          LissPtr liss(CreateLiss(container.Factory(), &points, asked, ADVANCED));
+          liss->SetDegree(degree);
+          liss->SetMaxNumberOfArcs(limit);
+          liss->Run();
+          EXPECT_LE(LissArcs(*LissForm(*liss)), limit);
+          KORNurbsCurve* curve = liss->GetResult();
+          EXPECT_LE(LissLargestDistance(container.Factory(), points, curve),
+                    liss->GetMaxDeviation() * (1 + 1e-9) + 1e-12);
+        }
+}
+
 // Two forms at imposed parameters share one knot vector, each within tolerance of its points.
 TEST(KORLiss, TwoFormsShareOneKnotVector)
 {

@@ -11,6 +11,7 @@
 #include "KORMathDirection.h"
 #include "KORPlane.h"
 #include "KORTOVEntryPoints.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(KORCanonicProfileSweepOptions, NothingIsBuiltBeforeAQueryThatNeedsIt)
   EXPECT_EQ(sweep->GetViewingDirection(), nullptr);
   EXPECT_NE(sweep->GetMovingFrame(), nullptr);
   EXPECT_EQ(sweep->GetNumberOfAllProfiles(), 1);
-  std::unique_ptr<KORFrFSweepChecker> checker(sweep->GetSweepChecker());
+  KORFrFSweepChecker* checker = sweep->GetSweepChecker();
   EXPECT_NE(checker, nullptr);
 }
 
@@ -305,7 +306,7 @@ TEST(KORCanonicProfileSweepOptions, CheckerOfTheBuiltSweepLeavesItsGuidesUnmeasu
   KORFrFCompositeCurve* limits[2] = {first, scene.Line(0, 2, 1, 10, 3, -1)};
   KORCanonSweepHandle sweep(CreateCanonicProfileSweep(scene.Factory(), first, 1, limits, 2, nullptr, nullptr, nullptr,
                                                       0, nullptr, nullptr, BASIC));
-  std::unique_ptr<KORFrFSweepChecker> checker(sweep->GetSweepChecker());
+  KORFrFSweepChecker* checker = sweep->GetSweepChecker();
   ASSERT_NE(checker, nullptr);
   checker->Run();
   for (long g = 0; g < 2; ++g)
@@ -314,5 +315,30 @@ TEST(KORCanonicProfileSweepOptions, CheckerOfTheBuiltSweepLeavesItsGuidesUnmeasu
     KORTransitionPositionResult points;
     checker->GetMaxDevOnGuide(g, 0, values, points);
     EXPECT_EQ(values.values[0], -1.0) << "guide " << g;
+  }
+}
+
+// Through the interface that every sweep shares the checker is the operator's, as for the other sweeps:
+// a second call replaces the first, an input change and the removal take the last one, and the caller
+// deletes none. Run in a fresh process, whose end the leak check of the sanitized build watches.
+TEST(KORCanonicProfileSweepOptions, TheCheckerIsTheOperators)
+{
+  KOR_TEST_IN_CHILD_PROCESS();
+  KORCanonSweepScene scene;
+  KORFrFCompositeCurve* first = scene.Line(0, 0, 0, 10, 0, 0);
+  KORFrFCompositeCurve* limits[2] = {first, scene.Line(0, 2, 1, 10, 3, -1)};
+  {
+    KORCanonSweepHandle sweep(CreateCanonicProfileSweep(scene.Factory(), first, 1, limits, 2, nullptr, nullptr,
+                                                        nullptr, 0, nullptr, nullptr, BASIC));
+    KORGeneralizedSweepSurface& shared = *sweep;
+    ASSERT_NE(shared.GetSweepChecker(), nullptr);
+    KORFrFSweepChecker* second = shared.GetSweepChecker();
+    ASSERT_NE(second, nullptr);
+    second->Run();
+    // A new input returns the operator to its created state, checker gone; the next build makes another.
+    sweep->SetLimitGuides(limits, 2);
+    EXPECT_EQ(shared.GetSweepChecker(), nullptr);
+    shared.Run();
+    ASSERT_NE(shared.GetSweepChecker(), nullptr);
   }
 }
