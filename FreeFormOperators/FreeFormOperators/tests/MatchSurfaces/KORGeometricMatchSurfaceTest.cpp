@@ -133,7 +133,8 @@ TEST(KORGeometricMatchSurface, PlanarMethodTurnsTheNormals)
 
 // A raised longitudinal degree keeps the border on a curved reference, an arc of a circle of the
 // plane, at every degree up to the bound and in G0, G1 and G2: the border is sampled densely against
-// the circle's closed form, and the normals along it against the plane's. The result has the degree.
+// the circle's closed form, its ends against the arc's, and the normals along it against the plane's.
+// The result has the degree.
 TEST(KORGeometricMatchSurface, RaisedLongitudinalDegreesKeepTheBorderOnACircle)
 {
   const double radius = 60.0, centreX = 2.05, centreY = -60.0;
@@ -172,6 +173,11 @@ TEST(KORGeometricMatchSurface, RaisedLongitudinalDegreesKeepTheBorderOnACircle)
         const KORMathVector local = scene.Local(p);
         const double off = std::hypot(local.GetX() - centreX, local.GetY() - centreY) - radius;
         distance = std::max(distance, std::hypot(off, local.GetZ()));
+        // The border spans the whole arc.
+        if (k == 0 || k == samples - 1)
+        {
+          EXPECT_NEAR(local.GetX(), k == 0 ? centreX - 2.25 : centreX + 2.25, scene.container.Resolution());
+        }
         KORMathDirection n;
         scene.surface->EvalNormal(uv, n);
         angle = std::max(angle, std::asin(std::min(1.0, (n ^ scene.frame.GetThirdDirection()).Norm())));
