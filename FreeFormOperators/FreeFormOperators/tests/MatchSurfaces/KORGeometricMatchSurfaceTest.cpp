@@ -3,11 +3,14 @@
 #include "KORGeometricMatchSurface.h"
 #include "KORMatchTestScene.h"
 #include "KORMathConstants.h"
+#include "KORNurbsDegreeLimits.h"
+#include "KORPCircle.h"
 #include "KORRaisedId.h"
 #include "KORTransitionDeviationResult.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -126,4 +129,65 @@ TEST(KORGeometricMatchSurface, PlanarMethodTurnsTheNormals)
   const KORMatchBorderGaps gaps = KORMatchBorderGapsOf(scene);
   EXPECT_LT(gaps.distance, scene.container.Resolution());
   EXPECT_LT(gaps.angle, scene.container.Factory()->GetResolution(KORResolutionC1));
+}
+
+// A raised longitudinal degree keeps the border on a curved reference, an arc of a circle of the
+// plane, at every degree up to the bound and in G0, G1 and G2: the border is sampled densely against
+// the circle's closed form, its ends against the arc's, and the normals along it against the plane's.
+// The result has the degree.
+TEST(KORGeometricMatchSurface, RaisedLongitudinalDegreesKeepTheBorderOnACircle)
+{
+  const double radius = 60.0, centreX = 2.05, centreY = -60.0;
+  const double half = std::asin(2.25 / radius);
+  for (long degree = 3; degree <= KORNurbsDegreeLimits::kMaxRaisedDegree; ++degree)
+    for (const long continuity : {0L, 1L, 2L})
+    {
+      SCOPED_TRACE(testing::Message() << "degree " << degree << ", continuity " << continuity);
+      KORMatchScene scene;
+      KORGeoFactory* factory = scene.container.Factory();
+      KORSurParam centre;
+      scene.plane->CreateParam(centreX, centreY, centre);
+      KORPCircle* arc = factory->CreatePCircle(radius, centre, 0.5 * KORPI - half, 0.5 * KORPI + half, scene.plane);
+      KORFrFCompositeCurve* circle = CreateCompositeCurve(arc);
+      GeoMatchPtr match(CreateGeometricMatchSurface(factory, scene.border, circle, ADVANCED));
+      match->SetConnectionContinuity(continuity);
+      match->SetLongitudinalDegree(degree);
+      match->Run();
+      long longitudinal = 0, transversal = 0;
+      match->GetDegrees(longitudinal, transversal);
+      EXPECT_EQ(longitudinal, degree);
+      EXPECT_EQ(scene.surface->GetKnotVectorU()->GetDegree(), degree);
+
+      KORSurLimits limits;
+      scene.surface->GetLimits(limits);
+      double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+      limits.GetExtremities(u0, v0, u1, v1);
+      double distance = 0.0, angle = 0.0;
+      const int samples = 401;
+      for (int k = 0; k < samples; ++k)
+      {
+        KORSurParam uv;
+        scene.surface->CreateParam(u0 + (u1 - u0) * k / (samples - 1.0), v0, uv);
+        KORMathPoint p;
+        scene.surface->EvalPoint(uv, p);
+        const KORMathVector local = scene.Local(p);
+        const double off = std::hypot(local.GetX() - centreX, local.GetY() - centreY) - radius;
+        distance = std::max(distance, std::hypot(off, local.GetZ()));
+        // The border spans the whole arc.
+        if (k == 0 || k == samples - 1)
+        {
+          EXPECT_NEAR(local.GetX(), k == 0 ? centreX - 2.25 : centreX + 2.25, scene.container.Resolution());
+        }
+        KORMathDirection n;
+        scene.surface->EvalNormal(uv, n);
+        angle = std::max(angle, std::asin(std::min(1.0, (n ^ scene.frame.GetThirdDirection()).Norm())));
+      }
+      EXPECT_LT(distance, scene.container.Resolution());
+      if (continuity > 0)
+      {
+        EXPECT_LT(angle, factory->GetResolution(KORResolutionC1));
+      }
+      match.reset();
+      Remove(circle);
+    }
 }

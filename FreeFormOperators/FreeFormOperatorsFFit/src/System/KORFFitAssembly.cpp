@@ -12,6 +12,8 @@
 
 namespace
 {
+constexpr long KORFFitMaxOrder = 32;
+
 double KORFFitFalling(long iA, long iK)
 {
   double product = 1.;
@@ -38,6 +40,110 @@ void KORFFitSpansOf(const KORFFitKnotData& iData, long iFirst, long iLast, long&
 double& KORFFitBand(const KORFFitKnotData& iData, long iRow, long iColumn)
 {
   return iData.normal[(iColumn - 1) * (iData.degree + 1) + (iRow - iColumn)];
+}
+
+// Gauss-Legendre nodes and weights of iCount points on [0, 1].
+void KORFFitGaussLegendre(long iCount, double* oNodes, double* oWeights)
+{
+  const long m = iCount;
+  for (long i = 0; i < (m + 1) / 2; ++i)
+  {
+    double x = std::cos(M_PI * (static_cast<double>(i) + 0.75) / (static_cast<double>(m) + 0.5));
+    double slope = 1.;
+    for (int iteration = 0; iteration < 100; ++iteration)
+    {
+      double p0 = 1.;
+      double p1 = x;
+      for (long k = 2; k <= m; ++k)
+      {
+        const double p2 = ((2. * static_cast<double>(k) - 1.) * x * p1 - (static_cast<double>(k) - 1.) * p0) /
+                          static_cast<double>(k);
+        p0 = p1;
+        p1 = p2;
+      }
+      slope = static_cast<double>(m) * (x * p1 - p0) / (x * x - 1.);
+      const double step = p1 / slope;
+      x -= step;
+      if (std::fabs(step) <= 1e-15)
+        break;
+    }
+    const double weight = 1. / ((1. - x * x) * slope * slope);
+    oNodes[i] = 0.5 * (1. - x);
+    oNodes[m - 1 - i] = 0.5 * (1. + x);
+    oWeights[i] = weight;
+    oWeights[m - 1 - i] = weight;
+  }
+}
+
+// The values and the first three derivatives at iTau of the d + 1 B-splines non-zero on the span
+// [iKnots[d], iKnots[d + 1]] of the 2d + 2 knots: row k of oDerivatives holds the k-th derivatives.
+// Built by the knot recurrences, whose terms do not cancel, unlike power-basis coefficients at high
+// degree.
+void KORFFitBasisDerivatives(long iDegree, const double* iKnots, double iTau, double* oDerivatives)
+{
+  const long d = iDegree;
+  const long order = d + 1;
+  double table[KORFFitMaxOrder * KORFFitMaxOrder]; // values above the diagonal, knot differences below
+  double left[KORFFitMaxOrder];
+  double right[KORFFitMaxOrder];
+  table[0] = 1.;
+  for (long j = 1; j <= d; ++j)
+  {
+    left[j] = iTau - iKnots[d + 1 - j];
+    right[j] = iKnots[d + j] - iTau;
+    double saved = 0.;
+    for (long r = 0; r < j; ++r)
+    {
+      table[j * order + r] = right[r + 1] + left[j - r];
+      const double ratio = table[r * order + j - 1] / table[j * order + r];
+      table[r * order + j] = saved + right[r + 1] * ratio;
+      saved = left[j - r] * ratio;
+    }
+    table[j * order + j] = saved;
+  }
+  std::fill(oDerivatives, oDerivatives + 4 * order, 0.);
+  for (long j = 0; j <= d; ++j)
+    oDerivatives[j] = table[j * order + d];
+  double a[2][KORFFitMaxOrder];
+  for (long r = 0; r <= d; ++r)
+  {
+    long s1 = 0;
+    long s2 = 1;
+    a[0][0] = 1.;
+    for (long k = 1; k <= std::min(3L, d); ++k)
+    {
+      double value = 0.;
+      const long rk = r - k;
+      const long pk = d - k;
+      if (r >= k)
+      {
+        a[s2][0] = a[s1][0] / table[(pk + 1) * order + rk];
+        value = a[s2][0] * table[rk * order + pk];
+      }
+      const long j1 = rk >= -1 ? 1 : -rk;
+      const long j2 = r - 1 <= pk ? k - 1 : d - r;
+      for (long j = j1; j <= j2; ++j)
+      {
+        a[s2][j] = (a[s1][j] - a[s1][j - 1]) / table[(pk + 1) * order + rk + j];
+        value += a[s2][j] * table[(rk + j) * order + pk];
+      }
+      if (r <= pk)
+      {
+        a[s2][k] = -a[s1][k - 1] / table[(pk + 1) * order + r];
+        value += a[s2][k] * table[r * order + pk];
+      }
+      oDerivatives[k * order + r] = value;
+      std::swap(s1, s2);
+    }
+  }
+  // The recurrences give the derivative of the basis divided by the falling factorial of the degree.
+  double factor = static_cast<double>(d);
+  for (long k = 1; k <= std::min(3L, d); ++k)
+  {
+    for (long j = 0; j <= d; ++j)
+      oDerivatives[k * order + j] *= factor;
+    factor *= static_cast<double>(d - k);
+  }
 }
 } // namespace
 
@@ -73,75 +179,63 @@ int FRFWLESMO(const KORFFitKnotData& iData, long iFirstColumn, long iLastColumn,
   oError = 0;
   const long d = iData.degree;
   const long order = d + 1;
-  const long terms[3] = {iMode & 1, iMode & 2, iMode & 4};
-  long active = 0;
-  for (long term : terms)
-    active += term ? 1 : 0;
-  if (active == 0)
+  const bool terms[3] = {(iMode & 1) != 0, (iMode & 2) != 0, (iMode & 4) != 0};
+  if (!terms[0] && !terms[1] && !terms[2])
     return 0;
-  KORFFitEnergySlot slots[3];
-  const auto release = [&slots] {
-    for (KORFFitEnergySlot& slot : slots)
-      KORFFitFreeSlot(slot);
-  };
-  for (long t = 0; t < 3; ++t)
-    if (terms[t] && FRFWLMSMO(order, t + 1, slots[t], oError) != 0)
-    {
-      release();
-      return KORFFitFail(oError, oError, static_cast<int>(5 * (t + 1)), "FRFWLESMO ;");
-    }
+  if (order > KORFFitMaxOrder)
+    return KORFFitFail(oError, KORFFitTooManyCoordinates, 20, "FRFWLESMO ;");
+  // The integrands have degree at most 2d - 2: d + 1 Gauss points are exact.
+  double nodes[KORFFitMaxOrder];
+  double gauss[KORFFitMaxOrder];
+  KORFFitGaussLegendre(order, nodes, gauss);
   long firstSpan = 0;
   long lastSpan = 0;
   KORFFitSpansOf(iData, iFirstColumn, iLastColumn, firstSpan, lastSpan);
-  double energy[32 * 32];
-  double products[32 * 32];
-  if (order > 32)
-  {
-    release();
-    return KORFFitFail(oError, KORFFitTooManyCoordinates, 20, "FRFWLESMO ;");
-  }
+  double knots[2 * KORFFitMaxOrder];
+  double derivatives[4 * KORFFitMaxOrder];
+  double energy[KORFFitMaxOrder * KORFFitMaxOrder];
   for (long span = firstSpan; span <= lastSpan; ++span)
   {
     const double length = iData.breakpoints[3 * span + 1] - iData.breakpoints[3 * (span - 1) + 1];
     const double c = length != 0. ? 1. / length : 0.;
+    double scales[3] = {};
+    const double* weights = iData.spanWeights + (span - 1) * (terms[0] + terms[1] + terms[2]);
+    for (long t = 0, weight = 0; t < 3; ++t)
+      if (terms[t])
+        scales[t] = weights[weight++] * std::pow(c, static_cast<int>(2 * t + 1));
+    // The span's knots on [0, 1], as the power-basis table has them.
+    const long mu = iData.lastBasis[span - 1];
+    const double start = iData.knots[mu - 1];
+    const double unit = iData.knots[mu] - start;
+    if (c == 0. || !(unit >= KORFFitEqualReals))
+      continue;
+    for (long r = 0; r < 2 * order; ++r)
+      knots[r] = (iData.knots[mu - 1 - d + r] - start) / unit;
     std::fill(energy, energy + order * order, 0.);
-    const double* weights = iData.spanWeights + (span - 1) * active;
-    long weight = 0;
-    for (long t = 0; t < 3; ++t)
+    for (long g = 0; g < order; ++g)
     {
-      if (!terms[t])
-        continue;
-      const double scale = weights[weight++] * std::pow(c, static_cast<int>(2 * t + 1));
-      for (long e = 0; e < order * order; ++e)
-        energy[e] += scale * slots[t].data[e];
-    }
-    // F p_a for every column a of the span, then p_b . (F p_a).
-    const long column0 = iData.lastBasis[span - 1] - d;
-    for (long a = 0; a <= d; ++a)
-    {
-      const double* pa = iData.Piece(column0 + a, span - iData.firstSpan[column0 + a - 1] + 1);
-      for (long j = 0; j < order; ++j)
+      KORFFitBasisDerivatives(d, knots, nodes[g], derivatives);
+      for (long t = 0; t < 3; ++t)
       {
-        double sum = 0.;
-        for (long l = 0; l < order; ++l)
-          sum += energy[j * order + l] * pa[l];
-        products[a * order + j] = sum;
+        if (scales[t] == 0.)
+          continue;
+        const double* row = derivatives + (t + 1) * order;
+        const double factor = gauss[g] * scales[t];
+        for (long a = 0; a <= d; ++a)
+          for (long b = a; b <= d; ++b)
+            energy[a * order + b] += factor * row[a] * row[b];
       }
     }
+    const long column0 = mu - d;
     for (long a = 0; a <= d; ++a)
       for (long b = a; b <= d; ++b)
       {
         const long column = column0 + b;
         if (column < iFirstColumn || column > iLastColumn)
           continue;
-        const double* pb = iData.Piece(column, span - iData.firstSpan[column - 1] + 1);
-        double sum = 0.;
-        for (long j = 0; j < order; ++j)
-          sum += pb[j] * products[a * order + j];
-        KORFFitBand(iData, column, column0 + a) += sum;
+        KORFFitBand(iData, column, column0 + a) += energy[a * order + b];
       }
   }
-  release();
   return 0;
 }
 

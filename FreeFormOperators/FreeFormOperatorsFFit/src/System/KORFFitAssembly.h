@@ -23,9 +23,11 @@ struct KORFFitEnergySlot
 int FRFWLMSMO(long iOrder, long iDerivative, KORFFitEnergySlot& ioSlot, int& oError);
 
 // Adds to G the smoothing energy of the spans acting on columns iFirstColumn to iLastColumn (from 1):
-// per span, with c = 1 / h and the span's weights, w1 c M1 + w2 c^3 M2 + w3 c^5 M3 between the
-// power-basis coefficients of every pair of columns non-zero on it. The mode's bits select the terms
-// (1 first, 2 second, 4 third derivative; one weight per active term and span, in that order).
+// per span, with c = 1 / h and the span's weights, w1 c E1 + w2 c^3 E2 + w3 c^5 E3, Ek the integral
+// over the span mapped onto [0, 1] of the products of the k-th derivatives of every pair of columns
+// non-zero on it (by Gauss-Legendre on the B-splines themselves: the power-basis coefficients cancel
+// to noise at high degrees). The mode's bits select the terms (1 first, 2 second, 4 third
+// derivative; one weight per active term and span, in that order). Error 20 above order 32.
 int FRFWLESMO(const KORFFitKnotData& iData, long iFirstColumn, long iLastColumn, long iMode, int& oError);
 
 // Adds the data term of the points of the same spans: w N_a N_b to G(b, a), and w N_a x_j to R(a, j)

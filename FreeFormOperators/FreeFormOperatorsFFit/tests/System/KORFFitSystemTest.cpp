@@ -28,6 +28,33 @@ double KORFFitMonomialIntegral(long iA, long iB, long iK)
   return factor / static_cast<double>(iA + iB - 2 * iK + 1);
 }
 
+// The integral over [0, L] of the square of the k-th derivative of the Bezier curve of poles iPoles on
+// [0, L], by its Bernstein form: the k-th differences of the poles and the Gram matrix of the
+// Bernstein polynomials, whose terms are all positive.
+double KORFFitBezierEnergy(std::vector<double> iPoles, long iK, double iLength)
+{
+  const long n = static_cast<long>(iPoles.size()) - 1;
+  for (long k = 0; k < iK; ++k)
+    for (long i = 0; i + k < n; ++i)
+      iPoles[static_cast<std::size_t>(i)] = iPoles[static_cast<std::size_t>(i + 1)] - iPoles[static_cast<std::size_t>(i)];
+  const long m = n - iK;
+  const auto binomial = [](long iN, long iR) {
+    double value = 1.;
+    for (long j = 1; j <= iR; ++j)
+      value = value * static_cast<double>(iN - iR + j) / static_cast<double>(j);
+    return value;
+  };
+  double sum = 0.;
+  for (long i = 0; i <= m; ++i)
+    for (long j = 0; j <= m; ++j)
+      sum += iPoles[static_cast<std::size_t>(i)] * iPoles[static_cast<std::size_t>(j)] * binomial(m, i) * binomial(m, j) /
+             (static_cast<double>(2 * m + 1) * binomial(2 * m, i + j));
+  double falling = 1.;
+  for (long j = 0; j < iK; ++j)
+    falling *= static_cast<double>(n - j);
+  return falling * falling * sum / std::pow(iLength, static_cast<double>(2 * iK - 1));
+}
+
 // Points sampled at parameters 0, 1, ..., n - 1 of F forms of a reference spline (two coordinates per
 // form), with the records and the point set the kernel reads.
 struct KORFFitSampledForms
@@ -148,6 +175,53 @@ TEST(FFitAssembly, SmoothingEnergyIsTheIntegralOfTheSquaredDerivatives)
     }
   }
   EXPECT_NEAR(quadratic, energy, 1e-6 * energy);
+}
+
+// The same energy at every degree up to 20, on one span and on two spans joined in C0 (two Bezier
+// pieces), against the Bernstein form of each piece.
+TEST(FFitAssembly, SmoothingEnergyHoldsAtHighDegrees)
+{
+  struct Layout
+  {
+    std::vector<double> positions; // point positions of the breakpoints; parameter = position - 1
+    std::vector<int> continuities;
+  };
+  const Layout layouts[] = {{{1., 14.}, {}}, {{1., 6., 14.}, {0}}};
+  const double first[] = {2., 0.7};
+  const double third[] = {0.5, 1.3};
+  for (long d = 3; d <= 20; ++d)
+    for (const Layout& layout : layouts)
+    {
+      const long spans = static_cast<long>(layout.positions.size()) - 1;
+      SCOPED_TRACE(testing::Message() << "degree " << d << ", spans " << spans);
+      KORFFitSpanSetup setup(d, layout.positions, layout.continuities);
+      KORFFitKnotData& data = setup.data;
+      ASSERT_EQ(data.poles, spans * d + 1);
+      std::vector<double> poles(static_cast<std::size_t>(data.poles));
+      for (long c = 0; c < data.poles; ++c)
+        poles[static_cast<std::size_t>(c)] = std::sin(1.7 * c) + 0.1 * c * c;
+      for (long s = 0; s < spans; ++s)
+      {
+        data.spanWeights[2 * s] = first[s];
+        data.spanWeights[2 * s + 1] = third[s];
+      }
+      std::fill(data.normal, data.normal + (d + 1) * data.poles, 0.);
+      int error = -1;
+      ASSERT_EQ(FRFWLESMO(data, 1, data.poles, 5, error), 0);
+      double quadratic = 0.;
+      for (long c = 1; c <= data.poles; ++c)
+        for (long r = 0; r <= d && c + r <= data.poles; ++r)
+          quadratic += (r == 0 ? 1. : 2.) * data.normal[(c - 1) * (d + 1) + r] * poles[static_cast<std::size_t>(c - 1)] *
+                       poles[static_cast<std::size_t>(c + r - 1)];
+      double energy = 0.;
+      for (long s = 0; s < spans; ++s)
+      {
+        const std::vector<double> piece(poles.begin() + s * d, poles.begin() + (s + 1) * d + 1);
+        const double length = layout.positions[static_cast<std::size_t>(s + 1)] - layout.positions[static_cast<std::size_t>(s)];
+        energy += first[s] * KORFFitBezierEnergy(piece, 1, length) + third[s] * KORFFitBezierEnergy(piece, 3, length);
+      }
+      EXPECT_NEAR(quadratic, energy, 1e-9 * energy);
+    }
 }
 
 TEST(FFitSolution, PointsOnASplineGiveItsPolesBackWhateverTheEndConditions)
