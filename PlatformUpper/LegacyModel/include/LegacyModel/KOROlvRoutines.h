@@ -1,0 +1,94 @@
+#ifndef KOROlvRoutines_h
+#define KOROlvRoutines_h
+
+// The legacy model's routines, by their short names. Every argument passes by reference (4-byte
+// integers, 8-byte doubles, single characters, arrays by their first value) and the last one, when
+// there is one, is the return code: 0 on success, else a code of KOROlvCode (or one injected by a
+// test), in which case no output and nothing of the model has changed. Counts and ranks read from the
+// caller or from an element are checked before anything is read or written.
+
+// Models and elements.
+void giuchg(const int& iModel, int& oCode);
+void giunum(int& oModel);
+void gimcur(int& oModel, int& oCode);
+void lectyp(const int& iAddress, int& oType, int& oSubtype);
+void girtps(const int& iModel, const int& iElement, int& oType, int& oSubtype, int& oThird, int& oCode);
+void giucnz(const int& iElement, int& oAddress, int& oCode);
+void giucnv(const int& iElement, int& oAddress, int& oType, int& oSubtype, int& oModel, int& oCode);
+// The record of an element (its own number in this model).
+void giurec(const int& iElement, int& oRecord, int& oCode);
+void lecnpa(const int& iElement, int& oCount, int& oCode);
+// Parent iRank (from 1).
+void lecpa2(const int& iElement, const int& iRank, int& oParent, int& oCode);
+// The identifier into a buffer of iCapacity bytes (with its final zero); oLength without it.
+void lecide(const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
+void giride(const int& iModel, const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
+// The element of chain iChainCode of an element; 0 when it has none.
+void lecchn(const int& iChainCode, const int& iAddress, int& oWork, int& oChain);
+// Locates a data block in the data area (its first value at data[decale[8] + oOffset - 1]); oLength
+// its length in 8-byte words; no block: offset and length 0. adres1 answers 1 when there is none.
+void adresc(const int& iAddress, const int& iKind, int& oOffset, int& oLength);
+int adres1(const int& iAddress, const int& iKind, int& oOffset, int& oLength);
+// Reads the first iCount values of block iKind; a block shorter than iCount is refused.
+void ymrdes(const int& iElement, const int& iKind, const int& iCount, double* oValues, int& oCode);
+void ypulon(const int& iElement, const int& iKind, int& oLength, int& oCode);
+// Rewrites block iKind with iCount values. For a conic, block 2 written with 7 values (e, c1, c2, a,
+// theta, start, end) changes those values of its description.
+void moddes(const int& iAddress, const int& iKind, const int& iCount, const double* iValues, const char& iOption,
+            int& ioWork, int& oCode);
+void gieras(const int& iModel, const int& iElement, int& oCode);
+
+// Stacks.
+void infpil(const int& iStack, int& oSize, int& oCode);
+void lecpil(const int& iStack, const int& iRank, int& oElement, int& oCode);
+void finpil(const int& iStack, int& oCode);
+
+// The bracket of reads of types, matrices and forms.
+void autfon();
+void autfof();
+
+// Tolerance set of a model: t1, resolution, model size, t4, t5.
+void girtol(const int& iModel, double& oT1, double& oT2, double& oT3, double& oT4, double& oT5, int& oCode);
+
+// Evaluation, limits and inversion of curves. Selection: 1 point, 2 first, 4 second, 8 third derivative;
+// each selected quantity gives 3 values, in that order, per parameter.
+// The matrix of an element into iCapacity values (ioCount: capacity in, values written out): point x, y,
+// z; line start, end, unit direction, origin; plane origin, first and second direction.
+void girmat(const int& iModel, const int& iElement, int& ioCount, double* oValues, int& oCode);
+void ysrsel(const int& iElement, int& oArcs, int& oCode);
+void yprlim(const int& iElement, const int& iArc, double& oLow, double& oHigh, int& oCode);
+void yprdef(const int& iElement, const int& iArc, double& oLow, double& oHigh, int& oCode);
+void yprlel(const int& iElement, int& oFirstArc, double& oStart, int& oLastArc, double& oEnd, int& oCode);
+void ypreva(const int& iElement, const int& iArc, const int& iCount, const double& iLocal, const int& iSelection,
+            double* oValues, int& oCode);
+// iCount equally spaced parameters from iStart to iEnd on one arc.
+void yprevf(const int& iElement, const int& iArc, const int& iCount, const double& iStart, const double& iEnd,
+            const int& iSelection, double* oValues, int& oCode);
+// The nearest point of the curve to iPoint: its distance, arc and local parameter.
+void wsddow(const double* iPoint, const int& iElement, double& oDistance, int& oArc, double& oLocal, int& oCode);
+void girenc(const int& iModel, const int& iElement, double* oLow, double* oHigh, int& oCode);
+
+// Creation (the new element's number, then the code).
+void giwpt(const int& iModel, const double* iXYZ, int& oElement, int& oCode);
+// Data: start, end, unit direction, origin.
+void giwln(const int& iModel, const double* iData, int& oElement, int& oCode);
+// Placement rows (origin_i, first direction_i, second direction_i); angles in degrees, stored in radians.
+void giwcir(const int& iModel, const double* iPlacement, const double* iOrigin, const double& iRadius,
+            const double& iStart, const double& iEnd, int& oElement, int& oCode);
+void giwell(const int& iModel, const double* iPlacement, const double* iOrigin, const double& iMajor,
+            const double& iMinor, const double& iAngle, const double& iStart, const double& iEnd, int& oElement,
+            int& oCode);
+void gcwpln(const int& iModel, const double* iOrigin, const double* iFirst, const double* iSecond, int& oElement,
+            int& oCode);
+// A transformation element from 12 values (matrix columns, then translation).
+void giwtra(const int& iModel, const int& iOption, const char& iCharOption, const double* iValues, int& oElement,
+            int& oCode);
+// Applies a transformation element to an element in place (rigid transformations only).
+void gtsrp1(const int& iModel, const int& iElement, const int& iTransformation, int& oCode);
+
+// A kernel routine's scripted answer: its code, integers and reals into the caller's buffers (their
+// capacities given); no script: KOROlvCode::Unscripted.
+void KOROlvScriptedCall(const char* iRoutine, int* oIntegers, int iIntegerCapacity, double* oReals,
+                        int iRealCapacity, int& oCode);
+
+#endif

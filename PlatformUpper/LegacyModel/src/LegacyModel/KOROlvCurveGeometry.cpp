@@ -1,0 +1,356 @@
+#include "KOROlvCurveGeometry.h"
+
+#include "KORCrvEvalCommand.h"
+#include "KOROlvCodes.h"
+#include "KOROlvDerived.h"
+#include "KOROlvElement.h"
+#include "KOROlvModel.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr double kConicDefinedEnd = 4.0 * std::numbers::pi;
+constexpr double kUnboundedLineEnd = 100000.0;
+
+const std::vector<double>* BlockOf(const KOROlvElement& iElement, int iKind)
+{
+  auto found = iElement.blocks.find(iKind);
+  return found == iElement.blocks.end() ? nullptr : &found->second;
+}
+
+bool AllFinite(const double* iValues, size_t iCount)
+{
+  for (size_t i = 0; i < iCount; ++i)
+    if (!std::isfinite(iValues[i]))
+      return false;
+  return true;
+}
+
+// A block of at least iCount finite values, else the code that refuses it.
+int CheckedBlock(const KOROlvElement& iElement, int iKind, size_t iCount, const std::vector<double>*& oBlock)
+{
+  oBlock = BlockOf(iElement, iKind);
+  if (!oBlock || oBlock->size() < iCount)
+    return KOROlvCode::BadBlock;
+  if (!AllFinite(oBlock->data(), iCount))
+    return KOROlvCode::NotFinite;
+  return KOROlvCode::Ok;
+}
+
+struct Vec
+{
+  double x, y, z;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec operator*(double s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
+double Norm(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+Vec At(const double* iValues) { return {iValues[0], iValues[1], iValues[2]}; }
+
+void Put(Vec iValue, int iFlag, int iSelection, double*& ioOut)
+{
+  if (!(iSelection & iFlag))
+    return;
+  ioOut[0] = iValue.x;
+  ioOut[1] = iValue.y;
+  ioOut[2] = iValue.z;
+  ioOut += 3;
+}
+
+int EvalLine(const KOROlvElement& iElement, double iT, int iSelection, double* oValues)
+{
+  const std::vector<double>* block = nullptr;
+  if (int code = CheckedBlock(iElement, 2, 6, block))
+    return code;
+  const Vec direction = At(block->data());
+  const double length = Norm(direction);
+  if (!(length > 0.0))
+    return KOROlvCode::BadShape;
+  const Vec unit = (1.0 / length) * direction;
+  Put(At(block->data() + 3) + iT * unit, 1, iSelection, oValues);
+  Put(unit, 2, iSelection, oValues);
+  Put({0, 0, 0}, 4, iSelection, oValues);
+  Put({0, 0, 0}, 8, iSelection, oValues);
+  return KOROlvCode::Ok;
+}
+
+int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelection, double* oValues)
+{
+  const std::vector<double>* block = nullptr;
+  if (int code = CheckedBlock(iElement, 2, 14, block))
+    return code;
+  const double* b = block->data();
+  Vec d1 = At(b), d2 = At(b + 3);
+  const double n1 = Norm(d1), n2 = Norm(d2);
+  if (!(n1 > 0.0) || !(n2 > 0.0))
+    return KOROlvCode::BadShape;
+  d1 = (1.0 / n1) * d1;
+  d2 = (1.0 / n2) * d2;
+  const double e = b[9], a = b[10], c1 = b[11], c2 = b[12], theta = b[13];
+  const Vec e1 = std::cos(theta) * d1 + std::sin(theta) * d2;
+  const Vec e2 = (-std::sin(theta)) * d1 + std::cos(theta) * d2;
+  const Vec centre = At(b + 6) + c1 * d1 + c2 * d2;
+  // Coefficients of E1 and E2 and their three derivatives.
+  double u[4], v[4];
+  switch (iType)
+  {
+  case 20:
+  case 21:
+  {
+    const double minor = iType == 20 ? a : a * std::sqrt(std::max(0.0, 1.0 - e * e));
+    const double c = std::cos(iT), s = std::sin(iT);
+    u[0] = a * c, u[1] = -a * s, u[2] = -a * c, u[3] = a * s;
+    v[0] = minor * s, v[1] = minor * c, v[2] = -minor * s, v[3] = -minor * c;
+    break;
+  }
+  case 23:
+  {
+    const double minor = (e * e - 1.0) * a;
+    const double c = std::cosh(iT), s = std::sinh(iT);
+    u[0] = a * c, u[1] = a * s, u[2] = a * c, u[3] = a * s;
+    v[0] = minor * s, v[1] = minor * c, v[2] = minor * s, v[3] = minor * c;
+    break;
+  }
+  default:
+  {
+    if (a == 0.0)
+      return KOROlvCode::BadShape;
+    const double k = 1.0 / (4.0 * a);
+    u[0] = k * iT * iT, u[1] = 2.0 * k * iT, u[2] = 2.0 * k, u[3] = 0.0;
+    v[0] = iT, v[1] = 1.0, v[2] = 0.0, v[3] = 0.0;
+    break;
+  }
+  }
+  Put(centre + u[0] * e1 + v[0] * e2, 1, iSelection, oValues);
+  Put(u[1] * e1 + v[1] * e2, 2, iSelection, oValues);
+  Put(u[2] * e1 + v[2] * e2, 4, iSelection, oValues);
+  Put(u[3] * e1 + v[3] * e2, 8, iSelection, oValues);
+  return KOROlvCode::Ok;
+}
+
+// A form's point and two derivatives at a local parameter of one of its arcs.
+void EvalForm(const KORMathNurbsMultiForm& iForm, double iLocal, long iArc, double* oPoint, double* oD1,
+              double* oD2)
+{
+  static const KORCrvEvalCommand command(1 | 2 | 4);
+  iForm.Eval(iLocal, iArc, 1, command, oPoint, oD1, oD2);
+}
+
+int EvalFormSelection(const KORMathNurbsMultiForm& iForm, double iLocal, long iArc, double iLow, double iHigh,
+                      int iSelection, double* oValues)
+{
+  double p[3], d1[3], d2[3];
+  EvalForm(iForm, iLocal, iArc, p, d1, d2);
+  Put(At(p), 1, iSelection, oValues);
+  Put(At(d1), 2, iSelection, oValues);
+  Put(At(d2), 4, iSelection, oValues);
+  if (iSelection & 8)
+  {
+    // The third derivative by a central difference of the second, inside the arc.
+    const double h = 1e-4 * std::max(iHigh - iLow, 1e-12);
+    const double lo = std::max(iLow, iLocal - h), hi = std::min(iHigh, iLocal + h);
+    double pa[3], da[3], sa[3], pb[3], db[3], sb[3];
+    EvalForm(iForm, lo, iArc, pa, da, sa);
+    EvalForm(iForm, hi, iArc, pb, db, sb);
+    const double span = hi - lo;
+    Put({(sb[0] - sa[0]) / span, (sb[1] - sa[1]) / span, (sb[2] - sa[2]) / span}, 8, iSelection, oValues);
+  }
+  return KOROlvCode::Ok;
+}
+
+int EvalFreeForm(const KOROlvElement& iElement, int iType, int iArc, double iParameter, int iSelection,
+                 double* oValues)
+{
+  int code = KOROlvCode::Ok;
+  const KOROlvDerived* derived = KOROlvModel::Instance().GetDerived(iElement, code);
+  if (!derived)
+    return code;
+  if (iType == 3)
+  {
+    if (iArc < 1 || iArc > static_cast<int>(derived->forms.size()))
+      return KOROlvCode::BadIndex;
+    return EvalFormSelection(*derived->forms[iArc - 1], iParameter, 1, 0.0, 1.0, iSelection, oValues);
+  }
+  const int arcs = static_cast<int>(derived->knots.size()) - 1;
+  if (iArc < 1 || iArc > arcs)
+    return KOROlvCode::BadIndex;
+  const double low = derived->knots[iArc - 1], high = derived->knots[iArc];
+  return EvalFormSelection(*derived->forms[0], iParameter - low, iArc, 0.0, high - low, iSelection, oValues);
+}
+} // namespace
+
+int KOROlvTypeOf(const KOROlvElement& iElement) { return iElement.type == 232 ? iElement.subtype : iElement.type; }
+
+bool KOROlvIsCurveType(int iType)
+{
+  return iType == 2 || iType == 3 || iType == 46 || (iType >= 20 && iType <= 23);
+}
+
+int KOROlvCurveArcs(const KOROlvElement& iElement, int& oArcs)
+{
+  const int type = KOROlvTypeOf(iElement);
+  if (!KOROlvIsCurveType(type))
+    return KOROlvCode::WrongType;
+  if (type != 3 && type != 46)
+  {
+    oArcs = 1;
+    return KOROlvCode::Ok;
+  }
+  int code = KOROlvCode::Ok;
+  const KOROlvDerived* derived = KOROlvModel::Instance().GetDerived(iElement, code);
+  if (!derived)
+    return code;
+  oArcs = type == 3 ? static_cast<int>(derived->forms.size()) : static_cast<int>(derived->knots.size()) - 1;
+  return KOROlvCode::Ok;
+}
+
+int KOROlvCurveLimits(const KOROlvElement& iElement, int& oFirstArc, double& oStart, int& oLastArc, double& oEnd)
+{
+  int arcs = 0;
+  if (int code = KOROlvCurveArcs(iElement, arcs))
+    return code;
+  const int type = KOROlvTypeOf(iElement);
+  const std::vector<double>* limits = BlockOf(iElement, 3);
+  switch (type)
+  {
+  case 2:
+    oFirstArc = oLastArc = 1;
+    if (!limits)
+    {
+      // Unbounded: valid arcs and the conventional range come with the code.
+      oStart = -kUnboundedLineEnd;
+      oEnd = kUnboundedLineEnd;
+      return KOROlvCode::Unbounded;
+    }
+    if (limits->size() < 2)
+      return KOROlvCode::BadBlock;
+    oStart = (*limits)[0], oEnd = (*limits)[1];
+    break;
+  case 3:
+    if (!limits)
+    {
+      oFirstArc = 1, oStart = 0.0, oLastArc = arcs, oEnd = 1.0;
+      return KOROlvCode::Ok;
+    }
+    if (limits->size() < 4)
+      return KOROlvCode::BadBlock;
+    if (!AllFinite(limits->data(), 4))
+      return KOROlvCode::NotFinite;
+    oFirstArc = static_cast<int>((*limits)[0]), oStart = (*limits)[1];
+    oLastArc = static_cast<int>((*limits)[2]), oEnd = (*limits)[3];
+    if (oFirstArc < 1 || oLastArc > arcs || oFirstArc > oLastArc)
+      return KOROlvCode::BadIndex;
+    return KOROlvCode::Ok;
+  case 46:
+  {
+    int code = KOROlvCode::Ok;
+    const KOROlvDerived* derived = KOROlvModel::Instance().GetDerived(iElement, code);
+    if (!derived)
+      return code;
+    const std::vector<double>& knots = derived->knots;
+    double start = knots.front(), end = knots.back();
+    if (limits)
+    {
+      if (limits->size() < 2)
+        return KOROlvCode::BadBlock;
+      start = (*limits)[0], end = (*limits)[1];
+    }
+    if (!std::isfinite(start) || !std::isfinite(end))
+      return KOROlvCode::NotFinite;
+    if (start < knots.front() || end > knots.back() || start > end)
+      return KOROlvCode::BadIndex;
+    // The arcs holding the limits: the start on the arc that begins at or before it, the end on the
+    // arc that ends at or after it.
+    oFirstArc = 1;
+    while (oFirstArc < arcs && start >= knots[oFirstArc])
+      ++oFirstArc;
+    oLastArc = arcs;
+    while (oLastArc > 1 && end <= knots[oLastArc - 1])
+      --oLastArc;
+    oStart = start, oEnd = end;
+    return KOROlvCode::Ok;
+  }
+  default:
+    oFirstArc = oLastArc = 1;
+    if (!limits || limits->size() < 3)
+      return KOROlvCode::BadBlock;
+    oStart = (*limits)[1], oEnd = (*limits)[2];
+    break;
+  }
+  if (!std::isfinite(oStart) || !std::isfinite(oEnd))
+    return KOROlvCode::NotFinite;
+  return KOROlvCode::Ok;
+}
+
+int KOROlvArcRange(const KOROlvElement& iElement, int iArc, bool iDefined, double& oLow, double& oHigh)
+{
+  int arcs = 0;
+  if (int code = KOROlvCurveArcs(iElement, arcs))
+    return code;
+  if (iArc < 1 || iArc > arcs)
+    return KOROlvCode::BadIndex;
+  const int type = KOROlvTypeOf(iElement);
+  double low = 0.0, high = 1.0;
+  if (type == 46)
+  {
+    int code = KOROlvCode::Ok;
+    const KOROlvDerived* derived = KOROlvModel::Instance().GetDerived(iElement, code);
+    if (!derived)
+      return code;
+    low = derived->knots[iArc - 1], high = derived->knots[iArc];
+  }
+  else if (type == 20 || type == 21)
+  {
+    if (iDefined)
+    {
+      oLow = 0.0, oHigh = kConicDefinedEnd;
+      return KOROlvCode::Ok;
+    }
+  }
+  else if (type == 2 && iDefined)
+  {
+    oLow = -kUnboundedLineEnd, oHigh = kUnboundedLineEnd;
+    return KOROlvCode::Ok;
+  }
+  if (iDefined && type != 22 && type != 23)
+  {
+    oLow = low, oHigh = high;
+    return KOROlvCode::Ok;
+  }
+  // The current range: the whole-curve limits cut to the arc.
+  int firstArc = 0, lastArc = 0;
+  double start = 0.0, end = 0.0;
+  const int code = KOROlvCurveLimits(iElement, firstArc, start, lastArc, end);
+  if (code && code != KOROlvCode::Unbounded)
+    return code;
+  if (code == KOROlvCode::Unbounded)
+  {
+    oLow = start, oHigh = end;
+    return code;
+  }
+  if (type != 3 && type != 46)
+  {
+    oLow = start, oHigh = end;
+    return KOROlvCode::Ok;
+  }
+  oLow = iArc == firstArc ? start : low;
+  oHigh = iArc == lastArc ? end : high;
+  return KOROlvCode::Ok;
+}
+
+int KOROlvEvalCurve(const KOROlvElement& iElement, int iArc, double iParameter, int iSelection, double* oValues)
+{
+  if (!std::isfinite(iParameter))
+    return KOROlvCode::NotFinite;
+  const int type = KOROlvTypeOf(iElement);
+  if (!KOROlvIsCurveType(type))
+    return KOROlvCode::WrongType;
+  if (type == 3 || type == 46)
+    return EvalFreeForm(iElement, type, iArc, iParameter, iSelection, oValues);
+  if (iArc != 1)
+    return KOROlvCode::BadIndex;
+  if (type == 2)
+    return EvalLine(iElement, iParameter, iSelection, oValues);
+  return EvalConic(iElement, type, iParameter, iSelection, oValues);
+}
