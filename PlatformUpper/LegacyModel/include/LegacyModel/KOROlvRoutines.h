@@ -68,6 +68,19 @@ void yprevf(const int& iElement, const int& iArc, const int& iCount, const doubl
 void wsddow(const double* iPoint, const int& iElement, double& oDistance, int& oArc, double& oLocal, int& oCode);
 void girenc(const int& iModel, const int& iElement, double* oLow, double* oHigh, int& oCode);
 
+// The same for surfaces (planes, canonical surfaces, Bezier patch grids, NURBS surfaces): patches
+// (u, v) from 1, parameters (u, v) local to their patch (global on a NURBS surface). Selection: 1 point,
+// 2 (d/du, d/dv), 4 (d2/du2, d2/dudv, d2/dv2), 8 the four third derivatives.
+void ysrsel(const int& iElement, int* oPatches, int& oCode);
+void yprlim(const int& iElement, const int* iPatches, double* oLow, double* oHigh, int& oCode);
+void yprdef(const int& iElement, const int* iPatches, double* oLow, double* oHigh, int& oCode);
+void yprlel(const int& iElement, int* oStartPatches, double* oStart, int* oEndPatches, double* oEnd, int& oCode);
+void ypreva(const int& iElement, const int* iPatches, const int& iCount, const double* iUV, const int& iSelection,
+            double* oValues, int& oCode);
+// Closure: 0 open, 1 closed in u, 2 in v, 3 in both.
+void surclo(const int& iElement, int& oKind, int& oCode);
+void wsddow(const double* iPoint, const int& iElement, double& oDistance, int* oPatches, double* oUV, int& oCode);
+
 // Creation (the new element's number, then the code).
 void giwpt(const int& iModel, const double* iXYZ, int& oElement, int& oCode);
 // Data: start, end, unit direction, origin.

@@ -5,6 +5,7 @@
 #include "KOROlvDerived.h"
 #include "KOROlvElement.h"
 #include "KOROlvModel.h"
+#include "KOROlvVector.h"
 
 #include <cmath>
 #include <numbers>
@@ -39,16 +40,8 @@ int CheckedBlock(const KOROlvElement& iElement, int iKind, size_t iCount, const 
   return KOROlvCode::Ok;
 }
 
-struct Vec
-{
-  double x, y, z;
-};
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec operator*(double s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
-double Norm(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
-Vec At(const double* iValues) { return {iValues[0], iValues[1], iValues[2]}; }
 
-void Put(Vec iValue, int iFlag, int iSelection, double*& ioOut)
+void Put(KOROlvVec iValue, int iFlag, int iSelection, double*& ioOut)
 {
   if (!(iSelection & iFlag))
     return;
@@ -63,12 +56,12 @@ int EvalLine(const KOROlvElement& iElement, double iT, int iSelection, double* o
   const std::vector<double>* block = nullptr;
   if (int code = CheckedBlock(iElement, 2, 6, block))
     return code;
-  const Vec direction = At(block->data());
-  const double length = Norm(direction);
+  const KOROlvVec direction = KOROlvAt(block->data());
+  const double length = KOROlvNorm(direction);
   if (!(length > 0.0))
     return KOROlvCode::BadShape;
-  const Vec unit = (1.0 / length) * direction;
-  Put(At(block->data() + 3) + iT * unit, 1, iSelection, oValues);
+  const KOROlvVec unit = (1.0 / length) * direction;
+  Put(KOROlvAt(block->data() + 3) + iT * unit, 1, iSelection, oValues);
   Put(unit, 2, iSelection, oValues);
   Put({0, 0, 0}, 4, iSelection, oValues);
   Put({0, 0, 0}, 8, iSelection, oValues);
@@ -81,16 +74,16 @@ int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelectio
   if (int code = CheckedBlock(iElement, 2, 14, block))
     return code;
   const double* b = block->data();
-  Vec d1 = At(b), d2 = At(b + 3);
-  const double n1 = Norm(d1), n2 = Norm(d2);
+  KOROlvVec d1 = KOROlvAt(b), d2 = KOROlvAt(b + 3);
+  const double n1 = KOROlvNorm(d1), n2 = KOROlvNorm(d2);
   if (!(n1 > 0.0) || !(n2 > 0.0))
     return KOROlvCode::BadShape;
   d1 = (1.0 / n1) * d1;
   d2 = (1.0 / n2) * d2;
   const double e = b[9], a = b[10], c1 = b[11], c2 = b[12], theta = b[13];
-  const Vec e1 = std::cos(theta) * d1 + std::sin(theta) * d2;
-  const Vec e2 = (-std::sin(theta)) * d1 + std::cos(theta) * d2;
-  const Vec centre = At(b + 6) + c1 * d1 + c2 * d2;
+  const KOROlvVec e1 = std::cos(theta) * d1 + std::sin(theta) * d2;
+  const KOROlvVec e2 = (-std::sin(theta)) * d1 + std::cos(theta) * d2;
+  const KOROlvVec centre = KOROlvAt(b + 6) + c1 * d1 + c2 * d2;
   // Coefficients of E1 and E2 and their three derivatives.
   double u[4], v[4];
   switch (iType)
@@ -142,9 +135,9 @@ int EvalFormSelection(const KORMathNurbsMultiForm& iForm, double iLocal, long iA
 {
   double p[3], d1[3], d2[3];
   EvalForm(iForm, iLocal, iArc, p, d1, d2);
-  Put(At(p), 1, iSelection, oValues);
-  Put(At(d1), 2, iSelection, oValues);
-  Put(At(d2), 4, iSelection, oValues);
+  Put(KOROlvAt(p), 1, iSelection, oValues);
+  Put(KOROlvAt(d1), 2, iSelection, oValues);
+  Put(KOROlvAt(d2), 4, iSelection, oValues);
   if (iSelection & 8)
   {
     // The third derivative by a central difference of the second, inside the arc.

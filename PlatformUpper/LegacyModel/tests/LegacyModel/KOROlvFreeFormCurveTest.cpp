@@ -154,3 +154,163 @@ TEST(KOROlvBezierCurve, ArcsOnTheirBernsteinSumsAndAGridOnOneArc)
   EXPECT_EQ(code, KOROlvCode::BadIndex);
   EXPECT_EQ(untouched[0], -7);
 }
+
+namespace
+{
+// Point, first and second derivatives of a surface element at (patches, uv); false on a code.
+bool SurfaceJet(int iElement, int iPatchU, int iPatchV, double iU, double iV, double* oValues)
+{
+  const int patches[2] = {iPatchU, iPatchV};
+  const double uv[2] = {iU, iV};
+  int code = -1;
+  ypreva(iElement, patches, 1, uv, 1 | 2 | 4, oValues, code);
+  return code == 0;
+}
+
+// The derivatives of a surface against central differences of its points and first derivatives.
+void ExpectSurfaceDerivativesMatchDifferences(int iElement, int iPatchU, int iPatchV, double iU, double iV, double iH)
+{
+  double at[18], uMinus[18], uPlus[18], vMinus[18], vPlus[18];
+  ASSERT_TRUE(SurfaceJet(iElement, iPatchU, iPatchV, iU, iV, at));
+  ASSERT_TRUE(SurfaceJet(iElement, iPatchU, iPatchV, iU - iH, iV, uMinus));
+  ASSERT_TRUE(SurfaceJet(iElement, iPatchU, iPatchV, iU + iH, iV, uPlus));
+  ASSERT_TRUE(SurfaceJet(iElement, iPatchU, iPatchV, iU, iV - iH, vMinus));
+  ASSERT_TRUE(SurfaceJet(iElement, iPatchU, iPatchV, iU, iV + iH, vPlus));
+  for (int k = 0; k < 3; ++k)
+  {
+    double scale = 1.0;
+    for (int q = 0; q < 6; ++q)
+      scale += std::fabs(at[3 + 3 * q + k]);
+    const double tolerance = 1e-6 * scale;
+    EXPECT_NEAR(at[3 + k], (uPlus[k] - uMinus[k]) / (2 * iH), tolerance) << "d/du at " << iU << ", " << iV;
+    EXPECT_NEAR(at[6 + k], (vPlus[k] - vMinus[k]) / (2 * iH), tolerance) << "d/dv at " << iU << ", " << iV;
+    EXPECT_NEAR(at[9 + k], (uPlus[3 + k] - uMinus[3 + k]) / (2 * iH), tolerance) << "d2/du2";
+    EXPECT_NEAR(at[12 + k], (vPlus[3 + k] - vMinus[3 + k]) / (2 * iH), tolerance) << "d2/dudv";
+    EXPECT_NEAR(at[15 + k], (vPlus[6 + k] - vMinus[6 + k]) / (2 * iH), tolerance) << "d2/dv2";
+  }
+}
+} // namespace
+
+TEST(KOROlvNurbsSurface, PointsOnTheTensorDeBoorSumAndInvertedBack)
+{
+  KOROlvModelBuilder builder;
+  // Rational, bicubic in u over 2 arcs, quadratic in v over 3 arcs, off the origin and tilted.
+  const std::vector<double> knotsU{0.0, 1.5, 2.0}, knotsV{-1.0, 0.0, 0.5, 2.0};
+  const std::vector<int> multsU{4, 1, 4}, multsV{3, 1, 1, 3};
+  std::vector<double> fullU, fullV;
+  for (size_t i = 0; i < knotsU.size(); ++i)
+    fullU.insert(fullU.end(), static_cast<size_t>(multsU[i]), knotsU[i]);
+  for (size_t i = 0; i < knotsV.size(); ++i)
+    fullV.insert(fullV.end(), static_cast<size_t>(multsV[i]), knotsV[i]);
+  const int polesU = 5, polesV = 5;
+  std::vector<double> description{3, 2, 1, polesU, polesV, 3, 4};
+  for (size_t i = 0; i < 3; ++i)
+    description.push_back(knotsU[i]);
+  for (int m : multsU)
+    description.push_back(m);
+  for (size_t i = 0; i < 4; ++i)
+    description.push_back(knotsV[i]);
+  for (int m : multsV)
+    description.push_back(m);
+  std::vector<FreeFormXyz> poles;
+  std::vector<double> weights;
+  for (int i = 0; i < polesU; ++i)
+    for (int j = 0; j < polesV; ++j)
+    {
+      poles.push_back({10.0 + i + 0.3 * j, -4.0 + 0.2 * i + j, 6.0 + std::sin(i + 2.0 * j)});
+      weights.push_back(0.8 + 0.1 * ((i * 3 + j) % 5));
+    }
+  for (const FreeFormXyz& pole : poles)
+    description.insert(description.end(), pole.begin(), pole.end());
+  description.insert(description.end(), weights.begin(), weights.end());
+  const int surface = builder.Add(47, 1, description);
+
+  int patches[2] = {0, 0}, code = -1;
+  ysrsel(surface, patches, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(patches[0], 2);
+  EXPECT_EQ(patches[1], 3);
+  for (int a = 0; a <= 12; ++a)
+    for (int b = 0; b <= 12; ++b)
+    {
+      const double u = 2.0 * a / 12.0, v = -1.0 + 3.0 * b / 12.0;
+      const int pu = u <= 1.5 ? 1 : 2;
+      const int pv = v <= 0.0 ? 1 : (v <= 0.5 ? 2 : 3);
+      double jet[18];
+      ASSERT_TRUE(SurfaceJet(surface, pu, pv, u, v, jet));
+      // The tensor sum of Cox-de Boor functions, rational.
+      double sum[3] = {0, 0, 0}, weight = 0;
+      for (int i = 0; i < polesU; ++i)
+        for (int j = 0; j < polesV; ++j)
+        {
+          const size_t k = static_cast<size_t>(i * polesV + j);
+          const double basis = CoxDeBoor(fullU, i, 3, u) * CoxDeBoor(fullV, j, 2, v) * weights[k];
+          for (int c = 0; c < 3; ++c)
+            sum[c] += basis * poles[k][c];
+          weight += basis;
+        }
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(jet[c], sum[c] / weight, 1e-12) << u << ", " << v;
+      const double inside[2] = {std::clamp(u, 0.01, 1.99), std::clamp(v, -0.99, 1.99)};
+      if (std::fabs(inside[0] - 1.5) > 1e-3 && std::fabs(inside[1]) > 1e-3 && std::fabs(inside[1] - 0.5) > 1e-3)
+      {
+        const int iu = inside[0] <= 1.5 ? 1 : 2;
+        const int iv = inside[1] <= 0.0 ? 1 : (inside[1] <= 0.5 ? 2 : 3);
+        ExpectSurfaceDerivativesMatchDifferences(surface, iu, iv, inside[0], inside[1], 1e-5);
+      }
+      double distance = -1, found[2] = {0, 0};
+      int foundPatches[2] = {0, 0};
+      wsddow(jet, surface, distance, foundPatches, found, code);
+      ASSERT_EQ(code, 0);
+      EXPECT_NEAR(distance, 0.0, 1e-9) << u << ", " << v;
+      EXPECT_NEAR(found[0], u, 1e-7);
+      EXPECT_NEAR(found[1], v, 1e-7);
+    }
+}
+
+TEST(KOROlvBezierSurface, PatchesOnTheirBernsteinTensorSums)
+{
+  KOROlvModelBuilder builder;
+  // Two bicubic-by-quadratic patches side by side in u.
+  std::vector<double> description{2, 1, 3, 2};
+  std::vector<std::vector<FreeFormXyz>> patchPoles(2);
+  for (int patch = 0; patch < 2; ++patch)
+    for (int i = 0; i <= 3; ++i)
+      for (int j = 0; j <= 2; ++j)
+      {
+        const FreeFormXyz pole{3.0 * patch + i, 1.0 + j + 0.1 * i, 2.0 + std::cos(i * j + patch)};
+        patchPoles[static_cast<size_t>(patch)].push_back(pole);
+        description.insert(description.end(), pole.begin(), pole.end());
+      }
+  const int surface = builder.Add(5, 2, description);
+  for (int patch = 1; patch <= 2; ++patch)
+    for (int a = 0; a <= 8; ++a)
+      for (int b = 0; b <= 8; ++b)
+      {
+        const double u = a / 8.0, v = b / 8.0;
+        double jet[18];
+        ASSERT_TRUE(SurfaceJet(surface, patch, 1, u, v, jet));
+        // Bernstein in u of the Bernstein sums in v.
+        std::vector<FreeFormXyz> column;
+        for (int i = 0; i <= 3; ++i)
+        {
+          const auto& all = patchPoles[static_cast<size_t>(patch - 1)];
+          column.push_back(Bernstein({all[static_cast<size_t>(3 * i)], all[static_cast<size_t>(3 * i + 1)],
+                                      all[static_cast<size_t>(3 * i + 2)]},
+                                     v));
+        }
+        const FreeFormXyz expected = Bernstein(column, u);
+        for (int c = 0; c < 3; ++c)
+          EXPECT_NEAR(jet[c], expected[c], 1e-13);
+      }
+  int patches[2] = {0, 0}, code = -1;
+  ysrsel(surface, patches, code);
+  EXPECT_EQ(patches[0], 2);
+  EXPECT_EQ(patches[1], 1);
+  double untouched[3] = {-7, -7, -7};
+  const int outside[2] = {3, 1};
+  const double uv[2] = {0.5, 0.5};
+  ypreva(surface, outside, 1, uv, 1, untouched, code);
+  EXPECT_EQ(code, KOROlvCode::BadIndex);
+  EXPECT_EQ(untouched[0], -7);
+}
