@@ -20,7 +20,24 @@
 // - 46 NURBS curve: degree, rational flag, pole count n, distinct knot count m, m knots, m
 //   multiplicities, n poles (x, y, z), n weights when rational; block 3: start, end (global); no block
 //   3: the whole knot range.
-// - 4 plane: origin, first direction, second direction.
+// - 12 curve on a surface: support element, 3D curve element (0: none), arc count n, order k, then per
+//   arc k coefficients of u and k of v (powers of the local parameter t in [0, 1], ascending); block 3:
+//   first arc, start, last arc, end. (u, v) are the support's parameters: local to its one patch, global
+//   on a NURBS surface, (patch - 1) + local on a Bezier patch grid.
+// - 4 plane: origin, first direction, second direction (normalised when used); block 3: u and v limits
+//   (no block 3: unbounded).
+// - 5 surface, subtype 1 (canonical): block 51: kind (5 sphere, 7 cylinder, 9 cone, 11 torus), then
+//   cylinder and cone: axis start P0, axis end P1, radius at P0, radius at P1, reference direction;
+//   sphere: centre, radius, not used, polar direction, reference direction; torus: centre, axis, major
+//   and minor radius, reference direction. Block 52: u limits (angle), then v limits for the sphere
+//   (latitude) and the torus (angle around the tube); v of cylinders and cones runs along the axis from 0
+//   to |P1 - P0|.
+// - 5 surface, subtype 2 (Bezier patch grid): patches in u and v, degrees in u and v, then the poles of
+//   each patch (patches in v-major order; pole (i, j) of a patch at i (degree v + 1) + j); block 3:
+//   start patch u, u, patch v, v, end patch u, u, patch v, v (local values in [0, 1]).
+// - 47 NURBS surface: degrees u, v, rational flag, pole counts u, v, distinct knot counts u, v, knots
+//   and multiplicities of u, then of v, poles (pole (i, j) at i (poles in v) + j), weights when rational;
+//   block 3: u limits, v limits (global).
 // Element type 232 is read as the type of its subtype.
 struct KOROlvElement
 {

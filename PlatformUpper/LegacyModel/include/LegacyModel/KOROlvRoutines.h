@@ -81,6 +81,22 @@ void ypreva(const int& iElement, const int* iPatches, const int& iCount, const d
 void surclo(const int& iElement, int& oKind, int& oCode);
 void wsddow(const double* iPoint, const int& iElement, double& oDistance, int* oPatches, double* oUV, int& oCode);
 
+// Curves on surfaces (type 12). ypreva with selection 32 + bits gives the parameter-plane values (u, v)
+// and their derivatives, two values each. The support and the 3D curve of an edge; the polynomial
+// coefficients (ascending powers of the local parameter) of arc iArc counted from 0, into buffers of
+// iCapacity values; the support patches at a parameter; the box of the edge in space.
+void ymsbas(const int& iElement, int& oSupport, int& oCode);
+void gscted(const int& iModel, const int& iElement, int& oCurve, int& oFurther, int& oCode);
+void yparet(const int& iElement, const int& iArc, const int& iCapacity, int& oOrder, double* oU, double* oV,
+            int& oCode);
+void yprsup(const int& iElement, const int& iArc, const double& iLocal, int* oPatches, int& oCode);
+void ysrxyz(const int& iElement, double* oLow, double* oHigh, int& oCode);
+// Walks the edges (curves on surfaces) laid on a 3D curve, by element number: ioCursor starts at 0;
+// each call gives the next edge with oPresent 1, or oPresent 0 and oEnd 1 once none is left.
+void gisedg(const int& iCurve, int& ioCursor, int& oEdge, int& oPresent, int& oEnd, int& oCode);
+// The support element of an edge.
+void recfon(const int& iAddress, int& oSupport, int& oCode);
+
 // Creation (the new element's number, then the code).
 void giwpt(const int& iModel, const double* iXYZ, int& oElement, int& oCode);
 // Data: start, end, unit direction, origin.

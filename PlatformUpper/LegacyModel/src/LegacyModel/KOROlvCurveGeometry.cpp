@@ -5,6 +5,7 @@
 #include "KOROlvDerived.h"
 #include "KOROlvElement.h"
 #include "KOROlvModel.h"
+#include "KOROlvSurfaceGeometry.h"
 #include "KOROlvVector.h"
 
 #include <cmath>
@@ -152,6 +153,91 @@ int EvalFormSelection(const KORMathNurbsMultiForm& iForm, double iLocal, long iA
   return KOROlvCode::Ok;
 }
 
+// The header of a curve on a surface: support, curve, arcs, order, with the block long enough for them.
+int PCurveHeader(const KOROlvElement& iElement, const std::vector<double>*& oBlock, int& oArcs, int& oOrder)
+{
+  oBlock = BlockOf(iElement, 2);
+  if (!oBlock || oBlock->size() < 4 || !AllFinite(oBlock->data(), 4))
+    return KOROlvCode::BadBlock;
+  const std::vector<double>& b = *oBlock;
+  if (b[2] != std::floor(b[2]) || b[2] < 1 || b[2] > 100000 || b[3] != std::floor(b[3]) || b[3] < 1 || b[3] > 26)
+    return KOROlvCode::BadBlock;
+  oArcs = static_cast<int>(b[2]);
+  oOrder = static_cast<int>(b[3]);
+  const size_t needed = 4 + 2 * static_cast<size_t>(oArcs) * static_cast<size_t>(oOrder);
+  if (b.size() < needed)
+    return KOROlvCode::BadBlock;
+  if (!AllFinite(b.data() + 4, needed - 4))
+    return KOROlvCode::NotFinite;
+  return KOROlvCode::Ok;
+}
+
+// (u, v) and their derivatives up to 3 at a local parameter of an arc: oJet[q][0..1].
+int PCurveUV(const KOROlvElement& iElement, int iArc, double iT, double oJet[4][2])
+{
+  int order = 0;
+  const double* u = nullptr;
+  const double* v = nullptr;
+  if (int code = KOROlvPCurveArc(iElement, iArc, order, u, v))
+    return code;
+  const double* coefficients[2] = {u, v};
+  for (int c = 0; c < 2; ++c)
+    for (int q = 0; q < 4; ++q)
+    {
+      double value = 0.0;
+      for (int m = order - 1; m >= q; --m)
+      {
+        double factor = 1.0;
+        for (int f = 0; f < q; ++f)
+          factor *= m - f;
+        value += coefficients[c][m] * factor * std::pow(iT, m - q);
+      }
+      oJet[q][c] = value;
+    }
+  return KOROlvCode::Ok;
+}
+
+// A point of a curve on a surface in space: the support at (u(t), v(t)), derivatives by the chain rule.
+int EvalPCurve(const KOROlvElement& iElement, int iArc, double iT, int iSelection, double* oValues)
+{
+  double uv[4][2];
+  if (int code = PCurveUV(iElement, iArc, iT, uv))
+    return code;
+  if (iSelection & 32)
+  {
+    for (int q = 0; q < 4; ++q)
+      if (iSelection & (1 << q))
+      {
+        oValues[0] = uv[q][0], oValues[1] = uv[q][1];
+        oValues += 2;
+      }
+    return KOROlvCode::Ok;
+  }
+  int support = 0, curve = 0;
+  if (int code = KOROlvPCurveLinks(iElement, support, curve))
+    return code;
+  const KOROlvElement* surface = KOROlvModel::Instance().FindElement(support);
+  if (!surface || surface->model != iElement.model)
+    return KOROlvCode::DanglingReference;
+  int patches[2];
+  double local[2];
+  if (int code = KOROlvSurfaceAt(*surface, uv[0][0], uv[0][1], patches, local))
+    return code;
+  double s[30];
+  if (int code = KOROlvEvalSurface(*surface, patches[0], patches[1], local[0], local[1], 15, s))
+    return code;
+  auto vec = [&](int k) { return KOROlvAt(s + 3 * k); };
+  const KOROlvVec su = vec(1), sv = vec(2), suu = vec(3), suv = vec(4), svv = vec(5);
+  const double u1 = uv[1][0], v1 = uv[1][1], u2 = uv[2][0], v2 = uv[2][1], u3 = uv[3][0], v3 = uv[3][1];
+  Put(vec(0), 1, iSelection, oValues);
+  Put(u1 * su + v1 * sv, 2, iSelection, oValues);
+  Put((u1 * u1) * suu + (2 * u1 * v1) * suv + (v1 * v1) * svv + u2 * su + v2 * sv, 4, iSelection, oValues);
+  Put((u1 * u1 * u1) * vec(6) + (3 * u1 * u1 * v1) * vec(7) + (3 * u1 * v1 * v1) * vec(8) + (v1 * v1 * v1) * vec(9) +
+        (3 * u1 * u2) * suu + (3 * (u2 * v1 + u1 * v2)) * suv + (3 * v1 * v2) * svv + u3 * su + v3 * sv,
+      8, iSelection, oValues);
+  return KOROlvCode::Ok;
+}
+
 int EvalFreeForm(const KOROlvElement& iElement, int iType, int iArc, double iParameter, int iSelection,
                  double* oValues)
 {
@@ -177,7 +263,37 @@ int KOROlvTypeOf(const KOROlvElement& iElement) { return iElement.type == 232 ? 
 
 bool KOROlvIsCurveType(int iType)
 {
-  return iType == 2 || iType == 3 || iType == 46 || (iType >= 20 && iType <= 23);
+  return iType == 2 || iType == 3 || iType == 12 || iType == 46 || (iType >= 20 && iType <= 23);
+}
+
+int KOROlvPCurveLinks(const KOROlvElement& iElement, int& oSupport, int& oCurve)
+{
+  if (KOROlvTypeOf(iElement) != 12)
+    return KOROlvCode::WrongType;
+  const std::vector<double>* block = nullptr;
+  int arcs = 0, order = 0;
+  if (int code = PCurveHeader(iElement, block, arcs, order))
+    return code;
+  oSupport = static_cast<int>((*block)[0]);
+  oCurve = static_cast<int>((*block)[1]);
+  return KOROlvCode::Ok;
+}
+
+int KOROlvPCurveArc(const KOROlvElement& iElement, int iArc, int& oOrder, const double*& oU, const double*& oV)
+{
+  if (KOROlvTypeOf(iElement) != 12)
+    return KOROlvCode::WrongType;
+  const std::vector<double>* block = nullptr;
+  int arcs = 0, order = 0;
+  if (int code = PCurveHeader(iElement, block, arcs, order))
+    return code;
+  if (iArc < 1 || iArc > arcs)
+    return KOROlvCode::BadIndex;
+  const double* at = block->data() + 4 + 2 * static_cast<size_t>(iArc - 1) * static_cast<size_t>(order);
+  oOrder = order;
+  oU = at;
+  oV = at + order;
+  return KOROlvCode::Ok;
 }
 
 int KOROlvCurveArcs(const KOROlvElement& iElement, int& oArcs)
@@ -185,6 +301,12 @@ int KOROlvCurveArcs(const KOROlvElement& iElement, int& oArcs)
   const int type = KOROlvTypeOf(iElement);
   if (!KOROlvIsCurveType(type))
     return KOROlvCode::WrongType;
+  if (type == 12)
+  {
+    const std::vector<double>* block = nullptr;
+    int order = 0;
+    return PCurveHeader(iElement, block, oArcs, order);
+  }
   if (type != 3 && type != 46)
   {
     oArcs = 1;
@@ -221,6 +343,7 @@ int KOROlvCurveLimits(const KOROlvElement& iElement, int& oFirstArc, double& oSt
     oStart = (*limits)[0], oEnd = (*limits)[1];
     break;
   case 3:
+  case 12:
     if (!limits)
     {
       oFirstArc = 1, oStart = 0.0, oLastArc = arcs, oEnd = 1.0;
@@ -322,7 +445,7 @@ int KOROlvArcRange(const KOROlvElement& iElement, int iArc, bool iDefined, doubl
     oLow = start, oHigh = end;
     return code;
   }
-  if (type != 3 && type != 46)
+  if (type != 3 && type != 12 && type != 46)
   {
     oLow = start, oHigh = end;
     return KOROlvCode::Ok;
@@ -338,6 +461,10 @@ int KOROlvEvalCurve(const KOROlvElement& iElement, int iArc, double iParameter, 
     return KOROlvCode::NotFinite;
   const int type = KOROlvTypeOf(iElement);
   if (!KOROlvIsCurveType(type))
+    return KOROlvCode::WrongType;
+  if (type == 12)
+    return EvalPCurve(iElement, iArc, iParameter, iSelection, oValues);
+  if ((iSelection & 32) != 0)
     return KOROlvCode::WrongType;
   if (type == 3 || type == 46)
     return EvalFreeForm(iElement, type, iArc, iParameter, iSelection, oValues);

@@ -17,4 +17,8 @@ int KOROlvCurveLimits(const KOROlvElement& iElement, int& oFirstArc, double& oSt
 // bits 1, 2, 4, 8; three values per selected quantity.
 int KOROlvEvalCurve(const KOROlvElement& iElement, int iArc, double iParameter, int iSelection, double* oValues);
 
+// A curve on a surface (type 12): its support and 3D curve elements; the coefficients of an arc (from 1).
+int KOROlvPCurveLinks(const KOROlvElement& iElement, int& oSupport, int& oCurve);
+int KOROlvPCurveArc(const KOROlvElement& iElement, int iArc, int& oOrder, const double*& oU, const double*& oV);
+
 #endif

@@ -11,7 +11,10 @@ namespace
 {
 int SelectedCount(int iSelection) { return (iSelection & 1) + ((iSelection >> 1) & 1) + ((iSelection >> 2) & 1) + ((iSelection >> 3) & 1); }
 
-bool ValidSelection(int iSelection) { return iSelection > 0 && iSelection < 16; }
+// Bits 1 to 8, in space or (with 32) in a support's parameter plane.
+bool ValidSelection(int iSelection) { return (iSelection > 0 && iSelection < 16) || (iSelection > 32 && iSelection < 48); }
+
+int ValueCount(int iSelection) { return (iSelection & 32 ? 2 : 3) * SelectedCount(iSelection & 15); }
 } // namespace
 
 void girmat(const int& iModel, const int& iElement, int& ioCount, double* oValues, int& oCode)
@@ -154,7 +157,7 @@ void ypreva(const int& iElement, const int& iArc, const int& iCount, const doubl
   double values[12];
   oCode = KOROlvEvalCurve(*element, iArc, iLocal, iSelection, values);
   if (!oCode)
-    std::copy_n(values, 3 * SelectedCount(iSelection), oValues);
+    std::copy_n(values, ValueCount(iSelection), oValues);
 }
 
 void yprevf(const int& iElement, const int& iArc, const int& iCount, const double& iStart, const double& iEnd,
@@ -176,7 +179,7 @@ void yprevf(const int& iElement, const int& iArc, const int& iCount, const doubl
     return;
   }
   // Every parameter is evaluated before anything is written.
-  const int width = 3 * SelectedCount(iSelection);
+  const int width = ValueCount(iSelection);
   std::vector<double> values(static_cast<size_t>(iCount) * static_cast<size_t>(width));
   for (int i = 0; i < iCount; ++i)
   {

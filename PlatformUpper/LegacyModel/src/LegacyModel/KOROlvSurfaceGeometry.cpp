@@ -479,3 +479,40 @@ int KOROlvSurfaceClosure(const KOROlvElement& iElement, int& oKind)
   oKind = (fullU ? 1 : 0) + (fullV ? 2 : 0);
   return KOROlvCode::Ok;
 }
+
+int KOROlvSurfaceAt(const KOROlvElement& iElement, double iU, double iV, int* oPatches, double* oLocal)
+{
+  int patchesU = 0, patchesV = 0;
+  if (int code = KOROlvSurfacePatches(iElement, patchesU, patchesV))
+    return code;
+  if (!std::isfinite(iU) || !std::isfinite(iV))
+    return KOROlvCode::NotFinite;
+  const int type = TypeOf(iElement);
+  const double values[2] = {iU, iV};
+  const int counts[2] = {patchesU, patchesV};
+  int code = KOROlvCode::Ok;
+  const KOROlvDerived* derived = type == 47 ? KOROlvModel::Instance().GetDerived(iElement, code) : nullptr;
+  if (code)
+    return code;
+  for (int d = 0; d < 2; ++d)
+  {
+    if (counts[d] == 1 && type != 47)
+    {
+      oPatches[d] = 1, oLocal[d] = values[d];
+      continue;
+    }
+    if (type == 47)
+    {
+      // Global values: the span that holds the value, the value kept.
+      const std::vector<double>& knots = d == 0 ? derived->knotsU : derived->knotsV;
+      int patch = 1;
+      while (patch < counts[d] && values[d] > knots[static_cast<size_t>(patch)])
+        ++patch;
+      oPatches[d] = patch, oLocal[d] = values[d];
+      continue;
+    }
+    const int patch = std::clamp(static_cast<int>(std::floor(values[d])) + 1, 1, counts[d]);
+    oPatches[d] = patch, oLocal[d] = values[d] - (patch - 1);
+  }
+  return KOROlvCode::Ok;
+}

@@ -19,6 +19,8 @@ int KOROlvSurfaceLimits(const KOROlvElement& iElement, int* oStartPatches, doubl
 // three values per vector.
 int KOROlvEvalSurface(const KOROlvElement& iElement, int iPatchU, int iPatchV, double iU, double iV, int iSelection,
                       double* oValues);
+// The patches and local values of the support's parameters (u, v) as curves on the surface give them.
+int KOROlvSurfaceAt(const KOROlvElement& iElement, double iU, double iV, int* oPatches, double* oLocal);
 // 0 open, 1 closed in u, 2 in v, 3 in both.
 int KOROlvSurfaceClosure(const KOROlvElement& iElement, int& oKind);
 
