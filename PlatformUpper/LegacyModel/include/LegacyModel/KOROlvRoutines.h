@@ -1,6 +1,8 @@
 #ifndef KOROlvRoutines_h
 #define KOROlvRoutines_h
 
+#include <cstdint>
+
 // The legacy model's routines, by their short names. Every argument passes by reference (4-byte
 // integers, 8-byte doubles, single characters, arrays by their first value) and the last one, when
 // there is one, is the return code: 0 on success, else a code of KOROlvCode (or one injected by a
@@ -114,6 +116,51 @@ void giwtra(const int& iModel, const int& iOption, const char& iCharOption, cons
             int& oCode);
 // Applies a transformation element to an element in place (rigid transformations only).
 void gtsrp1(const int& iModel, const int& iElement, const int& iTransformation, int& oCode);
+
+// Surfaces, planes and conics made from other elements, in the current model unless a model is given.
+// A sphere about a point element; cylinders and cones on an axis line element from its start to its
+// end limit (radii at both ends for the cone).
+void gcwssp(const int& iModel, const int& iCentre, const double& iRadius, int& oElement, int& oCode);
+void gcwcyl(const int& iModel, const int& iAxis, const double& iRadius, int& oElement, int& oCode);
+void gcwcos(const int& iModel, const int& iAxis, const double& iRadius1, const double& iRadius2, int& oElement,
+            int& oCode);
+// A line element from (direction, origin) and limits (start, end, not used).
+void defln(const int& iOption, const double* iLine, const double* iLimits, const int& iOption2, int& oLine,
+           int& oCode);
+// A plane element (subtype iSubtype) from placement rows (origin_i, first_i, second_i); iadpeq: the plane
+// of the current model with exactly that placement, 0 when none.
+void defpl(const char& iOption, const int& iSubtype, const double* iPlacement, int& oPlane, int& oCode);
+int iadpeq(const double* iPlacement);
+// A canonical conic from its record (e, c1, c2, a, theta, start, end) in a plane element: parabola when
+// e = 1, hyperbola above, ellipse below. canlim bounds the record's parameter range to the model size.
+void canlim(double* ioRecord, double* oLimits);
+void defcan(const int& iOption, const double* iRecord, const int& iPlane, const int& iOption2, int& oConic,
+            int& oCode);
+void giupla(const int& iConic, int& oElement);
+// A Bezier patch grid (type 5, subtype 2) from clamped knot vectors whose inner knots have the full
+// multiplicity of their degree, and homogeneous poles (x, y, z, 1), record j * poles in u + i for pole
+// (i, j); rational poles are refused.
+void gssbsp(const int& iModel, const int& iDegreeU, const int& iDegreeV, const double* iKnotsU, const double* iKnotsV,
+            const double& iStartU, const int& iArcsU, const double& iStartV, const int& iArcsV, const int& iKnotCountU,
+            const int& iKnotCountV, const int& iPolesU, const int& iPolesV, const double* iPoles, int& oElement,
+            int& oCode);
+// Sets data word iWord of an element to the option.
+void supdat(const int& iAddress, const int& iWord, const char& iOption, int& oCode);
+
+// Routine contexts, tolerances and containers.
+void giuope();
+void giuclo(const int& iStatus);
+// Ends a failed routine: answers 1 when the code is not zero.
+int giufin(int& ioCode);
+// Propagates the current tolerance block (its squared resolution).
+void coptol();
+// The workspace of a container element into a word of ges.
+void recwsp(const int& iHolder, int32_t* oWord);
+
+// Clouds (type 11: point count, second count, points, second triples).
+void iwgdnb(const int& iElement, int& oPointCount, int& oSecondCount, int& oCode);
+// Fills buffers of the counts that iwgdnb gave.
+void iwgdou(const int& iElement, double* oPoints, double* oSecond, int& oCode);
 
 // A kernel routine's scripted answer: its code, integers and reals into the caller's buffers (their
 // capacities given); no script: KOROlvCode::Unscripted.
