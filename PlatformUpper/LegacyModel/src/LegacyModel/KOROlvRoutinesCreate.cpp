@@ -369,6 +369,11 @@ void gcwssp(const int& iModel, const int& iCentre, const double& iRadius, int& o
   const KOROlvElement* centre = KOROlvElementOf(iModel, iCentre, oCode);
   if (!centre)
     return;
+  if (KOROlvTypeOf(*centre) != 1)
+  {
+    oCode = KOROlvCode::WrongType;
+    return;
+  }
   double c[3];
   int count = 3;
   girmat(iModel, iCentre, count, c, oCode);

@@ -95,13 +95,14 @@ TEST(KOROlvSurfaceCreation, CanonicalConicsInAPlaneFoundOrDefined)
   // A parabola of focal distance 0.5, a hyperbola a = 2, e = sqrt(b / a + 1) with b = 3.
   double parabola[7] = {1.0, 0, 0, 0.5, 0, -50.0, 50.0};
   double hyperbola[7] = {std::sqrt(3.0 / 2.0 + 1.0), 0, 0, 2.0, 0, -50.0, 50.0};
+  // Bounded so that the points stay within the model size (1e5) of the centre: the parabola's range
+  // already does, the hyperbola's is cut to acosh(1e5 / a).
   for (double* record : {parabola, hyperbola})
-  {
     canlim(record, record + 5);
-    // Bounded by the model size (1e5) about the centre.
-    EXPECT_LT(record[6], 50.0);
-    EXPECT_EQ(record[5], -record[6]);
-  }
+  EXPECT_EQ(parabola[5], -50.0);
+  EXPECT_EQ(parabola[6], 50.0);
+  EXPECT_NEAR(hyperbola[6], std::acosh(1e5 / 2.0), 1e-12);
+  EXPECT_EQ(hyperbola[5], -hyperbola[6]);
   int first = 0, second = 0, element = 0;
   defcan(0, parabola, plane, 0, first, code);
   ASSERT_EQ(code, 0);
