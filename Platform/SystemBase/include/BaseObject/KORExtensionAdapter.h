@@ -1,7 +1,7 @@
 #ifndef KORExtensionAdapter_h
 #define KORExtensionAdapter_h
 
-#include "KORBaseUnknown.h"
+#include "KORClassMacros.h"
 
 // Base of the extensions that serve interfaces for an object of a late type (made by a factory
 // registered with KORDictionary::AddLateTypeExtension that receives the object). The extension holds

@@ -1,7 +1,7 @@
 #ifndef KORImplementationAdapter_h
 #define KORImplementationAdapter_h
 
-#include "KORBaseUnknown.h"
+#include "KORClassMacros.h"
 
 // Base of the implementations that stand alone (no late type to extend): built by their own
 // constructors, never by the dictionary, and serving their interfaces through the adapters registered

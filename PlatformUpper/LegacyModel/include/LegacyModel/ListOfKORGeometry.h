@@ -1,6 +1,7 @@
 #ifndef ListOfKORGeometry_h
 #define ListOfKORGeometry_h
 
+#include <cstddef>
 #include <vector>
 
 class KORGeometry;
@@ -15,7 +16,7 @@ public:
   // Item iIndex from 0; null outside the list.
   KORGeometry* operator[](int iIndex) const
   {
-    return iIndex >= 0 && iIndex < Size() ? _items[static_cast<size_t>(iIndex)] : nullptr;
+    return iIndex >= 0 && iIndex < Size() ? _items[static_cast<std::size_t>(iIndex)] : nullptr;
   }
 
 private:

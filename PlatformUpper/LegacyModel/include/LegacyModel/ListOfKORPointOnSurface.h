@@ -1,6 +1,7 @@
 #ifndef ListOfKORPointOnSurface_h
 #define ListOfKORPointOnSurface_h
 
+#include <cstddef>
 #include <vector>
 
 class KORPointOnSurface;
@@ -15,7 +16,7 @@ public:
   // Item iIndex from 0; null outside the list.
   KORPointOnSurface* operator[](int iIndex) const
   {
-    return iIndex >= 0 && iIndex < Size() ? _items[static_cast<size_t>(iIndex)] : nullptr;
+    return iIndex >= 0 && iIndex < Size() ? _items[static_cast<std::size_t>(iIndex)] : nullptr;
   }
 
 private:
