@@ -9,6 +9,7 @@
 #include "KOROlvVector.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace
@@ -274,8 +275,12 @@ int KOROlvPCurveLinks(const KOROlvElement& iElement, int& oSupport, int& oCurve)
   int arcs = 0, order = 0;
   if (int code = PCurveHeader(iElement, block, arcs, order))
     return code;
-  oSupport = static_cast<int>((*block)[0]);
-  oCurve = static_cast<int>((*block)[1]);
+  int support = 0, curve = 0;
+  if (!KOROlvWhole((*block)[0], 1, std::numeric_limits<int>::max(), support) ||
+      !KOROlvWhole((*block)[1], 0, std::numeric_limits<int>::max(), curve))
+    return KOROlvCode::BadBlock;
+  oSupport = support;
+  oCurve = curve;
   return KOROlvCode::Ok;
 }
 
@@ -353,11 +358,14 @@ int KOROlvCurveLimits(const KOROlvElement& iElement, int& oFirstArc, double& oSt
       return KOROlvCode::BadBlock;
     if (!AllFinite(limits->data(), 4))
       return KOROlvCode::NotFinite;
-    oFirstArc = static_cast<int>((*limits)[0]), oStart = (*limits)[1];
-    oLastArc = static_cast<int>((*limits)[2]), oEnd = (*limits)[3];
-    if (oFirstArc < 1 || oLastArc > arcs || oFirstArc > oLastArc)
+  {
+    int firstArc = 0, lastArc = 0;
+    if (!KOROlvWhole((*limits)[0], 1, arcs, firstArc) || !KOROlvWhole((*limits)[2], firstArc, arcs, lastArc))
       return KOROlvCode::BadIndex;
+    oFirstArc = firstArc, oStart = (*limits)[1];
+    oLastArc = lastArc, oEnd = (*limits)[3];
     return KOROlvCode::Ok;
+  }
   case 46:
   {
     int code = KOROlvCode::Ok;

@@ -36,9 +36,9 @@ inline KOROlvElement* KOROlvAnyElement(int iElement, int& oCode)
   return element;
 }
 
-inline bool KOROlvFinite(const double* iValues, int iCount)
+inline bool KOROlvFinite(const double* iValues, long long iCount)
 {
-  for (int i = 0; i < iCount; ++i)
+  for (long long i = 0; i < iCount; ++i)
     if (!std::isfinite(iValues[i]))
       return false;
   return true;

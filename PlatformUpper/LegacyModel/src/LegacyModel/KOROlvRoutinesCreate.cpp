@@ -565,7 +565,12 @@ void gssbsp(const int& iModel, const int& iDegreeU, const int& iDegreeV, const d
     }
   }
   const size_t count = static_cast<size_t>(iPolesU) * static_cast<size_t>(iPolesV);
-  if (!iPoles || !KOROlvFinite(iPoles, static_cast<int>(4 * count)))
+  if (count > 10000000)
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  if (!iPoles || !KOROlvFinite(iPoles, static_cast<long long>(4 * count)))
   {
     oCode = KOROlvCode::NotFinite;
     return;

@@ -53,7 +53,8 @@ int CanonicalKind(const KOROlvElement& iElement, int& oKind)
   const double* b = nullptr;
   if (int code = Block(iElement, 51, 12, b))
     return code;
-  oKind = static_cast<int>(b[0]);
+  if (!KOROlvWhole(b[0], 0, 100, oKind))
+    return KOROlvCode::WrongType;
   if (oKind != kSphere && oKind != kCylinder && oKind != kCone && oKind != kTorus)
     return KOROlvCode::WrongType;
   return KOROlvCode::Ok;
@@ -359,11 +360,11 @@ int KOROlvSurfaceLimits(const KOROlvElement& iElement, int* oStartPatches, doubl
     }
     else if (!limitsCode)
     {
-      startPatches[0] = static_cast<int>(b[0]), low[0] = b[1], startPatches[1] = static_cast<int>(b[2]), low[1] = b[3];
-      endPatches[0] = static_cast<int>(b[4]), high[0] = b[5], endPatches[1] = static_cast<int>(b[6]), high[1] = b[7];
-      if (startPatches[0] < 1 || endPatches[0] > patchesU || startPatches[0] > endPatches[0] || startPatches[1] < 1 ||
-          endPatches[1] > patchesV || startPatches[1] > endPatches[1])
+      if (!KOROlvWhole(b[0], 1, patchesU, startPatches[0]) || !KOROlvWhole(b[2], 1, patchesV, startPatches[1]) ||
+          !KOROlvWhole(b[4], startPatches[0], patchesU, endPatches[0]) ||
+          !KOROlvWhole(b[6], startPatches[1], patchesV, endPatches[1]))
         return KOROlvCode::BadIndex;
+      low[0] = b[1], low[1] = b[3], high[0] = b[5], high[1] = b[7];
     }
   }
   std::copy_n(startPatches, 2, oStartPatches);
@@ -511,7 +512,7 @@ int KOROlvSurfaceAt(const KOROlvElement& iElement, double iU, double iV, int* oP
       oPatches[d] = patch, oLocal[d] = values[d];
       continue;
     }
-    const int patch = std::clamp(static_cast<int>(std::floor(values[d])) + 1, 1, counts[d]);
+    const int patch = static_cast<int>(std::clamp(std::floor(values[d]) + 1.0, 1.0, double(counts[d])));
     oPatches[d] = patch, oLocal[d] = values[d] - (patch - 1);
   }
   return KOROlvCode::Ok;

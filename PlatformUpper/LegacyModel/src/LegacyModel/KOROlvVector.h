@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-// The small vector arithmetic of the legacy model's geometry.
+// The small vector arithmetic of the legacy model's geometry, and the reading of stored counts.
 struct KOROlvVec
 {
   double x = 0, y = 0, z = 0;
@@ -19,5 +19,14 @@ inline KOROlvVec KOROlvCross(KOROlvVec a, KOROlvVec b)
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline KOROlvVec KOROlvAt(const double* p) { return {p[0], p[1], p[2]}; }
+
+// A stored value read as a whole number within [iLow, iHigh]; false, nothing written, otherwise.
+inline bool KOROlvWhole(double iValue, int iLow, int iHigh, int& oValue)
+{
+  if (!(iValue >= iLow && iValue <= iHigh) || iValue != std::floor(iValue))
+    return false;
+  oValue = static_cast<int>(iValue);
+  return true;
+}
 
 #endif

@@ -17,6 +17,16 @@ TEST(KOROlvModelRefusal, BadElementsAndBlocksLeaveOutputsAndModelUnchanged)
   const int shortCurve = builder.Add(46, 1, {2, 0, 5, 2, 0, 1, 3, 3, 0, 0, 0, 1, 1, 0, 2, 0, 0});
   // Knot multiplicities that do not match the poles.
   const int badKnots = builder.NurbsCurve(2, {0, 1}, {3, 2}, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+  // Stored numbers far outside any count or element number.
+  const int farArc = builder.BezierCurve({{{0, 0, 0}, {1, 1, 1}}});
+  builder.Element(farArc).blocks[3] = {1e300, 0.0, 1e300, 1.0};
+  const int farSupport = builder.Add(12, 1, {1e300, 0, 1, 2, 0, 1, 0, 1});
+  KOROlvElement farKind;
+  farKind.type = 5;
+  farKind.subtype = 1;
+  farKind.blocks[51] = {-1e300, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0};
+  farKind.blocks[52] = {0, 1};
+  const int farCanonical = builder.Add(std::move(farKind));
   const int orphan = builder.Point({0, 0, 0});
   builder.Element(orphan).parents = {point, 999999};
   const int elementsBefore = KOROlvModel::Instance().GetElementCount(builder.Model());
@@ -51,6 +61,20 @@ TEST(KOROlvModelRefusal, BadElementsAndBlocksLeaveOutputsAndModelUnchanged)
      KOROlvCode::NotFinite},
     {"selection out of range", [&](double* o) { int c = 0; ypreva(curve, 1, 1, 0.5, 16, o, c); return c; },
      KOROlvCode::BadIndex},
+    {"arc number out of every range",
+     [&](double* o) { int f = 0, l = 0, c = 0; yprlel(farArc, f, o[0], l, o[1], c); return c; },
+     KOROlvCode::BadIndex},
+    {"support number out of every range", [&](double* o) { int c = 0; ypreva(farSupport, 1, 1, 0.5, 1, o, c); return c; },
+     KOROlvCode::BadBlock},
+    {"canonical kind out of every range",
+     [&](double* o) {
+       const int patches[2] = {1, 1};
+       const double uv[2] = {0, 0};
+       int c = 0;
+       ypreva(farCanonical, patches, 1, uv, 1, o, c);
+       return c;
+     },
+     KOROlvCode::WrongType},
     {"dangling parent", [&](double* o) { int c = 0, p = -7; lecpa2(orphan, 2, p, c); o[0] = p; return c; },
      KOROlvCode::DanglingReference},
     {"parent rank 0", [&](double* o) { int c = 0, p = -7; lecpa2(orphan, 0, p, c); o[0] = p; return c; },
