@@ -114,7 +114,8 @@ void gcwpln(const int& iModel, const double* iOrigin, const double* iFirst, cons
 // A transformation element from 12 values (matrix columns, then translation).
 void giwtra(const int& iModel, const int& iOption, const char& iCharOption, const double* iValues, int& oElement,
             int& oCode);
-// Applies a transformation element to an element in place (rigid transformations only).
+// Applies a transformation element to an element in place (rigid transformations only): points, lines,
+// planes, conics, Bezier and NURBS curves and surfaces, canonical surfaces.
 void gtsrp1(const int& iModel, const int& iElement, const int& iTransformation, int& oCode);
 
 // Surfaces, planes and conics made from other elements, in the current model unless a model is given.

@@ -1,6 +1,7 @@
 #include "KOROlvRoutines.h"
 
 #include "KOROlvCurveGeometry.h"
+#include "KOROlvDerived.h"
 #include "KOROlvRoutineSupport.h"
 
 #include <algorithm>
@@ -207,51 +208,96 @@ struct Rigid
   }
 };
 
-// The new description of an element under the transformation; false when its type is not moved.
-bool Moved(const KOROlvElement& iElement, const Rigid& iRigid, std::vector<double>& ioDescription)
+// Where the points and directions of an element's block lie: the block's kind, and per entry its offset
+// with true for a point.
+struct MovedEntries
 {
-  auto apply = [&](size_t iAt, bool iPoint) {
-    double out[3];
-    if (iPoint)
-      iRigid.Point(ioDescription.data() + iAt, out);
-    else
-      iRigid.Linear(ioDescription.data() + iAt, out);
-    std::copy_n(out, 3, ioDescription.begin() + static_cast<long>(iAt));
+  int kind = 2;
+  size_t size = 0;
+  std::vector<std::pair<size_t, bool>> entries;
+};
+
+// The poles of a free-form element (its blocks checked by the forms made from them).
+int PoleEntries(const KOROlvElement& iElement, int iType, MovedEntries& oEntries)
+{
+  int code = KOROlvCode::Ok;
+  const KOROlvDerived* derived = KOROlvModel::Instance().GetDerived(iElement, code);
+  if (!derived)
+    return code;
+  const std::vector<double>& block = iElement.blocks.at(2);
+  auto poles = [&](size_t iAt, size_t iCount) {
+    for (size_t k = 0; k < iCount; ++k)
+      oEntries.entries.push_back({iAt + 3 * k, true});
+    oEntries.size = std::max(oEntries.size, iAt + 3 * iCount);
   };
-  switch (KOROlvTypeOf(iElement))
+  if (iType == 3)
+  {
+    size_t at = 1;
+    for (size_t arc = 0; arc < derived->forms.size(); ++arc)
+    {
+      const size_t count = static_cast<size_t>(block[at]) + 1;
+      poles(at + 1, count);
+      at += 1 + 3 * count;
+    }
+  }
+  else if (iType == 46)
+    poles(4 + 2 * derived->knots.size(), static_cast<size_t>(block[2]));
+  else if (iType == 47)
+    poles(7 + 2 * (derived->knotsU.size() + derived->knotsV.size()),
+          static_cast<size_t>(derived->grids[0].polesU * derived->grids[0].polesV));
+  else
+    poles(4, derived->grids.size() * static_cast<size_t>(derived->grids[0].polesU * derived->grids[0].polesV));
+  return KOROlvCode::Ok;
+}
+
+int EntriesOf(const KOROlvElement& iElement, MovedEntries& oEntries)
+{
+  const int type = KOROlvTypeOf(iElement);
+  const int subtype = iElement.type == 232 ? 1 : iElement.subtype;
+  switch (type)
   {
   case 1:
-    apply(0, true);
-    return ioDescription.size() >= 3;
+    oEntries = {2, 3, {{0, true}}};
+    return KOROlvCode::Ok;
   case 2:
-    apply(0, false), apply(3, true);
-    return true;
+    oEntries = {2, 6, {{0, false}, {3, true}}};
+    return KOROlvCode::Ok;
   case 4:
-    apply(0, true), apply(3, false), apply(6, false);
-    return true;
+    oEntries = {2, 9, {{0, true}, {3, false}, {6, false}}};
+    return KOROlvCode::Ok;
   case 20:
   case 21:
   case 22:
   case 23:
-    apply(0, false), apply(3, false), apply(6, true);
-    return true;
-  default:
-    return false;
-  }
-}
-
-size_t DescriptionSize(int iType)
-{
-  switch (iType)
+    oEntries = {2, 14, {{0, false}, {3, false}, {6, true}}};
+    return KOROlvCode::Ok;
+  case 3:
+  case 46:
+  case 47:
+    return PoleEntries(iElement, type, oEntries);
+  case 5:
   {
-  case 1:
-    return 3;
-  case 2:
-    return 6;
-  case 4:
-    return 9;
+    if (subtype == 2)
+      return PoleEntries(iElement, type, oEntries);
+    auto block = iElement.blocks.find(51);
+    int kind = 0;
+    if (block == iElement.blocks.end() || block->second.size() < 12)
+      return KOROlvCode::BadBlock;
+    if (!std::isfinite(block->second[0]) || block->second[0] != std::floor(block->second[0]))
+      return KOROlvCode::WrongType;
+    kind = static_cast<int>(std::clamp(block->second[0], -1.0, 100.0));
+    if (kind == 7 || kind == 9)
+      oEntries = {51, 12, {{1, true}, {4, true}, {9, false}}};
+    else if (kind == 5)
+      oEntries = {51, 12, {{1, true}, {6, false}, {9, false}}};
+    else if (kind == 11)
+      oEntries = {51, 12, {{1, true}, {4, false}, {9, false}}};
+    else
+      return KOROlvCode::WrongType;
+    return KOROlvCode::Ok;
+  }
   default:
-    return 14;
+    return KOROlvCode::WrongType;
   }
 }
 } // namespace
@@ -279,18 +325,30 @@ void gtsrp1(const int& iModel, const int& iElement, const int& iTransformation, 
     oCode = KOROlvCode::BadShape;
     return;
   }
-  auto description = element->blocks.find(2);
-  const size_t size = DescriptionSize(KOROlvTypeOf(*element));
-  if (description == element->blocks.end() || description->second.size() < size)
+  MovedEntries entries;
+  if ((oCode = EntriesOf(*element, entries)))
+    return;
+  auto description = element->blocks.find(entries.kind);
+  if (description == element->blocks.end() || description->second.size() < entries.size)
   {
     oCode = KOROlvCode::BadBlock;
     return;
   }
-  std::vector<double> moved = description->second;
-  if (!Moved(*element, rigid, moved))
+  if (!KOROlvFinite(description->second.data(), static_cast<long long>(entries.size)))
   {
-    oCode = KOROlvCode::WrongType;
+    oCode = KOROlvCode::NotFinite;
     return;
+  }
+  // Every entry moved in a copy, which replaces the block at once.
+  std::vector<double> moved = description->second;
+  for (const auto& [at, isPoint] : entries.entries)
+  {
+    double out[3];
+    if (isPoint)
+      rigid.Point(moved.data() + at, out);
+    else
+      rigid.Linear(moved.data() + at, out);
+    std::copy_n(out, 3, moved.begin() + static_cast<long>(at));
   }
   description->second = std::move(moved);
   KOROlvModel::Instance().Touch(*element);

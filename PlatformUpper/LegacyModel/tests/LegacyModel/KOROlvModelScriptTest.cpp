@@ -168,3 +168,63 @@ TEST(KOROlvModelScript, BuilderScopeRestoresCurrentModelAndDataAreas)
   EXPECT_EQ(t2, 1e-6);
   EXPECT_EQ(t3, 1e5);
 }
+
+TEST(KOROlvModelScript, TransformationMovesFreeFormAndCanonicalElements)
+{
+  KOROlvModelBuilder builder;
+  const int m = builder.Model();
+  const int nurbs = builder.NurbsCurve(2, {0, 1, 2}, {3, 1, 3}, {{0, 0, 0}, {1, 2, 0}, {2, 0, 1}, {3, 1, 1}},
+                                       {1.0, 0.5, 2.0, 1.0});
+  const int bezier = builder.BezierCurve({{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, {{2, 0, 0}, {3, 0, 1}}});
+  KOROlvElement cylinder;
+  cylinder.type = 5;
+  cylinder.subtype = 1;
+  cylinder.blocks[51] = {7, 1, 2, 3, 1, 2, 7, 0.5, 0.5, 1, 0, 0};
+  cylinder.blocks[52] = {0, 6};
+  const int canonical = builder.Add(std::move(cylinder));
+  std::vector<double> grid{1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1};
+  const int patches = builder.Add(5, 2, grid);
+  // A turn of 1.1 about x, then a translation.
+  const double c = std::cos(1.1), s = std::sin(1.1);
+  const double turn[12] = {1, 0, 0, 0, c, s, 0, -s, c, -2, 5, 0.5};
+  auto moved = [&](const double* p) {
+    return std::array<double, 3>{p[0] - 2, c * p[1] - s * p[2] + 5, s * p[1] + c * p[2] + 0.5};
+  };
+  int transformation = 0, code = -1;
+  giwtra(m, 0, '\0', turn, transformation, code);
+  ASSERT_EQ(code, 0);
+  // Samples of curves (arc, t) and surfaces (patch 1, 1 at u, v), before and after.
+  auto sample = [&](int element, bool surface, int i) {
+    std::array<double, 3> p{};
+    const double t = 0.1 * (i % 10);
+    if (surface)
+    {
+      const int one[2] = {1, 1};
+      const double uv[2] = {t * (element == canonical ? 6 : 1), 0.37};
+      ypreva(element, one, 1, uv, 1, p.data(), code);
+    }
+    else
+      ypreva(element, 1 + i / 10, 1, element == nurbs ? t + (i / 10) : t, 1, p.data(), code);
+    EXPECT_EQ(code, 0);
+    return p;
+  };
+  for (auto [element, surface] : {std::pair{nurbs, false}, {bezier, false}, {canonical, true}, {patches, true}})
+  {
+    std::vector<std::array<double, 3>> expected;
+    for (int i = 0; i < 20; ++i)
+      expected.push_back(moved(sample(element, surface, surface ? i % 10 : i).data()));
+    gtsrp1(m, element, transformation, code);
+    ASSERT_EQ(code, 0) << "element " << element;
+    for (int i = 0; i < 20; ++i)
+    {
+      const auto p = sample(element, surface, surface ? i % 10 : i);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(p[static_cast<size_t>(k)], expected[static_cast<size_t>(i)][static_cast<size_t>(k)], 1e-13)
+          << "element " << element << ", sample " << i;
+    }
+  }
+  // A curve on a surface moves with its support only.
+  const int edge = builder.Add(12, 1, {double(patches), 0, 1, 2, 0, 1, 0, 1});
+  gtsrp1(m, edge, transformation, code);
+  EXPECT_EQ(code, KOROlvCode::WrongType);
+}
