@@ -1,6 +1,7 @@
 #include "KORGeometryOlv.h"
 
 #include "KORGeoObIntError.h"
+#include "KORLifeCycleObject.h"
 #include "KORMathBox.h"
 #include "KORMathPoint.h"
 #include "KORMathTransformation.h"
@@ -122,11 +123,12 @@ void KORGeometryOlv::ApplyTransformation(const KORMathTransformation& iTransform
   if (code)
     RaiseGeometryError(code);
   gtsrp1(model, GetJele(), transformation, code);
-  // The transformation element goes, whether the move was made or refused.
-  int erased = 0;
-  gieras(model, transformation, erased);
+  // The transformation element goes through its life cycle, whether the move was made or refused.
+  if (KORBaseUnknown* lifeCycle = KORVABindInterface(transformation, "LifeCycleObject", 1))
+  {
+    static_cast<KORLifeCycleObject*>(lifeCycle)->remove(0);
+    lifeCycle->Release();
+  }
   if (code)
     RaiseGeometryError(code);
-  if (erased)
-    RaiseGeometryError(erased);
 }

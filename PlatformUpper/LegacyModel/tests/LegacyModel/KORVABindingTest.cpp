@@ -4,6 +4,7 @@
 #include "KORExtensionAdapter.h"
 #include "KORImplementationKORVA.h"
 #include "KORLegacyOperatorSupport.h"
+#include "KORLifeCycleObject.h"
 #include "KOROlvCodes.h"
 #include "KOROlvModelBuilder.h"
 #include "KOROlvRoutines.h"
@@ -139,4 +140,22 @@ TEST(KORVABinding, OperatorSupportFindsLegacyCurvesAndRaisesStatuses)
   KOROlvReportLectyp(circle, type, subtype);
   EXPECT_EQ(type, 20);
   EXPECT_EQ(KOROlvReportNumber(circleObject), circle);
+}
+
+TEST(KORVABinding, LifeCycleRemovesElementsAndContainers)
+{
+  KOROlvModelBuilder builder;
+  const int point = builder.Point({1, 2, 3});
+  const int container = builder.Container("KORSOLCR");
+  const int kept = builder.Point({0, 0, 0});
+  for (int element : {point, container})
+  {
+    KORBaseUnknown* lifeCycle = KORVABindInterface(element, "LifeCycleObject", 1);
+    ASSERT_NE(lifeCycle, nullptr) << "element " << element;
+    EXPECT_EQ(GetKORVAJele(lifeCycle), element);
+    static_cast<KORLifeCycleObject*>(lifeCycle)->remove(0);
+    lifeCycle->Release();
+    EXPECT_EQ(KOROlvModel::Instance().FindElement(element), nullptr);
+  }
+  EXPECT_EQ(KOROlvModel::Instance().GetElements(builder.Model()), std::vector<int>{kept});
 }
