@@ -1,5 +1,6 @@
 #include "KORGeometryOlv.h"
 
+#include "KORGeoFactory.h"
 #include "KORGeoObIntError.h"
 #include "KORLifeCycleObject.h"
 #include "KORMathBox.h"
@@ -7,6 +8,7 @@
 #include "KORMathTransformation.h"
 #include "KOROlvRoutines.h"
 #include "KORVABinding.h"
+#include "KORVAEntity.h"
 
 #include <string>
 
@@ -54,8 +56,18 @@ unsigned long KORGeometryOlv::GetUseCount() const { return 0; }
 
 unsigned long KORGeometryOlv::GetPersistentTag() const { return static_cast<unsigned long>(GetJele()); }
 
-// The legacy containers' factories come with the factory's binding; an element serves none yet.
-KORGeoFactory* KORGeometryOlv::GetContainer() const { return nullptr; }
+KORGeoFactory* KORGeometryOlv::GetContainer() const
+{
+  const KORVAEntity entity = GetKORVAEntity(this);
+  if (entity.IsNull())
+    return nullptr;
+  KORBaseUnknown* plug = entity.GetContainer().GetPlug();
+  void* factory = nullptr;
+  if (!plug || FAILED(plug->QueryInterface(KORGeoFactory::ClassId(), &factory)))
+    return nullptr;
+  // The answer carries one reference for the caller.
+  return static_cast<KORGeoFactory*>(factory);
+}
 
 void KORGeometryOlv::SetMode(KORTOVMode) {}
 

@@ -94,6 +94,11 @@ TEST(KORCartesianPointOlv, ServedInPlaceReadAndWrittenThroughTheElement)
   EXPECT_EQ(first.point->PutAttribute(3, nullptr, 0, 0), 0);
   EXPECT_EQ(first.point->GetAttribute(3, length), nullptr);
   EXPECT_EQ(RaisedLegacyCode([&] { first.point->IsModifiable(); }), 4810);
+  // Its container answers no factory yet; without a container there is none either.
+  const int container = builder.Container("KORGEO3D");
+  builder.Element(element).container = container;
+  EXPECT_EQ(first.point->GetContainer(), nullptr);
+  builder.Element(element).container = 0;
   EXPECT_EQ(first.point->GetContainer(), nullptr);
 }
 

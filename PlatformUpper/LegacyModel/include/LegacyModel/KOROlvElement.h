@@ -50,6 +50,8 @@ struct KOROlvElement
   // The late type its object answers; empty: "KOR_<type>_<subtype>".
   std::string lateType;
   std::vector<int> parents;
+  // The container element that holds it (0: none).
+  int container = 0;
   // Element numbers by chain code.
   std::map<int, int> chains;
   std::map<int, std::vector<double>> blocks;

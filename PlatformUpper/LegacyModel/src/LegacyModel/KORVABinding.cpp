@@ -1,6 +1,7 @@
 #include "KORVABinding.h"
 
 #include "KORImplementationKORVA.h"
+#include "KORVAEntity.h"
 #include "KOROlvModel.h"
 
 namespace
@@ -45,3 +46,20 @@ KORBaseUnknown* KORVABindInterface(const int& iElement, const char* iInterfaceNa
   (void)iFlag;
   return static_cast<KORBaseUnknown*>(found);
 }
+
+bool KORVAEntity::IsNull() const { return _element == 0 || !KOROlvModel::Instance().FindElement(_element); }
+
+KORVAEntity KORVAEntity::GetContainer() const
+{
+  const KOROlvElement* element = KOROlvModel::Instance().FindElement(_element);
+  if (!element || !element->container || !KOROlvModel::Instance().FindElement(element->container))
+    return KORVAEntity();
+  return KORVAEntity(element->container);
+}
+
+KORBaseUnknown* KORVAEntity::GetPlug() const
+{
+  return IsNull() ? nullptr : KOROlvModel::Instance().GetBoundObject(_element);
+}
+
+KORVAEntity GetKORVAEntity(const KORBaseUnknown* iObject) { return KORVAEntity(GetKORVAJele(iObject)); }

@@ -9,6 +9,7 @@
 #include "KOROlvModelBuilder.h"
 #include "KOROlvRoutines.h"
 #include "KORVABinding.h"
+#include "KORVAEntity.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,27 @@ TEST(KORVABinding, LifeCycleRemovesElementsAndContainers)
     EXPECT_EQ(KOROlvModel::Instance().FindElement(element), nullptr);
   }
   EXPECT_EQ(KOROlvModel::Instance().GetElements(builder.Model()), std::vector<int>{kept});
+}
+
+TEST(KORVABinding, EntitiesLeadToTheirContainersPlugs)
+{
+  KOROlvModelBuilder builder;
+  const int container = builder.Container("KORGEO3D");
+  const int held = builder.Point({1, 2, 3});
+  const int loose = builder.Point({0, 0, 0});
+  builder.Element(held).container = container;
+  KORBaseUnknown* probe = KORVABindInterface(held, LegacyElementProbe::ClassId(), 1);
+  ASSERT_NE(probe, nullptr);
+  const KORVAEntity entity = GetKORVAEntity(probe);
+  EXPECT_EQ(entity.GetJele(), held);
+  EXPECT_EQ(entity.GetContainer().GetPlug(), static_cast<KORBaseUnknown*>(KOROlvModel::Instance().GetBoundObject(container)));
+  EXPECT_STREQ(entity.GetContainer().GetPlug()->IsA(), "KORGEO3D");
+  // No container, an erased container, no legacy object: null entities and plugs.
+  EXPECT_TRUE(KORVAEntity(loose).GetContainer().IsNull());
+  EXPECT_EQ(KORVAEntity(loose).GetContainer().GetPlug(), nullptr);
+  int code = -1;
+  gieras(builder.Model(), container, code);
+  EXPECT_TRUE(entity.GetContainer().IsNull());
+  EXPECT_TRUE(GetKORVAEntity(nullptr).IsNull());
+  probe->Release();
 }
