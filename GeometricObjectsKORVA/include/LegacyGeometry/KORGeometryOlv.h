@@ -2,11 +2,17 @@
 #define KORGeometryOlv_h
 
 #include "KORClassMacros.h"
+#include "KORBaseUnknown_var.h"
 #include "KORExtensionAdapter.h"
+#include "KORStatusOutPut.h"
 #include "KORTOVLinkType.h"
 #include "KORTOVMode.h"
 
 class KORCloneManager;
+class KORFormat;
+class KORListPtrKORFormat;
+class KORListValKORUnicodeString;
+class KORUnicodeString;
 class KORGeoFactory;
 class KORGeometry;
 class KORITOVObject;
@@ -32,6 +38,13 @@ class KORGeometryOlv : public KORExtensionAdapter
 public:
   explicit KORGeometryOlv(KORBaseUnknown* iElementObject);
   ~KORGeometryOlv() override;
+  // The extension of every legacy element ("KORElement"), serving its geometry check.
+  static KORExtensionAdapter* CreateItself(KORBaseUnknown* iElementObject);
+
+  // The geometry check, decided on the legacy type alone; the formats are not used.
+  KORStatusOutPut GetGeometryStatus(const KORFormat* iFormat, KORListValKORUnicodeString& oMessages);
+  KORStatusOutPut GetGeometryStatus(KORListPtrKORFormat& iFormats, KORFormat* iFormat, KORUnicodeString& oMessage);
+  KORBaseUnknown_var GetRootGeometry();
 
   // The object-and-geometry operations of the interfaces, answered for a legacy element.
   void Completed(unsigned char iCheck, const char* const iText);

@@ -2,10 +2,12 @@
 
 #include "KORGeoFactory.h"
 #include "KORGeoObIntError.h"
+#include "KORListValKORUnicodeString.h"
 #include "KORLifeCycleObject.h"
 #include "KORMathBox.h"
 #include "KORMathPoint.h"
 #include "KORMathTransformation.h"
+#include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
 #include "KORVABinding.h"
 #include "KORVAEntity.h"
@@ -31,6 +33,104 @@ void RaiseGeometricObjectsError(int iCode)
 KORGeometryOlv::KORGeometryOlv(KORBaseUnknown* iElementObject) : KORExtensionAdapter(iElementObject) {}
 
 KORGeometryOlv::~KORGeometryOlv() = default;
+
+KORExtensionAdapter* KORGeometryOlv::CreateItself(KORBaseUnknown* iElementObject)
+{
+  return new KORGeometryOlv(iElementObject);
+}
+
+namespace
+{
+constexpr const char* kGeometryCheckOk = " Geometry check OK";
+constexpr const char* kInvalidGeometry = " Invalid Geometry";
+constexpr const char* kNotSupported = " Not Supported Geometry check Error";
+// A legacy description block that cannot be located.
+constexpr int kNoDescription = 27;
+
+enum class CheckForm
+{
+  List,
+  Text
+};
+
+// Whether a legacy surface's description is valid, by the legacy check of its description block.
+bool SurfaceIsValid(const KORGeometryOlv& iGeometry, int iElement)
+{
+  int address = 0, code = 0;
+  giucnz(iElement, address, code);
+  if (code)
+    iGeometry.RaiseGeometryError(code);
+  int offset = 0, length = 0;
+  if (adres1(address, 2, offset, length) == 1)
+    iGeometry.RaiseGeometryError(kNoDescription);
+  const KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
+  const double tolerance = areas.toler[static_cast<size_t>(areas.decale[4])];
+  int invalid = 0;
+  verdir(tolerance, areas.data.data() + areas.decale[8] + offset - 1, invalid);
+  return invalid == 0;
+}
+
+// The status and message of an element's geometry check.
+KORStatusOutPut CheckStatus(const KORGeometryOlv& iGeometry, int iModel, int iElement, CheckForm iForm,
+                            const char*& oMessage)
+{
+  int type = 0, second = 0, third = 0, code = 0;
+  autfon();
+  girtps(iModel, iElement, type, second, third, code);
+  autfof();
+  if (code)
+    iGeometry.RaiseGeometryError(code);
+  switch (type)
+  {
+  case 1:
+  case 2:
+  case 3:
+  case 4:
+  case 11:
+  case 20:
+  case 21:
+  case 46:
+  case 47:
+    oMessage = kGeometryCheckOk;
+    return 0;
+  case 22:
+  case 23:
+    // Parabolas and hyperbolas fail the list form only, which the solid conversion uses.
+    oMessage = iForm == CheckForm::List ? kInvalidGeometry : kGeometryCheckOk;
+    return iForm == CheckForm::List ? 2 : 0;
+  case 5:
+    if (SurfaceIsValid(iGeometry, iElement))
+    {
+      oMessage = kGeometryCheckOk;
+      return 0;
+    }
+    oMessage = kInvalidGeometry;
+    return 2;
+  default:
+    oMessage = kNotSupported;
+    return 2;
+  }
+}
+} // namespace
+
+KORStatusOutPut KORGeometryOlv::GetGeometryStatus(const KORFormat*, KORListValKORUnicodeString& oMessages)
+{
+  const char* message = nullptr;
+  const KORStatusOutPut status = CheckStatus(*this, GetMnum(), GetJele(), CheckForm::List, message);
+  oMessages.RemoveAll();
+  oMessages.Append(KORUnicodeString(message));
+  return status;
+}
+
+KORStatusOutPut KORGeometryOlv::GetGeometryStatus(KORListPtrKORFormat&, KORFormat*, KORUnicodeString& oMessage)
+{
+  const char* message = nullptr;
+  const KORStatusOutPut status = CheckStatus(*this, GetMnum(), GetJele(), CheckForm::Text, message);
+  oMessage = KORUnicodeString(message);
+  return status;
+}
+
+KORBaseUnknown_var KORGeometryOlv::GetRootGeometry() { return KORBaseUnknown_var(); }
 
 void KORGeometryOlv::RaiseGeometryError(int iCode) const { RaiseGeometricObjectsError(iCode); }
 

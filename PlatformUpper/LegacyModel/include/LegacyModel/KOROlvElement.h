@@ -31,7 +31,7 @@
 //   sphere: centre, radius, not used, polar direction, reference direction; torus: centre, axis, major
 //   and minor radius, reference direction. Block 52: u limits (angle), then v limits for the sphere
 //   (latitude) and the torus (angle around the tube); v of cylinders and cones runs along the axis from 0
-//   to |P1 - P0|.
+//   to |P1 - P0|. Its block 51 is located as its description (kind 2) too.
 // - 5 surface, subtype 2 (Bezier patch grid): patches in u and v, degrees in u and v, then the poles of
 //   each patch (patches in v-major order; pole (i, j) of a patch at i (degree v + 1) + j); block 3:
 //   start patch u, u, patch v, v, end patch u, u, patch v, v (local values in [0, 1]).

@@ -87,6 +87,10 @@ public:
   // The bracket of autfon and autfof.
   int& BracketDepth() { return _bracket; }
 
+  // The element whose block adresc located last in the data area (0: none).
+  void SetLocated(int iElement) { _located = iElement; }
+  int GetLocated() const { return _located; }
+
 private:
   KOROlvModel();
   ~KOROlvModel();
@@ -121,6 +125,7 @@ private:
   int _nextStack = 1;
   int _nextSlot = 0;
   int _bracket = 0;
+  int _located = 0;
   bool _logging = false;
 };
 

@@ -28,10 +28,15 @@ void giride(const int& iModel, const int& iElement, char* oText, const int& iCap
 // The element of chain iChainCode of an element; 0 when it has none.
 void lecchn(const int& iChainCode, const int& iAddress, int& oWork, int& oChain);
 // Locates a data block in the data area (its first value at data[decale[8] + oOffset - 1]); oLength
-// its length in 8-byte words; no block: offset and length 0. adres1 answers 1 when there is none.
+// its length in 8-byte words; no block: offset and length 0. adres1 answers 1 when there is none. The
+// description (kind 2) of a canonical surface is its canonical block 51.
 void adresc(const int& iAddress, const int& iKind, int& oOffset, int& oLength);
 int adres1(const int& iAddress, const int& iKind, int& oOffset, int& oLength);
 // Reads the first iCount values of block iKind; a block shorter than iCount is refused.
+// Checks the surface whose description adresc located last, given the start of that description in the
+// data area: oInvalid 1 when its blocks are refused or a patch is degenerate (its normal shorter than
+// the tolerance at the middle), or when the block is not the one located.
+void verdir(const double& iTolerance, const double* iBlock, int& oInvalid);
 void ymrdes(const int& iElement, const int& iKind, const int& iCount, double* oValues, int& oCode);
 void ypulon(const int& iElement, const int& iKind, int& oLength, int& oCode);
 // Rewrites block iKind with iCount values. For a conic, block 2 written with 7 values (e, c1, c2, a,

@@ -159,12 +159,17 @@ void adresc(const int& iAddress, const int& iKind, int& oOffset, int& oLength)
   KOROlvInjected("adresc", code);
   oOffset = 0;
   oLength = 0;
+  KOROlvModel::Instance().SetLocated(0);
   const KOROlvElement* element = KOROlvModel::Instance().FindElement(iAddress);
   if (!element)
     return;
   auto block = element->blocks.find(iKind);
+  const bool canonical = element->type == 5 && element->subtype == 1;
+  if (block == element->blocks.end() && iKind == 2 && canonical)
+    block = element->blocks.find(51);
   if (block == element->blocks.end())
     return;
+  KOROlvModel::Instance().SetLocated(iAddress);
   // The data area holds the block located last, from its base.
   KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
   const size_t base = static_cast<size_t>(std::max(0, areas.decale[8]));

@@ -197,3 +197,32 @@ void wsddow(const double* iPoint, const int& iElement, double& oDistance, int* o
   std::copy_n(bestPatches, 2, oPatches);
   std::copy_n(bestUV, 2, oUV);
 }
+
+void verdir(const double& iTolerance, const double* iBlock, int& oInvalid)
+{
+  int code = 0;
+  KOROlvInjected("verdir", code);
+  oInvalid = 1;
+  KOROlvModel& model = KOROlvModel::Instance();
+  const KOROlvDataAreas& areas = model.GetDataAreas();
+  const KOROlvElement* element = model.FindElement(model.GetLocated());
+  if (!element || !iBlock || areas.data.empty() || iBlock != areas.data.data() + areas.decale[8] ||
+      !std::isfinite(iTolerance))
+    return;
+  int patchesU = 0, patchesV = 0;
+  if (KOROlvSurfacePatches(*element, patchesU, patchesV))
+    return;
+  for (int pu = 1; pu <= patchesU; ++pu)
+    for (int pv = 1; pv <= patchesV; ++pv)
+    {
+      double low[2], high[2], d[6];
+      const int box = KOROlvPatchBox(*element, pu, pv, false, low, high);
+      if ((box && box != KOROlvCode::Unbounded) ||
+          KOROlvEvalSurface(*element, pu, pv, 0.5 * (low[0] + high[0]), 0.5 * (low[1] + high[1]), 2, d))
+        return;
+      const double n[3] = {d[1] * d[5] - d[2] * d[4], d[2] * d[3] - d[0] * d[5], d[0] * d[4] - d[1] * d[3]};
+      if (!(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) > iTolerance))
+        return;
+    }
+  oInvalid = 0;
+}
