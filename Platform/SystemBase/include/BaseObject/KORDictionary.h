@@ -3,6 +3,8 @@
 
 #include "KORBaseUnknown.h"
 
+class KORExtensionAdapter;
+
 // Creates the adapter that serves one interface for an implementation object.
 typedef KORBaseUnknown* (*KORAdapterCreator)(KORBaseUnknown* iImplementation);
 
@@ -30,8 +32,19 @@ public:
   typedef KORBaseUnknown* (*KORExtensionFactory)();
   void AddLateTypeExtension(const char* iLateType, const KORMetaClass* iInterfaceMeta,
                             KORExtensionFactory iFactory);
-  // Queries an interface on a late type name: S_OK with a new reference, or E_NOINTERFACE.
+  // The same where the extension needs the object it extends: iFactory receives that object and the
+  // extension it makes holds it for its whole life (KORExtensionAdapter).
+  typedef KORExtensionAdapter* (*KORObjectExtensionFactory)(KORBaseUnknown* iObject);
+  void AddLateTypeExtension(const char* iLateType, const KORMetaClass* iInterfaceMeta,
+                            KORObjectExtensionFactory iFactory);
+  // Queries an interface on a late type name: S_OK with a new reference, or E_NOINTERFACE. Extensions
+  // that need their object are not made without one.
   HRESULT QueryLateType(const char* iLateType, const IID& iIID, void** oPPV) const;
+  // The same for an object of that late type: extensions of either form are made for iObject.
+  HRESULT QueryLateType(const char* iLateType, KORBaseUnknown* iObject, const IID& iIID, void** oPPV) const;
+  // Queries an interface among the extensions of an object's class and of each of its bases, by their
+  // names, nearest class first.
+  HRESULT QueryExtension(KORBaseUnknown* iObject, const IID& iIID, void** oPPV) const;
 
 private:
   KORDictionary();

@@ -1,6 +1,7 @@
 #include "KORDictionary.h"
 
 #include "KORClassMacros.h"
+#include "KORExtensionAdapter.h"
 #include "KORTIEBase.h"
 #include "KORInterfaceMacros.h"
 
@@ -24,6 +25,7 @@ struct KORDictionary::Tables
   {
     const KORMetaClass* interfaceMeta;
     KORExtensionFactory factory;
+    KORObjectExtensionFactory objectFactory;
   };
   std::map<std::string, std::vector<Extension>> lateTypes;
 };
@@ -104,10 +106,24 @@ void KORDictionary::AddLateTypeExtension(const char* iLateType, const KORMetaCla
 {
   if (!iLateType || !iInterfaceMeta || !iFactory)
     return;
-  _tables->lateTypes[iLateType].push_back({iInterfaceMeta, iFactory});
+  _tables->lateTypes[iLateType].push_back({iInterfaceMeta, iFactory, nullptr});
+}
+
+void KORDictionary::AddLateTypeExtension(const char* iLateType, const KORMetaClass* iInterfaceMeta,
+                                         KORObjectExtensionFactory iFactory)
+{
+  if (!iLateType || !iInterfaceMeta || !iFactory)
+    return;
+  _tables->lateTypes[iLateType].push_back({iInterfaceMeta, nullptr, iFactory});
 }
 
 HRESULT KORDictionary::QueryLateType(const char* iLateType, const IID& iIID, void** oPPV) const
+{
+  return QueryLateType(iLateType, nullptr, iIID, oPPV);
+}
+
+HRESULT KORDictionary::QueryLateType(const char* iLateType, KORBaseUnknown* iObject, const IID& iIID,
+                                     void** oPPV) const
 {
   if (!oPPV)
     return E_POINTER;
@@ -121,6 +137,21 @@ HRESULT KORDictionary::QueryLateType(const char* iLateType, const IID& iIID, voi
   {
     if (!extension.interfaceMeta->IsAKindOf(iIID))
       continue;
+    // An extension that reads its object is never made blind.
+    if (extension.objectFactory && !iObject)
+      continue;
+    if (extension.objectFactory)
+    {
+      KORExtensionAdapter* made = extension.objectFactory(iObject);
+      if (!made)
+        continue;
+      // Only what the extension serves itself: its object would ask the dictionary again.
+      HRESULT result = made->QueryOwnInterface(iIID, oPPV);
+      made->Release();
+      if (SUCCEEDED(result))
+        return result;
+      continue;
+    }
     KORBaseUnknown* object = extension.factory();
     if (!object)
       continue;
@@ -128,6 +159,21 @@ HRESULT KORDictionary::QueryLateType(const char* iLateType, const IID& iIID, voi
     object->Release();
     if (SUCCEEDED(result))
       return result;
+  }
+  return E_NOINTERFACE;
+}
+
+HRESULT KORDictionary::QueryExtension(KORBaseUnknown* iObject, const IID& iIID, void** oPPV) const
+{
+  if (!oPPV)
+    return E_POINTER;
+  *oPPV = nullptr;
+  if (!iObject)
+    return E_NOINTERFACE;
+  for (const KORMetaClass* meta = iObject->GetMetaObject(); meta; meta = meta->GetBaseMetaObject())
+  {
+    if (SUCCEEDED(QueryLateType(meta->GetClassName(), iObject, iIID, oPPV)))
+      return S_OK;
   }
   return E_NOINTERFACE;
 }

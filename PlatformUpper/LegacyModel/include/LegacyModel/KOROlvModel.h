@@ -1,0 +1,132 @@
+#ifndef KOROlvModel_h
+#define KOROlvModel_h
+
+#include "KOROlvDataAreas.h"
+#include "KOROlvElement.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class KORImplementationKORVA;
+struct KOROlvDerived;
+
+// What a fixture scripted for one call of a kernel routine.
+struct KOROlvScriptedAnswer
+{
+  int code = 0;
+  std::vector<int> integers;
+  std::vector<double> reals;
+};
+
+// The legacy model: numbered models, one of them current, holding numbered elements; stacks of
+// element numbers; the common data areas. Element numbers are never given twice in a process, so a
+// number that an erased element had resolves to nothing. The routines (KOROlvRoutines.h) read and
+// write it; tests fill it with the builder of the test support.
+//
+// For tests it records the routines called (while logging is on), fails the n-th call of a routine
+// with a chosen code, and hands kernel routines the answers a fixture scripted.
+class KOROlvModel
+{
+public:
+  static KOROlvModel& Instance();
+
+  // Models. A new model gets its tolerance block (1e-3, 1e-6, 1e5, 1e-12, 0, 1e-4, 1e-2) and words.
+  int CreateModel();
+  bool HasModel(int iModel) const;
+  // Erases a model and its elements; the current model becomes 0 when it was this one.
+  void EraseModel(int iModel);
+  int GetCurrentModel() const { return _current; }
+  // Makes a model current (0: none) and sets the offsets of the data areas; false for an unknown one.
+  bool SetCurrentModel(int iModel);
+
+  // Elements. AddElement gives the element a new number and answers it (0 for an unknown model).
+  int AddElement(int iModel, KOROlvElement iElement);
+  KOROlvElement* FindElement(int iNumber);
+  const KOROlvElement* FindElement(int iNumber) const;
+  // The element when it belongs to that model, else null.
+  KOROlvElement* FindElement(int iModel, int iNumber);
+  bool EraseElement(int iNumber);
+  int GetElementCount(int iModel) const;
+  // The numbers of a model's elements, in creation order.
+  std::vector<int> GetElements(int iModel) const;
+  // Marks an element's blocks as changed.
+  void Touch(KOROlvElement& ioElement);
+
+  // The object that binds an element to the object model (made on first request, kept while the
+  // element lives); null for an unknown element. No reference is given.
+  KORImplementationKORVA* GetBoundObject(int iNumber);
+
+  // Stacks of element numbers.
+  int CreateStack(std::vector<int> iElements);
+  const std::vector<int>* FindStack(int iStack) const;
+  bool EraseStack(int iStack);
+
+  KOROlvDataAreas& GetDataAreas() { return _areas; }
+
+  // Call log and failure injection. EnterRoutine is called first by every routine: it records the
+  // call and answers the code injected for it (0: run).
+  int EnterRoutine(const char* iRoutine);
+  void SetLogging(bool iOn) { _logging = iOn; }
+  const std::vector<std::string>& GetCallLog() const { return _log; }
+  int CountCalls(const char* iRoutine) const;
+  void ClearCallLog() { _log.clear(); }
+  // Fails call iCallIndex (from 1, counted from now) of the routine with iCode.
+  void InjectFailure(const char* iRoutine, int iCallIndex, int iCode);
+  void ClearInjections() { _injections.clear(); }
+
+  // Scripted answers of the kernel routines, taken in the order given.
+  void Script(const char* iRoutine, KOROlvScriptedAnswer iAnswer);
+  bool TakeScripted(const char* iRoutine, KOROlvScriptedAnswer& oAnswer);
+  void ClearScripts() { _scripts.clear(); }
+
+  // What is derived from an element's blocks (its NURBS forms), made again when they change.
+  const KOROlvDerived* GetDerived(const KOROlvElement& iElement, int& oCode);
+
+  // The bracket of autfon and autfof.
+  int& BracketDepth() { return _bracket; }
+
+  // The element whose block adresc located last in the data area (0: none).
+  void SetLocated(int iElement) { _located = iElement; }
+  int GetLocated() const { return _located; }
+
+private:
+  KOROlvModel();
+  ~KOROlvModel();
+  KOROlvModel(const KOROlvModel&) = delete;
+  KOROlvModel& operator=(const KOROlvModel&) = delete;
+
+  void ReleaseBound(int iNumber);
+
+  struct Injection
+  {
+    int remaining;
+    int code;
+  };
+  struct Model
+  {
+    int slot = 0;
+    std::vector<int> elements;
+  };
+
+  std::map<int, Model> _models;
+  std::map<int, KOROlvElement> _elements;
+  std::map<int, KORImplementationKORVA*> _bound;
+  std::map<int, std::vector<int>> _stacks;
+  std::map<int, std::shared_ptr<KOROlvDerived>> _derived;
+  std::map<std::string, std::vector<Injection>> _injections;
+  std::map<std::string, std::vector<KOROlvScriptedAnswer>> _scripts;
+  std::vector<std::string> _log;
+  KOROlvDataAreas _areas;
+  int _current = 0;
+  int _nextModel = 1;
+  int _nextElement = 1;
+  int _nextStack = 1;
+  int _nextSlot = 0;
+  int _bracket = 0;
+  int _located = 0;
+  bool _logging = false;
+};
+
+#endif

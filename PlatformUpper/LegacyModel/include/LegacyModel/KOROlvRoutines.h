@@ -1,0 +1,176 @@
+#ifndef KOROlvRoutines_h
+#define KOROlvRoutines_h
+
+#include <cstdint>
+
+// The legacy model's routines, by their short names. Every argument passes by reference (4-byte
+// integers, 8-byte doubles, single characters, arrays by their first value) and the last one, when
+// there is one, is the return code: 0 on success, else a code of KOROlvCode (or one injected by a
+// test), in which case no output and nothing of the model has changed. Counts and ranks read from the
+// caller or from an element are checked before anything is read or written.
+
+// Models and elements.
+void giuchg(const int& iModel, int& oCode);
+void giunum(int& oModel);
+void gimcur(int& oModel, int& oCode);
+void lectyp(const int& iAddress, int& oType, int& oSubtype);
+void girtps(const int& iModel, const int& iElement, int& oType, int& oSubtype, int& oThird, int& oCode);
+void giucnz(const int& iElement, int& oAddress, int& oCode);
+void giucnv(const int& iElement, int& oAddress, int& oType, int& oSubtype, int& oModel, int& oCode);
+// The record of an element (its own number in this model).
+void giurec(const int& iElement, int& oRecord, int& oCode);
+void lecnpa(const int& iElement, int& oCount, int& oCode);
+// Parent iRank (from 1).
+void lecpa2(const int& iElement, const int& iRank, int& oParent, int& oCode);
+// The identifier into a buffer of iCapacity bytes (with its final zero); oLength without it.
+void lecide(const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
+void giride(const int& iModel, const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
+// The element of chain iChainCode of an element; 0 when it has none.
+void lecchn(const int& iChainCode, const int& iAddress, int& oWork, int& oChain);
+// Locates a data block in the data area (its first value at data[decale[8] + oOffset - 1]); oLength
+// its length in 8-byte words; no block: offset and length 0. adres1 answers 1 when there is none. The
+// description (kind 2) of a canonical surface is its canonical block 51.
+void adresc(const int& iAddress, const int& iKind, int& oOffset, int& oLength);
+int adres1(const int& iAddress, const int& iKind, int& oOffset, int& oLength);
+// Reads the first iCount values of block iKind; a block shorter than iCount is refused.
+// Checks the surface whose description adresc located last, given the start of that description in the
+// data area: oInvalid 1 when its blocks are refused or a patch is degenerate (its normal shorter than
+// the tolerance at the middle), or when the block is not the one located.
+void verdir(const double& iTolerance, const double* iBlock, int& oInvalid);
+void ymrdes(const int& iElement, const int& iKind, const int& iCount, double* oValues, int& oCode);
+void ypulon(const int& iElement, const int& iKind, int& oLength, int& oCode);
+// Rewrites block iKind with iCount values. For a conic, block 2 written with 7 values (e, c1, c2, a,
+// theta, start, end) changes those values of its description.
+void moddes(const int& iAddress, const int& iKind, const int& iCount, const double* iValues, const char& iOption,
+            int& ioWork, int& oCode);
+void gieras(const int& iModel, const int& iElement, int& oCode);
+
+// Stacks.
+void infpil(const int& iStack, int& oSize, int& oCode);
+void lecpil(const int& iStack, const int& iRank, int& oElement, int& oCode);
+void finpil(const int& iStack, int& oCode);
+
+// The bracket of reads of types, matrices and forms.
+void autfon();
+void autfof();
+
+// Tolerance set of a model: t1, resolution, model size, t4, t5.
+void girtol(const int& iModel, double& oT1, double& oT2, double& oT3, double& oT4, double& oT5, int& oCode);
+
+// Evaluation, limits and inversion of curves. Selection: 1 point, 2 first, 4 second, 8 third derivative;
+// each selected quantity gives 3 values, in that order, per parameter.
+// The matrix of an element into iCapacity values (ioCount: capacity in, values written out): point x, y,
+// z; line start, end, unit direction, origin; plane origin, first and second direction.
+void girmat(const int& iModel, const int& iElement, int& ioCount, double* oValues, int& oCode);
+void ysrsel(const int& iElement, int& oArcs, int& oCode);
+void yprlim(const int& iElement, const int& iArc, double& oLow, double& oHigh, int& oCode);
+void yprdef(const int& iElement, const int& iArc, double& oLow, double& oHigh, int& oCode);
+void yprlel(const int& iElement, int& oFirstArc, double& oStart, int& oLastArc, double& oEnd, int& oCode);
+void ypreva(const int& iElement, const int& iArc, const int& iCount, const double& iLocal, const int& iSelection,
+            double* oValues, int& oCode);
+// iCount equally spaced parameters from iStart to iEnd on one arc.
+void yprevf(const int& iElement, const int& iArc, const int& iCount, const double& iStart, const double& iEnd,
+            const int& iSelection, double* oValues, int& oCode);
+// The nearest point of the curve to iPoint: its distance, arc and local parameter.
+void wsddow(const double* iPoint, const int& iElement, double& oDistance, int& oArc, double& oLocal, int& oCode);
+void girenc(const int& iModel, const int& iElement, double* oLow, double* oHigh, int& oCode);
+
+// The same for surfaces (planes, canonical surfaces, Bezier patch grids, NURBS surfaces): patches
+// (u, v) from 1, parameters (u, v) local to their patch (global on a NURBS surface). Selection: 1 point,
+// 2 (d/du, d/dv), 4 (d2/du2, d2/dudv, d2/dv2), 8 the four third derivatives.
+void ysrsel(const int& iElement, int* oPatches, int& oCode);
+void yprlim(const int& iElement, const int* iPatches, double* oLow, double* oHigh, int& oCode);
+void yprdef(const int& iElement, const int* iPatches, double* oLow, double* oHigh, int& oCode);
+void yprlel(const int& iElement, int* oStartPatches, double* oStart, int* oEndPatches, double* oEnd, int& oCode);
+void ypreva(const int& iElement, const int* iPatches, const int& iCount, const double* iUV, const int& iSelection,
+            double* oValues, int& oCode);
+// Closure: 0 open, 1 closed in u, 2 in v, 3 in both.
+void surclo(const int& iElement, int& oKind, int& oCode);
+void wsddow(const double* iPoint, const int& iElement, double& oDistance, int* oPatches, double* oUV, int& oCode);
+
+// Curves on surfaces (type 12). ypreva with selection 32 + bits gives the parameter-plane values (u, v)
+// and their derivatives, two values each. The support and the 3D curve of an edge; the polynomial
+// coefficients (ascending powers of the local parameter) of arc iArc counted from 0, into buffers of
+// iCapacity values; the support patches at a parameter; the box of the edge in space.
+void ymsbas(const int& iElement, int& oSupport, int& oCode);
+void gscted(const int& iModel, const int& iElement, int& oCurve, int& oFurther, int& oCode);
+void yparet(const int& iElement, const int& iArc, const int& iCapacity, int& oOrder, double* oU, double* oV,
+            int& oCode);
+void yprsup(const int& iElement, const int& iArc, const double& iLocal, int* oPatches, int& oCode);
+void ysrxyz(const int& iElement, double* oLow, double* oHigh, int& oCode);
+// Walks the edges (curves on surfaces) laid on a 3D curve, by element number: ioCursor starts at 0;
+// each call gives the next edge with oPresent 1, or oPresent 0 and oEnd 1 once none is left.
+void gisedg(const int& iCurve, int& ioCursor, int& oEdge, int& oPresent, int& oEnd, int& oCode);
+// The support element of an edge.
+void recfon(const int& iAddress, int& oSupport, int& oCode);
+
+// Creation (the new element's number, then the code).
+void giwpt(const int& iModel, const double* iXYZ, int& oElement, int& oCode);
+// Data: start, end, unit direction, origin.
+void giwln(const int& iModel, const double* iData, int& oElement, int& oCode);
+// Placement rows (origin_i, first direction_i, second direction_i); angles in degrees, stored in radians.
+void giwcir(const int& iModel, const double* iPlacement, const double* iOrigin, const double& iRadius,
+            const double& iStart, const double& iEnd, int& oElement, int& oCode);
+void giwell(const int& iModel, const double* iPlacement, const double* iOrigin, const double& iMajor,
+            const double& iMinor, const double& iAngle, const double& iStart, const double& iEnd, int& oElement,
+            int& oCode);
+void gcwpln(const int& iModel, const double* iOrigin, const double* iFirst, const double* iSecond, int& oElement,
+            int& oCode);
+// A transformation element from 12 values (matrix columns, then translation).
+void giwtra(const int& iModel, const int& iOption, const char& iCharOption, const double* iValues, int& oElement,
+            int& oCode);
+// Applies a transformation element to an element in place (rigid transformations only): points, lines,
+// planes, conics, Bezier and NURBS curves and surfaces, canonical surfaces.
+void gtsrp1(const int& iModel, const int& iElement, const int& iTransformation, int& oCode);
+
+// Surfaces, planes and conics made from other elements, in the current model unless a model is given.
+// A sphere about a point element; cylinders and cones on an axis line element from its start to its
+// end limit (radii at both ends for the cone).
+void gcwssp(const int& iModel, const int& iCentre, const double& iRadius, int& oElement, int& oCode);
+void gcwcyl(const int& iModel, const int& iAxis, const double& iRadius, int& oElement, int& oCode);
+void gcwcos(const int& iModel, const int& iAxis, const double& iRadius1, const double& iRadius2, int& oElement,
+            int& oCode);
+// A line element from (direction, origin) and limits (start, end, not used).
+void defln(const int& iOption, const double* iLine, const double* iLimits, const int& iOption2, int& oLine,
+           int& oCode);
+// A plane element (subtype iSubtype) from placement rows (origin_i, first_i, second_i); iadpeq: the plane
+// of the current model with exactly that placement, 0 when none.
+void defpl(const char& iOption, const int& iSubtype, const double* iPlacement, int& oPlane, int& oCode);
+int iadpeq(const double* iPlacement);
+// A canonical conic from its record (e, c1, c2, a, theta, start, end) in a plane element: parabola when
+// e = 1, hyperbola above, ellipse below. canlim bounds the record's parameter range to the model size.
+void canlim(double* ioRecord, double* oLimits);
+void defcan(const int& iOption, const double* iRecord, const int& iPlane, const int& iOption2, int& oConic,
+            int& oCode);
+void giupla(const int& iConic, int& oElement);
+// A Bezier patch grid (type 5, subtype 2) from clamped knot vectors whose inner knots have the full
+// multiplicity of their degree, and homogeneous poles (x, y, z, 1), record j * poles in u + i for pole
+// (i, j); rational poles are refused.
+void gssbsp(const int& iModel, const int& iDegreeU, const int& iDegreeV, const double* iKnotsU, const double* iKnotsV,
+            const double& iStartU, const int& iArcsU, const double& iStartV, const int& iArcsV, const int& iKnotCountU,
+            const int& iKnotCountV, const int& iPolesU, const int& iPolesV, const double* iPoles, int& oElement,
+            int& oCode);
+// Sets data word iWord of an element to the option.
+void supdat(const int& iAddress, const int& iWord, const char& iOption, int& oCode);
+
+// Routine contexts, tolerances and containers.
+void giuope();
+void giuclo(const int& iStatus);
+// Ends a failed routine: answers 1 when the code is not zero.
+int giufin(int& ioCode);
+// Propagates the current tolerance block (its squared resolution).
+void coptol();
+// The workspace of a container element into a word of ges.
+void recwsp(const int& iHolder, int32_t* oWord);
+
+// Clouds (type 11: point count, second count, points, second triples).
+void iwgdnb(const int& iElement, int& oPointCount, int& oSecondCount, int& oCode);
+// Fills buffers of the counts that iwgdnb gave.
+void iwgdou(const int& iElement, double* oPoints, double* oSecond, int& oCode);
+
+// A kernel routine's scripted answer: its code, integers and reals into the caller's buffers (their
+// capacities given); no script: KOROlvCode::Unscripted.
+void KOROlvScriptedCall(const char* iRoutine, int* oIntegers, int iIntegerCapacity, double* oReals,
+                        int iRealCapacity, int& oCode);
+
+#endif
