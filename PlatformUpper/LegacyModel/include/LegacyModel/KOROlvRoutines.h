@@ -185,6 +185,16 @@ void gslnbc(const int& iModel, const int& iElement, int& oRational, int& oPoles,
 void girnbc(const int& iModel, const int& iElement, const int& iPoles, double* oPoleValues, double* oWeights,
             const int& iDistinct, int* oMultiplicities, double* oKnots, int& oCode);
 
+// The NURBS form of a Bezier patch grid (type 5, subtype 2), built like that of a Bezier curve in each
+// direction: sizes (oMissing 1 with KOROlvCode::BadShape for a surface that has none, a canonical one),
+// then poles (x, y, z, u running fastest), knot values and knot indices into buffers of the given
+// capacities.
+void gslnsf(const int& iModel, const int& iElement, int& oMissing, int& oPolesU, int& oPolesV, int& oDegreeU,
+            int& oKnotsU, int& oDistinctU, int& oDegreeV, int& oKnotsV, int& oDistinctV, int& oCode);
+void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const int& iPolesV, double* oPoles,
+            const int& iKnotsU, double* oKnotValuesU, const int& iDistinctU, int* oKnotIndicesU, const int& iKnotsV,
+            double* oKnotValuesV, const int& iDistinctV, int* oKnotIndicesV, int& oCode);
+
 // The legacy work memory: altes gives iWords 8-byte words (0 to 2^24) and sets the code to 0, or
 // leaves the caller's code and the array null; detes gives an array back and nulls it (null: nothing).
 void altes(const int& iWords, void*& oArray, int& ioCode);

@@ -142,3 +142,66 @@ TEST(KOROlvNurbsForm, WorkArrays)
   detes(array);
   EXPECT_EQ(KOROlvWorkArrayCount(), before);
 }
+
+// The NURBS form of a 2 x 1 grid of bicubic patches, evaluated by its own tensor basis, gives the
+// grid's points; a canonical surface has none.
+TEST(KOROlvNurbsForm, BezierPatchGridForm)
+{
+  KOROlvModelBuilder builder;
+  const int model = builder.Model();
+  std::vector<double> block{2, 1, 3, 3};
+  for (int patch = 0; patch < 2; ++patch)
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+      {
+        const double x = 3 * patch + i, y = j;
+        block.insert(block.end(), {5 + x + 0.3 * y, -2 + y, 7 + std::sin(x) * std::cos(y) + 0.1 * x * y});
+      }
+  const int surface = builder.Add(5, 2, block);
+  int missing = -1, polesU = 0, polesV = 0, degreeU = 0, knotsU = 0, distinctU = 0, degreeV = 0, knotsV = 0,
+      distinctV = 0, code = -1;
+  gslnsf(model, surface, missing, polesU, polesV, degreeU, knotsU, distinctU, degreeV, knotsV, distinctV, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(polesU, 7);
+  EXPECT_EQ(polesV, 4);
+  EXPECT_EQ(knotsU, 11);
+  EXPECT_EQ(distinctV, 2);
+  std::vector<double> poles(3 * 28), valuesU(11), valuesV(8);
+  std::vector<int> indicesU(3), indicesV(2);
+  gssnsf(model, surface, polesU, polesV, poles.data(), knotsU, valuesU.data(), distinctU, indicesU.data(), knotsV,
+         valuesV.data(), distinctV, indicesV.data(), code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(indicesU, (std::vector<int>{4, 7, 11}));
+  EXPECT_EQ(indicesV, (std::vector<int>{4, 8}));
+  for (int s = 0; s <= 10; ++s)
+    for (int t = 0; t <= 5; ++t)
+    {
+      const double u = 0.2 * s, v = 0.2 * t;
+      double point[3] = {0, 0, 0};
+      for (int b = 0; b < 4; ++b)
+        for (int a = 0; a < 7; ++a)
+        {
+          const double weight = NurbsFormBasis(valuesU, a, 3, u) * NurbsFormBasis(valuesV, b, 3, v);
+          for (int k = 0; k < 3; ++k)
+            point[k] += weight * poles[static_cast<size_t>(3 * (b * 7 + a) + k)];
+        }
+      const int patches[2] = {u < 1.0 ? 1 : 2, 1};
+      const double uv[2] = {u - (patches[0] - 1), v};
+      double truth[3];
+      ypreva(surface, patches, 1, uv, 1, truth, code);
+      ASSERT_EQ(code, 0);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(point[k], truth[k], 1e-12) << u << " " << v;
+    }
+  gssnsf(model, surface, polesU, polesV - 1, poles.data(), knotsU, valuesU.data(), distinctU, indicesU.data(), knotsV,
+         valuesV.data(), distinctV, indicesV.data(), code);
+  EXPECT_EQ(code, KOROlvCode::BufferTooSmall);
+  KOROlvElement canonical;
+  canonical.type = 5;
+  canonical.subtype = 1;
+  const int cylinder = builder.Add(std::move(canonical));
+  gslnsf(model, cylinder, missing, polesU, polesV, degreeU, knotsU, distinctU, degreeV, knotsV, distinctV, code);
+  EXPECT_EQ(code, KOROlvCode::BadShape);
+  EXPECT_EQ(missing, 1);
+}
