@@ -195,6 +195,13 @@ void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const in
             const int& iKnotsU, double* oKnotValuesU, const int& iDistinctU, int* oKnotIndicesU, const int& iKnotsV,
             double* oKnotValuesV, const int& iDistinctV, int* oKnotIndicesV, int& oCode);
 
+// A NURBS curve written whole: as a new element (iMode 0, oElement its number) or over the NURBS curve
+// iElement (iMode 1), checked on a copy before anything changes; limits outside the new knots are
+// dropped (the whole curve).
+void gcwnbc(const int& iModel, const int& iMode, const int& iElement, const int& iRational, const int& iDegree,
+            const int& iPoles, const int& iDistinct, const double* iKnots, const int* iMultiplicities,
+            const double* iPoleValues, const double* iWeights, int& oElement, int& oCode);
+
 // The legacy work memory: altes gives iWords 8-byte words (0 to 2^24) and sets the code to 0, or
 // leaves the caller's code and the array null; detes gives an array back and nulls it (null: nothing).
 void altes(const int& iWords, void*& oArray, int& ioCode);

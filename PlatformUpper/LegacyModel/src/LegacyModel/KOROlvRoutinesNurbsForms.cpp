@@ -210,3 +210,63 @@ void detes(void*& ioArray)
 }
 
 int KOROlvWorkArrayCount() { return static_cast<int>(WorkArrays().size()); }
+
+void gcwnbc(const int& iModel, const int& iMode, const int& iElement, const int& iRational, const int& iDegree,
+            const int& iPoles, const int& iDistinct, const double* iKnots, const int* iMultiplicities,
+            const double* iPoleValues, const double* iWeights, int& oElement, int& oCode)
+{
+  if (KOROlvInjected("gcwnbc", oCode))
+    return;
+  KOROlvModel& model = KOROlvModel::Instance();
+  KOROlvElement* target = nullptr;
+  if (iMode == 1)
+  {
+    if (!(target = KOROlvElementOf(iModel, iElement, oCode)))
+      return;
+    if (KOROlvTypeOf(*target) != 46)
+    {
+      oCode = KOROlvCode::WrongType;
+      return;
+    }
+  }
+  else if (iMode != 0 || !model.HasModel(iModel))
+  {
+    oCode = iMode != 0 ? KOROlvCode::BadIndex : KOROlvCode::UnknownModel;
+    return;
+  }
+  constexpr int kMostPoles = 1 << 20;
+  if (!iKnots || !iMultiplicities || !iPoleValues || (iRational && !iWeights) || iPoles < 1 || iPoles > kMostPoles ||
+      iDistinct < 2 || iDistinct > kMostPoles)
+  {
+    oCode = KOROlvCode::BadBlock;
+    return;
+  }
+  KOROlvElement candidate;
+  candidate.type = 46;
+  candidate.subtype = 1;
+  std::vector<double>& block = candidate.blocks[2];
+  block = {static_cast<double>(iDegree), iRational ? 1.0 : 0.0, static_cast<double>(iPoles),
+           static_cast<double>(iDistinct)};
+  block.insert(block.end(), iKnots, iKnots + iDistinct);
+  block.insert(block.end(), iMultiplicities, iMultiplicities + iDistinct);
+  block.insert(block.end(), iPoleValues, iPoleValues + 3 * static_cast<size_t>(iPoles));
+  if (iRational)
+    block.insert(block.end(), iWeights, iWeights + iPoles);
+  KOROlvDerived derived;
+  if ((oCode = KOROlvMakeDerived(candidate, derived)))
+    return;
+  if (iMode == 0)
+  {
+    oElement = model.AddElement(iModel, std::move(candidate));
+    if (KOROlvElement* made = model.FindElement(oElement))
+      made->chains[122] = oElement;
+    return;
+  }
+  auto limits = target->blocks.find(3);
+  if (limits != target->blocks.end() &&
+      (limits->second.size() < 2 || limits->second[0] < iKnots[0] || limits->second[1] > iKnots[iDistinct - 1]))
+    target->blocks.erase(limits);
+  target->blocks[2] = std::move(block);
+  model.Touch(*target);
+  oElement = iElement;
+}

@@ -205,3 +205,39 @@ TEST(KOROlvNurbsForm, BezierPatchGridForm)
   EXPECT_EQ(code, KOROlvCode::BadShape);
   EXPECT_EQ(missing, 1);
 }
+
+// A NURBS curve written as a new element or over one; data the model refuses change nothing.
+TEST(KOROlvNurbsForm, NurbsCurveWrittenWholeOrRefused)
+{
+  KOROlvModelBuilder builder;
+  const int model = builder.Model();
+  const int curve = builder.NurbsCurve(2, {0, 1}, {3, 3}, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+  const double knots[2] = {0.0, 2.0}, badKnots[2] = {2.0, 0.0};
+  const int multiplicities[2] = {3, 3};
+  const double poles[9] = {5, 5, 5, 6, 7, 5, 7, 5, 5}, weights[3] = {1, 3, 1};
+  const int count = KOROlvModel::Instance().GetElementCount(model);
+  int made = 0, code = -1;
+  gcwnbc(model, 0, 0, 1, 2, 3, 2, knots, multiplicities, poles, weights, made, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(KOROlvModel::Instance().GetElementCount(model), count + 1);
+  int rational = 0, poleCount = 0, degree = 0, distinct = 0;
+  gslnbc(model, made, rational, poleCount, degree, distinct, code);
+  EXPECT_EQ(rational, 1);
+  EXPECT_EQ(poleCount, 3);
+  const std::vector<double> before = builder.Element(curve).blocks.at(2);
+  int written = 0;
+  gcwnbc(model, 1, curve, 0, 2, 3, 2, badKnots, multiplicities, poles, weights, written, code);
+  EXPECT_NE(code, 0);
+  gcwnbc(model, 1, made + 1000, 0, 2, 3, 2, knots, multiplicities, poles, weights, written, code);
+  EXPECT_EQ(code, KOROlvCode::UnknownElement);
+  gcwnbc(model, 1, curve, 0, 2, 3, 2, knots, multiplicities, nullptr, weights, written, code);
+  EXPECT_EQ(code, KOROlvCode::BadBlock);
+  EXPECT_EQ(builder.Element(curve).blocks.at(2), before);
+  EXPECT_EQ(KOROlvModel::Instance().GetElementCount(model), count + 1);
+  gcwnbc(model, 1, curve, 0, 2, 3, 2, knots, multiplicities, poles, weights, written, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(written, curve);
+  double point[3];
+  ypreva(curve, 1, 1, 2.0, 1, point, code);
+  EXPECT_EQ(point[0], 7.0);
+}
