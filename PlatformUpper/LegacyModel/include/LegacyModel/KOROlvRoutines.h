@@ -202,6 +202,17 @@ void gcwnbc(const int& iModel, const int& iMode, const int& iElement, const int&
             const int& iPoles, const int& iDistinct, const double* iKnots, const int* iMultiplicities,
             const double* iPoleValues, const double* iWeights, int& oElement, int& oCode);
 
+// A modification of a curve's limits: ymicgm opens it, ymiopt takes a working copy of an element (a new
+// element), ysmlim limits a Bezier or NURBS curve within the defined range of its arcs (forward only),
+// ymeele puts a copy's blocks back into its element, ymeras erases the copy, ymikgm closes.
+void ymicgm(int& oCode);
+void ymikgm(int& oCode);
+void ymiopt(const int& iElement, int& oWork, int& oCode);
+void ysmlim(const int& iElement, const int& iStartArc, const int& iEndArc, const double& iStart, const double& iEnd,
+            int& oCode);
+void ymeele(const int& iWork, const int& iElement, int& oCode);
+void ymeras(const int& iWork, int& oCode);
+
 // The legacy work memory: altes gives iWords 8-byte words (0 to 2^24) and sets the code to 0, or
 // leaves the caller's code and the array null; detes gives an array back and nulls it (null: nothing).
 void altes(const int& iWords, void*& oArray, int& ioCode);
