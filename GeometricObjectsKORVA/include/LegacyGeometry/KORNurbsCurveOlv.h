@@ -39,8 +39,10 @@ public:
   void SetOneWeight(long iIndex, double iWeight);
   unsigned char IsRational() const;
 
-  // Not offered on a legacy NURBS curve: 4818, nothing changed.
+  // Limits a working copy and puts it back into the element; limits outside the arcs' knots, or that
+  // do not run forward, are refused with the element unchanged and no copy left.
   void SetLimits(const KORCrvLimits& iLimits) override;
+  // Not offered on a legacy NURBS curve: 4818, nothing changed.
   void Set(const KORKnotVector& iKnotVector, const long& iIsRational, const KORMathSetOfPoints& iControlPoints,
            const double* iWeights);
   void Extrapol(const KORKnotVector& iKnotVector, const long& iIsRational, const KORMathSetOfPoints& iControlPoints,

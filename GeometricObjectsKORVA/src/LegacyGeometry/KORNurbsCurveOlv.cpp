@@ -1,5 +1,6 @@
 #include "KORNurbsCurveOlv.h"
 
+#include "KORCrvLimits.h"
 #include "KORDictionary.h"
 #include "KORError.h"
 #include "KORMathPoint.h"
@@ -155,7 +156,34 @@ unsigned char KORNurbsCurveOlv::IsRational() const
   return static_cast<unsigned char>(rational);
 }
 
-void KORNurbsCurveOlv::SetLimits(const KORCrvLimits&) { RaiseGeometryError(kNotOnLegacyNurbs); }
+void KORNurbsCurveOlv::SetLimits(const KORCrvLimits& iLimits)
+{
+  const int element = GetJele();
+  const int startArc = static_cast<int>(iLimits.GetLowArcNumber());
+  const int endArc = static_cast<int>(iLimits.GetHighArcNumber());
+  const double start = iLimits.GetLowLocalParam(), end = iLimits.GetHighLocalParam();
+  int code = 0;
+  ymicgm(code);
+  if (code)
+    RaiseGeometryError(code);
+  int work = 0;
+  ymiopt(element, work, code);
+  if (!code)
+  {
+    ysmlim(work, startArc, endArc, start, end, code);
+    if (!code)
+      ymeele(work, element, code);
+    // The working copy never stays in the model, whatever failed.
+    int erased = 0;
+    ymeras(work, erased);
+    if (!code)
+      code = erased;
+  }
+  int closed = 0;
+  ymikgm(closed);
+  if (code || closed)
+    RaiseGeometryError(code ? code : closed);
+}
 
 void KORNurbsCurveOlv::Set(const KORKnotVector&, const long&, const KORMathSetOfPoints&, const double*)
 {

@@ -6,6 +6,7 @@
 #include "KORNurbsCurve.h"
 #include "KOROlvModelBuilder.h"
 #include "KORMathSetOfVectors.h"
+#include "KOROlvCodes.h"
 
 #include <vector>
 
@@ -115,6 +116,33 @@ TEST(KORLegacyNurbsCurve, RationalSumsAndPolesInPlace)
     const double w = 1.0 + 0.1 * i;
     EXPECT_LT(Distance(curve->EvalPoint(curve->CreateParam(w)), RationalSum(full, 3, poles, weights, w)), 1e-11) << w;
   }
-  EXPECT_EQ(LegacyCodeOf([&] { curve->SetLimits(limits); }), 4818);
+
+  // New limits through a working copy that never stays; refused limits leave the element as it was.
+  curve->SetLimits(KORCrvLimits(curve->CreateParam(1.2), curve->CreateParam(3.1), KORVerifyOrder));
+  EXPECT_EQ(curve->GetStartLimit().GetParam(), 1.2);
+  EXPECT_EQ(curve->GetEndLimit().GetParam(), 3.1);
+  EXPECT_LT(Distance(curve->EvalPoint(curve->GetStartLimit()), RationalSum(full, 3, poles, weights, 1.2)), 1e-11);
+  EXPECT_EQ(KOROlvModel::Instance().GetElementCount(builder.Model()), count);
+  const struct
+  {
+    double start, end;
+    long long code;
+  } refused[] = {{0.5, 3.0, KOROlvCode::BadShape},
+                 {3.0, 2.0, KOROlvCode::BadShape},
+                 {1.5, 4.5, KOROlvCode::BadShape},
+                 {std::nan(""), 3.0, KOROlvCode::NotFinite}};
+  for (const auto& r : refused)
+  {
+    const KORCrvLimits bad(curve->CreateParam(r.start), curve->CreateParam(r.end), KORNoVerification);
+    EXPECT_EQ(LegacyCodeOf([&] { curve->SetLimits(bad); }), r.code) << r.start << " " << r.end;
+    EXPECT_EQ(curve->GetStartLimit().GetParam(), 1.2);
+    EXPECT_EQ(KOROlvModel::Instance().GetElementCount(builder.Model()), count);
+  }
+  KOROlvModel::Instance().InjectFailure("ymeele", 1, 91);
+  EXPECT_EQ(LegacyCodeOf([&] { curve->SetLimits(limits); }), 91);
+  EXPECT_EQ(curve->GetEndLimit().GetParam(), 3.1);
+  EXPECT_EQ(KOROlvModel::Instance().GetElementCount(builder.Model()), count);
+  curve->SetLimits(limits);
+  EXPECT_EQ(curve->GetEndLimit().GetParam(), 4.0);
   EXPECT_TRUE(curve->IsATypeOf(0x3600003));
 }
