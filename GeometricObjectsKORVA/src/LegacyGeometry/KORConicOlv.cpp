@@ -42,17 +42,17 @@ const int legacyConicLateTypes =
    0);
 
 // A refused change of shape.
-constexpr int kRefusedChange = 4812;
+constexpr int kRefusedConicChange = 4812;
 // What a legacy conic does not offer.
 constexpr int kNotOnLegacyConics = 4818;
 
 // A plane direction of the description, made unit; a null one names no plane.
-KORMathVector UnitDirection(const KORConicOlv& iConic, const double* iValues)
+KORMathVector ConicUnitDirection(const KORConicOlv& iConic, const double* iValues)
 {
   const KORMathVector direction(iValues[0], iValues[1], iValues[2]);
   const double norm = direction.Norm();
   if (!(norm > 0.0) || !std::isfinite(norm))
-    iConic.RaiseGeometryError(kRefusedChange);
+    iConic.RaiseGeometryError(kRefusedConicChange);
   return (1.0 / norm) * direction;
 }
 
@@ -101,8 +101,8 @@ KORMathPoint KORConicOlv::GetOrigin() const
   const Description description = ReadDescription();
   const double* block = description.block;
   const KORMathPoint frame(block[6], block[7], block[8]);
-  return frame + description.shape.c1 * UnitDirection(*this, block) +
-         description.shape.c2 * UnitDirection(*this, block + 3);
+  return frame + description.shape.c1 * ConicUnitDirection(*this, block) +
+         description.shape.c2 * ConicUnitDirection(*this, block + 3);
 }
 
 void KORConicOlv::GetOrigin(KORMathPoint& oOrigin) const { oOrigin = GetOrigin(); }
@@ -114,7 +114,7 @@ KORMathPlane KORConicOlv::GetAxis() const
   ymrdes(GetJele(), 2, 14, block, code);
   if (code)
     return KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0));
-  return KORMathPlane(GetOrigin(), UnitDirection(*this, block), UnitDirection(*this, block + 3));
+  return KORMathPlane(GetOrigin(), ConicUnitDirection(*this, block), ConicUnitDirection(*this, block + 3));
 }
 
 void KORConicOlv::GetSupport(KORMathPlane& oPlane) const { oPlane = GetAxis(); }
@@ -124,8 +124,8 @@ void KORConicOlv::SetOrigin(const KORMathPoint& iOrigin)
   Description description = ReadDescription();
   const double* block = description.block;
   const KORMathVector offset = iOrigin - KORMathPoint(block[6], block[7], block[8]);
-  description.shape.c1 = offset * UnitDirection(*this, block);
-  description.shape.c2 = offset * UnitDirection(*this, block + 3);
+  description.shape.c1 = offset * ConicUnitDirection(*this, block);
+  description.shape.c2 = offset * ConicUnitDirection(*this, block + 3);
   Rewrite(description.shape);
 }
 
@@ -151,7 +151,7 @@ double KORCircleOlv::GetRadius() const { return ReadDescription().shape.size; }
 void KORCircleOlv::SetRadius(double iRadius)
 {
   if (!(iRadius >= 0.0) || !std::isfinite(iRadius))
-    RaiseGeometryError(kRefusedChange);
+    RaiseGeometryError(kRefusedConicChange);
   Description description = ReadDescription();
   description.shape.size = iRadius;
   Rewrite(description.shape);
@@ -196,7 +196,7 @@ void KOREllipseOlv::SetMajorAxis(double iMajorAxis)
   Shape& shape = description.shape;
   const double minor = shape.size * std::sqrt(1.0 - shape.eccentricity * shape.eccentricity);
   if (!(iMajorAxis > 0.0) || !std::isfinite(iMajorAxis) || iMajorAxis < minor)
-    RaiseGeometryError(kRefusedChange);
+    RaiseGeometryError(kRefusedConicChange);
   const double ratio = minor / iMajorAxis;
   shape.eccentricity = std::sqrt(1.0 - ratio * ratio);
   shape.size = iMajorAxis;
@@ -208,7 +208,7 @@ void KOREllipseOlv::SetMinorAxis(double iMinorAxis)
   Description description = ReadDescription();
   Shape& shape = description.shape;
   if (!(iMinorAxis >= 0.0) || !(shape.size > 0.0) || iMinorAxis > shape.size)
-    RaiseGeometryError(kRefusedChange);
+    RaiseGeometryError(kRefusedConicChange);
   const double ratio = iMinorAxis / shape.size;
   shape.eccentricity = std::sqrt(1.0 - ratio * ratio);
   Rewrite(shape);
@@ -250,12 +250,12 @@ void KORHyperbolaOlv::SetMajorAxis(double iMajorAxis)
 {
   // Below KOREpsilon, or negative, the kept minor axis gives no eccentricity above 1.
   if (!(iMajorAxis >= KOREpsilon) || !std::isfinite(iMajorAxis))
-    RaiseGeometryError(kRefusedChange);
+    RaiseGeometryError(kRefusedConicChange);
   Description description = ReadDescription();
   Shape& shape = description.shape;
   const double minor = (shape.eccentricity * shape.eccentricity - 1.0) * shape.size;
   if (!(minor / iMajorAxis + 1.0 > 1.0))
-    RaiseGeometryError(kRefusedChange);
+    RaiseGeometryError(kRefusedConicChange);
   shape.eccentricity = std::sqrt(minor / iMajorAxis + 1.0);
   shape.size = iMajorAxis;
   Rewrite(shape);
@@ -266,7 +266,7 @@ void KORHyperbolaOlv::SetMinorAxis(double iMinorAxis)
   Description description = ReadDescription();
   Shape& shape = description.shape;
   if (!(iMinorAxis > 0.0) || !std::isfinite(iMinorAxis) || !(shape.size > 0.0))
-    RaiseGeometryError(kRefusedChange);
+    RaiseGeometryError(kRefusedConicChange);
   shape.eccentricity = std::sqrt(iMinorAxis / shape.size + 1.0);
   Rewrite(shape);
 }
@@ -285,7 +285,7 @@ double KORParabolaOlv::GetFocalDistance() const { return ReadDescription().shape
 void KORParabolaOlv::SetFocalDistance(double iFocalDistance)
 {
   if (iFocalDistance == 0.0 || !std::isfinite(iFocalDistance))
-    RaiseGeometryError(kRefusedChange);
+    RaiseGeometryError(kRefusedConicChange);
   Description description = ReadDescription();
   description.shape.size = iFocalDistance;
   Rewrite(description.shape);
@@ -297,6 +297,6 @@ KORMathPoint KORParabolaOlv::GetFocus() const
   const Shape& shape = description.shape;
   const double* block = description.block;
   const KORMathPoint frame(block[6], block[7], block[8]);
-  return frame + (shape.c1 + shape.size * std::cos(shape.theta)) * UnitDirection(*this, block) +
-         (shape.c2 + shape.size * std::sin(shape.theta)) * UnitDirection(*this, block + 3);
+  return frame + (shape.c1 + shape.size * std::cos(shape.theta)) * ConicUnitDirection(*this, block) +
+         (shape.c2 + shape.size * std::sin(shape.theta)) * ConicUnitDirection(*this, block + 3);
 }

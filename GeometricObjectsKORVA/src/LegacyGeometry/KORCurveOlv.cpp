@@ -19,20 +19,20 @@ namespace
 // What a legacy curve does not offer.
 constexpr int kNotOnLegacyCurves = 4818;
 // The ends that stand for an unbounded curve's limits.
-constexpr double kUnboundedEnd = 100000.0;
+constexpr double kUnboundedCurveEnd = 100000.0;
 constexpr int kLineType = 2;
 constexpr int kCircleType = 20;
 constexpr int kEllipseType = 21;
 constexpr int kNurbsCurveType = 46;
 
-void ReadCurrentLimits(const int& iElement, int& oFirstArc, double& oStart, int& oLastArc, double& oEnd)
+void ReadCurveCurrentLimits(const int& iElement, int& oFirstArc, double& oStart, int& oLastArc, double& oEnd)
 {
   int code = 0;
   yprlel(iElement, oFirstArc, oStart, oLastArc, oEnd, code);
   if (code == KOROlvCode::Unbounded)
   {
-    oStart = -kUnboundedEnd;
-    oEnd = kUnboundedEnd;
+    oStart = -kUnboundedCurveEnd;
+    oEnd = kUnboundedCurveEnd;
     return;
   }
   if (code)
@@ -44,7 +44,7 @@ KORCrvParam GetCurveStartLimit(const int& iElement, const KORCurveOlv* iCurve)
 {
   int firstArc = 1, lastArc = 1;
   double start = 0.0, end = 0.0;
-  ReadCurrentLimits(iElement, firstArc, start, lastArc, end);
+  ReadCurveCurrentLimits(iElement, firstArc, start, lastArc, end);
   return iCurve->CreateParam(start, static_cast<long>(firstArc));
 }
 
@@ -52,7 +52,7 @@ KORCrvParam GetCurveEndLimit(const int& iElement, const KORCurveOlv* iCurve)
 {
   int firstArc = 1, lastArc = 1;
   double start = 0.0, end = 0.0;
-  ReadCurrentLimits(iElement, firstArc, start, lastArc, end);
+  ReadCurveCurrentLimits(iElement, firstArc, start, lastArc, end);
   return iCurve->CreateParam(end, static_cast<long>(lastArc));
 }
 
@@ -126,7 +126,7 @@ void KORCurveOlv::Eval(const KORCrvParam&, const KORCrvEvalCommand&, KORCrvEvalL
 
 namespace
 {
-constexpr long kPointsBit = 1, kFirstBit = 2, kSecondBit = 4;
+constexpr long kGridPointsBit = 1, kGridFirstBit = 2, kGridSecondBit = 4;
 
 // The number of evaluations the caller's sets ask for: that of the first selected set; every selected
 // set must be there and hold that many, else nothing is evaluated or written.
@@ -148,9 +148,9 @@ long GridCount(long iSelection, const KORMathSetOfPoints* iPoints, const KORMath
     else if (iSize != count)
       missing = true;
   };
-  take(iSelection & kPointsBit, iPoints, iPoints ? iPoints->GetNumberOfPoints() : 0);
-  take(iSelection & kFirstBit, iFirst, iFirst ? iFirst->GetNumberOfVectors() : 0);
-  take(iSelection & kSecondBit, iSecond, iSecond ? iSecond->GetNumberOfVectors() : 0);
+  take(iSelection & kGridPointsBit, iPoints, iPoints ? iPoints->GetNumberOfPoints() : 0);
+  take(iSelection & kGridFirstBit, iFirst, iFirst ? iFirst->GetNumberOfVectors() : 0);
+  take(iSelection & kGridSecondBit, iSecond, iSecond ? iSecond->GetNumberOfVectors() : 0);
   if (missing)
     RaiseGeometricObjectsError(KOROlvCode::BufferTooSmall);
   return count < 0 ? 0 : count;
@@ -160,7 +160,7 @@ long GridCount(long iSelection, const KORMathSetOfPoints* iPoints, const KORMath
 void KORCurveOlv::Eval(const KORCrvLimits& iLimits, long iSelection, KORMathSetOfPoints*& oPoints,
                        KORMathSetOfVectors*& oFirstDerivs, KORMathSetOfVectors*& oSecondDerivs) const
 {
-  const long selection = iSelection & (kPointsBit | kFirstBit | kSecondBit);
+  const long selection = iSelection & (kGridPointsBit | kGridFirstBit | kGridSecondBit);
   const long count = GridCount(selection, oPoints, oFirstDerivs, oSecondDerivs);
   if (count < 1)
     return;
@@ -216,11 +216,11 @@ void KORCurveOlv::Eval(const KORCrvLimits& iLimits, long iSelection, KORMathSetO
   const double* value = values.data();
   for (long i = 0; i < count; ++i)
   {
-    if (selection & kPointsBit)
+    if (selection & kGridPointsBit)
       oPoints->SetPoint(KORMathPoint(value[0], value[1], value[2]), i), value += 3;
-    if (selection & kFirstBit)
+    if (selection & kGridFirstBit)
       oFirstDerivs->SetVector(KORMathVector(value[0], value[1], value[2]), i), value += 3;
-    if (selection & kSecondBit)
+    if (selection & kGridSecondBit)
       oSecondDerivs->SetVector(KORMathVector(value[0], value[1], value[2]), i), value += 3;
   }
 }
@@ -322,7 +322,7 @@ KORCrvLimits KORCurveOlv::GetMaxLimits() const
   const int element = GetJele();
   int firstArc = 1, lastArc = 1;
   double start = 0.0, end = 0.0;
-  ReadCurrentLimits(element, firstArc, start, lastArc, end);
+  ReadCurveCurrentLimits(element, firstArc, start, lastArc, end);
   double low = 0.0, high = 0.0, unused = 0.0;
   int code = 0;
   yprdef(element, firstArc, low, unused, code);
@@ -350,7 +350,7 @@ KORCrvLimits KORCurveOlv::GetInternalLimits(long iArc) const
   int code = 0;
   yprlim(element, arc, low, high, code);
   if (code == KOROlvCode::Unbounded)
-    low = -kUnboundedEnd, high = kUnboundedEnd;
+    low = -kUnboundedCurveEnd, high = kUnboundedCurveEnd;
   else if (code)
     RaiseGeometryError(code);
   return KORCrvLimits(KORParamData{low, iArc}, KORParamData{high, iArc}, GetParamReference(), KORVerifyOrder);

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int kSmooth = 16;
+constexpr int kSmoothContinuity = 16;
 constexpr int kNotCurveOrSurface = 27;
 constexpr int kNurbsSurfaceRefused = 4600;
 // The code a refused work array leaves.
@@ -95,7 +95,8 @@ private:
 };
 
 // Selects the model and reads the element's type; false with the routine failed.
-bool OpenElement(ContinuityRoutine& ioRoutine, int iModel, int iElement, int& oType, int& oSubtype, int& oAnswer)
+bool OpenContinuityElement(ContinuityRoutine& ioRoutine, int iModel, int iElement, int& oType, int& oSubtype,
+                           int& oAnswer)
 {
   int code = 0;
   giuchg(iModel, code);
@@ -195,7 +196,7 @@ int PatchGridContinuity(ContinuityRoutine& ioRoutine, int iModel, int iElement, 
 int KORKnotVectorContinuity(int iDegree, const int* iCumulativeCounts, int iDistinct)
 {
   if (iDistinct <= 2 || !iCumulativeCounts)
-    return kSmooth;
+    return kSmoothContinuity;
   const int order = iDegree + 1;
   const int* counts = iCumulativeCounts;
   // The first interior knot follows the first whose count reaches the order; the last is the one
@@ -212,7 +213,7 @@ int KORKnotVectorContinuity(int iDegree, const int* iCumulativeCounts, int iDist
       break;
     }
   if (first > last)
-    return kSmooth;
+    return kSmoothContinuity;
   int largest = 0;
   for (int j = first; j <= last; ++j)
     largest = std::max(largest, counts[j] - counts[j - 1]);
@@ -225,7 +226,7 @@ extern "C" int gsccoc(const int* iModel, const int* iElement, int* oContinuity, 
     return 1;
   ContinuityRoutine routine("GSCBCV  ", oCode);
   int type = 0, subtype = 0, answer = 0;
-  if (!OpenElement(routine, *iModel, *iElement, type, subtype, answer))
+  if (!OpenContinuityElement(routine, *iModel, *iElement, type, subtype, answer))
     return answer;
   switch (type)
   {
@@ -234,7 +235,7 @@ extern "C" int gsccoc(const int* iModel, const int* iElement, int* oContinuity, 
   case 21:
   case 22:
   case 23:
-    *oContinuity = kSmooth;
+    *oContinuity = kSmoothContinuity;
     return routine.Succeed();
   case 3:
     return BezierCurveContinuity(routine, *iModel, *iElement, *oContinuity);
@@ -251,12 +252,12 @@ extern "C" int gsscos(const int* iModel, const int* iElement, int* oContinuity, 
     return 1;
   ContinuityRoutine routine("GSSBSF  ", oCode);
   int type = 0, subtype = 0, answer = 0;
-  if (!OpenElement(routine, *iModel, *iElement, type, subtype, answer))
+  if (!OpenContinuityElement(routine, *iModel, *iElement, type, subtype, answer))
     return answer;
   switch (type)
   {
   case 4:
-    oContinuity[0] = oContinuity[1] = kSmooth;
+    oContinuity[0] = oContinuity[1] = kSmoothContinuity;
     return routine.Succeed();
   case 5:
     return PatchGridContinuity(routine, *iModel, *iElement, oContinuity);

@@ -60,7 +60,7 @@ std::vector<ConicCase> ConicCases()
   };
 }
 
-const Xyz kFramePoint{12.0, -7.0, 31.0};
+const Xyz kConicFramePoint{12.0, -7.0, 31.0};
 } // namespace
 
 // Points and two derivatives of every conic in a tilted plane off the origin, densely, against its
@@ -74,13 +74,13 @@ TEST(KORLegacyConic, EvaluatesItsClosedFormAndFindsItsParameters)
   {
     SCOPED_TRACE(conic.name);
     KOROlvModelBuilder builder;
-    const int element = builder.Conic(conic.type, kFramePoint, d1, d2, conic.e, conic.a, conic.c1, conic.c2,
+    const int element = builder.Conic(conic.type, kConicFramePoint, d1, d2, conic.e, conic.a, conic.c1, conic.c2,
                                       conic.theta, conic.start, conic.end);
     Served<KORConic> served(element, conic.interfaceName);
     ASSERT_NE(served.it, nullptr);
     const KORMathVector e1 = std::cos(conic.theta) * Vec(d1) + std::sin(conic.theta) * Vec(d2);
     const KORMathVector e2 = -std::sin(conic.theta) * Vec(d1) + std::cos(conic.theta) * Vec(d2);
-    const KORMathPoint centre = Pt(kFramePoint) + conic.c1 * Vec(d1) + conic.c2 * Vec(d2);
+    const KORMathPoint centre = Pt(kConicFramePoint) + conic.c1 * Vec(d1) + conic.c2 * Vec(d2);
     EXPECT_LT(Distance(served->GetOrigin(), centre), 1e-12);
     const KORMathPlane axis = served->GetAxis();
     EXPECT_LT(Distance(axis.GetOrigin(), centre), 1e-12);
@@ -126,9 +126,9 @@ TEST(KORLegacyConic, CircleTurnAndMathCircle)
   Xyz d1, d2;
   TiltedFrame(d1, d2);
   KOROlvModelBuilder builder;
-  const int circle = builder.Conic(20, kFramePoint, d1, d2, 0.0, 4.0, 1.0, 2.0, 0.9, 0.5, 2.0);
-  const int ellipse = builder.Conic(21, kFramePoint, d1, d2, 0.5, 4.0, 1.0, 2.0, 0.9, 0.5, 2.0);
-  const int parabola = builder.Conic(22, kFramePoint, d1, d2, 1.0, 4.0, 1.0, 2.0, 0.9, -1.0, 2.0);
+  const int circle = builder.Conic(20, kConicFramePoint, d1, d2, 0.0, 4.0, 1.0, 2.0, 0.9, 0.5, 2.0);
+  const int ellipse = builder.Conic(21, kConicFramePoint, d1, d2, 0.5, 4.0, 1.0, 2.0, 0.9, 0.5, 2.0);
+  const int parabola = builder.Conic(22, kConicFramePoint, d1, d2, 1.0, 4.0, 1.0, 2.0, 0.9, -1.0, 2.0);
   for (int element : {circle, ellipse})
   {
     Served<KORConic> served(element, element == circle ? "KORCircle" : "KOREllipse");
@@ -162,7 +162,7 @@ TEST(KORLegacyConic, ParabolaFocusAgainstItsDirectrix)
   TiltedFrame(d1, d2);
   KOROlvModelBuilder builder;
   const double theta = -0.8, a = 1.75;
-  const int element = builder.Conic(22, kFramePoint, d1, d2, 1.0, a, 2.0, -1.0, theta, -5.0, 5.0);
+  const int element = builder.Conic(22, kConicFramePoint, d1, d2, 1.0, a, 2.0, -1.0, theta, -5.0, 5.0);
   Served<KORParabola> served(element, "KORParabola");
   const KORMathVector e1 = std::cos(theta) * Vec(d1) + std::sin(theta) * Vec(d2);
   const KORMathPoint centre = served->GetOrigin();
@@ -185,10 +185,10 @@ TEST(KORLegacyConic, SettersRewriteOrRefuseLeavingTheElement)
   Xyz d1, d2;
   TiltedFrame(d1, d2);
   KOROlvModelBuilder builder;
-  const int circle = builder.Conic(20, kFramePoint, d1, d2, 0.0, 10.0, 0.0, 0.0, 0.0, 0.0, 3.0);
-  const int ellipse = builder.Conic(21, kFramePoint, d1, d2, 0.6, 4.0, 0.0, 0.0, 0.3, 0.0, 3.0);
-  const int hyperbola = builder.Conic(23, kFramePoint, d1, d2, 1.5, 2.0, 0.0, 0.0, 0.0, -1.0, 1.0);
-  const int parabola = builder.Conic(22, kFramePoint, d1, d2, 1.0, 2.0, 0.0, 0.0, 0.0, -1.0, 1.0);
+  const int circle = builder.Conic(20, kConicFramePoint, d1, d2, 0.0, 10.0, 0.0, 0.0, 0.0, 0.0, 3.0);
+  const int ellipse = builder.Conic(21, kConicFramePoint, d1, d2, 0.6, 4.0, 0.0, 0.0, 0.3, 0.0, 3.0);
+  const int hyperbola = builder.Conic(23, kConicFramePoint, d1, d2, 1.5, 2.0, 0.0, 0.0, 0.0, -1.0, 1.0);
+  const int parabola = builder.Conic(22, kConicFramePoint, d1, d2, 1.0, 2.0, 0.0, 0.0, 0.0, -1.0, 1.0);
   Served<KORCircle> c(circle, "KORCircle");
   Served<KOREllipse> e(ellipse, "KOREllipse");
   Served<KORHyperbola> h(hyperbola, "KORHyperbola");
@@ -242,7 +242,7 @@ TEST(KORLegacyConic, SettersRewriteOrRefuseLeavingTheElement)
 
   // The centre moved to the projection of a point onto the plane.
   const KORMathVector normal = Vec(d1) ^ Vec(d2);
-  const KORMathPoint inPlane = Pt(kFramePoint) + 3.0 * Vec(d1) - 4.0 * Vec(d2);
+  const KORMathPoint inPlane = Pt(kConicFramePoint) + 3.0 * Vec(d1) - 4.0 * Vec(d2);
   for (KORConic* conic : {static_cast<KORConic*>(c.it), static_cast<KORConic*>(e.it), static_cast<KORConic*>(h.it),
                           static_cast<KORConic*>(p.it)})
   {
@@ -257,8 +257,8 @@ TEST(KORLegacyConic, SettersRewriteOrRefuseLeavingTheElement)
   EXPECT_EQ(c->GetStartAngle(), 0.25);
   EXPECT_EQ(c->GetEndAngle(), 1.5);
   EXPECT_EQ(c->GetStartLimit().GetLocalParam(), 0.25);
-  EXPECT_NE(LegacyCodeOf([&] { c->SetLimits(KORCrvLimits(c->CreateParam(nan), c->CreateParam(1.0), KORNoVerification)); }),
-            0);
+  const KORCrvLimits notANumber(c->CreateParam(nan), c->CreateParam(1.0), KORNoVerification);
+  EXPECT_EQ(LegacyCodeOf([&] { c->SetLimits(notANumber); }), KOROlvCode::NotFinite);
   EXPECT_EQ(c->GetEndAngle(), 1.5);
 }
 

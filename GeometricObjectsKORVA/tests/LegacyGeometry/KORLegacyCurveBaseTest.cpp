@@ -38,10 +38,10 @@ struct BaseOnCurve
   BaseOnlyCurve* curve;
 };
 
-using Arc = std::vector<Xyz>;
+using BezierArc = std::vector<Xyz>;
 
 // Three cubic arcs in a tilted frame off the origin.
-std::vector<Arc> ThreeArcs()
+std::vector<BezierArc> ThreeBezierArcs()
 {
   Xyz d1, d2;
   TiltedFrame(d1, d2);
@@ -53,8 +53,8 @@ std::vector<Arc> ThreeArcs()
           {at(8, 1, 0.2), at(9, 3, 0.4), at(11, 2, 0), at(12, 0, -1)}};
 }
 
-// Bernstein sums of one arc and of its derivative.
-KORMathPoint Bernstein(const Arc& iArc, double iT)
+// ArcBernstein sums of one arc and of its derivative.
+KORMathPoint ArcBernstein(const BezierArc& iArc, double iT)
 {
   const double s = 1 - iT;
   const double b[4] = {s * s * s, 3 * s * s * iT, 3 * s * iT * iT, iT * iT * iT};
@@ -64,7 +64,7 @@ KORMathPoint Bernstein(const Arc& iArc, double iT)
   return KORMathPoint(0, 0, 0) + sum;
 }
 
-KORMathVector BernsteinDeriv(const Arc& iArc, double iT)
+KORMathVector ArcBernsteinDeriv(const BezierArc& iArc, double iT)
 {
   const double s = 1 - iT;
   const double b[3] = {s * s, 2 * s * iT, iT * iT};
@@ -76,11 +76,11 @@ KORMathVector BernsteinDeriv(const Arc& iArc, double iT)
 } // namespace
 
 // A global parameter names an arc and a local value, a whole number the end of the preceding arc; the
-// points at global values across the arcs are those of the arcs' Bernstein sums.
+// points at global values across the arcs are those of the arcs' ArcBernstein sums.
 TEST(KORLegacyCurveBase, GlobalParametersAcrossArcs)
 {
   KOROlvModelBuilder builder;
-  const std::vector<Arc> arcs = ThreeArcs();
+  const std::vector<BezierArc> arcs = ThreeBezierArcs();
   BaseOnCurve curve(builder.BezierCurve(arcs));
   EXPECT_EQ(curve->GetNumberOfComponent(), 3);
   const struct
@@ -101,9 +101,9 @@ TEST(KORLegacyCurveBase, GlobalParametersAcrossArcs)
   {
     const double global = 3.0 * i / 60;
     const KORCrvParam param = curve->CreateParam(global);
-    const Arc& arc = arcs[static_cast<size_t>(param.GetArcNumber() - 1)];
-    EXPECT_LT(Distance(curve->EvalPoint(param), Bernstein(arc, param.GetLocalParam())), 1e-12) << global;
-    EXPECT_LT(Distance(curve->EvalFirstDeriv(param), BernsteinDeriv(arc, param.GetLocalParam())), 1e-11) << global;
+    const BezierArc& arc = arcs[static_cast<size_t>(param.GetArcNumber() - 1)];
+    EXPECT_LT(Distance(curve->EvalPoint(param), ArcBernstein(arc, param.GetLocalParam())), 1e-12) << global;
+    EXPECT_LT(Distance(curve->EvalFirstDeriv(param), ArcBernsteinDeriv(arc, param.GetLocalParam())), 1e-11) << global;
     // The nearest point found back is the same point.
     const KORMathPoint point = curve->EvalPoint(param);
     KORCrvParam found;
@@ -121,7 +121,7 @@ TEST(KORLegacyCurveBase, GlobalParametersAcrossArcs)
 TEST(KORLegacyCurveBase, GridAcrossArcsAndOnOneArc)
 {
   KOROlvModelBuilder builder;
-  const std::vector<Arc> arcs = ThreeArcs();
+  const std::vector<BezierArc> arcs = ThreeBezierArcs();
   BaseOnCurve curve(builder.BezierCurve(arcs));
   const KORCrvLimits whole = curve->GetLimits();
   EXPECT_EQ(whole.GetLowArcNumber(), 1);
@@ -137,7 +137,7 @@ TEST(KORLegacyCurveBase, GridAcrossArcsAndOnOneArc)
       double local;
     } expected[] = {{1, 0.0}, {1, 0.75}, {2, 0.5}, {3, 0.25}, {3, 1.0}};
     for (int i = 0; i < 5; ++i)
-      EXPECT_LT(Distance(points.GetPoint(i), Bernstein(arcs[static_cast<size_t>(expected[i].arc - 1)],
+      EXPECT_LT(Distance(points.GetPoint(i), ArcBernstein(arcs[static_cast<size_t>(expected[i].arc - 1)],
                                                        expected[i].local)),
                 1e-12)
         << i;
@@ -158,9 +158,9 @@ TEST(KORLegacyCurveBase, GridAcrossArcsAndOnOneArc)
     for (int i = 0; i < kCount; ++i)
     {
       const KORCrvParam param = curve->CreateParam(low + (high - low) * i / (kCount - 1));
-      const Arc& arc = arcs[static_cast<size_t>(param.GetArcNumber() - 1)];
-      EXPECT_LT(Distance(points.GetPoint(i), Bernstein(arc, param.GetLocalParam())), 1e-12) << i;
-      EXPECT_LT(Distance(first.GetVector(i), BernsteinDeriv(arc, param.GetLocalParam())), 1e-11) << i;
+      const BezierArc& arc = arcs[static_cast<size_t>(param.GetArcNumber() - 1)];
+      EXPECT_LT(Distance(points.GetPoint(i), ArcBernstein(arc, param.GetLocalParam())), 1e-12) << i;
+      EXPECT_LT(Distance(first.GetVector(i), ArcBernsteinDeriv(arc, param.GetLocalParam())), 1e-11) << i;
       EXPECT_LT(Distance(second.GetVector(i), curve->EvalSecondDeriv(param)), 1e-10) << i;
     }
   }
@@ -182,7 +182,7 @@ TEST(KORLegacyCurveBase, GridAcrossArcsAndOnOneArc)
 TEST(KORLegacyCurveBase, LimitsAndRefusals)
 {
   KOROlvModelBuilder builder;
-  const std::vector<Arc> arcs = ThreeArcs();
+  const std::vector<BezierArc> arcs = ThreeBezierArcs();
   const int element = builder.BezierCurve(arcs);
   BaseOnCurve curve(element);
   const KORCrvLimits second = curve->GetInternalLimits(2);

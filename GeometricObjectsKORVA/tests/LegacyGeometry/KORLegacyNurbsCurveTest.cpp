@@ -33,7 +33,7 @@ double LegacyNurbsBasis(const std::vector<double>& iKnots, size_t iIndex, int iD
   return value;
 }
 
-KORMathPoint RationalSum(const std::vector<double>& iKnots, int iDegree, const std::vector<Xyz>& iPoles,
+KORMathPoint LegacyRationalSum(const std::vector<double>& iKnots, int iDegree, const std::vector<Xyz>& iPoles,
                          const std::vector<double>& iWeights, double iU)
 {
   KORMathVector sum(0, 0, 0);
@@ -85,7 +85,7 @@ TEST(KORLegacyNurbsCurve, RationalSumsAndPolesInPlace)
     EXPECT_EQ(param.GetLocalParam(), w);
     EXPECT_EQ(param.GetParam(), w);
     EXPECT_EQ(param.GetArcNumber(), w <= 1.5 ? 1 : w <= 2.5 ? 2 : 3) << w;
-    const KORMathPoint truth = RationalSum(full, 3, poles, weights, w);
+    const KORMathPoint truth = LegacyRationalSum(full, 3, poles, weights, w);
     EXPECT_LT(Distance(curve->EvalPoint(param), truth), 1e-11) << w;
     EXPECT_LT(Distance(grid.GetPoint(i), truth), 1e-11) << w;
   }
@@ -114,14 +114,15 @@ TEST(KORLegacyNurbsCurve, RationalSumsAndPolesInPlace)
   for (int i = 0; i <= 30; ++i)
   {
     const double w = 1.0 + 0.1 * i;
-    EXPECT_LT(Distance(curve->EvalPoint(curve->CreateParam(w)), RationalSum(full, 3, poles, weights, w)), 1e-11) << w;
+    const KORMathPoint truth = LegacyRationalSum(full, 3, poles, weights, w);
+    EXPECT_LT(Distance(curve->EvalPoint(curve->CreateParam(w)), truth), 1e-11) << w;
   }
 
   // New limits through a working copy that never stays; refused limits leave the element as it was.
   curve->SetLimits(KORCrvLimits(curve->CreateParam(1.2), curve->CreateParam(3.1), KORVerifyOrder));
   EXPECT_EQ(curve->GetStartLimit().GetParam(), 1.2);
   EXPECT_EQ(curve->GetEndLimit().GetParam(), 3.1);
-  EXPECT_LT(Distance(curve->EvalPoint(curve->GetStartLimit()), RationalSum(full, 3, poles, weights, 1.2)), 1e-11);
+  EXPECT_LT(Distance(curve->EvalPoint(curve->GetStartLimit()), LegacyRationalSum(full, 3, poles, weights, 1.2)), 1e-11);
   EXPECT_EQ(KOROlvModel::Instance().GetElementCount(builder.Model()), count);
   const struct
   {

@@ -9,7 +9,7 @@
 namespace
 {
 // Depth of the open modifications.
-int& ModificationDepth()
+int& CurveModificationDepth()
 {
   static int depth = 0;
   return depth;
@@ -20,19 +20,19 @@ void ymicgm(int& oCode)
 {
   if (KOROlvInjected("ymicgm", oCode))
     return;
-  ++ModificationDepth();
+  ++CurveModificationDepth();
 }
 
 void ymikgm(int& oCode)
 {
   if (KOROlvInjected("ymikgm", oCode))
     return;
-  if (ModificationDepth() == 0)
+  if (CurveModificationDepth() == 0)
   {
     oCode = KOROlvCode::BadIndex;
     return;
   }
-  --ModificationDepth();
+  --CurveModificationDepth();
 }
 
 void ymiopt(const int& iElement, int& oWork, int& oCode)
@@ -42,7 +42,7 @@ void ymiopt(const int& iElement, int& oWork, int& oCode)
   const KOROlvElement* element = KOROlvAnyElement(iElement, oCode);
   if (!element)
     return;
-  if (ModificationDepth() == 0)
+  if (CurveModificationDepth() == 0)
   {
     oCode = KOROlvCode::BadIndex;
     return;

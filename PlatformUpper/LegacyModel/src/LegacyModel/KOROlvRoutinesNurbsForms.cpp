@@ -45,7 +45,8 @@ int ReadCurveForm(const int& iModel, const int& iElement, int iType, CurveForm& 
     for (size_t i = 0; i < distinct; ++i)
       oForm.multiplicities.push_back(static_cast<int>(block[4 + distinct + i]));
     const size_t polesAt = 4 + 2 * distinct;
-    oForm.poles.assign(block.begin() + static_cast<long>(polesAt), block.begin() + static_cast<long>(polesAt + 3 * poles));
+    oForm.poles.assign(block.begin() + static_cast<long>(polesAt),
+                       block.begin() + static_cast<long>(polesAt + 3 * poles));
     if (oForm.rational)
       oForm.weights.assign(block.begin() + static_cast<long>(polesAt + 3 * poles),
                            block.begin() + static_cast<long>(polesAt + 4 * poles));
@@ -77,7 +78,7 @@ int ReadCurveForm(const int& iModel, const int& iElement, int iType, CurveForm& 
   return KOROlvCode::Ok;
 }
 
-int KnotCount(const CurveForm& iForm)
+int CurveFormKnotCount(const CurveForm& iForm)
 {
   int count = 0;
   for (int multiplicity : iForm.multiplicities)
@@ -86,7 +87,7 @@ int KnotCount(const CurveForm& iForm)
 }
 
 // Live work arrays and their sizes.
-std::map<void*, size_t>& WorkArrays()
+std::map<void*, size_t>& LegacyWorkArrays()
 {
   static std::map<void*, size_t> arrays;
   return arrays;
@@ -110,7 +111,7 @@ void gslncv(const int& iModel, const int& iElement, int& oMissing, int& oPoles, 
   oMissing = 0;
   oPoles = static_cast<int>(form.poles.size() / 3);
   oDegree = form.degree;
-  oKnots = KnotCount(form);
+  oKnots = CurveFormKnotCount(form);
   oDistinct = static_cast<int>(form.distinct.size());
 }
 
@@ -129,7 +130,7 @@ void gscncv(const int& iModel, const int& iElement, const int& iPoles, double* o
     return;
   }
   const int poles = static_cast<int>(form.poles.size() / 3), distinct = static_cast<int>(form.distinct.size());
-  const int knots = KnotCount(form);
+  const int knots = CurveFormKnotCount(form);
   if (!oPoleValues || !oKnotIndices || !oKnotValues || iPoles < poles || iDistinct < distinct || iKnots < knots)
   {
     oCode = KOROlvCode::BufferTooSmall;
@@ -193,7 +194,7 @@ void altes(const int& iWords, void*& oArray, int& ioCode)
     return;
   const size_t bytes = 8 * static_cast<size_t>(std::max(iWords, 1));
   oArray = ::operator new(bytes, std::align_val_t{8});
-  WorkArrays()[oArray] = bytes;
+  LegacyWorkArrays()[oArray] = bytes;
   ioCode = 0;
 }
 
@@ -201,15 +202,15 @@ void detes(void*& ioArray)
 {
   int injected = 0;
   KOROlvInjected("detes", injected);
-  auto found = WorkArrays().find(ioArray);
-  if (!ioArray || found == WorkArrays().end())
+  auto found = LegacyWorkArrays().find(ioArray);
+  if (!ioArray || found == LegacyWorkArrays().end())
     return;
-  WorkArrays().erase(found);
+  LegacyWorkArrays().erase(found);
   ::operator delete(ioArray, std::align_val_t{8});
   ioArray = nullptr;
 }
 
-int KOROlvWorkArrayCount() { return static_cast<int>(WorkArrays().size()); }
+int KOROlvWorkArrayCount() { return static_cast<int>(LegacyWorkArrays().size()); }
 
 void gcwnbc(const int& iModel, const int& iMode, const int& iElement, const int& iRational, const int& iDegree,
             const int& iPoles, const int& iDistinct, const double* iKnots, const int* iMultiplicities,

@@ -10,7 +10,7 @@ namespace
 {
 // The Bezier-structured knots of one direction: 0 .. patches, ends of multiplicity degree + 1, inner
 // ones of multiplicity degree.
-void PatchKnots(long iPatches, long iDegree, double* oValues, int* oIndices)
+void NurbsFormPatchKnots(long iPatches, long iDegree, double* oValues, int* oIndices)
 {
   int index = 0;
   for (long knot = 0; knot <= iPatches; ++knot)
@@ -24,7 +24,7 @@ void PatchKnots(long iPatches, long iDegree, double* oValues, int* oIndices)
 
 // The derived form of a Bezier patch grid; null with the code set otherwise (BadShape for a surface
 // without a form).
-const KOROlvDerived* PatchGrid(const int& iModel, const int& iElement, int& oCode)
+const KOROlvDerived* NurbsFormPatchGrid(const int& iModel, const int& iElement, int& oCode)
 {
   const KOROlvElement* element = KOROlvElementOf(iModel, iElement, oCode);
   if (!element)
@@ -48,7 +48,7 @@ void gslnsf(const int& iModel, const int& iElement, int& oMissing, int& oPolesU,
 {
   if (KOROlvInjected("gslnsf", oCode))
     return;
-  const KOROlvDerived* derived = PatchGrid(iModel, iElement, oCode);
+  const KOROlvDerived* derived = NurbsFormPatchGrid(iModel, iElement, oCode);
   if (!derived)
   {
     if (oCode == KOROlvCode::BadShape)
@@ -73,7 +73,7 @@ void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const in
 {
   if (KOROlvInjected("gssnsf", oCode))
     return;
-  const KOROlvDerived* derived = PatchGrid(iModel, iElement, oCode);
+  const KOROlvDerived* derived = NurbsFormPatchGrid(iModel, iElement, oCode);
   if (!derived)
     return;
   const long degreeU = derived->grids[0].polesU - 1, degreeV = derived->grids[0].polesV - 1;
@@ -95,6 +95,6 @@ void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const in
       const double* pole = grid.homogeneous.data() + 4 * (i * grid.polesV + j);
       std::copy(pole, pole + 3, oPoles + 3 * (b * polesU + a));
     }
-  PatchKnots(derived->patchesU, degreeU, oKnotValuesU, oKnotIndicesU);
-  PatchKnots(derived->patchesV, degreeV, oKnotValuesV, oKnotIndicesV);
+  NurbsFormPatchKnots(derived->patchesU, degreeU, oKnotValuesU, oKnotIndicesU);
+  NurbsFormPatchKnots(derived->patchesV, degreeV, oKnotValuesV, oKnotIndicesV);
 }

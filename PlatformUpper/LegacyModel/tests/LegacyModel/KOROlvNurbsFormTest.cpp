@@ -76,7 +76,8 @@ TEST(KOROlvNurbsForm, BezierCurveFormAndItsRefusals)
   gscncv(model, curve, poles, values.data(), degree, 2, indices.data(), knots, knotValues.data(), start, end, code);
   EXPECT_EQ(code, KOROlvCode::BufferTooSmall);
 
-  const int mixed = builder.BezierCurve({{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, {{2, 0, 0}, {3, 1, 0}, {4, 0, 0}, {5, 1, 0}}});
+  const int mixed =
+    builder.BezierCurve({{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, {{2, 0, 0}, {3, 1, 0}, {4, 0, 0}, {5, 1, 0}}});
   gslncv(model, mixed, missing, poles, degree, knots, distinct, code);
   EXPECT_EQ(code, KOROlvCode::BadShape);
   EXPECT_EQ(missing, 1);
