@@ -168,6 +168,58 @@ void iwgdnb(const int& iElement, int& oPointCount, int& oSecondCount, int& oCode
 // Fills buffers of the counts that iwgdnb gave.
 void iwgdou(const int& iElement, double* oPoints, double* oSecond, int& oCode);
 
+// NURBS forms of curves. A Bezier curve (3) has one when its arcs share a degree p: poles counted once
+// at the junctions, knots 0 .. arcs with end multiplicity p + 1 and inner multiplicity p; otherwise
+// gslncv answers oMissing 1 with KOROlvCode::BadShape. Poles are (x, y, z) triples; a knot index is the
+// 1-based position of the last copy of a distinct knot in the full knot sequence. Buffers give their
+// capacities (poles, distinct knots, knots); a smaller one is refused.
+void gslncv(const int& iModel, const int& iElement, int& oMissing, int& oPoles, int& oDegree, int& oKnots,
+            int& oDistinct, int& oCode);
+void gscncv(const int& iModel, const int& iElement, const int& iPoles, double* oPoleValues, int& oDegree,
+            const int& iDistinct, int* oKnotIndices, const int& iKnots, double* oKnotValues, double& oStart,
+            double& oEnd, int& oCode);
+// A NURBS curve (46): its rational flag and sizes, then its poles, weights (1 when not rational), the
+// multiplicities and values of its distinct knots.
+void gslnbc(const int& iModel, const int& iElement, int& oRational, int& oPoles, int& oDegree, int& oDistinct,
+            int& oCode);
+void girnbc(const int& iModel, const int& iElement, const int& iPoles, double* oPoleValues, double* oWeights,
+            const int& iDistinct, int* oMultiplicities, double* oKnots, int& oCode);
+
+// The NURBS form of a Bezier patch grid (type 5, subtype 2), built like that of a Bezier curve in each
+// direction: sizes (oMissing 1 with KOROlvCode::BadShape for a surface that has none, a canonical one),
+// then poles (x, y, z, u running fastest), knot values and knot indices into buffers of the given
+// capacities.
+void gslnsf(const int& iModel, const int& iElement, int& oMissing, int& oPolesU, int& oPolesV, int& oDegreeU,
+            int& oKnotsU, int& oDistinctU, int& oDegreeV, int& oKnotsV, int& oDistinctV, int& oCode);
+void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const int& iPolesV, double* oPoles,
+            const int& iKnotsU, double* oKnotValuesU, const int& iDistinctU, int* oKnotIndicesU, const int& iKnotsV,
+            double* oKnotValuesV, const int& iDistinctV, int* oKnotIndicesV, int& oCode);
+
+// A NURBS curve written whole: as a new element (iMode 0, oElement its number) or over the NURBS curve
+// iElement (iMode 1), checked on a copy before anything changes; limits outside the new knots are
+// dropped (the whole curve).
+void gcwnbc(const int& iModel, const int& iMode, const int& iElement, const int& iRational, const int& iDegree,
+            const int& iPoles, const int& iDistinct, const double* iKnots, const int* iMultiplicities,
+            const double* iPoleValues, const double* iWeights, int& oElement, int& oCode);
+
+// A modification of a curve's limits: ymicgm opens it, ymiopt takes a working copy of an element (a new
+// element), ysmlim limits a Bezier or NURBS curve within the defined range of its arcs (forward only),
+// ymeele puts a copy's blocks back into its element, ymeras erases the copy, ymikgm closes.
+void ymicgm(int& oCode);
+void ymikgm(int& oCode);
+void ymiopt(const int& iElement, int& oWork, int& oCode);
+void ysmlim(const int& iElement, const int& iStartArc, const int& iEndArc, const double& iStart, const double& iEnd,
+            int& oCode);
+void ymeele(const int& iWork, const int& iElement, int& oCode);
+void ymeras(const int& iWork, int& oCode);
+
+// The legacy work memory: altes gives iWords 8-byte words (0 to 2^24) and sets the code to 0, or
+// leaves the caller's code and the array null; detes gives an array back and nulls it (null: nothing).
+void altes(const int& iWords, void*& oArray, int& ioCode);
+void detes(void*& ioArray);
+// The number of work arrays not given back.
+int KOROlvWorkArrayCount();
+
 // A kernel routine's scripted answer: its code, integers and reals into the caller's buffers (their
 // capacities given); no script: KOROlvCode::Unscripted.
 void KOROlvScriptedCall(const char* iRoutine, int* oIntegers, int iIntegerCapacity, double* oReals,

@@ -1,0 +1,71 @@
+#ifndef KORLegacyCurveTestSupport_h
+#define KORLegacyCurveTestSupport_h
+
+#include "KORError.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
+#include "KORVABinding.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+// Helpers of the legacy curve tests.
+namespace KORLegacyCurveTest
+{
+using Xyz = std::array<double, 3>;
+
+// An interface of a legacy element, released at the end of the scope.
+template <class Interface>
+struct Served
+{
+  Served(int iElement, const char* iName) : it(static_cast<Interface*>(KORVABindInterface(iElement, iName, 1))) {}
+  ~Served()
+  {
+    if (it)
+      it->Release();
+  }
+  Served(const Served&) = delete;
+  Served& operator=(const Served&) = delete;
+  Interface* operator->() const { return it; }
+  Interface* it;
+};
+
+// The code a call raised as the legacy geometry error (0: none).
+template <class Call>
+long long LegacyCodeOf(Call&& iCall)
+{
+  try
+  {
+    iCall();
+  }
+  catch (const KORError& error)
+  {
+    EXPECT_EQ(error.GetId(), 13u);
+    EXPECT_STREQ(error.GetMsgId(), "GeoObIntBadGeometry");
+    return std::atoll(error.GetStringParameter(1));
+  }
+  return 0;
+}
+
+inline KORMathVector Vec(const Xyz& iV) { return KORMathVector(iV[0], iV[1], iV[2]); }
+inline KORMathPoint Pt(const Xyz& iV) { return KORMathPoint(iV[0], iV[1], iV[2]); }
+
+// An orthonormal pair tilted off every world axis.
+inline void TiltedFrame(Xyz& oD1, Xyz& oD2)
+{
+  const KORMathVector a(0.48, 0.6, 0.64);
+  const KORMathVector b0(-0.6, 0.64, 0.2);
+  const KORMathVector b = b0 - (b0 * a) * a;
+  const double nb = b.Norm();
+  oD1 = {a.GetX(), a.GetY(), a.GetZ()};
+  oD2 = {b.GetX() / nb, b.GetY() / nb, b.GetZ() / nb};
+}
+
+inline double Distance(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).Norm(); }
+inline double Distance(const KORMathVector& iA, const KORMathVector& iB) { return (iA - iB).Norm(); }
+} // namespace KORLegacyCurveTest
+
+#endif
