@@ -150,6 +150,20 @@ void gssbsp(const int& iModel, const int& iDegreeU, const int& iDegreeV, const d
             const double& iStartU, const int& iArcsU, const double& iStartV, const int& iArcsV, const int& iKnotCountU,
             const int& iKnotCountV, const int& iPolesU, const int& iPolesV, const double* iPoles, int& oElement,
             int& oCode);
+// The NURBS form of a NURBS surface (type 47): its sizes; then the form into caller buffers of exactly
+// those sizes (poles and weights with u running fastest: pole (i, j) from 1 at (i - 1) + (j - 1) poles
+// in u; weights 1 when not rational); then a whole form written as a new element (iRewrite 0) or over
+// element iElement (iRewrite 1), checked whole before anything changes.
+void gslnbs(const int& iModel, const int& iElement, int& oRational, int& oPolesU, int& oPolesV, int& oDegreeU,
+            int& oDegreeV, int& oKnotsU, int& oKnotsV, int& oCode);
+void girnbs(const int& iModel, const int& iElement, const int& iPolesU, const int& iPolesV, const int& iKnotsU,
+            const int& iKnotsV, double* oPoles, double* oWeights, int& oDegreeU, double* oKnotValuesU,
+            int* oMultiplicitiesU, int& oDegreeV, double* oKnotValuesV, int* oMultiplicitiesV, int& oPolesU,
+            int& oCode);
+void gcwnbs(const int& iModel, const int& iRewrite, const int& iElement, const int& iRational, const int& iDegreeU,
+            const int& iDegreeV, const int& iPolesU, const int& iPolesV, const int& iKnotsU, const int& iKnotsV,
+            const double* iKnotValuesU, const int* iMultiplicitiesU, const double* iKnotValuesV,
+            const int* iMultiplicitiesV, const double* iPoles, const double* iWeights, int& oElement, int& oCode);
 // Sets data word iWord of an element to the option.
 void supdat(const int& iAddress, const int& iWord, const char& iOption, int& oCode);
 

@@ -1,0 +1,141 @@
+#include "KOROlvCodes.h"
+#include "KOROlvModel.h"
+#include "KOROlvModelBuilder.h"
+#include "KOROlvRoutines.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace
+{
+// A rational biquadratic-by-cubic surface of 2 x 2 spans with poles off the origin; pole (i, j) of
+// the block at i * 5 + j.
+int NurbsFormFixture(KOROlvModelBuilder& ioBuilder)
+{
+  std::vector<KOROlvModelBuilder::Xyz> poles;
+  std::vector<double> weights;
+  for (int i = 0; i < 3 + 1; ++i)
+    for (int j = 0; j < 5; ++j)
+    {
+      poles.push_back({10.0 + i + 0.1 * j, -4.0 + j + 0.2 * i, 3.0 + 0.3 * i * j});
+      weights.push_back(1.0 + 0.1 * ((i + 2 * j) % 3));
+    }
+  return ioBuilder.NurbsSurface(2, 3, {0.0, 0.4, 1.0}, {3, 1, 3}, {-1.0, 0.5, 2.0}, {4, 1, 4}, 4, poles, weights);
+}
+
+struct NurbsFormRead
+{
+  int rational = 0, polesU = 0, polesV = 0, degreeU = 0, degreeV = 0, knotsU = 0, knotsV = 0;
+  std::vector<double> poles, weights, valuesU, valuesV;
+  std::vector<int> multU, multV;
+
+  int Read(int iModel, int iElement)
+  {
+    int code = -1;
+    gslnbs(iModel, iElement, rational, polesU, polesV, degreeU, degreeV, knotsU, knotsV, code);
+    if (code)
+      return code;
+    poles.assign(3 * polesU * polesV, 0.0), weights.assign(polesU * polesV, 0.0);
+    valuesU.assign(knotsU, 0.0), valuesV.assign(knotsV, 0.0), multU.assign(knotsU, 0), multV.assign(knotsV, 0);
+    int firstCount = 0;
+    girnbs(iModel, iElement, polesU, polesV, knotsU, knotsV, poles.data(), weights.data(), degreeU, valuesU.data(),
+           multU.data(), degreeV, valuesV.data(), multV.data(), firstCount, code);
+    return code;
+  }
+  int Write(int iModel, int iRewrite, int iElement, int& oElement) const
+  {
+    int code = -1;
+    gcwnbs(iModel, iRewrite, iElement, rational, degreeU, degreeV, polesU, polesV, knotsU, knotsV, valuesU.data(),
+           multU.data(), valuesV.data(), multV.data(), poles.data(), weights.data(), oElement, code);
+    return code;
+  }
+};
+
+double NurbsFormPoint(int iElement, double iU, double iV, int iCoordinate)
+{
+  int startPatches[2], endPatches[2], code = -1;
+  double start[2], end[2];
+  yprlel(iElement, startPatches, start, endPatches, end, code);
+  const int patches[2] = {iU < 0.4 ? 1 : 2, iV < 0.5 ? 1 : 2};
+  const double uv[2] = {iU, iV};
+  double values[3] = {0, 0, 0};
+  ypreva(iElement, patches, 1, uv, 1, values, code);
+  EXPECT_EQ(code, 0);
+  return values[iCoordinate];
+}
+} // namespace
+
+TEST(KOROlvNurbsSurfaceForm, ReadTransposedToURunningFastestAndWrittenBackWhole)
+{
+  KOROlvModelBuilder builder;
+  const int element = NurbsFormFixture(builder);
+  NurbsFormRead form;
+  ASSERT_EQ(form.Read(builder.Model(), element), 0);
+  EXPECT_EQ(form.rational, 1);
+  EXPECT_EQ(form.polesU, 4);
+  EXPECT_EQ(form.polesV, 5);
+  EXPECT_EQ(form.degreeU, 2);
+  EXPECT_EQ(form.degreeV, 3);
+  EXPECT_EQ(form.valuesU, (std::vector<double>{0.0, 0.4, 1.0}));
+  EXPECT_EQ(form.multV, (std::vector<int>{4, 1, 4}));
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 5; ++j)
+    {
+      const int at = i + 4 * j;
+      EXPECT_EQ(form.poles[3 * at], 10.0 + i + 0.1 * j);
+      EXPECT_EQ(form.poles[3 * at + 1], -4.0 + j + 0.2 * i);
+      EXPECT_EQ(form.weights[at], 1.0 + 0.1 * ((i + 2 * j) % 3));
+    }
+
+  // Written as a new element it evaluates as the original; over the original, a moved pole moves it.
+  int copy = 0;
+  ASSERT_EQ(form.Write(builder.Model(), 0, 0, copy), 0);
+  ASSERT_NE(copy, element);
+  for (double u : {0.0, 0.3, 0.7})
+    for (double v : {-1.0, 0.2, 1.9})
+      EXPECT_NEAR(NurbsFormPoint(copy, u, v, 2), NurbsFormPoint(element, u, v, 2), 1e-13);
+  const double before = NurbsFormPoint(element, 0.7, 1.2, 2);
+  form.poles[3 * (2 + 4 * 3) + 2] += 1.0;
+  int written = 0;
+  ASSERT_EQ(form.Write(builder.Model(), 1, element, written), 0);
+  EXPECT_EQ(written, element);
+  EXPECT_GT(NurbsFormPoint(element, 0.7, 1.2, 2), before);
+}
+
+TEST(KOROlvNurbsSurfaceForm, RefusedFormsAndBuffersChangeNothing)
+{
+  KOROlvModelBuilder builder;
+  const int element = NurbsFormFixture(builder);
+  const std::vector<double> block = builder.Element(element).blocks[2];
+  NurbsFormRead form;
+  ASSERT_EQ(form.Read(builder.Model(), element), 0);
+  const int count = KOROlvModel::Instance().GetElementCount(builder.Model());
+  int written = 0;
+
+  NurbsFormRead zeroWeight = form;
+  zeroWeight.weights[3] = 0.0;
+  EXPECT_NE(zeroWeight.Write(builder.Model(), 1, element, written), 0);
+  NurbsFormRead badKnots = form;
+  badKnots.multU[1] = 2;
+  EXPECT_NE(badKnots.Write(builder.Model(), 1, element, written), 0);
+  EXPECT_NE(badKnots.Write(builder.Model(), 0, 0, written), 0);
+  NurbsFormRead notFinite = form;
+  notFinite.poles[5] = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(notFinite.Write(builder.Model(), 1, element, written), KOROlvCode::NotFinite);
+  EXPECT_EQ(form.Write(builder.Model(), 1, builder.Point({0, 0, 0}), written), KOROlvCode::WrongType);
+  EXPECT_EQ(builder.Element(element).blocks[2], block);
+  EXPECT_EQ(KOROlvModel::Instance().GetElementCount(builder.Model()), count + 1) << "only the point was added";
+
+  // Buffers of other sizes than the form's are refused.
+  std::vector<double> poles(3 * 20), weights(20), u(3), v(3);
+  std::vector<int> mu(3), mv(3);
+  int degreeU = 0, degreeV = 0, first = 0, code = -1;
+  girnbs(builder.Model(), element, 4, 4, 3, 3, poles.data(), weights.data(), degreeU, u.data(), mu.data(), degreeV,
+         v.data(), mv.data(), first, code);
+  EXPECT_EQ(code, KOROlvCode::BufferTooSmall);
+  KOROlvModel::Instance().InjectFailure("gcwnbs", 1, 77);
+  EXPECT_EQ(form.Write(builder.Model(), 1, element, written), 77);
+  EXPECT_EQ(builder.Element(element).blocks[2], block);
+}
