@@ -86,6 +86,31 @@ inline int AddCanonical(KOROlvModelBuilder& ioBuilder, std::vector<double> iBloc
   element.blocks[52] = std::move(iBlock52);
   return ioBuilder.Add(std::move(element));
 }
+
+// The B-spline basis functions of a clamped knot sequence (distinct knots repeated by their
+// multiplicities) at t, by the Cox-de Boor recursion; at the last knot the last span counts.
+inline std::vector<double> Basis(const std::vector<double>& iKnots, const std::vector<int>& iMultiplicities,
+                                 int iDegree, double iT)
+{
+  std::vector<double> flat;
+  for (size_t k = 0; k < iKnots.size(); ++k)
+    flat.insert(flat.end(), static_cast<size_t>(iMultiplicities[k]), iKnots[k]);
+  const size_t spans = flat.size() - 1;
+  std::vector<double> n(spans, 0.0);
+  size_t span = 0;
+  for (size_t i = 0; i < spans; ++i)
+    if (flat[i] < flat[i + 1] && (flat[i] <= iT || i == 0))
+      span = i;
+  n[span] = 1.0;
+  for (int d = 1; d <= iDegree; ++d)
+    for (size_t i = 0; i + d < spans; ++i)
+    {
+      const double left = flat[i + d] - flat[i], right = flat[i + d + 1] - flat[i + 1];
+      n[i] = (left > 0 ? (iT - flat[i]) / left * n[i] : 0.0) + (right > 0 ? (flat[i + d + 1] - iT) / right * n[i + 1] : 0.0);
+    }
+  n.resize(flat.size() - static_cast<size_t>(iDegree) - 1);
+  return n;
+}
 } // namespace KOROlvSurfaceTest
 
 #endif
