@@ -164,6 +164,12 @@ void gcwnbs(const int& iModel, const int& iRewrite, const int& iElement, const i
             const int& iDegreeV, const int& iPolesU, const int& iPolesV, const int& iKnotsU, const int& iKnotsV,
             const double* iKnotValuesU, const int* iMultiplicitiesU, const double* iKnotValuesV,
             const int* iMultiplicitiesV, const double* iPoles, const double* iWeights, int& oElement, int& oCode);
+// Decodes the canonical block of a torus (iCount values: kind 11, centre, axis, major and minor radius,
+// reference direction, then optionally the start and end angles around the axis and around the tube):
+// the centre; the directions (reference made perpendicular to the axis, axis x reference, unit axis);
+// the values (kind, major, minor); the four angles when the block holds them, else as given.
+void ynqccm(const double* iBlock, const int& iCount, double* oOrigin, double* oDirections, double* oValues,
+            double* oAngles, int& oCode);
 // Sets data word iWord of an element to the option.
 void supdat(const int& iAddress, const int& iWord, const char& iOption, int& oCode);
 

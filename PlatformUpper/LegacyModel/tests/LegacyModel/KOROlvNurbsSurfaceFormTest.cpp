@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -138,4 +139,48 @@ TEST(KOROlvNurbsSurfaceForm, RefusedFormsAndBuffersChangeNothing)
   KOROlvModel::Instance().InjectFailure("gcwnbs", 1, 77);
   EXPECT_EQ(form.Write(builder.Model(), 1, element, written), 77);
   EXPECT_EQ(builder.Element(element).blocks[2], block);
+}
+
+TEST(KOROlvCanonicalBlock, TorusBlockDecodedIntoItsFrameRadiiAndAngles)
+{
+  // A reference direction not perpendicular to the axis: made so.
+  const double block[16] = {11.0, 1.0, -2.0, 3.0, 0.0, 0.0, 2.0, 5.0, 1.5, 1.0, 0.0, 1.0, 0.1, 6.0, -0.5, 2.5};
+  double origin[3], directions[9], values[3], angles[4] = {0, 0, 0, 0};
+  int code = -1;
+  ynqccm(block, 16, origin, directions, values, angles, code);
+  ASSERT_EQ(code, 0);
+  const double expected[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int k = 0; k < 9; ++k)
+    EXPECT_NEAR(directions[k], expected[k], 1e-15) << k;
+  EXPECT_EQ(origin[1], -2.0);
+  EXPECT_EQ(values[1], 5.0);
+  EXPECT_EQ(values[2], 1.5);
+  EXPECT_EQ(angles[3], 2.5);
+  // Without angles they stay as given; short, non-finite, degenerate or other kinds are refused.
+  double kept[4] = {9, 9, 9, 9};
+  ynqccm(block, 12, origin, directions, values, kept, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(kept[0], 9.0);
+  double bad[16];
+  std::copy_n(block, 16, bad);
+  bad[5] = std::numeric_limits<double>::quiet_NaN();
+  struct Refusal
+  {
+    const double* block;
+    int count;
+    int code;
+  };
+  double degenerate[16], sphere[16];
+  std::copy_n(block, 16, degenerate);
+  std::copy_n(block, 16, sphere);
+  degenerate[9] = 0.0, degenerate[10] = 0.0, degenerate[11] = 4.0;
+  sphere[0] = 5.0;
+  for (const Refusal& refusal : {Refusal{block, 11, KOROlvCode::BadBlock}, Refusal{bad, 16, KOROlvCode::NotFinite},
+                                 Refusal{degenerate, 16, KOROlvCode::BadShape}, Refusal{sphere, 16, KOROlvCode::WrongType}})
+  {
+    double untouched[3] = {7, 7, 7};
+    ynqccm(refusal.block, refusal.count, untouched, directions, values, angles, code);
+    EXPECT_EQ(code, refusal.code);
+    EXPECT_EQ(untouched[0], 7.0);
+  }
 }
