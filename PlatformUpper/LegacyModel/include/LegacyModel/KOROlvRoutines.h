@@ -164,6 +164,22 @@ void gcwnbs(const int& iModel, const int& iRewrite, const int& iElement, const i
             const int& iDegreeV, const int& iPolesU, const int& iPolesV, const int& iKnotsU, const int& iKnotsV,
             const double* iKnotValuesU, const int* iMultiplicitiesU, const double* iKnotValuesV,
             const int* iMultiplicitiesV, const double* iPoles, const double* iWeights, int& oElement, int& oCode);
+// The NURBS form of a Bezier patch grid (type 5, subtype 2), made from its patches: oMissing 0 (the form
+// is always at hand; gssbsf has nothing to make), the pole counts, and per direction the degree, the
+// number of knot values (each repeated by its multiplicity) and of distinct knots (0, 1, .. patches,
+// inner knots of multiplicity the degree, so neighbouring patches share their boundary poles). gssnsf
+// fills buffers of exactly those sizes: poles with u running fastest, knot values, and for each distinct
+// knot the 1-based index of its last value. gsoimh gives the poles of patch (i, j), counted from 1 at
+// the element's first patch, point (a, b) at a + 16 b of a buffer of 256 points; patches of more than
+// 16 points in a direction are refused.
+void gslnsf(const int& iModel, const int& iElement, int& oMissing, int& oPolesU, int& oPolesV, int& oDegreeU,
+            int& oKnotsU, int& oDistinctU, int& oDegreeV, int& oKnotsV, int& oDistinctV, int& oCode);
+void gssbsf(const int& iModel, const int& iElement, const int& iOption, const int& iOption2, int& oCode);
+void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const int& iPolesV, const int& iKnotsU,
+            const int& iDistinctU, const int& iKnotsV, const int& iDistinctV, double* oPoles, double* oKnotsU,
+            int* oIndicesU, double* oKnotsV, int* oIndicesV, int& oCode);
+void gsoimh(const int& iModel, const int& iElement, const int& iPatchU, const int& iPatchV, double* oPoints,
+            int& oCountU, int& oCountV, int& oCode);
 // Decodes the canonical block of a torus (iCount values: kind 11, centre, axis, major and minor radius,
 // reference direction, then optionally the start and end angles around the axis and around the tube):
 // the centre; the directions (reference made perpendicular to the axis, axis x reference, unit axis);
