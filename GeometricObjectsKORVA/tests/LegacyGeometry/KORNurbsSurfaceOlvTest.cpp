@@ -1,4 +1,6 @@
 #include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathGridOfVectors.h"
 #include "KORNurbsSurface.h"
 #include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
@@ -104,6 +106,29 @@ TEST(KORNurbsSurfaceOlv, PointsFollowTheRationalDeBoorSumAcrossSpans)
     EXPECT_TRUE(surface->IsATypeOf(0x6070004u));
     EXPECT_FALSE(surface->IsATypeOf(0x6050004u));
   }
+}
+
+TEST(KORNurbsSurfaceOlv, GridEvaluationStepsEquallyAcrossSpans)
+{
+  KOROlvModelBuilder builder;
+  const NurbsSurfaceFixture fixture(builder, true);
+  Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
+  ASSERT_NE(surface.item, nullptr);
+  // From span 1 to span 2 in both directions: samples equally spaced in the global values.
+  const KORSurLimits limits(surface->CreateParam(0.1, -0.8), surface->CreateParam(0.9, 1.7), KORVerifyOrder);
+  KORMathGridOfPoints points(5, 4);
+  KORMathGridOfVectors first(40, 1);
+  surface->Eval(limits, 3, &points, &first, nullptr);
+  for (long i = 0; i < 5; ++i)
+    for (long j = 0; j < 4; ++j)
+    {
+      const double u = 0.1 + 0.2 * i, v = -0.8 + 2.5 * j / 3.0;
+      EXPECT_LT(Gap(points.GetPoint(i, j), fixture.At(u, v)), 1e-12) << i << " " << j;
+      KORMathVector du, dv;
+      surface->EvalFirstDeriv(surface->CreateParam(u, v), du, dv);
+      const KORMathVector& gridDu = first.GetVector(2 * (j * 5 + i), 0);
+      EXPECT_LT(Gap(gridDu, {du.GetX(), du.GetY(), du.GetZ()}), 1e-10) << i << " " << j;
+    }
 }
 
 TEST(KORNurbsSurfaceOlv, OnePoleOrWeightWrittenTheRestKept)
