@@ -180,6 +180,9 @@ void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const in
             int* oIndicesU, double* oKnotsV, int* oIndicesV, int& oCode);
 void gsoimh(const int& iModel, const int& iElement, const int& iPatchU, const int& iPatchV, double* oPoints,
             int& oCountU, int& oCountV, int& oCode);
+// The kind of a surface element that has no canonical block: 0 for a Bezier patch grid; other elements
+// are refused.
+void gstisf(const int& iOption, const int& iElement, int& oKind, int& oCode);
 // Decodes the canonical block of a torus (iCount values: kind 11, centre, axis, major and minor radius,
 // reference direction, then optionally the start and end angles around the axis and around the tube):
 // the centre; the directions (reference made perpendicular to the axis, axis x reference, unit axis);

@@ -145,3 +145,18 @@ void gsoimh(const int& iModel, const int& iElement, const int& iPatchU, const in
     }
   oCountU = static_cast<int>(degreeU + 1), oCountV = static_cast<int>(degreeV + 1);
 }
+
+void gstisf(const int&, const int& iElement, int& oKind, int& oCode)
+{
+  if (KOROlvInjected("gstisf", oCode))
+    return;
+  const KOROlvElement* element = KOROlvAnyElement(iElement, oCode);
+  if (!element)
+    return;
+  if (KOROlvTypeOf(*element) != 5 || element->subtype != 2)
+  {
+    oCode = KOROlvCode::WrongType;
+    return;
+  }
+  oKind = 0;
+}
