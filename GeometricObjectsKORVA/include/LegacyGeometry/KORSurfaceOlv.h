@@ -140,6 +140,10 @@ protected:
   const KORSurface* QuerySurface(const IID& iInterface) const;
 };
 
+// 1 when the legacy surface element of an object (its plug) supports the surface interface, by its
+// canonical kind, else 0.
+extern "C" int KORSurfacePreCondOlv(KORBaseUnknown* iPlug, const IID& iInterface);
+
 // The start and end of a legacy surface's current limits, and the current box of one of its patches.
 KORSurParam GetSurfaceStartLimit(const int& iElement, const KORSurfaceOlv* iSurface);
 KORSurParam GetSurfaceEndLimit(const int& iElement, const KORSurfaceOlv* iSurface);

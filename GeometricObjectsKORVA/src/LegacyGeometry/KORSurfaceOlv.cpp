@@ -1,5 +1,11 @@
 #include "KORSurfaceOlv.h"
 
+#include "KORBSplineSurface.h"
+#include "KORBezierSurface.h"
+#include "KORBoundedSurface.h"
+#include "KORCone.h"
+#include "KORCylinder.h"
+#include "KORElementarySurface.h"
 #include "KORKnotVector.h"
 #include "KORMathBox.h"
 #include "KORMathDirection.h"
@@ -9,9 +15,16 @@
 #include "KORMathSetOfLongs.h"
 #include "KORMathVector.h"
 #include "KOROlvCodes.h"
+#include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
 #include "KOROlvSurfaceSupport.h"
+#include "KORRevolutionSurface.h"
+#include "KORSphere.h"
+#include "KORTabulatedCylinder.h"
+#include "KORTorus.h"
+#include "KORVAEntity.h"
 
+#include <initializer_list>
 #include <vector>
 
 using KOROlvSurfaceSupport::kNotOffered;
@@ -432,4 +445,86 @@ KORSurLimits GetSurfaceInternalLimits(const int& iElement, const long& iPatchU, 
     RaiseGeometricObjectsError(code);
   return KORSurLimits(iSurface->CreateParam(low[0], iPatchU, low[1], iPatchV),
                       iSurface->CreateParam(high[0], iPatchU, high[1], iPatchV), KORVerifyOrder);
+}
+
+namespace
+{
+// The surface kind of an element: its canonical block's kind, else the legacy kind of a free-form
+// surface; -1 when it has none.
+int SurfaceKind(int iElement)
+{
+  int offset = 0, length = 0;
+  adresc(iElement, 51, offset, length);
+  const KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
+  const long long at = static_cast<long long>(areas.decale[8]) + offset - 1;
+  if (offset != 0 && length > 0 && at >= 0 && at < static_cast<long long>(areas.data.size()))
+  {
+    switch (static_cast<int>(areas.data[static_cast<size_t>(at)]))
+    {
+    case 5:
+      return 1;
+    case 7:
+      return 2;
+    case 9:
+      return 3;
+    case 11:
+      return 4;
+    case 6:
+      return 5;
+    default:
+      return -1;
+    }
+  }
+  int kind = -1, code = 0;
+  autfon();
+  gstisf(1, iElement, kind, code);
+  autfof();
+  return code ? -1 : kind;
+}
+
+bool AnyOf(const IID& iInterface, std::initializer_list<const IID*> iAccepted)
+{
+  for (const IID* accepted : iAccepted)
+    if (*accepted == iInterface)
+      return true;
+  return false;
+}
+} // namespace
+
+int KORSurfacePreCondOlv(KORBaseUnknown* iPlug, const IID& iInterface)
+{
+  if (!iPlug)
+    return 0;
+  const int element = GetKORVAEntity(iPlug).GetJele();
+  const int kind = SurfaceKind(element);
+  const IID& bspline = KORBSplineSurface::ClassId();
+  const IID& bounded = KORBoundedSurface::ClassId();
+  const IID& surface = KORSurface::ClassId();
+  const IID& geometry = KORGeometry::ClassId();
+  const IID& bezier = KORBezierSurface::ClassId();
+  const IID& elementary = KORElementarySurface::ClassId();
+  switch (kind)
+  {
+  case 0:
+  case 10:
+    return AnyOf(iInterface, {&bspline, &bounded, &surface, &geometry, &bezier});
+  case 1:
+    return AnyOf(iInterface, {&KORSphere::ClassId(), &elementary, &bounded, &surface, &geometry, &bezier});
+  case 2:
+  case 3:
+  case 4:
+  {
+    const IID& own = kind == 2 ? KORCylinder::ClassId() : kind == 3 ? KORCone::ClassId() : KORTorus::ClassId();
+    return AnyOf(iInterface, {&own, &elementary, &bounded, &surface, &geometry, &bezier});
+  }
+  case 5:
+    return AnyOf(iInterface, {&KORRevolutionSurface::ClassId(), &elementary, &bspline, &bounded, &surface, &geometry,
+                              &bezier});
+  case 6:
+    return AnyOf(iInterface, {&KORTabulatedCylinder::ClassId(), &bspline, &bounded, &surface, &geometry, &bezier});
+  case 7:
+    return AnyOf(iInterface, {&bspline, &bounded, &KORTabulatedCylinder::ClassId(), &surface, &geometry, &bezier});
+  default:
+    return 0;
+  }
 }
