@@ -183,6 +183,9 @@ void gsoimh(const int& iModel, const int& iElement, const int& iPatchU, const in
 // The kind of a surface element that has no canonical block: 0 for a Bezier patch grid; other elements
 // are refused.
 void gstisf(const int& iOption, const int& iElement, int& oKind, int& oCode);
+// The iso-parametric curve of a NURBS surface at u = iValue (iIso 1) or v = iValue (other values) written
+// as a new NURBS curve element of the surface's model; a value outside the surface's knots is refused.
+void gsniso(const int& iModel, const int& iElement, const int& iIso, const double& iValue, int& oCurve, int& oCode);
 // Decodes the canonical block of a torus (iCount values: kind 11, centre, axis, major and minor radius,
 // reference direction, then optionally the start and end angles around the axis and around the tube):
 // the centre; the directions (reference made perpendicular to the axis, axis x reference, unit axis);

@@ -5,6 +5,7 @@
 #include "KOROlvRoutineSupport.h"
 #include "KOROlvSurfaceGeometry.h"
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -75,7 +76,8 @@ void girnbs(const int& iModel, const int& iElement, const int& iPolesU, const in
   for (int k = 0; k < layout.knotsU; ++k)
     oKnotValuesU[k] = b[7 + k], oMultiplicitiesU[k] = static_cast<int>(b[7 + layout.knotsU + k]);
   for (int k = 0; k < layout.knotsV; ++k)
-    oKnotValuesV[k] = b[layout.atKnotsV + k], oMultiplicitiesV[k] = static_cast<int>(b[layout.atKnotsV + layout.knotsV + k]);
+    oKnotValuesV[k] = b[layout.atKnotsV + k],
+    oMultiplicitiesV[k] = static_cast<int>(b[layout.atKnotsV + layout.knotsV + k]);
   const size_t poles = static_cast<size_t>(layout.polesU) * static_cast<size_t>(layout.polesV);
   for (int i = 0; i < layout.polesU; ++i)
     for (int j = 0; j < layout.polesV; ++j)
@@ -176,4 +178,96 @@ void gcwnbs(const int& iModel, const int& iRewrite, const int& iElement, const i
     return;
   }
   oElement = created;
+}
+
+namespace
+{
+// The B-spline basis functions at t of distinct knots with their multiplicities (Cox-de Boor); at the
+// last knot the last non-empty span holds t.
+std::vector<double> IsoBasis(const double* iKnots, const double* iMultiplicities, int iCount, int iDegree, double iT)
+{
+  std::vector<double> flat;
+  for (int k = 0; k < iCount; ++k)
+    flat.insert(flat.end(), static_cast<size_t>(iMultiplicities[k]), iKnots[k]);
+  const size_t spans = flat.size() - 1;
+  std::vector<double> n(spans, 0.0);
+  size_t span = 0;
+  for (size_t i = 0; i < spans; ++i)
+    if (flat[i] < flat[i + 1] && (flat[i] <= iT || i == 0))
+      span = i;
+  n[span] = 1.0;
+  for (int d = 1; d <= iDegree; ++d)
+    for (size_t i = 0; i + static_cast<size_t>(d) < spans; ++i)
+    {
+      const double left = flat[i + d] - flat[i], right = flat[i + d + 1] - flat[i + 1];
+      n[i] = (left > 0 ? (iT - flat[i]) / left * n[i] : 0.0) +
+             (right > 0 ? (flat[i + d + 1] - iT) / right * n[i + 1] : 0.0);
+    }
+  n.resize(flat.size() - static_cast<size_t>(iDegree) - 1);
+  return n;
+}
+} // namespace
+
+void gsniso(const int& iModel, const int& iElement, const int& iIso, const double& iValue, int& oCurve, int& oCode)
+{
+  if (KOROlvInjected("gsniso", oCode))
+    return;
+  const KOROlvElement* element = KOROlvElementOf(iModel, iElement, oCode);
+  if (!element)
+    return;
+  NurbsSurfaceLayout layout;
+  if ((oCode = ReadLayout(*element, layout)))
+    return;
+  const std::vector<double>& b = element->blocks.at(2);
+  const bool alongV = iIso == 1;
+  const double* knots = alongV ? b.data() + 7 : b.data() + layout.atKnotsV;
+  const int count = alongV ? layout.knotsU : layout.knotsV;
+  if (!std::isfinite(iValue) || iValue < knots[0] || iValue > knots[count - 1])
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  const std::vector<double> basis =
+    IsoBasis(knots, knots + count, count, alongV ? layout.degreeU : layout.degreeV, iValue);
+  // The curve runs along the other direction: its knots, degree and poles.
+  const int poles = alongV ? layout.polesV : layout.polesU;
+  const int other = alongV ? layout.polesU : layout.polesV;
+  const int curveCount = alongV ? layout.knotsV : layout.knotsU;
+  const double* curveKnots = alongV ? b.data() + layout.atKnotsV : b.data() + 7;
+  const size_t all = static_cast<size_t>(layout.polesU) * static_cast<size_t>(layout.polesV);
+  std::vector<double> description{double(alongV ? layout.degreeV : layout.degreeU), double(layout.rational),
+                                  double(poles), double(curveCount)};
+  description.insert(description.end(), curveKnots, curveKnots + 2 * curveCount);
+  std::vector<double> weights(static_cast<size_t>(poles), 0.0);
+  std::vector<double> points(3 * static_cast<size_t>(poles), 0.0);
+  for (int k = 0; k < poles; ++k)
+    for (int m = 0; m < other; ++m)
+    {
+      const int i = alongV ? m : k, j = alongV ? k : m;
+      const size_t at = static_cast<size_t>(i) * static_cast<size_t>(layout.polesV) + static_cast<size_t>(j);
+      const double w = layout.rational ? b[layout.atPoles + 3 * all + at] : 1.0;
+      const double weight = basis[static_cast<size_t>(m)] * w;
+      weights[static_cast<size_t>(k)] += weight;
+      for (int c = 0; c < 3; ++c)
+        points[3 * static_cast<size_t>(k) + c] += weight * b[layout.atPoles + 3 * at + c];
+    }
+  for (int k = 0; k < poles; ++k)
+    for (int c = 0; c < 3; ++c)
+      points[3 * static_cast<size_t>(k) + c] /= weights[static_cast<size_t>(k)];
+  description.insert(description.end(), points.begin(), points.end());
+  if (layout.rational)
+    description.insert(description.end(), weights.begin(), weights.end());
+  KOROlvElement curve;
+  curve.type = 46, curve.subtype = 1;
+  curve.blocks[2] = std::move(description);
+  KOROlvDerived derived;
+  if ((oCode = KOROlvMakeDerived(curve, derived)))
+    return;
+  const int created = KOROlvModel::Instance().AddElement(iModel, std::move(curve));
+  if (!created)
+  {
+    oCode = KOROlvCode::UnknownModel;
+    return;
+  }
+  oCurve = created;
 }

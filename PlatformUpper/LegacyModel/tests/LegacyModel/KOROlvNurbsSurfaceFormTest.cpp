@@ -59,7 +59,7 @@ double NurbsFormPoint(int iElement, double iU, double iV, int iCoordinate)
   int startPatches[2], endPatches[2], code = -1;
   double start[2], end[2];
   yprlel(iElement, startPatches, start, endPatches, end, code);
-  const int patches[2] = {iU < 0.4 ? 1 : 2, iV < 0.5 ? 1 : 2};
+  const int patches[2] = {iU <= 0.4 ? 1 : 2, iV <= 0.5 ? 1 : 2};
   const double uv[2] = {iU, iV};
   double values[3] = {0, 0, 0};
   ypreva(iElement, patches, 1, uv, 1, values, code);
@@ -175,12 +175,52 @@ TEST(KOROlvCanonicalBlock, TorusBlockDecodedIntoItsFrameRadiiAndAngles)
   std::copy_n(block, 16, sphere);
   degenerate[9] = 0.0, degenerate[10] = 0.0, degenerate[11] = 4.0;
   sphere[0] = 5.0;
-  for (const Refusal& refusal : {Refusal{block, 11, KOROlvCode::BadBlock}, Refusal{bad, 16, KOROlvCode::NotFinite},
-                                 Refusal{degenerate, 16, KOROlvCode::BadShape}, Refusal{sphere, 16, KOROlvCode::WrongType}})
+  for (const Refusal& refusal :
+       {Refusal{block, 11, KOROlvCode::BadBlock}, Refusal{bad, 16, KOROlvCode::NotFinite},
+        Refusal{degenerate, 16, KOROlvCode::BadShape}, Refusal{sphere, 16, KOROlvCode::WrongType}})
   {
     double untouched[3] = {7, 7, 7};
     ynqccm(refusal.block, refusal.count, untouched, directions, values, angles, code);
     EXPECT_EQ(code, refusal.code);
     EXPECT_EQ(untouched[0], 7.0);
   }
+}
+
+TEST(KOROlvNurbsSurfaceForm, IsoCurvesLieOnTheSurfaceInBothDirections)
+{
+  KOROlvModelBuilder builder;
+  const int element = NurbsFormFixture(builder);
+  struct Iso
+  {
+    int iso;
+    double value;
+  };
+  for (const Iso& iso : {Iso{1, 0.0}, Iso{1, 0.55}, Iso{1, 1.0}, Iso{2, -1.0}, Iso{2, 0.5}, Iso{2, 1.3}})
+  {
+    int curve = 0, code = -1;
+    gsniso(builder.Model(), element, iso.iso, iso.value, curve, code);
+    ASSERT_EQ(code, 0) << iso.iso << " " << iso.value;
+    // Along v for an iso in u (knots -1, 0.5, 2), along u otherwise (0, 0.4, 1).
+    const double knots[3] = {iso.iso == 1 ? -1.0 : 0.0, iso.iso == 1 ? 0.5 : 0.4, iso.iso == 1 ? 2.0 : 1.0};
+    for (int k = 0; k <= 24; ++k)
+    {
+      const double w = knots[0] + (knots[2] - knots[0]) * k / 24.0;
+      double point[3];
+      ypreva(curve, w > knots[1] ? 2 : 1, 1, w, 1, point, code);
+      ASSERT_EQ(code, 0);
+      const double u = iso.iso == 1 ? iso.value : w, v = iso.iso == 1 ? w : iso.value;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(point[c], NurbsFormPoint(element, u, v, c), 1e-12) << iso.iso << " " << iso.value << " " << w;
+    }
+  }
+  // Values outside the knots, or not finite, make nothing.
+  const int count = KOROlvModel::Instance().GetElementCount(builder.Model());
+  for (const Iso& bad : {Iso{1, 1.5}, Iso{2, -1.5}, Iso{1, std::numeric_limits<double>::quiet_NaN()}})
+  {
+    int curve = -7, code = 0;
+    gsniso(builder.Model(), element, bad.iso, bad.value, curve, code);
+    EXPECT_EQ(code, KOROlvCode::BadIndex);
+    EXPECT_EQ(curve, -7);
+  }
+  EXPECT_EQ(KOROlvModel::Instance().GetElementCount(builder.Model()), count);
 }
