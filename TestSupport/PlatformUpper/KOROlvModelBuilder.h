@@ -111,8 +111,9 @@ public:
   // A NURBS surface from its distinct knots and multiplicities in u and v and its poles, pole (i, j)
   // (from 0) at i * (poles in v) + j; rational when weights are given (same order).
   int NurbsSurface(int iDegreeU, int iDegreeV, const std::vector<double>& iKnotsU,
-                   const std::vector<int>& iMultiplicitiesU, const std::vector<double>& iKnotsV, const std::vector<int>& iMultiplicitiesV, int iPolesU,
-                   const std::vector<Xyz>& iPoles, const std::vector<double>& iWeights = {})
+                   const std::vector<int>& iMultiplicitiesU, const std::vector<double>& iKnotsV,
+                   const std::vector<int>& iMultiplicitiesV, int iPolesU, const std::vector<Xyz>& iPoles,
+                   const std::vector<double>& iWeights = {})
   {
     const int polesV = iPolesU > 0 ? static_cast<int>(iPoles.size()) / iPolesU : 0;
     std::vector<double> description{static_cast<double>(iDegreeU), static_cast<double>(iDegreeV),

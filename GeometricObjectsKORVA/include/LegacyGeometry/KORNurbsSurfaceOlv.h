@@ -31,6 +31,10 @@ public:
   void SetOneControlPoint(long iIndexU, long iIndexV, const KORMathPoint& iPoint);
   void SetOneWeight(long iIndexU, long iIndexV, double iWeight);
   unsigned char IsRational() const;
+  // A new legacy NURBS curve element of the model at the local u (iso 1) or v of the parameter, bound as
+  // KORNurbsCurve (null when no class serves it); the factory is not used.
+  KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
+                                      KORGeoFactory* iFactory) const override;
 
   using KORSurfaceOlv::GetEndLimit;
   using KORSurfaceOlv::GetInternalLimits;

@@ -1,11 +1,13 @@
 #include "KORNurbsSurfaceOlv.h"
 
+#include "KORCurve.h"
 #include "KORDictionary.h"
 #include "KORKnotVector.h"
 #include "KORMathPoint.h"
 #include "KORNurbsSurface.h"
 #include "KOROlvRoutines.h"
 #include "KOROlvSurfaceSupport.h"
+#include "KORVABinding.h"
 #include "TIE_KORNurbsSurface.h"
 
 #include <vector>
@@ -174,4 +176,16 @@ KORSurLimits KORNurbsSurfaceOlv::GetLimits() const
 KORSurLimits KORNurbsSurfaceOlv::GetInternalLimits(long iPatchU, long iPatchV) const
 {
   return GetSurfaceInternalLimits(GetJele(), iPatchU, iPatchV, this);
+}
+
+KORCurve* KORNurbsSurfaceOlv::ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
+                                                       KORGeoFactory*) const
+{
+  const int iso = iIso == KORIsoParameterU ? 1 : 2;
+  const double value = iso == 1 ? iParam.GetLocalParamU() : iParam.GetLocalParamV();
+  int curve = 0, code = 0;
+  gsniso(GetMnum(), GetJele(), iso, value, curve, code);
+  if (code)
+    RaiseGeometryError(code);
+  return static_cast<KORCurve*>(KORVABindInterface(curve, "KORNurbsCurve", 1));
 }

@@ -22,7 +22,10 @@ const int legacyPlaneLateTypes =
    KORDictionary::Instance().AddLateTypeExtension("KOR_4_24", KORPlane::MetaObject(), &KORPlaneOlv::CreateItself), 0);
 } // namespace
 
-KORExtensionAdapter* KORPlaneOlv::CreateItself(KORBaseUnknown* iElementObject) { return new KORPlaneOlv(iElementObject); }
+KORExtensionAdapter* KORPlaneOlv::CreateItself(KORBaseUnknown* iElementObject)
+{
+  return new KORPlaneOlv(iElementObject);
+}
 
 int KORPlaneOlv::IsATypeOf(unsigned int iTypeCode) const
 {
@@ -68,7 +71,8 @@ void KORPlaneOlv::SetAxis(const KORMathPlane& iPlane)
   const KORMathPoint& o = iPlane.GetOrigin();
   const KORMathDirection& d1 = iPlane.GetFirstDirection();
   const KORMathDirection& d2 = iPlane.GetSecondDirection();
-  const double values[9] = {o.GetX(), o.GetY(), o.GetZ(), d1.GetX(), d1.GetY(), d1.GetZ(), d2.GetX(), d2.GetY(), d2.GetZ()};
+  const double values[9] = {o.GetX(),  o.GetY(),  o.GetZ(),  d1.GetX(), d1.GetY(),
+                            d1.GetZ(), d2.GetX(), d2.GetY(), d2.GetZ()};
   for (double value : values)
     if (!std::isfinite(value))
       RaiseGeometryError(KOROlvSurfaceSupport::kRefused);

@@ -319,8 +319,14 @@ void KORSurfaceOlv::CreateParam(const double&, const long&, const double&, const
   RaiseGeometryError(kNotOffered);
 }
 
-double KORSurfaceOlv::ComputeGlobalParamU(const KORParamData& iParam) const { return GlobalOf(GetKnotVectorU(), iParam); }
-double KORSurfaceOlv::ComputeGlobalParamV(const KORParamData& iParam) const { return GlobalOf(GetKnotVectorV(), iParam); }
+double KORSurfaceOlv::ComputeGlobalParamU(const KORParamData& iParam) const
+{
+  return GlobalOf(GetKnotVectorU(), iParam);
+}
+double KORSurfaceOlv::ComputeGlobalParamV(const KORParamData& iParam) const
+{
+  return GlobalOf(GetKnotVectorV(), iParam);
+}
 
 void KORSurfaceOlv::ComputeLocalPositionU(double iGlobal, KORParamData& oParam) const
 {
@@ -377,8 +383,14 @@ void KORSurfaceOlv::GetGlobalEquation(const KORMathFunctionXY*&, const KORMathFu
   RaiseGeometryError(kNotOffered);
 }
 unsigned char KORSurfaceOlv::HasImplicitEquation() const { RaiseGeometryError(kNotOffered); }
-KORMathCurve* KORSurfaceOlv::GetMathCurve(KORIsoParameter, const KORSurParam&) const { RaiseGeometryError(kNotOffered); }
-unsigned char KORSurfaceOlv::HasMathCurve(KORIsoParameter, const KORSurParam&) const { RaiseGeometryError(kNotOffered); }
+KORMathCurve* KORSurfaceOlv::GetMathCurve(KORIsoParameter, const KORSurParam&) const
+{
+  RaiseGeometryError(kNotOffered);
+}
+unsigned char KORSurfaceOlv::HasMathCurve(KORIsoParameter, const KORSurParam&) const
+{
+  RaiseGeometryError(kNotOffered);
+}
 KORMathBox KORSurfaceOlv::GetInternalBoundingBox(long, long) const { RaiseGeometryError(kNotOffered); }
 void KORSurfaceOlv::GetInternalBoundingBox(long, long, KORMathBox&) const { RaiseGeometryError(kNotOffered); }
 KORMathBox KORSurfaceOlv::GetInternalMaxBoundingBox(long, long) const { RaiseGeometryError(kNotOffered); }

@@ -50,7 +50,10 @@ int bmcano(const int& iElement, double* oBlock, const int& iCapacity, int& oCoun
   return 0;
 }
 
-KORExtensionAdapter* KORTorusOlv::CreateItself(KORBaseUnknown* iElementObject) { return new KORTorusOlv(iElementObject); }
+KORExtensionAdapter* KORTorusOlv::CreateItself(KORBaseUnknown* iElementObject)
+{
+  return new KORTorusOlv(iElementObject);
+}
 
 int KORTorusOlv::IsATypeOf(unsigned int iTypeCode) const
 {

@@ -124,5 +124,6 @@ TEST(KORBezierSurfaceOlv, IndicesOutsideTheControlPointsAreRefused)
   EXPECT_LT(Gap(surface->GetOneControlPoint(4, 1), fixture.Pole(3, 0)), 1e-15);
   const long cases[][2] = {{0, 1}, {8, 1}, {1, 0}, {1, 5}, {-3, 2}, {LONG_MAX, LONG_MAX}};
   for (const auto& index : cases)
-    EXPECT_EQ(RaisedCode([&] { surface->GetOneControlPoint(index[0], index[1]); }), 4812) << index[0] << " " << index[1];
+    EXPECT_EQ(RaisedCode([&] { surface->GetOneControlPoint(index[0], index[1]); }), 4812)
+        << index[0] << " " << index[1];
 }

@@ -332,8 +332,9 @@ TEST(KORPlaneOlv, TiltedPlaneReadWrittenAndBoundedByTheModelSize)
   const KORMathPlane moved(KORMathPoint(-5.0, 2.0, 0.5), KORMathVector(f.e[0], f.e[1], f.e[2]),
                            KORMathVector(f.a[0], f.a[1], f.a[2]));
   plane->SetAxis(moved);
-  EXPECT_LT(Gap(plane->EvalPoint(plane->CreateParam(2.0, 3.0)), Add(Add({-5.0, 2.0, 0.5}, Scale(2.0, f.e)), Scale(3.0, f.a))),
-            1e-12);
+  EXPECT_LT(
+      Gap(plane->EvalPoint(plane->CreateParam(2.0, 3.0)), Add(Add({-5.0, 2.0, 0.5}, Scale(2.0, f.e)), Scale(3.0, f.a))),
+      1e-12);
   const KORMathPlane broken(KORMathPoint(std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0),
                             KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0));
   EXPECT_EQ(RaisedCode([&] { plane->SetAxis(broken); }), 4812);

@@ -1,3 +1,4 @@
+#include "KORCurve.h"
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
@@ -207,4 +208,24 @@ TEST(KORNurbsSurfaceOlv, KnotVectorsOutliveNoHolderAndAnUnreadableFormIsRefused)
   // A failing read of the form is raised by the binding; no extension is left behind.
   KOROlvModel::Instance().InjectFailure("girnbs", 1, 1234);
   EXPECT_EQ(RaisedCode([&] { Served<KORNurbsSurface> refused(fixture.element, "KORNurbsSurface"); }), 1234);
+}
+
+TEST(KORNurbsSurfaceOlv, IsoParametricCurveWrittenIntoTheLegacyModel)
+{
+  KOROlvModelBuilder builder;
+  const NurbsSurfaceFixture fixture(builder, true);
+  Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
+  ASSERT_NE(surface.item, nullptr);
+  KOROlvModel& model = KOROlvModel::Instance();
+  const int before = model.GetElementCount(builder.Model());
+  // The curve is a new legacy NURBS curve of the surface's model, whatever factory is given (its points
+  // on the surface are checked with the model's own tests); bound when a class serves it.
+  KORCurve* curve = surface->ExtractIsoParametricCurve(KORIsoParameterU, surface->CreateParam(0.55, 0.3), nullptr);
+  if (curve)
+    curve->Release();
+  EXPECT_EQ(model.GetElementCount(builder.Model()), before + 1);
+  // A parameter outside the knots makes nothing and is raised.
+  const KORSurParam outside = surface->CreateParam(0.5, 7.0);
+  EXPECT_NE(RaisedCode([&] { surface->ExtractIsoParametricCurve(KORIsoParameterV, outside, nullptr); }), 0);
+  EXPECT_EQ(model.GetElementCount(builder.Model()), before + 1);
 }

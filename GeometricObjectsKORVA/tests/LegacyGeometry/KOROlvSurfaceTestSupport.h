@@ -106,7 +106,8 @@ inline std::vector<double> Basis(const std::vector<double>& iKnots, const std::v
     for (size_t i = 0; i + d < spans; ++i)
     {
       const double left = flat[i + d] - flat[i], right = flat[i + d + 1] - flat[i + 1];
-      n[i] = (left > 0 ? (iT - flat[i]) / left * n[i] : 0.0) + (right > 0 ? (flat[i + d + 1] - iT) / right * n[i + 1] : 0.0);
+      n[i] = (left > 0 ? (iT - flat[i]) / left * n[i] : 0.0) +
+             (right > 0 ? (flat[i + d + 1] - iT) / right * n[i + 1] : 0.0);
     }
   n.resize(flat.size() - static_cast<size_t>(iDegree) - 1);
   return n;

@@ -121,9 +121,11 @@ void gsoimh(const int& iModel, const int& iElement, const int& iPatchU, const in
     return;
   int startPatches[2], endPatches[2];
   double start[2], end[2];
-  if ((oCode = KOROlvSurfaceLimits(*KOROlvModel::Instance().FindElement(iElement), startPatches, start, endPatches, end)))
+  if ((oCode =
+           KOROlvSurfaceLimits(*KOROlvModel::Instance().FindElement(iElement), startPatches, start, endPatches, end)))
     return;
-  const long pu = static_cast<long>(startPatches[0]) + iPatchU - 2, pv = static_cast<long>(startPatches[1]) + iPatchV - 2;
+  const long pu = static_cast<long>(startPatches[0]) + iPatchU - 2,
+             pv = static_cast<long>(startPatches[1]) + iPatchV - 2;
   if (iPatchU < 1 || iPatchV < 1 || pu >= grid->patchesU || pv >= grid->patchesV)
   {
     oCode = KOROlvCode::BadIndex;
