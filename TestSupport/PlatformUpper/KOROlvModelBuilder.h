@@ -108,6 +108,27 @@ public:
     description.insert(description.end(), iWeights.begin(), iWeights.end());
     return Add(46, 1, std::move(description));
   }
+  // A NURBS surface from its distinct knots and multiplicities in u and v and its poles, pole (i, j)
+  // (from 0) at i * (poles in v) + j; rational when weights are given (same order).
+  int NurbsSurface(int iDegreeU, int iDegreeV, const std::vector<double>& iKnotsU,
+                   const std::vector<int>& iMultiplicitiesU, const std::vector<double>& iKnotsV,
+                   const std::vector<int>& iMultiplicitiesV, int iPolesU, const std::vector<Xyz>& iPoles,
+                   const std::vector<double>& iWeights = {})
+  {
+    const int polesV = iPolesU > 0 ? static_cast<int>(iPoles.size()) / iPolesU : 0;
+    std::vector<double> description{static_cast<double>(iDegreeU), static_cast<double>(iDegreeV),
+                                    iWeights.empty() ? 0.0 : 1.0, static_cast<double>(iPolesU),
+                                    static_cast<double>(polesV), static_cast<double>(iKnotsU.size()),
+                                    static_cast<double>(iKnotsV.size())};
+    description.insert(description.end(), iKnotsU.begin(), iKnotsU.end());
+    description.insert(description.end(), iMultiplicitiesU.begin(), iMultiplicitiesU.end());
+    description.insert(description.end(), iKnotsV.begin(), iKnotsV.end());
+    description.insert(description.end(), iMultiplicitiesV.begin(), iMultiplicitiesV.end());
+    for (const Xyz& pole : iPoles)
+      description.insert(description.end(), pole.begin(), pole.end());
+    description.insert(description.end(), iWeights.begin(), iWeights.end());
+    return Add(47, 1, std::move(description));
+  }
   int Plane(Xyz iOrigin, Xyz iD1, Xyz iD2) { return Add(4, 1, Concat({iOrigin, iD1, iD2})); }
   // A container element answering its own late type ("KORGEO3D", "KORSOLCR", "KOR_1001_1").
   int Container(const char* iLateType, int iSubtype = 0)

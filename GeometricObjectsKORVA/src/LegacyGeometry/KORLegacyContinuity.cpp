@@ -183,7 +183,7 @@ int PatchGridContinuity(ContinuityRoutine& ioRoutine, int iModel, int iElement, 
   auto* indicesV = code ? nullptr : static_cast<int*>(work.Take(distinctV, 4, code));
   if (code)
     return ioRoutine.Fail(code);
-  gssnsf(iModel, iElement, polesU, polesV, poles, knotsU, valuesU, distinctU, indicesU, knotsV, valuesV, distinctV,
+  gssnsf(iModel, iElement, polesU, polesV, knotsU, distinctU, knotsV, distinctV, poles, valuesU, indicesU, valuesV,
          indicesV, code);
   if (code)
     return ioRoutine.Fail(code);

@@ -150,6 +150,49 @@ void gssbsp(const int& iModel, const int& iDegreeU, const int& iDegreeV, const d
             const double& iStartU, const int& iArcsU, const double& iStartV, const int& iArcsV, const int& iKnotCountU,
             const int& iKnotCountV, const int& iPolesU, const int& iPolesV, const double* iPoles, int& oElement,
             int& oCode);
+// The NURBS form of a NURBS surface (type 47): its sizes; then the form into caller buffers of exactly
+// those sizes (poles and weights with u running fastest: pole (i, j) from 1 at (i - 1) + (j - 1) poles
+// in u; weights 1 when not rational); then a whole form written as a new element (iRewrite 0) or over
+// element iElement (iRewrite 1), checked whole before anything changes.
+void gslnbs(const int& iModel, const int& iElement, int& oRational, int& oPolesU, int& oPolesV, int& oDegreeU,
+            int& oDegreeV, int& oKnotsU, int& oKnotsV, int& oCode);
+void girnbs(const int& iModel, const int& iElement, const int& iPolesU, const int& iPolesV, const int& iKnotsU,
+            const int& iKnotsV, double* oPoles, double* oWeights, int& oDegreeU, double* oKnotValuesU,
+            int* oMultiplicitiesU, int& oDegreeV, double* oKnotValuesV, int* oMultiplicitiesV, int& oPolesU,
+            int& oCode);
+void gcwnbs(const int& iModel, const int& iRewrite, const int& iElement, const int& iRational, const int& iDegreeU,
+            const int& iDegreeV, const int& iPolesU, const int& iPolesV, const int& iKnotsU, const int& iKnotsV,
+            const double* iKnotValuesU, const int* iMultiplicitiesU, const double* iKnotValuesV,
+            const int* iMultiplicitiesV, const double* iPoles, const double* iWeights, int& oElement, int& oCode);
+// The NURBS form of a Bezier patch grid (type 5, subtype 2), made from its patches: oMissing 0 (the form
+// is always at hand; gssbsf has nothing to make; a type-5 surface that has none, a canonical one, gives
+// oMissing 1 with KOROlvCode::BadShape), the pole counts, and per direction the degree, the
+// number of knot values (each repeated by its multiplicity) and of distinct knots (0, 1, .. patches,
+// inner knots of multiplicity the degree, so neighbouring patches share their boundary poles). gssnsf
+// fills buffers of exactly those sizes: poles with u running fastest, knot values, and for each distinct
+// knot the 1-based index of its last value. gsoimh gives the poles of patch (i, j), counted from 1 at
+// the element's first patch, point (a, b) at a + 16 b of a buffer of 256 points; patches of more than
+// 16 points in a direction are refused.
+void gslnsf(const int& iModel, const int& iElement, int& oMissing, int& oPolesU, int& oPolesV, int& oDegreeU,
+            int& oKnotsU, int& oDistinctU, int& oDegreeV, int& oKnotsV, int& oDistinctV, int& oCode);
+void gssbsf(const int& iModel, const int& iElement, const int& iOption, const int& iOption2, int& oCode);
+void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const int& iPolesV, const int& iKnotsU,
+            const int& iDistinctU, const int& iKnotsV, const int& iDistinctV, double* oPoles, double* oKnotsU,
+            int* oIndicesU, double* oKnotsV, int* oIndicesV, int& oCode);
+void gsoimh(const int& iModel, const int& iElement, const int& iPatchU, const int& iPatchV, double* oPoints,
+            int& oCountU, int& oCountV, int& oCode);
+// The kind of a surface element that has no canonical block: 0 for a Bezier patch grid; other elements
+// are refused.
+void gstisf(const int& iOption, const int& iElement, int& oKind, int& oCode);
+// The iso-parametric curve of a NURBS surface at u = iValue (iIso 1) or v = iValue (other values) written
+// as a new NURBS curve element of the surface's model; a value outside the surface's knots is refused.
+void gsniso(const int& iModel, const int& iElement, const int& iIso, const double& iValue, int& oCurve, int& oCode);
+// Decodes the canonical block of a torus (iCount values: kind 11, centre, axis, major and minor radius,
+// reference direction, then optionally the start and end angles around the axis and around the tube):
+// the centre; the directions (reference made perpendicular to the axis, axis x reference, unit axis);
+// the values (kind, major, minor); the four angles when the block holds them, else as given.
+void ynqccm(const double* iBlock, const int& iCount, double* oOrigin, double* oDirections, double* oValues,
+            double* oAngles, int& oCode);
 // Sets data word iWord of an element to the option.
 void supdat(const int& iAddress, const int& iWord, const char& iOption, int& oCode);
 
@@ -184,16 +227,6 @@ void gslnbc(const int& iModel, const int& iElement, int& oRational, int& oPoles,
             int& oCode);
 void girnbc(const int& iModel, const int& iElement, const int& iPoles, double* oPoleValues, double* oWeights,
             const int& iDistinct, int* oMultiplicities, double* oKnots, int& oCode);
-
-// The NURBS form of a Bezier patch grid (type 5, subtype 2), built like that of a Bezier curve in each
-// direction: sizes (oMissing 1 with KOROlvCode::BadShape for a surface that has none, a canonical one),
-// then poles (x, y, z, u running fastest), knot values and knot indices into buffers of the given
-// capacities.
-void gslnsf(const int& iModel, const int& iElement, int& oMissing, int& oPolesU, int& oPolesV, int& oDegreeU,
-            int& oKnotsU, int& oDistinctU, int& oDegreeV, int& oKnotsV, int& oDistinctV, int& oCode);
-void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const int& iPolesV, double* oPoles,
-            const int& iKnotsU, double* oKnotValuesU, const int& iDistinctU, int* oKnotIndicesU, const int& iKnotsV,
-            double* oKnotValuesV, const int& iDistinctV, int* oKnotIndicesV, int& oCode);
 
 // A NURBS curve written whole: as a new element (iMode 0, oElement its number) or over the NURBS curve
 // iElement (iMode 1), checked on a copy before anything changes; limits outside the new knots are

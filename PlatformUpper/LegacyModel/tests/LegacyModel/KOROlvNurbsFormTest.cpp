@@ -170,8 +170,8 @@ TEST(KOROlvNurbsForm, BezierPatchGridForm)
   EXPECT_EQ(distinctV, 2);
   std::vector<double> poles(3 * 28), valuesU(11), valuesV(8);
   std::vector<int> indicesU(3), indicesV(2);
-  gssnsf(model, surface, polesU, polesV, poles.data(), knotsU, valuesU.data(), distinctU, indicesU.data(), knotsV,
-         valuesV.data(), distinctV, indicesV.data(), code);
+  gssnsf(model, surface, polesU, polesV, knotsU, distinctU, knotsV, distinctV, poles.data(), valuesU.data(),
+         indicesU.data(), valuesV.data(), indicesV.data(), code);
   ASSERT_EQ(code, 0);
   EXPECT_EQ(indicesU, (std::vector<int>{4, 7, 11}));
   EXPECT_EQ(indicesV, (std::vector<int>{4, 8}));
@@ -195,8 +195,8 @@ TEST(KOROlvNurbsForm, BezierPatchGridForm)
       for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(point[k], truth[k], 1e-12) << u << " " << v;
     }
-  gssnsf(model, surface, polesU, polesV - 1, poles.data(), knotsU, valuesU.data(), distinctU, indicesU.data(), knotsV,
-         valuesV.data(), distinctV, indicesV.data(), code);
+  gssnsf(model, surface, polesU, polesV - 1, knotsU, distinctU, knotsV, distinctV, poles.data(), valuesU.data(),
+         indicesU.data(), valuesV.data(), indicesV.data(), code);
   EXPECT_EQ(code, KOROlvCode::BufferTooSmall);
   KOROlvElement canonical;
   canonical.type = 5;

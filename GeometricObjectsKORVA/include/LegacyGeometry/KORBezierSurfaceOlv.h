@@ -1,0 +1,53 @@
+#ifndef KORBezierSurfaceOlv_h
+#define KORBezierSurfaceOlv_h
+
+#include "KORSurfaceOlv.h"
+
+#include <memory>
+
+class KORMathGridOfPoints;
+
+// A legacy grid of Bezier patches (late types "KOR_5_1", "KOR_5_2") served as the modeler's
+// KORBezierSurface. Its knot vectors come from the element's NURBS form at construction; control points
+// are counted over the patches of its current limits, a point shared by two neighbouring patches once.
+class KORBezierSurfaceOlv : public KORSurfaceOlv
+{
+  KORDeclareClass
+
+public:
+  explicit KORBezierSurfaceOlv(KORBaseUnknown* iElementObject);
+  ~KORBezierSurfaceOlv() override;
+  static KORExtensionAdapter* CreateItself(KORBaseUnknown* iElementObject);
+
+  int IsATypeOf(unsigned int iTypeCode) const override;
+  // The poles of the NURBS form, u along the rows; the caller owns the grid.
+  KORMathGridOfPoints* GetNurbsControlPoints() const;
+  void GetNumberOfControlPoints(long& oNbPointsU, long& oNbPointsV) const;
+  // Global indices from 1; outside the counts refused with 4812.
+  KORMathPoint GetOneControlPoint(long iIndexU, long iIndexV) const;
+  void GetDegree(long& oDegreeU, long& oDegreeV) const;
+
+  using KORSurfaceOlv::GetEndLimit;
+  using KORSurfaceOlv::GetInternalLimits;
+  using KORSurfaceOlv::GetLimits;
+  using KORSurfaceOlv::GetStartLimit;
+  KORSurParam GetStartLimit() const override;
+  KORSurParam GetEndLimit() const override;
+  KORSurLimits GetLimits() const override;
+  KORSurLimits GetInternalLimits(long iPatchU, long iPatchV) const override;
+  void GetStartLimit(KORSurParam&) const override {}
+  void GetEndLimit(KORSurParam&) const override {}
+  void GetLimits(KORSurLimits&) const override {}
+  void GetInternalLimits(long, long, KORSurLimits&) const override {}
+  const KORKnotVector* GetKnotVectorU() const override { return _knotsU.get(); }
+  const KORKnotVector* GetKnotVectorV() const override { return _knotsV.get(); }
+  const KORSurface* GetGeometricRep() const override;
+
+private:
+  std::unique_ptr<KORKnotVector> _knotsU;
+  std::unique_ptr<KORKnotVector> _knotsV;
+  long _degreeU = 0;
+  long _degreeV = 0;
+};
+
+#endif
