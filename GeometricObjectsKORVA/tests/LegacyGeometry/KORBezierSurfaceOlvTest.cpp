@@ -75,7 +75,7 @@ TEST(KORBezierSurfaceOlv, PatchGridAgainstBernsteinSumsAcrossJunctions)
   {
     const BezierGridFixture fixture(builder, c.patchesU, c.patchesV);
     Served<KORBezierSurface> surface(fixture.element, "KORBezierSurface");
-    ASSERT_NE(surface.item, nullptr);
+    ASSERT_NE(surface.it, nullptr);
     long degreeU = 0, degreeV = 0, countU = 0, countV = 0;
     surface->GetDegree(degreeU, degreeV);
     EXPECT_EQ(degreeU, 3);
@@ -119,11 +119,11 @@ TEST(KORBezierSurfaceOlv, IndicesOutsideTheControlPointsAreRefused)
   KOROlvModelBuilder builder;
   const BezierGridFixture fixture(builder, 2, 1);
   Served<KORBezierSurface> surface(fixture.element, "KORBezierSurface");
-  ASSERT_NE(surface.item, nullptr);
+  ASSERT_NE(surface.it, nullptr);
   // The point shared by the two patches.
   EXPECT_LT(Gap(surface->GetOneControlPoint(4, 1), fixture.Pole(3, 0)), 1e-15);
   const long cases[][2] = {{0, 1}, {8, 1}, {1, 0}, {1, 5}, {-3, 2}, {LONG_MAX, LONG_MAX}};
   for (const auto& index : cases)
-    EXPECT_EQ(RaisedCode([&] { surface->GetOneControlPoint(index[0], index[1]); }), 4812)
+    EXPECT_EQ(LegacyCodeOf([&] { surface->GetOneControlPoint(index[0], index[1]); }), 4812)
         << index[0] << " " << index[1];
 }

@@ -56,7 +56,7 @@ TEST(KORElementarySurfaceOlv, CylinderOnATiltedAxisMatchesItsClosedFormAcrossThe
   const double r = 1.5;
   const int element = AddCanonical(builder, AxisBlock(7, p0, p1, r, 0.0, f.d), {0.0, KOR2PI});
   Served<KORCylinder> cylinder(element, "KORCylinder");
-  ASSERT_NE(cylinder.item, nullptr);
+  ASSERT_NE(cylinder.it, nullptr);
 
   // Points, derivatives and normals on a grid running past the seam at u = 2 pi.
   for (int i = 0; i <= 24; ++i)
@@ -106,22 +106,22 @@ TEST(KORElementarySurfaceOlv, CylinderOnATiltedAxisMatchesItsClosedFormAcrossThe
   // Sizes that cannot be are refused before anything is written.
   for (double bad : {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
   {
-    EXPECT_EQ(RaisedCode([&] { cylinder->SetRadius(bad); }), 4812) << bad;
+    EXPECT_EQ(LegacyCodeOf([&] { cylinder->SetRadius(bad); }), 4812) << bad;
     EXPECT_EQ(cylinder->GetRadius(), r);
   }
-  EXPECT_EQ(RaisedCode([&] { cylinder->SetLength(std::numeric_limits<double>::quiet_NaN(), 0.0); }), 4812);
+  EXPECT_EQ(LegacyCodeOf([&] { cylinder->SetLength(std::numeric_limits<double>::quiet_NaN(), 0.0); }), 4812);
   EXPECT_NEAR(cylinder->GetEndLength(), 7.0, 1e-12);
   cylinder->SetRadius(2.5);
   EXPECT_EQ(cylinder->GetRadius(), 2.5);
   EXPECT_NEAR(Gap(cylinder->EvalPoint(cylinder->CreateParam(0.0, 0.0)), Add(p0, f.a)), 2.5, 1e-12);
-  EXPECT_EQ(RaisedCode([&] { cylinder->SetAngle(0.0, 1.0); }), 4818);
+  EXPECT_EQ(LegacyCodeOf([&] { cylinder->SetAngle(0.0, 1.0); }), 4818);
 
   // An erased element is refused, never answered from a stale copy.
   int code = -1;
   gieras(builder.Model(), element, code);
   ASSERT_EQ(code, 0);
-  EXPECT_EQ(RaisedCode([&] { cylinder->GetRadius(); }), KOROlvCode::UnknownElement);
-  EXPECT_EQ(RaisedCode([&] { cylinder->EvalPoint(cylinder->CreateParam(0.0, 0.0)); }), KOROlvCode::UnknownElement);
+  EXPECT_EQ(LegacyCodeOf([&] { cylinder->GetRadius(); }), KOROlvCode::UnknownElement);
+  EXPECT_EQ(LegacyCodeOf([&] { cylinder->EvalPoint(cylinder->CreateParam(0.0, 0.0)); }), KOROlvCode::UnknownElement);
 }
 
 TEST(KORElementarySurfaceOlv, ConesAnswerTheirAnglesRuleLengthsAndApexes)
@@ -146,7 +146,7 @@ TEST(KORElementarySurfaceOlv, ConesAnswerTheirAnglesRuleLengthsAndApexes)
     const Xyz p1 = Add(p0, Scale(c.h, f.a));
     const int element = AddCanonical(builder, AxisBlock(9, p0, p1, c.r0, c.r1, f.d), {0.5, 5.5});
     Served<KORCone> cone(element, "KORCone");
-    ASSERT_NE(cone.item, nullptr);
+    ASSERT_NE(cone.it, nullptr);
     EXPECT_EQ(cone->GetStartRadius(), c.r0);
     EXPECT_NEAR(cone->GetSemiAngle(), c.semiAngle, 1e-14) << c.r0 << " " << c.r1;
     EXPECT_NEAR(cone->GetEndRuleLength(), c.ruleLength, 1e-12);
@@ -174,7 +174,7 @@ TEST(KORElementarySurfaceOlv, SphereReadsAndWritesItsCentreAndRadius)
                  {5.0, c[0], c[1], c[2], 2.5, 0.0, f.a[0], f.a[1], f.a[2], f.d[0], f.d[1], f.d[2], 0.0, 0.0, 0.0, 81.0},
                  {0.2, 5.0, -0.4, 1.1});
   Served<KORSphere> sphere(element, "KORSphere");
-  ASSERT_NE(sphere.item, nullptr);
+  ASSERT_NE(sphere.it, nullptr);
   EXPECT_EQ(sphere->GetRadius(), 2.5);
   EXPECT_NEAR(sphere->GetMeridianStartAngle(), 0.2, 1e-15);
   EXPECT_NEAR(sphere->GetMeridianEndAngle(), 5.0, 1e-15);
@@ -192,7 +192,7 @@ TEST(KORElementarySurfaceOlv, SphereReadsAndWritesItsCentreAndRadius)
   EXPECT_EQ(block[4], 3.0);
   EXPECT_EQ(block[5], 3.0);
   EXPECT_EQ(block[15], 81.0);
-  EXPECT_EQ(RaisedCode([&] { sphere->SetRadius(-0.5); }), 4812);
+  EXPECT_EQ(LegacyCodeOf([&] { sphere->SetRadius(-0.5); }), 4812);
   EXPECT_EQ(sphere->GetRadius(), 3.0);
   for (int i = 0; i <= 10; ++i)
   {
@@ -211,7 +211,7 @@ TEST(KORElementarySurfaceOlv, GridEvaluationWalksTheLimitsAndFillsEachGridAtItsI
   const int element =
     AddCanonical(builder, AxisBlock(7, p0, Add(p0, Scale(6.0, f.a)), 1.5, 0.0, f.d), {-1.0, 4.0});
   Served<KORCylinder> cylinder(element, "KORCylinder");
-  ASSERT_NE(cylinder.item, nullptr);
+  ASSERT_NE(cylinder.it, nullptr);
   const KORSurLimits limits(cylinder->CreateParam(-0.5, 1.0), cylinder->CreateParam(3.5, 5.0), KORVerifyOrder);
   KORMathGridOfPoints points(3, 2);
   KORMathGridOfVectors first(12, 1), second(18, 1);
@@ -244,7 +244,7 @@ TEST(KORElementarySurfaceOlv, OperationsLegacySurfacesDoNotOfferRaise4818)
   const int element =
     AddCanonical(builder, AxisBlock(7, {0, 0, 1}, Add({0, 0, 1}, Scale(2.0, f.a)), 1.0, 0.0, f.d), {0.0, 1.0});
   Served<KORElementarySurface> surface(element, "KORElementarySurface");
-  ASSERT_NE(surface.item, nullptr);
+  ASSERT_NE(surface.it, nullptr);
   const KORSurParam param = surface->CreateParam(0.5, 0.5);
   const KORSurLimits limits = surface->GetLimits();
   KORMathPoint point;
@@ -272,7 +272,7 @@ TEST(KORElementarySurfaceOlv, OperationsLegacySurfacesDoNotOfferRaise4818)
     [&] { surface->GetMaxLimits(outLimits); },
   };
   for (size_t k = 0; k < std::size(calls); ++k)
-    EXPECT_EQ(RaisedCode(calls[k]), 4818) << "call " << k;
+    EXPECT_EQ(LegacyCodeOf(calls[k]), 4818) << "call " << k;
   EXPECT_EQ(surface->GetOrientation(), 1);
   EXPECT_EQ(surface->GetImplicitEquation(), nullptr);
   EXPECT_EQ(surface->ExtractIsoParametricCurve(KORIsoParameterU, param, nullptr), nullptr);
@@ -290,7 +290,7 @@ TEST(KORElementarySurfaceOlv, OperationsLegacySurfacesDoNotOfferRaise4818)
   for (const Row& row : {Row{"KORCylinder", 0x6051005u}, Row{"KORCone", 0x6053005u}, Row{"KORSphere", 0x6052005u}})
   {
     Served<KORSurface> served(element, row.name);
-    ASSERT_NE(served.item, nullptr) << row.name;
+    ASSERT_NE(served.it, nullptr) << row.name;
     for (unsigned int type : {1u, 0x6000002u, 0x6050004u, row.own})
       EXPECT_TRUE(served->IsATypeOf(type)) << row.name << std::hex << type;
     EXPECT_FALSE(served->IsATypeOf(0x6090004u)) << row.name;
@@ -305,7 +305,7 @@ TEST(KORPlaneOlv, TiltedPlaneReadWrittenAndBoundedByTheModelSize)
   const Xyz origin{3.0, -1.0, 8.0};
   const int element = builder.Plane(origin, f.d, f.e);
   Served<KORPlane> plane(element, "KORPlane");
-  ASSERT_NE(plane.item, nullptr);
+  ASSERT_NE(plane.it, nullptr);
   const KORMathPlane axis = plane->GetAxis();
   EXPECT_LT(Gap(axis.GetOrigin(), origin), 1e-15);
   EXPECT_LT(Gap(axis.GetFirstDirection(), f.d), 1e-12);
@@ -337,6 +337,6 @@ TEST(KORPlaneOlv, TiltedPlaneReadWrittenAndBoundedByTheModelSize)
       1e-12);
   const KORMathPlane broken(KORMathPoint(std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0),
                             KORMathVector(1.0, 0.0, 0.0), KORMathVector(0.0, 1.0, 0.0));
-  EXPECT_EQ(RaisedCode([&] { plane->SetAxis(broken); }), 4812);
+  EXPECT_EQ(LegacyCodeOf([&] { plane->SetAxis(broken); }), 4812);
   EXPECT_LT(Gap(plane->GetAxis().GetOrigin(), {-5.0, 2.0, 0.5}), 1e-15);
 }

@@ -4,6 +4,7 @@
 #include "KORError.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
+#include "KORLegacyTestSupport.h"
 #include "KORVABinding.h"
 
 #include <gtest/gtest.h>
@@ -15,40 +16,11 @@
 // Helpers of the legacy curve tests.
 namespace KORLegacyCurveTest
 {
-using Xyz = std::array<double, 3>;
+using KORLegacyTest::Xyz;
 
 // An interface of a legacy element, released at the end of the scope.
-template <class Interface>
-struct Served
-{
-  Served(int iElement, const char* iName) : it(static_cast<Interface*>(KORVABindInterface(iElement, iName, 1))) {}
-  ~Served()
-  {
-    if (it)
-      it->Release();
-  }
-  Served(const Served&) = delete;
-  Served& operator=(const Served&) = delete;
-  Interface* operator->() const { return it; }
-  Interface* it;
-};
-
-// The code a call raised as the legacy geometry error (0: none).
-template <class Call>
-long long LegacyCodeOf(Call&& iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORError& error)
-  {
-    EXPECT_EQ(error.GetId(), 13u);
-    EXPECT_STREQ(error.GetMsgId(), "GeoObIntBadGeometry");
-    return std::atoll(error.GetStringParameter(1));
-  }
-  return 0;
-}
+using KORLegacyTest::LegacyCodeOf;
+using KORLegacyTest::Served;
 
 inline KORMathVector Vec(const Xyz& iV) { return KORMathVector(iV[0], iV[1], iV[2]); }
 inline KORMathPoint Pt(const Xyz& iV) { return KORMathPoint(iV[0], iV[1], iV[2]); }

@@ -78,7 +78,7 @@ TEST(KORNurbsSurfaceOlv, PointsFollowTheRationalDeBoorSumAcrossSpans)
   {
     const NurbsSurfaceFixture fixture(builder, rational);
     Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
-    ASSERT_NE(surface.item, nullptr);
+    ASSERT_NE(surface.it, nullptr);
     EXPECT_EQ(surface->IsRational(), rational ? 1 : 0);
     for (int i = 0; i <= 20; ++i)
       for (int j = 0; j <= 18; ++j)
@@ -114,7 +114,7 @@ TEST(KORNurbsSurfaceOlv, GridEvaluationStepsEquallyAcrossSpans)
   KOROlvModelBuilder builder;
   const NurbsSurfaceFixture fixture(builder, true);
   Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
-  ASSERT_NE(surface.item, nullptr);
+  ASSERT_NE(surface.it, nullptr);
   // From span 1 to span 2 in both directions: samples equally spaced in the global values.
   const KORSurLimits limits(surface->CreateParam(0.1, -0.8), surface->CreateParam(0.9, 1.7), KORVerifyOrder);
   KORMathGridOfPoints points(5, 4);
@@ -137,7 +137,7 @@ TEST(KORNurbsSurfaceOlv, OnePoleOrWeightWrittenTheRestKept)
   KOROlvModelBuilder builder;
   NurbsSurfaceFixture fixture(builder, true);
   Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
-  ASSERT_NE(surface.item, nullptr);
+  ASSERT_NE(surface.it, nullptr);
   EXPECT_LT(Gap(surface->GetOneControlPoint(1, 1), fixture.poles[0]), 1e-15);
   EXPECT_LT(Gap(surface->GetOneControlPoint(4, 1), fixture.poles[3 * 5]), 1e-15);
   EXPECT_LT(Gap(surface->GetOneControlPoint(2, 5), fixture.poles[1 * 5 + 4]), 1e-15);
@@ -158,7 +158,7 @@ TEST(KORNurbsSurfaceOlv, OnePoleOrWeightWrittenTheRestKept)
       EXPECT_LT(Gap(surface->EvalPoint(surface->CreateParam(u, v)), fixture.At(u, v)), 1e-12);
   // A weight the model refuses leaves the form as it was.
   const std::vector<double> block = builder.Element(fixture.element).blocks[2];
-  EXPECT_NE(RaisedCode([&] { surface->SetOneWeight(1, 1, -1.0); }), 0);
+  EXPECT_NE(LegacyCodeOf([&] { surface->SetOneWeight(1, 1, -1.0); }), 0);
   EXPECT_EQ(builder.Element(fixture.element).blocks[2], block);
 }
 
@@ -167,7 +167,7 @@ TEST(KORNurbsSurfaceOlv, IndicesOutsideThePolesAreRefusedBeforeAnythingIsTouched
   KOROlvModelBuilder builder;
   const NurbsSurfaceFixture fixture(builder, true);
   Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
-  ASSERT_NE(surface.item, nullptr);
+  ASSERT_NE(surface.it, nullptr);
   const std::vector<double> block = builder.Element(fixture.element).blocks[2];
   KOROlvModel& model = KOROlvModel::Instance();
   const long cases[][2] = {{0, 1}, {5, 1}, {1, 0}, {1, 6}, {-1, -1}, {LONG_MAX, 1}, {1, LONG_MIN}};
@@ -184,7 +184,7 @@ TEST(KORNurbsSurfaceOlv, IndicesOutsideThePolesAreRefusedBeforeAnythingIsTouched
     {
       model.ClearCallLog();
       model.SetLogging(true);
-      EXPECT_EQ(RaisedCode(call), 4812) << i << " " << j;
+      EXPECT_EQ(LegacyCodeOf(call), 4812) << i << " " << j;
       model.SetLogging(false);
       const std::vector<std::string>& log = model.GetCallLog();
       EXPECT_EQ(std::count(log.begin(), log.end(), "girnbs"), 0) << i << " " << j;
@@ -202,12 +202,12 @@ TEST(KORNurbsSurfaceOlv, KnotVectorsOutliveNoHolderAndAnUnreadableFormIsRefused)
   for (int k = 0; k < 3; ++k)
   {
     Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
-    ASSERT_NE(surface.item, nullptr);
+    ASSERT_NE(surface.it, nullptr);
     EXPECT_EQ(surface->GetKnotVectorU()->IsPeriodic(), 0);
   }
   // A failing read of the form is raised by the binding; no extension is left behind.
   KOROlvModel::Instance().InjectFailure("girnbs", 1, 1234);
-  EXPECT_EQ(RaisedCode([&] { Served<KORNurbsSurface> refused(fixture.element, "KORNurbsSurface"); }), 1234);
+  EXPECT_EQ(LegacyCodeOf([&] { Served<KORNurbsSurface> refused(fixture.element, "KORNurbsSurface"); }), 1234);
 }
 
 TEST(KORNurbsSurfaceOlv, IsoParametricCurveWrittenIntoTheLegacyModel)
@@ -215,7 +215,7 @@ TEST(KORNurbsSurfaceOlv, IsoParametricCurveWrittenIntoTheLegacyModel)
   KOROlvModelBuilder builder;
   const NurbsSurfaceFixture fixture(builder, true);
   Served<KORNurbsSurface> surface(fixture.element, "KORNurbsSurface");
-  ASSERT_NE(surface.item, nullptr);
+  ASSERT_NE(surface.it, nullptr);
   KOROlvModel& model = KOROlvModel::Instance();
   const int before = model.GetElementCount(builder.Model());
   // The curve is a new legacy NURBS curve of the surface's model, whatever factory is given (its points
@@ -226,6 +226,6 @@ TEST(KORNurbsSurfaceOlv, IsoParametricCurveWrittenIntoTheLegacyModel)
   EXPECT_EQ(model.GetElementCount(builder.Model()), before + 1);
   // A parameter outside the knots makes nothing and is raised.
   const KORSurParam outside = surface->CreateParam(0.5, 7.0);
-  EXPECT_NE(RaisedCode([&] { surface->ExtractIsoParametricCurve(KORIsoParameterV, outside, nullptr); }), 0);
+  EXPECT_NE(LegacyCodeOf([&] { surface->ExtractIsoParametricCurve(KORIsoParameterV, outside, nullptr); }), 0);
   EXPECT_EQ(model.GetElementCount(builder.Model()), before + 1);
 }

@@ -5,6 +5,7 @@
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 #include "KOROlvModelBuilder.h"
+#include "KORLegacyTestSupport.h"
 #include "KORVABinding.h"
 
 #include <gtest/gtest.h>
@@ -18,39 +19,10 @@
 // of the scope; the legacy code a call raised; small vector arithmetic for the closed forms.
 namespace KOROlvSurfaceTest
 {
-template <class Interface>
-struct Served
-{
-  Served(int iElement, const char* iName) : item(static_cast<Interface*>(KORVABindInterface(iElement, iName, 1))) {}
-  ~Served()
-  {
-    if (item)
-      item->Release();
-  }
-  Served(const Served&) = delete;
-  Served& operator=(const Served&) = delete;
-  Interface* operator->() const { return item; }
-  Interface* item;
-};
+using KORLegacyTest::LegacyCodeOf;
+using KORLegacyTest::Served;
 
-// The code a call raised as the legacy geometry error (0: none).
-template <class Call>
-long long RaisedCode(Call&& iCall)
-{
-  try
-  {
-    iCall();
-  }
-  catch (const KORError& error)
-  {
-    EXPECT_EQ(error.GetId(), 13u);
-    EXPECT_STREQ(error.GetMsgId(), "GeoObIntBadGeometry");
-    return std::atoll(error.GetStringParameter(1));
-  }
-  return 0;
-}
-
-using Xyz = KOROlvModelBuilder::Xyz;
+using KORLegacyTest::Xyz;
 
 inline Xyz Add(Xyz a, Xyz b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 inline Xyz Scale(double s, Xyz a) { return {s * a[0], s * a[1], s * a[2]}; }

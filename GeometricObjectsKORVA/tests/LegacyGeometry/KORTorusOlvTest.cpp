@@ -27,7 +27,7 @@ TEST(KORTorusOlv, TiltedTorusMatchesItsClosedFormAcrossBothSeams)
                   minorStart, minorEnd},
                  {0.0, KOR2PI, minorStart, minorEnd});
   Served<KORTorus> torus(element, "KORTorus");
-  ASSERT_NE(torus.item, nullptr);
+  ASSERT_NE(torus.it, nullptr);
   EXPECT_EQ(torus->GetMajorRadius(), major);
   EXPECT_EQ(torus->GetMinorRadius(), minor);
   EXPECT_EQ(torus->GetMajorEndAngle(), KOR2PI);
@@ -51,8 +51,8 @@ TEST(KORTorusOlv, TiltedTorusMatchesItsClosedFormAcrossBothSeams)
       const Xyz expected = Add(Add(c, Scale(major + minor * std::cos(v), w)), Scale(minor * std::sin(v), f.a));
       EXPECT_LT(Gap(torus->EvalPoint(torus->CreateParam(u, v)), expected), 1e-12) << u << " " << v;
     }
-  EXPECT_EQ(RaisedCode([&] { torus->GetVScale(); }), 4818);
-  EXPECT_EQ(RaisedCode([&] { torus->SetVScale(2.0); }), 4818);
+  EXPECT_EQ(LegacyCodeOf([&] { torus->GetVScale(); }), 4818);
+  EXPECT_EQ(LegacyCodeOf([&] { torus->SetVScale(2.0); }), 4818);
 }
 
 TEST(KORTorusOlv, CanonicalBlockCopiedNoFurtherThanTheBlockAndTheBuffer)
@@ -88,6 +88,6 @@ TEST(KORTorusOlv, CanonicalBlockCopiedNoFurtherThanTheBlockAndTheBuffer)
   EXPECT_EQ(code, KOROlvCode::UnknownElement);
   // A torus whose block is too short to decode is refused, not read past its end.
   Served<KORTorus> shortTorus(shortElement, "KORTorus");
-  ASSERT_NE(shortTorus.item, nullptr);
-  EXPECT_EQ(RaisedCode([&] { shortTorus->GetMajorRadius(); }), KOROlvCode::BadBlock);
+  ASSERT_NE(shortTorus.it, nullptr);
+  EXPECT_EQ(LegacyCodeOf([&] { shortTorus->GetMajorRadius(); }), KOROlvCode::BadBlock);
 }
