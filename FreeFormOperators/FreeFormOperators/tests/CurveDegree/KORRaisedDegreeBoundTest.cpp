@@ -74,6 +74,22 @@ struct BoundPath
   unsigned int refusal;
 };
 
+// Runs iSteps on an operator and removes it however they end.
+template <class Operator, class Steps>
+void BoundRunAndRemove(Operator* iMade, const Steps& iSteps)
+{
+  try
+  {
+    iSteps(iMade);
+  }
+  catch (...)
+  {
+    Remove(iMade);
+    throw;
+  }
+  Remove(iMade);
+}
+
 BoundSubject BoundCurveSubject(KORNurbsCurve* iCurve, std::function<void(long)> iRaise)
 {
   return {[iCurve] { return BoundCurveSamples(iCurve); },
@@ -105,18 +121,11 @@ const BoundPath kBoundPaths[] = {
      KORGeoFactory* factory = ioContainer.Factory();
      KORNurbsCurve* curve = BoundCurve(factory, 6, false);
      return BoundCurveSubject(curve, [factory, curve](long iDegree) {
-       KORCrvDegreeModification* made = CreateCrvDegreeModification(factory, curve, 3L, ADVANCED);
-       try
-       {
-         made->SetDegree(iDegree);
-         made->Run();
-       }
-       catch (...)
-       {
-         Remove(made);
-         throw;
-       }
-       Remove(made);
+       BoundRunAndRemove(CreateCrvDegreeModification(factory, curve, 3L, ADVANCED),
+                         [iDegree](KORCrvDegreeModification* iMade) {
+                           iMade->SetDegree(iDegree);
+                           iMade->Run();
+                         });
      });
    },
    0x20008u},
@@ -149,18 +158,10 @@ const BoundPath kBoundPaths[] = {
      return BoundCurveSubject(curve, [factory, curve](long iDegree) {
        KORPointOnCurve* limit = factory->CreatePointOnCurve(curve->GetEndLimit(), curve);
        KORPoint* target = factory->CreatePointOnCurve(curve->GetEndLimit(), curve);
-       KORMatchCurve* made = CreateMatchCurve(factory, limit, curve, target, ADVANCED);
-       made->SetOppositeConstraint(iDegree);
-       try
-       {
-         made->Run();
-       }
-       catch (...)
-       {
-         Remove(made);
-         throw;
-       }
-       Remove(made);
+       BoundRunAndRemove(CreateMatchCurve(factory, limit, curve, target, ADVANCED), [iDegree](KORMatchCurve* iMade) {
+         iMade->SetOppositeConstraint(iDegree);
+         iMade->Run();
+       });
      });
    },
    0x20008u},
@@ -172,10 +173,11 @@ const BoundPath kBoundPaths[] = {
      const KORMathPoint end = curve->GetOneControlPoint(curve->GetKnotVector()->GetNumberOfControlPoints());
      KORCurve* line = ioContainer.Segment(end, end + KORMathVector(1.0, 2.0, -0.5));
      return BoundCurveSubject(curve, [factory, curve, line](long iDegree) {
-       KORMatchCrvCrv* made = CreateMatchCrvCrv(factory, curve, nullptr, line, nullptr, ADVANCED);
-       made->SetDegree(0, iDegree);
-       made->Run();
-       Remove(made);
+       BoundRunAndRemove(CreateMatchCrvCrv(factory, curve, nullptr, line, nullptr, ADVANCED),
+                         [iDegree](KORMatchCrvCrv* iMade) {
+                           iMade->SetDegree(0, iDegree);
+                           iMade->Run();
+                         });
      });
    },
    0u},
