@@ -14,6 +14,8 @@
 #include "KOROlvSurfaceSupport.h"
 #include "KORSphere.h"
 #include "KORSphereOlv.h"
+#include "KORTorus.h"
+#include "KORTorusOlv.h"
 #include "TIE_KORCone.h"
 #include "TIE_KORCylinder.h"
 #include "TIE_KORElementarySurface.h"
@@ -39,12 +41,15 @@ KORImplementTIE(KORSphere, KORSphereOlv)
 
 namespace
 {
+// One initialiser for every extension of "KOR_5_1": the first registered that answers an interface serves
+// it, so the general surface comes first whatever order the libraries' files are initialised in.
 const int legacyElementaryLateTypes =
   (KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORElementarySurface::MetaObject(),
                                                   &KORElementarySurfaceOlv::CreateItself),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCylinder::MetaObject(), &KORCylinderOlv::CreateItself),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCone::MetaObject(), &KORConeOlv::CreateItself),
-   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORSphere::MetaObject(), &KORSphereOlv::CreateItself), 0);
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORSphere::MetaObject(), &KORSphereOlv::CreateItself),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTorus::MetaObject(), &KORTorusOlv::CreateItself), 0);
 
 // Words of the canonical block (51) that the getters read, and of the sphere's block.
 constexpr int kAxisWords = 12;

@@ -1,6 +1,5 @@
 #include "KORTorusOlv.h"
 
-#include "KORDictionary.h"
 #include "KORMathConstants.h"
 #include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
@@ -15,9 +14,6 @@ KORImplementTIE(KORTorus, KORTorusOlv)
 
 namespace
 {
-const int legacyTorusLateType =
-  (KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTorus::MetaObject(), &KORTorusOlv::CreateItself), 0);
-
 // The canonical block's capacity that the torus reads: the frame, the radii and the four angles.
 constexpr int kTorusBlock = 16;
 // A legacy description block that cannot be located.
