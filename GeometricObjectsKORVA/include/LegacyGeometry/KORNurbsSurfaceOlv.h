@@ -44,10 +44,15 @@ public:
   KORSurParam GetEndLimit() const override;
   KORSurLimits GetLimits() const override;
   KORSurLimits GetInternalLimits(long iPatchU, long iPatchV) const override;
-  void GetStartLimit(KORSurParam&) const override {}
-  void GetEndLimit(KORSurParam&) const override {}
-  void GetLimits(KORSurLimits&) const override {}
-  void GetInternalLimits(long, long, KORSurLimits&) const override {}
+  // The reference forms give what the value forms give: the modeler's operators read only these, and an
+  // argument left as it was would be taken for the surface's limits.
+  void GetStartLimit(KORSurParam& oParam) const override { oParam = GetStartLimit(); }
+  void GetEndLimit(KORSurParam& oParam) const override { oParam = GetEndLimit(); }
+  void GetLimits(KORSurLimits& oLimits) const override { oLimits = GetLimits(); }
+  void GetInternalLimits(long iPatchU, long iPatchV, KORSurLimits& oLimits) const override
+  {
+    oLimits = GetInternalLimits(iPatchU, iPatchV);
+  }
 
   // Not offered on a legacy NURBS surface: they leave their arguments as they were.
   void Set(const KORKnotVector&, const KORKnotVector&, const long&, const KORMathGridOfPoints&, const double*) {}

@@ -100,6 +100,17 @@ TEST(KORNurbsSurfaceOlv, PointsFollowTheRationalDeBoorSumAcrossSpans)
     ExpectNurbsLimits(surface->GetLimits(), 0.0, -1.0, 1.0, 2.0);
     ExpectNurbsLimits(surface->GetInternalLimits(2, 1), 0.4, -1.0, 1.0, 0.5);
     ExpectNurbsLimits(surface->GetMaxLimits(), 0.0, -1.0, 1.0, 2.0);
+    // The reference forms, which the modeler's operators read, give the same limits.
+    KORSurLimits limits;
+    surface->GetLimits(limits);
+    ExpectNurbsLimits(limits, 0.0, -1.0, 1.0, 2.0);
+    surface->GetInternalLimits(2, 1, limits);
+    ExpectNurbsLimits(limits, 0.4, -1.0, 1.0, 0.5);
+    KORSurParam start, end;
+    surface->GetStartLimit(start);
+    surface->GetEndLimit(end);
+    EXPECT_DOUBLE_EQ(start.GetParamV(), -1.0);
+    EXPECT_DOUBLE_EQ(end.GetParamU(), 1.0);
     long patchesU = 0, patchesV = 0;
     surface->GetNumberOfComponent(patchesU, patchesV);
     EXPECT_EQ(patchesU, 2);
