@@ -258,4 +258,20 @@ int KOROlvWorkArrayCount();
 void KOROlvScriptedCall(const char* iRoutine, int* oIntegers, int iIntegerCapacity, double* oReals,
                         int iRealCapacity, int& oCode);
 
+// Untrimmed curves, cloud measures and axis systems. gsmlm1 copies a curve of a model (iOption 0) as a
+// new element of that model with its maximal limits: lines unbounded, circles and ellipses one whole
+// turn, Bezier, NURBS curves and curves on surfaces their whole arcs; parabolas and hyperbolas as they
+// are. nbclim limits a NURBS curve: a mode of 0 takes the value given, 1 the first knot, 2 the last
+// knot. iwqcpt measures a cloud (type 11): its counts, the box and centroid of its points, the box's
+// diagonal, the shortest and longest step between consecutive points, the length of the path through
+// them, the operating distance (its mean step, 4 bytes; 0 with fewer than two points), then the number
+// of steps of zero length. girmat gives the 12 values of an axis system (type 8): X, Y, Z directions,
+// origin; one that is not a frame (a direction of zero length, two of them parallel) is refused.
+void gsmlm1(const int& iModel, const int& iElement, const int& iOption, int& oResult, int& oCode);
+void nbclim(const int& iElement, const int& iStartMode, const int& iEndMode, const double& iStart,
+            const double& iEnd, int& oCode);
+void iwqcpt(const int& iElement, int& oPointCount, int& oSecondCount, double* oLow, double* oHigh,
+            double* oCentroid, double& oDiagonal, double& oShortestStep, double& oLongestStep, double& oPathLength,
+            float& oOperatingDistance, int& oRepeatedPoints, int& oCode);
+
 #endif

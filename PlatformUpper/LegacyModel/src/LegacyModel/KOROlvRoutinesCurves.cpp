@@ -2,6 +2,7 @@
 
 #include "KOROlvCurveGeometry.h"
 #include "KOROlvRoutineSupport.h"
+#include "KOROlvVector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,16 @@ namespace
 int SelectedCount(int iSelection) { return (iSelection & 1) + ((iSelection >> 1) & 1) + ((iSelection >> 2) & 1) + ((iSelection >> 3) & 1); }
 
 // Bits 1 to 8, in space or (with 32) in a support's parameter plane.
+// Three directions of non-zero length, no two of them parallel.
+bool KOROlvIsFrame(const double* iDirections)
+{
+  const KOROlvVec x = KOROlvAt(iDirections), y = KOROlvAt(iDirections + 3), z = KOROlvAt(iDirections + 6);
+  const double tolerance = 1e-12 * KOROlvNorm(x) * KOROlvNorm(y) * KOROlvNorm(z);
+  return KOROlvNorm(KOROlvCross(x, y)) * KOROlvNorm(z) > tolerance &&
+         KOROlvNorm(KOROlvCross(y, z)) * KOROlvNorm(x) > tolerance &&
+         KOROlvNorm(KOROlvCross(z, x)) * KOROlvNorm(y) > tolerance;
+}
+
 bool ValidSelection(int iSelection) { return (iSelection > 0 && iSelection < 16) || (iSelection > 32 && iSelection < 48); }
 
 int ValueCount(int iSelection) { return (iSelection & 32 ? 2 : 3) * SelectedCount(iSelection & 15); }
@@ -24,7 +35,7 @@ void girmat(const int& iModel, const int& iElement, int& ioCount, double* oValue
   const KOROlvElement* element = KOROlvElementOf(iModel, iElement, oCode);
   if (!element)
     return;
-  double matrix[9];
+  double matrix[12];
   int count = 0;
   const int type = KOROlvTypeOf(*element);
   int kind = 2;
@@ -40,6 +51,9 @@ void girmat(const int& iModel, const int& iElement, int& ioCount, double* oValue
   case 4:
     needed = 9;
     break;
+  case 8:
+    needed = 12;
+    break;
   default:
     oCode = KOROlvCode::WrongType;
     return;
@@ -54,6 +68,11 @@ void girmat(const int& iModel, const int& iElement, int& ioCount, double* oValue
   if (!KOROlvFinite(b, needed))
   {
     oCode = KOROlvCode::NotFinite;
+    return;
+  }
+  if (type == 8 && !KOROlvIsFrame(b))
+  {
+    oCode = KOROlvCode::BadShape;
     return;
   }
   if (type == 2)
