@@ -32,6 +32,7 @@ public:
   // The legacy points in order, as a set of dimension 3 owned by the cloud: built by the first call
   // and answered again by the next ones, valid until the cloud is deleted.
   const KORMathSetOfPointsND* GetCoords();
+  // The cloud's mean spacing as the legacy model measures it (4-byte precision).
   double GetOperatingDistance() const;
 
   long GetNumberOfScans() const;

@@ -57,7 +57,17 @@ const KORMathSetOfPointsND* KORCloudOlv::GetCoords()
   return _coordinates.get();
 }
 
-double KORCloudOlv::GetOperatingDistance() const { RaiseGeometryError(kNotOnLegacyClouds); }
+double KORCloudOlv::GetOperatingDistance() const
+{
+  int points = 0, second = 0, repeated = 0, code = 0;
+  double low[3], high[3], centroid[3], diagonal = 0.0, shortest = 0.0, longest = 0.0, path = 0.0;
+  float distance = 0.0f;
+  iwqcpt(GetJele(), points, second, low, high, centroid, diagonal, shortest, longest, path, distance, repeated, code);
+  // A failed measure has no distance to give.
+  if (code)
+    RaiseGeometryError(code);
+  return static_cast<double>(distance);
+}
 
 long KORCloudOlv::GetNumberOfScans() const { RaiseGeometryError(kNotOnLegacyClouds); }
 long KORCloudOlv::GetNumberOfPointsOnScan(long) const { RaiseGeometryError(kNotOnLegacyClouds); }

@@ -143,3 +143,35 @@ TEST(KORCloudOlv, FailingLegacyReads)
   EXPECT_EQ(points->GetNumberOfPoints(), 1000);
   EXPECT_EQ(points->GetPoint(999)[2], truth[2999]);
 }
+
+// The operating distance is the legacy model's mean step between consecutive points: steps of 5, 12
+// and 13 in a cloud off the origin give 10; a single point gives 0; a failed measure raises its code
+// instead of answering a distance.
+TEST(KORCloudOlv, OperatingDistanceIsTheMeanStep)
+{
+  KOROlvModelBuilder builder;
+  const double p0[3] = {100.0, -50.0, 20.0};
+  const double steps[3][3] = {{3.0, 4.0, 0.0}, {0.0, 0.0, 12.0}, {5.0, 0.0, -12.0}};
+  std::vector<double> description{4.0, 1.0, p0[0], p0[1], p0[2]};
+  for (const auto& step : steps)
+  {
+    const size_t last = description.size() - 3;
+    for (int k = 0; k < 3; ++k)
+      description.push_back(description[last + k] + step[k]);
+  }
+  description.insert(description.end(), {7.0, 8.0, 9.0});
+  const int cloud = builder.Add(11, 1, description);
+  const int single = builder.Add(11, 1, {1.0, 0.0, 4.0, 5.0, 6.0});
+  // 1/3 is no 4-byte real: the distance keeps the legacy model's precision.
+  const int third = builder.Add(11, 1, {4.0, 0.0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1});
+  Served<KORCloudOfPoints> served(cloud, "KORCloudOfPoints");
+  Served<KORCloudOfPoints> lone(single, "KORCloudOfPoints");
+  Served<KORCloudOfPoints> coarse(third, "KORCloudOfPoints");
+  ASSERT_TRUE(served.it && lone.it && coarse.it);
+  EXPECT_EQ(served->GetOperatingDistance(), 10.0);
+  EXPECT_EQ(lone->GetOperatingDistance(), 0.0);
+  EXPECT_EQ(coarse->GetOperatingDistance(), static_cast<double>(1.0f / 3.0f));
+  KOROlvModel::Instance().InjectFailure("iwqcpt", 1, 4079);
+  EXPECT_EQ(LegacyCodeOf([&] { served->GetOperatingDistance(); }), 4079);
+  EXPECT_EQ(served->GetOperatingDistance(), 10.0);
+}
