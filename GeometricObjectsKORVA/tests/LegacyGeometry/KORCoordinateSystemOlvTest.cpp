@@ -45,7 +45,7 @@ struct TiltedAxisSystem
   Xyz origin{12.0, -7.0, 30.0};
 };
 
-void ExpectPlane(const KORPlane* iPlane, const KORMathPoint& iOrigin, const Xyz& iFirst, const Xyz& iSecond,
+void ExpectAxisPlane(const KORPlane* iPlane, const KORMathPoint& iOrigin, const Xyz& iFirst, const Xyz& iSecond,
                  const Xyz& iNormal)
 {
   const KORMathPlane plane = iPlane->GetAxis();
@@ -74,9 +74,9 @@ TEST(KORCoordinateSystemOlv, PlanesAndAxisOfATiltedFrame)
   EXPECT_EQ(system.it->GetPlanes(a, b, c), 0);
   EXPECT_EQ(a, xy.it);
   const KORMathPoint origin = Pt(frame.origin);
-  ExpectPlane(xy.it, origin, frame.x, frame.y, frame.z);
-  ExpectPlane(yz.it, origin, frame.y, frame.z, frame.x);
-  ExpectPlane(zx.it, origin, frame.z, frame.x, frame.y);
+  ExpectAxisPlane(xy.it, origin, frame.x, frame.y, frame.z);
+  ExpectAxisPlane(yz.it, origin, frame.y, frame.z, frame.x);
+  ExpectAxisPlane(zx.it, origin, frame.z, frame.x, frame.y);
 
   KORMathAxis axis;
   EXPECT_EQ(system.it->GetMathAxis(axis), 0);

@@ -17,7 +17,7 @@ using namespace KORLegacyCurveTest;
 
 namespace
 {
-constexpr double kPi = std::numbers::pi;
+constexpr double kUntrimPi = std::numbers::pi;
 
 struct UntrimCurveLimits
 {
@@ -28,14 +28,14 @@ struct UntrimCurveLimits
   int code = 0;
 };
 
-UntrimCurveLimits LimitsOf(int iElement)
+UntrimCurveLimits UntrimLimitsOf(int iElement)
 {
   UntrimCurveLimits limits;
   yprlel(iElement, limits.firstArc, limits.start, limits.lastArc, limits.end, limits.code);
   return limits;
 }
 
-KORMathPoint PointOf(int iElement, int iArc, double iLocal)
+KORMathPoint UntrimPointOf(int iElement, int iArc, double iLocal)
 {
   double p[3] = {};
   int code = 0;
@@ -63,7 +63,7 @@ UntrimAnswer UntrimAll(int iElement)
 }
 
 // A circle of radius 2.5 in a tilted plane off the origin, limited in radians.
-int TiltedCircle(KOROlvModelBuilder& ioBuilder, double iStart, double iEnd, int iType = 20)
+int UntrimTiltedCircle(KOROlvModelBuilder& ioBuilder, double iStart, double iEnd, int iType = 20)
 {
   Xyz d1, d2;
   TiltedFrame(d1, d2);
@@ -71,7 +71,7 @@ int TiltedCircle(KOROlvModelBuilder& ioBuilder, double iStart, double iEnd, int 
 }
 
 // A cubic NURBS curve of three arcs off the origin, rational.
-int TiltedNurbs(KOROlvModelBuilder& ioBuilder)
+int UntrimTiltedNurbs(KOROlvModelBuilder& ioBuilder)
 {
   return ioBuilder.NurbsCurve(3, {0.0, 1.0, 2.0, 3.0}, {4, 1, 1, 4},
                               {{10, 4, -3}, {11, 6, -2}, {13, 5, 0}, {14, 8, 1}, {16, 7, 3}, {17, 9, 2}},
@@ -112,10 +112,10 @@ TEST(KORUntrimOlv, Lines)
   ASSERT_NE(cut.result, bounded);
   ASSERT_NE(model.FindElement(cut.result), nullptr);
   EXPECT_EQ(model.GetElementCount(builder.Model()), count + 1);
-  EXPECT_EQ(LimitsOf(cut.result).code, KOROlvCode::Unbounded);
-  EXPECT_EQ(LimitsOf(bounded).end, 7.0);
+  EXPECT_EQ(UntrimLimitsOf(cut.result).code, KOROlvCode::Unbounded);
+  EXPECT_EQ(UntrimLimitsOf(bounded).end, 7.0);
   for (double t = -40.0; t <= 40.0; t += 2.5)
-    EXPECT_LT(Distance(PointOf(cut.result, 1, t), PointOf(unbounded, 1, t)), 1e-12) << t;
+    EXPECT_LT(Distance(UntrimPointOf(cut.result, 1, t), UntrimPointOf(unbounded, 1, t)), 1e-12) << t;
   // The copy is untrimmed itself.
   EXPECT_EQ(UntrimAll(cut.result).result, cut.result);
 }
@@ -129,8 +129,8 @@ TEST(KORUntrimOlv, CirclesAndEllipses)
   {
     KOROlvModelBuilder builder;
     KOROlvModel& model = KOROlvModel::Instance();
-    const int whole = TiltedCircle(builder, 0.0, 2.0 * kPi, type);
-    const int arc = TiltedCircle(builder, 0.5, 2.0, type);
+    const int whole = UntrimTiltedCircle(builder, 0.0, 2.0 * kUntrimPi, type);
+    const int arc = UntrimTiltedCircle(builder, 0.5, 2.0, type);
     const int count = model.GetElementCount(builder.Model());
 
     const UntrimAnswer turn = UntrimAll(whole);
@@ -152,14 +152,14 @@ TEST(KORUntrimOlv, CirclesAndEllipses)
     EXPECT_EQ(cut.created, 1) << type;
     ASSERT_NE(cut.result, arc) << type;
     EXPECT_EQ(model.GetElementCount(builder.Model()), count + 1) << type;
-    const UntrimCurveLimits copied = LimitsOf(cut.result);
+    const UntrimCurveLimits copied = UntrimLimitsOf(cut.result);
     EXPECT_EQ(copied.start, 0.0) << type;
-    EXPECT_NEAR(copied.end, 2.0 * kPi, 1e-15) << type;
-    EXPECT_EQ(LimitsOf(arc).start, 0.5) << type;
+    EXPECT_NEAR(copied.end, 2.0 * kUntrimPi, 1e-15) << type;
+    EXPECT_EQ(UntrimLimitsOf(arc).start, 0.5) << type;
     for (int i = 0; i <= 60; ++i)
     {
-      const double t = 2.0 * kPi * i / 60;
-      EXPECT_LT(Distance(PointOf(cut.result, 1, t), PointOf(whole, 1, t)), 1e-12) << type << " " << t;
+      const double t = 2.0 * kUntrimPi * i / 60;
+      EXPECT_LT(Distance(UntrimPointOf(cut.result, 1, t), UntrimPointOf(whole, 1, t)), 1e-12) << type << " " << t;
     }
   }
 }
@@ -171,8 +171,8 @@ TEST(KORUntrimOlv, NurbsCurves)
 {
   KOROlvModelBuilder builder;
   KOROlvModel& model = KOROlvModel::Instance();
-  const int whole = TiltedNurbs(builder);
-  const int trimmed = TiltedNurbs(builder);
+  const int whole = UntrimTiltedNurbs(builder);
+  const int trimmed = UntrimTiltedNurbs(builder);
   int code = 0;
   nbclim(trimmed, 0, 0, 0.4, 2.3, code);
   ASSERT_EQ(code, 0);
@@ -191,18 +191,18 @@ TEST(KORUntrimOlv, NurbsCurves)
   ASSERT_NE(cut.result, 0);
   EXPECT_EQ(model.FindElement(cut.result)->type, 46);
   EXPECT_EQ(model.GetElementCount(builder.Model()), count + 1);
-  const UntrimCurveLimits limits = LimitsOf(cut.result);
+  const UntrimCurveLimits limits = UntrimLimitsOf(cut.result);
   EXPECT_EQ(limits.code, 0);
   EXPECT_EQ(limits.firstArc, 1);
   EXPECT_EQ(limits.start, 0.0);
   EXPECT_EQ(limits.lastArc, 3);
   EXPECT_EQ(limits.end, 3.0);
-  EXPECT_EQ(LimitsOf(trimmed).start, 0.4);
+  EXPECT_EQ(UntrimLimitsOf(trimmed).start, 0.4);
   for (int i = 0; i <= 90; ++i)
   {
     const double t = 3.0 * i / 90;
     const int arc = std::min(3, 1 + static_cast<int>(t));
-    EXPECT_LT(Distance(PointOf(cut.result, arc, t), PointOf(whole, arc, t)), 1e-12) << t;
+    EXPECT_LT(Distance(UntrimPointOf(cut.result, arc, t), UntrimPointOf(whole, arc, t)), 1e-12) << t;
   }
 
   model.InjectFailure("gcwnbc", 1, 4321);
@@ -218,7 +218,7 @@ TEST(KORUntrimOlv, NurbsCurveThatCannotBeLimited)
 {
   KOROlvModelBuilder builder;
   KOROlvModel& model = KOROlvModel::Instance();
-  const int trimmed = TiltedNurbs(builder);
+  const int trimmed = UntrimTiltedNurbs(builder);
   int code = 0;
   nbclim(trimmed, 0, 0, 0.4, 2.3, code);
   const int before = model.GetElementCount(builder.Model());
@@ -234,8 +234,8 @@ TEST(KORUntrimOlv, ServedGeometries)
 {
   KOROlvModelBuilder builder;
   KOROlvModel& model = KOROlvModel::Instance();
-  const int whole = TiltedCircle(builder, 0.0, 2.0 * kPi);
-  const int trimmed = TiltedNurbs(builder);
+  const int whole = UntrimTiltedCircle(builder, 0.0, 2.0 * kUntrimPi);
+  const int trimmed = UntrimTiltedNurbs(builder);
   int code = 0;
   nbclim(trimmed, 0, 0, 1.2, 3.0, code);
   const int point = builder.Point({3.0, -4.0, 5.0});
@@ -271,8 +271,8 @@ TEST(KORUntrimOlv, ServedGeometries)
     model.SetLogging(false);
     EXPECT_EQ(created, 1);
     ASSERT_NE(model.FindElement(result), nullptr);
-    EXPECT_EQ(LimitsOf(result).start, 0.0);
-    EXPECT_EQ(LimitsOf(result).end, 3.0);
+    EXPECT_EQ(UntrimLimitsOf(result).start, 0.0);
+    EXPECT_EQ(UntrimLimitsOf(result).end, 3.0);
   }
   EXPECT_EQ(KORUntrimOlv(static_cast<KORGeometry*>(nullptr), created), 0);
   EXPECT_EQ(created, 0);
@@ -286,11 +286,11 @@ TEST(KORUntrimOlv, ReadsTheCurrentModel)
   first.Point({0, 0, 0});
   KOROlvModelBuilder builder;
   ASSERT_NE(builder.Model(), 1);
-  const int arc = TiltedCircle(builder, 0.25, 1.0);
+  const int arc = UntrimTiltedCircle(builder, 0.25, 1.0);
   int element = arc;
   const KORCrvLimits limits = KORUntrimOlv(element);
-  EXPECT_NEAR(limits.GetLowLocalParam(), 0.25 * 180.0 / kPi, 1e-12);
-  EXPECT_NEAR(limits.GetHighLocalParam(), 180.0 / kPi, 1e-12);
+  EXPECT_NEAR(limits.GetLowLocalParam(), 0.25 * 180.0 / kUntrimPi, 1e-12);
+  EXPECT_NEAR(limits.GetHighLocalParam(), 180.0 / kUntrimPi, 1e-12);
 
   for (const int other : {builder.Point({1, 2, 3}), builder.Plane({0, 0, 1}, {1, 0, 0}, {0, 1, 0})})
   {
