@@ -1,6 +1,7 @@
 #include "KORCartesianPoint.h"
 #include "KORCartesianPointOlv.h"
 #include "KORError.h"
+#include "KORGeoFactory.h"
 #include "KORImplementationKORVA.h"
 #include "KORMathBox.h"
 #include "KORMathPoint.h"
@@ -94,10 +95,13 @@ TEST(KORCartesianPointOlv, ServedInPlaceReadAndWrittenThroughTheElement)
   EXPECT_EQ(first.point->PutAttribute(3, nullptr, 0, 0), 0);
   EXPECT_EQ(first.point->GetAttribute(3, length), nullptr);
   EXPECT_EQ(RaisedLegacyCode([&] { first.point->IsModifiable(); }), 4810);
-  // Its container answers no factory yet; without a container there is none either.
+  // Its container's factory, whose implementation is the container; without a container there is none.
   const int container = builder.Container("KORGEO3D");
   builder.Element(element).container = container;
-  EXPECT_EQ(first.point->GetContainer(), nullptr);
+  KORGeoFactory* factory = first.point->GetContainer();
+  ASSERT_NE(factory, nullptr);
+  EXPECT_EQ(GetKORVAJele(factory), container);
+  factory->Release();
   builder.Element(element).container = 0;
   EXPECT_EQ(first.point->GetContainer(), nullptr);
 }

@@ -10,13 +10,24 @@
 #include "KORGeoFactoryOlv.h"
 #include "KORHyperbola.h"
 #include "KORIGeomContainer.h"
+#include "KORKnotVector.h"
+#include "KORListPtrKORCrvLimits.h"
+#include "KORListPtrKORCurve.h"
+#include "KORListPtrKORMathSetOfPointsND.h"
 #include "KORLegacyTestSupport.h"
 #include "KORLine.h"
 #include "KORMathAxis.h"
+#include "KORMathAxis2D.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
+#include "KORMathGridOfPoints.h"
+#include "KORMathLine.h"
+#include "KORMathNonLinearTransformation.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
+#include "KORMathSetOfPoints.h"
+#include "KORMathSetOfPointsND.h"
+#include "KORMathTransformation.h"
 #include "KORMathVector.h"
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
@@ -24,7 +35,9 @@
 #include "KORParabola.h"
 #include "KORPlane.h"
 #include "KORPointOnCurve.h"
+#include "KORRawCollint.h"
 #include "KORSphere.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTabulatedCylinder.h"
 #include "KORVABinding.h"
@@ -315,4 +328,225 @@ TEST(KORGeoFactoryOlvTest, FlatHyperbolaRefusedFirst)
   const int count = scene.Count();
   EXPECT_EQ(LegacyCodeOf([&] { scene.factory->CreateHyperbola(0.0, 1.0, FactoryOlvPlane()); }), 4812);
   EXPECT_EQ(scene.Count(), count);
+}
+
+// What the legacy model does not write raises 4818 and writes nothing: the other creations, the
+// container operations it has no counterpart for, a cylinder that is not a full turn from the axis
+// origin and a tabulated cylinder whose profile is no line.
+TEST(KORGeoFactoryOlvTest, UnsupportedOperationsRaise4818)
+{
+  FactoryOlvScene scene;
+  KORGeoFactory* factory = scene.factory.it;
+  auto* olv = new KORGeoFactoryOlv(factory->GetImpl(0));
+  const KORKnotVector knots(3L);
+  KORMathSetOfPoints points;
+  KORMathGridOfPoints grid;
+  KORSurParam uv;
+  KORSurLimits surLimits;
+  KORCrvLimits crvLimits;
+  KORMathAxis2D axis2D;
+  KORMathTransformation transformation;
+  KORMathNonLinearTransformation nonLinear;
+  KORMathSetOfPointsND mapping;
+  KORListPtrKORCurve curves;
+  KORListPtrKORCrvLimits limitsList;
+  KORRawCollint orientations;
+  KORListPtrKORMathSetOfPointsND scans;
+  KORKnotVector pKnots(knots);
+  long orientation = 0;
+  int value = 0;
+  const KORParameterizationOption option = KORParameterizationAsGiven;
+  const KORMathAxis axis = FactoryOlvAxis();
+  const KORMathDirection direction = factoryOlvD1;
+  const std::function<void()> calls[] = {
+    [&] { olv->CreatePointOnEdgeCurveBasic(0, nullptr, nullptr, nullptr); },
+    [&] { olv->CreateMacroPointBasic(); },
+    [&] { olv->CreateCloudOfPointsBasic(scans, 0.0); },
+    [&] { olv->CreateNurbsCurveBasic(knots, 0, points, nullptr, option); },
+    [&] { olv->CreateSplineCurveBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2); },
+    [&] { olv->CreateSplineCurveBasic(nullptr, nullptr); },
+    [&] { olv->CreateForeignCurveBasic(nullptr); },
+    [&] { olv->CreateIntCurveBasic(0, nullptr, 0.0); },
+    [&] { olv->CreateIntCurveBasic(nullptr, nullptr); },
+    [&] { olv->CreateSimCurveBasic(0, nullptr, 0.0); },
+    [&] { olv->CreateSimCurveBasic(curves, limitsList, orientations, 0.0); },
+    [&] { olv->CreateMergedCurveBasic(0, nullptr, 0.0); },
+    [&] { olv->CreateMergedCurveBasic(nullptr, crvLimits, nullptr, crvLimits); },
+    [&] { olv->CreateMergedCurveBasic(nullptr, crvLimits, nullptr, crvLimits, mapping, 0.0); },
+    [&] { olv->CreateContactCurveBasic(nullptr, nullptr); },
+    [&] { olv->CreatePLineBasic(nullptr, uv, uv); },
+    [&] { olv->CreateNurbsSurfaceBasic(knots, knots, 0, grid, nullptr, option); },
+    [&] { olv->CreateRuledSurfaceBasic(nullptr, 0.0, 1.0, nullptr, 0.0, 1.0); },
+    [&] { olv->CreateRuledSurfaceBasic(nullptr, direction, 0.0, 0.0, 1.0, nullptr, nullptr); },
+    [&] { olv->CreateGenericRuledSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1); },
+    [&] { olv->CreateTorusBasic(axis, 2.0, 0.0, 1.0, 0.5, 0.0, 1.0); },
+    [&] { olv->CreateRevolutionSurfaceBasic(nullptr, crvLimits, axis, 0.0, 1.0); },
+    [&] { olv->CreateProcOffsetSurfaceBasic(1.0, nullptr, surLimits); },
+    [&] { olv->CreateOffsetSurfaceBasic(1.0, nullptr, surLimits); },
+    [&] { olv->CreateCircularSweepBasic(nullptr, nullptr); },
+    [&] { olv->CreateGenericFilletBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2, 3); },
+    [&] { olv->CreateSweepSurfaceBasic(nullptr); },
+    [&] { olv->CreateSweepSegmentSurfaceBasic(nullptr); },
+    [&] {
+      olv->CreateFilletSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2, 3, 0, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, 1, 1, nullptr, nullptr, orientation);
+    },
+    [&] {
+      olv->CreateFilletSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2, 3, 0, 1.0, nullptr, nullptr, 1, 1,
+                                    nullptr, nullptr, orientation);
+    },
+    [&] {
+      olv->CreateTriTangentFilletSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2, 3, 0, nullptr, nullptr,
+                                              nullptr, 1, 1, 1, nullptr, nullptr, nullptr, orientation);
+    },
+    [&] { olv->CreateDraftSurfaceBasic(static_cast<const KORSurface*>(nullptr)); },
+    [&] { olv->CreateDraftSurfaceBasic(static_cast<KORDraftSurfaceCreationData*>(nullptr)); },
+    [&] { olv->CreateDraftSurfaceBasic(nullptr, direction, 0.1, 0.0, 1.0, mapping, nullptr, nullptr); },
+    [&] {
+      olv->CreateChamferSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 0, 0, 1.0, 1.0, nullptr, nullptr, 1, 1,
+                                     nullptr, nullptr);
+    },
+    [&] { olv->CreateDirectionalSurfaceBasic(nullptr, nullptr, 0.1, 1.0, mapping); },
+    [&] { olv->CreateLinearTransfoSurfaceBasic(transformation, nullptr); },
+    [&] { olv->CreateNonLinearTransfoSurfaceBasic(nonLinear, nullptr); },
+    [&] { olv->CreateNonLinearTransfoPCurveBasic(nullptr, 0.0, 1.0, nullptr, nullptr); },
+    [&] { olv->CreateForeignSurfaceBasic(nullptr); },
+    [&] { olv->CreatePCircleBasic(1.0, uv, 0.0, 1.0, nullptr); },
+    [&] { olv->CreatePEllipseBasic(2.0, 1.0, 0.0, uv, 0.0, 1.0, nullptr); },
+    [&] { olv->CreatePParabolaBasic(axis2D, 1.0, nullptr, nullptr); },
+    [&] { olv->CreatePHyperbolaBasic(axis2D, 2.0, 1.0, nullptr, nullptr); },
+    [&] { olv->CreatePCurveEquationBasic(nullptr, nullptr, 0.0, 1.0, 0.0, 1.0, nullptr); },
+    [&] { olv->CreatePNurbsBasic(pKnots, 0, nullptr, nullptr, nullptr, option); },
+    [&] { olv->CreatePSplineBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, nullptr); },
+    [&] { olv->CreatePSplineBasic(nullptr, nullptr, nullptr); },
+    [&] { olv->CreateForeignPCurveBasic(nullptr); },
+    [&] { olv->CreateConstantLawBasic(0.0, 1.0, 2.0); },
+    [&] { olv->CreateLinearLawBasic(0.0, 0.0, 1.0, 1.0); },
+    [&] { olv->CreateSTypeLawBasic(0.0, 0.0, 1, 1.0, 1.0, 1); },
+    [&] { olv->CreateSplineLawBasic(0, nullptr, nullptr); },
+    [&] { olv->CreateCompositeLawBasic(0, nullptr, nullptr); },
+    [&] { olv->CreateC2ExtrapolationCompositeLawBasic(nullptr, 0.0, 1.0, 0); },
+    [&] { olv->CreateCloudBasic(0, nullptr, nullptr, nullptr, 0.0); },
+    [&] { olv->CreateScanBasic(0, nullptr, nullptr, nullptr, 0, nullptr, 0.0); },
+    [&] { olv->CreateTessCloudBasic(nullptr, 0, nullptr, nullptr, nullptr); },
+    [&] { olv->CreateTessScanBasic(nullptr, 0, nullptr, nullptr, nullptr); },
+    [&] { olv->CreateHelixBasic(KORMathLine(), factoryOlvOrigin, 0.0, 1.0, 1.0, 1, 0.0); },
+    [&] { olv->CreateCldCloudBasic(nullptr); },
+    [&] { olv->CreateCldScanBasic(nullptr); },
+    [&] { olv->CreateCldGridBasic(nullptr); },
+    [&] { olv->CreateCldPolygonBasic(nullptr); },
+    [&] { olv->CreateCldSetOfScansBasic(nullptr); },
+    [&] { olv->CreateCldSetOfGridsBasic(nullptr); },
+    [&] { olv->CreateCldCloudGeoBasic(nullptr); },
+    [&] { olv->CreateCldScanGeoBasic(nullptr); },
+    [&] { olv->CreateCldGridGeoBasic(nullptr); },
+    [&] { olv->CreateCldPolygonGeoBasic(nullptr); },
+    [&] { olv->CreateCldSetOfPointsBasic(); },
+    [&] { olv->GetInterface(); },
+    // Through the interface.
+    [&] { factory->GetImplicitGeoFactory(); },
+    [&] { factory->Next(nullptr, 0); },
+    [&] { factory->Drop(nullptr); },
+    [&] { factory->GetUnit(); },
+    [&] { factory->SetUnit(1.0); },
+    [&] { factory->GetInfinite(); },
+    [&] { factory->AddKernelAttributeKey(1, 2); },
+    [&] { factory->RemoveKernelAttributeKey(1); },
+    [&] { factory->GetNbKernelAttributeKeys(); },
+    [&] { factory->GetKernelAttributeKey(0, value); },
+    [&] { factory->CreateUserGeometry(nullptr); },
+    [&] { factory->CreateBody(); },
+    [&] { factory->CreateCldBody(nullptr); },
+    // Cylinders other than a full turn from the axis origin; the turn must be KOR2PI exactly.
+    [&] { factory->CreateCylinder(axis, 1.0, 0.5, 2.0, 0.0, KOR2PI); },
+    [&] { factory->CreateCylinder(axis, 1.0, 0.0, 2.0, 0.1, KOR2PI); },
+    [&] { factory->CreateCylinder(axis, 1.0, 0.0, 2.0, 0.0, std::nextafter(KOR2PI, 0.0)); },
+  };
+  const int count = scene.Count();
+  int index = 0;
+  for (const auto& call : calls)
+    EXPECT_EQ(LegacyCodeOf(call), 4818) << "call " << index++;
+  EXPECT_EQ(scene.Count(), count);
+  olv->Release();
+
+  FactoryOlvMade<KORCircle> circle(factory->CreateCircle(1.0, FactoryOlvPlane(), 0.0, 1.0));
+  circle->GetLimits(crvLimits);
+  const int withCircle = scene.Count();
+  unsigned char reversed = 0;
+  EXPECT_EQ(LegacyCodeOf([&] { factory->CreateTabulatedCylinder(circle.it, crvLimits, direction, 0.0,
+                                                                                1.0, reversed); }),
+            4818);
+  EXPECT_EQ(scene.Count(), withCircle);
+}
+
+// The tolerances of the container's model: SetModelSize scales the whole set; a set the legacy model
+// refuses raises 482 and keeps the stored one.
+TEST(KORGeoFactoryOlvTest, Tolerances)
+{
+  FactoryOlvScene scene;
+  KORGeoFactory* factory = scene.factory.it;
+  KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
+  double* block = areas.toler.data() + areas.decale[4];
+  // A set inside every bound.
+  block[0] = 1e-3, block[1] = 1e-6, block[2] = 1e5, block[5] = 5e-5, block[6] = 0.1;
+  const std::vector<double> before(block, block + 7);
+  EXPECT_EQ(factory->GetResolution(KORResolutionC0), before[1]);
+  EXPECT_EQ(factory->GetResolution(KORResolutionC1), before[1]);
+  EXPECT_EQ(factory->GetIdenticalPointTolerance(), before[1]);
+  EXPECT_EQ(factory->GetModelSize(), before[2]);
+
+  factory->SetModelSize(2.0 * before[2]);
+  for (int i : {0, 1, 2, 5, 6})
+    EXPECT_DOUBLE_EQ(block[i], 2.0 * before[i]) << i;
+  const std::vector<double> doubled(block, block + 7);
+  EXPECT_EQ(LegacyCodeOf([&] { factory->SetModelSize(0.0); }), 482);
+  EXPECT_EQ(std::vector<double>(block, block + 7), doubled);
+  EXPECT_EQ(areas.gmacer[17], 5);
+}
+
+// Remove erases a legacy element through its life-cycle interface and leaves anything else.
+TEST(KORGeoFactoryOlvTest, RemoveErasesLegacyElements)
+{
+  FactoryOlvScene scene;
+  FactoryOlvMade<KORCircle> circle(scene.factory->CreateCircle(1.0, FactoryOlvPlane(), 0.0, 1.0));
+  FactoryOlvMade<KORPointOnCurve> onCircle(scene.factory->CreatePointOnCurve(circle->CreateParam(0.5), circle.it));
+  const int element = GetKORVAJele(circle.it);
+  scene.factory->Remove(onCircle.it, KORITOVContainer::KORRemoveObjectOnly);
+  EXPECT_NE(KOROlvModel::Instance().FindElement(element), nullptr);
+  scene.factory->Remove(circle.it, KORITOVContainer::KORRemoveObjectOnly);
+  EXPECT_EQ(KOROlvModel::Instance().FindElement(element), nullptr);
+  scene.factory->Remove(nullptr, KORITOVContainer::KORRemoveObjectOnly);
+}
+
+// A factory or a container that acts makes its model and its container current; a geometric container
+// only when its holder is of type 0 and subtype 0 or 46, a solid container always. The builder's scope
+// gives the former current model and words back.
+TEST(KORGeoFactoryOlvTest, ActingContainerBecomesCurrent)
+{
+  KOROlvModelBuilder outer;
+  const int outerModel = outer.Model();
+  KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
+  const std::vector<int32_t> outerGes = areas.ges;
+  {
+    KOROlvModelBuilder inner;
+    const int geo = inner.Container("KORGEO3D", 46), other = inner.Container("KORGEO3D", 5),
+              solid = inner.Container("KORSOLCR", 5);
+    const auto holder = [&] { return areas.ges[areas.decale[1] + 167]; };
+    KOROlvModel::Instance().SetCurrentModel(outerModel);
+    Served<KORGeoFactory> factory(other, "KORGeoFactory");
+    factory->GetModelSize();
+    EXPECT_EQ(KOROlvModel::Instance().GetCurrentModel(), inner.Model());
+    EXPECT_EQ(holder(), other);
+
+    for (const auto& [container, current] : {std::pair{geo, geo}, {other, geo}, {solid, solid}})
+    {
+      Served<KORIGeomContainer> served(container, "KORIGeomContainer");
+      EXPECT_EQ(holder(), current) << container;
+      areas.ges[areas.decale[1] + 167] = 0;
+      served->InitGes();
+      EXPECT_EQ(holder(), container == other ? 0 : current) << container;
+    }
+  }
+  EXPECT_EQ(KOROlvModel::Instance().GetCurrentModel(), outerModel);
+  EXPECT_EQ(std::vector<int32_t>(areas.ges.begin(), areas.ges.begin() + static_cast<long>(outerGes.size())), outerGes);
 }
