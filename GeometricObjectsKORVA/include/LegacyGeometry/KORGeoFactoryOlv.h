@@ -38,8 +38,7 @@ public:
   KORPlane* CreatePlaneBasic(const KORMathPlane& iPlane) override;
   // A whole sphere about the axis origin; the angles are not used.
   KORSphere* CreateSphereBasic(const KORMathAxis& iAxis, double iRadius, double iMeridianStartAngle,
-                               double iMeridianEndAngle, double iParallelStartAngle,
-                               double iParallelEndAngle) override;
+                               double iMeridianEndAngle, double iParallelStartAngle, double iParallelEndAngle) override;
   // Only a full turn from the axis origin (start length 0, angles 0 and exactly KOR2PI): else 4818.
   KORCylinder* CreateCylinderBasic(const KORMathAxis& iAxis, const double& iRadius, const double& iStartLength,
                                    const double& iEndLength, const double& iStartAngle,
@@ -86,69 +85,153 @@ public:
 
   // The creations the legacy model does not write: 4818 (a point on a surface and a Bezier curve are not
   // served yet either).
-  KORPointOnEdgeCurve* CreatePointOnEdgeCurveBasic(long iNbSpecs, const KORCurve** iCurves, const KORCrvParam* const iParams, const KOREdgeCurve* iEdgeCurve) override;
+  KORPointOnEdgeCurve* CreatePointOnEdgeCurveBasic(long iNbSpecs, const KORCurve** iCurves,
+                                                   const KORCrvParam* const iParams,
+                                                   const KOREdgeCurve* iEdgeCurve) override;
   KORPointOnSurface* CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface) override;
   KORMacroPoint* CreateMacroPointBasic() override;
-  KORCloudOfPoints* CreateCloudOfPointsBasic(KORListPtrKORMathSetOfPointsND& iScans, double iOperatingDistance) override;
-  KORBezierCurve* CreateBezierCurveBasic(const int& iNbPoints, const int& iNbArcs, const int* iDegrees, const KORMathPoint* iPoints) override;
-  KORNurbsCurve* CreateNurbsCurveBasic(const KORKnotVector& iKnotVector, const long& iIsRational, const KORMathSetOfPoints& iControlPoints, const double* iWeights, KORParameterizationOption iOption) override;
-  KORSplineCurve* CreateSplineCurveBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iX, long iY, long iZ) override;
-  KORSplineCurve* CreateSplineCurveBasic(const KORMathSetOfPointsNDWithVectors* iPoints, const double* iParameters) override;
+  KORCloudOfPoints* CreateCloudOfPointsBasic(KORListPtrKORMathSetOfPointsND& iScans,
+                                             double iOperatingDistance) override;
+  KORBezierCurve* CreateBezierCurveBasic(const int& iNbPoints, const int& iNbArcs, const int* iDegrees,
+                                         const KORMathPoint* iPoints) override;
+  KORNurbsCurve* CreateNurbsCurveBasic(const KORKnotVector& iKnotVector, const long& iIsRational,
+                                       const KORMathSetOfPoints& iControlPoints, const double* iWeights,
+                                       KORParameterizationOption iOption) override;
+  KORSplineCurve* CreateSplineCurveBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+                                         const KORMathSetOfPointsND* iFirstDerivs,
+                                         const KORMathSetOfPointsND* iSecondDerivs, long iX, long iY, long iZ) override;
+  KORSplineCurve* CreateSplineCurveBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
+                                         const double* iParameters) override;
   KORIForeignCurve* CreateForeignCurveBasic(KORForeignCurveData* iData) override;
   KORIntCurve* CreateIntCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap) override;
   KORIntCurve* CreateIntCurveBasic(KORPCurve* iPCurve1, KORPCurve* iPCurve2) override;
   KORSimCurve* CreateSimCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap) override;
-  KORSimCurve* CreateSimCurveBasic(KORListPtrKORCurve& iCurves, KORListPtrKORCrvLimits& iLimits, KORRawCollint& iOrientations, double iMaxGap) override;
+  KORSimCurve* CreateSimCurveBasic(KORListPtrKORCurve& iCurves, KORListPtrKORCrvLimits& iLimits,
+                                   KORRawCollint& iOrientations, double iMaxGap) override;
   KORMergedCurve* CreateMergedCurveBasic(long iNbMaps, const KORMapX** iMaps, double iMaxGap) override;
-  KORMergedCurve* CreateMergedCurveBasic(const KORCurve* iCurve1, const KORCrvLimits& iLimits1, const KORCurve* iCurve2, const KORCrvLimits& iLimits2) override;
-  KORMergedCurve* CreateMergedCurveBasic(const KORCurve* iCurve1, const KORCrvLimits& iLimits1, const KORCurve* iCurve2, const KORCrvLimits& iLimits2, const KORMathSetOfPointsND& iParams, double iMaxGap) override;
+  KORMergedCurve* CreateMergedCurveBasic(const KORCurve* iCurve1, const KORCrvLimits& iLimits1, const KORCurve* iCurve2,
+                                         const KORCrvLimits& iLimits2) override;
+  KORMergedCurve* CreateMergedCurveBasic(const KORCurve* iCurve1, const KORCrvLimits& iLimits1, const KORCurve* iCurve2,
+                                         const KORCrvLimits& iLimits2, const KORMathSetOfPointsND& iParams,
+                                         double iMaxGap) override;
   KORContactCurve* CreateContactCurveBasic(KOREdgeCurve* iEdgeCurve, KORSurface* iSurface) override;
   KORPLine* CreatePLineBasic(KORSurface* iSupport, const KORSurParam& iStart, const KORSurParam& iEnd) override;
-  KORNurbsSurface* CreateNurbsSurfaceBasic(const KORKnotVector& iKnotVectorU, const KORKnotVector& iKnotVectorV, const long& iIsRational, const KORMathGridOfPoints& iControlPoints, const double* iWeights, KORParameterizationOption iOption) override;
-  KORRuledSurface* CreateRuledSurfaceBasic(const KORCurve* iCurve1, const double& iStart1, const double& iEnd1, const KORCurve* iCurve2, const double& iStart2, const double& iEnd2) override;
-  KORRuledSurface* CreateRuledSurfaceBasic(const KORCurve* iCurve, const KORMathDirection& iDirection, const double& iAngle, const double& iStart, const double& iEnd, const KORCrvLimits* iLimits, const KORListPtrKORCrvParam* iParams) override;
-  KORGenericRuledSurface* CreateGenericRuledSurfaceBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2) override;
-  KORTorus* CreateTorusBasic(const KORMathAxis& iAxis, double iMajorRadius, double iMajorStartAngle, double iMajorEndAngle, double iMinorRadius, double iMinorStartAngle, double iMinorEndAngle) override;
-  KORRevolutionSurface* CreateRevolutionSurfaceBasic(KORCurve* iProfile, const KORCrvLimits& iProfileLimits, const KORMathAxis& iAxis, const double& iStart, const double& iEnd) override;
-  KORProcOffsetSurface* CreateProcOffsetSurfaceBasic(double iOffset, KORSurface* iReference, const KORSurLimits& iLimits) override;
-  KOROffsetSurface* CreateOffsetSurfaceBasic(double iOffset, KORSurface* iReference, const KORSurLimits& iLimits) override;
-  KORCircularSweep* CreateCircularSweepBasic(const KORMathSetOfPointsNDWithVectors* iPoints, const double* iParameters) override;
-  KORGenericFillet* CreateGenericFilletBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2, long iIndex3, long iIndex4) override;
+  KORNurbsSurface* CreateNurbsSurfaceBasic(const KORKnotVector& iKnotVectorU, const KORKnotVector& iKnotVectorV,
+                                           const long& iIsRational, const KORMathGridOfPoints& iControlPoints,
+                                           const double* iWeights, KORParameterizationOption iOption) override;
+  KORRuledSurface* CreateRuledSurfaceBasic(const KORCurve* iCurve1, const double& iStart1, const double& iEnd1,
+                                           const KORCurve* iCurve2, const double& iStart2,
+                                           const double& iEnd2) override;
+  KORRuledSurface* CreateRuledSurfaceBasic(const KORCurve* iCurve, const KORMathDirection& iDirection,
+                                           const double& iAngle, const double& iStart, const double& iEnd,
+                                           const KORCrvLimits* iLimits, const KORListPtrKORCrvParam* iParams) override;
+  KORGenericRuledSurface* CreateGenericRuledSurfaceBasic(const KORMathSetOfPointsND* iParameters,
+                                                         const KORMathSetOfPointsND* iPoints,
+                                                         const KORMathSetOfPointsND* iFirstDerivs,
+                                                         const KORMathSetOfPointsND* iSecondDerivs, long iIndex1,
+                                                         long iIndex2) override;
+  KORTorus* CreateTorusBasic(const KORMathAxis& iAxis, double iMajorRadius, double iMajorStartAngle,
+                             double iMajorEndAngle, double iMinorRadius, double iMinorStartAngle,
+                             double iMinorEndAngle) override;
+  KORRevolutionSurface* CreateRevolutionSurfaceBasic(KORCurve* iProfile, const KORCrvLimits& iProfileLimits,
+                                                     const KORMathAxis& iAxis, const double& iStart,
+                                                     const double& iEnd) override;
+  KORProcOffsetSurface* CreateProcOffsetSurfaceBasic(double iOffset, KORSurface* iReference,
+                                                     const KORSurLimits& iLimits) override;
+  KOROffsetSurface* CreateOffsetSurfaceBasic(double iOffset, KORSurface* iReference,
+                                             const KORSurLimits& iLimits) override;
+  KORCircularSweep* CreateCircularSweepBasic(const KORMathSetOfPointsNDWithVectors* iPoints,
+                                             const double* iParameters) override;
+  KORGenericFillet* CreateGenericFilletBasic(const KORMathSetOfPointsND* iParameters,
+                                             const KORMathSetOfPointsND* iPoints,
+                                             const KORMathSetOfPointsND* iFirstDerivs,
+                                             const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2,
+                                             long iIndex3, long iIndex4) override;
   KORSweepSurface* CreateSweepSurfaceBasic(KORNurbsSurface* iSurface) override;
   KORSweepSegmentSurface* CreateSweepSegmentSurfaceBasic(const KORSweepSegmentSurfaceCreationData* iData) override;
-  KORFilletSurface* CreateFilletSurfaceBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2, long iIndex3, long iIndex4, short iConfiguration, KORCurve* iSpine, KORLaw* iRadiusLaw, KORLaw* iSecondLaw, KORGeometry* iSupport1, KORGeometry* iSupport2, int iOrientation1, int iOrientation2, KORGeometry* iContact1, KORGeometry* iContact2, long& oOrientation) override;
-  KORFilletSurface* CreateFilletSurfaceBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2, long iIndex3, long iIndex4, short iConfiguration, double iRadius, KORGeometry* iSupport1, KORGeometry* iSupport2, int iOrientation1, int iOrientation2, KORGeometry* iContact1, KORGeometry* iContact2, long& oOrientation) override;
-  KORFilletSurface* CreateTriTangentFilletSurfaceBasic( const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2, long iIndex3, long iIndex4, short iConfiguration, KORGeometry* iSupport1, KORGeometry* iSupport2, KORGeometry* iSupport3, int iOrientation1, int iOrientation2, int iOrientation3, KORGeometry* iContact1, KORGeometry* iContact2, KORGeometry* iContact3, long& oOrientation) override;
+  KORFilletSurface*
+  CreateFilletSurfaceBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+                           const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs,
+                           long iIndex1, long iIndex2, long iIndex3, long iIndex4, short iConfiguration,
+                           KORCurve* iSpine, KORLaw* iRadiusLaw, KORLaw* iSecondLaw, KORGeometry* iSupport1,
+                           KORGeometry* iSupport2, int iOrientation1, int iOrientation2, KORGeometry* iContact1,
+                           KORGeometry* iContact2, long& oOrientation) override;
+  KORFilletSurface*
+  CreateFilletSurfaceBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+                           const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs,
+                           long iIndex1, long iIndex2, long iIndex3, long iIndex4, short iConfiguration, double iRadius,
+                           KORGeometry* iSupport1, KORGeometry* iSupport2, int iOrientation1, int iOrientation2,
+                           KORGeometry* iContact1, KORGeometry* iContact2, long& oOrientation) override;
+  KORFilletSurface* CreateTriTangentFilletSurfaceBasic(
+    const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+    const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2,
+    long iIndex3, long iIndex4, short iConfiguration, KORGeometry* iSupport1, KORGeometry* iSupport2,
+    KORGeometry* iSupport3, int iOrientation1, int iOrientation2, int iOrientation3, KORGeometry* iContact1,
+    KORGeometry* iContact2, KORGeometry* iContact3, long& oOrientation) override;
   KORDraftSurface* CreateDraftSurfaceBasic(const KORSurface* iGeometricRep) override;
   KORDraftSurface* CreateDraftSurfaceBasic(KORDraftSurfaceCreationData* iData) override;
-  KORDraftSurface* CreateDraftSurfaceBasic(const KORCurve* iCurve, const KORMathDirection& iDirection, const double& iAngle, const double& iStart, const double& iEnd, KORMathSetOfPointsND& ioMapping, const KORCrvLimits* iLimits, const KORListPtrKORCrvParam* iParams) override;
-  KORChamferSurface* CreateChamferSurfaceBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iIndex1, long iIndex2, short iConfiguration, long iChamferType, double iValue1, double iValue2, KORSurface* iSurface1, KORSurface* iSurface2, int iOrientation1, int iOrientation2, KORGeometry* iContact1, KORGeometry* iContact2) override;
-  KORDirectionalSurface* CreateDirectionalSurfaceBasic(KORPCurve* iPCurve, KORCrvLimits* iLimits, double iAngle, double iLength, KORMathSetOfPointsND& oMapping) override;
-  KORLinearTransfoSurface* CreateLinearTransfoSurfaceBasic(KORMathTransformation& iTransformation, KORSurface* iSurface) override;
-  KORNonLinearTransfoSurface* CreateNonLinearTransfoSurfaceBasic(KORMathNonLinearTransformation& iTransformation, KORSurface* iSurface) override;
-  KORNonLinearTransfoPCurve* CreateNonLinearTransfoPCurveBasic(KORPCurve* iPCurve, double iStart, double iEnd, KORMathNonLinearTransformation2D* iTransformation, KORSurface* iSupport) override;
+  KORDraftSurface* CreateDraftSurfaceBasic(const KORCurve* iCurve, const KORMathDirection& iDirection,
+                                           const double& iAngle, const double& iStart, const double& iEnd,
+                                           KORMathSetOfPointsND& ioMapping, const KORCrvLimits* iLimits,
+                                           const KORListPtrKORCrvParam* iParams) override;
+  KORChamferSurface*
+  CreateChamferSurfaceBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+                            const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs,
+                            long iIndex1, long iIndex2, short iConfiguration, long iChamferType, double iValue1,
+                            double iValue2, KORSurface* iSurface1, KORSurface* iSurface2, int iOrientation1,
+                            int iOrientation2, KORGeometry* iContact1, KORGeometry* iContact2) override;
+  KORDirectionalSurface* CreateDirectionalSurfaceBasic(KORPCurve* iPCurve, KORCrvLimits* iLimits, double iAngle,
+                                                       double iLength, KORMathSetOfPointsND& oMapping) override;
+  KORLinearTransfoSurface* CreateLinearTransfoSurfaceBasic(KORMathTransformation& iTransformation,
+                                                           KORSurface* iSurface) override;
+  KORNonLinearTransfoSurface* CreateNonLinearTransfoSurfaceBasic(KORMathNonLinearTransformation& iTransformation,
+                                                                 KORSurface* iSurface) override;
+  KORNonLinearTransfoPCurve* CreateNonLinearTransfoPCurveBasic(KORPCurve* iPCurve, double iStart, double iEnd,
+                                                               KORMathNonLinearTransformation2D* iTransformation,
+                                                               KORSurface* iSupport) override;
   KORIForeignSurface* CreateForeignSurfaceBasic(KORForeignSurfaceData* iData) override;
-  KORPCircle* CreatePCircleBasic(double iRadius, const KORSurParam& iCenter, double iStartAngle, double iEndAngle, KORSurface* iSupport) override;
-  KORPEllipse* CreatePEllipseBasic(const double& iMajorAxis, const double& iMinorAxis, const double& iOffsetAngle, const KORSurParam& iCenter, double iStartAngle, double iEndAngle, KORSurface* iSupport) override;
-  KORPParabola* CreatePParabolaBasic(const KORMathAxis2D& iAxis, double iFocalParam, const double* iExtremities, KORSurface* iSupport) override;
-  KORPHyperbola* CreatePHyperbolaBasic(const KORMathAxis2D& iAxis, double iA, double iB, const double* iExtremities, KORSurface* iSupport) override;
-  KORPCurveEquation* CreatePCurveEquationBasic(const KORMathFunctionX* iU, const KORMathFunctionX* iV, double iStart, double iEnd, double iMaxStart, double iMaxEnd, KORSurface* iSupport) override;
-  KORPNurbs* CreatePNurbsBasic(KORKnotVector& iKnotVector, const long& iIsRational, const double* iControlPoints, const double* iWeights, KORSurface* iSupport, KORParameterizationOption iOption) override;
-  KORPSpline* CreatePSplineBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints, const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs, long iU, long iV, KORSurface* iSupport) override;
-  KORPSpline* CreatePSplineBasic(const KORMathSetOfPointsNDWithVectors* iPoints, const double* iParameters, KORSurface* iSupport) override;
+  KORPCircle* CreatePCircleBasic(double iRadius, const KORSurParam& iCenter, double iStartAngle, double iEndAngle,
+                                 KORSurface* iSupport) override;
+  KORPEllipse* CreatePEllipseBasic(const double& iMajorAxis, const double& iMinorAxis, const double& iOffsetAngle,
+                                   const KORSurParam& iCenter, double iStartAngle, double iEndAngle,
+                                   KORSurface* iSupport) override;
+  KORPParabola* CreatePParabolaBasic(const KORMathAxis2D& iAxis, double iFocalParam, const double* iExtremities,
+                                     KORSurface* iSupport) override;
+  KORPHyperbola* CreatePHyperbolaBasic(const KORMathAxis2D& iAxis, double iA, double iB, const double* iExtremities,
+                                       KORSurface* iSupport) override;
+  KORPCurveEquation* CreatePCurveEquationBasic(const KORMathFunctionX* iU, const KORMathFunctionX* iV, double iStart,
+                                               double iEnd, double iMaxStart, double iMaxEnd,
+                                               KORSurface* iSupport) override;
+  KORPNurbs* CreatePNurbsBasic(KORKnotVector& iKnotVector, const long& iIsRational, const double* iControlPoints,
+                               const double* iWeights, KORSurface* iSupport,
+                               KORParameterizationOption iOption) override;
+  KORPSpline* CreatePSplineBasic(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iPoints,
+                                 const KORMathSetOfPointsND* iFirstDerivs, const KORMathSetOfPointsND* iSecondDerivs,
+                                 long iU, long iV, KORSurface* iSupport) override;
+  KORPSpline* CreatePSplineBasic(const KORMathSetOfPointsNDWithVectors* iPoints, const double* iParameters,
+                                 KORSurface* iSupport) override;
   KORIForeignPCurve* CreateForeignPCurveBasic(KORForeignPCurveData* iData) override;
   KORConstantLaw* CreateConstantLawBasic(double iStart, double iEnd, double iValue) override;
   KORLinearLaw* CreateLinearLawBasic(double iStart, double iStartValue, double iEnd, double iEndValue) override;
-  KORSTypeLaw* CreateSTypeLawBasic(double iStart, double iStartValue, long iStartOrder, double iEnd, double iEndValue, long iEndOrder) override;
+  KORSTypeLaw* CreateSTypeLawBasic(double iStart, double iStartValue, long iStartOrder, double iEnd, double iEndValue,
+                                   long iEndOrder) override;
   KORSplineLaw* CreateSplineLawBasic(long iNbPoints, const double* iParameters, const double* iValues) override;
-  KORCompositeLaw* CreateCompositeLawBasic(long iNbPieces, const double* iParameters, const KORMathFunctionX** iFunctions) override;
-  KORCompositeLaw* CreateC2ExtrapolationCompositeLawBasic(const KORLaw* iLaw, double iMinValue, double iMaxValue, long iMode) override;
-  KORCloud* CreateCloudBasic(long iNbPoints, const float* iCoordinates, const float* iNormals, const unsigned long* iActivity, double iOperatingDistance) override;
-  KORScan* CreateScanBasic(long iNbPoints, const float* iCoordinates, const float* iNormals, const unsigned long* iActivity, long iNbScans, long* iScanSizes, double iOperatingDistance) override;
-  KORTessCloud* CreateTessCloudBasic(KORCloud* iCloud, long iNbPrimitives, const long* iPrimitives, const long* iNeighbours, const unsigned long* iActivity) override;
-  KORTessScan* CreateTessScanBasic(KORScan* iScan, long iNbPrimitives, const long* iPrimitives, const long* iNeighbours, const unsigned long* iActivity) override;
+  KORCompositeLaw* CreateCompositeLawBasic(long iNbPieces, const double* iParameters,
+                                           const KORMathFunctionX** iFunctions) override;
+  KORCompositeLaw* CreateC2ExtrapolationCompositeLawBasic(const KORLaw* iLaw, double iMinValue, double iMaxValue,
+                                                          long iMode) override;
+  KORCloud* CreateCloudBasic(long iNbPoints, const float* iCoordinates, const float* iNormals,
+                             const unsigned long* iActivity, double iOperatingDistance) override;
+  KORScan* CreateScanBasic(long iNbPoints, const float* iCoordinates, const float* iNormals,
+                           const unsigned long* iActivity, long iNbScans, long* iScanSizes,
+                           double iOperatingDistance) override;
+  KORTessCloud* CreateTessCloudBasic(KORCloud* iCloud, long iNbPrimitives, const long* iPrimitives,
+                                     const long* iNeighbours, const unsigned long* iActivity) override;
+  KORTessScan* CreateTessScanBasic(KORScan* iScan, long iNbPrimitives, const long* iPrimitives, const long* iNeighbours,
+                                   const unsigned long* iActivity) override;
   KORGeoFactory* GetImplicitGeoFactory() const override;
-  KORHelix* CreateHelixBasic(const KORMathLine& iAxis, const KORMathPoint& iStartingPoint, double iStartAngle, double iEndAngle, double iPitch, long iOrientation, double iRadiusEvolution) override;
+  KORHelix* CreateHelixBasic(const KORMathLine& iAxis, const KORMathPoint& iStartingPoint, double iStartAngle,
+                             double iEndAngle, double iPitch, long iOrientation, double iRadiusEvolution) override;
   KORCldCloud* CreateCldCloudBasic(KORCldGenEntity* iEntity) override;
   KORCldScan* CreateCldScanBasic(KORCldGenEntity* iEntity) override;
   KORCldGrid* CreateCldGridBasic(KORCldGenEntity* iEntity) override;

@@ -156,8 +156,7 @@ TEST(KORGeoFactoryOlvTest, CreatedElementsServeTheirInputs)
   for (int i = 0; i <= 20; ++i)
   {
     const double t = 0.3 + 1.7 * i / 20.0, s = -1.0 + 5.0 * i / 20.0;
-    const KORMathPoint onCircle =
-      factoryOlvOrigin + 2.5 * (std::cos(t) * factoryOlvD1 + std::sin(t) * factoryOlvD2);
+    const KORMathPoint onCircle = factoryOlvOrigin + 2.5 * (std::cos(t) * factoryOlvD1 + std::sin(t) * factoryOlvD2);
     EXPECT_LT(FactoryOlvGap(circle->EvalPoint(circle->CreateParam(t)), onCircle), 1e-12) << t;
     const KORMathPoint onEllipse =
       factoryOlvOrigin + 4.0 * std::cos(s) * factoryOlvD1 + 3.2 * std::sin(s) * factoryOlvD2;
@@ -303,12 +302,12 @@ TEST(KORGeoFactoryOlvTest, FailedRoutineLeavesNoElement)
     std::function<void(KORGeoFactory*)> create;
     int extra;
   } cases[] = {
-    {"giwpt", point, 0},       {"giwln", line, 0},       {"giwcir", circle, 0},     {"giwell", ellipse, 0},
-    {"defpl", parabola, 0},    {"defcan", parabola, 0},  {"defcan", hyperbola, 0},  {"girtol", hyperbola, 0},
-    {"gcwpln", plane, 0},      {"giwpt", sphere, 0},     {"gcwssp", sphere, 0},     {"gieras", sphere, 1},
-    {"defln", cylinder, 0},    {"giurec", cylinder, 0},  {"gcwcyl", cylinder, 0},   {"gieras", cylinder, 1},
-    {"defln", cone, 0},        {"gcwcos", cone, 0},      {"gieras", cone, 1},       {"gssbsp", tabulated, 1},
-    {"giucnv", tabulated, 1},  {"supdat", tabulated, 1},
+    {"giwpt", point, 0},      {"giwln", line, 0},       {"giwcir", circle, 0},    {"giwell", ellipse, 0},
+    {"defpl", parabola, 0},   {"defcan", parabola, 0},  {"defcan", hyperbola, 0}, {"girtol", hyperbola, 0},
+    {"gcwpln", plane, 0},     {"giwpt", sphere, 0},     {"gcwssp", sphere, 0},    {"gieras", sphere, 1},
+    {"defln", cylinder, 0},   {"giurec", cylinder, 0},  {"gcwcyl", cylinder, 0},  {"gieras", cylinder, 1},
+    {"defln", cone, 0},       {"gcwcos", cone, 0},      {"gieras", cone, 1},      {"gssbsp", tabulated, 1},
+    {"giucnv", tabulated, 1}, {"supdat", tabulated, 1},
   };
   for (const auto& c : cases)
   {
@@ -388,8 +387,8 @@ TEST(KORGeoFactoryOlvTest, UnsupportedOperationsRaise4818)
     [&] { olv->CreateSweepSurfaceBasic(nullptr); },
     [&] { olv->CreateSweepSegmentSurfaceBasic(nullptr); },
     [&] {
-      olv->CreateFilletSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2, 3, 0, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, 1, 1, nullptr, nullptr, orientation);
+      olv->CreateFilletSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2, 3, 0, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, 1, 1, nullptr, nullptr, orientation);
     },
     [&] {
       olv->CreateFilletSurfaceBasic(nullptr, nullptr, nullptr, nullptr, 0, 1, 2, 3, 0, 1.0, nullptr, nullptr, 1, 1,
@@ -473,9 +472,8 @@ TEST(KORGeoFactoryOlvTest, UnsupportedOperationsRaise4818)
   circle->GetLimits(crvLimits);
   const int withCircle = scene.Count();
   unsigned char reversed = 0;
-  EXPECT_EQ(LegacyCodeOf([&] { factory->CreateTabulatedCylinder(circle.it, crvLimits, direction, 0.0,
-                                                                                1.0, reversed); }),
-            4818);
+  EXPECT_EQ(
+    LegacyCodeOf([&] { factory->CreateTabulatedCylinder(circle.it, crvLimits, direction, 0.0, 1.0, reversed); }), 4818);
   EXPECT_EQ(scene.Count(), withCircle);
 }
 
