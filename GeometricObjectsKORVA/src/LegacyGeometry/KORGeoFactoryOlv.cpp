@@ -362,8 +362,9 @@ KORHyperbola* KORGeoFactoryOlv::CreateHyperbolaBasic(const double& iMajorAxis, c
   double t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0;
   girtol(current, t1, t2, t3, t4, t5, code);
   RaiseIf(code);
-  // Refused before the plane is looked for, so that nothing is written.
-  if (!(std::fabs(iMajorAxis) >= KOREpsilon))
+  // Refused before the plane is looked for, so that nothing is written: a flat one, and one whose axes
+  // would give an eccentricity of 1 or less (a parabola or an ellipse served as a hyperbola).
+  if (!(std::fabs(iMajorAxis) >= KOREpsilon) || !(iMinorAxis / iMajorAxis > 0.0) || !std::isfinite(iMinorAxis))
     RaiseGeometricObjectsError(kFactoryRefused);
   const double eccentricity = std::sqrt(iMinorAxis / iMajorAxis + 1.0);
   return BindCreated<KORHyperbola>(model, CanonicalConic(model, eccentricity, iMajorAxis, iPlane), "KORHyperbola");

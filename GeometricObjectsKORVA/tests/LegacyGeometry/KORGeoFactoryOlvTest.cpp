@@ -320,12 +320,19 @@ TEST(KORGeoFactoryOlvTest, FailedRoutineLeavesNoElement)
   }
 }
 
-// A hyperbola too flat to be a conic is refused before anything is written.
-TEST(KORGeoFactoryOlvTest, FlatHyperbolaRefusedFirst)
+// A hyperbola too flat to be a conic, or whose axes make no hyperbola, is refused before anything is
+// written.
+TEST(KORGeoFactoryOlvTest, DegenerateHyperbolaRefusedFirst)
 {
   FactoryOlvScene scene;
   const int count = scene.Count();
-  EXPECT_EQ(LegacyCodeOf([&] { scene.factory->CreateHyperbola(0.0, 1.0, FactoryOlvPlane()); }), 4812);
+  const double nan = std::nan("");
+  const double axes[][2] = {{0.0, 1.0}, {1e-14, 1.0}, {2.0, 0.0}, {2.0, -1.0}, {-2.0, 1.0}, {nan, 1.0}, {2.0, nan}};
+  for (const auto& ab : axes)
+  {
+    const double a = ab[0], b = ab[1];
+    EXPECT_EQ(LegacyCodeOf([&] { scene.factory->CreateHyperbola(a, b, FactoryOlvPlane()); }), 4812) << a << " " << b;
+  }
   EXPECT_EQ(scene.Count(), count);
 }
 
