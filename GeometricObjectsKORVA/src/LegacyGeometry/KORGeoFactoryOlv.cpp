@@ -82,14 +82,14 @@ const int geoFactoryOlvLateTypes =
                                                   &MakeGeoFactoryOlvExtension),
    0);
 
-void RaiseIf(int iCode)
+void FactoryRaiseIf(int iCode)
 {
   if (iCode)
     RaiseGeometricObjectsError(iCode);
 }
 
 // Erases an element the factory wrote and will not hand out; what the erase answers changes nothing.
-void Discard(int iModel, int iElement)
+void FactoryDiscard(int iModel, int iElement)
 {
   int code = 0;
   if (iElement)
@@ -104,7 +104,7 @@ Interface* BindCreated(int iModel, int iElement, const char* iName)
   KORBaseUnknown* bound = iElement ? KORVABindInterface(iElement, iName, 1) : nullptr;
   if (!bound)
   {
-    Discard(iModel, iElement);
+    FactoryDiscard(iModel, iElement);
     RaiseGeometricObjectsError(kFactoryNotBound);
   }
   return static_cast<Interface*>(bound);
@@ -122,12 +122,12 @@ Interface* ServeStandAlone(KORBaseUnknown* iObject, const IID& iIID)
   return static_cast<Interface*>(found);
 }
 
-void Coordinates(const KORMathPoint& iPoint, double* oValues)
+void FactoryCoordinates(const KORMathPoint& iPoint, double* oValues)
 {
   oValues[0] = iPoint.GetX(), oValues[1] = iPoint.GetY(), oValues[2] = iPoint.GetZ();
 }
 
-void Coordinates(const KORMathVector& iVector, double* oValues)
+void FactoryCoordinates(const KORMathVector& iVector, double* oValues)
 {
   oValues[0] = iVector.GetX(), oValues[1] = iVector.GetY(), oValues[2] = iVector.GetZ();
 }
@@ -136,17 +136,17 @@ void Coordinates(const KORMathVector& iVector, double* oValues)
 int AxisRecord(int iModel, const KORMathAxis& iAxis, double iLength)
 {
   double line[6];
-  Coordinates(iAxis.GetThirdDirection(), line);
-  Coordinates(iAxis.GetOrigin(), line + 3);
+  FactoryCoordinates(iAxis.GetThirdDirection(), line);
+  FactoryCoordinates(iAxis.GetOrigin(), line + 3);
   const double limits[3] = {0.0, iLength, 0.0};
   int axis = 0, code = 0;
   defln(0, line, limits, 0, axis, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   int record = 0;
   giurec(axis, record, code);
   if (code)
   {
-    Discard(iModel, axis);
+    FactoryDiscard(iModel, axis);
     RaiseGeometricObjectsError(code);
   }
   return record;
@@ -162,12 +162,12 @@ Interface* EndOnTemporary(int iModel, int iTemporary, int iElement, int iCreatio
   gieras(iModel, iTemporary, eraseCode);
   if (iCreationCode)
   {
-    Discard(iModel, iElement);
+    FactoryDiscard(iModel, iElement);
     RaiseGeometricObjectsError(iCreationCode);
   }
   if (eraseCode)
   {
-    Discard(iModel, iElement);
+    FactoryDiscard(iModel, iElement);
     RaiseGeometricObjectsError(eraseCode);
   }
   return BindCreated<Interface>(iModel, iElement, iName);
@@ -216,7 +216,7 @@ int KORGeoFactoryOlv::SetContainer() const
     RaiseGeometricObjectsError(KOROlvCode::UnknownElement);
   int code = 0;
   giuchg(model, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   zapges(&element);
   return model;
 }
@@ -229,7 +229,7 @@ KORCartesianPoint* KORGeoFactoryOlv::CreateCartesianPointBasic(double iX, double
   const double xyz[3] = {iX, iY, iZ};
   int element = 0, code = 0;
   giwpt(model, xyz, element, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return BindCreated<KORCartesianPoint>(model, element, "KORCartesianPoint");
 }
 
@@ -248,16 +248,16 @@ KORLine* KORGeoFactoryOlv::CreateLineBasic(const KORMathPoint& iOrigin, const KO
   const int model = SetContainer();
   int current = 0, code = 0;
   gimcur(current, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   double t1 = 0, t2 = 0, size = 0, t4 = 0, t5 = 0;
   girtol(current, t1, t2, size, t4, t5, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   double data[8] = {-size, size};
-  Coordinates(iDirection, data + 2);
-  Coordinates(iOrigin, data + 5);
+  FactoryCoordinates(iDirection, data + 2);
+  FactoryCoordinates(iOrigin, data + 5);
   int element = 0;
   giwln(model, data, element, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return BindCreated<KORLine>(model, element, "KORLine");
 }
 
@@ -266,26 +266,26 @@ KORLine* KORGeoFactoryOlv::CreateLineBasic(const KORMathPoint& iStart, const KOR
   const int model = SetContainer();
   int current = 0, code = 0;
   gimcur(current, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   const KORMathVector v = iEnd - iStart;
   const double distance = v.Norm();
   if (distance == 0.0)
     RaiseGeometricObjectsError(kFactorySamePoints);
   const KORMathVector direction = v / distance;
   double data[8] = {0.0, distance};
-  Coordinates(direction, data + 2);
-  Coordinates(iStart, data + 5);
+  FactoryCoordinates(direction, data + 2);
+  FactoryCoordinates(iStart, data + 5);
   if (GetModelSize() < distance)
   {
     // Centred on the foot of the perpendicular from the global origin.
     const KORMathVector start(iStart.GetX(), iStart.GetY(), iStart.GetZ());
     const KORMathPoint foot = iStart + direction * -(start * direction);
     data[0] = -0.5 * distance, data[1] = 0.5 * distance;
-    Coordinates(foot, data + 5);
+    FactoryCoordinates(foot, data + 5);
   }
   int element = 0;
   giwln(model, data, element, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return BindCreated<KORLine>(model, element, "KORLine");
 }
 
@@ -298,7 +298,7 @@ KORCircle* KORGeoFactoryOlv::CreateCircleBasic(double iRadius, const KORMathPlan
   int element = 0, code = 0;
   giwcir(model, placement, origin, iRadius, iStartAngle * KORRadianToDegree, iEndAngle * KORRadianToDegree, element,
          code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return BindCreated<KORCircle>(model, element, "KORCircle");
 }
 
@@ -311,7 +311,7 @@ KOREllipse* KORGeoFactoryOlv::CreateEllipseBasic(double iMajorAxis, double iMino
   int element = 0, code = 0;
   giwell(model, placement, origin, iMajorAxis, iMinorAxis, 0.0, iStartAngle * KORRadianToDegree,
          iEndAngle * KORRadianToDegree, element, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return BindCreated<KOREllipse>(model, element, "KOREllipse");
 }
 
@@ -328,7 +328,7 @@ int CanonicalConic(int iModel, double iEccentricity, double iSize, const KORMath
   if (planeMade)
   {
     defpl('0', 24, placement, plane, code);
-    RaiseIf(code);
+    FactoryRaiseIf(code);
   }
   double record[7] = {iEccentricity, 0.0, 0.0, iSize, 0.0, -50.0, 50.0};
   canlim(record, record + 5);
@@ -337,7 +337,7 @@ int CanonicalConic(int iModel, double iEccentricity, double iSize, const KORMath
   if (code)
   {
     if (planeMade)
-      Discard(iModel, plane);
+      FactoryDiscard(iModel, plane);
     RaiseGeometricObjectsError(code);
   }
   int element = 0;
@@ -358,10 +358,10 @@ KORHyperbola* KORGeoFactoryOlv::CreateHyperbolaBasic(const double& iMajorAxis, c
   const int model = SetContainer();
   int current = 0, code = 0;
   gimcur(current, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   double t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0;
   girtol(current, t1, t2, t3, t4, t5, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   // Refused before the plane is looked for, so that nothing is written: a flat one, and one whose axes
   // would give an eccentricity of 1 or less (a parabola or an ellipse served as a hyperbola).
   if (!(std::fabs(iMajorAxis) >= KOREpsilon) || !(iMinorAxis / iMajorAxis > 0.0) || !std::isfinite(iMinorAxis))
@@ -376,12 +376,12 @@ KORPlane* KORGeoFactoryOlv::CreatePlaneBasic(const KORMathPlane& iPlane)
 {
   const int model = SetContainer();
   double origin[3], first[3], second[3];
-  Coordinates(iPlane.GetOrigin(), origin);
-  Coordinates(iPlane.GetFirstDirection(), first);
-  Coordinates(iPlane.GetSecondDirection(), second);
+  FactoryCoordinates(iPlane.GetOrigin(), origin);
+  FactoryCoordinates(iPlane.GetFirstDirection(), first);
+  FactoryCoordinates(iPlane.GetSecondDirection(), second);
   int element = 0, code = 0;
   gcwpln(model, origin, first, second, element, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return BindCreated<KORPlane>(model, element, "KORPlane");
 }
 
@@ -390,10 +390,10 @@ KORSphere* KORGeoFactoryOlv::CreateSphereBasic(const KORMathAxis& iAxis, double 
 {
   const int model = SetContainer();
   double xyz[3];
-  Coordinates(iAxis.GetOrigin(), xyz);
+  FactoryCoordinates(iAxis.GetOrigin(), xyz);
   int centre = 0, code = 0;
   giwpt(model, xyz, centre, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   int element = 0, creation = 0;
   gcwssp(model, centre, iRadius, element, creation);
   SetContainer();
@@ -465,7 +465,7 @@ KORBezierSurface* KORGeoFactoryOlv::CreateBezierSurfaceBasic(int iDegreeU, int i
     for (int j = 0; j < iNbV; ++j)
     {
       double* record = poles.data() + 4 * (static_cast<size_t>(j) * iNbU + i);
-      Coordinates(iPoles[static_cast<size_t>(i) * iNbV + j], record);
+      FactoryCoordinates(iPoles[static_cast<size_t>(i) * iNbV + j], record);
       record[3] = 1.0;
     }
   const std::vector<double> knotsU = BezierKnots(iDegreeU, iNbU), knotsV = BezierKnots(iDegreeV, iNbV);
@@ -474,14 +474,14 @@ KORBezierSurface* KORGeoFactoryOlv::CreateBezierSurfaceBasic(int iDegreeU, int i
   int element = 0, code = 0;
   gssbsp(model, iDegreeU, iDegreeV, knotsU.data(), knotsV.data(), 0.0, arcsU, 0.0, arcsV, countU, countV, iNbU, iNbV,
          poles.data(), element, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   int address = 0, type = 0, subtype = 0, owner = 0;
   giucnv(element, address, type, subtype, owner, code);
   if (!code)
     supdat(address, 75, '1', code);
   if (code)
   {
-    Discard(model, element);
+    FactoryDiscard(model, element);
     RaiseGeometricObjectsError(code);
   }
   return BindCreated<KORBezierSurface>(model, element, "KORBezierSurface");
@@ -495,7 +495,7 @@ double KORGeoFactoryOlv::GetResolution(KORResolutionType) const
   double t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0;
   int code = 0;
   girtol(model, t1, t2, t3, t4, t5, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return t2;
 }
 
@@ -507,7 +507,7 @@ double KORGeoFactoryOlv::GetModelSize() const
   double t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0;
   int code = 0;
   girtol(model, t1, t2, t3, t4, t5, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   return t3;
 }
 
@@ -517,12 +517,12 @@ void KORGeoFactoryOlv::SetModelSize(const double& iModelSize)
   double t1 = 0, t2 = 0, size = 0, t4 = 0, t5 = 0;
   int code = 0;
   girtol(model, t1, t2, size, t4, t5, code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
   const double ratio = iModelSize / size;
   double newSize = iModelSize;
   t1 *= ratio, t2 *= ratio, t4 *= ratio, t5 *= ratio;
   settol(&t1, &t2, &newSize, &t4, &t5, &code);
-  RaiseIf(code);
+  FactoryRaiseIf(code);
 }
 
 void KORGeoFactoryOlv::Remove(KORITOVObject* iObject, KORITOVContainer::KORRemovingDependancies)

@@ -16,22 +16,22 @@
 
 namespace
 {
-using Tolerances = std::array<double, 5>;
+using FactoryTolerances = std::array<double, 5>;
 
 // The stored set of the current model in the order settol takes it.
-Tolerances StoredTolerances()
+FactoryTolerances StoredFactoryTolerances()
 {
   const KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
   const double* block = areas.toler.data() + areas.decale[4];
   return {block[0], block[1], block[2], block[5], block[6]};
 }
 
-int Settol(Tolerances iSet, int& oCode)
+int SettolFactorySet(FactoryTolerances iSet, int& oCode)
 {
   return settol(&iSet[0], &iSet[1], &iSet[2], &iSet[3], &iSet[4], &oCode);
 }
 
-int32_t* GesWords()
+int32_t* FactoryGesWords()
 {
   KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
   return areas.ges.data() + areas.decale[1];
@@ -45,7 +45,7 @@ TEST(KORLegacySettolTest, BoundsAcceptAndRefuse)
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case
   {
-    Tolerances set;
+    FactoryTolerances set;
     bool accepted;
   };
   // Bounds computed as settol computes them, so that "met exactly" is exact.
@@ -67,23 +67,23 @@ TEST(KORLegacySettolTest, BoundsAcceptAndRefuse)
   for (const Case& c : cases)
   {
     KOROlvModelBuilder builder;
-    const Tolerances before = StoredTolerances();
+    const FactoryTolerances before = StoredFactoryTolerances();
     int code = -1;
-    const int answer = Settol(c.set, code);
+    const int answer = SettolFactorySet(c.set, code);
     const KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
     EXPECT_EQ(std::memcmp(areas.gmacer, "SETTOL  ", 8), 0);
     if (c.accepted)
     {
       EXPECT_EQ(answer, 0);
       EXPECT_EQ(code, 0);
-      EXPECT_EQ(StoredTolerances(), c.set);
+      EXPECT_EQ(StoredFactoryTolerances(), c.set);
       EXPECT_EQ(areas.toler[areas.decale[4] + 3], c.set[1] * c.set[1]);
       EXPECT_EQ(areas.gmacer[17], 0);
       continue;
     }
     EXPECT_EQ(answer, 1) << c.set[0] << " " << c.set[2];
     EXPECT_EQ(code, 482);
-    EXPECT_EQ(StoredTolerances(), before);
+    EXPECT_EQ(StoredFactoryTolerances(), before);
     EXPECT_EQ(areas.gmacer[17], 5);
     double values[5];
     std::memcpy(values, areas.gmacer + 18, sizeof values);
@@ -102,7 +102,7 @@ TEST(KORLegacySettolTest, SameSetDoesNothing)
   const std::vector<double> toler = model.GetDataAreas().toler;
   model.SetLogging(true);
   int code = -1;
-  EXPECT_EQ(Settol(StoredTolerances(), code), 0);
+  EXPECT_EQ(SettolFactorySet(StoredFactoryTolerances(), code), 0);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(model.CountCalls("coptol"), 0);
   EXPECT_EQ(model.GetDataAreas().toler, toler);
@@ -116,7 +116,7 @@ TEST(KORLegacyZapgesTest, CurrentContainerWords)
   KOROlvModelBuilder builder;
   const int geo = builder.Container("KORGEO3D", 0);
   const int solid = builder.Container("KORSOLCR", 46);
-  int32_t* ges = GesWords();
+  int32_t* ges = FactoryGesWords();
 
   int element = geo;
   EXPECT_EQ(zapges(&element), 0);
