@@ -5,6 +5,7 @@
 #include "KORKnotVector.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathPoint.h"
+#include "KOROlvKnotSupport.h"
 #include "KOROlvRoutines.h"
 #include "KOROlvSurfaceSupport.h"
 #include "TIE_KORBezierSurface.h"
@@ -70,25 +71,6 @@ void ReadBezierForm(const KORSurfaceOlv& iSurface, int iModel, int iElement, Bez
     iSurface.RaiseGeometryError(code);
 }
 
-// The knot vector of the distinct knots at their last indices (the multiplicities the index steps).
-std::unique_ptr<KORKnotVector> DistinctKnots(const KORSurfaceOlv& iSurface, int iDegree,
-                                             const std::vector<double>& iValues, const std::vector<int>& iIndices)
-{
-  std::vector<double> knots;
-  std::vector<long> multiplicities;
-  int previous = 0;
-  for (int index : iIndices)
-  {
-    if (index <= previous || index > static_cast<int>(iValues.size()))
-      iSurface.RaiseGeometryError(KOROlvSurfaceSupport::kRefused);
-    knots.push_back(iValues[static_cast<size_t>(index - 1)]);
-    multiplicities.push_back(index - previous);
-    previous = index;
-  }
-  return std::make_unique<KORKnotVector>(long{iDegree}, 0L, static_cast<long>(knots.size()), knots.data(),
-                                         multiplicities.data(), 0L);
-}
-
 // The patches of the current limits in u and v.
 void PatchCounts(const KORSurfaceOlv& iSurface, int iElement, long& oPatchesU, long& oPatchesV)
 {
@@ -119,8 +101,8 @@ KORBezierSurfaceOlv::KORBezierSurfaceOlv(KORBaseUnknown* iElementObject) : KORSu
   BezierForm form;
   ReadBezierSizes(*this, GetMnum(), GetJele(), true, form);
   ReadBezierForm(*this, GetMnum(), GetJele(), form);
-  _knotsU = DistinctKnots(*this, form.degreeU, form.knotValuesU, form.indicesU);
-  _knotsV = DistinctKnots(*this, form.degreeV, form.knotValuesV, form.indicesV);
+  _knotsU = KOROlvDistinctKnots(*this, form.degreeU, form.knotValuesU, form.indicesU);
+  _knotsV = KOROlvDistinctKnots(*this, form.degreeV, form.knotValuesV, form.indicesV);
   _degreeU = form.degreeU, _degreeV = form.degreeV;
 }
 

@@ -16,7 +16,8 @@
 //   circle C + a (cos t E1 + sin t E2); ellipse with b = a sqrt(1 - e^2); hyperbola C + a cosh t E1 +
 //   b sinh t E2 with b = (e^2 - 1) a; parabola C + t^2 / (4 a) E1 + t E2 (a: focal distance).
 // - 3 Bezier curve: arc count, then per arc its degree d and d + 1 poles (x, y, z); block 3: first arc,
-//   start, last arc, end (local parameters in [0, 1]); no block 3: every arc whole.
+//   start, last arc, end (local parameters in [0, 1]); no block 3: every arc whole. Block 4 (one value)
+//   once its NURBS form is made (gscbcv): arcs of different degrees then have one.
 // - 46 NURBS curve: degree, rational flag, pole count n, distinct knot count m, m knots, m
 //   multiplicities, n poles (x, y, z), n weights when rational; block 3: start, end (global); no block
 //   3: the whole knot range.

@@ -213,7 +213,7 @@ void iwgdou(const int& iElement, double* oPoints, double* oSecond, int& oCode);
 
 // NURBS forms of curves. A Bezier curve (3) has one when its arcs share a degree p: poles counted once
 // at the junctions, knots 0 .. arcs with end multiplicity p + 1 and inner multiplicity p; otherwise
-// gslncv answers oMissing 1 with KOROlvCode::BadShape. Poles are (x, y, z) triples; a knot index is the
+// gslncv answers oMissing 1 with KOROlvCode::BadShape until gscbcv made one (p the highest degree). Poles are (x, y, z) triples; a knot index is the
 // 1-based position of the last copy of a distinct knot in the full knot sequence. Buffers give their
 // capacities (poles, distinct knots, knots); a smaller one is refused.
 void gslncv(const int& iModel, const int& iElement, int& oMissing, int& oPoles, int& oDegree, int& oKnots,
@@ -273,5 +273,28 @@ void nbclim(const int& iElement, const int& iStartMode, const int& iEndMode, con
 void iwqcpt(const int& iElement, int& oPointCount, int& oSecondCount, double* oLow, double* oHigh,
             double* oCentroid, double& oDiagonal, double& oShortestStep, double& oLongestStep, double& oPathLength,
             float& oOperatingDistance, int& oRepeatedPoints, int& oCode);
+
+// Bezier curves (type 3): dimensions, arcs, creation, joining, junction test and comparison.
+// The arcs of the current limits (first, last), the element's arc count and 1 when limits are set.
+void gsdicv(const int& iModel, const int& iElement, int& oFirstArc, int& oLastArc, int& oArcs, int& oLimited,
+            int& oCode);
+// The poles of arc iArc (from 1 over the element's arcs) into a buffer of 16 points; an arc of more
+// points is refused.
+void gsoima(const int& iModel, const int& iElement, const int& iArc, double* oPoints, int& oCount, int& oCode);
+// A new one-arc Bezier curve from iCount points (2 to 16).
+void gsmcpb(const int& iModel, const double* iPoints, const int& iCount, int& oElement, int& oCode);
+// A new Bezier curve of the arcs of iCount Bezier curves in order, each starting where the previous one
+// ends (within the model's resolution); the curves given are kept.
+void gscccv(const int& iModel, const int& iCount, const int* iElements, int& oCurve, int& oCode);
+// The sine of the angle between two vectors of dimension 2 or 3 (0 when parallel); a zero vector is
+// refused.
+void ynvrvv(const int& iDimension, const double* iU, const double* iV, double& oR, int& oCode);
+// Makes the NURBS form of a Bezier curve whose arcs differ in degree (block 4 marks it): gslncv and
+// gscncv then give every arc raised to the highest degree, its shape and parameter kept; the arcs'
+// own poles are unchanged.
+void gscbcv(const int& iModel, const int& iElement, const int& iOption, const int& iOption2, int& oCode);
+// oIdentical 1 when the current range of each curve lies on the other within the model's tolerance t1.
+void gsdie2(const int& iModel, const int& iFirst, const int& iSecond, const int& iMode, int& oIdentical,
+            int& oCode);
 
 #endif

@@ -18,6 +18,11 @@ public:
   KORVAEntity GetContainer() const;
   // The entity's object in the object model (no reference given); null for a null entity.
   KORBaseUnknown* GetPlug() const;
+  // Writes data block iKind with iLength values (the option is not used): oCode 0, or the model's
+  // refusal with nothing changed. A Bezier curve's description must be one the model reads and its
+  // limits (first arc, start, last arc, end) lie on its arcs; limits a new description no longer holds
+  // are dropped.
+  void DataDefine(int iKind, int iLength, const double* iValues, int& oCode, char iOption) const;
 
 private:
   int _element = 0;

@@ -1,6 +1,8 @@
 #ifndef KOROlvCurveGeometry_h
 #define KOROlvCurveGeometry_h
 
+#include <vector>
+
 struct KOROlvElement;
 
 // The curve geometry of elements, shared by the routines: every function answers 0 or a code of
@@ -16,6 +18,10 @@ int KOROlvCurveLimits(const KOROlvElement& iElement, int& oFirstArc, double& oSt
 // Point and derivatives at a parameter of an arc (the global parameter for a NURBS curve); iSelection
 // bits 1, 2, 4, 8; three values per selected quantity.
 int KOROlvEvalCurve(const KOROlvElement& iElement, int iArc, double iParameter, int iSelection, double* oValues);
+
+// The poles (x, y, z each) of a Bezier arc of degree iDegree raised to degree iToDegree: the same
+// points at the same parameters.
+std::vector<double> KOROlvRaisedBezierPoles(const double* iPoles, int iDegree, int iToDegree);
 
 // A curve on a surface (type 12): its support and 3D curve elements; the coefficients of an arc (from 1).
 int KOROlvPCurveLinks(const KOROlvElement& iElement, int& oSupport, int& oCurve);

@@ -54,19 +54,27 @@ int ReadCurveForm(const int& iModel, const int& iElement, int iType, CurveForm& 
       oForm.weights.assign(poles, 1.0);
     return KOROlvCode::Ok;
   }
-  // A Bezier curve: arcs of one degree joined at their shared poles.
+  // A Bezier curve: arcs of one degree joined at their shared poles; arcs of different degrees only once
+  // gscbcv made the form (block 4), raised to the highest degree.
   const size_t arcs = static_cast<size_t>(block[0]);
   size_t at = 1;
   for (size_t arc = 0; arc < arcs; ++arc)
   {
     const int degree = static_cast<int>(block[at]);
-    if (arc == 0)
-      oForm.degree = degree;
-    else if (degree != oForm.degree)
-      oForm.missing = true;
-    const size_t first = arc == 0 ? 0 : 1;
-    oForm.poles.insert(oForm.poles.end(), block.begin() + static_cast<long>(at + 1 + 3 * first),
-                       block.begin() + static_cast<long>(at + 1 + 3 * static_cast<size_t>(degree + 1)));
+    oForm.degree = std::max(oForm.degree, degree);
+    oForm.missing = oForm.missing || (arc > 0 && degree != static_cast<int>(block[1]));
+    at += 1 + 3 * static_cast<size_t>(degree + 1);
+  }
+  if (oForm.missing && !element->blocks.count(4))
+    return KOROlvCode::Ok;
+  oForm.missing = false;
+  at = 1;
+  for (size_t arc = 0; arc < arcs; ++arc)
+  {
+    const int degree = static_cast<int>(block[at]);
+    const std::vector<double> poles = KOROlvRaisedBezierPoles(block.data() + at + 1, degree, oForm.degree);
+    const size_t first = arc == 0 ? 0 : 3;
+    oForm.poles.insert(oForm.poles.end(), poles.begin() + static_cast<long>(first), poles.end());
     at += 1 + 3 * static_cast<size_t>(degree + 1);
   }
   for (size_t knot = 0; knot <= arcs; ++knot)
