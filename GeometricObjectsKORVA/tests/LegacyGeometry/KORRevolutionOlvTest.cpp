@@ -238,6 +238,10 @@ TEST(KORRuledOlv, GeneratrixRuleDirectionAndLengthOnATiltedTabulatedCylinder)
       const KORSurParam param = ruled->CreateParam(u, v);
       EXPECT_LT(Gap(ruled->EvalPoint(param), expected), 1e-12) << u << " " << v;
       EXPECT_NEAR(param.GetParamU(), u, 1e-12);
+      // Across the rules the surface moves by the rule itself.
+      KORMathVector du, dv;
+      ruled->EvalFirstDeriv(param, du, dv);
+      EXPECT_LT(Gap(dv, s.rule), 1e-12);
     }
   EXPECT_LT(Gap(ruled->GetDirection(), Unit(s.rule)), 1e-12);
   KORMathDirection direction(0.0, 0.0, 1.0);
