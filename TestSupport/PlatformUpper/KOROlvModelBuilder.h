@@ -146,6 +146,45 @@ public:
     return stack;
   }
   KOROlvElement& Element(int iNumber) { return *KOROlvModel::Instance().FindElement(iNumber); }
+  // A surface of revolution: its profile (Bezier arcs, each given by its poles) turned about the axis
+  // (origin, direction) from iStart to iEnd radians; iOffAxis, a point off the axis, sets angle 0 of the
+  // axis frame.
+  int Revolution(Xyz iOrigin, Xyz iDirection, Xyz iOffAxis, double iStart, double iEnd,
+                 const std::vector<std::vector<Xyz>>& iProfile)
+  {
+    KOROlvElement element;
+    element.type = 5;
+    element.subtype = 1;
+    element.blocks[51] = Concat({{6.0, iOffAxis[0], iOffAxis[1]}, {iOffAxis[2], iDirection[0], iDirection[1]},
+                                 {iDirection[2], iOrigin[0], iOrigin[1]}, {iOrigin[2], iEnd, 0.0}, {0, 0, 0}});
+    element.blocks[51].push_back(0.0);
+    element.blocks[52] = {iStart, iEnd};
+    std::vector<double> profile{static_cast<double>(iProfile.size())};
+    for (const auto& arc : iProfile)
+    {
+      profile.push_back(static_cast<double>(arc.size()) - 1.0);
+      for (const Xyz& pole : arc)
+        profile.insert(profile.end(), pole.begin(), pole.end());
+    }
+    element.blocks[53] = std::move(profile);
+    return Add(std::move(element));
+  }
+  // A grid of Bezier patches of degrees (iDegreeU, iDegreeV); iPole(patch u, patch v, a, b), all from 0,
+  // gives pole (a, b) of a patch.
+  template <class PoleOf>
+  int PatchGrid(int iPatchesU, int iPatchesV, int iDegreeU, int iDegreeV, PoleOf&& iPole)
+  {
+    std::vector<double> description{double(iPatchesU), double(iPatchesV), double(iDegreeU), double(iDegreeV)};
+    for (int pv = 0; pv < iPatchesV; ++pv)
+      for (int pu = 0; pu < iPatchesU; ++pu)
+        for (int a = 0; a <= iDegreeU; ++a)
+          for (int b = 0; b <= iDegreeV; ++b)
+          {
+            const Xyz pole = iPole(pu, pv, a, b);
+            description.insert(description.end(), pole.begin(), pole.end());
+          }
+    return Add(5, 2, std::move(description));
+  }
 
 private:
   static std::vector<double> Concat(std::initializer_list<Xyz> iParts)

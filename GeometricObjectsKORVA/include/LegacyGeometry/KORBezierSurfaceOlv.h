@@ -26,6 +26,10 @@ public:
   // Global indices from 1; outside the counts refused with 4812.
   KORMathPoint GetOneControlPoint(long iIndexU, long iIndexV) const;
   void GetDegree(long& oDegreeU, long& oDegreeV) const;
+  // The iso-parametric curve at the parameter's u (iso-U) or v as a new legacy Bezier curve that the
+  // caller owns; null, nothing left in the model, when it cannot be served.
+  KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
+                                      KORGeoFactory* iFactory) const override;
 
   using KORSurfaceOlv::GetEndLimit;
   using KORSurfaceOlv::GetInternalLimits;

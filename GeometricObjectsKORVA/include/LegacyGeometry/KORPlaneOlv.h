@@ -23,6 +23,10 @@ public:
   void GetNormal(KORMathPoint& oPoint, KORMathVector& oNormal) const;
   // Degenerate or non-finite placements are refused (4812) before anything is written.
   void SetAxis(const KORMathPlane& iPlane);
+  // The iso-parametric line at the parameter's u (iso-U) or v, bounded by the model's infinite size, as a
+  // new legacy line that the caller owns.
+  KORCurve* ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
+                                      KORGeoFactory* iFactory) const override;
 
   using KORSurfaceOlv::GetEndLimit;
   using KORSurfaceOlv::GetInternalLimits;

@@ -222,3 +222,18 @@ KORSurLimits KORBezierSurfaceOlv::GetInternalLimits(long iPatchU, long iPatchV) 
 }
 
 const KORSurface* KORBezierSurfaceOlv::GetGeometricRep() const { return QuerySurface(KORBezierSurface::ClassId()); }
+
+KORCurve* KORBezierSurfaceOlv::ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam,
+                                                         KORGeoFactory*) const
+{
+  const int direction = iIso == KORIsoParameterU ? 0 : 1;
+  const int patch = static_cast<int>(direction == 0 ? iParam.GetPatchNumberU() : iParam.GetPatchNumberV());
+  const double value = direction == 0 ? iParam.GetLocalParamU() : iParam.GetLocalParamV();
+  int curve = 0, code = 0;
+  autfon();
+  gsctis(GetMnum(), GetJele(), direction, patch, value, curve, code);
+  autfof();
+  if (code)
+    RaiseGeometryError(code);
+  return KOROlvSurfaceSupport::BindNewBezierCurve(GetMnum(), curve);
+}

@@ -12,8 +12,12 @@
 #include "KOROlvCodes.h"
 #include "KOROlvRoutines.h"
 #include "KOROlvSurfaceSupport.h"
+#include "KORRevolutionOlv.h"
+#include "KORRevolutionSurface.h"
+#include "KORRuledOlv.h"
 #include "KORSphere.h"
 #include "KORSphereOlv.h"
+#include "KORTabulatedCylinder.h"
 #include "KORTorus.h"
 #include "KORTorusOlv.h"
 #include "TIE_KORCone.h"
@@ -49,7 +53,14 @@ const int legacyElementaryLateTypes =
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCylinder::MetaObject(), &KORCylinderOlv::CreateItself),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCone::MetaObject(), &KORConeOlv::CreateItself),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORSphere::MetaObject(), &KORSphereOlv::CreateItself),
-   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTorus::MetaObject(), &KORTorusOlv::CreateItself), 0);
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTorus::MetaObject(), &KORTorusOlv::CreateItself),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORRevolutionSurface::MetaObject(),
+                                                  &KORRevolutionOlv::CreateItself),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTabulatedCylinder::MetaObject(),
+                                                  &KORRuledOlv::CreateItself),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_2", KORTabulatedCylinder::MetaObject(),
+                                                  &KORRuledOlv::CreateItself),
+   0);
 
 // Words of the canonical block (51) that the getters read, and of the sphere's block.
 constexpr int kAxisWords = 12;

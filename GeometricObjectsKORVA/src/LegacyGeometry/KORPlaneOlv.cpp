@@ -1,6 +1,7 @@
 #include "KORPlaneOlv.h"
 
 #include "KORDictionary.h"
+#include "KORLine.h"
 #include "KORMathDirection.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
@@ -111,3 +112,19 @@ KORSurLimits KORPlaneOlv::GetMaxLimits() const
 }
 
 const KORSurface* KORPlaneOlv::GetGeometricRep() const { return QuerySurface(KORPlane::ClassId()); }
+
+KORCurve* KORPlaneOlv::ExtractIsoParametricCurve(KORIsoParameter iIso, const KORSurParam& iParam, KORGeoFactory*) const
+{
+  const int iso = iIso == KORIsoParameterU ? 1 : 2;
+  const double value = iso == 1 ? iParam.GetParamU() : iParam.GetParamV();
+  const double infinite = GetInfinite();
+  const int patches[2] = {1, 1};
+  int line = 0, code = 0;
+  ypwiso(GetJele(), patches, iso, value, -infinite, infinite, line, code);
+  if (code)
+    RaiseGeometryError(code);
+  auto* answer = static_cast<KORLine*>(KORVABindInterface(line, "KORLine", 1));
+  if (!answer)
+    gieras(GetMnum(), line, code);
+  return answer;
+}

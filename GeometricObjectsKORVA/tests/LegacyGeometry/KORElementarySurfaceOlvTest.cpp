@@ -198,7 +198,8 @@ TEST(KORElementarySurfaceOlv, SphereReadsAndWritesItsCentreAndRadius)
   {
     const double u = 0.2 + 4.8 * i / 10.0, v = -0.4 + 1.5 * i / 10.0;
     const Xyz w = Add(Scale(std::cos(u), f.d), Scale(std::sin(u), f.e));
-    const Xyz expected = Add(Add({-1.0, 0.5, 4.0}, Scale(3.0 * std::cos(v), w)), Scale(3.0 * std::sin(v), f.a));
+    // v from the south pole: the latitude is v - pi / 2.
+    const Xyz expected = Add(Add({-1.0, 0.5, 4.0}, Scale(3.0 * std::sin(v), w)), Scale(-3.0 * std::cos(v), f.a));
     EXPECT_LT(Gap(sphere->EvalPoint(sphere->CreateParam(u, v)), expected), 1e-12);
   }
 }

@@ -27,12 +27,16 @@
 //   on a NURBS surface, (patch - 1) + local on a Bezier patch grid.
 // - 4 plane: origin, first direction, second direction (normalised when used); block 3: u and v limits
 //   (no block 3: unbounded).
-// - 5 surface, subtype 1 (canonical): block 51: kind (5 sphere, 7 cylinder, 9 cone, 11 torus), then
-//   cylinder and cone: axis start P0, axis end P1, radius at P0, radius at P1, reference direction;
-//   sphere: centre, radius, not used, polar direction, reference direction; torus: centre, axis, major
-//   and minor radius, reference direction. Block 52: u limits (angle), then v limits for the sphere
-//   (latitude) and the torus (angle around the tube); v of cylinders and cones runs along the axis from 0
-//   to |P1 - P0|. Its block 51 is located as its description (kind 2) too.
+// - 5 surface, subtype 1 (canonical): block 51: kind (5 sphere, 7 cylinder, 9 cone, 11 torus, 6
+//   revolution), then cylinder and cone: axis start P0, axis end P1, radius at P0, radius at P1, reference
+//   direction; sphere: centre, radius, not used, polar direction, reference direction; torus: centre,
+//   axis, major and minor radius, reference direction; revolution (16 words): a point A off the axis,
+//   axis direction D, axis origin P, end angle. Block 52: u limits (angle), then v limits for the sphere
+//   (from the south pole, 0, to the north pole, pi: the latitude plus pi / 2) and the torus (angle around
+//   the tube); v of cylinders and cones runs along the axis from 0 to |P1 - P0|. A revolution's profile
+//   is block 53, laid out as a Bezier curve's description; the surface at (u, v) is the profile's point
+//   at v turned by the angle u about (P, D), one patch in v per arc. Its block 51 is located as its
+//   description (kind 2) too.
 // - 5 surface, subtype 2 (Bezier patch grid): patches in u and v, degrees in u and v, then the poles of
 //   each patch (patches in v-major order; pole (i, j) of a patch at i (degree v + 1) + j); block 3:
 //   start patch u, u, patch v, v, end patch u, u, patch v, v (local values in [0, 1]).

@@ -181,8 +181,8 @@ void gssnsf(const int& iModel, const int& iElement, const int& iPolesU, const in
             int* oIndicesU, double* oKnotsV, int* oIndicesV, int& oCode);
 void gsoimh(const int& iModel, const int& iElement, const int& iPatchU, const int& iPatchV, double* oPoints,
             int& oCountU, int& oCountV, int& oCode);
-// The kind of a surface element that has no canonical block: 0 for a Bezier patch grid; other elements
-// are refused.
+// The kind of a surface element that has no canonical block: 0 for a Bezier patch grid (6 or 7 for a
+// ruled one, as the form below tells); other elements are refused.
 void gstisf(const int& iOption, const int& iElement, int& oKind, int& oCode);
 // The iso-parametric curve of a NURBS surface at u = iValue (iIso 1) or v = iValue (other values) written
 // as a new NURBS curve element of the surface's model; a value outside the surface's knots is refused.
@@ -296,5 +296,20 @@ void gscbcv(const int& iModel, const int& iElement, const int& iOption, const in
 // oIdentical 1 when the current range of each curve lies on the other within the model's tolerance t1.
 void gsdie2(const int& iModel, const int& iFirst, const int& iSecond, const int& iMode, int& oIdentical,
             int& oCode);
+
+// Surfaces of revolution and ruled surfaces. gstisf in this form: the kind of a Bezier patch grid that
+// is ruled (6 a tabulated cylinder, 7 another ruled surface; any other grid is refused), oProfileDirection
+// 1 when its profile runs along u (its rules along v), else 0, and its first rule (3 values, not
+// normalised). gsctis writes the iso-parametric curve of a Bezier patch grid or a surface of revolution
+// as a new Bezier curve element of the model: iDirection 0 at u = (iPatch, iValue), along v; 1 at v, along
+// u (refused on a surface of revolution, whose parallels are circles). ypwiso writes the iso-parametric
+// line of a plane, at u = iValue (iIso 1) or v = iValue, as a new line element of the plane's model
+// bounded to [iStart, iEnd], its parameter the plane's other one.
+void gstisf(const int& iModel, const int& iElement, int& oKind, int& oProfileDirection, double* oDirection,
+            int& oWork, int& oCode);
+void gsctis(const int& iModel, const int& iElement, const int& iDirection, const int& iPatch, const double& iValue,
+            int& oCurve, int& oCode);
+void ypwiso(const int& iElement, const int* iPatches, const int& iIso, const double& iValue, const double& iStart,
+            const double& iEnd, int& oLine, int& oCode);
 
 #endif

@@ -170,5 +170,8 @@ void gstisf(const int&, const int& iElement, int& oKind, int& oCode)
     oCode = KOROlvCode::WrongType;
     return;
   }
-  oKind = 0;
+  int kind = 0, alongU = 0;
+  double rule[3];
+  if (!(oCode = KOROlvRuledKind(*element, kind, alongU, rule)))
+    oKind = kind;
 }

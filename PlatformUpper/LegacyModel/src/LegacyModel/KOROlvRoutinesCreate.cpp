@@ -446,7 +446,7 @@ void gcwssp(const int& iModel, const int& iCentre, const double& iRadius, int& o
   element.type = 5;
   element.subtype = 1;
   element.blocks[51] = {5.0, c[0], c[1], c[2], iRadius, iRadius, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0};
-  element.blocks[52] = {0.0, kFullTurn, -0.5 * std::numbers::pi, 0.5 * std::numbers::pi};
+  element.blocks[52] = {0.0, kFullTurn, 0.0, std::numbers::pi};
   WriteElement(iModel, std::move(element), oElement, oCode);
 }
 

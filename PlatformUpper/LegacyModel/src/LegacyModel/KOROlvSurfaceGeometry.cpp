@@ -19,6 +19,9 @@ constexpr int kSphere = 5;
 constexpr int kCylinder = 7;
 constexpr int kCone = 9;
 constexpr int kTorus = 11;
+constexpr int kRevolution = 6;
+constexpr int kMaxProfileDegree = 25;
+constexpr int kMaxProfileArcs = 100000;
 
 bool Unit(KOROlvVec& ioV)
 {
@@ -55,8 +58,109 @@ int CanonicalKind(const KOROlvElement& iElement, int& oKind)
     return code;
   if (!KOROlvWhole(b[0], 0, 100, oKind))
     return KOROlvCode::WrongType;
-  if (oKind != kSphere && oKind != kCylinder && oKind != kCone && oKind != kTorus)
+  if (oKind != kSphere && oKind != kCylinder && oKind != kCone && oKind != kTorus && oKind != kRevolution)
     return KOROlvCode::WrongType;
+  return KOROlvCode::Ok;
+}
+
+// The profile of a surface of revolution (block 53, laid out as a Bezier curve's description): the
+// whole block is checked and its arc count answered; with iArc from 1, that arc's degree and poles too.
+int ProfileArc(const KOROlvElement& iElement, int iArc, int& oArcs, int& oDegree, const double*& oPoles)
+{
+  auto found = iElement.blocks.find(53);
+  if (found == iElement.blocks.end() || found->second.empty())
+    return KOROlvCode::BadBlock;
+  const std::vector<double>& b = found->second;
+  int arcs = 0;
+  if (!KOROlvWhole(b[0], 1, kMaxProfileArcs, arcs))
+    return KOROlvCode::BadBlock;
+  if (iArc < 0 || iArc > arcs)
+    return KOROlvCode::BadIndex;
+  size_t at = 1;
+  for (int arc = 1; arc <= arcs; ++arc)
+  {
+    int degree = 0;
+    if (at >= b.size() || !KOROlvWhole(b[at], 1, kMaxProfileDegree, degree))
+      return KOROlvCode::BadBlock;
+    ++at;
+    const size_t values = 3 * static_cast<size_t>(degree + 1);
+    if (b.size() - at < values)
+      return KOROlvCode::BadBlock;
+    for (size_t k = at; k < at + values; ++k)
+      if (!std::isfinite(b[k]))
+        return KOROlvCode::NotFinite;
+    if (arc == iArc)
+      oDegree = degree, oPoles = b.data() + at;
+    at += values;
+  }
+  oArcs = arcs;
+  return KOROlvCode::Ok;
+}
+
+// Point and derivatives up to 3 of a Bezier arc at t, by de Casteljau on the poles' differences.
+void BezierJet(const double* iPoles, int iDegree, double iT, KOROlvVec oJet[4])
+{
+  KOROlvVec difference[kMaxProfileDegree + 1], work[kMaxProfileDegree + 1];
+  for (int i = 0; i <= iDegree; ++i)
+    difference[i] = KOROlvAt(iPoles + 3 * i);
+  double factor = 1.0;
+  for (int k = 0; k <= 3; ++k)
+  {
+    const int degree = iDegree - k;
+    if (degree < 0)
+    {
+      oJet[k] = {};
+      continue;
+    }
+    std::copy_n(difference, degree + 1, work);
+    for (int r = 1; r <= degree; ++r)
+      for (int i = 0; i <= degree - r; ++i)
+        work[i] = (1.0 - iT) * work[i] + iT * work[i + 1];
+    oJet[k] = factor * work[0];
+    for (int i = 0; i < degree; ++i)
+      difference[i] = difference[i + 1] - difference[i];
+    factor *= degree;
+  }
+}
+
+// A surface of revolution: the profile arc iArc (v) turned by the angle u about the axis (P, D) of
+// block 51 (A words 1-3, D words 4-6, P words 7-9).
+int RevolutionJet(const KOROlvElement& iElement, int iArc, double u, double v, Jet& oJet)
+{
+  const double* b = nullptr;
+  if (int code = Block(iElement, 51, 12, b))
+    return code;
+  KOROlvVec a = KOROlvAt(b + 4);
+  if (!Unit(a))
+    return KOROlvCode::BadShape;
+  int arcs = 0, degree = 0;
+  const double* poles = nullptr;
+  if (int code = ProfileArc(iElement, iArc, arcs, degree, poles))
+    return code;
+  KOROlvVec c[4];
+  BezierJet(poles, degree, v, c);
+  const KOROlvVec p = KOROlvAt(b + 7);
+  c[0] = c[0] - p;
+  const double cu = std::cos(u), su = std::sin(u);
+  // The k-th derivative in u of the rotation applied to q.
+  auto turned = [&](int k, KOROlvVec q) {
+    const KOROlvVec along = KOROlvDot(q, a) * a, across = q - along, side = KOROlvCross(a, q);
+    switch (k)
+    {
+    case 0:
+      return along + cu * across + su * side;
+    case 1:
+      return (-su) * across + cu * side;
+    case 2:
+      return (-cu) * across + (-su) * side;
+    default:
+      return su * across + (-cu) * side;
+    }
+  };
+  oJet[0] = p + turned(0, c[0]);
+  oJet[1] = turned(1, c[0]), oJet[2] = turned(0, c[1]);
+  oJet[3] = turned(2, c[0]), oJet[4] = turned(1, c[1]), oJet[5] = turned(0, c[2]);
+  oJet[6] = turned(3, c[0]), oJet[7] = turned(2, c[1]), oJet[8] = turned(1, c[2]), oJet[9] = turned(0, c[3]);
   return KOROlvCode::Ok;
 }
 
@@ -73,11 +177,16 @@ bool Frame(KOROlvVec iAxis, KOROlvVec iReference, KOROlvVec& oA, KOROlvVec& oD, 
   return true;
 }
 
-int CanonicalJet(const KOROlvElement& iElement, double u, double v, Jet& oJet)
+int CanonicalJet(const KOROlvElement& iElement, int iPatchV, double u, double v, Jet& oJet)
 {
   int kind = 0;
   if (int code = CanonicalKind(iElement, kind))
     return code;
+  if (kind == kRevolution)
+    return RevolutionJet(iElement, iPatchV, u, v, oJet);
+  // The sphere's v runs from the south pole (0) to the north pole (pi): its latitude is v - pi / 2.
+  if (kind == kSphere)
+    v -= 0.5 * std::numbers::pi;
   const double* b = nullptr;
   if (int code = Block(iElement, 51, 12, b))
     return code;
@@ -244,13 +353,15 @@ int CanonicalBox(const KOROlvElement& iElement, bool iDefined, double* oLow, dou
   if (int code = Block(iElement, 51, 12, b51))
     return code;
   double low[2] = {0.0, 0.0}, high[2] = {kTwoPi, kTwoPi};
-  if (kind == kCylinder || kind == kCone)
+  if (kind == kRevolution)
+    high[1] = 1.0;
+  else if (kind == kCylinder || kind == kCone)
   {
     const KOROlvVec axis = KOROlvAt(b51 + 4) - KOROlvAt(b51 + 1);
     high[1] = std::sqrt(KOROlvDot(axis, axis));
   }
   else if (kind == kSphere)
-    low[1] = -0.5 * std::numbers::pi, high[1] = 0.5 * std::numbers::pi;
+    high[1] = std::numbers::pi;
   if (!iDefined)
   {
     const bool twoLimits = kind == kSphere || kind == kTorus;
@@ -298,6 +409,14 @@ int KOROlvSurfacePatches(const KOROlvElement& iElement, int& oPatchesU, int& oPa
     return KOROlvCode::Ok;
   }
   oPatchesU = oPatchesV = 1;
+  int kind = 0;
+  if (type == 5 && !CanonicalKind(iElement, kind) && kind == kRevolution)
+  {
+    // One patch in v per arc of the profile.
+    int degree = 0;
+    const double* poles = nullptr;
+    return ProfileArc(iElement, 0, oPatchesV, degree, poles);
+  }
   return KOROlvCode::Ok;
 }
 
@@ -436,9 +555,12 @@ int KOROlvEvalSurface(const KOROlvElement& iElement, int iPatchU, int iPatchV, d
   int code = KOROlvCode::Ok;
   if (type == 4 || (type == 5 && SubtypeOf(iElement) == 1))
   {
-    if (iPatchU != 1 || iPatchV != 1)
+    int patchesU = 1, patchesV = 1;
+    if ((code = KOROlvSurfacePatches(iElement, patchesU, patchesV)))
+      return code;
+    if (iPatchU < 1 || iPatchU > patchesU || iPatchV < 1 || iPatchV > patchesV)
       return KOROlvCode::BadIndex;
-    code = type == 4 ? PlaneJet(iElement, iU, iV, jet) : CanonicalJet(iElement, iU, iV, jet);
+    code = type == 4 ? PlaneJet(iElement, iU, iV, jet) : CanonicalJet(iElement, iPatchV, iU, iV, jet);
   }
   else
     code = FreeFormJet(iElement, iPatchU, iPatchV, iU, iV, jet);
@@ -515,5 +637,42 @@ int KOROlvSurfaceAt(const KOROlvElement& iElement, double iU, double iV, int* oP
     const int patch = static_cast<int>(std::clamp(std::floor(values[d]) + 1.0, 1.0, double(counts[d])));
     oPatches[d] = patch, oLocal[d] = values[d] - (patch - 1);
   }
+  return KOROlvCode::Ok;
+}
+
+int KOROlvRevolutionIso(const KOROlvElement& iElement, double iAngle, std::vector<double>& oDescription)
+{
+  int kind = 0;
+  if (TypeOf(iElement) != 5 || SubtypeOf(iElement) != 1 || CanonicalKind(iElement, kind) || kind != kRevolution)
+    return KOROlvCode::WrongType;
+  if (!std::isfinite(iAngle))
+    return KOROlvCode::NotFinite;
+  const double* b = nullptr;
+  if (int code = Block(iElement, 51, 12, b))
+    return code;
+  KOROlvVec a = KOROlvAt(b + 4);
+  if (!Unit(a))
+    return KOROlvCode::BadShape;
+  int arcs = 0, degree = 0;
+  const double* poles = nullptr;
+  if (int code = ProfileArc(iElement, 0, arcs, degree, poles))
+    return code;
+  // Turning is affine: the turned poles are the poles of the turned profile.
+  const KOROlvVec p = KOROlvAt(b + 7);
+  const double c = std::cos(iAngle), s = std::sin(iAngle);
+  std::vector<double> description{static_cast<double>(arcs)};
+  for (int arc = 1; arc <= arcs; ++arc)
+  {
+    ProfileArc(iElement, arc, arcs, degree, poles);
+    description.push_back(degree);
+    for (int i = 0; i <= degree; ++i)
+    {
+      const KOROlvVec q = KOROlvAt(poles + 3 * i) - p;
+      const KOROlvVec along = KOROlvDot(q, a) * a;
+      const KOROlvVec turned = p + along + c * (q - along) + s * KOROlvCross(a, q);
+      description.insert(description.end(), {turned.x, turned.y, turned.z});
+    }
+  }
+  oDescription = std::move(description);
   return KOROlvCode::Ok;
 }

@@ -1,6 +1,8 @@
 #ifndef KOROlvSurfaceGeometry_h
 #define KOROlvSurfaceGeometry_h
 
+#include <vector>
+
 struct KOROlvElement;
 
 // The surface geometry of elements, shared by the routines: every function answers 0 or a code of
@@ -23,5 +25,12 @@ int KOROlvEvalSurface(const KOROlvElement& iElement, int iPatchU, int iPatchV, d
 int KOROlvSurfaceAt(const KOROlvElement& iElement, double iU, double iV, int* oPatches, double* oLocal);
 // 0 open, 1 closed in u, 2 in v, 3 in both.
 int KOROlvSurfaceClosure(const KOROlvElement& iElement, int& oKind);
+// The description of a Bezier curve (type 3) that is the profile of a surface of revolution turned by
+// iAngle about its axis: the iso-parametric curve at u = iAngle.
+int KOROlvRevolutionIso(const KOROlvElement& iElement, double iAngle, std::vector<double>& oDescription);
+// The kind of a Bezier patch grid: 6 a tabulated cylinder (its rules, of degree 1, equal along each patch
+// row and all parallel), 7 another ruled surface, 0 any other grid. For 6 and 7, oProfileAlongU is 1 when
+// the rules run along v (the profile along u), else 0, and oRule the first rule (not normalised).
+int KOROlvRuledKind(const KOROlvElement& iElement, int& oKind, int& oProfileAlongU, double* oRule);
 
 #endif

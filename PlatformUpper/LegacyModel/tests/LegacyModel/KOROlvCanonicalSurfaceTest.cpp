@@ -60,7 +60,7 @@ TEST(KOROlvCanonicalSurface, GridPointsOnTheirClosedFormsOnTiltedAxesAcrossTheSe
     builder, Canonical(9, {base[0], base[1], base[2], top[0], top[1], top[2], 1.0, 2.5, 1, 1, 0}), {-1.0, 7.5});
   const int sphere = AddCanonical(
     builder, Canonical(5, {base[0], base[1], base[2], 2.0, 2.0, axis[0], axis[1], axis[2], 0, 1, 0}),
-    {-1.0, 7.5, -1.4, 1.4});
+    {-1.0, 7.5, std::numbers::pi / 2 - 1.4, std::numbers::pi / 2 + 1.4});
   const int torus = AddCanonical(
     builder, Canonical(11, {base[0], base[1], base[2], axis[0], axis[1], axis[2], 3.0, 0.75, 0, 0, 1}),
     {-1.0, 7.5, -1.0, 7.5});
@@ -83,9 +83,9 @@ TEST(KOROlvCanonicalSurface, GridPointsOnTheirClosedFormsOnTiltedAxesAcrossTheSe
       ASSERT_TRUE(CanonicalJet(cone, u, h, jet));
       EXPECT_NEAR(cylindrical(jet).first, 1.0 + 1.5 * h / 6.0, 1e-12);
       EXPECT_NEAR(cylindrical(jet).second, h, 1e-12);
-      // Sphere: v the latitude from the equator; torus: v the angle around the tube.
+      // Sphere: v the latitude plus pi / 2 (0 at the south pole); torus: v the angle around the tube.
       const double latitude = -1.4 + 2.8 * b / 10.0;
-      ASSERT_TRUE(CanonicalJet(sphere, u, latitude, jet));
+      ASSERT_TRUE(CanonicalJet(sphere, u, latitude + std::numbers::pi / 2, jet));
       EXPECT_NEAR(cylindrical(jet).first, 2.0 * std::cos(latitude), 1e-12);
       EXPECT_NEAR(cylindrical(jet).second, 2.0 * std::sin(latitude), 1e-12);
       const double tube = -1.0 + 8.5 * b / 10.0;
