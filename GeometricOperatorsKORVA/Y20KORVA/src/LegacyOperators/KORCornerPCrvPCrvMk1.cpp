@@ -100,7 +100,7 @@ int KORCornerPCrvPCrvMk1::Run()
           near = 0;
         scope.AddTemporary(model, near);
       }
-      if (curves[0] && curves[1] && near)
+      if (curves[0] && curves[1] && near && GetFactory())
         Compute(model, curves, near);
       BeginningCorner();
       KORLegacyCheck(scope.Erase());

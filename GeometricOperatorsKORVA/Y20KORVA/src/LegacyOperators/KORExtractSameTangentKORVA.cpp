@@ -35,7 +35,8 @@ int KORExtractSameTangentKORVA::Run()
       _points.clear();
       BeginningPoint();
       const KORLegacyIdentity curve = KORLegacyPointIdentity(_curve);
-      if (!curve.element)
+      // Without a factory no point can be made: none is found.
+      if (!curve.element || !GetFactory())
         return;
       int count = 0;
       int arcs[kSameTangentRoom] = {};
@@ -96,7 +97,7 @@ KORPointOnCurve* KORExtractSameTangentKORVA::GetPointOnCurve() { return Current(
 KORCartesianPoint* KORExtractSameTangentKORVA::GetCartesianPoint()
 {
   const KORPointOnCurve* point = Current();
-  if (!point || !_curve)
+  if (!point || !_curve || !GetFactory())
     return nullptr;
   KORCrvParam param;
   point->GetParam(param);

@@ -192,9 +192,13 @@ TEST(KORLegacyDistanceTest, PointSurfaceProjectsTheInputPointOntoTheSurface)
             1e-9);
   EXPECT_FALSE(distance.NextPoint());
 
-  // A failed inversion is raised there, with its code.
+  // A failed inversion is raised there, with its code; a point whose position cannot be read is not
+  // made, and nothing is raised.
   scene.model.InjectFailure("wsddow", 1, 1009);
   EXPECT_EQ(LegacyCodeOf([&] { distance.GetPointOnSurface(); }), 1009);
+  scene.model.InjectFailure("girmat", 1, 1004);
+  EXPECT_EQ(LegacyCodeOf([&] { EXPECT_EQ(distance.GetPointOnSurface(), nullptr); }), 0);
+  EXPECT_EQ(scene.Test().surfaceParams.size(), 1u);
 }
 
 // Inputs that are no legacy elements give no solution and no error; the kernel is not called.

@@ -92,6 +92,11 @@ TEST(KORLegacySameTangentTest, FailuresRaiseAndLeaveNoPoint)
   EXPECT_EQ(LegacyCodeOf([&] { extract.Run(); }), 1009);
   EXPECT_EQ(extract.GetNumberOfPoints(), 0);
 
+  // Without a factory to make them in, no point is found.
+  KORExtractSameTangentKORVA noFactory(nullptr, line.it, direction);
+  EXPECT_EQ(noFactory.Run(), 0);
+  EXPECT_EQ(noFactory.GetNumberOfPoints(), 0);
+
   scene.model.SetLogging(true);
   KORLine* modelerLine = scene.Root()->CreateLine(KORMathPoint(0, 0, 0), KORMathPoint(1, 1, 1));
   KORExtractSameTangentKORVA notLegacy(scene.Factory(), modelerLine, direction);
