@@ -35,7 +35,6 @@ public:
   KORCartesianPoint* GetCartesianPoint(const KORGeometry* iInput) const;
 
 private:
-  KORPoint* _point;
   KORCurve* _curve;
   std::unique_ptr<KORLegacyDistance> _distance;
   mutable KORCrvParam _param;

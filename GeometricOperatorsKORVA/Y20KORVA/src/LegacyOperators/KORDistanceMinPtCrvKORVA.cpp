@@ -8,7 +8,7 @@
 #include "LegacyOperators/KORLegacyOperatorFrame.h"
 
 KORDistanceMinPtCrvKORVA::KORDistanceMinPtCrvKORVA(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve)
-  : KORDistanceMinPtCrv(iFactory), _point(iPoint), _curve(iCurve),
+  : KORDistanceMinPtCrv(iFactory), _curve(iCurve),
     _distance(std::make_unique<KORLegacyDistance>(iPoint, iCurve, KORLegacyDistance::Kinds{true, true, false}))
 {
 }

@@ -60,42 +60,6 @@ void KORLegacyCheck(int iStatus)
 
 void KORLegacyNotImplemented(const char* iText) { std::cerr << iText << std::endl; }
 
-KORLegacyRunScope::KORLegacyRunScope() : _current(KOROlvModel::Instance().GetCurrentModel()) {}
-
-KORLegacyRunScope::~KORLegacyRunScope()
-{
-  Erase();
-  KOROlvModel& model = KOROlvModel::Instance();
-  if (model.GetCurrentModel() != _current)
-    model.SetCurrentModel(model.HasModel(_current) ? _current : 0);
-}
-
-void KORLegacyRunScope::AddTemporary(const KORLegacyIdentity& iIdentity)
-{
-  if (iIdentity.temporary && iIdentity.element)
-    AddTemporary(iIdentity.model, iIdentity.element);
-}
-
-void KORLegacyRunScope::AddTemporary(int iModel, int iElement)
-{
-  if (iElement)
-    _temporaries.push_back({iModel, iElement});
-}
-
-int KORLegacyRunScope::Erase()
-{
-  int first = 0;
-  for (const Temporary& temporary : _temporaries)
-  {
-    int status = 0;
-    gieras(temporary.model, temporary.element, status);
-    if (!first)
-      first = status;
-  }
-  _temporaries.clear();
-  return first;
-}
-
 KORCartesianPoint* KORLegacyBindPoint(int iElement)
 {
   if (!iElement)

@@ -3,8 +3,7 @@
 
 #include "KORCrvParam.h"
 #include "KORSurParam.h"
-
-#include <vector>
+#include "LegacyOperators/KORLegacyRunScope.h"
 
 class KORBaseUnknown;
 class KORCartesianPoint;
@@ -41,31 +40,6 @@ void KORLegacyCheck(int iStatus);
 
 // One line on the process's error stream, for an operation the legacy binding does not offer.
 void KORLegacyNotImplemented(const char* iText);
-
-// The legacy model's current model and the temporary elements of a run: the current model found at
-// the start comes back, and the temporary elements are erased, on every exit. Erase() erases them at
-// once and answers the first failed status (the normal end of a run tests it; an error path does not).
-class KORLegacyRunScope
-{
-public:
-  KORLegacyRunScope();
-  ~KORLegacyRunScope();
-  KORLegacyRunScope(const KORLegacyRunScope&) = delete;
-  KORLegacyRunScope& operator=(const KORLegacyRunScope&) = delete;
-
-  void AddTemporary(const KORLegacyIdentity& iIdentity);
-  void AddTemporary(int iModel, int iElement);
-  int Erase();
-
-private:
-  struct Temporary
-  {
-    int model;
-    int element;
-  };
-  std::vector<Temporary> _temporaries;
-  int _current;
-};
 
 // A result element bound to the interface named, as a reference the caller releases (null when the
 // element is 0 or does not answer it).
