@@ -38,7 +38,8 @@ KORLegacyIdentity KORLegacyIdentityOf(const KORBaseUnknown* iInput, bool iPoint,
 // Raises a non-zero legacy status as the operators' geometric error.
 void KORLegacyCheck(int iStatus);
 
-// One line on the process's error stream, for an operation the legacy binding does not offer.
+// One line on the process's error stream: an operation the legacy binding does not offer, or a run that
+// found no solution where one was expected.
 void KORLegacyNotImplemented(const char* iText);
 
 // A result element bound to the interface named, as a reference the caller releases (null when the
