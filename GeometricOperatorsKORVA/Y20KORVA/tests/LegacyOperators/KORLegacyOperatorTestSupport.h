@@ -1,14 +1,19 @@
 #ifndef KORLegacyOperatorTestSupport_h
 #define KORLegacyOperatorTestSupport_h
 
+#include "KORCircle.h"
 #include "KORGeoFactoryTOV.h"
 #include "KORImplementationKORVA.h"
 #include "KORLegacyTestSupport.h"
+#include "KORMathConstants.h"
+#include "KORMathPlane.h"
+#include "KOROlvRoutines.h"
 #include "KOROlvModelBuilder.h"
 #include "KORPointOnCurve.h"
 #include "KORPointOnCurveOlv.h"
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
+#include "KORVABinding.h"
 #include "TIE_KORGeoFactory.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +32,9 @@ using KORLegacyTest::Xyz;
 
 // The least factory of a legacy container that the operators need, until the legacy factory stands:
 // its implementation is a legacy container element (which chooses the legacy operators), points on
-// curves are the legacy points on curves, points on surfaces are only recorded (their parameters are
-// what the tests check), and everything else is made in a root container of the modeler.
+// curves are the legacy points on curves, circles are legacy circles of the current model (their
+// parameters are angles in radians), points on surfaces are only recorded (their parameters are what
+// the tests check), and everything else is made in a root container of the modeler.
 class LegacyTestFactory : public KORGeoFactoryTOV
 {
 public:
@@ -43,6 +49,8 @@ public:
   {
     for (KORPointOnCurve* point : _pointsOnCurves)
       point->Release();
+    for (KORCircle* circle : _circles)
+      circle->Release();
   }
 
   KORBaseUnknown* GetImpl(int iFlag) const override
@@ -59,6 +67,23 @@ public:
     _pointsOnCurves.push_back(static_cast<KORPointOnCurve*>(found));
     return _pointsOnCurves.back();
   }
+  KORCircle* CreateCircleBasic(double iRadius, const KORMathPlane& iPlane, double iStartAngle,
+                               double iEndAngle) override
+  {
+    const KORMathPoint& o = iPlane.GetOrigin();
+    const KORMathDirection& f = iPlane.GetFirstDirection();
+    const KORMathDirection& g = iPlane.GetSecondDirection();
+    const double placement[9] = {o.GetX(), f.GetX(), g.GetX(), o.GetY(), f.GetY(), g.GetY(), o.GetZ(), f.GetZ(), g.GetZ()};
+    const double origin[3] = {o.GetX(), o.GetY(), o.GetZ()};
+    int element = 0;
+    int code = 0;
+    giwcir(KOROlvModel::Instance().GetCurrentModel(), placement, origin, iRadius, iStartAngle * KORRadianToDegree,
+           iEndAngle * KORRadianToDegree, element, code);
+    if (code)
+      return nullptr;
+    _circles.push_back(static_cast<KORCircle*>(KORVABindInterface(element, "KORCircle", 1)));
+    return _circles.back();
+  }
   KORPointOnSurface* CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface) override
   {
     surfaceParams.push_back(iParam);
@@ -72,6 +97,7 @@ public:
 private:
   KORBaseUnknown* _container = nullptr;
   std::vector<KORPointOnCurve*> _pointsOnCurves;
+  std::vector<KORCircle*> _circles;
 };
 
 // The adapter of the test factory owns it, as the modeler's own factory adapter does.

@@ -1,5 +1,7 @@
 #include "KORCartesianPoint.h"
+#include "KORCircle.h"
 #include "KORCornerPCrvPCrvMk1.h"
+#include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORExtractSameTangentKORVA.h"
 #include "KORLegacyCurveTestSupport.h"
@@ -8,8 +10,10 @@
 #include "KORMathDirection.h"
 #include "KORMathPoint2D.h"
 #include "KORPLine.h"
+#include "KORPLineTOV.h"
 #include "KORPointOnCurve.h"
 #include "KORPointOnSurface.h"
+#include "TIE_KORPLine.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,76 @@ using namespace KORLegacyOperatorTest;
 namespace
 {
 double SameTangentGap(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).Norm(); }
+
+// A p-curve of the modeler that answers a legacy curve as its 3D curve, as a legacy p-curve does.
+class PCurveOnLegacyCurve : public TIEKORPLine<KORPLineTOV>
+{
+public:
+  PCurveOnLegacyCurve(KORPLine* iPLine, KORCurve* iCurve)
+    : TIEKORPLine<KORPLineTOV>(static_cast<KORPLineTOV*>(iPLine->GetImpl(0))), _curve(iCurve)
+  {
+  }
+  KORCurve* GetCurve() const override { return _curve; }
+
+private:
+  KORCurve* _curve;
+};
+
+// Two legacy lines from a corner point O of a tilted plane, 60 degrees apart, and what the corner of
+// radius r between them is: the tangency points at r / tan(30 degrees) from O along each line, the
+// centre at r / sin(30 degrees) from O along the bisector.
+struct CornerScene
+{
+  static constexpr double kRadius = 0.5;
+  LegacyScene scene;
+  Xyz d1, d2;
+  KORMathPoint o{-8.0, 15.0, 22.0};
+  KORMathVector u1, u2;
+  int lines[2] = {0, 0};
+  double tangency = kRadius / std::tan(M_PI / 6.0);
+  KORMathPoint t1, t2, centre;
+  KORPLine* plines[2] = {nullptr, nullptr};
+  PCurveOnLegacyCurve* pcurves[2] = {nullptr, nullptr};
+  KORPointOnSurface* near = nullptr;
+
+  CornerScene()
+  {
+    KORLegacyCurveTest::TiltedFrame(d1, d2);
+    u1 = KORLegacyCurveTest::Vec(d1);
+    u2 = std::cos(M_PI / 3.0) * u1 + std::sin(M_PI / 3.0) * KORLegacyCurveTest::Vec(d2);
+    const Xyz origin{o.GetX(), o.GetY(), o.GetZ()};
+    lines[0] = scene.builder.Line(origin, d1, -10.0, 10.0);
+    lines[1] = scene.builder.Line(origin, {u2.GetX(), u2.GetY(), u2.GetZ()}, -10.0, 10.0);
+    t1 = o + tangency * u1;
+    t2 = o + tangency * u2;
+    KORMathVector bisector = u1 + u2;
+    bisector = (1.0 / bisector.Norm()) * bisector;
+    centre = o + (kRadius / std::sin(M_PI / 6.0)) * bisector;
+    KORGeoFactory* root = scene.Root();
+    near = root->CreatePointOnSurface(KORMathPoint2D(0.3, 0.2));
+    for (int i = 0; i < 2; ++i)
+    {
+      plines[i] = root->CreatePLine(KORMathPoint2D(0.0, 0.0), KORMathPoint2D(1.0, i));
+      curves[i] = static_cast<KORCurve*>(KORVABindInterface(lines[i], "KORLine", 1));
+      pcurves[i] = new PCurveOnLegacyCurve(plines[i], curves[i]);
+    }
+  }
+  ~CornerScene()
+  {
+    for (int i = 0; i < 2; ++i)
+    {
+      pcurves[i]->Release();
+      curves[i]->Release();
+    }
+  }
+  // The kernel's corner: the centre as the circle's element, the tangency parameters on each line.
+  void ScriptCorner(double iLocal1, double iLocal2)
+  {
+    const int circle = scene.builder.Point({centre.GetX(), centre.GetY(), centre.GetZ()});
+    scene.model.Script("gsobcc", {0, {circle, 1, 1}, {iLocal1, iLocal2}});
+  }
+  KORCurve* curves[2] = {nullptr, nullptr};
+};
 } // namespace
 
 // The kernel's points come back as points on the curve at its arcs and local parameters, with no
@@ -103,6 +177,73 @@ TEST(KORLegacySameTangentTest, FailuresRaiseAndLeaveNoPoint)
   EXPECT_EQ(notLegacy.Run(), 0);
   EXPECT_EQ(notLegacy.GetNumberOfPoints(), 0);
   EXPECT_EQ(scene.model.CountCalls("yssptl"), 0);
+}
+
+// The corner circle of the radius, limited from its tangency on the first line to its tangency on the
+// second; the temporary near-point element is gone and the current model is the one found.
+TEST(KORLegacyCornerTest, LegacyLinesGiveTheCircleBetweenTheirTangencies)
+{
+  CornerScene c;
+  const int elements = c.scene.model.GetElementCount(c.scene.builder.Model());
+  c.ScriptCorner(c.tangency, c.tangency);
+  KORCornerPCrvPCrvMk1 corner(c.scene.Factory(), c.pcurves[0], c.pcurves[1], c.near, CornerScene::kRadius);
+  EXPECT_EQ(corner.Run(), 0);
+  ASSERT_EQ(corner.GetNumberOfCorners(), 1);
+  EXPECT_TRUE(corner.NextCorner());
+  EXPECT_FALSE(corner.NextCorner());
+  KORCircle* circle = corner.Get3DCircle();
+  ASSERT_NE(circle, nullptr);
+  EXPECT_NEAR(circle->GetRadius(), CornerScene::kRadius, 1e-12);
+  KORCrvLimits limits;
+  circle->GetLimits(limits);
+  EXPECT_LT(SameTangentGap(circle->EvalPoint(limits.GetStartParam()), c.t1), 1e-9);
+  EXPECT_LT(SameTangentGap(circle->EvalPoint(limits.GetEndParam()), c.t2), 1e-9);
+  // The arc between them is the short one, at the radius from the centre, inside the corner.
+  const KORMathPoint middle = circle->EvalPoint(KORCrvParam(0.5, limits));
+  EXPECT_NEAR(SameTangentGap(middle, c.centre), CornerScene::kRadius, 1e-9);
+  EXPECT_LT(SameTangentGap(middle, c.o), SameTangentGap(c.centre, c.o));
+  // The scripted centre and the circle stay; the near point is gone.
+  EXPECT_EQ(c.scene.model.GetElementCount(c.scene.builder.Model()), elements + 2);
+  EXPECT_EQ(c.scene.model.GetCurrentModel(), c.scene.builder.Model());
+  corner.BeginningCorner();
+  EXPECT_TRUE(corner.NextCorner());
+  corner.DestroyResults();
+  EXPECT_EQ(corner.GetNumberOfCorners(), 0);
+}
+
+// The statuses of the corner that raise, each leaving no circle and the near point erased; tangency
+// points in line with the centre give no plane for a circle and raise too.
+TEST(KORLegacyCornerTest, TestedStatusesRaiseAndLeaveNoCircle)
+{
+  CornerScene c;
+  KORCornerPCrvPCrvMk1 corner(c.scene.Factory(), c.pcurves[0], c.pcurves[1], c.near, CornerScene::kRadius);
+  struct Case
+  {
+    const char* routine;
+    int call;
+  };
+  const Case cases[] = {{"girtps", 1}, {"girtps", 2}, {"ypreva", 1}, {"ypreva", 2}, {"girmat", 1}};
+  for (const Case& item : cases)
+  {
+    SCOPED_TRACE(std::string(item.routine) + " " + std::to_string(item.call));
+    c.ScriptCorner(c.tangency, c.tangency);
+    const int elements = c.scene.model.GetElementCount(c.scene.builder.Model());
+    c.scene.model.InjectFailure(item.routine, item.call, 1008);
+    EXPECT_EQ(LegacyCodeOf([&] { corner.Run(); }), 1008);
+    EXPECT_EQ(corner.GetNumberOfCorners(), 0);
+    EXPECT_FALSE(corner.NextCorner());
+    EXPECT_EQ(c.scene.model.GetElementCount(c.scene.builder.Model()), elements);
+    c.scene.model.ClearInjections();
+    c.scene.model.ClearScripts();
+  }
+  c.scene.model.Script("gsobcc", {4577, {}, {}});
+  EXPECT_EQ(LegacyCodeOf([&] { corner.Run(); }), 4577);
+  c.ScriptCorner(0.0, 0.0);
+  EXPECT_NE(LegacyCodeOf([&] { corner.Run(); }), 0);
+  EXPECT_EQ(corner.GetNumberOfCorners(), 0);
+  c.ScriptCorner(c.tangency, c.tangency);
+  corner.Run();
+  EXPECT_EQ(corner.GetNumberOfCorners(), 1);
 }
 
 // Curves that are no legacy elements make no corner and raise nothing; the temporary point element
