@@ -45,7 +45,8 @@ KORIntersectionCrvCrv* SentinelCrvCrv(KORGeoFactory*, KORCurve*, KORCurve*, KORS
   return reinterpret_cast<KORIntersectionCrvCrv*>(&sentinel);
 }
 
-const KOREntryNames kCrvCrvNames{"CreateIntersectionCrvCrvKORVA", "CreateIntersectionCrvCrvTARVE"};
+// The legacy library exports no such entry, whether it is built or not.
+const KOREntryNames kCrvCrvNames{"CreateNoSuchOperatorKORVA", "CreateIntersectionCrvCrvTARVE"};
 
 std::string ReadFile(const std::string& iPath)
 {
@@ -95,7 +96,7 @@ TEST(KORDynamicBinding, LooksUpEachModeOnceAndReportsWhatItCannotBind)
     CapturedErrorOutput err;
     EXPECT_EQ(KORBindEntry(KORImplementationLegacy, caches, kCrvCrvNames), nullptr);
     EXPECT_EQ(err.Text(), "** GeoOperator Dynamic Binding ERROR : \n** cannot find symbol "
-                          "CreateIntersectionCrvCrvKORVA of library EXTCGEOPEKORVA.dll\n");
+                          "CreateNoSuchOperatorKORVA of library EXTCGEOPEKORVA.dll\n");
     EXPECT_EQ(caches.legacy.load(), nullptr);
   }
   {

@@ -312,4 +312,25 @@ void gsctis(const int& iModel, const int& iElement, const int& iDirection, const
 void ypwiso(const int& iElement, const int* iPatches, const int& iIso, const double& iValue, const double& iStart,
             const double& iEnd, int& oLine, int& oCode);
 
+// Kernel routines of the minimum distances, the same-tangent extraction and the corner.
+// The minimum distance between two elements: the distance and a point element on each.
+void gsoipp(const int& iModel, const int& iFirst, const int& iSecond, double& oDistance, int& oPoint1, int& oPoint2,
+            int& oCode);
+// The points of a curve whose tangent is parallel to (iX, iY, iZ): their number (which may exceed the
+// room of 12 given), then the arc and the local parameter of each of the first 12.
+void yssptl(const int& iElement, const double& iX, const double& iY, const double& iZ, int& oCount, int* oArcs,
+            double* oLocals, int& oCode);
+// A line or a conic converted into the element form the corner works on; left unchanged on failure.
+void gsctln(const int& iModel, const int& iElement, int& oConverted, int& oCode);
+void gsctka(const int& iModel, const int& iElement, int& oConverted, int& oCode);
+// The corner circle of iRadius between two curves near a point element: the circle element and the
+// arc and local parameter of its tangency on each curve.
+void gsobcc(const int& iModel, const int& iFirst, const int& iSecond, const double& iRadius, const int& iNear,
+            int& oCircle, int& oArc1, double& oLocal1, int& oArc2, double& oLocal2, int& oCode);
+// The unit normal iA x iB (BadShape for parallel or null vectors, nothing written).
+void ynvvvv(const double* iA, const double* iB, double* oNormal, int& oCode);
+// The angle in [0, 2 pi) from iReference to iVector turning about the unit iNormal (BadShape for a
+// vector without a part across the normal, nothing written).
+void ynvivv(const double* iNormal, const double* iReference, const double* iVector, double& oAngle, int& oCode);
+
 #endif
