@@ -83,17 +83,19 @@ public:
   KORBody* CreateBody() override;
   KORCldBody* CreateCldBody(KORCldGenEntity* iEntity) override;
 
-  // The creations the legacy model does not write: 4818 (a point on a surface and a Bezier curve are not
-  // served yet either).
+  // A point on a surface: a stand-alone object of the legacy binding.
+  KORPointOnSurface* CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface) override;
+  // A legacy Bezier curve of iNbArcs arcs of the given degrees (its refusals are KORCreateBezierCurve's).
+  KORBezierCurve* CreateBezierCurveBasic(const int& iNbPoints, const int& iNbArcs, const int* iDegrees,
+                                         const KORMathPoint* iPoints) override;
+
+  // The creations the legacy model does not write: 4818.
   KORPointOnEdgeCurve* CreatePointOnEdgeCurveBasic(long iNbSpecs, const KORCurve** iCurves,
                                                    const KORCrvParam* const iParams,
                                                    const KOREdgeCurve* iEdgeCurve) override;
-  KORPointOnSurface* CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface) override;
   KORMacroPoint* CreateMacroPointBasic() override;
   KORCloudOfPoints* CreateCloudOfPointsBasic(KORListPtrKORMathSetOfPointsND& iScans,
                                              double iOperatingDistance) override;
-  KORBezierCurve* CreateBezierCurveBasic(const int& iNbPoints, const int& iNbArcs, const int* iDegrees,
-                                         const KORMathPoint* iPoints) override;
   KORNurbsCurve* CreateNurbsCurveBasic(const KORKnotVector& iKnotVector, const long& iIsRational,
                                        const KORMathSetOfPoints& iControlPoints, const double* iWeights,
                                        KORParameterizationOption iOption) override;

@@ -1,5 +1,7 @@
 #include "KORGeoFactoryOlv.h"
 
+#include "KORBezierCurve.h"
+#include "KORBezierCurveOlv.h"
 #include "KORBezierSurface.h"
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
@@ -29,6 +31,8 @@
 #include "KORPlane.h"
 #include "KORPointOnCurve.h"
 #include "KORPointOnCurveOlv.h"
+#include "KORPointOnSurface.h"
+#include "KORPointOnSurfaceOlv.h"
 #include "KORSphere.h"
 #include "KORTabulatedCylinder.h"
 #include "KORVABinding.h"
@@ -236,6 +240,19 @@ KORCartesianPoint* KORGeoFactoryOlv::CreateCartesianPointBasic(double iX, double
 KORPointOnCurve* KORGeoFactoryOlv::CreatePointOnCurveBasic(const KORCrvParam& iParam, KORCurve* iCurve)
 {
   return ServeStandAlone<KORPointOnCurve>(new KORPointOnCurveOlv(iParam, iCurve), IID_KORPointOnCurve);
+}
+
+KORPointOnSurface* KORGeoFactoryOlv::CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface)
+{
+  return ServeStandAlone<KORPointOnSurface>(new KORPointOnSurfaceOlv(iParam, iSurface), IID_KORPointOnSurface);
+}
+
+KORBezierCurve* KORGeoFactoryOlv::CreateBezierCurveBasic(const int& iNbPoints, const int& iNbArcs, const int* iDegrees,
+                                                         const KORMathPoint* iPoints)
+{
+  const int model = SetContainer();
+  const int element = KORCreateBezierCurve(model, iNbPoints, iNbArcs, iDegrees, iPoints);
+  return BindCreated<KORBezierCurve>(model, element, "KORBezierCurve");
 }
 
 KOROrientable* KORGeoFactoryOlv::CreateOrientableBasic(KORGeometry* iSupport, long iOrientation)

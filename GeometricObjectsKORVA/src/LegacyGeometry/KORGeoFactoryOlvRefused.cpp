@@ -31,16 +31,8 @@ KORPointOnEdgeCurve* KORGeoFactoryOlv::CreatePointOnEdgeCurveBasic(long, const K
 {
   RaiseGeometricObjectsError(kFactoryRefusedCreation);
 }
-KORPointOnSurface* KORGeoFactoryOlv::CreatePointOnSurfaceBasic(const KORSurParam&, KORSurface*)
-{
-  RaiseGeometricObjectsError(kFactoryRefusedCreation);
-}
 KORMacroPoint* KORGeoFactoryOlv::CreateMacroPointBasic() { RaiseGeometricObjectsError(kFactoryRefusedCreation); }
 KORCloudOfPoints* KORGeoFactoryOlv::CreateCloudOfPointsBasic(KORListPtrKORMathSetOfPointsND&, double)
-{
-  RaiseGeometricObjectsError(kFactoryRefusedCreation);
-}
-KORBezierCurve* KORGeoFactoryOlv::CreateBezierCurveBasic(const int&, const int&, const int*, const KORMathPoint*)
 {
   RaiseGeometricObjectsError(kFactoryRefusedCreation);
 }

@@ -40,10 +40,13 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTabulatedCylinder.h"
+#include "KORPointOnSurface.h"
+#include "KORBezierCurve.h"
 #include "KORVABinding.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -267,6 +270,45 @@ TEST(KORGeoFactoryOlvTest, TabulatedCylinderOnALine)
     EXPECT_LT(FactoryOlvGap(surface->EvalPoint(surface->CreateParam(uv[k][0], uv[k][1])), corners[k]), 1e-12) << k;
   EXPECT_LT(FactoryOlvGap(surface->EvalPoint(surface->CreateParam(0.5, 0.5)), s + 0.5 * (e - s) + 0.5 * factoryOlvD2),
             1e-12);
+  // The same element served as the tabulated cylinder: its rules run along the direction given.
+  ASSERT_NE(tabulated.it, nullptr);
+  EXPECT_EQ(GetKORVAJele(tabulated.it), element);
+  EXPECT_LT((tabulated->GetDirection() ^ factoryOlvD2).Norm(), 1e-12);
+}
+
+// A Bezier curve is written as a legacy Bezier element whose control points are the points given; a
+// point on a surface lies at the surface's point of its parameters.
+TEST(KORGeoFactoryOlvTest, BezierCurveAndPointOnSurface)
+{
+  FactoryOlvScene scene;
+  KORGeoFactory* factory = scene.factory.it;
+  // Two cubic arcs meeting tangentially at points[3], in a tilted plane off the origin.
+  const double uv[7][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 3}, {4, 3}, {6, 1}, {7, -2}};
+  KORMathPoint points[7];
+  for (int k = 0; k < 7; ++k)
+    points[k] = factoryOlvOrigin + uv[k][0] * factoryOlvD1 + uv[k][1] * factoryOlvD2;
+  const long degrees[2] = {3, 3};
+  const int before = scene.Count();
+  FactoryOlvMade<KORBezierCurve> curve(factory->CreateBezierCurve(7L, 2L, degrees, points));
+  ASSERT_NE(curve.it, nullptr);
+  EXPECT_EQ(scene.Count(), before + 1);
+  EXPECT_EQ(KOROlvModel::Instance().FindElement(GetKORVAJele(curve.it))->type, 3);
+  ASSERT_EQ(curve->GetNumberOfControlPoints(), 7);
+  for (long k = 0; k < 7; ++k)
+    EXPECT_LT(FactoryOlvGap(curve->GetOneControlPoint(k + 1), points[k]), 1e-12) << k;
+  // A corner at the junction is refused before anything is written.
+  KORMathPoint corner[7];
+  std::copy(points, points + 7, corner);
+  corner[4] = points[3] + 1.0 * factoryOlvD3;
+  EXPECT_EQ(LegacyCodeOf([&] { factory->CreateBezierCurve(7L, 2L, degrees, corner); }), 2391);
+  EXPECT_EQ(scene.Count(), before + 1);
+
+  FactoryOlvMade<KORPlane> plane(factory->CreatePlane(FactoryOlvPlane()));
+  KORSurParam param = plane->CreateParam(1.25, -0.5);
+  FactoryOlvMade<KORPointOnSurface> onSurface(factory->CreatePointOnSurface(param, plane.it));
+  ASSERT_NE(onSurface.it, nullptr);
+  EXPECT_EQ(onSurface->GetSurface(), static_cast<KORSurface*>(plane.it));
+  EXPECT_LT(FactoryOlvGap(onSurface->GetMathPoint(), plane->EvalPoint(param)), 1e-12);
 }
 
 // A creation routine that fails leaves the model as it was: its code is raised, and a temporary

@@ -15,6 +15,7 @@
 #include "KORPlane.h"
 #include "KORPointOnSurface.h"
 #include "KORPointOnSurfaceOlv.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORVABinding.h"

@@ -104,8 +104,8 @@ int KOROlvRuledKind(const KOROlvElement& iElement, int& oKind, int& oProfileAlon
   if (!grid)
     return code;
   const long degrees[2] = {grid->grids.front().polesU - 1, grid->grids.front().polesV - 1};
-  // Rules along v first (the profile along u), then along u.
-  for (int ruleDirection : {1, 0})
+  // Rules along u first (the profile along v, as the factory lays a tabulated cylinder out), then along v.
+  for (int ruleDirection : {0, 1})
   {
     if (degrees[ruleDirection] != 1)
       continue;

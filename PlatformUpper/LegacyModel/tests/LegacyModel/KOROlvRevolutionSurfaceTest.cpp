@@ -237,7 +237,8 @@ TEST(KOROlvRuledSurface, TabulatedAndRuledGridsTheirRulesAndIsoCurves)
   const int tabulated = builder.PatchGrid(2, 1, 3, 1, [&](int pu, int, int a, int b) {
     return RevAdd(profilePole(pu, a), RevScale(b, rule));
   });
-  // The same with rules along u (the profile along v), and a twisted bilinear patch.
+  // The same with rules along u (the profile along v), and a twisted bilinear patch (ruled both ways:
+  // its rules are taken along u).
   const int alongU = builder.PatchGrid(1, 2, 1, 3, [&](int, int pv, int a, int b) {
     return RevAdd(profilePole(pv, b), RevScale(a, rule));
   });
@@ -252,7 +253,7 @@ TEST(KOROlvRuledSurface, TabulatedAndRuledGridsTheirRulesAndIsoCurves)
     int element, kind, flag;
     RevXyz rule;
   };
-  for (const Row& row : {Row{tabulated, 6, 1, rule}, Row{alongU, 6, 0, rule}, Row{twisted, 7, 1, {0, 1, -1}}})
+  for (const Row& row : {Row{tabulated, 6, 1, rule}, Row{alongU, 6, 0, rule}, Row{twisted, 7, 0, {1, 0, -1}}})
   {
     int kind = -1, flag = -1, work = 0, code = -1;
     double direction[3];
