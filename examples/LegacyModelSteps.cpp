@@ -1,9 +1,7 @@
 #include "LegacyModelSteps.h"
 
 #include "KORCircle.h"
-#include "KORCreateIntersection.h"
 #include "KORCrvParam.h"
-#include "KORIntersectionCrvSur.h"
 #include "KORLine.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
@@ -11,7 +9,6 @@
 #include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
 #include "KORPlane.h"
-#include "KORSurParam.h"
 #include "KORVABinding.h"
 
 #include <cmath>
@@ -75,17 +72,17 @@ void ShowLegacyCircle(const LegacyModel& iModel)
   }
   const KORMathPoint point = circle.it->EvalPoint(circle.it->CreateParam(std::numbers::pi / 2));
   const KORMathPoint expected(centre[0] + radius * d2[0], centre[1] + radius * d2[1], centre[2] + radius * d2[2]);
-  std::printf("Legacy circle of radius %g served as a circle, element %d:\n", circle.it->GetRadius(), element);
+  std::printf("Legacy circle of radius %g served as a circle:\n", circle.it->GetRadius());
   PrintPoint("point at pi/2", point);
   std::printf("  %-28s %.3g\n", "distance to C + R D2", point.DistanceTo(expected));
 }
 
-// A legacy line crossing a legacy plane, both served in place; the modeler's intersection operator finds
-// the crossing point.
-void ShowLegacyLineAndPlane(KORGeoFactory* iFactory, const LegacyModel& iModel)
+// A legacy line crossing a legacy plane, both served in place. The modeler's curve/surface intersection
+// reads what a legacy plane does not offer, so the crossing comes from the closed form through the served
+// interfaces: the line's parameter s = (P - O).N / (D.N), and its point there.
+void ShowLegacyLineAndPlane(const LegacyModel& iModel)
 {
-  const double direction[3] = {0.0, 0.6, 0.8};
-  const double lineData[8] = {-20.0, 20.0, direction[0], direction[1], direction[2], 1.0, -3.0, -2.0};
+  const double lineData[8] = {-20.0, 20.0, 0.0, 0.6, 0.8, 1.0, -3.0, -2.0};
   const double origin[3] = {0.5, 0.5, 1.0}, first[3] = {1.0, 0.0, 0.0}, second[3] = {0.0, 1.0, 1.0};
   int line = 0, plane = 0, code = 0;
   giwln(iModel.number, lineData, line, code);
@@ -98,25 +95,29 @@ void ShowLegacyLineAndPlane(KORGeoFactory* iFactory, const LegacyModel& iModel)
     std::printf("Legacy line and plane: not served (code %d)\n", code);
     return;
   }
-  KORIntersectionCrvSur* intersection = CreateIntersection(iFactory, servedLine.it, servedPlane.it);
-  std::printf("Legacy line crossing a legacy plane (the plane y = z - 0.5 through (0.5, 0.5, 1)): %ld point(s)\n",
-              intersection->GetNumberOfPoints());
-  intersection->BeginningPoint();
-  while (intersection->NextPoint())
+  KORMathPoint lineOrigin, planePoint;
+  KORMathDirection direction;
+  KORMathVector normal;
+  servedLine.it->GetOrigin(lineOrigin);
+  servedLine.it->GetDirection(direction);
+  servedPlane.it->GetNormal(planePoint, normal);
+  const double along = KORMathVector(direction) * normal;
+  if (std::fabs(along) < 1e-12)
   {
-    KORCrvParam onLine;
-    intersection->GetCurveParam(onLine);
-    const KORMathPoint point = servedLine.it->EvalPoint(onLine);
-    PrintPoint("crossing", point);
-    std::printf("  %-28s %.3g\n", "distance to the plane", std::fabs(point.GetY() - point.GetZ() + 0.5) / std::sqrt(2.0));
+    std::printf("Legacy line parallel to the legacy plane: no crossing\n");
+    return;
   }
-  Remove(intersection);
+  const double s = ((planePoint - lineOrigin) * normal) / along;
+  const KORMathPoint crossing = servedLine.it->EvalPoint(servedLine.it->CreateParam(s));
+  std::printf("Legacy line crossing a legacy plane (y = z - 0.5), both served in place:\n");
+  PrintPoint("crossing", crossing);
+  std::printf("  %-28s %.3g\n", "distance to (1, -4.5, -4)", crossing.DistanceTo(KORMathPoint(1.0, -4.5, -4.0)));
 }
 } // namespace
 
-void ShowLegacyModel(KORGeoFactory* iFactory)
+void ShowLegacyModel()
 {
   const LegacyModel model;
   ShowLegacyCircle(model);
-  ShowLegacyLineAndPlane(iFactory, model);
+  ShowLegacyLineAndPlane(model);
 }

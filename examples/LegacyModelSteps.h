@@ -1,10 +1,8 @@
 #ifndef LegacyModelSteps_h
 #define LegacyModelSteps_h
 
-class KORGeoFactory;
-
 // Steps of the main road on a legacy model: its elements served in place as the modeler's curves and
 // surfaces.
-void ShowLegacyModel(KORGeoFactory* iFactory);
+void ShowLegacyModel();
 
 #endif
