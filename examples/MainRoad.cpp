@@ -11,11 +11,14 @@
 // helix fitted within 1e-3 by NURBS curves kept in the container, a copy of the NURBS surface moved in place by
 // the global deformation between two axis frames, the section at w = 0.5 of a loft through two profiles along
 // two guides kept as NURBS curves, the container saved to a file, read back (the loft's section found again by
-// its tags), compared with the original and dumped, and points of the NURBS curve fitted and smoothed.
+// its tags), compared with the original and dumped, and points of the NURBS curve fitted and smoothed; last, a
+// legacy model whose circle, line and plane are served in place as the modeler's circle, line and plane, the
+// line crossing the plane.
 // Errors are raised and caught the way every caller sees them.
 
 #include "EnergyDeformationSteps.h"
 #include "FreeFormSurfaceSteps.h"
+#include "LegacyModelSteps.h"
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
 #include "KORConvertCrvToNurbsCrv.h"
@@ -1020,6 +1023,7 @@ int main()
     ShowGeometricBlend(factory);
     ShowEnergyDeformation(sheet);
     ShowCloudFit(sheet);
+    ShowLegacyModel();
   }
   catch (const KORError& error)
   {

@@ -14,6 +14,7 @@ class KORListPtrKORFormat;
 class KORListValKORUnicodeString;
 class KORUnicodeString;
 class KORGeoFactory;
+class KORImplementationKORVA;
 class KORGeometry;
 class KORITOVObject;
 class KORListPtrKORGeometry;
@@ -28,9 +29,10 @@ class KORTOVAttribute;
 class KORTransfoManager;
 
 // Base of the extensions that serve the geometry interfaces on a legacy element in place. It holds no
-// data: the element's number and model are read from the extended object on every call, so the
-// extension follows its element and an erased one is refused by the legacy model. Every legacy code is
-// raised as KORGeoObIntError 13 "GeoObIntBadGeometry" with the code in decimal.
+// data of its element: the element's number and model are read from the extended object (found once,
+// kept alive by the extension) on every call, so the extension follows its element and an erased one is
+// refused by the legacy model. Every legacy code is raised as KORGeoObIntError 13 "GeoObIntBadGeometry"
+// with the code in decimal.
 class KORGeometryOlv : public KORExtensionAdapter
 {
   KORDeclareClass
@@ -86,6 +88,10 @@ protected:
   int GetMnum() const;
   // The model's size of an infinite element (t3 of its tolerance set).
   double GetInfinite() const;
+
+private:
+  // The legacy element's object extended, null when the extended object is none.
+  const KORImplementationKORVA* _element = nullptr;
 };
 
 // Raises the error of a legacy code where no element object is at hand.

@@ -2,6 +2,7 @@
 
 #include "KORGeoFactory.h"
 #include "KORGeoObIntError.h"
+#include "KORImplementationKORVA.h"
 #include "KORListValKORUnicodeString.h"
 #include "KORLifeCycleObject.h"
 #include "KORMathBox.h"
@@ -30,7 +31,10 @@ void RaiseGeometricObjectsError(int iCode)
   error.Throw(__FILE__, __LINE__);
 }
 
-KORGeometryOlv::KORGeometryOlv(KORBaseUnknown* iElementObject) : KORExtensionAdapter(iElementObject) {}
+KORGeometryOlv::KORGeometryOlv(KORBaseUnknown* iElementObject)
+  : KORExtensionAdapter(iElementObject), _element(GetKORVAObject(iElementObject))
+{
+}
 
 KORGeometryOlv::~KORGeometryOlv() = default;
 
@@ -134,9 +138,10 @@ KORBaseUnknown_var KORGeometryOlv::GetRootGeometry() { return KORBaseUnknown_var
 
 void KORGeometryOlv::RaiseGeometryError(int iCode) const { RaiseGeometricObjectsError(iCode); }
 
-int KORGeometryOlv::GetJele() const { return GetKORVAJele(this); }
+// Every served call asks these: the object found at construction, not a walk of the meta-classes.
+int KORGeometryOlv::GetJele() const { return _element ? _element->GetJele() : 0; }
 
-int KORGeometryOlv::GetMnum() const { return GetKORVAMnum(this); }
+int KORGeometryOlv::GetMnum() const { return _element ? _element->GetMnum() : 0; }
 
 double KORGeometryOlv::GetInfinite() const
 {

@@ -43,8 +43,14 @@ public:
 
   // Elements. AddElement gives the element a new number and answers it (0 for an unknown model).
   int AddElement(int iModel, KOROlvElement iElement);
-  KOROlvElement* FindElement(int iNumber);
-  const KOROlvElement* FindElement(int iNumber) const;
+  KOROlvElement* FindElement(int iNumber)
+  {
+    return _lastElement && iNumber == _lastNumber ? _lastElement : FindElementInMap(iNumber);
+  }
+  const KOROlvElement* FindElement(int iNumber) const
+  {
+    return _lastElement && iNumber == _lastNumber ? _lastElement : FindElementInMap(iNumber);
+  }
   // The element when it belongs to that model, else null.
   KOROlvElement* FindElement(int iModel, int iNumber);
   bool EraseElement(int iNumber);
@@ -67,7 +73,7 @@ public:
 
   // Call log and failure injection. EnterRoutine is called first by every routine: it records the
   // call and answers the code injected for it (0: run).
-  int EnterRoutine(const char* iRoutine);
+  int EnterRoutine(const char* iRoutine) { return _logging || !_injections.empty() ? RecordRoutine(iRoutine) : 0; }
   void SetLogging(bool iOn) { _logging = iOn; }
   const std::vector<std::string>& GetCallLog() const { return _log; }
   int CountCalls(const char* iRoutine) const;
@@ -82,7 +88,13 @@ public:
   void ClearScripts() { _scripts.clear(); }
 
   // What is derived from an element's blocks (its NURBS forms), made again when they change.
-  const KOROlvDerived* GetDerived(const KOROlvElement& iElement, int& oCode);
+  const KOROlvDerived* GetDerived(const KOROlvElement& iElement, int& oCode)
+  {
+    if (!_lastDerived || iElement.number != _lastDerivedNumber || iElement.revision != _lastDerivedRevision)
+      return MakeDerived(iElement, oCode);
+    oCode = 0;
+    return _lastDerived;
+  }
 
   // The bracket of autfon and autfof.
   int& BracketDepth() { return _bracket; }
@@ -98,6 +110,11 @@ private:
   KOROlvModel& operator=(const KOROlvModel&) = delete;
 
   void ReleaseBound(int iNumber);
+  // The call's entry in the log and its injected code, while either is in use.
+  int RecordRoutine(const char* iRoutine);
+  KOROlvElement* FindElementInMap(int iNumber) const;
+  // The derived forms at the element's revision, made again when it changed.
+  const KOROlvDerived* MakeDerived(const KOROlvElement& iElement, int& oCode);
 
   struct Injection
   {
@@ -127,6 +144,13 @@ private:
   int _bracket = 0;
   int _located = 0;
   bool _logging = false;
+  // The element and the derived forms found last: evaluations ask for the same element again and again.
+  // Cleared when an element is erased; the derived forms are taken only at the element's revision.
+  mutable int _lastNumber = 0;
+  mutable KOROlvElement* _lastElement = nullptr;
+  int _lastDerivedNumber = 0;
+  unsigned _lastDerivedRevision = 0;
+  const KOROlvDerived* _lastDerived = nullptr;
 };
 
 #endif

@@ -4,11 +4,14 @@
 #include "KORSysTypes.h"
 
 class KORBaseUnknown;
+class KORImplementationKORVA;
 
 // The element number and the model number of a legacy object: an object of a legacy element, or an
 // interface or extension that resolves to one (GetImpl); 0 for anything else.
 int GetKORVAJele(const KORBaseUnknown* iObject);
 int GetKORVAMnum(const KORBaseUnknown* iObject);
+// The legacy element's object that iObject resolves to, null for anything else.
+const KORImplementationKORVA* GetKORVAObject(const KORBaseUnknown* iObject);
 
 // The element's object asked for an interface by name or identifier: a new reference for the caller,
 // or null for an unknown (or erased) element or an interface it does not answer. iFlag is passed as

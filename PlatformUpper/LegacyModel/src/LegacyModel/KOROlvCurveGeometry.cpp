@@ -124,19 +124,26 @@ int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelectio
   return KOROlvCode::Ok;
 }
 
-// A form's point and two derivatives at a local parameter of one of its arcs.
-void EvalForm(const KORMathNurbsMultiForm& iForm, double iLocal, long iArc, double* oPoint, double* oD1,
+// A form's point and derivatives (iMask: 1 point, 2 first, 4 second) at a local parameter of one of its
+// arcs; only what the mask asks is computed and written.
+void EvalForm(const KORMathNurbsMultiForm& iForm, double iLocal, long iArc, int iMask, double* oPoint, double* oD1,
               double* oD2)
 {
-  static const KORCrvEvalCommand command(1 | 2 | 4);
-  iForm.Eval(iLocal, iArc, 1, command, oPoint, oD1, oD2);
+  iForm.Eval(iLocal, iArc, 1, KORCrvEvalCommand(iMask & 7), oPoint, oD1, oD2);
 }
 
 int EvalFormSelection(const KORMathNurbsMultiForm& iForm, double iLocal, long iArc, double iLow, double iHigh,
                       int iSelection, double* oValues)
 {
-  double p[3], d1[3], d2[3];
-  EvalForm(iForm, iLocal, iArc, p, d1, d2);
+  if (iSelection == 1)
+  {
+    // The point alone, the usual request, straight into the caller's values.
+    EvalForm(iForm, iLocal, iArc, 1, oValues, nullptr, nullptr);
+    return KOROlvCode::Ok;
+  }
+  double p[3] = {}, d1[3] = {}, d2[3] = {};
+  if (iSelection & 7)
+    EvalForm(iForm, iLocal, iArc, iSelection & 7, p, d1, d2);
   Put(KOROlvAt(p), 1, iSelection, oValues);
   Put(KOROlvAt(d1), 2, iSelection, oValues);
   Put(KOROlvAt(d2), 4, iSelection, oValues);
@@ -146,8 +153,8 @@ int EvalFormSelection(const KORMathNurbsMultiForm& iForm, double iLocal, long iA
     const double h = 1e-4 * std::max(iHigh - iLow, 1e-12);
     const double lo = std::max(iLow, iLocal - h), hi = std::min(iHigh, iLocal + h);
     double pa[3], da[3], sa[3], pb[3], db[3], sb[3];
-    EvalForm(iForm, lo, iArc, pa, da, sa);
-    EvalForm(iForm, hi, iArc, pb, db, sb);
+    EvalForm(iForm, lo, iArc, 4, pa, da, sa);
+    EvalForm(iForm, hi, iArc, 4, pb, db, sb);
     const double span = hi - lo;
     Put({(sb[0] - sa[0]) / span, (sb[1] - sa[1]) / span, (sb[2] - sa[2]) / span}, 8, iSelection, oValues);
   }

@@ -89,16 +89,15 @@ int KOROlvModel::AddElement(int iModel, KOROlvElement iElement)
   return number;
 }
 
-KOROlvElement* KOROlvModel::FindElement(int iNumber)
+KOROlvElement* KOROlvModel::FindElementInMap(int iNumber) const
 {
   auto found = _elements.find(iNumber);
-  return found == _elements.end() ? nullptr : &found->second;
-}
-
-const KOROlvElement* KOROlvModel::FindElement(int iNumber) const
-{
-  auto found = _elements.find(iNumber);
-  return found == _elements.end() ? nullptr : &found->second;
+  if (found == _elements.end())
+    return nullptr;
+  // Nodes of the map stay in place until erased, so the pointer holds until EraseElement.
+  _lastNumber = iNumber;
+  _lastElement = const_cast<KOROlvElement*>(&found->second);
+  return _lastElement;
 }
 
 KOROlvElement* KOROlvModel::FindElement(int iModel, int iNumber)
@@ -120,6 +119,8 @@ bool KOROlvModel::EraseElement(int iNumber)
   }
   _elements.erase(found);
   _derived.erase(iNumber);
+  _lastElement = nullptr;
+  _lastDerived = nullptr;
   ReleaseBound(iNumber);
   return true;
 }
@@ -183,10 +184,8 @@ const std::vector<int>* KOROlvModel::FindStack(int iStack) const
 
 bool KOROlvModel::EraseStack(int iStack) { return _stacks.erase(iStack) != 0; }
 
-int KOROlvModel::EnterRoutine(const char* iRoutine)
+int KOROlvModel::RecordRoutine(const char* iRoutine)
 {
-  if (!_logging && _injections.empty())
-    return 0;
   if (_logging)
     _log.emplace_back(iRoutine);
   auto found = _injections.find(iRoutine);
@@ -230,21 +229,25 @@ bool KOROlvModel::TakeScripted(const char* iRoutine, KOROlvScriptedAnswer& oAnsw
   return true;
 }
 
-const KOROlvDerived* KOROlvModel::GetDerived(const KOROlvElement& iElement, int& oCode)
+const KOROlvDerived* KOROlvModel::MakeDerived(const KOROlvElement& iElement, int& oCode)
 {
   std::shared_ptr<KOROlvDerived>& slot = _derived[iElement.number];
-  if (slot && slot->revision == iElement.revision)
+  if (!slot || slot->revision != iElement.revision)
   {
-    oCode = KOROlvCode::Ok;
-    return slot.get();
+    auto made = std::make_shared<KOROlvDerived>();
+    oCode = KOROlvMakeDerived(iElement, *made);
+    if (oCode)
+    {
+      if (iElement.number == _lastDerivedNumber)
+        _lastDerived = nullptr;
+      slot.reset();
+      return nullptr;
+    }
+    slot = std::move(made);
   }
-  auto made = std::make_shared<KOROlvDerived>();
-  oCode = KOROlvMakeDerived(iElement, *made);
-  if (oCode)
-  {
-    slot.reset();
-    return nullptr;
-  }
-  slot = std::move(made);
-  return slot.get();
+  oCode = KOROlvCode::Ok;
+  _lastDerivedNumber = iElement.number;
+  _lastDerivedRevision = iElement.revision;
+  _lastDerived = slot.get();
+  return _lastDerived;
 }

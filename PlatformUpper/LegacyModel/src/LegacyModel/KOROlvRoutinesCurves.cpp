@@ -175,8 +175,14 @@ void ypreva(const int& iElement, const int& iArc, const int& iCount, const doubl
   }
   double values[12];
   oCode = KOROlvEvalCurve(*element, iArc, iLocal, iSelection, values);
-  if (!oCode)
-    std::copy_n(values, ValueCount(iSelection), oValues);
+  if (oCode)
+    return;
+  // A point alone, the usual request, value by value: a block move costs more than three values.
+  const int count = ValueCount(iSelection);
+  if (count == 3)
+    oValues[0] = values[0], oValues[1] = values[1], oValues[2] = values[2];
+  else
+    std::copy_n(values, count, oValues);
 }
 
 void yprevf(const int& iElement, const int& iArc, const int& iCount, const double& iStart, const double& iEnd,

@@ -95,8 +95,14 @@ void ypreva(const int& iElement, const int* iPatches, const int& iCount, const d
   }
   double values[30];
   oCode = KOROlvEvalSurface(*element, iPatches[0], iPatches[1], iUV[0], iUV[1], iSelection, values);
-  if (!oCode)
-    std::copy_n(values, SurfaceValueCount(iSelection), oValues);
+  if (oCode)
+    return;
+  // A point alone, the usual request, value by value: a block move costs more than three values.
+  const int count = SurfaceValueCount(iSelection);
+  if (count == 3)
+    oValues[0] = values[0], oValues[1] = values[1], oValues[2] = values[2];
+  else
+    std::copy_n(values, count, oValues);
 }
 
 void surclo(const int& iElement, int& oKind, int& oCode)

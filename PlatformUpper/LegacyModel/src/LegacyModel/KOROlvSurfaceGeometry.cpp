@@ -253,10 +253,28 @@ int PlaneJet(const KOROlvElement& iElement, double u, double v, Jet& oJet)
 
 // Values of the basis functions of a real arc (from 0) and their derivatives up to 3 at a local
 // parameter: oBasis[q][r] for derivative q of the function of the arc's pole r.
-void BasisJet(const KORKnotVector& iKnots, long iRealArc, double iT, double oBasis[4][26])
+void BasisJet(const KORKnotVector& iKnots, long iRealArc, double iT, int iOrder, double oBasis[4][26])
 {
   const long degree = iKnots.GetDegree();
   const double* c = iKnots.GetBasisCoefficients(iRealArc);
+  const long size = degree + 1;
+  if (iOrder == 0)
+  {
+    // The values alone, by Horner's scheme.
+    for (long r = 0; r < size; ++r)
+    {
+      double value = c[r];
+      for (long k = 1; k < size; ++k)
+        value = value * iT + c[k * size + r];
+      oBasis[0][r] = value;
+    }
+    return;
+  }
+  // The powers of t once, not per coefficient.
+  double power[26];
+  power[0] = 1.0;
+  for (long k = 1; k <= degree; ++k)
+    power[k] = power[k - 1] * iT;
   for (long r = 0; r <= degree; ++r)
   {
     // Entry k (degree + 1) + r is the coefficient of t^(degree - k).
@@ -264,12 +282,12 @@ void BasisJet(const KORKnotVector& iKnots, long iRealArc, double iT, double oBas
     for (long k = 0; k <= degree; ++k)
     {
       const double coefficient = c[k * (degree + 1) + r];
-      const long power = degree - k;
+      const long exponent = degree - k;
       double factor = 1.0;
-      for (int q = 0; q < 4 && q <= power; ++q)
+      for (int q = 0; q <= iOrder && q <= exponent; ++q)
       {
-        value[q] += coefficient * factor * std::pow(iT, static_cast<double>(power - q));
-        factor *= static_cast<double>(power - q);
+        value[q] += coefficient * factor * power[exponent - q];
+        factor *= static_cast<double>(exponent - q);
       }
     }
     for (int q = 0; q < 4; ++q)
@@ -278,21 +296,37 @@ void BasisJet(const KORKnotVector& iKnots, long iRealArc, double iT, double oBas
 }
 
 // The jet of a tensor-product grid at local parameters of real arcs, its first poles given (from 0).
+// At order 0 only the point, oJet[0], is written.
 void TensorJet(const KOROlvPoleGrid& iGrid, const KORKnotVector& iKnotsU, const KORKnotVector& iKnotsV, long iArcU,
-               long iArcV, long iFirstU, long iFirstV, double iU, double iV, Jet& oJet)
+               long iArcV, long iFirstU, long iFirstV, double iU, double iV, int iOrder, KOROlvVec* oJet)
 {
   double bu[4][26], bv[4][26];
-  BasisJet(iKnotsU, iArcU, iU, bu);
-  BasisJet(iKnotsV, iArcV, iV, bv);
+  BasisJet(iKnotsU, iArcU, iU, iOrder, bu);
+  BasisJet(iKnotsV, iArcV, iV, iOrder, bv);
   const long du = iKnotsU.GetDegree(), dv = iKnotsV.GetDegree();
+  if (iOrder == 0)
+  {
+    // The point alone, summed as below.
+    double point[4] = {0, 0, 0, 0};
+    for (long i = 0; i <= du; ++i)
+      for (long j = 0; j <= dv; ++j)
+      {
+        const double* pole = iGrid.homogeneous.data() + 4 * ((iFirstU + i) * iGrid.polesV + iFirstV + j);
+        const double b = bu[0][i] * bv[0][j];
+        for (int c = 0; c < 4; ++c)
+          point[c] += b * pole[c];
+      }
+    oJet[0] = (1.0 / point[3]) * KOROlvVec{point[0], point[1], point[2]};
+    return;
+  }
   // Homogeneous derivatives A(k, l), k + l <= 3.
   double hom[4][4][4] = {};
   for (long i = 0; i <= du; ++i)
     for (long j = 0; j <= dv; ++j)
     {
       const double* pole = iGrid.homogeneous.data() + 4 * ((iFirstU + i) * iGrid.polesV + iFirstV + j);
-      for (int k = 0; k <= 3; ++k)
-        for (int l = 0; k + l <= 3; ++l)
+      for (int k = 0; k <= iOrder; ++k)
+        for (int l = 0; k + l <= iOrder; ++l)
         {
           const double b = bu[k][i] * bv[l][j];
           for (int c = 0; c < 4; ++c)
@@ -302,8 +336,8 @@ void TensorJet(const KOROlvPoleGrid& iGrid, const KORKnotVector& iKnotsU, const 
   // The rational derivatives: S(k, l) = (A(k, l) - sum over (i, j) != (0, 0) of C(k, i) C(l, j) w(i, j)
   // S(k - i, l - j)) / w.
   static constexpr double binomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
-  KOROlvVec s[4][4];
-  for (int order = 0; order <= 3; ++order)
+  KOROlvVec s[4][4] = {};
+  for (int order = 0; order <= iOrder; ++order)
     for (int k = order; k >= 0; --k)
     {
       const int l = order - k;
@@ -320,7 +354,8 @@ void TensorJet(const KOROlvPoleGrid& iGrid, const KORKnotVector& iKnotsU, const 
   oJet[6] = s[3][0], oJet[7] = s[2][1], oJet[8] = s[1][2], oJet[9] = s[0][3];
 }
 
-int FreeFormJet(const KOROlvElement& iElement, int iPatchU, int iPatchV, double iU, double iV, Jet& oJet)
+int FreeFormJet(const KOROlvElement& iElement, int iPatchU, int iPatchV, double iU, double iV, int iOrder,
+                KOROlvVec* oJet)
 {
   int code = KOROlvCode::Ok;
   const KOROlvDerived* derived = KOROlvModel::Instance().GetDerived(iElement, code);
@@ -335,11 +370,11 @@ int FreeFormJet(const KOROlvElement& iElement, int iPatchU, int iPatchV, double 
     derived->knotVectorV->FirstVertexForOneArc(iPatchV, firstV);
     TensorJet(derived->grids[0], *derived->knotVectorU, *derived->knotVectorV, iPatchU - 1, iPatchV - 1, firstU - 1,
               firstV - 1, iU - derived->knotsU[static_cast<size_t>(iPatchU - 1)],
-              iV - derived->knotsV[static_cast<size_t>(iPatchV - 1)], oJet);
+              iV - derived->knotsV[static_cast<size_t>(iPatchV - 1)], iOrder, oJet);
     return KOROlvCode::Ok;
   }
   const KOROlvPoleGrid& grid = derived->grids[static_cast<size_t>((iPatchV - 1) * derived->patchesU + iPatchU - 1)];
-  TensorJet(grid, *derived->knotVectorU, *derived->knotVectorV, 0, 0, 0, 0, iU, iV, oJet);
+  TensorJet(grid, *derived->knotVectorU, *derived->knotVectorV, 0, 0, 0, 0, iU, iV, iOrder, oJet);
   return KOROlvCode::Ok;
 }
 
@@ -550,10 +585,23 @@ int KOROlvEvalSurface(const KOROlvElement& iElement, int iPatchU, int iPatchV, d
     return KOROlvCode::NotFinite;
   if (int code = SurfaceKindCheck(iElement))
     return code;
-  Jet jet;
   const int type = TypeOf(iElement);
+  const bool freeForm = type != 4 && (type != 5 || SubtypeOf(iElement) != 1);
+  // Derivatives beyond the highest selected order are not computed.
+  const int order = iSelection & 8 ? 3 : iSelection & 4 ? 2 : iSelection & 2 ? 1 : 0;
+  if (freeForm && iSelection == 1)
+  {
+    KOROlvVec point;
+    if (int code = FreeFormJet(iElement, iPatchU, iPatchV, iU, iV, 0, &point))
+      return code;
+    oValues[0] = point.x, oValues[1] = point.y, oValues[2] = point.z;
+    return KOROlvCode::Ok;
+  }
+  Jet jet;
   int code = KOROlvCode::Ok;
-  if (type == 4 || (type == 5 && SubtypeOf(iElement) == 1))
+  if (freeForm)
+    code = FreeFormJet(iElement, iPatchU, iPatchV, iU, iV, order, jet);
+  else
   {
     int patchesU = 1, patchesV = 1;
     if ((code = KOROlvSurfacePatches(iElement, patchesU, patchesV)))
@@ -562,8 +610,6 @@ int KOROlvEvalSurface(const KOROlvElement& iElement, int iPatchU, int iPatchV, d
       return KOROlvCode::BadIndex;
     code = type == 4 ? PlaneJet(iElement, iU, iV, jet) : CanonicalJet(iElement, iPatchV, iU, iV, jet);
   }
-  else
-    code = FreeFormJet(iElement, iPatchU, iPatchV, iU, iV, jet);
   if (code)
     return code;
   // Groups of 1, 2, 3 and 4 vectors by the selection bits.

@@ -2,19 +2,37 @@
 
 #include "KORImplementationKORVA.h"
 #include "KORVAEntity.h"
+#include "KORMetaClass.h"
 #include "KOROlvModel.h"
 
 namespace
 {
+// Whether a meta-class is that of a legacy element object. Every served call asks it: the usual chains
+// (late type, "KORElement", the implementation) are recognised by their meta-classes' addresses before
+// the general walk, which compares class identifiers.
+bool IsLegacyMeta(const KORMetaClass* iMeta)
+{
+  static const KORMetaClass* const legacy = KORImplementationKORVA::MetaObject();
+  static const KORMetaClass* const element = KORImplementationKORVA::ElementMetaObject();
+  if (iMeta == legacy || iMeta == element)
+    return true;
+  const KORMetaClass* base = iMeta->GetBaseMetaObject();
+  if (base == element || base == legacy)
+    return true;
+  return iMeta->IsAKindOf(KORImplementationKORVA::ClassId()) != 0;
+}
+
 const KORImplementationKORVA* LegacyObjectOf(const KORBaseUnknown* iObject)
 {
   const KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
-  if (!implementation || !implementation->GetMetaObject() ||
-      !implementation->GetMetaObject()->IsAKindOf(KORImplementationKORVA::ClassId()))
+  const KORMetaClass* meta = implementation ? implementation->GetMetaObject() : nullptr;
+  if (!meta || !IsLegacyMeta(meta))
     return nullptr;
   return static_cast<const KORImplementationKORVA*>(implementation);
 }
 } // namespace
+
+const KORImplementationKORVA* GetKORVAObject(const KORBaseUnknown* iObject) { return LegacyObjectOf(iObject); }
 
 int GetKORVAJele(const KORBaseUnknown* iObject)
 {

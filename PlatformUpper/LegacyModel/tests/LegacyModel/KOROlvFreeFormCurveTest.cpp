@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -313,4 +314,59 @@ TEST(KOROlvBezierSurface, PatchesOnTheirBernsteinTensorSums)
   ypreva(surface, outside, 1, uv, 1, untouched, code);
   EXPECT_EQ(code, KOROlvCode::BadIndex);
   EXPECT_EQ(untouched[0], -7);
+}
+
+// The model keeps the element and the forms it found last: evaluations that alternate between two
+// elements, rewrite one, break and mend its block and erase the other must each see the element as it
+// is now.
+TEST(KOROlvNurbsCurve, AlternatingRewrittenAndErasedElementsAnswerAsTheyAreNow)
+{
+  KOROlvModelBuilder builder;
+  const std::vector<double> knots{0.0, 1.0, 2.5}, full{0, 0, 0, 0, 1, 2.5, 2.5, 2.5, 2.5};
+  const std::vector<int> multiplicities{4, 1, 4};
+  std::vector<FreeFormXyz> polesA{{1, 2, 3}, {2, 4, 1}, {4, 3, 0}, {5, 1, 2}, {7, 2, 5}};
+  const std::vector<FreeFormXyz> polesB{{-3, 8, 1}, {-1, 9, 2}, {0, 7, 4}, {2, 8, 3}, {3, 10, 1}};
+  const int a = builder.NurbsCurve(3, knots, multiplicities, polesA);
+  const int b = builder.NurbsCurve(3, knots, multiplicities, polesB);
+  auto pointOf = [](int iElement, double iU, double* oPoint) {
+    int code = 0;
+    ypreva(iElement, iU <= 1.0 ? 1 : 2, 1, iU, 1, oPoint, code);
+    return code;
+  };
+  auto expectOn = [&](int iElement, const std::vector<FreeFormXyz>& iPoles, const char* iStep) {
+    for (double u : {0.0, 0.4, 1.0, 1.7, 2.5})
+    {
+      double point[3];
+      ASSERT_EQ(pointOf(iElement, u, point), 0) << iStep;
+      const FreeFormXyz truth = DeBoorPoint(full, 3, iPoles, {}, u);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(point[k], truth[k], 1e-12) << iStep << " u = " << u;
+    }
+  };
+  expectOn(a, polesA, "a");
+  expectOn(b, polesB, "b");
+  expectOn(a, polesA, "a again");
+
+  // A pole rewritten in the block (pole 2 starts at word 4 + 3 knots + 3 multiplicities + 2 * 3).
+  KOROlvElement& element = builder.Element(a);
+  polesA[2] = {-6, 0, 9};
+  std::copy(polesA[2].begin(), polesA[2].end(), element.blocks[2].begin() + 16);
+  KOROlvModel::Instance().Touch(element);
+  expectOn(a, polesA, "a rewritten");
+
+  // A block that cannot be read is refused, and read again once mended.
+  const double degree = element.blocks[2][0];
+  element.blocks[2][0] = std::nan("");
+  KOROlvModel::Instance().Touch(element);
+  double point[3];
+  EXPECT_NE(pointOf(a, 0.4, point), 0);
+  element.blocks[2][0] = degree;
+  KOROlvModel::Instance().Touch(element);
+  expectOn(a, polesA, "a mended");
+
+  expectOn(b, polesB, "b before its erasure");
+  ASSERT_TRUE(KOROlvModel::Instance().EraseElement(b));
+  EXPECT_EQ(KOROlvModel::Instance().FindElement(b), nullptr);
+  EXPECT_EQ(pointOf(b, 0.4, point), KOROlvCode::UnknownElement);
+  expectOn(a, polesA, "a after b's erasure");
 }
