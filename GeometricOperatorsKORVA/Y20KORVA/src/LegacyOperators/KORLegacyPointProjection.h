@@ -1,0 +1,47 @@
+#ifndef KORLegacyPointProjection_h
+#define KORLegacyPointProjection_h
+
+#include "LegacyOperators/KORLegacyResults.h"
+
+#include "ListOfKORPointOnCurve.h"
+#include "ListOfKORPointOnSurface.h"
+
+class KORCartesianPoint;
+class KORPoint;
+
+// The run and the results that the two point projections share: the projected points (bound, a
+// reference held on each), the points on the curve or the surface made for a Bezier input, the index.
+class KORLegacyPointProjection
+{
+public:
+  // Whether the target is a curve (else a surface).
+  KORLegacyPointProjection(KORGeoFactory* iFactory, const KORPoint* iPoint, const KORBaseUnknown* iTarget,
+                           bool iOnCurve);
+  void Run();
+
+  void BeginningPoint() { _index = -1; }
+  bool NextPoint() { return ++_index < Count(); }
+  long Count() const { return _points.Count(); }
+  KORCartesianPoint* Current() const;
+  // The point made on the target (a Bezier curve, a Bezier surface) for the current point, null when
+  // none was made.
+  KORPointOnCurve* CurrentOnCurve() const { return _onCurveList[static_cast<int>(_index)]; }
+  KORPointOnSurface* CurrentOnSurface() const { return _onSurfaceList[static_cast<int>(_index)]; }
+  // The distance between the input point and the current point; 0 outside the points.
+  double Distance() const;
+  // Clears the results (a failed run keeps none of them).
+  void Clear();
+
+private:
+  KORGeoFactory* _factory;
+  const KORPoint* _point;
+  const KORBaseUnknown* _target;
+  bool _onCurve;
+  KORLegacyBoundResults _points;
+  ListOfKORPointOnCurve _onCurveList;
+  ListOfKORPointOnSurface _onSurfaceList;
+  int _previousCount = 0;
+  long _index = -1;
+};
+
+#endif
