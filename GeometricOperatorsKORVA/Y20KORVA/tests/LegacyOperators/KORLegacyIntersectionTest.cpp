@@ -250,6 +250,7 @@ TEST(KORLegacyIntersectionTest, CurveCurveTestedStatusesRaiseAndReset)
   ASSERT_TRUE(curve.it && line.it);
   const int point = scene.builder.Point(f.At(2, 0.5));
   const KOROlvScriptedAnswer found{0, {1, 0, point, 1, 0}, {0.5, 0.0}};
+  const KOROlvScriptedAnswer twice{0, {2, 0, point, point, 1, 1, 0, 0}, {0.5, 0.5, 0.0, 0.0}};
   KORIntersectionCrvCrvKORVA cut(scene.Factory(), curve.it, line.it);
   for (int run = 0; run < 2; ++run)
   {
@@ -268,11 +269,12 @@ TEST(KORLegacyIntersectionTest, CurveCurveTestedStatusesRaiseAndReset)
     scene.model.Script("gsoxm22", found);
     cut.Run();
     ASSERT_TRUE(cut.NextPoint());
-    // A scripted code fails the kernel's intersection; an injected one the reader of its pile.
+    // A scripted code fails the kernel's intersection; an injected one the reader of its pile, on
+    // the second point: the first is not kept.
     const bool kernel = std::string(routine) == "gsoxm22";
-    scene.model.Script("gsoxm22", kernel ? KOROlvScriptedAnswer{3301, {}, {}} : found);
+    scene.model.Script("gsoxm22", kernel ? KOROlvScriptedAnswer{3301, {}, {}} : twice);
     if (!kernel)
-      scene.model.InjectFailure(routine, 1, 3301);
+      scene.model.InjectFailure(routine, 2, 3301);
     EXPECT_EQ(LegacyCodeOf([&] { cut.Run(); }), 3301);
     EXPECT_EQ(cut.GetNumberOfPointSolutions(), 0);
     EXPECT_EQ(cut.GetCartesianPoint(), nullptr);
