@@ -32,8 +32,8 @@ extern "C"
   KORProjectionPtSur* CreateProjectionPtSurKORVA(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
                                                  KORMathDirection* iDirection, KORSkillValue iSkill);
   // The limits given are not used: the legacy kernel projects the whole curve on the whole surface.
-  KORProjectionCrvSur* CreateProjectionCrvSurKORVA(KORGeoFactory* iFactory, KORCurve* iCurve, KORCrvLimits* iCurveLimits,
-                                                   KORSurface* iSurface, KORSurLimits* iSurfaceLimits,
+  KORProjectionCrvSur* CreateProjectionCrvSurKORVA(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                   KORCrvLimits* iCurveLimits, KORSurface* iSurface, KORSurLimits* iSurfaceLimits,
                                                    KORMathDirection* iDirection, KORSkillValue iSkill);
 }
 

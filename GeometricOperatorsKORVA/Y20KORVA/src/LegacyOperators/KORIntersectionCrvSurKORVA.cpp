@@ -27,7 +27,7 @@ void CrvSurNotImplemented(const char* iOperation)
 }
 
 // Reads an element's definition of exactly the values the caller needs; a failure raises.
-void ReadDefinition(int iModel, int iElement, int iCount, double* oValues)
+void CrvSurReadDefinition(int iModel, int iElement, int iCount, double* oValues)
 {
   int count = iCount;
   int status = 0;
@@ -122,8 +122,8 @@ void KORIntersectionCrvSurKORVA::LineAndPlane(int iModel, int iLine, int iPlane)
 {
   double line[kLineDefinition] = {};
   double plane[kPlaneDefinition] = {};
-  ReadDefinition(iModel, iLine, kLineDefinition, line);
-  ReadDefinition(iModel, iPlane, kPlaneDefinition, plane);
+  CrvSurReadDefinition(iModel, iLine, kLineDefinition, line);
+  CrvSurReadDefinition(iModel, iPlane, kPlaneDefinition, plane);
   const double* origin = line + 5;
   const double* direction = line + 2;
   double t = 0.0;

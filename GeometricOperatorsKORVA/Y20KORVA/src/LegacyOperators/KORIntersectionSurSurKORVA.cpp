@@ -37,7 +37,7 @@ const char* SurSurInterfaceOf(int iType)
   return nullptr;
 }
 
-bool IsCanonical(const KORBaseUnknown* iSurface)
+bool SurSurIsCanonical(const KORBaseUnknown* iSurface)
 {
   return iSurface->IsAKindOf("KORCone") || iSurface->IsAKindOf("KORCylinder") || iSurface->IsAKindOf("KORSphere") ||
          iSurface->IsAKindOf("KORTorus");
@@ -46,7 +46,8 @@ bool IsCanonical(const KORBaseUnknown* iSurface)
 // Operations answered with " is not yet implemented ".
 void SurSurNotImplemented(const char* iOperation)
 {
-  KORLegacyNotImplemented((std::string(" KORIntersectionSurSurKORVA::") + iOperation + " is not yet implemented ").c_str());
+  KORLegacyNotImplemented(
+    (std::string(" KORIntersectionSurSurKORVA::") + iOperation + " is not yet implemented ").c_str());
 }
 
 // Operations answered with "not yet implemented", without blanks around.
@@ -140,7 +141,7 @@ int KORIntersectionSurSurKORVA::IntersectWithPlane(int iModel, int iPlane, const
 {
   int count = 0;
   int status = 0;
-  if (IsCanonical(iOther))
+  if (SurSurIsCanonical(iOther))
   {
     // What these two read and prepare is the kernel's; their statuses are not looked at.
     double plane[kPlaneValues] = {};
@@ -243,7 +244,10 @@ void KORIntersectionSurSurKORVA::GetDefinitionPoints(KORMathSetOfPointsNDTwoTang
   SurSurNotImplemented("GetDefinitionPoints");
 }
 
-void KORIntersectionSurSurKORVA::GetSingularPoints(KORSetOfCrvParams*&) { SurSurNotYetImplemented("GetSingularPoints"); }
+void KORIntersectionSurSurKORVA::GetSingularPoints(KORSetOfCrvParams*&)
+{
+  SurSurNotYetImplemented("GetSingularPoints");
+}
 
 void KORIntersectionSurSurKORVA::GetExitPoints(KORSetOfCrvParams*&) { SurSurNotYetImplemented("GetExitPoints"); }
 
@@ -291,7 +295,10 @@ KORIntersectionCrossing KORIntersectionSurSurKORVA::GetCrossingOn(KORSurface*)
   return static_cast<KORIntersectionCrossing>(6);
 }
 
-void KORIntersectionSurSurKORVA::GetStartingPointsIndex(long&, long&) { SurSurNotImplemented("GetStartingPointsIndex"); }
+void KORIntersectionSurSurKORVA::GetStartingPointsIndex(long&, long&)
+{
+  SurSurNotImplemented("GetStartingPointsIndex");
+}
 
 KORListPtrKOREdgeCurve KORIntersectionSurSurKORVA::GetSurfaceBoundaries(short**, short*, short*)
 {

@@ -13,7 +13,7 @@ namespace
 // The count a point/curve projection hands the kernel.
 constexpr int kPointOnCurveCount = 10;
 
-KORMathPoint MathPointOf(const KORPoint* iPoint)
+KORMathPoint PointProjectionMath(const KORPoint* iPoint)
 {
   double x = 0.0;
   double y = 0.0;
@@ -23,9 +23,9 @@ KORMathPoint MathPointOf(const KORPoint* iPoint)
 }
 } // namespace
 
-KORLegacyPointProjection::KORLegacyPointProjection(KORGeoFactory* iFactory, const KORPoint* iPoint,
-                                                   const KORBaseUnknown* iTarget, bool iOnCurve)
-  : _factory(iFactory), _point(iPoint), _target(iTarget), _onCurve(iOnCurve)
+KORLegacyPointProjection::KORLegacyPointProjection(KORGeoFactory* iFactory, const KORPoint* iPoint, KORCurve* iCurve,
+                                                   KORSurface* iSurface)
+  : _factory(iFactory), _point(iPoint), _curve(iCurve), _surface(iSurface)
 {
 }
 
@@ -43,35 +43,37 @@ void KORLegacyPointProjection::Run()
   BeginningPoint();
   KORLegacyRunScope scope;
   const KORLegacyIdentity point = KORLegacyPointIdentity(_point);
+  const bool onCurve = _curve != nullptr;
   const KORLegacyIdentity target =
-    _onCurve ? KORLegacyCurveIdentity(_target, nullptr, 0) : KORLegacySurfaceIdentity(_target, nullptr, 0);
+    onCurve ? KORLegacyCurveIdentity(_curve, nullptr, 0) : KORLegacySurfaceIdentity(_surface, nullptr, 0);
   scope.AddTemporary(target);
   if (!point.element || !target.element)
     return;
   int model = 0;
   giunum(model);
-  int count = _onCurve ? kPointOnCurveCount : _previousCount;
+  int count = onCurve ? kPointOnCurveCount : _previousCount;
   int status = 0;
-  if (_onCurve)
+  if (onCurve)
     gsopom(model, point.element, target.element, count, status);
   else
     gsopob(model, point.element, target.element, count, status);
   KORLegacyCheck(status);
   KORLegacyPileScope pile;
-  const bool bezier = KORLegacyIsKind(_target, _onCurve ? "KORBezierCurve" : "KORBezierSurface");
+  const bool bezier =
+    onCurve ? KORLegacyIsKind(_curve, "KORBezierCurve") : KORLegacyIsKind(_surface, "KORBezierSurface");
   _points.Reserve(count);
   for (int i = 1; i <= count; ++i)
   {
     _points.Add(KORLegacyPopPoint());
     if (!bezier)
       continue;
-    if (_onCurve)
+    if (onCurve)
     {
       int arc = 0;
       double local = 0.0;
       guccv1(i, arc, local, status);
       KORLegacyCheck(status);
-      _onCurveList.Append(KORLegacyPointOnCurveAt(_factory, const_cast<KORCurve*>(static_cast<const KORCurve*>(_target)), arc, local));
+      _onCurveList.Append(KORLegacyPointOnCurveAt(_factory, _curve, arc, local));
     }
     else
     {
@@ -79,8 +81,7 @@ void KORLegacyPointProjection::Run()
       double uv[2] = {0.0, 0.0};
       gucsur(i, patches, uv, status);
       KORLegacyCheck(status);
-      _onSurfaceList.Append(
-        KORLegacyPointOnSurfaceAt(_factory, const_cast<KORSurface*>(static_cast<const KORSurface*>(_target)), patches, uv));
+      _onSurfaceList.Append(KORLegacyPointOnSurfaceAt(_factory, _surface, patches, uv));
     }
   }
   _previousCount = count;
@@ -99,5 +100,5 @@ double KORLegacyPointProjection::Distance() const
   const KORCartesianPoint* current = Current();
   if (!current || !_point)
     return 0.0;
-  return (MathPointOf(current) - MathPointOf(_point)).Norm();
+  return (PointProjectionMath(current) - PointProjectionMath(_point)).Norm();
 }

@@ -7,16 +7,17 @@
 #include "ListOfKORPointOnSurface.h"
 
 class KORCartesianPoint;
+class KORCurve;
 class KORPoint;
+class KORSurface;
 
 // The run and the results that the two point projections share: the projected points (bound, a
 // reference held on each), the points on the curve or the surface made for a Bezier input, the index.
 class KORLegacyPointProjection
 {
 public:
-  // Whether the target is a curve (else a surface).
-  KORLegacyPointProjection(KORGeoFactory* iFactory, const KORPoint* iPoint, const KORBaseUnknown* iTarget,
-                           bool iOnCurve);
+  // The target is the curve when one is given, else the surface.
+  KORLegacyPointProjection(KORGeoFactory* iFactory, const KORPoint* iPoint, KORCurve* iCurve, KORSurface* iSurface);
   void Run();
 
   void BeginningPoint() { _index = -1; }
@@ -35,8 +36,8 @@ public:
 private:
   KORGeoFactory* _factory;
   const KORPoint* _point;
-  const KORBaseUnknown* _target;
-  bool _onCurve;
+  KORCurve* _curve;
+  KORSurface* _surface;
   KORLegacyBoundResults _points;
   ListOfKORPointOnCurve _onCurveList;
   ListOfKORPointOnSurface _onSurfaceList;

@@ -104,7 +104,7 @@ bool KORLegacyIsKind(const KORBaseUnknown* iInput, const char* iClassName)
 namespace
 {
 // A failure of the walk: raised when tested; answers whether the walk goes on.
-bool WalkGoesOn(int iStatus, bool iTested)
+bool PCurveWalkGoesOn(int iStatus, bool iTested)
 {
   if (iStatus && iTested)
     RaiseGeometricOpError(iStatus);
@@ -126,7 +126,7 @@ KORBaseUnknown* KORLegacyPCurveOf(int iCurve, int iSurface, bool iTested)
     int status = 0;
     gisedg(iCurve, cursor, edge, present, end, status);
     // A walk that no longer moves ends as one that found nothing.
-    if (!WalkGoesOn(status, iTested) || !present || edge == previous)
+    if (!PCurveWalkGoesOn(status, iTested) || !present || edge == previous)
       return nullptr;
     previous = edge;
     int address = 0;
@@ -134,7 +134,7 @@ KORBaseUnknown* KORLegacyPCurveOf(int iCurve, int iSurface, bool iTested)
     int subtype = 0;
     int model = 0;
     giucnv(edge, address, type, subtype, model, status);
-    if (!WalkGoesOn(status, iTested))
+    if (!PCurveWalkGoesOn(status, iTested))
       return nullptr;
     int support = 0;
     recfon(address, support, status);
@@ -142,7 +142,7 @@ KORBaseUnknown* KORLegacyPCurveOf(int iCurve, int iSurface, bool iTested)
       continue;
     int record = 0;
     giurec(support, record, status);
-    if (!WalkGoesOn(status, iTested))
+    if (!PCurveWalkGoesOn(status, iTested))
       return nullptr;
     if (record == iSurface)
       return KORLegacyBind(edge, "KORPCurve");

@@ -42,7 +42,7 @@ void ProjectionNotImplemented(const char* iOperation)
 
 // A routine called inside the bracket of the legacy kernel.
 template <class Call>
-void InBracket(Call&& iCall)
+void ProjectionInBracket(Call&& iCall)
 {
   autfon();
   try
@@ -129,7 +129,7 @@ void KORProjectionCrvSurKORVA::Compute()
   }
   else if (_curve->IsAKindOf("KORConic") && onPlane)
   {
-    InBracket([&] { gskpkp(model, curve.element, surface.element, result, type, status); });
+    ProjectionInBracket([&] { gskpkp(model, curve.element, surface.element, result, type, status); });
     KORLegacyCheck(status);
     if (type == kProjectedLine)
       SetProjected(KORLegacyBind(result, "KORLine"));
@@ -148,9 +148,9 @@ void KORProjectionCrvSurKORVA::Compute()
   else
   {
     if (onPlane)
-      InBracket([&] { gscpcp(model, curve.element, surface.element, result, type, status); });
+      ProjectionInBracket([&] { gscpcp(model, curve.element, surface.element, result, type, status); });
     else
-      InBracket([&] { gscpcs(model, curve.element, surface.element, result, type, status); });
+      ProjectionInBracket([&] { gscpcs(model, curve.element, surface.element, result, type, status); });
     KORLegacyCheck(status);
     if (type == kProjectedLine)
       SetProjected(KORLegacyBind(result, "KORBezierCurve"));
@@ -166,7 +166,7 @@ void KORProjectionCrvSurKORVA::LineOnPlane(int iModel, int iLine, int iPlane)
   int result = 0;
   int type = 0;
   int status = 0;
-  InBracket([&] { gslplp(iModel, iLine, iPlane, result, type, status); });
+  ProjectionInBracket([&] { gslplp(iModel, iLine, iPlane, result, type, status); });
   if (status == kProjectsOntoPoint)
   {
     KORLine* line = static_cast<KORLine*>(KORLegacyBind(iLine, "KORLine"));
@@ -215,7 +215,7 @@ void KORProjectionCrvSurKORVA::RewriteUnboundedLine(int iModel, int iLine)
   double values[kProjectionLineValues] = {};
   int count = kProjectionLineValues;
   int status = 0;
-  InBracket([&] { girmat(iModel, iLine, count, values, status); });
+  ProjectionInBracket([&] { girmat(iModel, iLine, count, values, status); });
   KORLegacyCheck(status);
   const double size = GetFactory()->GetModelSize();
   if (count < kProjectionLineValues || values[0] != -size || values[1] != size)
@@ -300,7 +300,10 @@ long KORProjectionCrvSurKORVA::GetNumberOfCurves() const
   return 0;
 }
 
-void KORProjectionCrvSurKORVA::GetLimitsOnCurve(KORCrvParam&, KORCrvParam&) { ProjectionNotImplemented("GetLimitsOnCurve"); }
+void KORProjectionCrvSurKORVA::GetLimitsOnCurve(KORCrvParam&, KORCrvParam&)
+{
+  ProjectionNotImplemented("GetLimitsOnCurve");
+}
 
 void KORProjectionCrvSurKORVA::GetLimitsOnCurve(KORCrvLimits&) { ProjectionNotImplemented("GetLimitsOnCurve"); }
 
@@ -309,14 +312,20 @@ void KORProjectionCrvSurKORVA::GetLimitsOnProjection(KORCrvParam&, KORCrvParam&)
   ProjectionNotImplemented("GetLimitsOnProjection");
 }
 
-void KORProjectionCrvSurKORVA::GetLimitsOnProjection(KORCrvLimits&) { ProjectionNotImplemented("GetLimitsOnProjection"); }
+void KORProjectionCrvSurKORVA::GetLimitsOnProjection(KORCrvLimits&)
+{
+  ProjectionNotImplemented("GetLimitsOnProjection");
+}
 
 void KORProjectionCrvSurKORVA::GetLimitsOnSurface(KORSurParam&, KORSurParam&)
 {
   ProjectionNotImplemented("GetLimitsOnSurface");
 }
 
-void KORProjectionCrvSurKORVA::GetMappingParam(KORCrvParam&, KORCrvParam&) { ProjectionNotImplemented("GetMappingParam"); }
+void KORProjectionCrvSurKORVA::GetMappingParam(KORCrvParam&, KORCrvParam&)
+{
+  ProjectionNotImplemented("GetMappingParam");
+}
 
 unsigned char KORProjectionCrvSurKORVA::IsComplete()
 {

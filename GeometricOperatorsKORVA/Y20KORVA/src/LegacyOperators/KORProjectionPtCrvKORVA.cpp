@@ -9,7 +9,7 @@
 KORProjectionPtCrvKORVA::KORProjectionPtCrvKORVA(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
                                                  KORMathDirection* iDirection)
   : KORProjectionPtCrv(iFactory), _curve(iCurve), _direction(iDirection),
-    _projection(std::make_unique<KORLegacyPointProjection>(iFactory, iPoint, iCurve, true))
+    _projection(std::make_unique<KORLegacyPointProjection>(iFactory, iPoint, iCurve, nullptr))
 {
 }
 

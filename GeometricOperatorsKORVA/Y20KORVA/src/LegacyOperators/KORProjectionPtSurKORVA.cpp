@@ -9,7 +9,9 @@
 KORProjectionPtSurKORVA::KORProjectionPtSurKORVA(KORGeoFactory* iFactory, const KORPoint* iPoint,
                                                  const KORSurface* iSurface, const KORMathDirection* iDirection)
   : KORProjectionPtSur(iFactory), _surface(iSurface), _direction(iDirection),
-    _projection(std::make_unique<KORLegacyPointProjection>(iFactory, iPoint, iSurface, false))
+    // Points made on the surface need it as the factory takes it; the projection changes nothing of it.
+    _projection(
+      std::make_unique<KORLegacyPointProjection>(iFactory, iPoint, nullptr, const_cast<KORSurface*>(iSurface)))
 {
 }
 

@@ -39,8 +39,6 @@ KORMathPoint ProjMath(const KORPoint* iPoint)
   return KORMathPoint(x, y, z);
 }
 
-Xyz ProjXyz(const KORMathPoint& iPoint) { return {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()}; }
-
 double ProjGap(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).Norm(); }
 
 // An orthonormal frame tilted off the world axes, its origin away from the world's.
@@ -518,6 +516,7 @@ TEST(KORLegacyProjectionTest, CreationFunctionsMakeTheLegacyProjections)
   EXPECT_LT(ProjGap(ProjMath(curve->GetCartesianPoint()), KORLegacyCurveTest::Pt(f.At(3, 4))), 1e-9);
   std::unique_ptr<KORProjectionPtCrv> onCurve(KORDynCreateProjection(scene.Factory(), point.it, line.it, &direction));
   EXPECT_NE(dynamic_cast<KORProjectionPtCrvKORVA*>(onCurve.get()), nullptr);
-  std::unique_ptr<KORProjectionPtSur> onSurface(KORDynCreateProjection(scene.Factory(), point.it, plane.it, &direction));
+  std::unique_ptr<KORProjectionPtSur> onSurface(
+    KORDynCreateProjection(scene.Factory(), point.it, plane.it, &direction));
   EXPECT_NE(dynamic_cast<KORProjectionPtSurKORVA*>(onSurface.get()), nullptr);
 }

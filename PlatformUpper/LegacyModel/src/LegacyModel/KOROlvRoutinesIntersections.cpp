@@ -186,7 +186,8 @@ void CurvesIntoPile(const char* iRoutine, const int& iModel, const int& iFirst, 
   if (oCode != KOROlvCode::Ok && (iAcceptedCode == 0 || oCode != iAcceptedCode))
     return;
   const int scripted = oCode;
-  if (!KnownInputs(iModel, {iFirst, iSecond}, oCode) || !FillPile(PileKind::Elements, integers, 1, reals, oCount, oCode))
+  if (!KnownInputs(iModel, {iFirst, iSecond}, oCode) ||
+      !FillPile(PileKind::Elements, integers, 1, reals, oCount, oCode))
     return;
   oCode = scripted;
 }
