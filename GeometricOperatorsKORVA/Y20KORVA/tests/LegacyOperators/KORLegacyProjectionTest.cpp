@@ -2,6 +2,7 @@
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORDynCreateOperators.h"
+#include "KORIntersectionCrvSurKORVA.h"
 #include "KORLegacyCurveTestSupport.h"
 #include "KORLegacyOperatorTestSupport.h"
 #include "KORLine.h"
@@ -519,4 +520,65 @@ TEST(KORLegacyProjectionTest, CreationFunctionsMakeTheLegacyProjections)
   std::unique_ptr<KORProjectionPtSur> onSurface(
     KORDynCreateProjection(scene.Factory(), point.it, plane.it, &direction));
   EXPECT_NE(dynamic_cast<KORProjectionPtSurKORVA*>(onSurface.get()), nullptr);
+}
+
+// Points projected on a Bezier curve, and a Bezier curve crossing a plane: their points on the curve
+// are made at the kernel's arcs and parameters, where its Bernstein sums put the points found.
+TEST(KORLegacyProjectionTest, BezierCurvePointsAtTheKernelsParameters)
+{
+  const ProjFrame f;
+  LegacyScene scene;
+  scene.model.SetLogging(true);
+  const std::vector<Xyz> arc1{f.At(0, 0, -1), f.At(1, 2, -1), f.At(3, 2, 1), f.At(4, 0, 1)};
+  const std::vector<Xyz> arc2{f.At(4, 0, 1), f.At(5, -2, 1), f.At(7, -2, 2), f.At(8, 0, 2)};
+  const int bezierElement = scene.builder.BezierCurve({arc1, arc2});
+  Served<KORCurve> bezier(bezierElement, "KORBezierCurve");
+  if (!bezier.it)
+    GTEST_SKIP() << "no legacy Bezier curve is served";
+  auto cubic = [](const std::vector<Xyz>& iArc, double t) {
+    const double b[4] = {std::pow(1 - t, 3), 3 * t * std::pow(1 - t, 2), 3 * t * t * (1 - t), t * t * t};
+    KORMathPoint p(0, 0, 0);
+    for (int i = 0; i < 4; ++i)
+      p = p + b[i] * (KORLegacyCurveTest::Pt(iArc[static_cast<size_t>(i)]) - KORMathPoint(0, 0, 0));
+    return p;
+  };
+  const KORMathPoint truth[2] = {cubic(arc1, 0.4), cubic(arc2, 0.7)};
+  int feet[2];
+  for (int i = 0; i < 2; ++i)
+    feet[i] = scene.builder.Point({truth[i].GetX(), truth[i].GetY(), truth[i].GetZ()});
+  const int pointElement = scene.builder.Point(f.At(3, 3, 3));
+  Served<KORPoint> point(pointElement, "KORCartesianPoint");
+  KORProjectionPtCrvKORVA projection(scene.Factory(), point.it, bezier.it, nullptr);
+  scene.model.Script("gsopom", {0, {2, feet[0], feet[1], 1, 2}, {0.4, 0.7}});
+  projection.Run();
+  EXPECT_EQ(scene.model.CountCalls("guccv1"), 2);
+  for (const KORMathPoint& expected : truth)
+  {
+    ASSERT_TRUE(projection.NextPoint());
+    KORPointOnCurve* on = projection.GetPointOnCurve();
+    ASSERT_NE(on, nullptr);
+    EXPECT_LT(ProjGap(on->GetMathPoint(), expected), 1e-9);
+  }
+  scene.model.Script("gsopom", {0, {2, feet[0], feet[1], 1, 2}, {0.4, 0.7}});
+  scene.model.InjectFailure("guccv1", 2, 3904);
+  EXPECT_EQ(LegacyCodeOf([&] { projection.Run(); }), 3904);
+  EXPECT_EQ(projection.GetNumberOfPoints(), 0);
+
+  // Crossing a plane: the kernel's point on the curve, the point on the plane from its position.
+  const int planeElement = scene.builder.Plane(f.origin, f.d1, f.d2);
+  scene.builder.Element(planeElement).blocks[3] = {-20.0, 20.0, -20.0, 20.0};
+  Served<KORSurface> plane(planeElement, "KORPlane");
+  const KORMathPoint crossing = cubic(arc1, 0.5);
+  const int crossingElement = scene.builder.Point({crossing.GetX(), crossing.GetY(), crossing.GetZ()});
+  KORIntersectionCrvSurKORVA cut(scene.Factory(), bezier.it, plane.it);
+  scene.model.Script("gsoxmb2", {0, {1, 0, crossingElement, 1, 0, 0}, {0.5, 0.0, 0.0}});
+  cut.Run();
+  ASSERT_TRUE(cut.NextPoint());
+  KORPointOnCurve* onCurve = cut.GetPointOnCurve();
+  ASSERT_NE(onCurve, nullptr);
+  EXPECT_LT(ProjGap(onCurve->GetMathPoint(), crossing), 1e-9);
+  KORCrvParam param;
+  onCurve->GetParam(param);
+  EXPECT_EQ(param.GetArcNumber(), 1);
+  EXPECT_NEAR(param.GetLocalParam(), 0.5, 1e-12);
 }
