@@ -21,6 +21,20 @@ extern "C"
                                                   KORSkillValue iSkill);
   KORExtractSameTangent* CreateExtractSameTangentKORVA(KORGeoFactory* iFactory, KORCurve* iCurve,
                                                        KORMathDirection& iDirection, KORSkillValue iSkill);
+  KORIntersectionCrvCrv* CreateIntersectionCrvCrvKORVA(KORGeoFactory* iFactory, KORCurve* iCurve1, KORCurve* iCurve2,
+                                                       KORSkillValue iSkill);
+  KORIntersectionCrvSur* CreateIntersectionCrvSurKORVA(KORGeoFactory* iFactory, KORCurve* iCurve, KORSurface* iSurface,
+                                                       KORSkillValue iSkill);
+  KORIntersectionSurSur* CreateIntersectionSurSurKORVA(KORGeoFactory* iFactory, KORSurface* iSurface1,
+                                                       KORSurface* iSurface2, KORSkillValue iSkill);
+  KORProjectionPtCrv* CreateProjectionPtCrvKORVA(KORGeoFactory* iFactory, KORPoint* iPoint, KORCurve* iCurve,
+                                                 KORMathDirection* iDirection, KORSkillValue iSkill);
+  KORProjectionPtSur* CreateProjectionPtSurKORVA(KORGeoFactory* iFactory, KORPoint* iPoint, KORSurface* iSurface,
+                                                 KORMathDirection* iDirection, KORSkillValue iSkill);
+  // The limits given are not used: the legacy kernel projects the whole curve on the whole surface.
+  KORProjectionCrvSur* CreateProjectionCrvSurKORVA(KORGeoFactory* iFactory, KORCurve* iCurve,
+                                                   KORCrvLimits* iCurveLimits, KORSurface* iSurface, KORSurLimits* iSurfaceLimits,
+                                                   KORMathDirection* iDirection, KORSkillValue iSkill);
 }
 
 #endif

@@ -333,4 +333,40 @@ void ynvvvv(const double* iA, const double* iB, double* oNormal, int& oCode);
 // vector without a part across the normal, nothing written).
 void ynvivv(const double* iNormal, const double* iReference, const double* iVector, double& oAngle, int& oCode);
 
+// Kernel routines of the intersections and projections. Those that find several results leave them in
+// the kernel's result pile: guspop gives their elements in turn, guccv1 and guccv2 the arc and local
+// parameter of result iRank (from 1) on the first and the second curve, gucsur its patches and (u, v)
+// on the surface, gucele the element of result curve iRank; gusend frees the pile. A new answer
+// replaces the pile.
+// Curve/curve and curve/surface intersection points: their number and the kernel's own status.
+void gsoxm22(const int& iModel, const int& iFirst, const int& iSecond, int& oCount, int& oStatus, int& oCode);
+void gsoxmb2(const int& iModel, const int& iCurve, const int& iSurface, int& oCount, int& oStatus, int& oCode);
+// The projections of a point on a curve (a surface); ioCount: the caller's count in, their number out.
+void gsopom(const int& iModel, const int& iPoint, const int& iCurve, int& ioCount, int& oCode);
+void gsopob(const int& iModel, const int& iPoint, const int& iSurface, int& ioCount, int& oCode);
+void guspop(int& oElement, int& oCode);
+void gusend(int& oCode);
+void guccv1(const int& iRank, int& oArc, double& oLocal, int& oCode);
+void guccv2(const int& iRank, int& oArc, double& oLocal, int& oCode);
+void gucsur(const int& iRank, int* oPatches, double* oUV, int& oCode);
+void gucele(const int& iRank, int& oElement, int& oCode);
+// The parameter t where the line (point, direction) of dimension 3 meets the plane (point, first and
+// second direction): BadShape for a line along the plane.
+void ynxxlh(const int& iDimension, const double* iLinePoint, const double* iLineDirection, const double* iPlanePoint,
+            const double* iPlaneFirst, const double* iPlaneSecond, double& oParameter, int& oCode);
+// Two planes: their line and a flag (0: they meet).
+void gslxpp(const int& iModel, const int& iFirst, const int& iSecond, int& oLine, int& oFlag, int& oCode);
+// A plane and a canonical surface, a plane and another surface, two surfaces: the number of result
+// curves (in the pile). gscxss answers 2997 with its curves when it computed part of them.
+void gscxpa(const int& iModel, const int& iPlane, const int& iOther, const int& iOption, int& oCount, int& oCode);
+void gscxps(const int& iModel, const int& iPlane, const int& iOther, const int& iOption, int& oCount, int& oCode);
+void gscxss(const int& iModel, const int& iFirst, const int& iSecond, const int& iOption, int& oCount, int& oCode);
+// A curve projected on a surface: a result element and a result type. gslplp (a line on a plane)
+// answers 2329 when the line projects onto a single point.
+void gslplp(const int& iModel, const int& iLine, const int& iPlane, int& oResult, int& oType, int& oCode);
+void gscpls(const int& iModel, const int& iLine, const int& iSurface, int& oResult, int& oType, int& oCode);
+void gskpkp(const int& iModel, const int& iConic, const int& iPlane, int& oResult, int& oType, int& oCode);
+void gscpcp(const int& iModel, const int& iCurve, const int& iPlane, int& oResult, int& oType, int& oCode);
+void gscpcs(const int& iModel, const int& iCurve, const int& iSurface, int& oResult, int& oType, int& oCode);
+
 #endif
