@@ -152,8 +152,7 @@ TEST(KORLegacyIntersectionTest, CurveCurveBezierPointsAtTheKernelsParameters)
   const std::vector<Xyz> arc2{f.At(5, 0), f.At(6, -3), f.At(7, -3), f.At(8, 0)};
   const int bezierElement = scene.builder.BezierCurve({arc1, arc2});
   Served<KORCurve> bezier(bezierElement, "KORBezierCurve");
-  if (!bezier.it)
-    GTEST_SKIP() << "no legacy Bezier curve is served";
+  ASSERT_NE(bezier.it, nullptr);
   auto cubic = [](const std::vector<Xyz>& iArc, double t) {
     const double b[4] = {std::pow(1 - t, 3), 3 * t * std::pow(1 - t, 2), 3 * t * t * (1 - t), t * t * t};
     Xyz p{0, 0, 0};

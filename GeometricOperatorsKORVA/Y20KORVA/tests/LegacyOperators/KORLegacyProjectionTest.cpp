@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -156,10 +157,14 @@ TEST(KORLegacyProjectionTest, CurveOnSurfaceResultKinds)
     {"conic into an ellipse", circle.it, "gskpkp", {0, {ellipseResult, 2}, {}}, ellipseResult},
     {"conic into another kind", circle.it, "gskpkp", {0, {nurbsResult, 0}, {}}, 0},
   };
+  // One edge per projected curve on the plane: two cases projecting into the same curve share it.
+  std::map<int, int> edges;
   for (const Case& item : cases)
   {
     SCOPED_TRACE(item.name);
-    const int edge = item.projected ? ProjPCurve(scene.builder, planeElement, item.projected) : 0;
+    if (item.projected && !edges.count(item.projected))
+      edges[item.projected] = ProjPCurve(scene.builder, planeElement, item.projected);
+    const int edge = item.projected ? edges[item.projected] : 0;
     scene.model.Script(item.routine, item.answer);
     KORProjectionCrvSurKORVA projection(scene.Factory(), item.curve, plane.it);
     EXPECT_EQ(projection.Run(), 0);
@@ -533,8 +538,7 @@ TEST(KORLegacyProjectionTest, BezierCurvePointsAtTheKernelsParameters)
   const std::vector<Xyz> arc2{f.At(4, 0, 1), f.At(5, -2, 1), f.At(7, -2, 2), f.At(8, 0, 2)};
   const int bezierElement = scene.builder.BezierCurve({arc1, arc2});
   Served<KORCurve> bezier(bezierElement, "KORBezierCurve");
-  if (!bezier.it)
-    GTEST_SKIP() << "no legacy Bezier curve is served";
+  ASSERT_NE(bezier.it, nullptr);
   auto cubic = [](const std::vector<Xyz>& iArc, double t) {
     const double b[4] = {std::pow(1 - t, 3), 3 * t * std::pow(1 - t, 2), 3 * t * t * (1 - t), t * t * t};
     KORMathPoint p(0, 0, 0);
