@@ -250,6 +250,16 @@ public:
 private:
   // Makes the container current and answers its model.
   int SetContainer() const;
+  // What the factory made is held by its container while the container lives and answered without a
+  // reference of the caller's, as the modeler's containers own what their factories make: callers of
+  // the factory interface never release what it made.
+  template <class Interface>
+  Interface* Held(Interface* iMade) const
+  {
+    HoldInContainer(iMade);
+    return iMade;
+  }
+  void HoldInContainer(KORBaseUnknown* iMade) const;
 };
 
 #endif

@@ -24,6 +24,7 @@
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 #include "KOROlvCodes.h"
+#include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
 #include "KOROrientable.h"
 #include "KOROrientableOlv.h"
@@ -225,6 +226,13 @@ int KORGeoFactoryOlv::SetContainer() const
   return model;
 }
 
+void KORGeoFactoryOlv::HoldInContainer(KORBaseUnknown* iMade) const
+{
+  // Without a container to hold it the caller's reference stays: a leak is better than a dangling answer.
+  if (iMade && KOROlvModel::Instance().Adopt(GetKORVAJele(GetImpl(0)), iMade))
+    iMade->Release();
+}
+
 // ---- Points, lines and conics ----
 
 KORCartesianPoint* KORGeoFactoryOlv::CreateCartesianPointBasic(double iX, double iY, double iZ)
@@ -234,17 +242,17 @@ KORCartesianPoint* KORGeoFactoryOlv::CreateCartesianPointBasic(double iX, double
   int element = 0, code = 0;
   giwpt(model, xyz, element, code);
   FactoryRaiseIf(code);
-  return BindCreated<KORCartesianPoint>(model, element, "KORCartesianPoint");
+  return Held(BindCreated<KORCartesianPoint>(model, element, "KORCartesianPoint"));
 }
 
 KORPointOnCurve* KORGeoFactoryOlv::CreatePointOnCurveBasic(const KORCrvParam& iParam, KORCurve* iCurve)
 {
-  return ServeStandAlone<KORPointOnCurve>(new KORPointOnCurveOlv(iParam, iCurve), IID_KORPointOnCurve);
+  return Held(ServeStandAlone<KORPointOnCurve>(new KORPointOnCurveOlv(iParam, iCurve), IID_KORPointOnCurve));
 }
 
 KORPointOnSurface* KORGeoFactoryOlv::CreatePointOnSurfaceBasic(const KORSurParam& iParam, KORSurface* iSurface)
 {
-  return ServeStandAlone<KORPointOnSurface>(new KORPointOnSurfaceOlv(iParam, iSurface), IID_KORPointOnSurface);
+  return Held(ServeStandAlone<KORPointOnSurface>(new KORPointOnSurfaceOlv(iParam, iSurface), IID_KORPointOnSurface));
 }
 
 KORBezierCurve* KORGeoFactoryOlv::CreateBezierCurveBasic(const int& iNbPoints, const int& iNbArcs, const int* iDegrees,
@@ -252,12 +260,12 @@ KORBezierCurve* KORGeoFactoryOlv::CreateBezierCurveBasic(const int& iNbPoints, c
 {
   const int model = SetContainer();
   const int element = KORCreateBezierCurve(model, iNbPoints, iNbArcs, iDegrees, iPoints);
-  return BindCreated<KORBezierCurve>(model, element, "KORBezierCurve");
+  return Held(BindCreated<KORBezierCurve>(model, element, "KORBezierCurve"));
 }
 
 KOROrientable* KORGeoFactoryOlv::CreateOrientableBasic(KORGeometry* iSupport, long iOrientation)
 {
-  return ServeStandAlone<KOROrientable>(new KOROrientableOlv(iSupport, iOrientation), IID_KOROrientable);
+  return Held(ServeStandAlone<KOROrientable>(new KOROrientableOlv(iSupport, iOrientation), IID_KOROrientable));
 }
 
 KORLine* KORGeoFactoryOlv::CreateLineBasic(const KORMathPoint& iOrigin, const KORMathDirection& iDirection)
@@ -275,7 +283,7 @@ KORLine* KORGeoFactoryOlv::CreateLineBasic(const KORMathPoint& iOrigin, const KO
   int element = 0;
   giwln(model, data, element, code);
   FactoryRaiseIf(code);
-  return BindCreated<KORLine>(model, element, "KORLine");
+  return Held(BindCreated<KORLine>(model, element, "KORLine"));
 }
 
 KORLine* KORGeoFactoryOlv::CreateLineBasic(const KORMathPoint& iStart, const KORMathPoint& iEnd)
@@ -303,7 +311,7 @@ KORLine* KORGeoFactoryOlv::CreateLineBasic(const KORMathPoint& iStart, const KOR
   int element = 0;
   giwln(model, data, element, code);
   FactoryRaiseIf(code);
-  return BindCreated<KORLine>(model, element, "KORLine");
+  return Held(BindCreated<KORLine>(model, element, "KORLine"));
 }
 
 KORCircle* KORGeoFactoryOlv::CreateCircleBasic(double iRadius, const KORMathPlane& iPlane, double iStartAngle,
@@ -316,7 +324,7 @@ KORCircle* KORGeoFactoryOlv::CreateCircleBasic(double iRadius, const KORMathPlan
   giwcir(model, placement, origin, iRadius, iStartAngle * KORRadianToDegree, iEndAngle * KORRadianToDegree, element,
          code);
   FactoryRaiseIf(code);
-  return BindCreated<KORCircle>(model, element, "KORCircle");
+  return Held(BindCreated<KORCircle>(model, element, "KORCircle"));
 }
 
 KOREllipse* KORGeoFactoryOlv::CreateEllipseBasic(double iMajorAxis, double iMinorAxis, const KORMathPlane& iPlane,
@@ -329,7 +337,7 @@ KOREllipse* KORGeoFactoryOlv::CreateEllipseBasic(double iMajorAxis, double iMino
   giwell(model, placement, origin, iMajorAxis, iMinorAxis, 0.0, iStartAngle * KORRadianToDegree,
          iEndAngle * KORRadianToDegree, element, code);
   FactoryRaiseIf(code);
-  return BindCreated<KOREllipse>(model, element, "KOREllipse");
+  return Held(BindCreated<KOREllipse>(model, element, "KOREllipse"));
 }
 
 namespace
@@ -366,7 +374,7 @@ int CanonicalConic(int iModel, double iEccentricity, double iSize, const KORMath
 KORParabola* KORGeoFactoryOlv::CreateParabolaBasic(const double& iFocalDistance, const KORMathPlane& iPlane)
 {
   const int model = SetContainer();
-  return BindCreated<KORParabola>(model, CanonicalConic(model, 1.0, iFocalDistance, iPlane), "KORParabola");
+  return Held(BindCreated<KORParabola>(model, CanonicalConic(model, 1.0, iFocalDistance, iPlane), "KORParabola"));
 }
 
 KORHyperbola* KORGeoFactoryOlv::CreateHyperbolaBasic(const double& iMajorAxis, const double& iMinorAxis,
@@ -384,7 +392,7 @@ KORHyperbola* KORGeoFactoryOlv::CreateHyperbolaBasic(const double& iMajorAxis, c
   if (!(std::fabs(iMajorAxis) >= KOREpsilon) || !(iMinorAxis / iMajorAxis > 0.0) || !std::isfinite(iMinorAxis))
     RaiseGeometricObjectsError(kFactoryRefused);
   const double eccentricity = std::sqrt(iMinorAxis / iMajorAxis + 1.0);
-  return BindCreated<KORHyperbola>(model, CanonicalConic(model, eccentricity, iMajorAxis, iPlane), "KORHyperbola");
+  return Held(BindCreated<KORHyperbola>(model, CanonicalConic(model, eccentricity, iMajorAxis, iPlane), "KORHyperbola"));
 }
 
 // ---- Surfaces ----
@@ -399,7 +407,7 @@ KORPlane* KORGeoFactoryOlv::CreatePlaneBasic(const KORMathPlane& iPlane)
   int element = 0, code = 0;
   gcwpln(model, origin, first, second, element, code);
   FactoryRaiseIf(code);
-  return BindCreated<KORPlane>(model, element, "KORPlane");
+  return Held(BindCreated<KORPlane>(model, element, "KORPlane"));
 }
 
 KORSphere* KORGeoFactoryOlv::CreateSphereBasic(const KORMathAxis& iAxis, double iRadius, double, double, double,
@@ -414,7 +422,7 @@ KORSphere* KORGeoFactoryOlv::CreateSphereBasic(const KORMathAxis& iAxis, double 
   int element = 0, creation = 0;
   gcwssp(model, centre, iRadius, element, creation);
   SetContainer();
-  return EndOnTemporary<KORSphere>(model, centre, element, creation, "KORSphere");
+  return Held(EndOnTemporary<KORSphere>(model, centre, element, creation, "KORSphere"));
 }
 
 KORCylinder* KORGeoFactoryOlv::CreateCylinderBasic(const KORMathAxis& iAxis, const double& iRadius,
@@ -428,7 +436,7 @@ KORCylinder* KORGeoFactoryOlv::CreateCylinderBasic(const KORMathAxis& iAxis, con
   SetContainer();
   int element = 0, creation = 0;
   gcwcyl(model, axis, iRadius, element, creation);
-  return EndOnTemporary<KORCylinder>(model, axis, element, creation, "KORCylinder");
+  return Held(EndOnTemporary<KORCylinder>(model, axis, element, creation, "KORCylinder"));
 }
 
 KORCone* KORGeoFactoryOlv::CreateConeBasic(const KORMathAxis& iAxis, double iStartRadius, double iConeAngle, double,
@@ -445,7 +453,7 @@ KORCone* KORGeoFactoryOlv::CreateConeBasic(const KORMathAxis& iAxis, const doubl
   SetContainer();
   int element = 0, creation = 0;
   gcwcos(model, axis, iRadius1, iRadius2, element, creation);
-  return EndOnTemporary<KORCone>(model, axis, element, creation, "KORCone");
+  return Held(EndOnTemporary<KORCone>(model, axis, element, creation, "KORCone"));
 }
 
 KORTabulatedCylinder* KORGeoFactoryOlv::CreateTabulatedCylinderBasic(KORCurve* iProfile,
@@ -463,8 +471,7 @@ KORTabulatedCylinder* KORGeoFactoryOlv::CreateTabulatedCylinderBasic(KORCurve* i
   KORBezierSurface* surface = CreateBezierSurfaceBasic(1, 1, 2, 2, corners);
   void* tabulated = nullptr;
   surface->QueryInterface("KORTabulatedCylinder", &tabulated);
-  surface->Release();
-  return static_cast<KORTabulatedCylinder*>(tabulated);
+  return Held(static_cast<KORTabulatedCylinder*>(tabulated));
 }
 
 KORBezierSurface* KORGeoFactoryOlv::CreateBezierSurfaceBasic(int iDegreeU, int iDegreeV, int iNbU, int iNbV,
@@ -501,7 +508,7 @@ KORBezierSurface* KORGeoFactoryOlv::CreateBezierSurfaceBasic(int iDegreeU, int i
     FactoryDiscard(model, element);
     RaiseGeometricObjectsError(code);
   }
-  return BindCreated<KORBezierSurface>(model, element, "KORBezierSurface");
+  return Held(BindCreated<KORBezierSurface>(model, element, "KORBezierSurface"));
 }
 
 // ---- Tolerances and removal ----

@@ -77,18 +77,11 @@ struct FactoryOlvScene
   int Newest() const { return KOROlvModel::Instance().GetElements(builder.Model()).back(); }
 };
 
-// The caller's reference of a created interface, released at the end of the scope.
+// A created interface: its container holds it, the caller never releases it.
 template <class Interface>
 struct FactoryOlvMade
 {
   explicit FactoryOlvMade(Interface* iMade) : it(iMade) {}
-  ~FactoryOlvMade()
-  {
-    if (it)
-      it->Release();
-  }
-  FactoryOlvMade(const FactoryOlvMade&) = delete;
-  FactoryOlvMade& operator=(const FactoryOlvMade&) = delete;
   Interface* operator->() const { return it; }
   Interface* it;
 };
@@ -131,6 +124,7 @@ TEST(KORGeoFactoryOlvTest, ContainersAnswerTheFactoryAndTheContainerInterface)
     ASSERT_NE(solid.it, nullptr) << lateType;
     EXPECT_STREQ(solid->GetImpl(0)->IsA(), "KORSOLCR");
     EXPECT_EQ(KOROlvModel::Instance().FindElement(GetKORVAJele(solid.it))->model, builder.Model());
+    solid.it->Release(); // a new container is the caller's
   }
   KOROlvModelBuilder builder;
   const int point = builder.Point({1.0, 2.0, 3.0});
@@ -330,13 +324,7 @@ TEST(KORGeoFactoryOlvTest, FailedRoutineLeavesNoElement)
     KORCrvLimits limits;
     profile->GetLimits(limits);
     unsigned char reversed = 0;
-    struct Release
-    {
-      KORLine* it;
-      ~Release() { it->Release(); }
-    } release{profile};
-    if (KORTabulatedCylinder* made = f->CreateTabulatedCylinder(profile, limits, factoryOlvD2, 0.0, 1.0, reversed))
-      made->Release();
+    f->CreateTabulatedCylinder(profile, limits, factoryOlvD2, 0.0, 1.0, reversed);
   };
   const struct
   {

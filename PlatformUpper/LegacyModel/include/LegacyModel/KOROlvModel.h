@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class KORBaseUnknown;
 class KORImplementationKORVA;
 struct KOROlvDerived;
 
@@ -63,6 +64,9 @@ public:
   // The object that binds an element to the object model (made on first request, kept while the
   // element lives); null for an unknown element. No reference is given.
   KORImplementationKORVA* GetBoundObject(int iNumber);
+  // Keeps one reference on iObject while element iNumber lives (a container holds what was made in
+  // it); false, with nothing kept, for an unknown element or a null object.
+  bool Adopt(int iNumber, KORBaseUnknown* iObject);
 
   // Stacks of element numbers.
   int CreateStack(std::vector<int> iElements);
@@ -130,6 +134,7 @@ private:
   std::map<int, Model> _models;
   std::map<int, KOROlvElement> _elements;
   std::map<int, KORImplementationKORVA*> _bound;
+  std::map<int, std::vector<KORBaseUnknown*>> _adopted;
   std::map<int, std::vector<int>> _stacks;
   std::map<int, std::shared_ptr<KOROlvDerived>> _derived;
   std::map<std::string, std::vector<Injection>> _injections;

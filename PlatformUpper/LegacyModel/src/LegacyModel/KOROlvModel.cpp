@@ -159,8 +159,24 @@ KORImplementationKORVA* KOROlvModel::GetBoundObject(int iNumber)
   return object;
 }
 
+bool KOROlvModel::Adopt(int iNumber, KORBaseUnknown* iObject)
+{
+  if (!iObject || !FindElement(iNumber))
+    return false;
+  iObject->AddRef();
+  _adopted[iNumber].push_back(iObject);
+  return true;
+}
+
 void KOROlvModel::ReleaseBound(int iNumber)
 {
+  if (auto adopted = _adopted.find(iNumber); adopted != _adopted.end())
+  {
+    const std::vector<KORBaseUnknown*> held = std::move(adopted->second);
+    _adopted.erase(adopted);
+    for (KORBaseUnknown* object : held)
+      object->Release();
+  }
   auto found = _bound.find(iNumber);
   if (found == _bound.end())
     return;
