@@ -1,11 +1,17 @@
 #include "LegacyModelSteps.h"
 
+#include "KORCartesianPoint.h"
 #include "KORCircle.h"
 #include "KORCrvParam.h"
+#include "KORDynCreateOperators.h"
+#include "KORGeoFactory.h"
+#include "KORIntersectionCrvSur.h"
 #include "KORLine.h"
 #include "KORMathDirection.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
+#include "KOROlvElement.h"
 #include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
 #include "KORPlane.h"
@@ -13,7 +19,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
+#include <utility>
 
 namespace
 {
@@ -77,41 +85,41 @@ void ShowLegacyCircle(const LegacyModel& iModel)
   std::printf("  %-28s %.3g\n", "distance to C + R D2", point.DistanceTo(expected));
 }
 
-// A legacy line crossing a legacy plane, both served in place. The modeler's curve/surface intersection
-// reads what a legacy plane does not offer, so the crossing comes from the closed form through the served
-// interfaces: the line's parameter s = (P - O).N / (D.N), and its point there.
+// A legacy geometric container's factory writes a line and a plane as legacy elements; the modeler's
+// curve/surface intersection made on that factory is the legacy-computed one, run by the legacy model.
 void ShowLegacyLineAndPlane(const LegacyModel& iModel)
 {
-  const double lineData[8] = {-20.0, 20.0, 0.0, 0.6, 0.8, 1.0, -3.0, -2.0};
-  const double origin[3] = {0.5, 0.5, 1.0}, first[3] = {1.0, 0.0, 0.0}, second[3] = {0.0, 1.0, 1.0};
-  int line = 0, plane = 0, code = 0;
-  giwln(iModel.number, lineData, line, code);
-  if (!code)
-    gcwpln(iModel.number, origin, first, second, plane, code);
-  const Served<KORLine> servedLine(code ? 0 : line, "KORLine");
-  const Served<KORPlane> servedPlane(code ? 0 : plane, "KORPlane");
-  if (!servedLine.it || !servedPlane.it)
+  KOROlvElement containerElement;
+  containerElement.lateType = "KORGEO3D";
+  const int container = KOROlvModel::Instance().AddElement(iModel.number, std::move(containerElement));
+  const Served<KORGeoFactory> factory(container, "KORGeoFactory");
+  if (!factory.it)
   {
-    std::printf("Legacy line and plane: not served (code %d)\n", code);
+    std::printf("Legacy container: no factory\n");
     return;
   }
-  KORMathPoint lineOrigin, planePoint;
-  KORMathDirection direction;
-  KORMathVector normal;
-  servedLine.it->GetOrigin(lineOrigin);
-  servedLine.it->GetDirection(direction);
-  servedPlane.it->GetNormal(planePoint, normal);
-  const double along = KORMathVector(direction) * normal;
-  if (std::fabs(along) < 1e-12)
+  // The line through (2, -1, 0) along (0.6, 0.8, 1); the plane y = z - 0.5.
+  const KORMathPoint start(2.0, -1.0, 0.0);
+  const KORMathVector along(0.6, 0.8, 1.0);
+  KORLine* line = factory.it->CreateLine(start - 10.0 * along, start + 10.0 * along);
+  KORPlane* plane = factory.it->CreatePlane(
+    KORMathPlane(KORMathPoint(0.5, 0.5, 1.0), KORMathDirection(1.0, 0.0, 0.0), KORMathDirection(0.0, 1.0, 1.0)));
+  std::unique_ptr<KORIntersectionCrvSur> crossing(KORDynCreateIntersection(factory.it, line, plane));
+  if (!crossing)
   {
-    std::printf("Legacy line parallel to the legacy plane: no crossing\n");
+    std::printf("Legacy line and plane: no intersection operator\n");
     return;
   }
-  const double s = ((planePoint - lineOrigin) * normal) / along;
-  const KORMathPoint crossing = servedLine.it->EvalPoint(servedLine.it->CreateParam(s));
-  std::printf("Legacy line crossing a legacy plane (y = z - 0.5), both served in place:\n");
-  PrintPoint("crossing", crossing);
-  std::printf("  %-28s %.3g\n", "distance to (1, -4.5, -4)", crossing.DistanceTo(KORMathPoint(1.0, -4.5, -4.0)));
+  crossing->Run();
+  if (!crossing->NextPoint())
+  {
+    std::printf("Legacy line and plane: no crossing found\n");
+    return;
+  }
+  const KORMathPoint point = crossing->GetCartesianPoint()->GetMathPoint();
+  std::printf("Legacy line crossing a legacy plane (y = z - 0.5), written by the container's factory:\n");
+  PrintPoint("crossing", point);
+  std::printf("  %-28s %.3g\n", "distance to (0.5, -3, -2.5)", point.DistanceTo(KORMathPoint(0.5, -3.0, -2.5)));
 }
 } // namespace
 
