@@ -19,9 +19,9 @@ namespace
 {
 const int legacyBezierSurfaceLateTypes =
   (KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORBezierSurface::MetaObject(),
-                                                  &KORBezierSurfaceOlv::CreateItself),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORBezierSurfaceOlv::CreateItself, KORBezierSurface>),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_2", KORBezierSurface::MetaObject(),
-                                                  &KORBezierSurfaceOlv::CreateItself),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORBezierSurfaceOlv::CreateItself, KORBezierSurface>),
    0);
 
 // Points per direction of a legacy patch buffer.

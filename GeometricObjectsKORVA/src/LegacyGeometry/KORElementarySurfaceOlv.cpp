@@ -49,17 +49,21 @@ namespace
 // it, so the general surface comes first whatever order the libraries' files are initialised in.
 const int legacyElementaryLateTypes =
   (KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORElementarySurface::MetaObject(),
-                                                  &KORElementarySurfaceOlv::CreateItself),
-   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCylinder::MetaObject(), &KORCylinderOlv::CreateItself),
-   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCone::MetaObject(), &KORConeOlv::CreateItself),
-   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORSphere::MetaObject(), &KORSphereOlv::CreateItself),
-   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTorus::MetaObject(), &KORTorusOlv::CreateItself),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORElementarySurfaceOlv::CreateItself, KORElementarySurface>),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCylinder::MetaObject(),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORCylinderOlv::CreateItself, KORCylinder>),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCone::MetaObject(),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORConeOlv::CreateItself, KORCone>),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORSphere::MetaObject(),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORSphereOlv::CreateItself, KORSphere>),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTorus::MetaObject(),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORTorusOlv::CreateItself, KORTorus>),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORRevolutionSurface::MetaObject(),
-                                                  &KORRevolutionOlv::CreateItself),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORRevolutionOlv::CreateItself, KORRevolutionSurface>),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORTabulatedCylinder::MetaObject(),
-                                                  &KORRuledOlv::CreateItself),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORRuledOlv::CreateItself, KORTabulatedCylinder>),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_2", KORTabulatedCylinder::MetaObject(),
-                                                  &KORRuledOlv::CreateItself),
+                                                  &KOROlvSurfaceSupport::CreateWhereSupported<&KORRuledOlv::CreateItself, KORTabulatedCylinder>),
    0);
 
 // Words of the canonical block (51) that the getters read, and of the sphere's block.

@@ -2,9 +2,11 @@
 #define KOROlvSurfaceSupport_h
 
 #include "KORBezierCurve.h"
+#include "KORExtensionAdapter.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 #include "KOROlvRoutines.h"
+#include "KORSurfaceOlv.h"
 #include "KORVABinding.h"
 
 // What the legacy surfaces share: the library's own refusal codes and the reading of legacy triples.
@@ -28,6 +30,14 @@ inline KORCurve* BindNewBezierCurve(int iModel, int iCurve)
   int code = 0;
   gieras(iModel, iCurve, code);
   return nullptr;
+}
+
+// The extension of a legacy surface element made only where the element supports the extension's
+// interface, so that a cylinder is never served as a sphere nor a free-form grid as a ruled surface.
+template <KORExtensionAdapter* (*Create)(KORBaseUnknown*), class Interface>
+KORExtensionAdapter* CreateWhereSupported(KORBaseUnknown* iElementObject)
+{
+  return KORSurfacePreCondOlv(iElementObject, Interface::ClassId()) ? Create(iElementObject) : nullptr;
 }
 } // namespace KOROlvSurfaceSupport
 

@@ -1,5 +1,7 @@
 #include "KORCone.h"
+#include "KORConeOlv.h"
 #include "KORCylinder.h"
+#include "KORCylinderOlv.h"
 #include "KORElementarySurface.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
@@ -10,11 +12,13 @@
 #include "KORMathSetOfLongs.h"
 #include "KORMathBox.h"
 #include "KOROlvCodes.h"
+#include "KORImplementationKORVA.h"
 #include "KOROlvModel.h"
 #include "KOROlvRoutines.h"
 #include "KOROlvSurfaceTestSupport.h"
 #include "KORPlane.h"
 #include "KORSphere.h"
+#include "KORSphereOlv.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 
@@ -282,20 +286,29 @@ TEST(KORElementarySurfaceOlv, OperationsLegacySurfacesDoNotOfferRaise4818)
   EXPECT_EQ(counts->GetNumberOfLongs(), 2);
   delete counts;
 
-  // Type identifiers by class.
+  // Type identifiers by class (each class made on the element directly: the dictionary serves a cylinder
+  // element as a cylinder only).
   struct Row
   {
     const char* name;
+    KORExtensionAdapter* (*create)(KORBaseUnknown*);
     unsigned int own;
   };
-  for (const Row& row : {Row{"KORCylinder", 0x6051005u}, Row{"KORCone", 0x6053005u}, Row{"KORSphere", 0x6052005u}})
+  for (const Row& row : {Row{"KORCylinder", &KORCylinderOlv::CreateItself, 0x6051005u},
+                         Row{"KORCone", &KORConeOlv::CreateItself, 0x6053005u},
+                         Row{"KORSphere", &KORSphereOlv::CreateItself, 0x6052005u}})
   {
-    Served<KORSurface> served(element, row.name);
-    ASSERT_NE(served.it, nullptr) << row.name;
+    auto* made = static_cast<KORGeometryOlv*>(row.create(KOROlvModel::Instance().GetBoundObject(element)));
+    ASSERT_NE(made, nullptr) << row.name;
     for (unsigned int type : {1u, 0x6000002u, 0x6050004u, row.own})
-      EXPECT_TRUE(served->IsATypeOf(type)) << row.name << std::hex << type;
-    EXPECT_FALSE(served->IsATypeOf(0x6090004u)) << row.name;
+      EXPECT_TRUE(made->IsATypeOf(type)) << row.name << std::hex << type;
+    EXPECT_FALSE(made->IsATypeOf(0x6090004u)) << row.name;
+    made->Release();
   }
+  Served<KORSurface> asCone(element, "KORCone");
+  Served<KORSurface> asSphere(element, "KORSphere");
+  EXPECT_EQ(asCone.it, nullptr);
+  EXPECT_EQ(asSphere.it, nullptr);
   EXPECT_FALSE(surface->IsATypeOf(1u));
 }
 

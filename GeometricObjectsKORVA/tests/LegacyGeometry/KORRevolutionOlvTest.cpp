@@ -8,7 +8,9 @@
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 #include "KOROlvCodes.h"
+#include "KORImplementationKORVA.h"
 #include "KOROlvModel.h"
+#include "KORRuledOlv.h"
 #include "KOROlvSurfaceTestSupport.h"
 #include "KORPlane.h"
 #include "KORRevolutionSurface.h"
@@ -293,10 +295,14 @@ TEST(KORRuledOlv, ReadOnlyAndRefusedOnSurfacesThatAreNotRuled)
   const int bicubic = builder.PatchGrid(1, 1, 3, 3, [](int, int, int a, int b) -> Xyz {
     return {double(a), double(b), double(a * b)};
   });
-  Served<KORTabulatedCylinder> notRuled(bicubic, "KORTabulatedCylinder");
-  ASSERT_NE(notRuled.it, nullptr);
+  // It is not served as one; the class made on it anyway refuses what it cannot read.
+  Served<KORTabulatedCylinder> notServed(bicubic, "KORTabulatedCylinder");
+  EXPECT_EQ(notServed.it, nullptr);
+  auto* notRuled = static_cast<KORRuledOlv*>(KORRuledOlv::CreateItself(KOROlvModel::Instance().GetBoundObject(bicubic)));
+  ASSERT_NE(notRuled, nullptr);
   EXPECT_EQ(LegacyCodeOf([&] { notRuled->GetDirection(); }), KOROlvCode::BadShape);
   EXPECT_EQ(LegacyCodeOf([&] { notRuled->GetEnd(); }), KOROlvCode::BadShape);
+  notRuled->Release();
 }
 
 TEST(KORLegacyIsoCurves, PlaneLinesAndBezierIsoCurvesLieOnTheirSurfaces)
