@@ -46,9 +46,13 @@ KORImplementTIE(KORSphere, KORSphereOlv)
 namespace
 {
 // One initialiser for every extension of "KOR_5_1": the first registered that answers an interface serves
-// it, so the general surface comes first whatever order the libraries' files are initialised in.
+// it, so a surface of revolution, then the general surface, come first whatever order the libraries' files
+// are initialised in.
 const int legacyElementaryLateTypes =
-  (KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORElementarySurface::MetaObject(),
+  (KORDictionary::Instance().AddLateTypeExtension(
+     "KOR_5_1", KORElementarySurface::MetaObject(),
+     &KOROlvSurfaceSupport::CreateWhereSupported<&KORRevolutionOlv::CreateItself, KORRevolutionSurface>),
+   KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORElementarySurface::MetaObject(),
                                                   &KOROlvSurfaceSupport::CreateWhereSupported<&KORElementarySurfaceOlv::CreateItself, KORElementarySurface>),
    KORDictionary::Instance().AddLateTypeExtension("KOR_5_1", KORCylinder::MetaObject(),
                                                   &KOROlvSurfaceSupport::CreateWhereSupported<&KORCylinderOlv::CreateItself, KORCylinder>),

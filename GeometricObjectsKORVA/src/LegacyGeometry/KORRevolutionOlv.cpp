@@ -8,12 +8,16 @@
 #include "KOROlvSurfaceSupport.h"
 #include "KORRevolutionSurface.h"
 #include "KORTorusOlv.h"
+#include "TIE_KORElementarySurface.h"
 #include "TIE_KORRevolutionSurface.h"
 
 #include <cmath>
 
 KORImplementClass(KORRevolutionOlv, CodeExtension, KORElementarySurfaceOlv, GeometricObjectsKORVA)
 KORImplementTIE(KORRevolutionSurface, KORRevolutionOlv)
+// A surface of revolution asked as an elementary surface answers as itself: the general class reads the
+// canonical block of the other kinds.
+KORImplementTIE(KORElementarySurface, KORRevolutionOlv)
 
 using KOROlvSurfaceSupport::kNotOffered;
 using KOROlvSurfaceSupport::PointAt;

@@ -1,9 +1,11 @@
+#include "KORElementarySurface.h"
 #include "KORGeoFactory.h"
 #include "KORLegacyTestSupport.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
+#include "KORMathVector.h"
 #include "KOROlvModelBuilder.h"
 #include "KOROlvSurfaceTestSupport.h"
 #include "KORVABinding.h"
@@ -86,6 +88,16 @@ TEST(KORLegacyLateTypes, EachKindAnswersItsInterfaceAndNoOther)
     Served<KORBaseUnknown> check(row.element, "KORICheckGeometry");
     EXPECT_NE(check.it, nullptr);
   }
+  // A surface of revolution asked as an elementary surface answers its own axis, not a reading of its
+  // block as a cylinder's.
+  const int revolution = builder.Revolution(o, d1, {o[0] + 2 * d2[0], o[1] + 2 * d2[1], o[2] + 2 * d2[2]}, 0.0, KOR2PI,
+                                            {{{2, 0, 0}, {3, 0, 1}, {2, 0, 2}}});
+  Served<KORElementarySurface> elementary(revolution, "KORElementarySurface");
+  ASSERT_NE(elementary.it, nullptr);
+  const KORMathAxis revolutionAxis = elementary->GetAxis();
+  EXPECT_LT((revolutionAxis.GetOrigin() - KORMathPoint(o[0], o[1], o[2])).Norm(), 1e-12);
+  EXPECT_LT((KORMathVector(revolutionAxis.GetThirdDirection()) - KORMathVector(d1[0], d1[1], d1[2])).Norm(), 1e-12);
+
   for (const char* lateType : {"KORGEO3D", "KORSOLCR", "KOR_1001_1"})
   {
     SCOPED_TRACE(lateType);
