@@ -53,6 +53,8 @@ public:
   short IsModifiable() const;
   unsigned long GetUseCount() const;
   unsigned long GetPersistentTag() const;
+  // Borrowed, as the modeler's objects answer it: valid while the container stays the same and the
+  // object lives.
   KORGeoFactory* GetContainer() const;
   void SetMode(KORTOVMode iMode);
   long IsExplicit() const;
@@ -92,6 +94,8 @@ protected:
 private:
   // The legacy element's object extended, null when the extended object is none.
   const KORImplementationKORVA* _element = nullptr;
+  // The container's factory answered last, whose reference the object holds.
+  mutable KORGeoFactory* _factory = nullptr;
 };
 
 // Raises the error of a legacy code where no element object is at hand.

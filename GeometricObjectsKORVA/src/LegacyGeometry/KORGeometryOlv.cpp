@@ -36,7 +36,11 @@ KORGeometryOlv::KORGeometryOlv(KORBaseUnknown* iElementObject)
 {
 }
 
-KORGeometryOlv::~KORGeometryOlv() = default;
+KORGeometryOlv::~KORGeometryOlv()
+{
+  if (_factory)
+    _factory->Release();
+}
 
 KORExtensionAdapter* KORGeometryOlv::CreateItself(KORBaseUnknown* iElementObject)
 {
@@ -170,8 +174,18 @@ KORGeoFactory* KORGeometryOlv::GetContainer() const
   void* factory = nullptr;
   if (!plug || FAILED(plug->QueryInterface(KORGeoFactory::ClassId(), &factory)))
     return nullptr;
-  // The answer carries one reference for the caller.
-  return static_cast<KORGeoFactory*>(factory);
+  // Callers borrow the answer: the object keeps the reference, and the factory it answered while its
+  // container stays the same.
+  auto* answer = static_cast<KORGeoFactory*>(factory);
+  if (_factory && _factory->GetImpl(0) == answer->GetImpl(0))
+  {
+    answer->Release();
+    return _factory;
+  }
+  if (_factory)
+    _factory->Release();
+  _factory = answer;
+  return answer;
 }
 
 void KORGeometryOlv::SetMode(KORTOVMode) {}

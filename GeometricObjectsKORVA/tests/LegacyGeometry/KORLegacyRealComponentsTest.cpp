@@ -1,6 +1,6 @@
 // A legacy NURBS curve served in place, copied by the modeler's factory into one of its containers, saved
 // and read back: its points, the modeler's length and point/curve distances are those of a copy made from
-// the same data.
+// the same data, on the copy and on the served curve itself.
 
 #include "KORCreateDistance.h"
 #include "KORCrvEvalCommand.h"
@@ -41,18 +41,50 @@ struct ModelerContainer
   KORGeoFactory* factory;
 };
 
-// The modeler's point/curve minimum distances of points to a curve (-1 where no operator was made).
-std::vector<double> Distances(KORGeoFactory* iFactory, KORCurve* iCurve, const std::vector<KORMathPoint>& iPoints)
+// The modeler's point/curve minimum distances of points to a curve (-1 where no operator was made), and
+// the nearest points found.
+std::vector<double> Distances(KORGeoFactory* iFactory, KORCurve* iCurve, const std::vector<KORMathPoint>& iPoints,
+                              std::vector<KORMathPoint>* oFeet = nullptr)
 {
   std::vector<double> distances;
   for (const KORMathPoint& point : iPoints)
   {
     KORDistanceMinPtCrv* distance = CreateDistanceMin(iFactory, point, iCurve);
     distances.push_back(distance ? distance->GetDistance() : -1.0);
+    if (oFeet)
+      oFeet->push_back(distance ? iCurve->EvalPoint(distance->GetCrvParam()) : KORMathPoint());
     if (distance)
       Remove(distance);
   }
   return distances;
+}
+
+// The length from iFrom to iTo (global values) by 16-point Gauss-Legendre sums on 40 pieces of each knot
+// span, read from the curve's first derivative: a truth apart from the length operator.
+double GaussLength(const KORCurve& iCurve, const std::vector<double>& iKnots, double iFrom, double iTo)
+{
+  static const double nodes[8] = {0.0950125098376374, 0.2816035507792589, 0.4580167776572274, 0.6178762444026438,
+                                  0.7554044083550030, 0.8656312023878318, 0.9445750230732326, 0.9894009349916499};
+  static const double weights[8] = {0.1894506104550685, 0.1826034150449236, 0.1691565193950025,
+                                    0.1495959888165767, 0.1246289712555339, 0.0951585116824928,
+                                    0.0622535239386479, 0.0271524594117541};
+  std::vector<double> breaks{iFrom};
+  for (double knot : iKnots)
+    if (knot > iFrom && knot < iTo)
+      breaks.push_back(knot);
+  breaks.push_back(iTo);
+  double length = 0.0;
+  for (size_t span = 0; span + 1 < breaks.size(); ++span)
+    for (int piece = 0; piece < 40; ++piece)
+    {
+      const double a = breaks[span] + (breaks[span + 1] - breaks[span]) * piece / 40.0;
+      const double b = breaks[span] + (breaks[span + 1] - breaks[span]) * (piece + 1) / 40.0;
+      const double middle = 0.5 * (a + b), half = 0.5 * (b - a);
+      for (int i = 0; i < 8; ++i)
+        for (double side : {-1.0, 1.0})
+          length += half * weights[i] * iCurve.EvalFirstDeriv(iCurve.CreateParam(middle + side * half * nodes[i])).Norm();
+    }
+  return length;
 }
 } // namespace
 
@@ -74,6 +106,8 @@ TEST(KORLegacyRealComponents, ServedCurveCopiedByTheModelerAnswersAsItsReloadedC
   const std::vector<int> multiplicities{4, 1, 1, 1, 1, 4};
   KOROlvModelBuilder builder;
   const int element = builder.NurbsCurve(3, knots, multiplicities, poles, weights);
+  // In a legacy container, whose factory gives the served curve its resolution.
+  builder.Element(element).container = builder.Container("KORGEO3D");
   Served<KORNurbsCurve> legacy(element, "KORNurbsCurve");
   ASSERT_NE(legacy.it, nullptr);
 
@@ -110,7 +144,7 @@ TEST(KORLegacyRealComponents, ServedCurveCopiedByTheModelerAnswersAsItsReloadedC
     EXPECT_LT(Distance(legacy->EvalPoint(legacy->CreateParam(param.GetParam())), expected), 1e-11) << i;
   }
 
-  // Points near, on, beyond the ends of and far from the curve, some across its plane.
+  // Points near, on, beyond the ends of and far from the curve, some across its plane, some by the knots.
   std::vector<KORMathPoint> probes;
   for (int i = 0; i < 9; ++i)
   {
@@ -120,17 +154,52 @@ TEST(KORLegacyRealComponents, ServedCurveCopiedByTheModelerAnswersAsItsReloadedC
     truth->Eval(param, KORCrvEvalCommand::EvalPoint, &on, nullptr, nullptr, nullptr);
     probes.push_back(on + (0.3 * std::cos(1.7 * i)) * Vec(normal) + (0.2 * std::sin(2.3 * i)) * Vec(d2));
   }
+  for (double knot : {2.5, 4.0, 4.75})
+  {
+    const KORMathPoint on = legacy->EvalPoint(legacy->CreateParam(knot + 1e-7));
+    probes.push_back(on + 0.05 * Vec(normal) - 0.02 * Vec(d2));
+  }
   probes.push_back(Pt(poles.front()) - 3.0 * Vec(d1));
   probes.push_back(Pt(poles.back()) + 4.0 * Vec(d1) + 1.0 * Vec(normal));
   probes.push_back(KORMathPoint(0.0, 0.0, 0.0));
+  probes.push_back(KORMathPoint(-4000.0, 2500.0, 900.0));
+
+  // The modeler's distances on the served curve in place are those on its reloaded copy, and so are the
+  // nearest points they find.
+  std::vector<KORMathPoint> feetOnServed, feetOnTruth;
+  const std::vector<double> onServed = Distances(reloaded.factory, legacy.it, probes, &feetOnServed);
   const std::vector<double> onCopy = Distances(reloaded.factory, copy, probes);
-  const std::vector<double> onTruth = Distances(reloaded.factory, truth, probes);
+  const std::vector<double> onTruth = Distances(reloaded.factory, truth, probes, &feetOnTruth);
   for (size_t i = 0; i < probes.size(); ++i)
   {
     ASSERT_GE(onTruth[i], 0.0) << i;
     EXPECT_NEAR(onCopy[i], onTruth[i], 1e-9) << "point " << i;
+    EXPECT_NEAR(onServed[i], onTruth[i], 1e-9 * (1.0 + onTruth[i])) << "point " << i;
+    EXPECT_LT(Distance(feetOnServed[i], feetOnTruth[i]), 1e-6) << "point " << i;
   }
+
+  // The modeler's length, whole and between parameters in either order, on the served curve in place, on
+  // the copy and by Gauss-Legendre sums.
   const double length = KORMassProperties1D(truth).GetLength();
   ASSERT_GT(length, 10.0);
   EXPECT_NEAR(KORMassProperties1D(copy).GetLength(), length, 1e-9 * length);
+  EXPECT_NEAR(GaussLength(*truth, knots, 2.0, 7.0), length, 1e-9 * length);
+  EXPECT_NEAR(KORMassProperties1D(legacy.it).GetLength(), length, 1e-9 * length);
+  const std::pair<double, double> spans[] = {{2.3, 6.1}, {4.0, 4.75}, {2.5, 2.6}, {6.9, 3.3}};
+  for (const auto& [from, to] : spans)
+  {
+    KORCrvParam a, b;
+    truth->CreateParam(from, a);
+    truth->CreateParam(to, b);
+    const double expected = KORMassProperties1D(truth).GetLengthFromParams(a, b);
+    const double sign = to < from ? -1.0 : 1.0;
+    EXPECT_NEAR(sign * GaussLength(*truth, knots, std::min(from, to), std::max(from, to)), expected, 1e-9 * length);
+    EXPECT_NEAR(KORMassProperties1D(legacy.it)
+                  .GetLengthFromParams(legacy->CreateParam(from), legacy->CreateParam(to)),
+                expected, 1e-9 * length)
+      << from << " " << to;
+    // The parameter reached by that length from the first one comes back to the second.
+    const KORCrvParam reached = KORMassProperties1D(legacy.it).GetParamFromLength(legacy->CreateParam(from), expected);
+    EXPECT_NEAR(reached.GetParam(), to, 1e-7) << from << " " << to;
+  }
 }
