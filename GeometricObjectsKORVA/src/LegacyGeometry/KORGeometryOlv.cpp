@@ -40,6 +40,20 @@ KORGeometryOlv::~KORGeometryOlv()
 {
   if (_factory)
     _factory->Release();
+  if (_kept)
+    _kept->Release();
+}
+
+KORBaseUnknown* KORGeometryOlv::KeptInterface(const IID& iInterface) const
+{
+  if (_kept)
+    return _kept;
+  KORBaseUnknown* object = GetImpl(0);
+  void* found = nullptr;
+  if (!object || FAILED(object->QueryInterface(iInterface, &found)))
+    return nullptr;
+  _kept = static_cast<KORBaseUnknown*>(found);
+  return _kept;
 }
 
 KORExtensionAdapter* KORGeometryOlv::CreateItself(KORBaseUnknown* iElementObject)

@@ -6,19 +6,27 @@
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORCylinder.h"
 #include "KORDistanceMinPtCrv.h"
+#include "KORCreateIntersection.h"
 #include "KORGeoFactory.h"
+#include "KORIntersectionSurSur.h"
 #include "KORKnotVector.h"
 #include "KORLegacyCurveTestSupport.h"
 #include "KORMassProperties1D.h"
+#include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
+#include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
+#include "KOROlvSurfaceTestSupport.h"
+#include "KORPlane.h"
 #include "KORTOVEntryPoints.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -86,7 +94,88 @@ double GaussLength(const KORCurve& iCurve, const std::vector<double>& iKnots, do
     }
   return length;
 }
+
+// A served legacy surface lends the surface that carries its geometry: asked twice it is the same
+// object and it evaluates as the surface; the modeler's intersection of the surface with a plane of the
+// modeler reads it, and its curve lies on both (iGap measures a point's distance to the pair).
+template <class Interface, class Gap>
+void ExpectLentRepresentation(int iElement, const char* iName, KORGeoFactory* iFactory, KORPlane* iPlane, Gap&& iGap)
+{
+  Served<Interface> surface(iElement, iName);
+  ASSERT_NE(surface.it, nullptr) << iName;
+  const KORSurface* representation = surface->GetGeometricRep();
+  ASSERT_NE(representation, nullptr) << iName;
+  EXPECT_EQ(surface->GetGeometricRep(), representation) << iName;
+  for (const auto& [u, v] : {std::pair{0.7, 0.4}, std::pair{5.9, -2.5}})
+  {
+    const KORSurParam param = surface->CreateParam(u, v);
+    EXPECT_LT(Distance(representation->EvalPoint(param), surface->EvalPoint(param)), 1e-12) << iName;
+  }
+  // Where the intersection needs what a legacy surface does not offer it raises the legacy refusal;
+  // either way the representation it read leaks nothing, run after run.
+  for (int run = 0; run < 3; ++run)
+  {
+    KORIntersectionSurSur* intersection = nullptr;
+    try
+    {
+      intersection = CreateIntersection(iFactory, iPlane, surface.it);
+    }
+    catch (const KORError& error)
+    {
+      EXPECT_STREQ(error.GetMsgId(), "GeoObIntBadGeometry") << iName;
+      continue;
+    }
+    ASSERT_NE(intersection, nullptr) << iName;
+    ASSERT_EQ(intersection->GetNumberOfCurves(), 1) << iName;
+    intersection->BeginningCurve();
+    ASSERT_TRUE(intersection->NextCurve());
+    KORCurve* curve = intersection->GetCurve();
+    ASSERT_NE(curve, nullptr) << iName;
+    const double start = curve->GetStartLimit().GetParam(), end = curve->GetEndLimit().GetParam();
+    for (int i = 0; i <= 8; ++i)
+      EXPECT_LT(iGap(curve->EvalPoint(curve->CreateParam(start + (end - start) * i / 8.0))), 1e-9) << iName;
+    Remove(intersection);
+  }
+}
 } // namespace
+
+TEST(KORLegacyRealComponents, ServedSurfacesLendTheirRepresentationToTheModelersOperators)
+{
+  // A plane and a cylinder on tilted axes off the origin, and points off them whose distances are known.
+  Xyz d1, d2;
+  TiltedFrame(d1, d2);
+  const Xyz normal{d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]};
+  const Xyz origin{12.0, -7.0, 30.0};
+  KOROlvModelBuilder builder;
+  // The model's size bounds the plane (the builder restores the data areas).
+  KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
+  areas.toler[areas.decale[4] + 2] = 1000.0;
+  const int plane = builder.Plane(origin, d1, d2);
+  const Xyz axisEnd{origin[0] + 6.0 * normal[0], origin[1] + 6.0 * normal[1], origin[2] + 6.0 * normal[2]};
+  const double radius = 1.5;
+  const int cylinder = KOROlvSurfaceTest::AddCanonical(
+    builder,
+    {7.0, origin[0], origin[1], origin[2], axisEnd[0], axisEnd[1], axisEnd[2], radius, 0.0, d1[0], d1[1], d1[2], 71.0,
+     72.0},
+    {0.0, KOR2PI});
+  const ModelerContainer modeler(KORCreateTOVContainer(0.001));
+  ASSERT_NE(modeler.factory, nullptr);
+  // A modeler plane across the legacy plane along d1, and one across the cylinder's axis 2.5 along it.
+  const KORMathPoint o = Pt(origin);
+  const KORMathVector n = Vec(normal), e1 = Vec(d1), e2 = Vec(d2);
+  KORPlane* across = modeler.factory->CreatePlane(o, o + e1, o + n);
+  KORPlane* section = modeler.factory->CreatePlane(o + 2.5 * n, o + 2.5 * n + e1, o + 2.5 * n + e2);
+  ASSERT_NE(across, nullptr);
+  ASSERT_NE(section, nullptr);
+  ExpectLentRepresentation<KORPlane>(plane, "KORPlane", modeler.factory, across, [&](const KORMathPoint& iP) {
+    return std::fabs((iP - o) * n) + std::fabs((iP - o) * e2);
+  });
+  ExpectLentRepresentation<KORCylinder>(
+    cylinder, "KORCylinder", modeler.factory, section, [&](const KORMathPoint& iP) {
+      const KORMathVector offset = iP - o;
+      return std::fabs((offset - (offset * n) * n).Norm() - radius) + std::fabs(offset * n - 2.5);
+    });
+}
 
 TEST(KORLegacyRealComponents, ServedCurveCopiedByTheModelerAnswersAsItsReloadedCopy)
 {
