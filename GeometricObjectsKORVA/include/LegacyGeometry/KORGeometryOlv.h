@@ -53,6 +53,8 @@ public:
   short IsModifiable() const;
   unsigned long GetUseCount() const;
   unsigned long GetPersistentTag() const;
+  // Borrowed, as the modeler's objects answer it: valid while the container stays the same and the
+  // object lives.
   KORGeoFactory* GetContainer() const;
   void SetMode(KORTOVMode iMode);
   long IsExplicit() const;
@@ -89,9 +91,19 @@ protected:
   // The model's size of an infinite element (t3 of its tolerance set).
   double GetInfinite() const;
 
+protected:
+  // An interface of the element asked once and kept for the object's life, so that callers borrow it
+  // (null when the element does not serve it). It is asked of the element's object, not of this
+  // extension, so that the reference it holds does not keep this object alive.
+  KORBaseUnknown* KeptInterface(const IID& iInterface) const;
+
 private:
   // The legacy element's object extended, null when the extended object is none.
   const KORImplementationKORVA* _element = nullptr;
+  // The container's factory answered last, whose reference the object holds.
+  mutable KORGeoFactory* _factory = nullptr;
+  // The interface KeptInterface answered.
+  mutable KORBaseUnknown* _kept = nullptr;
 };
 
 // Raises the error of a legacy code where no element object is at hand.

@@ -366,11 +366,8 @@ void KORCurveOlv::GetInternalMaxLimits(long, KORCrvLimits&) const { RaiseGeometr
 
 const KORCurve* KORCurveOlv::GetGeometricRep(KORCrvLimits&, short&) const
 {
-  KORBaseUnknown* object = GetImpl(0);
-  void* found = nullptr;
-  if (!object || FAILED(object->QueryInterface(KORCurve::ClassId(), &found)))
-    return nullptr;
-  return static_cast<const KORCurve*>(static_cast<KORBaseUnknown*>(found));
+  // Borrowed by the caller, as the modeler's curves answer it.
+  return static_cast<const KORCurve*>(KeptInterface(KORCurve::ClassId()));
 }
 
 unsigned char KORCurveOlv::IsInvariant(const KORMathTransformation&, KORMathTransformation1D*) const { return 0; }

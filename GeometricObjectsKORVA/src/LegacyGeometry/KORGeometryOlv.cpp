@@ -36,7 +36,25 @@ KORGeometryOlv::KORGeometryOlv(KORBaseUnknown* iElementObject)
 {
 }
 
-KORGeometryOlv::~KORGeometryOlv() = default;
+KORGeometryOlv::~KORGeometryOlv()
+{
+  if (_factory)
+    _factory->Release();
+  if (_kept)
+    _kept->Release();
+}
+
+KORBaseUnknown* KORGeometryOlv::KeptInterface(const IID& iInterface) const
+{
+  if (_kept)
+    return _kept;
+  KORBaseUnknown* object = GetImpl(0);
+  void* found = nullptr;
+  if (!object || FAILED(object->QueryInterface(iInterface, &found)))
+    return nullptr;
+  _kept = static_cast<KORBaseUnknown*>(found);
+  return _kept;
+}
 
 KORExtensionAdapter* KORGeometryOlv::CreateItself(KORBaseUnknown* iElementObject)
 {
@@ -170,8 +188,18 @@ KORGeoFactory* KORGeometryOlv::GetContainer() const
   void* factory = nullptr;
   if (!plug || FAILED(plug->QueryInterface(KORGeoFactory::ClassId(), &factory)))
     return nullptr;
-  // The answer carries one reference for the caller.
-  return static_cast<KORGeoFactory*>(factory);
+  // Callers borrow the answer: the object keeps the reference, and the factory it answered while its
+  // container stays the same.
+  auto* answer = static_cast<KORGeoFactory*>(factory);
+  if (_factory && _factory->GetImpl(0) == answer->GetImpl(0))
+  {
+    answer->Release();
+    return _factory;
+  }
+  if (_factory)
+    _factory->Release();
+  _factory = answer;
+  return answer;
 }
 
 void KORGeometryOlv::SetMode(KORTOVMode) {}

@@ -345,11 +345,8 @@ KORCurve* KORSurfaceOlv::ExtractIsoParametricCurve(KORIsoParameter, const KORSur
 
 const KORSurface* KORSurfaceOlv::QuerySurface(const IID& iInterface) const
 {
-  void* answer = nullptr;
-  auto* self = const_cast<KORSurfaceOlv*>(this);
-  if (FAILED(self->QueryInterface(iInterface, &answer)))
-    return nullptr;
-  return static_cast<const KORSurface*>(answer);
+  // Borrowed by the caller, as the modeler's surfaces answer it.
+  return static_cast<const KORSurface*>(KeptInterface(iInterface));
 }
 
 const KORSurface* KORSurfaceOlv::GetGeometricRep() const { return QuerySurface(KORSurface::ClassId()); }

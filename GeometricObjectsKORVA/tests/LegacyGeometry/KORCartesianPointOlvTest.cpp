@@ -101,7 +101,6 @@ TEST(KORCartesianPointOlv, ServedInPlaceReadAndWrittenThroughTheElement)
   KORGeoFactory* factory = first.point->GetContainer();
   ASSERT_NE(factory, nullptr);
   EXPECT_EQ(GetKORVAJele(factory), container);
-  factory->Release();
   builder.Element(element).container = 0;
   EXPECT_EQ(first.point->GetContainer(), nullptr);
 }

@@ -1,8 +1,9 @@
 #include "KORMassProperties1D.h"
 
-#include "Analysis/KOREquationUse.h"
+#include "Frame/KORCurveArcEvaluation.h"
 #include "Frame/KORCurveTypeCodes.h"
 #include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KOREquationNormDerivCrv.h"
 #include "KORGeoFactory.h"
@@ -10,10 +11,12 @@
 #include "KORMathConstants.h"
 #include "KORMathGaussKronrodRule.h"
 #include "KORMathInterval.h"
+#include "KORMathVector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 
 namespace
 {
@@ -30,13 +33,31 @@ double FactoryResolution(const KORCurve& iCurve)
   return factory->GetResolution(KORResolutionC0);
 }
 
+// |C'(t)| of a curve that hands out no equations, read from its first derivative at the global value t.
+class EvaluatedSpeed : public KORMathFunctionX
+{
+public:
+  explicit EvaluatedSpeed(const KORCurve& iCurve) : _curve(&iCurve) {}
+  using KORMathFunctionX::Eval;
+  double Eval(const double& iT) const override
+  {
+    KORCrvParam param;
+    _curve->CreateParam(iT, param);
+    return _curve->EvalFirstDeriv(param).Norm();
+  }
+  KORMathFunctionX* Duplicate() const override { return new (std::nothrow) EvaluatedSpeed(*this); }
+
+private:
+  const KORCurve* _curve;
+};
+
 // |C'| on the curve's global parameter, with the tolerance that bounds the absolute error of its
 // integrals over one interval by the resolution: relative to a length estimate of that interval.
 class ArcLength
 {
 public:
-  ArcLength(const KORCurve& iCurve, double iLow, double iHigh, double iResolution)
-    : _speed(CreateFunctionNormDerivCrv(&iCurve))
+  ArcLength(const KORCurve& iCurve, double iLow, double iHigh, double iResolution, bool iEquations)
+    : _speed(iEquations ? CreateFunctionNormDerivCrv(&iCurve) : new EvaluatedSpeed(iCurve))
   {
     const double estimate = std::fabs(
       _speed->GaussLegendre(KORMathInterval(iLow, iHigh), kEstimateOrder, std::max(iCurve.GetNumberOfComponent(), 1L)));
@@ -63,7 +84,8 @@ private:
 // looks for its arc: one Gauss-Kronrod rule per arc, and only when their error estimates add up beyond
 // the tolerance of the whole interval (the resolution relative to the length plus one), an adaptive
 // integral per arc to that tolerance.
-double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KORCrvParam& iTo, double iResolution)
+double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KORCrvParam& iTo, double iResolution,
+                      bool iEquations)
 {
   const bool reversed = iTo.GetParam() < iFrom.GetParam();
   const KORCrvParam& low = reversed ? iTo : iFrom;
@@ -72,11 +94,18 @@ double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KO
     KORCrvLimits limits;
     for (long arc = low.GetArcNumber(); arc <= high.GetArcNumber(); ++arc)
     {
-      iCurve.GetInternalMaxLimits(arc, limits);
+      KORArcLimits(&iCurve, arc, iEquations, limits);
       const double a = arc == low.GetArcNumber() ? low.GetLocalParam() : limits.GetLowLocalParam();
       const double b = arc == high.GetArcNumber() ? high.GetLocalParam() : limits.GetHighLocalParam();
       if (!(a < b))
         continue;
+      if (!iEquations)
+      {
+        // The arc read through the curve's evaluations, in its local parameter.
+        const KORCurveArcEvaluation evaluation(&iCurve, arc);
+        iIntegrate(KOREquationNormDerivCrv(evaluation.X(), evaluation.Y(), evaluation.Z()), KORMathInterval(a, b));
+        continue;
+      }
       const KORMathFunctionX* x = nullptr;
       const KORMathFunctionX* y = nullptr;
       const KORMathFunctionX* z = nullptr;
@@ -158,8 +187,9 @@ KORCrvParam KORMassProperties1D::GetParamFromLength(const KORCrvParam& iStart, c
   const bool forwards = iLength > 0.0;
   const double low = forwards ? t0 : maxLimits.GetLowParam();
   const double high = forwards ? maxLimits.GetHighParam() : t0;
-  const KOREquationUse<KORCurve> use(_curve);
-  const ArcLength arc(*_curve, low, high, tolerance);
+  const KORHeldEquations use(_curve);
+  const bool equations = use.Offered();
+  const ArcLength arc(*_curve, low, high, tolerance, equations);
 
   const double end = forwards ? high : low;
   const double available = arc.Between(t0, end) - iLength;
@@ -181,13 +211,15 @@ double KORMassProperties1D::GetLengthFromParams(const KORCrvParam& iParam1, cons
   const double tolerance = FactoryResolution(*_curve);
   const double t1 = iParam1.GetParam();
   const double t2 = iParam2.GetParam();
-  const KOREquationUse<KORCurve> use(_curve);
+  // A curve without equations is integrated through its evaluations.
+  const KORHeldEquations use(_curve);
+  const bool equations = use.Offered();
   // Parameters that do not order their arcs like their values are integrated in the global parameter.
   const bool arcsInOrder = (t1 <= t2) == (iParam1.GetArcNumber() <= iParam2.GetArcNumber()) ||
                            iParam1.GetArcNumber() == iParam2.GetArcNumber();
   if (arcsInOrder && iParam1.GetArcNumber() >= 1 && iParam2.GetArcNumber() >= 1)
-    return LengthOverArcs(*_curve, iParam1, iParam2, tolerance);
-  return ArcLength(*_curve, std::min(t1, t2), std::max(t1, t2), tolerance).Between(t1, t2);
+    return LengthOverArcs(*_curve, iParam1, iParam2, tolerance, equations);
+  return ArcLength(*_curve, std::min(t1, t2), std::max(t1, t2), tolerance, equations).Between(t1, t2);
 }
 
 double KORMassProperties1D::GetLength()

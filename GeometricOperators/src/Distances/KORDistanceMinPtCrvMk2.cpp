@@ -2,6 +2,7 @@
 
 #include "Analysis/KOREquationUse.h"
 #include "Distances/KORCurveEndArcs.h"
+#include "Frame/KORCurveArcEvaluation.h"
 #include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORCurveKinds.h"
 #include "Frame/KOROperatorCreation.h"
@@ -29,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -135,7 +137,11 @@ KORDistanceMinPtCrvMk2::KORDistanceMinPtCrvMk2(KORGeoFactory* iFactory, const KO
   , _point(iPoint)
   , _curve(iCurve)
   , _discretize(WantsDiscretization(iCurve))
+  , _equations(KOROffersArcEquations(iCurve))
 {
+  // An arc read through evaluation has no polynomial form: its distance is sampled densely.
+  if (!_equations)
+    _discretize = true;
   iCurve->GetStartLimit(_start);
   iCurve->GetEndLimit(_end);
 }
@@ -353,7 +359,7 @@ void KORDistanceMinPtCrvMk2::TryInnerArcStarts(long iFirstArc, long iLastArc)
       if (boxDistance < KORMathInfinite && boxDistance > _sqrDistance)
         continue;
     }
-    _curve->GetInternalMaxLimits(arc, limits);
+    KORArcLimits(_curve, arc, _equations, limits);
     limits.GetLow(low);
     const KORMathPoint start = KORPointAt(_curve, low);
     const double sqrDistance = SquareDistance(start, _point);
@@ -391,6 +397,12 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
         _arcOrder.emplace_back(boxDistance, arc);
     }
   }
+  else if (!_equations)
+  {
+    // Without equations the arcs offer no boxes either: every arc is searched, in order.
+    for (long arc = firstArc; arc <= lastArc; ++arc)
+      _arcOrder.emplace_back(0.0, arc);
+  }
   else
   {
     KORMathBox box;
@@ -407,7 +419,9 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
   const auto later = std::greater<std::pair<double, long>>();
   std::make_heap(_arcOrder.begin(), _arcOrder.end(), later);
 
-  const KOREquationUse<KORCurve> use(_curve);
+  std::optional<KOREquationUse<KORCurve>> use;
+  if (_equations)
+    use.emplace(_curve);
   KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
   KORCrvLimits limits;
   for (auto queued = _arcOrder.end(); queued != _arcOrder.begin(); --queued)
@@ -416,21 +430,35 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
     const auto [boxDistance, arc] = *(queued - 1);
     if (boxDistance > _sqrDistance)
       break;
-    _curve->GetInternalMaxLimits(arc, limits);
+    KORArcLimits(_curve, arc, _equations, limits);
     double low = 0.0;
     double high = 0.0;
     if (!KORArcRangeWithin(arc, limits, iStart, iEnd, low, high))
       continue;
-    const KORArcEquation equation(_curve, arc);
-    const KORMathFunctionX* const coordinates[3] = {equation.x, equation.y, equation.z};
-    function.SetCurve(equation.x, equation.y, equation.z);
-    double t = 0.0;
-    double sqrDistance = 0.0;
-    if (MinimizeOn(function, coordinates, low, high, t, sqrDistance) && IsBetter(sqrDistance))
+    if (_equations)
     {
-      _curve->CreateParam(t, arc, _param);
-      _sqrDistance = sqrDistance;
+      const KORArcEquation equation(_curve, arc);
+      MinimizeOnArc(function, {equation.x, equation.y, equation.z}, arc, low, high);
     }
+    else
+    {
+      const KORCurveArcEvaluation evaluation(_curve, arc);
+      MinimizeOnArc(function, {evaluation.X(), evaluation.Y(), evaluation.Z()}, arc, low, high);
+    }
+  }
+}
+
+void KORDistanceMinPtCrvMk2::MinimizeOnArc(KOREquationDistancePtCrv& ioFunction,
+                                           const KORMathFunctionX* const (&iCoordinates)[3], long iArc, double iLow,
+                                           double iHigh)
+{
+  ioFunction.SetCurve(iCoordinates[0], iCoordinates[1], iCoordinates[2]);
+  double t = 0.0;
+  double sqrDistance = 0.0;
+  if (MinimizeOn(ioFunction, iCoordinates, iLow, iHigh, t, sqrDistance) && IsBetter(sqrDistance))
+  {
+    _curve->CreateParam(t, iArc, _param);
+    _sqrDistance = sqrDistance;
   }
 }
 
@@ -440,7 +468,8 @@ int KORDistanceMinPtCrvMk2::RunOnCurve()
   KORCrvParam end = _end;
   const KORMathPoint startPoint = KORPointAt(_curve, start);
   const KORMathPoint endPoint = KORPointAt(_curve, end);
-  KORMoveEndsOffEmptyArcs(_curve, start, end);
+  if (_equations)
+    KORMoveEndsOffEmptyArcs(_curve, start, end);
   // The nearer end, the start on a tie.
   if (SquareDistance(endPoint, _point) < SquareDistance(startPoint, _point))
     TakeCurvePoint(_end, endPoint);

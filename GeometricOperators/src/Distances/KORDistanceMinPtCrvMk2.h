@@ -17,6 +17,7 @@ class KORCurve;
 class KORKnotVector;
 class KORMathFunctionX;
 class KORMathNurbsMultiForm;
+class KOREquationDistancePtCrv;
 
 // The point nearest to P on a curve between two parameters, or on a whole NURBS multi-form: the
 // ends, then closed forms for lines and circles, else a minimisation of |C(t) - P|^2 per arc, arcs
@@ -58,6 +59,9 @@ private:
   bool RunClosedForm(const KORCrvParam& iStart, const KORCrvParam& iEnd);
   void TryInnerArcStarts(long iFirstArc, long iLastArc);
   void MinimizeOnArcs(const KORCrvParam& iStart, const KORCrvParam& iEnd);
+  // The search on one arc of coordinate functions iCoordinates, from iLow to iHigh.
+  void MinimizeOnArc(KOREquationDistancePtCrv& ioFunction, const KORMathFunctionX* const (&iCoordinates)[3],
+                     long iArc, double iLow, double iHigh);
   // One minimisation of the distance function to the arc of coordinate functions iArc on
   // [iLow, iHigh]: true with its candidate (t and its squared distance), the low end when the distance
   // is constant there.
@@ -74,6 +78,8 @@ private:
   KORCrvParam _start;
   KORCrvParam _end;
   bool _discretize = false;
+  // False for a curve that refuses its arcs' equations: its arcs are then read through evaluation.
+  bool _equations = true;
   std::unique_ptr<MultiFormArcs> _form;
   double _bound = 1e60;
 
