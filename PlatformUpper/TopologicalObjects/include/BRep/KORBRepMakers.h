@@ -7,6 +7,7 @@
 #include <vector>
 
 class KORBRepBody;
+struct KORBRepCurve;
 class KORMathAxis;
 class KORBRepFactory;
 class KORTOVJournalList;
@@ -41,6 +42,11 @@ public:
   // An open wire of line edges through at least two distinct consecutive points.
   static KORBRepBody* MakeWire(KORBRepFactory& iFactory, const std::vector<KORMathPoint>& iPoints,
                                KORTOVJournalList* iJournal = nullptr);
+  // A wire of one edge on a line or a circle from iStart to iEnd (one vertex for a closed circle, which
+  // turns once counterclockwise about its axis; an arc goes the shorter way). The points must lie on
+  // the curve.
+  static KORBRepBody* MakeEdgeWire(KORBRepFactory& iFactory, const KORMathPoint& iStart, const KORMathPoint& iEnd,
+                                   const KORBRepCurve& iCurve, KORTOVJournalList* iJournal = nullptr);
   // A body of one vertex at a finite point.
   static KORBRepBody* MakeVertex(KORBRepFactory& iFactory, const KORMathPoint& iPoint,
                                  KORTOVJournalList* iJournal = nullptr);

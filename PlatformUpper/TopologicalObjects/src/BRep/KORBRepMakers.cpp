@@ -275,3 +275,27 @@ KORBRepBody* KORBRepMakers::MakeSkin(KORBRepFactory& iFactory, const KORMathPoin
   KORBRepJournalMake(*body, iJournal);
   return body.release();
 }
+
+KORBRepBody* KORBRepMakers::MakeEdgeWire(KORBRepFactory& iFactory, const KORMathPoint& iStart, const KORMathPoint& iEnd,
+                                         const KORBRepCurve& iCurve, KORTOVJournalList* iJournal)
+{
+  if (iCurve.kind == KORBRepCurve::Line)
+    return MakeWire(iFactory, {iStart, iEnd}, iJournal);
+  const double scale = std::abs(iCurve.radius);
+  auto onCircle = [&](const KORMathPoint& iPoint) {
+    const KORMathVector offset = iPoint - iCurve.center;
+    return KORBRepFinite(iPoint) && std::abs(offset * iCurve.axis) <= 1e-9 * scale &&
+           std::abs(offset.Norm() - iCurve.radius) <= 1e-9 * scale;
+  };
+  if (iCurve.kind != KORBRepCurve::Circle || !KORBRepPositive(iCurve.radius) || !KORBRepFinite(iCurve.center) ||
+      !std::isfinite(iCurve.axis.SquareNorm()) || std::abs(iCurve.axis.SquareNorm() - 1.) > 1e-9 || !onCircle(iStart) ||
+      !onCircle(iEnd))
+    KORBRepRaiseInput("MakeEdgeWire", "a line, or a circle of unit axis and positive radius through both points");
+  KORBRepBodyHolder body(new KORBRepBody(iFactory));
+  KORBRepVertex* start = body->CreateVertex(iStart);
+  const bool closed = (iEnd - iStart).Norm() <= 1e-9 * scale;
+  KORBRepVertex* end = closed ? start : body->CreateVertex(iEnd);
+  body->CreateWire({{body->CreateEdge(start, end, iCurve), 1}});
+  KORBRepJournalMake(*body, iJournal);
+  return body.release();
+}

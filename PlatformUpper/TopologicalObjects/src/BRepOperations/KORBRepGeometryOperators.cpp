@@ -3,8 +3,11 @@
 #include "KORWireOperator.h"
 
 #include "KORBRepBody.h"
+#include "KORBRepEdge.h"
+#include "KORBRepVertex.h"
 #include "KORBRepJournal.h"
 #include "KORBRepMakers.h"
+#include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORLine.h"
@@ -61,15 +64,34 @@ KORWireOperator::KORWireOperator(KORBRepFactory& iFactory, const KORLine* iLine,
 
 KORWireOperator::~KORWireOperator() { KORBRepDropResult(_result); }
 
+KORWireOperator::KORWireOperator(KORBRepFactory& iFactory, const KORCell* iEdge, KORTOVJournalList* iJournal)
+  : _factory(iFactory), _edge(iEdge), _journal(iJournal)
+{
+}
+
 void KORWireOperator::Run()
 {
+  if (_edge)
+  {
+    const KORBRepEdge* edge = KORBRepBody::EdgeFrom(_edge);
+    if (!edge || edge->IsNull())
+      KORBRepRaiseInput("KORWireOperator", "an edge of the B-rep");
+    KORBRepBody* body = KORBRepMakers::MakeEdgeWire(_factory, edge->GetBRepVertex(1)->GetPoint(),
+                                                    edge->GetBRepVertex(-1)->GetPoint(), edge->GetCurve(), _journal);
+    KORBRepDropResult(_result);
+    _result = body;
+    return;
+  }
   if (!_line)
     KORBRepRaiseInput("KORWireOperator", "a line");
   KORCrvLimits limits;
   _line->GetLimits(limits);
   KORCrvParam low, high;
   limits.GetExtremities(low, high);
-  KORBRepBody* body = KORBRepMakers::MakeWire(_factory, {_line->EvalPoint(low), _line->EvalPoint(high)}, _journal);
+  KORMathPoint start, end;
+  _line->Eval(low, KORCrvEvalCommand::EvalPoint, &start, nullptr, nullptr, nullptr);
+  _line->Eval(high, KORCrvEvalCommand::EvalPoint, &end, nullptr, nullptr, nullptr);
+  KORBRepBody* body = KORBRepMakers::MakeWire(_factory, {start, end}, _journal);
   KORBRepDropResult(_result);
   _result = body;
 }
@@ -94,10 +116,16 @@ void KORSkinOperator::Run()
   if (!std::isfinite(uLow) || !std::isfinite(vLow) || !std::isfinite(uHigh) || !std::isfinite(vHigh) ||
       !(uLow < uHigh) || !(vLow < vHigh))
     KORBRepRaiseInput("KORSkinOperator", "finite limits bounding an area");
-  KORMathPoint origin, alongU, alongV;
-  _plane->EvalPoint(_plane->CreateParam(uLow, vLow), origin);
-  _plane->EvalPoint(_plane->CreateParam(uHigh, vLow), alongU);
-  _plane->EvalPoint(_plane->CreateParam(uLow, vHigh), alongV);
+  auto at = [&](double iU, double iV) {
+    KORSurParam param;
+    _plane->CreateParam(iU, iV, param);
+    KORMathPoint point;
+    _plane->EvalPoint(param, point);
+    return point;
+  };
+  const KORMathPoint origin = at(uLow, vLow);
+  const KORMathPoint alongU = at(uHigh, vLow);
+  const KORMathPoint alongV = at(uLow, vHigh);
   KORBRepBody* body = KORBRepMakers::MakeSkin(_factory, origin, alongU - origin, alongV - origin, _journal);
   KORBRepDropResult(_result);
   _result = body;

@@ -10,6 +10,8 @@
 #include "KORVertexOperator.h"
 #include "KORWireOperator.h"
 
+class KORLine;
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -217,7 +219,7 @@ TEST(KORBRepMassPropertiesTest, BadInputIsRefusedAndMakesNothing)
     return vertex.GetResult();
   }));
   EXPECT_TRUE(refused([&]() -> KORBRepBody* {
-    KORWireOperator wire(factory, nullptr);
+    KORWireOperator wire(factory, static_cast<const KORLine*>(nullptr));
     wire.Run();
     return wire.GetResult();
   }));
