@@ -254,8 +254,8 @@ KORBRepBody* KORBRepMakers::MakeSkin(KORBRepFactory& iFactory, const KORMathPoin
 {
   KORMathVector normal = iU ^ iV;
   const double area = normal.Norm();
-  if (!KORBRepFinite(iOrigin) || !std::isfinite(area) || area <= 1e-12 * iU.SquareNorm() + 1e-12 * iV.SquareNorm() ||
-      area == 0.)
+  // Sides that are (nearly) parallel span no face.
+  if (!KORBRepFinite(iOrigin) || !std::isfinite(area) || area <= 1e-12 * (iU.SquareNorm() + iV.SquareNorm()))
     KORBRepRaiseInput("MakeSkin", "a finite origin and two finite sides spanning an area");
   normal.Normalize();
   KORBRepBodyHolder body(new KORBRepBody(iFactory));

@@ -111,6 +111,15 @@ TEST(KORBRepMassPropertiesTest, ABoxInATiltedFrameHasItsClosedFormsAndItsFacesTh
     EXPECT_GT(outward * (faceCentre - centre), 0.) << "face " << f;
     EXPECT_NEAR(std::abs(outward * (faceCentre - centre)), (f < 2 ? c : f % 2 ? a : b) / 2., 1e-10) << "face " << f;
   }
+  // All six faces together: the wet area about the centre of the box.
+  KORListPtrKORCell all;
+  for (KORBRepFace* face : box->GetFaces())
+    all.Append(face);
+  std::unique_ptr<KORMassProperties2D> shell(KORDynCreateMassProperties2D(all));
+  EXPECT_NEAR(shell->GetArea(), 2. * (a * b + b * c + c * a), 1e-11);
+  KORMathPoint shellCentre;
+  shell->GetCenterOfGravity(shellCentre);
+  KORMassExpectPoint(shellCentre, centre, 1e-10);
 }
 
 TEST(KORBRepMassPropertiesTest, ACylinderInATiltedFrameHasItsClosedForms)
