@@ -222,6 +222,17 @@ TEST(KORBRepMassPropertiesTest, BadInputIsRefusedAndMakesNothing)
   EXPECT_EQ(factory.GetLastTag(), before);
   EXPECT_TRUE(refused([&]() -> KORBRepBody* { delete KORDynCreateMassProperties3D(nullptr); return nullptr; }));
   EXPECT_TRUE(refused([&]() -> KORBRepBody* { delete KORDynCreateMassProperties2D(KORListPtrKORCell()); return nullptr; }));
+  // A cylindrical face crossed by a slanted line: no closed form follows it, so no answer.
+  KORBRepBodyPtr slanted(new KORBRepBody(factory));
+  KORBRepEdge* line = slanted->CreateEdge(slanted->CreateVertex(KORMathPoint(1., 0., 0.)),
+                                          slanted->CreateVertex(KORMathPoint(0., 1., 1.)), KORBRepCurve());
+  KORBRepSurface cylinder;
+  cylinder.kind = KORBRepSurface::Cylinder;
+  cylinder.direction = z;
+  cylinder.radius = 1.;
+  slanted->CreateFace(cylinder, 1)->AddLoop({{line, 1}, {line, -1}});
+  slanted->TopologyChanged();
+  EXPECT_THROW(delete KORDynCreateMassProperties3D(slanted.get()), KORInputError);
   EXPECT_TRUE(refused([&]() -> KORBRepBody* {
     KORVertexOperator vertex(factory, nullptr);
     vertex.Run();
