@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -36,6 +37,61 @@ std::string ReadTextAttribute(int iElement)
   while (!text.empty() && text.back() == ' ')
     text.pop_back();
   return text;
+}
+
+bool IsTakenType(int iType)
+{
+  return (iType >= 1 && iType <= 7) || (iType >= 11 && iType <= 13) || iType == 17 || iType == 24 || iType == 25 ||
+         iType == 28 || iType == 35 || iType == 46 || iType == 47 || iType == 253 || iType == 254;
+}
+
+void ReadWorkspace(bool iRaise)
+{
+  int workspace = 0;
+  int code = 0;
+  gircur(workspace, code);
+  if (code != 0 && iRaise)
+    KORCSGRaiseImpossible();
+}
+
+// The containers to scan: the container itself, or the containers of a set of containers.
+std::vector<int> ContainersToScan(int iElement, int iSubtype)
+{
+  if (iSubtype == 0)
+    return {iElement};
+  std::vector<int> containers;
+  if (iSubtype != 35 && iSubtype != 37)
+    return containers;
+  int cursor = 0, member = 0, present = 0, end = 0, code = 0;
+  for (;;)
+  {
+    gisset(iElement, cursor, member, present, end, code);
+    if (code != 0)
+      KORCSGRaiseImpossible();
+    if (!present)
+      return containers;
+    int type = -1, subtype = -1;
+    lectyp(member, type, subtype);
+    if (type == 0 && subtype == 0)
+      containers.push_back(member);
+  }
+}
+
+void AppendHeld(int iContainer, std::vector<int>& ioFound)
+{
+  int cursor = 0, element = 0, present = 0, end = 0, code = 0;
+  for (;;)
+  {
+    gisels(iContainer, cursor, element, present, end, code);
+    if (code != 0)
+      KORCSGRaiseImpossible();
+    if (!present)
+      return;
+    int type = -1, subtype = -1;
+    lectyp(element, type, subtype);
+    if (IsTakenType(type))
+      ioFound.push_back(element);
+  }
 }
 
 std::string ReadName(int iModel, int iElement)
@@ -85,4 +141,24 @@ void GetOlvIdForFeature(int iModel, int iPrimitive, int iElement, KORUnicodeStri
     found = "Elt of jele " + std::to_string(iElement);
   if (!found.empty())
     ioOut->Append(KORUnicodeString(found.c_str()));
+}
+
+void CreateListOfContainerElement(int /*iModel*/, int iElement, int, int, KORRawCollint* ioOut)
+{
+  if (!ioOut)
+    return;
+  int type = -1, subtype = -1;
+  lectyp(iElement, type, subtype);
+  if (type != 0)
+    return;
+  ReadWorkspace(false);
+  const std::vector<int> containers = ContainersToScan(iElement, subtype);
+  ReadWorkspace(true);
+  // Gathered aside: a read that fails leaves the caller's list as it was.
+  std::vector<int> found;
+  for (int container : containers)
+    AppendHeld(container, found);
+  ReadWorkspace(true);
+  for (int element : found)
+    ioOut->Append(element);
 }

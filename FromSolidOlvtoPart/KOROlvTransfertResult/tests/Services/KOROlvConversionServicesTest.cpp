@@ -127,3 +127,74 @@ TEST(OlvConversionServices, MessageKeysFollowTypeStatusAndFather)
   EXPECT_STREQ(KOROlvStatusPhrase(2), " has been partially pasted");
   EXPECT_STREQ(KOROlvStatusPhrase(9), "");
 }
+
+namespace
+{
+int HeldBy(KOROlvModelBuilder& ioBuilder, int iContainer, int iElement)
+{
+  ioBuilder.Element(iElement).container = iContainer;
+  return iElement;
+}
+
+std::vector<int> Listed(int iModel, int iElement, KORRawCollint iOut = {})
+{
+  CreateListOfContainerElement(iModel, iElement, 0, 0, &iOut);
+  return std::vector<int>(iOut.begin(), iOut.end());
+}
+} // namespace
+
+TEST(OlvConversionServices, ContainerListsTheElementsAConversionTakes)
+{
+  KOROlvModelBuilder builder;
+  const int model = builder.Model();
+  const int container = builder.Container("KORGEO3D");
+  const int point = HeldBy(builder, container, builder.Point({1., 2., 3.}));
+  HeldBy(builder, container, builder.Add(8, 1, std::vector<double>(12, 0.)));
+  const int line = HeldBy(builder, container, builder.Line({0., 0., 0.}, {1., 0., 0.}, 0., 1.));
+  HeldBy(builder, container, builder.Container("KORGEO3D"));
+  const int plane = HeldBy(builder, container, builder.Plane({0., 0., 1.}, {1., 0., 0.}, {0., 1., 0.}));
+  builder.Point({9., 9., 9.}); // held by no container
+
+  EXPECT_EQ(Listed(model, container), (std::vector<int>{point, line, plane}));
+  EXPECT_EQ(Listed(model, container, {42}), (std::vector<int>{42, point, line, plane}));
+  EXPECT_TRUE(Listed(model, point).empty());
+  EXPECT_TRUE(Listed(model, 0).empty());
+
+  // A set of containers: its members that are plain containers, in creation order.
+  const int set = builder.Container("KORGEO3D", 35);
+  const int second = HeldBy(builder, set, builder.Container("KORGEO3D"));
+  const int secondPoint = HeldBy(builder, second, builder.Point({4., 5., 6.}));
+  HeldBy(builder, set, builder.Point({7., 7., 7.}));
+  const int other = HeldBy(builder, set, builder.Container("KORSOLCR", 5));
+  HeldBy(builder, other, builder.Point({8., 8., 8.}));
+  HeldBy(builder, set, container);
+  EXPECT_EQ(Listed(model, set), (std::vector<int>{point, line, plane, secondPoint}));
+}
+
+TEST(OlvConversionServices, ContainerReadFailureRaisesWithTheListUnchanged)
+{
+  KOROlvModelBuilder builder;
+  const int model = builder.Model();
+  const int set = builder.Container("KORGEO3D", 37);
+  const int first = HeldBy(builder, set, builder.Container("KORGEO3D"));
+  const int second = HeldBy(builder, set, builder.Container("KORGEO3D"));
+  HeldBy(builder, first, builder.Point({1., 0., 0.}));
+  HeldBy(builder, second, builder.Point({2., 0., 0.}));
+
+  struct Case
+  {
+    const char* routine;
+    int call;
+  };
+  for (const Case& c : {Case{"gisset", 2}, Case{"gisels", 3}, Case{"gircur", 2}, Case{"gircur", 3}})
+  {
+    KOROlvModel::Instance().InjectFailure(c.routine, c.call, 5);
+    KORRawCollint out{7};
+    EXPECT_THROW(CreateListOfContainerElement(model, set, 0, 0, &out), KORCSGError) << c.routine << c.call;
+    EXPECT_EQ(std::vector<int>(out.begin(), out.end()), std::vector<int>{7});
+    KOROlvModel::Instance().ClearInjections();
+  }
+  // The first read of the workspace only looks: its failure changes nothing.
+  KOROlvModel::Instance().InjectFailure("gircur", 1, 5);
+  EXPECT_EQ(Listed(model, set).size(), 2u);
+}
