@@ -36,7 +36,7 @@ KORUnicodeString FeatureName(const KORISpecObject_var& iFeature)
   return iFeature ? iFeature->GetName() : KORUnicodeString("");
 }
 
-std::string IdentifierOf(int iModel, int iPrimitive, int iElement)
+std::string ReportIdentifierOf(int iModel, int iPrimitive, int iElement)
 {
   KORUnicodeString identifier;
   GetOlvIdForFeature(iModel, iPrimitive, iElement, &identifier);
@@ -83,7 +83,7 @@ void KOROlvNuvReport::Dump()
     return;
   SetCurrentModelOnNuv(&_Mnum);
   CSGTrace.traput(Banner);
-  CSGTrace.TraPutLN(("Report interne pour " + IdentifierOf(_Mnum, _Primitive, _Jele)).c_str());
+  CSGTrace.TraPutLN(("Report interne pour " + ReportIdentifierOf(_Mnum, _Primitive, _Jele)).c_str());
   CSGTrace._traputl("_Jele = ", _Jele, '\n');
   CSGTrace._traputl("_Mnum = ", _Mnum, '\n');
   CSGTrace._traputl("_TransactionType = ", static_cast<long>(_TransactionType));
@@ -121,7 +121,7 @@ void KOROlvNuvReport::AddElemInSPACE_Report()
     });
   if (!bound)
   {
-    CSGTrace.TraPutLN((IdentifierOf(_Mnum, _Primitive, _Jele) + " n'adhere pas a KORIReportMigr...").c_str());
+    CSGTrace.TraPutLN((ReportIdentifierOf(_Mnum, _Primitive, _Jele) + " n'adhere pas a KORIReportMigr...").c_str());
     return;
   }
   auto* element = static_cast<KORIReportMigr*>(bound.get());

@@ -1,11 +1,45 @@
 #include "KOROlvOutputMessages.h"
 
+#include "KORCSGError.h"
+#include "KORCSGMsgCatalogs.h"
+#include "KORCSGTrace.h"
+#include "KOROlvConversionServices.h"
+#include "KOROlvRoutines.h"
+
 namespace
 {
 constexpr int SolidType = 17;
 
 bool IsSurfaceSet(int iType, int iSubtype) { return iType == 255 && iSubtype == 100; }
 bool IsFaceSet(int iType, int iSubtype) { return iType == 255 && (iSubtype == 102 || iSubtype == 104); }
+
+struct TypeOf
+{
+  int type = 0;
+  int subtype = 0;
+};
+
+// The type of the element's holder; a solid's status stands in for its subtype.
+TypeOf ReadType(int iElement, int iStatus)
+{
+  int holder = 0;
+  int code = 0;
+  giucnz(iElement, holder, code);
+  if (code != 0)
+    KORCSGRaiseImpossible();
+  TypeOf found;
+  lectyp(holder, found.type, found.subtype);
+  if (found.type == SolidType)
+    found.subtype = iStatus;
+  return found;
+}
+
+std::string IdentifierOf(int iModel, int iElement)
+{
+  KORUnicodeString identifier;
+  GetOlvIdForFeature(iModel, iElement, iElement, &identifier);
+  return identifier.ConvertToChar();
+}
 
 const char* MessageKind(int iType, int iSubtype)
 {
@@ -124,4 +158,42 @@ const char* KOROlvStatusPhrase(int iStatus)
   default:
     return "";
   }
+}
+
+std::vector<KOROlvOutputMessage> KOROlvOutputMessagesOf(int iModel, int iElement, const KORRawCollint& iFailed,
+                                                        int iStatus)
+{
+  std::vector<KOROlvOutputMessage> messages;
+  if (iElement == 0 || (iStatus == 0 && !CSGDebugOn))
+    return messages;
+  std::vector<int> reported;
+  if (iStatus > 0)
+    for (int failed : iFailed)
+      if (failed != 0)
+        reported.push_back(failed);
+  if (reported.empty())
+    reported.push_back(iElement);
+
+  int model = iModel;
+  SetCurrentModelOnNuv(&model);
+  for (int element : reported)
+  {
+    KOROlvOutputMessage message;
+    message.element = element;
+    const TypeOf type = ReadType(element, iStatus);
+    message.kindWord = KOROlvKindWord(type.type, type.subtype);
+    message.identifier = IdentifierOf(iModel, element);
+    message.father = element != iElement;
+    if (iStatus > 0)
+    {
+      // A father message is keyed by the element itself and names it second.
+      const TypeOf keyed = message.father ? ReadType(iElement, iStatus) : type;
+      message.key = KOROlvTransferMessageKey(keyed.type, keyed.subtype, iStatus, message.father);
+      message.parameters = {message.identifier, message.father ? IdentifierOf(iModel, iElement) : std::string()};
+      if (!message.key.empty())
+        message.text = KORCSGMsgCatalogs::GetCheckMsgCat().BuildMessage(message.key.c_str(), message.parameters);
+    }
+    messages.push_back(std::move(message));
+  }
+  return messages;
 }
