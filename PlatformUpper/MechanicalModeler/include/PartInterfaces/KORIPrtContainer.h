@@ -1,0 +1,26 @@
+#ifndef KORIPrtContainer_h
+#define KORIPrtContainer_h
+
+#include "KORInterfaceMacros.h"
+
+class KORISpecObject;
+
+extern const IID IID_KORIPrtContainer;
+
+// A part container: its part and the part's tools (bodies). The answers are not referenced: the
+// container holds them.
+class KORIPrtContainer : public KORBaseUnknown
+{
+  KORDeclareInterface(KORIPrtContainer)
+
+public:
+  virtual KORISpecObject* GetPart() const = 0;
+  // The body that the part was created with.
+  virtual KORISpecObject* GetMainTool() const = 0;
+  // The body that receives new features: the main tool until another is made current.
+  virtual KORISpecObject* GetCurrentTool() const = 0;
+};
+
+KORDeclareHandler(KORIPrtContainer, KORBaseUnknown);
+
+#endif
