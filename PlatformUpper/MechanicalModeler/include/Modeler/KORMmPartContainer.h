@@ -6,6 +6,7 @@
 #include "KORFeatureDocument.h"
 #include "KORIQEFFactory.h"
 
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class KORBrpGraph;
+class KORGeoFactory;
 class KORIQEFLine;
 class KORIQEFPlane;
 class KORIQEFPoint;
@@ -46,6 +48,10 @@ public:
   KORISpecObject* GetFather(KORISpecObject* iFeature) const;
   // The features of the tool, in the order made.
   std::vector<KORISpecObject*> GetToolFeatures(KORISpecObject* iTool) const;
+  // Writes the geometric container; reads one in its place. A stream that holds none raises the
+  // reader's error, or answers 0, and the container in place stays.
+  void SaveGeometricContainer(std::ostream& ioStream) const;
+  int LoadGeometricContainer(std::istream& ioStream);
   // The naming graph of the part's bodies, made on first use and held by the container.
   KORBrpGraph* GetNamingGraph();
 
@@ -59,6 +65,7 @@ public:
   KORISpecObject* GetPart() const;
   KORISpecObject* GetMainTool() const;
   KORISpecObject* GetCurrentTool() const;
+  KORGeoFactory* GetGeometricContainer() const { return _geometry; }
   int SetCurrentTool(KORISpecObject* iTool);
 
   // KORIPrtFactory.
@@ -118,6 +125,7 @@ private:
   std::vector<std::pair<std::string, int>> _scriptedNulls;
   std::vector<std::pair<std::string, KORISpecObject_var>> _messages;
   KORBrpGraph* _graph = nullptr;
+  KORGeoFactory* _geometry = nullptr;
 };
 
 #endif

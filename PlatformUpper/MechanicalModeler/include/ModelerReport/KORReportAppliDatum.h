@@ -10,6 +10,8 @@ class KORReportAppliDatum : public KORReportAppliElt
 public:
   KORReportAppliDatum(long iFeatureId, const KORBaseUnknown_var& iGeometry);
   KORReportAppliElt* Copy() const override;
+  // The feature number, open to the converters that name the datum.
+  using KORReportAppliElt::GetID;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "KORInterfaceMacros.h"
 
+class KORGeoFactory;
 class KORISpecObject;
 
 extern const IID IID_KORIPrtContainer;
@@ -19,6 +20,8 @@ public:
   virtual KORISpecObject* GetMainTool() const = 0;
   // The body that receives new features: the main tool until another is made current.
   virtual KORISpecObject* GetCurrentTool() const = 0;
+  // The geometric container of the part: the factory of the geometry its features hold.
+  virtual KORGeoFactory* GetGeometricContainer() const = 0;
 };
 
 KORDeclareHandler(KORIPrtContainer, KORBaseUnknown);

@@ -1,6 +1,7 @@
 #include "KORMmPartContainer.h"
 
 #include "KORBrpGraph.h"
+#include "KORGeoFactory.h"
 #include "KORI2DWFFactory.h"
 #include "KORIMechanicalRootFactory.h"
 #include "KORIMfSynchroFailureReportMng.h"
@@ -19,6 +20,7 @@
 #include "KORMathPoint.h"
 #include "KORMmSketch.h"
 #include "KORSpecAttrKind.h"
+#include "KORTOVEntryPoints.h"
 #include "Modeler/KORMmQEFLine.h"
 #include "Modeler/KORMmQEFPlane.h"
 #include "Modeler/KORMmQEFPoint.h"
@@ -61,6 +63,9 @@ KORImplementTIE(KORIQEFScaling, KORMmQEFScaling)
 
 namespace
 {
+// The distance resolution of a part's geometry, in millimetres.
+constexpr double KORMmResolution = 0.001;
+
 bool KORMmFinite(const double* iValues, int iCount)
 {
   if (!iValues)
@@ -152,12 +157,32 @@ KORMmPartContainer::KORMmPartContainer()
   _fathers[_part] = nullptr;
   _fathers[_mainTool] = _part;
   _part->SetSpecObject(KORMmKey(_part, "Tools"), _mainTool, 1);
+  _geometry = KORCreateTOVContainer(KORMmResolution);
 }
 
 KORMmPartContainer::~KORMmPartContainer()
 {
   if (_graph)
     _graph->Release();
+  if (_geometry)
+    KORCloseTOVContainer(_geometry);
+}
+
+void KORMmPartContainer::SaveGeometricContainer(std::ostream& ioStream) const
+{
+  if (_geometry)
+    KORSaveTOVContainer(_geometry, ioStream);
+}
+
+int KORMmPartContainer::LoadGeometricContainer(std::istream& ioStream)
+{
+  KORGeoFactory* loaded = KORLoadTOVContainer(ioStream);
+  if (!loaded)
+    return 0;
+  if (_geometry)
+    KORCloseTOVContainer(_geometry);
+  _geometry = loaded;
+  return 1;
 }
 
 void KORMmPartContainer::ScriptNullAnswer(const char* iType, int iOccurrence)

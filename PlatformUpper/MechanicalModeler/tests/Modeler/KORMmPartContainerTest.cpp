@@ -11,6 +11,9 @@
 #include "KORIQEFPoint.h"
 #include "KORIQEFScaling.h"
 #include "KORISketch.h"
+#include "KORITOVContainer.h"
+#include "KORLine.h"
+#include "KORGeoFactory.h"
 #include "KORISketchFactory.h"
 #include "KORListValKORBaseUnknown_var.h"
 #include "KORMathPoint.h"
@@ -21,6 +24,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace
@@ -281,4 +285,39 @@ TEST(KORMmPartContainerTest, FailureReportKeepsItsMessagesInOrder)
   EXPECT_EQ(nullptr, report->GetMessageFeature(1));
   EXPECT_EQ(nullptr, report->GetMessageText(2));
   EXPECT_EQ(nullptr, report->GetMessageText(-1));
+}
+
+TEST(KORMmPartContainerTest, GeometricContainerSurvivesSaveAndLoad)
+{
+  KORMmPart saved;
+  KORGeoFactory* geometry = saved.part->GetGeometricContainer();
+  ASSERT_NE(nullptr, geometry);
+  KORLine* line = geometry->CreateLine(KORMathPoint(5, 0, 0), KORMathPoint(15, 0, 0));
+  ASSERT_NE(nullptr, line);
+  KORMathPoint origin;
+  line->GetOrigin(origin);
+  std::stringstream stream;
+  saved.container->SaveGeometricContainer(stream);
+
+  KORMmPart loaded;
+  // A stream that holds no container raises the reader's error and keeps the container in place.
+  KORGeoFactory* kept = loaded.part->GetGeometricContainer();
+  std::stringstream empty;
+  EXPECT_ANY_THROW(loaded.container->LoadGeometricContainer(empty));
+  EXPECT_EQ(kept, loaded.part->GetGeometricContainer());
+  ASSERT_EQ(1, loaded.container->LoadGeometricContainer(stream));
+  KORITOVContainer_var read(static_cast<KORBaseUnknown*>(loaded.part->GetGeometricContainer()));
+  ASSERT_NE(nullptr, read.GetPointer());
+  int lines = 0;
+  for (KORGeometry* object = read->Next(nullptr, 0); object; object = read->Next(object, 0))
+  {
+    KORLine_var asLine(static_cast<KORBaseUnknown*>(object));
+    if (!asLine.GetPointer())
+      continue;
+    ++lines;
+    KORMathPoint start;
+    asLine->GetOrigin(start);
+    EXPECT_EQ(origin, start);
+  }
+  EXPECT_EQ(1, lines);
 }
