@@ -69,10 +69,13 @@ public:
   int SetCurrentTool(KORISpecObject* iTool);
 
   // KORIPrtFactory.
-  KORISpecObject* CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength);
-  KORISpecObject* CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength);
-  KORISpecObject* CreateShaft(KORISpecObject* iSketch, double iFirstAngle, double iSecondAngle);
-  KORISpecObject* CreateGroove(KORISpecObject* iSketch, double iFirstAngle, double iSecondAngle);
+  KORISpecObject* CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength, const double* iDirection);
+  KORISpecObject* CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                               const double* iDirection);
+  KORISpecObject* CreatePadOnSketch(KORISpecObject* iSketch);
+  KORISpecObject* CreatePocketOnSketch(KORISpecObject* iSketch);
+  KORISpecObject* CreateShaft(KORISpecObject* iSketch);
+  KORISpecObject* CreateGroove(KORISpecObject* iSketch);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -106,10 +109,12 @@ public:
   KORFeature* Join(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
 
 private:
-  KORFeature* Make(const char* iType, const std::vector<KORFeature::Value>& iArguments, bool iIntoTool);
-  KORISpecObject* MakeShape(const char* iType, KORISpecObject* iSketch, double iFirst, double iSecond);
+  // Joins a new feature to the document and the current tool; the creation's reference goes to the caller.
+  KORFeature* Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
+  KORFeature* SketchOf(KORISpecObject* iSketch) const;
+  KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
+  KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
   KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
-  KORFeature* MakeHybrid(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
   // The feature of this container behind an object handed in (itself or an adapter), or null.
   KORFeature* Resolve(const KORBaseUnknown* iObject) const;
   bool IsTool(const KORFeature* iFeature) const;

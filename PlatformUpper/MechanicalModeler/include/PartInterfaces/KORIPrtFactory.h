@@ -14,12 +14,18 @@ class KORIPrtFactory : public KORBaseUnknown
   KORDeclareInterface(KORIPrtFactory)
 
 public:
-  // Extrusions of the sketch's profile along its normal by two lengths (first along it, second against it).
-  virtual KORISpecObject* CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength) = 0;
-  virtual KORISpecObject* CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength) = 0;
-  // Revolutions of the sketch's profile about its axis by two angles in degrees.
-  virtual KORISpecObject* CreateShaft(KORISpecObject* iSketch, double iFirstAngle, double iSecondAngle) = 0;
-  virtual KORISpecObject* CreateGroove(KORISpecObject* iSketch, double iFirstAngle, double iSecondAngle) = 0;
+  // Extrusions of the sketch's profile along a direction (three doubles; null: the sketch's normal) by
+  // two lengths, the first along the direction and the second against it.
+  virtual KORISpecObject* CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                    const double* iDirection) = 0;
+  virtual KORISpecObject* CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                       const double* iDirection) = 0;
+  // Extrusions on the sketch alone, along its normal; their limits are set through KORIPrism.
+  virtual KORISpecObject* CreatePadOnSketch(KORISpecObject* iSketch) = 0;
+  virtual KORISpecObject* CreatePocketOnSketch(KORISpecObject* iSketch) = 0;
+  // Revolutions of the sketch's profile; their angles are set through KORIRevol.
+  virtual KORISpecObject* CreateShaft(KORISpecObject* iSketch) = 0;
+  virtual KORISpecObject* CreateGroove(KORISpecObject* iSketch) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

@@ -21,10 +21,12 @@
 #include "KORMmSketch.h"
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
+#include "Modeler/KORMmPrism.h"
 #include "Modeler/KORMmQEFLine.h"
 #include "Modeler/KORMmQEFPlane.h"
 #include "Modeler/KORMmQEFPoint.h"
 #include "Modeler/KORMmQEFScaling.h"
+#include "Modeler/KORMmRevol.h"
 #include "TIE_KORIMechanicalRootFactory.h"
 #include "TIE_KORIMfSynchroFailureReportMng.h"
 #include "TIE_KORIPrtBooleanFactory.h"
@@ -239,20 +241,13 @@ KORFeature* KORMmPartContainer::Join(KORFeature* iFeature, const std::vector<KOR
   return iFeature;
 }
 
-KORFeature* KORMmPartContainer::Make(const char* iType, const std::vector<KORFeature::Value>& iArguments,
-                                     bool iIntoTool)
+KORFeature* KORMmPartContainer::Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments)
 {
-  auto* feature = new KORFeature(KORUnicodeString(iType), KORUnicodeString(""));
-  Join(feature, iArguments);
-  feature->Release();
-  if (iIntoTool)
-  {
-    _fathers[feature] = _currentTool;
-    const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
-    _currentTool->SetSpecObject(features, feature, _currentTool->GetListSize(features) + 1);
-  }
-  feature->AddRef();
-  return feature;
+  Join(iFeature, iArguments);
+  _fathers[iFeature] = _currentTool;
+  const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
+  _currentTool->SetSpecObject(features, iFeature, _currentTool->GetListSize(features) + 1);
+  return iFeature;
 }
 
 KORISpecObject* KORMmPartContainer::GetFather(KORISpecObject* iFeature) const
@@ -337,36 +332,73 @@ int KORMmPartContainer::SetCurrentTool(KORISpecObject* iTool)
   return 1;
 }
 
-KORISpecObject* KORMmPartContainer::MakeShape(const char* iType, KORISpecObject* iSketch, double iFirst,
-                                              double iSecond)
+KORFeature* KORMmPartContainer::SketchOf(KORISpecObject* iSketch) const
 {
   KORFeature* sketch = Resolve(iSketch);
-  if (!sketch || !sketch->IsAKindOf("KORMmSketch") || !std::isfinite(iFirst) || !std::isfinite(iSecond))
+  return sketch && sketch->IsAKindOf("KORMmSketch") ? sketch : nullptr;
+}
+
+// Lengths null: on the sketch alone. Direction null: the sketch's normal.
+KORISpecObject* KORMmPartContainer::MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths,
+                                              const double* iDirection)
+{
+  auto* sketch = static_cast<KORMmSketch*>(SketchOf(iSketch));
+  if (!sketch || (iLengths && !KORMmFinite(iLengths, 2)))
+    return nullptr;
+  double normal[3];
+  const double* first = sketch->GetFirstDirection();
+  const double* second = sketch->GetSecondDirection();
+  normal[0] = first[1] * second[2] - first[2] * second[1];
+  normal[1] = first[2] * second[0] - first[0] * second[2];
+  normal[2] = first[0] * second[1] - first[1] * second[0];
+  const double* direction = iDirection ? iDirection : normal;
+  if (!KORMmFinite(direction, 3) || !(std::hypot(direction[0], direction[1], direction[2]) > 0))
     return nullptr;
   if (ConsumeScriptedNull(iType))
     return nullptr;
-  return Make(iType, {KORBaseUnknown_var(sketch), iFirst, iSecond}, true);
+  std::vector<KORFeature::Value> arguments{KORBaseUnknown_var(sketch)};
+  if (iLengths)
+  {
+    arguments.insert(arguments.end(), {iLengths[0], iLengths[1], direction[0], direction[1], direction[2]});
+  }
+  return Place(new KORMmPrism(iType, direction), arguments);
 }
 
-KORISpecObject* KORMmPartContainer::CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength)
+KORISpecObject* KORMmPartContainer::CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                              const double* iDirection)
 {
-  return MakeShape("Pad", iSketch, iFirstLength, iSecondLength);
+  const double lengths[2] = {iFirstLength, iSecondLength};
+  return MakePrism("Pad", iSketch, lengths, iDirection);
 }
 
-KORISpecObject* KORMmPartContainer::CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength)
+KORISpecObject* KORMmPartContainer::CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                                 const double* iDirection)
 {
-  return MakeShape("Pocket", iSketch, iFirstLength, iSecondLength);
+  const double lengths[2] = {iFirstLength, iSecondLength};
+  return MakePrism("Pocket", iSketch, lengths, iDirection);
 }
 
-KORISpecObject* KORMmPartContainer::CreateShaft(KORISpecObject* iSketch, double iFirstAngle, double iSecondAngle)
+KORISpecObject* KORMmPartContainer::CreatePadOnSketch(KORISpecObject* iSketch)
 {
-  return MakeShape("Shaft", iSketch, iFirstAngle, iSecondAngle);
+  return MakePrism("Pad", iSketch, nullptr, nullptr);
 }
 
-KORISpecObject* KORMmPartContainer::CreateGroove(KORISpecObject* iSketch, double iFirstAngle, double iSecondAngle)
+KORISpecObject* KORMmPartContainer::CreatePocketOnSketch(KORISpecObject* iSketch)
 {
-  return MakeShape("Groove", iSketch, iFirstAngle, iSecondAngle);
+  return MakePrism("Pocket", iSketch, nullptr, nullptr);
 }
+
+KORISpecObject* KORMmPartContainer::MakeRevol(const char* iType, KORISpecObject* iSketch)
+{
+  KORFeature* sketch = SketchOf(iSketch);
+  if (!sketch || ConsumeScriptedNull(iType))
+    return nullptr;
+  return Place(new KORMmRevol(iType), {KORBaseUnknown_var(sketch)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateShaft(KORISpecObject* iSketch) { return MakeRevol("Shaft", iSketch); }
+
+KORISpecObject* KORMmPartContainer::CreateGroove(KORISpecObject* iSketch) { return MakeRevol("Groove", iSketch); }
 
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
 {
@@ -377,7 +409,8 @@ KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObjec
     return nullptr;
   if (ConsumeScriptedNull(iType))
     return nullptr;
-  return Make(iType, {KORBaseUnknown_var(left), KORBaseUnknown_var(body)}, true);
+  return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
+               {KORBaseUnknown_var(left), KORBaseUnknown_var(body)});
 }
 
 KORISpecObject* KORMmPartContainer::CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody)
@@ -399,7 +432,8 @@ KORISpecObject* KORMmPartContainer::CreatePartBody(const char* iName)
 {
   if (ConsumeScriptedNull("Body"))
     return nullptr;
-  KORFeature* body = Make("Body", {KORUnicodeString(iName ? iName : "")}, false);
+  auto* body = new KORFeature(KORUnicodeString("Body"), KORUnicodeString(""));
+  Join(body, {KORUnicodeString(iName ? iName : "")});
   body->AddAttribute("Features", tk_specobject, 1);
   _fathers[body] = _part;
   _tools.push_back(body);
@@ -415,20 +449,8 @@ KORISpecObject* KORMmPartContainer::CreateSketch(const double* iOrigin, const do
     return nullptr;
   auto* sketch = new KORMmSketch(this);
   sketch->SetPlane(iOrigin, iFirst, iSecond);
-  Join(sketch, KORMmPlaneArguments(iOrigin, iFirst, iSecond));
-  _fathers[sketch] = _currentTool;
-  _currentTool->SetSpecObject(KORMmKey(_currentTool, "Features"), sketch,
-                              _currentTool->GetListSize(KORMmKey(_currentTool, "Features")) + 1);
+  Place(sketch, KORMmPlaneArguments(iOrigin, iFirst, iSecond));
   return sketch;
-}
-
-KORFeature* KORMmPartContainer::MakeHybrid(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments)
-{
-  Join(iFeature, iArguments);
-  _fathers[iFeature] = _currentTool;
-  const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
-  _currentTool->SetSpecObject(features, iFeature, _currentTool->GetListSize(features) + 1);
-  return iFeature;
 }
 
 KORIQEFPoint* KORMmPartContainer::AddNewPointCoord(double iX, double iY, double iZ)
@@ -436,7 +458,7 @@ KORIQEFPoint* KORMmPartContainer::AddNewPointCoord(double iX, double iY, double 
   const double coordinates[3] = {iX, iY, iZ};
   if (!KORMmFinite(coordinates, 3) || ConsumeScriptedNull("Point"))
     return nullptr;
-  return KORMmServe<KORIQEFPoint>(MakeHybrid(new KORMmQEFPoint(""), {iX, iY, iZ}));
+  return KORMmServe<KORIQEFPoint>(Place(new KORMmQEFPoint(""), {iX, iY, iZ}));
 }
 
 KORIQEFPoint* KORMmPartContainer::AddNewPointDatum(const KORMathPoint& iPoint)
@@ -451,14 +473,14 @@ KORIQEFLine* KORMmPartContainer::AddNewLinePtPt(KORISpecObject* iStart, KORISpec
   if (!start || !end || start == end || ConsumeScriptedNull("Line"))
     return nullptr;
   return KORMmServe<KORIQEFLine>(
-    MakeHybrid(new KORMmQEFLine(""), {KORBaseUnknown_var(start), KORBaseUnknown_var(end)}));
+    Place(new KORMmQEFLine(""), {KORBaseUnknown_var(start), KORBaseUnknown_var(end)}));
 }
 
 KORIQEFPlane* KORMmPartContainer::AddNewPlane(const double* iOrigin, const double* iFirst, const double* iSecond)
 {
   if (!KORMmFinite(iOrigin, 3) || !KORMmSpansPlane(iFirst, iSecond) || ConsumeScriptedNull("Plane"))
     return nullptr;
-  return KORMmServe<KORIQEFPlane>(MakeHybrid(new KORMmQEFPlane(""), KORMmPlaneArguments(iOrigin, iFirst, iSecond)));
+  return KORMmServe<KORIQEFPlane>(Place(new KORMmQEFPlane(""), KORMmPlaneArguments(iOrigin, iFirst, iSecond)));
 }
 
 KORISpecObject* KORMmPartContainer::AddNewDatum(KORQEFDatumKind iKind)
@@ -467,7 +489,7 @@ KORISpecObject* KORMmPartContainer::AddNewDatum(KORQEFDatumKind iKind)
   if (kind < static_cast<long>(KORQEFDatumKind::Point) || kind > static_cast<long>(KORQEFDatumKind::Volume) ||
       ConsumeScriptedNull("Datum"))
     return nullptr;
-  KORFeature* datum = MakeHybrid(new KORFeature(KORUnicodeString("Datum"), KORUnicodeString("")), {kind});
+  KORFeature* datum = Place(new KORFeature(KORUnicodeString("Datum"), KORUnicodeString("")), {kind});
   return datum;
 }
 
@@ -477,7 +499,7 @@ KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORI
   KORFeature* center = Resolve(iCenter);
   if (!feature || !center || !std::isfinite(iRatio) || iRatio == 0.0 || ConsumeScriptedNull("Scaling"))
     return nullptr;
-  return KORMmServe<KORIQEFScaling>(MakeHybrid(
+  return KORMmServe<KORIQEFScaling>(Place(
     new KORMmQEFScaling(""), {KORBaseUnknown_var(feature), KORBaseUnknown_var(center), iRatio}));
 }
 

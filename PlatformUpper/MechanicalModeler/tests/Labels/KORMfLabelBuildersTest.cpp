@@ -29,7 +29,7 @@ struct KORMfLabelScene
     sketch = container->CreateSketch(origin, first, second);
     KORISketch_var(sketch)->OpenEdition();
     line = KORI2DWFFactory_var(sketch)->CreateLine(0, 0, 4, 0);
-    pad = container->CreatePad(sketch, 10, 0);
+    pad = container->CreatePad(sketch, 10, 0, nullptr);
   }
   ~KORMfLabelScene()
   {

@@ -5,6 +5,8 @@
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
 #include "KORIPrtManagement.h"
+#include "KORIPrism.h"
+#include "KORIRevol.h"
 #include "KORIQEFFactory.h"
 #include "KORIQEFLine.h"
 #include "KORIQEFPlane.h"
@@ -108,7 +110,7 @@ TEST(KORMmPartContainerTest, FeaturesLandInTheCurrentToolInOrderWithTheirArgumen
   auto* edited = static_cast<KORMmSketch*>(sketch->GetImpl());
   EXPECT_DOUBLE_EQ(-1.0, edited->GetSecondDirection()[2]);
 
-  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 12.5, 0));
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 12.5, 0, nullptr));
   ASSERT_NE(nullptr, pad.GetPointer());
   EXPECT_EQ("Pad", KORMmType(pad));
   EXPECT_EQ("Pad.1", KORMmName(pad));
@@ -123,7 +125,7 @@ TEST(KORMmPartContainerTest, FeaturesLandInTheCurrentToolInOrderWithTheirArgumen
   EXPECT_EQ(0, management->SetCurrentTool(sketch));
   ASSERT_EQ(1, management->SetCurrentTool(body));
   KORISpecObject_var pocketSketch = holder.Sketch(KORMmOrigin, KORMmSecond, KORMmFirst);
-  KORISpecObject_var pocket = KORMmHeld(holder.shapes->CreatePocket(pocketSketch, 4, -1));
+  KORISpecObject_var pocket = KORMmHeld(holder.shapes->CreatePocket(pocketSketch, 4, -1, nullptr));
   ASSERT_NE(nullptr, pocket.GetPointer());
   EXPECT_EQ(body.GetPointer(), holder.container->GetFather(pocket));
   ASSERT_EQ(1, management->SetCurrentTool(mainTool));
@@ -199,22 +201,26 @@ TEST(KORMmPartContainerTest, BadInputAndScriptedFailuresAnswerNullAndMakeNothing
   EXPECT_EQ(nullptr, holder.Sketch(KORMmOrigin, nothing, KORMmSecond).GetPointer());
   EXPECT_EQ(nullptr, holder.Sketch(badOrigin, KORMmFirst, KORMmSecond).GetPointer());
   EXPECT_EQ(nullptr, holder.Sketch(nullptr, KORMmFirst, KORMmSecond).GetPointer());
-  EXPECT_EQ(nullptr, holder.shapes->CreatePad(nullptr, 1, 0));
-  EXPECT_EQ(nullptr, holder.shapes->CreatePad(foreign, 1, 0));
-  EXPECT_EQ(nullptr, holder.shapes->CreatePad(holder.part->GetMainTool(), 1, 0));
-  EXPECT_EQ(nullptr, holder.shapes->CreateShaft(sketch, KORMmNaN, 0));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(nullptr, 1, 0, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(foreign, 1, 0, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(holder.part->GetMainTool(), 1, 0, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(sketch, KORMmNaN, 0, nullptr));
+  const double zero[3] = {0, 0, 0};
+  EXPECT_EQ(nullptr, holder.shapes->CreatePocket(sketch, 1, 0, zero));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePocket(sketch, 1, 0, badOrigin));
+  EXPECT_EQ(nullptr, holder.shapes->CreateShaft(foreign));
   EXPECT_EQ(nullptr, holder.booleans->CreateAssemble(nullptr, holder.part->GetMainTool()));
   EXPECT_EQ(members, holder.MemberCount());
 
   // Only the second pocket is scripted to fail: the calls before and after it are answered.
-  KORISpecObject_var first = KORMmHeld(holder.shapes->CreatePocket(sketch, 1, 0));
+  KORISpecObject_var first = KORMmHeld(holder.shapes->CreatePocket(sketch, 1, 0, nullptr));
   EXPECT_NE(nullptr, first.GetPointer());
-  EXPECT_EQ(nullptr, holder.shapes->CreatePocket(sketch, 2, 0));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePocket(sketch, 2, 0, nullptr));
   EXPECT_EQ(members + 1, holder.MemberCount());
-  KORISpecObject_var third = KORMmHeld(holder.shapes->CreatePocket(sketch, 3, 0));
+  KORISpecObject_var third = KORMmHeld(holder.shapes->CreatePocket(sketch, 3, 0, nullptr));
   ASSERT_NE(nullptr, third.GetPointer());
   EXPECT_EQ("Pocket.2", KORMmName(third));
-  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 2, 0));
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 2, 0, nullptr));
   EXPECT_NE(nullptr, pad.GetPointer());
 }
 
@@ -320,4 +326,59 @@ TEST(KORMmPartContainerTest, GeometricContainerSurvivesSaveAndLoad)
     EXPECT_EQ(origin, start);
   }
   EXPECT_EQ(1, lines);
+}
+
+TEST(KORMmPartContainerTest, PrismsAndRevolutionsTakeTheirLimitsAndDirection)
+{
+  KORMmPart holder;
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORISpecObject_var onSketch = KORMmHeld(holder.shapes->CreatePocketOnSketch(sketch));
+  KORIPrism_var prism(onSketch);
+  ASSERT_NE(nullptr, prism.GetPointer());
+  EXPECT_EQ(1, KORMmPartContainer::GetArgumentCount(onSketch));
+  // Along the sketch's normal: first direction x second direction, (0.6, 0.8, 0) x (0, 0, -1).
+  double direction[3];
+  prism->GetDirection(direction);
+  EXPECT_NEAR(-0.8, direction[0], 1e-15);
+  EXPECT_NEAR(0.6, direction[1], 1e-15);
+  EXPECT_NEAR(0.0, direction[2], 1e-15);
+
+  const double along[3] = {0, 0, 3};
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 7, -2, along));
+  KORMmExpectArguments(pad, {0, 7, -2, 0, 0, 3});
+  KORIPrism_var padPrism(pad);
+  ASSERT_NE(nullptr, padPrism.GetPointer());
+  padPrism->GetDirection(direction);
+  EXPECT_EQ(1.0, direction[2]);
+
+  const double origin[3] = {0, 0, 1};
+  KORIQEFPlane* plane = holder.hybrid->AddNewPlane(origin, KORMmFirst, KORMmSecond);
+  KORISpecObject_var planeFeature(static_cast<KORBaseUnknown*>(plane));
+  plane->Release();
+  KORMmPart other;
+  KORISpecObject_var foreign = other.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  EXPECT_EQ(1, prism->SetStartLimitType(4));
+  EXPECT_EQ(1, prism->SetStartLimitObject(planeFeature));
+  EXPECT_EQ(0, prism->SetStartLimitType(9));
+  EXPECT_EQ(0, prism->SetEndLimitObject(foreign));
+  EXPECT_EQ(0, prism->SetEndLimitObject(onSketch));
+  const double bad[3] = {KORMmNaN, 0, 1};
+  EXPECT_EQ(0, prism->SetDirection(bad));
+  EXPECT_EQ(4, prism->GetStartLimitType());
+  EXPECT_EQ(0, prism->GetEndLimitType());
+  EXPECT_EQ(planeFeature.GetPointer(), prism->GetStartLimitObject());
+  EXPECT_EQ(nullptr, prism->GetEndLimitObject());
+  prism->GetDirection(direction);
+  EXPECT_NEAR(-0.8, direction[0], 1e-15);
+
+  KORISpecObject_var shaft = KORMmHeld(holder.shapes->CreateShaft(sketch));
+  KORIRevol_var revol(shaft);
+  ASSERT_NE(nullptr, revol.GetPointer());
+  EXPECT_EQ(nullptr, KORIPrism_var(shaft).GetPointer());
+  EXPECT_EQ(1, revol->SetStartAngle(-30));
+  EXPECT_EQ(1, revol->SetEndAngle(90));
+  EXPECT_EQ(0, revol->SetEndAngle(KORMmNaN));
+  EXPECT_EQ(-30.0, revol->GetStartAngle());
+  EXPECT_EQ(90.0, revol->GetEndAngle());
+  EXPECT_EQ("Shaft.1", KORMmName(shaft));
 }
