@@ -15,6 +15,7 @@
 
 class KORBrpGraph;
 class KORGeoFactory;
+class KORMmNamingContext;
 class KORIQEFLine;
 class KORIQEFPlane;
 class KORIQEFPoint;
@@ -130,6 +131,7 @@ private:
   std::vector<std::pair<std::string, int>> _scriptedNulls;
   std::vector<std::pair<std::string, KORISpecObject_var>> _messages;
   KORBrpGraph* _graph = nullptr;
+  KORMmNamingContext* _namingContext = nullptr;
   KORGeoFactory* _geometry = nullptr;
 };
 

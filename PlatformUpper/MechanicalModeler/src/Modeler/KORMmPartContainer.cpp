@@ -21,6 +21,7 @@
 #include "KORMmSketch.h"
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
+#include "Modeler/KORMmNamingContext.h"
 #include "Modeler/KORMmPrism.h"
 #include "Modeler/KORMmQEFLine.h"
 #include "Modeler/KORMmQEFPlane.h"
@@ -166,6 +167,11 @@ KORMmPartContainer::~KORMmPartContainer()
 {
   if (_graph)
     _graph->Release();
+  if (_namingContext)
+  {
+    _namingContext->Detach();
+    _namingContext->Release();
+  }
   if (_geometry)
     KORCloseTOVContainer(_geometry);
 }
@@ -278,8 +284,10 @@ KORBrpGraph* KORMmPartContainer::GetNamingGraph()
 {
   if (!_graph)
   {
-    KORINamingContext_var context(static_cast<KORBaseUnknown*>(this));
-    _graph = new KORBrpGraph(context, nullptr);
+    // The graph holds its context: one that does not hold the container, which holds the graph.
+    _namingContext = new KORMmNamingContext(this);
+    KORINamingContext_var context(static_cast<KORBaseUnknown*>(_namingContext));
+    _graph = new KORBrpGraph(context, context);
   }
   return _graph;
 }

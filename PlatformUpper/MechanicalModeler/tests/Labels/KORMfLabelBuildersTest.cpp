@@ -1,4 +1,5 @@
 #include "KORBrpGraph.h"
+#include "KORFeature.h"
 #include "KORI2DWFFactory.h"
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
@@ -104,4 +105,28 @@ TEST(KORMfLabelBuildersTest, ThePartsNamingGraphIsFoundFromItsContainerOrAnyFeat
   EXPECT_EQ(KORMfGetDiezele(scene.pad), copy->GetID());
   EXPECT_EQ(datum.GetLevel(), copy->GetLevel());
   EXPECT_EQ(scene.line, copy->GetGeometry().GetPointer());
+}
+
+TEST(KORMfLabelBuildersTest, APartContainerEndsAlthoughItsNamingGraphIsStillHeld)
+{
+  auto* container = new KORMmPartContainer;
+  KORISpecObject_var part(container->GetPart());
+  KORBrpGraph* graph = KORMfFindBrpGraph(container);
+  ASSERT_NE(nullptr, graph);
+  graph->AddRef();
+  // The graph finds the part's features through its context.
+  _SEQUENCE_octet identifier;
+  bool holdsUuid = false;
+  static_cast<KORFeature*>(part->GetImpl())->GetIdentifier(identifier, holdsUuid);
+  KORBaseUnknown* found = graph->GetNamingContext()->GetObject_B(identifier, nullptr, "");
+  ASSERT_NE(nullptr, found);
+  EXPECT_EQ(part->GetImpl(), found->GetImpl());
+  found->Release();
+
+  container->Release();
+  // The document let its members go: the part no longer belongs to one.
+  EXPECT_EQ(0, KORMfGetDiezele(part));
+  // The graph outlives the container and finds nothing through it any more.
+  EXPECT_EQ(nullptr, graph->GetNamingContext()->GetObject_B(identifier, nullptr, ""));
+  graph->Release();
 }
