@@ -15,6 +15,7 @@ class KORIPrtContainer : public KORBaseUnknown
   KORDeclareInterface(KORIPrtContainer)
 
 public:
+  // The part feature, served as KORIPrtPart and KORIPrtManagement.
   virtual KORISpecObject* GetPart() const = 0;
   // The body that the part was created with.
   virtual KORISpecObject* GetMainTool() const = 0;

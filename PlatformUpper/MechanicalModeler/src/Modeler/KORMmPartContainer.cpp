@@ -22,6 +22,7 @@
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
 #include "Modeler/KORMmNamingContext.h"
+#include "Modeler/KORMmPart.h"
 #include "Modeler/KORMmPrism.h"
 #include "Modeler/KORMmQEFLine.h"
 #include "Modeler/KORMmQEFPlane.h"
@@ -151,7 +152,10 @@ KORFeature* KORMmFeatureOf(KORBaseUnknown* iObject)
 
 KORMmPartContainer::KORMmPartContainer()
 {
-  _part = CreateFeature("Part", "Part1");
+  auto* part = new KORMmPart(this);
+  AddMember(part);
+  part->Release();
+  _part = part;
   _part->AddAttribute("Tools", tk_specobject, 1);
   _mainTool = CreateFeature("Body", "PartBody");
   _mainTool->AddAttribute("Features", tk_specobject, 1);

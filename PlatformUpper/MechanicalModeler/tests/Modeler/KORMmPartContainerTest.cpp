@@ -5,6 +5,7 @@
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
 #include "KORIPrtManagement.h"
+#include "KORIPrtPart.h"
 #include "KORIPrism.h"
 #include "KORIRevol.h"
 #include "KORIQEFFactory.h"
@@ -34,7 +35,7 @@ namespace
 constexpr double KORMmNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A part container reached only through its interfaces, as the conversion reaches it.
-struct KORMmPart
+struct KORMmPartHolder
 {
   KORMmPartContainer* container = new KORMmPartContainer;
   KORIPrtContainer_var part{static_cast<KORBaseUnknown*>(container)};
@@ -43,7 +44,7 @@ struct KORMmPart
   KORIMechanicalRootFactory_var roots{static_cast<KORBaseUnknown*>(container)};
   KORISketchFactory_var sketches{static_cast<KORBaseUnknown*>(container)};
   KORIQEFFactory_var hybrid{static_cast<KORBaseUnknown*>(container)};
-  ~KORMmPart()
+  ~KORMmPartHolder()
   {
     part = nullptr;
     shapes = nullptr;
@@ -98,7 +99,7 @@ const double KORMmSecond[3] = {0, 0, -2};
 
 TEST(KORMmPartContainerTest, FeaturesLandInTheCurrentToolInOrderWithTheirArguments)
 {
-  KORMmPart holder;
+  KORMmPartHolder holder;
   KORISpecObject* mainTool = holder.part->GetMainTool();
   ASSERT_NE(nullptr, mainTool);
   EXPECT_EQ(mainTool, holder.part->GetCurrentTool());
@@ -147,7 +148,7 @@ TEST(KORMmPartContainerTest, FeaturesLandInTheCurrentToolInOrderWithTheirArgumen
 
 TEST(KORMmPartContainerTest, SketchesKeepTheirLinesAndCirclesOnlyWhileEdited)
 {
-  KORMmPart holder;
+  KORMmPartHolder holder;
   KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
   KORISketch_var editor(sketch);
   KORI2DWFFactory_var wires(sketch);
@@ -187,9 +188,9 @@ TEST(KORMmPartContainerTest, SketchesKeepTheirLinesAndCirclesOnlyWhileEdited)
 
 TEST(KORMmPartContainerTest, BadInputAndScriptedFailuresAnswerNullAndMakeNothing)
 {
-  KORMmPart holder;
+  KORMmPartHolder holder;
   KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
-  KORMmPart other;
+  KORMmPartHolder other;
   KORISpecObject_var foreign = other.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
   holder.container->ScriptNullAnswer("Pocket", 2);
   const int members = holder.MemberCount();
@@ -226,7 +227,7 @@ TEST(KORMmPartContainerTest, BadInputAndScriptedFailuresAnswerNullAndMakeNothing
 
 TEST(KORMmPartContainerTest, HybridShapeFeaturesServeTheirOwnInterfaceOnly)
 {
-  KORMmPart holder;
+  KORMmPartHolder holder;
   KORIQEFPoint* start = holder.hybrid->AddNewPointCoord(5, 0, 0);
   KORIQEFPoint* end = holder.hybrid->AddNewPointDatum(KORMathPoint(15, 0, 0));
   ASSERT_NE(nullptr, start);
@@ -277,7 +278,7 @@ TEST(KORMmPartContainerTest, HybridShapeFeaturesServeTheirOwnInterfaceOnly)
 
 TEST(KORMmPartContainerTest, FailureReportKeepsItsMessagesInOrder)
 {
-  KORMmPart holder;
+  KORMmPartHolder holder;
   KORIMfSynchroFailureReportMng_var report(static_cast<KORBaseUnknown*>(holder.container));
   ASSERT_NE(nullptr, report.GetPointer());
   KORISpecObject* tool = holder.part->GetMainTool();
@@ -295,7 +296,7 @@ TEST(KORMmPartContainerTest, FailureReportKeepsItsMessagesInOrder)
 
 TEST(KORMmPartContainerTest, GeometricContainerSurvivesSaveAndLoad)
 {
-  KORMmPart saved;
+  KORMmPartHolder saved;
   KORGeoFactory* geometry = saved.part->GetGeometricContainer();
   ASSERT_NE(nullptr, geometry);
   KORLine* line = geometry->CreateLine(KORMathPoint(5, 0, 0), KORMathPoint(15, 0, 0));
@@ -305,7 +306,7 @@ TEST(KORMmPartContainerTest, GeometricContainerSurvivesSaveAndLoad)
   std::stringstream stream;
   saved.container->SaveGeometricContainer(stream);
 
-  KORMmPart loaded;
+  KORMmPartHolder loaded;
   // A stream that holds no container raises the reader's error and keeps the container in place.
   KORGeoFactory* kept = loaded.part->GetGeometricContainer();
   std::stringstream empty;
@@ -330,7 +331,7 @@ TEST(KORMmPartContainerTest, GeometricContainerSurvivesSaveAndLoad)
 
 TEST(KORMmPartContainerTest, PrismsAndRevolutionsTakeTheirLimitsAndDirection)
 {
-  KORMmPart holder;
+  KORMmPartHolder holder;
   KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
   KORISpecObject_var onSketch = KORMmHeld(holder.shapes->CreatePocketOnSketch(sketch));
   KORIPrism_var prism(onSketch);
@@ -355,7 +356,7 @@ TEST(KORMmPartContainerTest, PrismsAndRevolutionsTakeTheirLimitsAndDirection)
   KORIQEFPlane* plane = holder.hybrid->AddNewPlane(origin, KORMmFirst, KORMmSecond);
   KORISpecObject_var planeFeature(static_cast<KORBaseUnknown*>(plane));
   plane->Release();
-  KORMmPart other;
+  KORMmPartHolder other;
   KORISpecObject_var foreign = other.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
   EXPECT_EQ(1, prism->SetStartLimitType(4));
   EXPECT_EQ(1, prism->SetStartLimitObject(planeFeature));
@@ -381,4 +382,25 @@ TEST(KORMmPartContainerTest, PrismsAndRevolutionsTakeTheirLimitsAndDirection)
   EXPECT_EQ(-30.0, revol->GetStartAngle());
   EXPECT_EQ(90.0, revol->GetEndAngle());
   EXPECT_EQ("Shaft.1", KORMmName(shaft));
+}
+
+TEST(KORMmPartContainerTest, ThePartAnswersForItsToolsWhileItsContainerLives)
+{
+  auto* holder = new KORMmPartHolder;
+  KORISpecObject_var part(holder->part->GetPart());
+  KORIPrtPart_var tools(part);
+  KORIPrtManagement_var management(part);
+  ASSERT_NE(nullptr, tools.GetPointer());
+  ASSERT_NE(nullptr, management.GetPointer());
+  EXPECT_EQ(holder->part->GetMainTool(), tools->GetMainTool());
+  KORISpecObject_var body = KORMmHeld(holder->roots->CreatePartBody("Tool"));
+  ASSERT_EQ(1, management->SetCurrentTool(body));
+  EXPECT_EQ(body.GetPointer(), holder->part->GetCurrentTool());
+  EXPECT_EQ(body.GetPointer(), tools->GetCurrentTool());
+  EXPECT_EQ(holder->part->GetMainTool(), tools->GetMainTool());
+
+  delete holder;
+  EXPECT_EQ(nullptr, tools->GetMainTool());
+  EXPECT_EQ(nullptr, tools->GetCurrentTool());
+  EXPECT_EQ(0, management->SetCurrentTool(body));
 }
