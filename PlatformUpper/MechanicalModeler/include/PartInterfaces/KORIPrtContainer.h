@@ -21,6 +21,8 @@ public:
   virtual KORISpecObject* GetMainTool() const = 0;
   // The body that receives new features: the main tool until another is made current.
   virtual KORISpecObject* GetCurrentTool() const = 0;
+  // The tool that holds a feature (the part for a tool); null for an object of no part of this container.
+  virtual KORISpecObject* GetFather(KORISpecObject* iFeature) const = 0;
   // The geometric container of the part: the factory of the geometry its features hold.
   virtual KORGeoFactory* GetGeometricContainer() const = 0;
 };

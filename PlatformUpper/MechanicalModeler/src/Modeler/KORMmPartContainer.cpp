@@ -29,6 +29,7 @@
 #include "Modeler/KORMmQEFPoint.h"
 #include "Modeler/KORMmQEFScaling.h"
 #include "Modeler/KORMmRevol.h"
+#include "Modeler/KORMmTool.h"
 #include "TIE_KORIMechanicalRootFactory.h"
 #include "TIE_KORIMfSynchroFailureReportMng.h"
 #include "TIE_KORIPrtBooleanFactory.h"
@@ -157,8 +158,10 @@ KORMmPartContainer::KORMmPartContainer()
   part->Release();
   _part = part;
   _part->AddAttribute("Tools", tk_specobject, 1);
-  _mainTool = CreateFeature("Body", "PartBody");
-  _mainTool->AddAttribute("Features", tk_specobject, 1);
+  auto* mainTool = new KORMmTool("PartBody");
+  AddMember(mainTool);
+  mainTool->Release();
+  _mainTool = mainTool;
   _currentTool = _mainTool;
   _tools.push_back(_mainTool);
   _fathers[_part] = nullptr;
@@ -444,9 +447,8 @@ KORISpecObject* KORMmPartContainer::CreatePartBody(const char* iName)
 {
   if (ConsumeScriptedNull("Body"))
     return nullptr;
-  auto* body = new KORFeature(KORUnicodeString("Body"), KORUnicodeString(""));
+  auto* body = new KORMmTool("");
   Join(body, {KORUnicodeString(iName ? iName : "")});
-  body->AddAttribute("Features", tk_specobject, 1);
   _fathers[body] = _part;
   _tools.push_back(body);
   _part->SetSpecObject(KORMmKey(_part, "Tools"), body, static_cast<int>(_tools.size()));

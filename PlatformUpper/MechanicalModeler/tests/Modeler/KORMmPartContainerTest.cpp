@@ -1,4 +1,5 @@
 #include "KORI2DWFFactory.h"
+#include "KORIDescendants.h"
 #include "KORIMechanicalRootFactory.h"
 #include "KORIMfSynchroFailureReportMng.h"
 #include "KORIPrtBooleanFactory.h"
@@ -103,9 +104,14 @@ TEST(KORMmPartContainerTest, FeaturesLandInTheCurrentToolInOrderWithTheirArgumen
   KORISpecObject* mainTool = holder.part->GetMainTool();
   ASSERT_NE(nullptr, mainTool);
   EXPECT_EQ(mainTool, holder.part->GetCurrentTool());
-  EXPECT_EQ(holder.part->GetPart(), holder.container->GetFather(mainTool));
+  EXPECT_EQ(holder.part->GetPart(), holder.part->GetFather(mainTool));
+  KORIDescendants_var children(mainTool);
+  ASSERT_NE(nullptr, children.GetPointer());
+  EXPECT_EQ(0, children->GetNumberOfChildren());
 
   KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  EXPECT_EQ(1, children->GetNumberOfChildren());
+  EXPECT_EQ(mainTool, holder.part->GetFather(sketch));
   ASSERT_NE(nullptr, sketch.GetPointer());
   KORMmExpectArguments(sketch, {3, -2, 7, 0.6, 0.8, 0, 0, 0, -2});
   auto* edited = static_cast<KORMmSketch*>(sketch->GetImpl());
