@@ -1,5 +1,6 @@
 #include "KOROlvTransfertCurve.h"
 
+#include "KOROlvConicFrame.h"
 #include "KOROlvCurrentModelScope.h"
 
 #include "KORCircle.h"
@@ -26,12 +27,8 @@
 
 namespace
 {
-// Lines of one description block: direction (3), origin (3). Conics: first and second direction, frame
-// point, eccentricity, size, centre in the plane, axis angle.
+// A line's description: direction (3), origin (3).
 constexpr int kLineWords = 6;
-constexpr int kConicWords = 14;
-// Directions of a conic's frame must be perpendicular: the modeler's conics are not skewed.
-constexpr double kSkewTolerance = 1e-12;
 
 bool AllFinite(const std::vector<double>& iValues)
 {
@@ -114,33 +111,19 @@ KORCurve* MakeLine(KORGeoFactory& iFactory, int iElement)
   return limits.code ? line : Bounded(iFactory, line, limits.start, limits.end);
 }
 
-// Circles and ellipses keep the angle of the element as their parameter.
+// Circles and ellipses: the modeler's conic over the same angles.
 KORCurve* MakeConic(KORGeoFactory& iFactory, int iElement, int iType)
 {
-  const std::vector<double> data = Description(iElement, kConicWords);
-  if (data.empty())
-    return nullptr;
-  KORMathVector d1 = At(data, 0), d2 = At(data, 3);
-  if (!(d1.Norm() > 0.0) || !(d2.Norm() > 0.0))
-    return nullptr;
-  d1.Normalize();
-  d2.Normalize();
-  if (std::fabs(d1 * d2) > kSkewTolerance)
-    return nullptr;
-  const double e = data[9], a = data[10], c1 = data[11], c2 = data[12], theta = data[13];
-  const double b = iType == 20 ? a : a * std::sqrt(1.0 - e * e);
-  if (!(a > 0.0) || !(b > 0.0) || !(a >= b))
+  KOROlvConicFrame frame;
+  if (!KOROlvReadConicFrame(iElement, iType, frame))
     return nullptr;
   const Limits limits = ReadLimits(iElement);
   if (limits.code || !Ordered(limits.start, limits.end) || limits.end - limits.start > KOR2PI + 1e-12)
     return nullptr;
-  const KORMathVector e1 = std::cos(theta) * d1 + std::sin(theta) * d2;
-  const KORMathVector e2 = -std::sin(theta) * d1 + std::cos(theta) * d2;
-  const KORMathVector centre = At(data, 6) + c1 * d1 + c2 * d2;
-  const KORMathPlane plane(KORMathPoint(centre.GetX(), centre.GetY(), centre.GetZ()), e1, e2);
+  const KORMathPlane plane(frame.centre, frame.e1, frame.e2);
   if (iType == 20)
-    return iFactory.CreateCircle(a, plane, limits.start, limits.end);
-  return iFactory.CreateEllipse(a, b, plane, limits.start, limits.end);
+    return iFactory.CreateCircle(frame.a, plane, limits.start, limits.end);
+  return iFactory.CreateEllipse(frame.a, frame.b, plane, limits.start, limits.end);
 }
 
 // A NURBS form: distinct knots with their multiplicities (ends of degree + 1), poles, weights.
