@@ -12,10 +12,11 @@ constexpr int kConicWords = 14;
 constexpr double kSkewTolerance = 1e-12;
 } // namespace
 
-bool KOROlvReadConicFrame(int iElement, int iType, KOROlvConicFrame& oFrame)
+namespace
 {
-  if (iType != 20 && iType != 21)
-    return false;
+// The frame and the eccentricity of any conic; false when the description is refused.
+bool ReadFrame(int iElement, KOROlvConicFrame& oFrame, double& oEccentricity)
+{
   int length = 0, code = 0;
   ypulon(iElement, 2, length, code);
   if (code || length < kConicWords)
@@ -36,14 +37,31 @@ bool KOROlvReadConicFrame(int iElement, int iType, KOROlvConicFrame& oFrame)
   d2.Normalize();
   if (std::fabs(d1 * d2) > kSkewTolerance)
     return false;
-  const double e = b[9], a = b[10], c1 = b[11], c2 = b[12], theta = b[13];
-  const double minor = iType == 20 ? a : a * std::sqrt(1.0 - e * e);
-  if (!(a > 0.0) || !(minor > 0.0) || !(a >= minor))
-    return false;
+  const double c1 = b[11], c2 = b[12], theta = b[13];
+  oEccentricity = b[9];
+  oFrame.a = b[10];
   oFrame.centre = KORMathPoint(b[6], b[7], b[8]) + c1 * d1 + c2 * d2;
   oFrame.e1 = std::cos(theta) * d1 + std::sin(theta) * d2;
   oFrame.e2 = -std::sin(theta) * d1 + std::cos(theta) * d2;
-  oFrame.a = a;
-  oFrame.b = minor;
   return true;
+}
+} // namespace
+
+bool KOROlvReadConicFrame(int iElement, int iType, KOROlvConicFrame& oFrame)
+{
+  double e = 0.0;
+  if ((iType != 20 && iType != 21) || !ReadFrame(iElement, oFrame, e))
+    return false;
+  const double a = oFrame.a;
+  oFrame.b = iType == 20 ? a : a * std::sqrt(1.0 - e * e);
+  return a > 0.0 && oFrame.b > 0.0 && a >= oFrame.b;
+}
+
+bool KOROlvReadOpenConicFrame(int iElement, int iType, KOROlvConicFrame& oFrame)
+{
+  double e = 0.0;
+  if ((iType != 22 && iType != 23) || !ReadFrame(iElement, oFrame, e))
+    return false;
+  oFrame.b = iType == 23 ? (e * e - 1.0) * oFrame.a : 0.0;
+  return oFrame.a > 0.0 && (iType == 22 || oFrame.b > 0.0) && std::isfinite(oFrame.b);
 }

@@ -163,6 +163,50 @@ KORCurve* MakeNurbs(KORGeoFactory& iFactory, const NurbsForm& iForm, double iSta
   return Bounded(iFactory, curve, iStart, iEnd);
 }
 
+KORMathPoint PointAt(const KOROlvConicFrame& iFrame, double iU, double iV)
+{
+  return iFrame.centre + iU * iFrame.e1 + iV * iFrame.e2;
+}
+
+void AppendPole(NurbsForm& ioForm, const KORMathPoint& iPole)
+{
+  ioForm.poles.insert(ioForm.poles.end(), {iPole.GetX(), iPole.GetY(), iPole.GetZ()});
+}
+
+// The modeler makes no parabola nor hyperbola: an arc of one is the quadratic NURBS curve that is
+// exactly that arc. A parabola's is polynomial in t and keeps the element's parameter; a hyperbola's is
+// rational and meets the element's parameter at the ends only.
+KORCurve* MakeOpenConic(KORGeoFactory& iFactory, int iElement, int iType)
+{
+  KOROlvConicFrame frame;
+  if (!KOROlvReadOpenConicFrame(iElement, iType, frame))
+    return nullptr;
+  const Limits limits = ReadLimits(iElement);
+  if (limits.code || !Ordered(limits.start, limits.end))
+    return nullptr;
+  const double t0 = limits.start, t1 = limits.end;
+  NurbsForm form;
+  form.degree = 2;
+  form.knots = {t0, t1};
+  form.multiplicities = {3, 3};
+  if (iType == 22)
+  {
+    const double k = 1.0 / (4.0 * frame.a);
+    AppendPole(form, PointAt(frame, k * t0 * t0, t0));
+    // The tangents at both ends meet at the middle pole.
+    AppendPole(form, PointAt(frame, k * t0 * t1, 0.5 * (t0 + t1)));
+    AppendPole(form, PointAt(frame, k * t1 * t1, t1));
+    return MakeNurbs(iFactory, form, t0, t1);
+  }
+  const double m = 0.5 * (t0 + t1), h = 0.5 * (t1 - t0), ch = std::cosh(h);
+  form.rational = 1;
+  AppendPole(form, PointAt(frame, frame.a * std::cosh(t0), frame.b * std::sinh(t0)));
+  AppendPole(form, PointAt(frame, frame.a * std::cosh(m) / ch, frame.b * std::sinh(m) / ch));
+  AppendPole(form, PointAt(frame, frame.a * std::cosh(t1), frame.b * std::sinh(t1)));
+  form.weights = {1.0, ch, 1.0};
+  return MakeNurbs(iFactory, form, t0, t1);
+}
+
 KORCurve* MakeNurbsCurve(KORGeoFactory& iFactory, int iModel, int iElement)
 {
   NurbsForm form;
@@ -229,6 +273,9 @@ KORCurve* MakeCurve(KORGeoFactory& iFactory, int iModel, int iElement)
   case 20:
   case 21:
     return MakeConic(iFactory, iElement, type);
+  case 22:
+  case 23:
+    return MakeOpenConic(iFactory, iElement, type);
   case 3:
     return MakeBezierCurve(iFactory, iModel, iElement);
   case 46:

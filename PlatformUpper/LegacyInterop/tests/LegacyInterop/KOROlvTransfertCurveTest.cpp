@@ -150,6 +150,15 @@ std::vector<Case> MakeCases(KOROlvModelBuilder& ioModel)
                    conic(2.5, 2.5), angle(2.5, 2.5)});
   cases.push_back({"ellipse", ioModel.Conic(21, p, d1, d2, 0.6, 3.0, c1, c2, theta, 0.1, 6.2), 0.1, 6.2,
                    conic(3.0, 2.4), angle(3.0, 2.4)});
+  cases.push_back({"parabola", ioModel.Conic(22, p, d1, d2, 1.0, 0.75, c1, c2, theta, -2.0, 1.5), -2.0, 1.5,
+                   [=](double iT) { return Add(centre, Add(Scale(iT * iT / 3.0, e1), Scale(iT, e2))); },
+                   {}});
+  // e 1.5, a 2: b = (e^2 - 1) a = 2.5.
+  cases.push_back({"hyperbola", ioModel.Conic(23, p, d1, d2, 1.5, 2.0, c1, c2, theta, -1.2, 0.9), -1.2, 0.9,
+                   [=](double iT) {
+                     return Add(centre, Add(Scale(2.0 * std::cosh(iT), e1), Scale(2.5 * std::sinh(iT), e2)));
+                   },
+                   [=](const Xyz& iP) { return std::asinh(Dot(Add(iP, Scale(-1.0, centre)), e2) / 2.5); }});
 
   const std::vector<double> knots{0.0, 0.0, 0.0, 0.0, 1.0, 2.5, 4.0, 4.0, 4.0, 4.0};
   const std::vector<Xyz> poles{Placed({0, 0, 0}), Placed({1, 2, 0}), Placed({2, 2, 1}),
@@ -212,6 +221,8 @@ TEST(KOROlvTransfertCurve, RefusedElementsGiveNullEntriesInPlace)
   const int nanCircle = model.Conic(20, {1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 0.0, nan, 0, 0, 0, 0.0, 1.0);
   const int skewed = model.Conic(21, {1, 2, 3}, {1, 0, 0}, {1, 1, 0}, 0.5, 2.0, 0, 0, 0, 0.0, 1.0);
   const int flatEllipse = model.Conic(21, {1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 1.0, 2.0, 0, 0, 0, 0.0, 1.0);
+  const int pointParabola = model.Conic(22, {1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 1.0, 0.0, 0, 0, 0, 0.0, 1.0);
+  const int flatHyperbola = model.Conic(23, {1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 0.5, 2.0, 0, 0, 0, 0.0, 1.0);
   const int reversed = model.Line({0, 0, 0}, {1, 0, 0}, 5.0, 1.0);
   const int zeroLine = model.Line({0, 0, 0}, {0, 0, 0}, 0.0, 1.0);
   const int badNurbs = model.NurbsCurve(3, {0.0, 1.0}, {4, 4}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
@@ -220,8 +231,8 @@ TEST(KOROlvTransfertCurve, RefusedElementsGiveNullEntriesInPlace)
   {
     KOROlvModelBuilder otherModel;
     elsewhere = otherModel.Line({0, 0, 0}, {1, 0, 0}, 0.0, 1.0);
-    const std::vector<int> refused{point,     nanCircle, skewed,   flatEllipse, reversed,
-                                   zeroLine,  badNurbs,  badWeight, elsewhere,  987654321};
+    const std::vector<int> refused{point,    nanCircle, skewed,    flatEllipse, pointParabola, flatHyperbola,
+                                   reversed, zeroLine,  badNurbs,  badWeight,   elsewhere,     987654321};
     std::vector<int> elements{circle};
     elements.insert(elements.end(), refused.begin(), refused.end());
     elements.push_back(circle);
