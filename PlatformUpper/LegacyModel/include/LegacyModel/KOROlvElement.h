@@ -44,7 +44,8 @@
 //   and multiplicities of u, then of v, poles (pole (i, j) at i (poles in v) + j), weights when rational;
 //   block 3: u limits, v limits (global).
 // - 8 axis system: X direction, Y direction, Z direction, origin (3 values each).
-// Element type 232 is read as the type of its subtype.
+// Element type 232 is read as the type of its subtype. Solids, CSG primitives and faces:
+// KOROlvSolidBlocks.h.
 struct KOROlvElement
 {
   int number = 0;
@@ -61,6 +62,9 @@ struct KOROlvElement
   // Element numbers by chain code.
   std::map<int, int> chains;
   std::map<int, std::vector<double>> blocks;
+  // Sub-elements, walked in this order: the faces of a B-rep or skin, the edges of a face (loop after
+  // loop, the loop sizes in block 70), the elements of a container, the members of a set.
+  std::vector<int> members;
   // Changes with every rewrite, so that what is derived from the blocks is made again.
   unsigned revision = 0;
 };
