@@ -4,6 +4,7 @@
 #include "KOROlvElement.h"
 #include "KOROlvModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -339,6 +340,84 @@ public:
     element.subtype = iSubtype;
     element.members = std::move(iMembers);
     return Add(std::move(element));
+  }
+  // The elements of chain iCode of an element, in order (a smart solid's B-reps on chain 122).
+  void Chain(int iElement, int iCode, const std::vector<int>& iElements)
+  {
+    KOROlvElement& element = Element(iElement);
+    element.chains.erase(iCode);
+    element.chainTails.erase(iCode);
+    if (iElements.empty())
+      return;
+    element.chains[iCode] = iElements.front();
+    element.chainTails[iCode].assign(iElements.begin() + 1, iElements.end());
+  }
+  struct FaceRecord
+  {
+    int face = 0;
+    int32_t value = 0;
+    // The record's length in 8-byte words (3 for a record of 24 bytes).
+    int16_t words = 3;
+  };
+  // Face records in block 2 of an element, from record slot iFirst on, with their table (block 75).
+  void SetFaceRecords(int iElement, int iFirst, const std::vector<FaceRecord>& iRecords)
+  {
+    std::vector<unsigned char> bytes(40 + 24 * static_cast<size_t>(iFirst), 0);
+    size_t at = bytes.size();
+    for (const FaceRecord& record : iRecords)
+    {
+      PutBytes(bytes, at, record.words);
+      PutBytes(bytes, at + 10, static_cast<int16_t>(record.face));
+      PutBytes(bytes, at + 16, record.value);
+      at += 8 * static_cast<size_t>(std::max<int16_t>(record.words, 3));
+      if (bytes.size() < at)
+        bytes.resize(at, 0);
+    }
+    SetBytes(iElement, 2, bytes);
+    Element(iElement).blocks[75] = {double(iFirst), double(iRecords.size())};
+  }
+  // A support table (block 224) of entries (kind, key, value).
+  void SetSupports(int iElement, const std::vector<std::array<int16_t, 3>>& iEntries)
+  {
+    std::vector<unsigned char> bytes(24, 0);
+    PutBytes(bytes, 6, static_cast<int16_t>(iEntries.size()));
+    for (size_t i = 0; i < iEntries.size(); ++i)
+      for (size_t k = 0; k < 3; ++k)
+        PutBytes(bytes, 24 + 6 * i + 2 * k, iEntries[i][k]);
+    SetBytes(iElement, 224, bytes);
+  }
+  // A path element (type 36) whose record (block 190) holds its path type.
+  int Path(int32_t iPathType, int iSubtype = 0)
+  {
+    KOROlvElement element;
+    element.type = 36;
+    element.subtype = iSubtype;
+    const int path = Add(std::move(element));
+    std::vector<unsigned char> bytes;
+    PutBytes(bytes, 4, iPathType);
+    SetBytes(path, 190, bytes);
+    return path;
+  }
+  // The CSG identifier text of an element (block 110), blank-padded to whole words.
+  void SetCsgIdentifier(int iElement, const std::string& iText)
+  {
+    std::vector<unsigned char> bytes(iText.begin(), iText.end());
+    bytes.resize((bytes.size() + 7) / 8 * 8, ' ');
+    SetBytes(iElement, 110, bytes);
+  }
+  // A smart solid keeping B-rep solids (type 254, subtype 2) of the relations given.
+  std::vector<int> MakeSmart(int iSolid, const std::vector<std::vector<int>>& iRelations)
+  {
+    std::vector<int> breps;
+    for (const auto& relations : iRelations)
+    {
+      const int brep = Holder(254, 2, {});
+      Element(brep).blocks[71].assign(relations.begin(), relations.end());
+      breps.push_back(brep);
+    }
+    Element(iSolid).blocks[195] = {1.0};
+    Chain(iSolid, 122, breps);
+    return breps;
   }
   void SetUnit(double iUnit) { KOROlvModel::Instance().SetUnit(_model, iUnit); }
 

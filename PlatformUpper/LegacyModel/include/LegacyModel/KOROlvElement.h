@@ -61,6 +61,8 @@ struct KOROlvElement
   int container = 0;
   // Element numbers by chain code.
   std::map<int, int> chains;
+  // The elements of a chain after its first one, in order (the B-reps of a solid on chain 122).
+  std::map<int, std::vector<int>> chainTails;
   std::map<int, std::vector<double>> blocks;
   // Sub-elements, walked in this order: the faces of a B-rep or skin, the edges of a face (loop after
   // loop, the loop sizes in block 70), the elements of a container, the members of a set.

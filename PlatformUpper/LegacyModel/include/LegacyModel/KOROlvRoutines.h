@@ -25,8 +25,8 @@ void lecpa2(const int& iElement, const int& iRank, int& oParent, int& oCode);
 // The identifier into a buffer of iCapacity bytes (with its final zero); oLength without it.
 void lecide(const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
 void giride(const int& iModel, const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
-// The element of chain iChainCode of an element; 0 when it has none.
-void lecchn(const int& iChainCode, const int& iAddress, int& oWork, int& oChain);
+// The element of chain iChainCode of an element after iPrevious (0: its first); 0 when none is left.
+void lecchn(const int& iChainCode, const int& iAddress, const int& iPrevious, int& oChain);
 // Locates a data block in the data area (its first value at data[decale[8] + oOffset - 1]); oLength
 // its length in 8-byte words; no block: offset and length 0. adres1 answers 1 when there is none. The
 // description (kind 2) of a canonical surface is its canonical block 51.
@@ -427,13 +427,26 @@ void tmnextg(const int& iRequest, const int& iElement, int& oType, int& oCount, 
 // 11 values: volume, centre (3), mass, not used (4), density, surface area. gsdifv sets the density.
 void girana(const int& iModel, const int& iSolid, double* oResults, int& oCode);
 void gsdifv(const int& iModel, const int& iSolid, const double& iDensity, int& oCode);
+// The faces of a solid in result form, after iPrevious (0: from the first); oEnd 1 once none is left.
+void sofrsa(const int& iSolid, const int& iMode, const int& iPrevious, int& oNext, int& oEnd, int& oCode);
+// The class of an edge entity.
+void soacvf(const int& iEntity, int& oClass, int& oCode);
+// The free border of faces: the edges that bound one of them only, in face order, as a work array of
+// 4-byte integers.
+void ytlkf2b(const int& iCount, const int* iFaces, void*& oBorder, int& oBorderCount, int& oCode);
 // Kernel routines of paths and face keys (scripted answers): the pile of a path entry; its centre,
-// surface and length; the relative number of a face; a path's type and first face reference
-// (node, surface type, surface number); the two item stacks of a path.
+// surface and length; the relative number of a face; a path's type and face references (node,
+// surface type, surface number) as a work array, with a second work array (scripted integers: type,
+// count, references); the two item stacks of a path; the limit and adjacent items of a rolling path
+// (four integers each: path stack, not used, key stack, side code) as work arrays (scripted integers:
+// the counts, then the items). Work arrays are given back with detes.
 void sortpat(const int& iEntry, const int& iPath, const int& iContext, const int& iOption, int& oPile, int& oCode);
 void sobinf(const int& iPile, double* oCentre, double& oSurface, double& oLength, int& oCode);
 void soljrf(const int& iNode, const int& iSurfaceType, const int& iSurfaceNumber, int& oRelative, int& oCode);
-void solep0(const int& iPath, int& oType, int* oFaceReference, int& oCode);
+void solep0(const int& iPath, int& oType, int& oCount, void*& oReferences, void*& oWork, int& oCode);
 void solepa(const int& iPath, const int& iMode, int& oFirstStack, int& oSecondStack, int& oCode);
+void sorsr1(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits,
+            int& oAdjacentCount, void*& oAdjacent, int& oCode);
+void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits, int& oCode);
 
 #endif

@@ -8,7 +8,10 @@
 // Elements: a solid is type 17 (subtype 1 or 2) whose parents are its primitives, ranked from 1; a CSG
 // primitive is type 18 whose subtype is its kind (3 box, 4 prism, 7 cylinder, 9 cone, 99 plane, ...);
 // a face is type 6 whose first parent is its surface and whose members are its edges; a B-rep (24) or
-// skin (13) has its faces as members.
+// skin (13) has its faces as members (a skin its faces as parents too), a solid its faces in result
+// form; a B-rep solid is type 254, subtype 2. Face records in a block of kind 2: from byte
+// 40 + 24 x first, each with its length in 8-byte words (16-bit) at byte 0, its face number (16-bit)
+// at byte 10 and its value (32-bit) at byte 16.
 namespace KOROlvBlock
 {
 // A primitive's positioning: 12 values, the 3 x 3 matrix by columns, then the translation.
@@ -45,6 +48,15 @@ inline constexpr int UpToDate = 74;
 inline constexpr int FaceRecords = 75;
 // A solid's density (absent: 1).
 inline constexpr int Density = 76;
+// An edge's class (123: an edge along a hole; absent: 0).
+inline constexpr int EdgeClass = 77;
+// A path's record: its path type is the second 32-bit word.
+inline constexpr int PathRecord = 190;
+// Present on a smart solid (one that keeps B-reps of its own on chain 122).
+inline constexpr int Smart = 195;
+// A support table: a 16-bit entry count at byte 6, entries of three 16-bit words (kind, key, value)
+// from byte 24.
+inline constexpr int Supports = 224;
 // An element's CSG identifier text.
 inline constexpr int Identifier = 110;
 } // namespace KOROlvBlock

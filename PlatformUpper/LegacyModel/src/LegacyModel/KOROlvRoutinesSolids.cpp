@@ -467,3 +467,81 @@ void solidh(const int& iSolid, void*& oArray, int& oCount, int& oCode)
   oArray = array;
   oCount = static_cast<int>(relations.size());
 }
+
+void sofrsa(const int& iSolid, const int& iMode, const int& iPrevious, int& oNext, int& oEnd, int& oCode)
+{
+  (void)iMode;
+  if (KOROlvInjected("sofrsa", oCode))
+    return;
+  const KOROlvElement* solid = KOROlvAnyElement(iSolid, oCode);
+  if (!solid)
+    return;
+  int cursor = 0;
+  if (iPrevious != 0)
+  {
+    auto at = std::find(solid->members.begin(), solid->members.end(), iPrevious);
+    if (at == solid->members.end())
+    {
+      oCode = KOROlvCode::BadIndex;
+      return;
+    }
+    cursor = static_cast<int>(at - solid->members.begin()) + 1;
+  }
+  int next = 0, end = 0;
+  WalkMembers(*solid, cursor, next, end, oCode);
+  if (oCode)
+    return;
+  oNext = end ? 0 : next;
+  oEnd = end;
+}
+
+void soacvf(const int& iEntity, int& oClass, int& oCode)
+{
+  if (KOROlvInjected("soacvf", oCode))
+    return;
+  int value = 0;
+  if (const KOROlvElement* entity = KOROlvAnyElement(iEntity, oCode))
+    if (!(oCode = FlagOf(*entity, KOROlvBlock::EdgeClass, 0, value)))
+      oClass = value;
+}
+
+void ytlkf2b(const int& iCount, const int* iFaces, void*& oBorder, int& oBorderCount, int& oCode)
+{
+  if (KOROlvInjected("ytlkf2b", oCode))
+    return;
+  if (iCount < 0 || (iCount > 0 && !iFaces))
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  // An edge of the border bounds one face only.
+  std::vector<int> edges;
+  for (int i = 0; i < iCount; ++i)
+  {
+    const KOROlvElement* face = KOROlvAnyElement(iFaces[i], oCode);
+    if (!face)
+      return;
+    if (face->type != 6)
+    {
+      oCode = KOROlvCode::WrongType;
+      return;
+    }
+    edges.insert(edges.end(), face->members.begin(), face->members.end());
+  }
+  std::vector<int32_t> border;
+  for (int edge : edges)
+    if (std::count(edges.begin(), edges.end(), edge) == 1)
+      border.push_back(edge);
+  void* array = nullptr;
+  int allocated = KOROlvCode::BadShape;
+  altes(static_cast<int>((border.size() + 1) / 2), array, allocated);
+  if (allocated || !array)
+  {
+    oCode = KOROlvCode::BufferTooSmall;
+    return;
+  }
+  if (!border.empty())
+    std::memcpy(array, border.data(), border.size() * sizeof(int32_t));
+  oBorder = array;
+  oBorderCount = static_cast<int>(border.size());
+}

@@ -529,3 +529,145 @@ TEST(KOROlvSolidRoutines, ProfilesRelationsAndScriptedPathKernels)
   EXPECT_EQ(centre[2], 3);
   EXPECT_EQ(length, 5);
 }
+
+TEST(KOROlvSolidRoutines, ChainsResultFacesAndFreeBorders)
+{
+  KOROlvModelBuilder builder;
+  const auto made = builder.BoxMinusCylinder({0, 0, 0}, {2, 2, 2}, 0.5, KOROlvModelBuilder::Identity());
+  const std::vector<int> breps = builder.MakeSmart(made.solid, {{1, 2}, {3}, {4, 5, 6}});
+  std::vector<int> walked;
+  int previous = 0, next = 0;
+  for (int guard = 0; guard < 10; ++guard)
+  {
+    lecchn(122, made.solid, previous, next);
+    if (!next)
+      break;
+    walked.push_back(next);
+    previous = next;
+  }
+  EXPECT_EQ(walked, breps);
+  // A primitive's description chain leads to itself, as before; an element off the chain ends the walk.
+  lecchn(122, made.box, 0, next);
+  EXPECT_EQ(next, made.box);
+  lecchn(122, made.solid, made.box, next);
+  EXPECT_EQ(next, 0);
+
+  // Two square faces sharing one edge: the border is the six other edges.
+  std::vector<int> e;
+  for (int i = 0; i < 7; ++i)
+    e.push_back(builder.Point({double(i), 1, 0}));
+  const int surface = builder.Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  const int left = builder.Face(surface, {{e[0], e[1], e[2], e[3]}});
+  const int right = builder.Face(surface, {{e[3], e[4], e[5], e[6]}});
+  const int arraysBefore = KOROlvWorkArrayCount();
+  const int faces[2] = {left, right};
+  void* border = nullptr;
+  int count = 0, code = -1;
+  ytlkf2b(2, faces, border, count, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(std::vector<int32_t>(static_cast<int32_t*>(border), static_cast<int32_t*>(border) + count),
+            (std::vector<int32_t>{e[0], e[1], e[2], e[4], e[5], e[6]}));
+  detes(border);
+  const int notFaces[2] = {left, surface};
+  ytlkf2b(2, notFaces, border, count, code);
+  EXPECT_EQ(code, KOROlvCode::WrongType);
+  EXPECT_EQ(KOROlvWorkArrayCount(), arraysBefore);
+
+  // The solid's faces in result form, one after the other.
+  builder.Element(made.solid).members = {left, right};
+  std::vector<int> results;
+  int end = 0;
+  previous = 0;
+  for (int guard = 0; guard < 10 && !end; ++guard)
+  {
+    sofrsa(made.solid, 1, previous, next, end, code);
+    ASSERT_EQ(code, 0);
+    if (!end)
+      results.push_back(previous = next);
+  }
+  EXPECT_EQ(results, (std::vector<int>{left, right}));
+  sofrsa(made.solid, 1, made.box, next, end, code);
+  EXPECT_EQ(code, KOROlvCode::BadIndex);
+
+  int edgeClass = -1;
+  builder.Element(e[2]).blocks[KOROlvBlock::EdgeClass] = {123};
+  soacvf(e[2], edgeClass, code);
+  EXPECT_EQ(edgeClass, 123);
+  soacvf(e[1], edgeClass, code);
+  EXPECT_EQ(edgeClass, 0);
+}
+
+TEST(KOROlvSolidRoutines, ByteBlocksKeepTheirLayoutAndPathKernelsGiveWorkArraysBack)
+{
+  KOROlvModelBuilder builder;
+  const int node = builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1});
+  builder.SetFaceRecords(node, 2, {{5, 50}, {7, 70, 4}, {9, 90}});
+  int first = 0, count = 0, code = -1;
+  sofrlh(node, first, count, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(count, 3);
+  int offset = 0, length = 0;
+  adresc(node, KOROlvBlock::Positioning, offset, length);
+  const KOROlvDataAreas& areas = KOROlvModel::Instance().GetDataAreas();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&areas.data[size_t(areas.decale[8] + offset - 1)]);
+  // Walk the records by their lengths, as a reader does.
+  size_t at = 40 + 24 * size_t(first);
+  std::vector<std::pair<int, int>> records;
+  for (int i = 0; i < count; ++i)
+  {
+    int16_t words = 0, face = 0;
+    int32_t value = 0;
+    ASSERT_LE(at + 20, size_t(length) * 8);
+    std::memcpy(&words, bytes + at, 2);
+    std::memcpy(&face, bytes + at + 10, 2);
+    std::memcpy(&value, bytes + at + 16, 4);
+    records.emplace_back(face, value);
+    at += 8 * size_t(words);
+  }
+  EXPECT_EQ(records, (std::vector<std::pair<int, int>>{{5, 50}, {7, 70}, {9, 90}}));
+
+  const int path = builder.Path(-249, 36);
+  builder.SetSupports(path, {{4, 11, 111}, {4, 12, 122}});
+  adresc(path, KOROlvBlock::PathRecord, offset, length);
+  int32_t words[2] = {};
+  std::memcpy(words, &areas.data[size_t(areas.decale[8] + offset - 1)], sizeof words);
+  EXPECT_EQ(words[1], -249);
+  adresc(path, KOROlvBlock::Supports, offset, length);
+  ASSERT_EQ(length, 5);
+  int16_t entries = 0, second[3] = {};
+  bytes = reinterpret_cast<const unsigned char*>(&areas.data[size_t(areas.decale[8] + offset - 1)]);
+  std::memcpy(&entries, bytes + 6, 2);
+  std::memcpy(second, bytes + 30, 6);
+  EXPECT_EQ(entries, 2);
+  EXPECT_EQ(second[2], 122);
+
+  // Path kernels: work arrays of the items scripted, all given back; a count past the answer refused.
+  const int arraysBefore = KOROlvWorkArrayCount();
+  KOROlvModel::Instance().Script("solep0", {0, {-5, 1, node, 3, 7}, {}});
+  KOROlvModel::Instance().Script("sorsr1", {0, {1, 2, 10, 0, 11, 1, 20, 0, 21, 2, 30, 0, 31, 1}, {}});
+  KOROlvModel::Instance().Script("sorsrs", {0, {2000}, {}});
+  int type = 0;
+  void* references = nullptr;
+  void* work = nullptr;
+  solep0(path, type, count, references, work, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(type, -5);
+  EXPECT_EQ(static_cast<int*>(references)[2], 7);
+  detes(references);
+  detes(work);
+  int limitCount = 0, adjacentCount = 0;
+  void* limits = nullptr;
+  void* adjacent = nullptr;
+  sorsr1(1, 2, limitCount, limits, adjacentCount, adjacent, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(limitCount, 1);
+  EXPECT_EQ(adjacentCount, 2);
+  EXPECT_EQ(static_cast<int*>(adjacent)[7], 1);
+  detes(limits);
+  detes(adjacent);
+  sorsrs(1, 2, limitCount, limits, code);
+  EXPECT_EQ(code, KOROlvCode::BadIndex);
+  EXPECT_EQ(limits, nullptr);
+  EXPECT_EQ(KOROlvWorkArrayCount(), arraysBefore);
+}
