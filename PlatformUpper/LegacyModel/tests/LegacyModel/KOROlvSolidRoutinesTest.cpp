@@ -66,6 +66,12 @@ TEST(KOROlvSolidRoutines, HistoryParentsAndIdentifiersOfABoxMinusCylinder)
   EXPECT_EQ(code, KOROlvCode::BadIndex);
   lecnu2(made.solid, made.solid, relative, code);
   EXPECT_EQ(code, KOROlvCode::BadIndex);
+  // A parent that names no element: refused, the caller's buffer untouched.
+  builder.Element(made.solid).parents.push_back(999999);
+  int three[3] = {-1, -1, -1};
+  lectp1(made.solid, 3, three, code);
+  EXPECT_EQ(code, KOROlvCode::DanglingReference);
+  EXPECT_EQ(three[0], -1);
 }
 
 TEST(KOROlvSolidRoutines, CorruptHistoryIsRefusedWithTheTableUntouched)
