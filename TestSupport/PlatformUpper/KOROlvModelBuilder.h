@@ -331,8 +331,8 @@ public:
     }
     return Add(std::move(element));
   }
-  // An element holding members in order: a B-rep (24) or skin (13) of faces, a container (0) of
-  // elements, a set (35) of items.
+  // An element holding members in order: a B-rep (24) or skin (13) of faces, a solid's faces in
+  // result form, a set (35) of items.
   int Holder(int iType, int iSubtype, std::vector<int> iMembers)
   {
     KOROlvElement element;

@@ -401,15 +401,11 @@ void sofrlh(const int& iElement, int& oFirst, int& oCount, int& oCode);
 void lecivi(const int& iElement, int& oVisual, int& oCode);
 int velopq(const int& iVisual);
 void velcol(const int& iVisual, int& oColour);
-// The length unit of a model; the current workspace (the current model).
+// The length unit of a model.
 void giruni(const int& iModel, double& oUnit, int& oCode);
-void gircur(int& oWorkspace, int& oCode);
-// Walks from ioCursor 0: each call gives the next member with oEnd 0, or oEnd 1 once none is left.
-// The elements of a container (type 0), the members of a set, the items of a set (type 35), the
-// edges of a face (type 6, loop after loop); the faces of a B-rep or skin with their number (from 1)
-// and the element that holds the face's result.
-void gisels(const int& iContainer, int& ioCursor, int& oElement, int& oEnd, int& oCode);
-void gisset(const int& iSet, int& ioCursor, int& oElement, int& oEnd, int& oCode);
+// Walks of members from ioCursor 0: each call gives the next one with oEnd 0, or oEnd 1 once none is
+// left. The items of a set (type 35), the edges of a face (type 6, loop after loop); the faces of a
+// B-rep or skin with their number (from 1) and the element that holds the face's result.
 void lecitm(const int& iSet, int& ioCursor, int& oElement, int& oEnd, int& oCode);
 void lecpas(const int& iFace, int& ioCursor, int& oEdge, int& oEnd, int& oCode);
 void lecpsu(const int& iElement, int& ioCursor, int& oFace, int& oResult, int& oEnd, int& oCode);

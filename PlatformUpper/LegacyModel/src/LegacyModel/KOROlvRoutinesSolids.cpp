@@ -391,28 +391,8 @@ void giruni(const int& iModel, double& oUnit, int& oCode)
   oUnit = KOROlvModel::Instance().GetUnit(iModel);
 }
 
-void gircur(int& oWorkspace, int& oCode)
-{
-  if (KOROlvInjected("gircur", oCode))
-    return;
-  const int current = KOROlvModel::Instance().GetCurrentModel();
-  if (!current)
-  {
-    oCode = KOROlvCode::UnknownModel;
-    return;
-  }
-  oWorkspace = current;
-}
 
-void gisels(const int& iContainer, int& ioCursor, int& oElement, int& oEnd, int& oCode)
-{
-  WalkOf("gisels", iContainer, 0, ioCursor, oElement, oEnd, oCode);
-}
 
-void gisset(const int& iSet, int& ioCursor, int& oElement, int& oEnd, int& oCode)
-{
-  WalkOf("gisset", iSet, -1, ioCursor, oElement, oEnd, oCode);
-}
 
 void lecitm(const int& iSet, int& ioCursor, int& oElement, int& oEnd, int& oCode)
 {

@@ -340,7 +340,7 @@ TEST(KOROlvSolidRoutines, ReferencePointOfPointsLinesAndCircles)
   EXPECT_EQ(code, KOROlvCode::NotFinite);
 }
 
-TEST(KOROlvSolidRoutines, WalksOfFacesEdgesContainersAndSets)
+TEST(KOROlvSolidRoutines, WalksOfFacesEdgesAndSetItems)
 {
   KOROlvModelBuilder builder;
   const int surface = builder.Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
@@ -383,19 +383,16 @@ TEST(KOROlvSolidRoutines, WalksOfFacesEdgesContainersAndSets)
   EXPECT_EQ(code, 0);
   EXPECT_EQ(faces, (std::vector<std::pair<int, int>>{{1, outer}, {2, other}}));
 
-  const int container = builder.Holder(0, 0, {edges[0], edges[1]});
-  const int set = builder.Holder(35, 37, {container});
-  EXPECT_EQ(walk(gisels, container).first, (std::vector<int>{edges[0], edges[1]}));
-  EXPECT_EQ(walk(gisset, set).first, (std::vector<int>{container}));
-  EXPECT_EQ(walk(lecitm, set).first, (std::vector<int>{container}));
-  EXPECT_EQ(walk(gisels, set).second, KOROlvCode::WrongType);
+  const int set = builder.Holder(35, 52, {edges[0], edges[1]});
+  EXPECT_EQ(walk(lecitm, set).first, (std::vector<int>{edges[0], edges[1]}));
+  EXPECT_EQ(walk(lecitm, brep).second, KOROlvCode::WrongType);
   EXPECT_EQ(walk(lecpas, brep).second, KOROlvCode::WrongType);
   // A member that names no element stops the walk; so does a cursor that is not one.
-  builder.Element(container).members.push_back(999999);
-  EXPECT_EQ(walk(gisels, container).second, KOROlvCode::DanglingReference);
+  builder.Element(set).members.push_back(999999);
+  EXPECT_EQ(walk(lecitm, set).second, KOROlvCode::DanglingReference);
   cursor = -1;
   int member = 0;
-  gisels(container, cursor, member, end, code);
+  lecitm(set, cursor, member, end, code);
   EXPECT_EQ(code, KOROlvCode::BadIndex);
 }
 
@@ -463,9 +460,6 @@ TEST(KOROlvSolidRoutines, FlagsVisualWordsUnitsAndRetyping)
   giruni(builder.Model(), unit, code);
   EXPECT_EQ(unit, 25.4);
   EXPECT_FALSE(KOROlvModel::Instance().SetUnit(builder.Model(), kSolidNaN));
-  int workspace = 0;
-  gircur(workspace, code);
-  EXPECT_EQ(workspace, builder.Model());
 
   // A type-232 element re-typed to the type of its subtype.
   const int late = builder.Add(232, 3, {});
