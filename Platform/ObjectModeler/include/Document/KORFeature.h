@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -63,6 +64,13 @@ public:
   virtual KORISpecObject* GetSpecObject(const KORISpecAttrKey* iKey, int iIndex) const;
   virtual int SetSpecObject(const KORISpecAttrKey* iKey, KORISpecObject* iValue, int iIndex);
 
+  // Lets the feature answer an interface that it does not serve itself through another object (the
+  // body it computed, the editor of a sketch); the feature holds the delegate. A later call for the
+  // same interface replaces the delegate, a null delegate drops it.
+  void AddDelegatedInterface(const IID& iIID, KORBaseUnknown* iDelegate);
+  HRESULT QueryInterface(const IID& iIID, void** oPPV) override;
+  using KORISpecObject::QueryInterface;
+
 protected:
   friend class KORFeatureDocument;
   void SetDocument(KORFeatureDocument* iDocument, long iId)
@@ -83,6 +91,7 @@ private:
   KORFeatureDocument* _document = nullptr;
   long _id = 0;
   std::vector<Attribute> _attributes;
+  std::vector<std::pair<IID, KORBaseUnknown_var>> _delegates;
 };
 
 #endif

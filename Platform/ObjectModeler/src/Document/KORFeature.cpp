@@ -11,6 +11,7 @@
 #include "TIE_KORILinkableObject.h"
 #include "TIE_KORISpecAttrAccess.h"
 
+#include <algorithm>
 #include <cstring>
 
 KORImplementClass(KORFeatureAttrKey, Implementation, KORISpecAttrKey, ObjectModeler)
@@ -197,4 +198,27 @@ int KORFeature::SetSpecObject(const KORISpecAttrKey* iKey, KORISpecObject* iValu
 {
   const int kind = Find(iKey, tk_component) ? tk_component : tk_specobject;
   return Write(iKey, kind, KORBaseUnknown_var(iValue), iIndex);
+}
+
+void KORFeature::AddDelegatedInterface(const IID& iIID, KORBaseUnknown* iDelegate)
+{
+  const auto found = std::find_if(_delegates.begin(), _delegates.end(),
+                                  [&iIID](const auto& iEntry) { return iEntry.first == iIID; });
+  if (found != _delegates.end())
+    _delegates.erase(found);
+  if (iDelegate)
+    _delegates.emplace_back(iIID, KORBaseUnknown_var(iDelegate));
+}
+
+HRESULT KORFeature::QueryInterface(const IID& iIID, void** oPPV)
+{
+  const HRESULT own = KORISpecObject::QueryInterface(iIID, oPPV);
+  if (own != E_NOINTERFACE)
+    return own;
+  for (const auto& [iid, delegate] : _delegates)
+  {
+    if (iid == iIID)
+      return delegate.GetPointer()->QueryInterface(iIID, oPPV);
+  }
+  return own;
 }

@@ -216,3 +216,29 @@ TEST(KORFeatureDocumentTest, EarlySpecsKeepTheirValuesInTheirData)
   EXPECT_EQ(access->TestAttrKey(name), 1);
   feature->Release();
 }
+
+TEST(KORFeatureDocumentTest, DelegatedInterfacesAnswerThroughTheDelegateUntilDropped)
+{
+  KORDocumentHolder holder;
+  KORDocumentHolder other;
+  KORFeature* feature = holder.document->CreateFeature("Pad", "Pad.1");
+  feature->AddAttribute("Own", tk_integer, 0);
+  KORFeature* stranger = other.document->CreateFeature("Pad", "Pad.2");
+
+  EXPECT_EQ(nullptr, KORINamingContext_var(static_cast<KORBaseUnknown*>(feature)).GetPointer());
+  feature->AddDelegatedInterface(IID_KORINamingContext, other.document);
+  // An interface the feature serves itself never goes to a delegate.
+  feature->AddDelegatedInterface(IID_KORISpecAttrAccess, stranger);
+
+  KORINamingContext_var context(static_cast<KORBaseUnknown*>(feature));
+  ASSERT_NE(nullptr, context.GetPointer());
+  EXPECT_EQ(other.document, context->GetImpl());
+  const KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(feature));
+  ASSERT_NE(nullptr, access.GetPointer());
+  EXPECT_NE(nullptr, KORDocumentKey(access, "Own").GetPointer());
+
+  feature->AddDelegatedInterface(IID_KORINamingContext, nullptr);
+  EXPECT_EQ(nullptr, KORINamingContext_var(static_cast<KORBaseUnknown*>(feature)).GetPointer());
+  // What was handed out before stays valid.
+  EXPECT_EQ(other.document, context->GetImpl());
+}

@@ -369,6 +369,14 @@ void gskpkp(const int& iModel, const int& iConic, const int& iPlane, int& oResul
 void gscpcp(const int& iModel, const int& iCurve, const int& iPlane, int& oResult, int& oType, int& oCode);
 void gscpcs(const int& iModel, const int& iCurve, const int& iSurface, int& oResult, int& oType, int& oCode);
 
+// Containers (type 0). gircur gives the current workspace (the current model). gisels walks the
+// elements a container holds, gisset the members of a set of containers (subtype 35 or 37), in
+// creation order: ioCursor starts at 0; each call gives the next one with oPresent 1, or oPresent 0
+// and oEnd 1 once none is left. A holder of another type is refused.
+void gircur(int& oWorkspace, int& oCode);
+void gisels(const int& iContainer, int& ioCursor, int& oElement, int& oPresent, int& oEnd, int& oCode);
+void gisset(const int& iSet, int& ioCursor, int& oMember, int& oPresent, int& oEnd, int& oCode);
+
 // Legacy solids, CSG primitives and B-rep faces (layouts in KOROlvSolidBlocks.h). A solid's history:
 // its entry count, then its entries as triples of 4-byte integers into a table of room for iEntries
 // entries (a smaller one is refused, as is a value that is not a whole number).

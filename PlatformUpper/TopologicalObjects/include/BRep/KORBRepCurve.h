@@ -5,7 +5,8 @@
 #include "KORMathVector.h"
 
 // The curve an edge lies on: a line, or a circle (centre, unit axis, radius); a closed circle starts
-// and ends at one vertex.
+// and ends at one vertex and turns once counterclockwise about its axis, an arc between two vertices
+// goes the shorter way.
 struct KORBRepCurve
 {
   enum Kind : int

@@ -9,6 +9,8 @@
 #include "KORBRepVolume.h"
 #include "KORBRepWire.h"
 
+#include "KORMathAxis.h"
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -38,6 +40,28 @@ KORBRepSurface KORBRepPlane(const KORMathPoint& iOrigin, const KORMathVector& iN
 
 KORBRepCurve KORBRepLine() { return {}; }
 
+// A right-handed orthonormal frame with a finite origin; the makers build in it.
+void KORBRepCheckFrame(const KORMathAxis& iFrame, const char* iMaker)
+{
+  const KORMathVector& u = iFrame.GetFirstDirection();
+  const KORMathVector& v = iFrame.GetSecondDirection();
+  const KORMathVector& w = iFrame.GetThirdDirection();
+  constexpr double tolerance = 1e-9;
+  bool sound = KORBRepFinite(iFrame.GetOrigin());
+  for (const KORMathVector* direction : {&u, &v, &w})
+    sound = sound && std::isfinite(direction->SquareNorm()) && std::abs(direction->SquareNorm() - 1.) <= tolerance;
+  sound = sound && std::abs(u * v) <= tolerance && std::abs(v * w) <= tolerance && std::abs(w * u) <= tolerance &&
+          (u ^ v) * w > 0.;
+  if (!sound)
+    KORBRepRaiseInput(iMaker, "the frame must be finite, orthonormal and right-handed");
+}
+
+const KORMathAxis& KORBRepWorldFrame(const KORMathPoint& iOrigin, KORMathAxis& oFrame)
+{
+  oFrame = KORMathAxis(iOrigin, KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.));
+  return oFrame;
+}
+
 // The creations of a new body, faces first, then edges, then vertices.
 void KORBRepJournalMake(const KORBRepBody& iBody, KORTOVJournalList* iJournal)
 {
@@ -65,14 +89,14 @@ void KORBRepCloseShell(KORBRepBody& ioBody)
   shell->SetVolume(volume);
 }
 
-// A right prism over a polygon given counterclockwise about +z: the base (the polygon's plane, normal
-// +z, reversed), the top, then one side per polygon edge.
-KORBRepBody* KORBRepExtrude(KORBRepFactory& iFactory, const std::vector<KORMathPoint>& iPolygon, double iHeight,
-                            KORTOVJournalList* iJournal)
+// A right prism over a polygon given counterclockwise about the unit iAxis: the base (the polygon's
+// plane, normal iAxis, reversed), the top, then one side per polygon edge.
+KORBRepBody* KORBRepExtrude(KORBRepFactory& iFactory, const std::vector<KORMathPoint>& iPolygon,
+                            const KORMathVector& iAxis, double iHeight, KORTOVJournalList* iJournal)
 {
   const size_t n = iPolygon.size();
   KORBRepBodyHolder body(new KORBRepBody(iFactory));
-  const KORMathVector up(0., 0., iHeight);
+  const KORMathVector up = iHeight * iAxis;
   std::vector<KORBRepVertex*> bottom, top;
   for (const KORMathPoint& point : iPolygon)
     bottom.push_back(body->CreateVertex(point));
@@ -86,7 +110,7 @@ KORBRepBody* KORBRepExtrude(KORBRepFactory& iFactory, const std::vector<KORMathP
   for (size_t i = 0; i < n; ++i)
     sideEdges.push_back(body->CreateEdge(bottom[i], top[i], KORBRepLine()));
 
-  const KORMathVector z(0., 0., 1.);
+  const KORMathVector& z = iAxis;
   KORBRepFace* base = body->CreateFace(KORBRepPlane(iPolygon[0], z), -1);
   std::vector<std::pair<KORBRepEdge*, short>> baseLoop;
   for (size_t i = n; i-- > 0;)
@@ -100,7 +124,7 @@ KORBRepBody* KORBRepExtrude(KORBRepFactory& iFactory, const std::vector<KORMathP
   for (size_t i = 0; i < n; ++i)
   {
     const KORMathVector along = iPolygon[(i + 1) % n] - iPolygon[i];
-    KORMathVector outward(along.GetY(), -along.GetX(), 0.);
+    KORMathVector outward = along ^ z;
     outward.Normalize();
     KORBRepFace* side = body->CreateFace(KORBRepPlane(iPolygon[i], outward), 1);
     side->AddLoop({{bottomEdges[i], 1}, {sideEdges[(i + 1) % n], 1}, {topEdges[i], -1}, {sideEdges[i], -1}});
@@ -115,11 +139,21 @@ KORBRepBody* KORBRepExtrude(KORBRepFactory& iFactory, const std::vector<KORMathP
 KORBRepBody* KORBRepMakers::MakeBox(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, double iDx, double iDy,
                                     double iDz, KORTOVJournalList* iJournal)
 {
-  if (!KORBRepFinite(iOrigin) || !KORBRepPositive(iDx) || !KORBRepPositive(iDy) || !KORBRepPositive(iDz))
+  KORMathAxis frame;
+  return MakeBox(iFactory, KORBRepWorldFrame(iOrigin, frame), iDx, iDy, iDz, iJournal);
+}
+
+KORBRepBody* KORBRepMakers::MakeBox(KORBRepFactory& iFactory, const KORMathAxis& iFrame, double iDx, double iDy,
+                                    double iDz, KORTOVJournalList* iJournal)
+{
+  KORBRepCheckFrame(iFrame, "MakeBox");
+  if (!KORBRepPositive(iDx) || !KORBRepPositive(iDy) || !KORBRepPositive(iDz))
     KORBRepRaiseInput("MakeBox", "the origin must be finite and the sizes positive");
-  const std::vector<KORMathPoint> rectangle = {iOrigin, iOrigin + KORMathVector(iDx, 0., 0.),
-                                               iOrigin + KORMathVector(iDx, iDy, 0.), iOrigin + KORMathVector(0., iDy, 0.)};
-  return KORBRepExtrude(iFactory, rectangle, iDz, iJournal);
+  const KORMathPoint& origin = iFrame.GetOrigin();
+  const KORMathVector u = iDx * iFrame.GetFirstDirection();
+  const KORMathVector v = iDy * iFrame.GetSecondDirection();
+  const std::vector<KORMathPoint> rectangle = {origin, origin + u, origin + u + v, origin + v};
+  return KORBRepExtrude(iFactory, rectangle, iFrame.GetThirdDirection(), iDz, iJournal);
 }
 
 KORBRepBody* KORBRepMakers::MakePrism(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, int iSides,
@@ -133,36 +167,46 @@ KORBRepBody* KORBRepMakers::MakePrism(KORBRepFactory& iFactory, const KORMathPoi
     const double angle = 2. * std::numbers::pi * i / iSides;
     polygon.push_back(iOrigin + KORMathVector(iRadius * std::cos(angle), iRadius * std::sin(angle), 0.));
   }
-  return KORBRepExtrude(iFactory, polygon, iHeight, iJournal);
+  return KORBRepExtrude(iFactory, polygon, KORMathVector(0., 0., 1.), iHeight, iJournal);
 }
 
 KORBRepBody* KORBRepMakers::MakeCylinder(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, double iRadius,
                                          double iHeight, KORTOVJournalList* iJournal)
 {
-  if (!KORBRepFinite(iOrigin) || !KORBRepPositive(iRadius) || !KORBRepPositive(iHeight))
+  KORMathAxis frame;
+  return MakeCylinder(iFactory, KORBRepWorldFrame(iOrigin, frame), iRadius, iHeight, iJournal);
+}
+
+KORBRepBody* KORBRepMakers::MakeCylinder(KORBRepFactory& iFactory, const KORMathAxis& iFrame, double iRadius,
+                                         double iHeight, KORTOVJournalList* iJournal)
+{
+  KORBRepCheckFrame(iFrame, "MakeCylinder");
+  if (!KORBRepPositive(iRadius) || !KORBRepPositive(iHeight))
     KORBRepRaiseInput("MakeCylinder", "a finite origin, a positive radius and height");
   KORBRepBodyHolder body(new KORBRepBody(iFactory));
-  const KORMathVector z(0., 0., 1.);
-  const KORMathVector up(0., 0., iHeight);
-  KORBRepVertex* low = body->CreateVertex(iOrigin + KORMathVector(iRadius, 0., 0.));
-  KORBRepVertex* high = body->CreateVertex(iOrigin + KORMathVector(iRadius, 0., iHeight));
+  const KORMathPoint& origin = iFrame.GetOrigin();
+  const KORMathVector z = iFrame.GetThirdDirection();
+  const KORMathVector up = iHeight * z;
+  const KORMathVector toSeam = iRadius * iFrame.GetFirstDirection();
+  KORBRepVertex* low = body->CreateVertex(origin + toSeam);
+  KORBRepVertex* high = body->CreateVertex(origin + toSeam + up);
   KORBRepCurve circle;
   circle.kind = KORBRepCurve::Circle;
-  circle.center = iOrigin;
+  circle.center = origin;
   circle.axis = z;
   circle.radius = iRadius;
   KORBRepEdge* lowCircle = body->CreateEdge(low, low, circle);
-  circle.center = iOrigin + up;
+  circle.center = origin + up;
   KORBRepEdge* highCircle = body->CreateEdge(high, high, circle);
   KORBRepEdge* seam = body->CreateEdge(low, high, KORBRepLine());
 
-  KORBRepFace* base = body->CreateFace(KORBRepPlane(iOrigin, z), -1);
+  KORBRepFace* base = body->CreateFace(KORBRepPlane(origin, z), -1);
   base->AddLoop({{lowCircle, -1}});
-  KORBRepFace* roof = body->CreateFace(KORBRepPlane(iOrigin + up, z), 1);
+  KORBRepFace* roof = body->CreateFace(KORBRepPlane(origin + up, z), 1);
   roof->AddLoop({{highCircle, 1}});
   KORBRepSurface cylinder;
   cylinder.kind = KORBRepSurface::Cylinder;
-  cylinder.origin = iOrigin;
+  cylinder.origin = origin;
   cylinder.direction = z;
   cylinder.radius = iRadius;
   KORBRepFace* lateral = body->CreateFace(cylinder, 1);
@@ -191,6 +235,67 @@ KORBRepBody* KORBRepMakers::MakeWire(KORBRepFactory& iFactory, const std::vector
   for (size_t i = 0; i + 1 < vertices.size(); ++i)
     edges.emplace_back(body->CreateEdge(vertices[i], vertices[i + 1], KORBRepLine()), 1);
   body->CreateWire(std::move(edges));
+  KORBRepJournalMake(*body, iJournal);
+  return body.release();
+}
+
+KORBRepBody* KORBRepMakers::MakeVertex(KORBRepFactory& iFactory, const KORMathPoint& iPoint, KORTOVJournalList* iJournal)
+{
+  if (!KORBRepFinite(iPoint))
+    KORBRepRaiseInput("MakeVertex", "a finite point");
+  KORBRepBodyHolder body(new KORBRepBody(iFactory));
+  body->CreateVertex(iPoint);
+  KORBRepJournalMake(*body, iJournal);
+  return body.release();
+}
+
+KORBRepBody* KORBRepMakers::MakeSkin(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, const KORMathVector& iU,
+                                     const KORMathVector& iV, KORTOVJournalList* iJournal)
+{
+  KORMathVector normal = iU ^ iV;
+  const double area = normal.Norm();
+  // Sides that are (nearly) parallel span no face.
+  if (!KORBRepFinite(iOrigin) || !std::isfinite(area) || area <= 1e-12 * (iU.SquareNorm() + iV.SquareNorm()))
+    KORBRepRaiseInput("MakeSkin", "a finite origin and two finite sides spanning an area");
+  normal.Normalize();
+  KORBRepBodyHolder body(new KORBRepBody(iFactory));
+  const std::vector<KORMathPoint> corners = {iOrigin, iOrigin + iU, iOrigin + iU + iV, iOrigin + iV};
+  std::vector<KORBRepVertex*> vertices;
+  for (const KORMathPoint& corner : corners)
+    vertices.push_back(body->CreateVertex(corner));
+  std::vector<std::pair<KORBRepEdge*, short>> loop;
+  for (size_t i = 0; i < vertices.size(); ++i)
+    loop.emplace_back(body->CreateEdge(vertices[i], vertices[(i + 1) % vertices.size()], KORBRepLine()), 1);
+  KORBRepFace* face = body->CreateFace(KORBRepPlane(iOrigin, normal), 1);
+  face->AddLoop(std::move(loop));
+  KORBRepShell* shell = body->CreateShell();
+  shell->Faces().emplace_back(face, 1);
+  face->SetShell(shell);
+  body->TopologyChanged();
+  KORBRepJournalMake(*body, iJournal);
+  return body.release();
+}
+
+KORBRepBody* KORBRepMakers::MakeEdgeWire(KORBRepFactory& iFactory, const KORMathPoint& iStart, const KORMathPoint& iEnd,
+                                         const KORBRepCurve& iCurve, KORTOVJournalList* iJournal)
+{
+  if (iCurve.kind == KORBRepCurve::Line)
+    return MakeWire(iFactory, {iStart, iEnd}, iJournal);
+  const double scale = std::abs(iCurve.radius);
+  auto onCircle = [&](const KORMathPoint& iPoint) {
+    const KORMathVector offset = iPoint - iCurve.center;
+    return KORBRepFinite(iPoint) && std::abs(offset * iCurve.axis) <= 1e-9 * scale &&
+           std::abs(offset.Norm() - iCurve.radius) <= 1e-9 * scale;
+  };
+  if (iCurve.kind != KORBRepCurve::Circle || !KORBRepPositive(iCurve.radius) || !KORBRepFinite(iCurve.center) ||
+      !std::isfinite(iCurve.axis.SquareNorm()) || std::abs(iCurve.axis.SquareNorm() - 1.) > 1e-9 || !onCircle(iStart) ||
+      !onCircle(iEnd))
+    KORBRepRaiseInput("MakeEdgeWire", "a line, or a circle of unit axis and positive radius through both points");
+  KORBRepBodyHolder body(new KORBRepBody(iFactory));
+  KORBRepVertex* start = body->CreateVertex(iStart);
+  const bool closed = (iEnd - iStart).Norm() <= 1e-9 * scale;
+  KORBRepVertex* end = closed ? start : body->CreateVertex(iEnd);
+  body->CreateWire({{body->CreateEdge(start, end, iCurve), 1}});
   KORBRepJournalMake(*body, iJournal);
   return body.release();
 }

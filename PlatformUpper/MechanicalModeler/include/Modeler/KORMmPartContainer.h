@@ -1,0 +1,138 @@
+#ifndef KORMmPartContainer_h
+#define KORMmPartContainer_h
+
+#include "KORClassMacros.h"
+#include "KORFeature.h"
+#include "KORFeatureDocument.h"
+#include "KORIQEFFactory.h"
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class KORBrpGraph;
+class KORGeoFactory;
+class KORMmNamingContext;
+class KORIQEFLine;
+class KORIQEFPlane;
+class KORIQEFPoint;
+class KORIQEFScaling;
+class KORMathPoint;
+
+// The part container of the mechanical modeler: a document of features holding one part, its bodies
+// and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
+// KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory
+// and KORIMfSynchroFailureReportMng.
+//
+// A made feature is a member of the document whose type is the operation ("Pad", "Remove", "Line2D",
+// ...), named "<type>.<n>" (n counts that type from 1), and whose attributes "Arg1", "Arg2", ... hold
+// the call's arguments in order (doubles, integers, features; a point or direction is three doubles).
+// Shape, boolean, sketch and hybrid-shape features join the current tool: its attribute "Features"
+// lists them in order, and their father (GetFather) is that tool. A call scripted to fail answers
+// null and makes nothing.
+class KORMmPartContainer : public KORFeatureDocument
+{
+  KORDeclareClass
+
+public:
+  KORMmPartContainer();
+  ~KORMmPartContainer() override;
+
+  // Scripts the iOccurrence-th call (from 1) of the operation that makes features of type iType to
+  // answer null.
+  void ScriptNullAnswer(const char* iType, int iOccurrence);
+
+  // The tool that holds a feature, or the part for a tool; null for anything else.
+  KORISpecObject* GetFather(KORISpecObject* iFeature) const;
+  // The features of the tool, in the order made.
+  std::vector<KORISpecObject*> GetToolFeatures(KORISpecObject* iTool) const;
+  // Writes the geometric container; reads one in its place. A stream that holds none raises the
+  // reader's error, or answers 0, and the container in place stays.
+  void SaveGeometricContainer(std::ostream& ioStream) const;
+  int LoadGeometricContainer(std::istream& ioStream);
+  // The naming graph of the part's bodies, made on first use and held by the container.
+  KORBrpGraph* GetNamingGraph();
+
+  // Reading the arguments that a feature of the modeler was made with (0 and null past them).
+  static int GetArgumentCount(KORISpecObject* iFeature);
+  static double GetDoubleArgument(KORISpecObject* iFeature, int iIndex);
+  static long GetIntegerArgument(KORISpecObject* iFeature, int iIndex);
+  static KORISpecObject* GetFeatureArgument(KORISpecObject* iFeature, int iIndex);
+
+  // KORIPrtContainer, KORIPrtManagement.
+  KORISpecObject* GetPart() const;
+  KORISpecObject* GetMainTool() const;
+  KORISpecObject* GetCurrentTool() const;
+  KORGeoFactory* GetGeometricContainer() const { return _geometry; }
+  int SetCurrentTool(KORISpecObject* iTool);
+
+  // KORIPrtFactory.
+  KORISpecObject* CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength, const double* iDirection);
+  KORISpecObject* CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                               const double* iDirection);
+  KORISpecObject* CreatePadOnSketch(KORISpecObject* iSketch);
+  KORISpecObject* CreatePocketOnSketch(KORISpecObject* iSketch);
+  KORISpecObject* CreateShaft(KORISpecObject* iSketch);
+  KORISpecObject* CreateGroove(KORISpecObject* iSketch);
+
+  // KORIPrtBooleanFactory.
+  KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
+  KORISpecObject* CreateIntersect(KORISpecObject* iLeft, KORISpecObject* iBody);
+  KORISpecObject* CreateAssemble(KORISpecObject* iLeft, KORISpecObject* iBody);
+
+  // KORIMechanicalRootFactory, KORISketchFactory.
+  KORISpecObject* CreatePartBody(const char* iName);
+  KORISpecObject* CreateSketch(const double* iOrigin, const double* iFirst, const double* iSecond);
+
+  // KORIQEFFactory.
+  KORIQEFPoint* AddNewPointCoord(double iX, double iY, double iZ);
+  KORIQEFLine* AddNewLinePtPt(KORISpecObject* iStart, KORISpecObject* iEnd);
+  KORIQEFPlane* AddNewPlane(const double* iOrigin, const double* iFirst, const double* iSecond);
+  KORISpecObject* AddNewDatum(KORQEFDatumKind iKind);
+  KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint);
+  KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, double iRatio);
+
+  // KORIMfSynchroFailureReportMng.
+  int AddMessage(KORISpecObject* iFeature, const char* iMessage);
+  int GetMessageCount() const;
+  const char* GetMessageText(int iIndex) const;
+  KORISpecObject* GetMessageFeature(int iIndex) const;
+
+  // The feature of this container behind an object, for its sketches and label builders.
+  KORFeature* FindMade(const KORBaseUnknown* iObject) const { return Resolve(iObject); }
+
+  // For the sketches of the container: whether the next call making iType is scripted to fail (the
+  // call is counted), and the joining of a new feature (its name and arguments).
+  bool ConsumeScriptedNull(const char* iType);
+  KORFeature* Join(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
+
+private:
+  // Joins a new feature to the document and the current tool; the creation's reference goes to the caller.
+  KORFeature* Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
+  KORFeature* SketchOf(KORISpecObject* iSketch) const;
+  KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
+  KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
+  KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
+  // The feature of this container behind an object handed in (itself or an adapter), or null.
+  KORFeature* Resolve(const KORBaseUnknown* iObject) const;
+  bool IsTool(const KORFeature* iFeature) const;
+
+  KORFeature* _part = nullptr;
+  KORFeature* _mainTool = nullptr;
+  KORFeature* _currentTool = nullptr;
+  std::vector<KORFeature*> _tools;
+  // Every feature made here, with the tool or part that holds it.
+  std::map<const KORBaseUnknown*, KORFeature*> _fathers;
+  std::map<std::string, int> _callCounts;
+  std::map<std::string, int> _nameCounts;
+  std::vector<std::pair<std::string, int>> _scriptedNulls;
+  std::vector<std::pair<std::string, KORISpecObject_var>> _messages;
+  KORBrpGraph* _graph = nullptr;
+  KORMmNamingContext* _namingContext = nullptr;
+  KORGeoFactory* _geometry = nullptr;
+};
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef KORI2DWFFactory_h
+#define KORI2DWFFactory_h
+
+#include "KORInterfaceMacros.h"
+
+class KORISpecObject;
+
+extern const IID IID_KORI2DWFFactory;
+
+// The 2D element factory of a sketch: lines and circles in the sketch's coordinates, kept by the
+// sketch in the order made. Answers the new element with one reference for the caller; null outside
+// the sketch's edition, for a degenerate element or when it fails.
+class KORI2DWFFactory : public KORBaseUnknown
+{
+  KORDeclareInterface(KORI2DWFFactory)
+
+public:
+  virtual KORISpecObject* CreateLine(double iStartU, double iStartV, double iEndU, double iEndV) = 0;
+  virtual KORISpecObject* CreateCircle(double iCenterU, double iCenterV, double iRadius) = 0;
+};
+
+KORDeclareHandler(KORI2DWFFactory, KORBaseUnknown);
+
+#endif

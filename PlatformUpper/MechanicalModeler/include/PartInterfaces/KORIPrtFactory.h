@@ -1,0 +1,33 @@
+#ifndef KORIPrtFactory_h
+#define KORIPrtFactory_h
+
+#include "KORInterfaceMacros.h"
+
+class KORISpecObject;
+
+extern const IID IID_KORIPrtFactory;
+
+// The part factory: shape features made from a sketch into the current tool. Each creation answers
+// the new feature with one reference for the caller, or null when it fails.
+class KORIPrtFactory : public KORBaseUnknown
+{
+  KORDeclareInterface(KORIPrtFactory)
+
+public:
+  // Extrusions of the sketch's profile along a direction (three doubles; null: the sketch's normal) by
+  // two lengths, the first along the direction and the second against it.
+  virtual KORISpecObject* CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                    const double* iDirection) = 0;
+  virtual KORISpecObject* CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                       const double* iDirection) = 0;
+  // Extrusions on the sketch alone, along its normal; their limits are set through KORIPrism.
+  virtual KORISpecObject* CreatePadOnSketch(KORISpecObject* iSketch) = 0;
+  virtual KORISpecObject* CreatePocketOnSketch(KORISpecObject* iSketch) = 0;
+  // Revolutions of the sketch's profile; their angles are set through KORIRevol.
+  virtual KORISpecObject* CreateShaft(KORISpecObject* iSketch) = 0;
+  virtual KORISpecObject* CreateGroove(KORISpecObject* iSketch) = 0;
+};
+
+KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);
+
+#endif

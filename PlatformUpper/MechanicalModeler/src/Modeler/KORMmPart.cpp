@@ -1,0 +1,39 @@
+#include "Modeler/KORMmPart.h"
+
+#include "KORIPrtManagement.h"
+#include "KORIPrtPart.h"
+#include "KORMmPartContainer.h"
+#include "TIE_KORIPrtManagement.h"
+#include "TIE_KORIPrtPart.h"
+
+KORImplementClass(KORMmPart, Implementation, KORFeature, MechanicalModeler)
+KORImplementTIE(KORIPrtPart, KORMmPart)
+KORImplementTIE(KORIPrtManagement, KORMmPart)
+
+KORMmPart::KORMmPart(KORMmPartContainer* iContainer)
+  : KORFeature(KORUnicodeString("Part"), KORUnicodeString("Part1")), _container(iContainer)
+{
+}
+
+KORMmPartContainer* KORMmPart::Container() const
+{
+  return _container && GetDocument() == _container ? _container : nullptr;
+}
+
+KORISpecObject* KORMmPart::GetMainTool() const
+{
+  const KORMmPartContainer* container = Container();
+  return container ? container->GetMainTool() : nullptr;
+}
+
+KORISpecObject* KORMmPart::GetCurrentTool() const
+{
+  const KORMmPartContainer* container = Container();
+  return container ? container->GetCurrentTool() : nullptr;
+}
+
+int KORMmPart::SetCurrentTool(KORISpecObject* iTool)
+{
+  KORMmPartContainer* container = Container();
+  return container ? container->SetCurrentTool(iTool) : 0;
+}

@@ -1,0 +1,29 @@
+#ifndef KORMmPart_h
+#define KORMmPart_h
+
+#include "KORClassMacros.h"
+#include "KORFeature.h"
+
+class KORMmPartContainer;
+
+// The part feature of a part container, served as KORIPrtPart and KORIPrtManagement: it answers
+// through its container while it is a member of it (the container holds the part, not the reverse).
+class KORMmPart : public KORFeature
+{
+  KORDeclareClass
+
+public:
+  explicit KORMmPart(KORMmPartContainer* iContainer);
+
+  KORISpecObject* GetMainTool() const;
+  KORISpecObject* GetCurrentTool() const;
+  int SetCurrentTool(KORISpecObject* iTool);
+
+private:
+  // The container while the part belongs to it, else null.
+  KORMmPartContainer* Container() const;
+
+  KORMmPartContainer* _container;
+};
+
+#endif

@@ -1,0 +1,539 @@
+#include "KORMmPartContainer.h"
+
+#include "KORBrpGraph.h"
+#include "KORGeoFactory.h"
+#include "KORI2DWFFactory.h"
+#include "KORIMechanicalRootFactory.h"
+#include "KORIMfSynchroFailureReportMng.h"
+#include "KORINamingContext.h"
+#include "KORIPrtBooleanFactory.h"
+#include "KORIPrtContainer.h"
+#include "KORIPrtFactory.h"
+#include "KORIPrtManagement.h"
+#include "KORIQEFLine.h"
+#include "KORIQEFPlane.h"
+#include "KORIQEFPoint.h"
+#include "KORIQEFScaling.h"
+#include "KORISketch.h"
+#include "KORISketchFactory.h"
+#include "KORISpecAttrKey.h"
+#include "KORMathPoint.h"
+#include "KORMmSketch.h"
+#include "KORSpecAttrKind.h"
+#include "KORTOVEntryPoints.h"
+#include "Modeler/KORMmNamingContext.h"
+#include "Modeler/KORMmPart.h"
+#include "Modeler/KORMmPrism.h"
+#include "Modeler/KORMmQEFLine.h"
+#include "Modeler/KORMmQEFPlane.h"
+#include "Modeler/KORMmQEFPoint.h"
+#include "Modeler/KORMmQEFScaling.h"
+#include "Modeler/KORMmRevol.h"
+#include "Modeler/KORMmTool.h"
+#include "TIE_KORIMechanicalRootFactory.h"
+#include "TIE_KORIMfSynchroFailureReportMng.h"
+#include "TIE_KORIPrtBooleanFactory.h"
+#include "TIE_KORIPrtContainer.h"
+#include "TIE_KORIPrtFactory.h"
+#include "TIE_KORIPrtManagement.h"
+#include "TIE_KORIQEFFactory.h"
+#include "TIE_KORIQEFLine.h"
+#include "TIE_KORIQEFPlane.h"
+#include "TIE_KORIQEFPoint.h"
+#include "TIE_KORIQEFScaling.h"
+#include "TIE_KORISketchFactory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+KORImplementClass(KORMmPartContainer, Implementation, KORFeatureDocument, MechanicalModeler)
+KORImplementTIE(KORIPrtContainer, KORMmPartContainer)
+KORImplementTIE(KORIPrtManagement, KORMmPartContainer)
+KORImplementTIE(KORIPrtFactory, KORMmPartContainer)
+KORImplementTIE(KORIPrtBooleanFactory, KORMmPartContainer)
+KORImplementTIE(KORIMechanicalRootFactory, KORMmPartContainer)
+KORImplementTIE(KORISketchFactory, KORMmPartContainer)
+KORImplementTIE(KORIQEFFactory, KORMmPartContainer)
+KORImplementTIE(KORIMfSynchroFailureReportMng, KORMmPartContainer)
+
+KORImplementClass(KORMmQEFPoint, Implementation, KORFeature, MechanicalModeler)
+KORImplementClass(KORMmQEFLine, Implementation, KORFeature, MechanicalModeler)
+KORImplementClass(KORMmQEFPlane, Implementation, KORFeature, MechanicalModeler)
+KORImplementClass(KORMmQEFScaling, Implementation, KORFeature, MechanicalModeler)
+KORImplementTIE(KORIQEFPoint, KORMmQEFPoint)
+KORImplementTIE(KORIQEFLine, KORMmQEFLine)
+KORImplementTIE(KORIQEFPlane, KORMmQEFPlane)
+KORImplementTIE(KORIQEFScaling, KORMmQEFScaling)
+
+namespace
+{
+// The distance resolution of a part's geometry, in millimetres.
+constexpr double KORMmResolution = 0.001;
+
+bool KORMmFinite(const double* iValues, int iCount)
+{
+  if (!iValues)
+    return false;
+  for (int i = 0; i < iCount; ++i)
+  {
+    if (!std::isfinite(iValues[i]))
+      return false;
+  }
+  return true;
+}
+
+// Two directions span a plane: finite, neither null, not parallel (relative to their lengths).
+bool KORMmSpansPlane(const double* iFirst, const double* iSecond)
+{
+  if (!KORMmFinite(iFirst, 3) || !KORMmFinite(iSecond, 3))
+    return false;
+  const double cross[3] = {iFirst[1] * iSecond[2] - iFirst[2] * iSecond[1],
+                           iFirst[2] * iSecond[0] - iFirst[0] * iSecond[2],
+                           iFirst[0] * iSecond[1] - iFirst[1] * iSecond[0]};
+  const double first = std::sqrt(iFirst[0] * iFirst[0] + iFirst[1] * iFirst[1] + iFirst[2] * iFirst[2]);
+  const double second = std::sqrt(iSecond[0] * iSecond[0] + iSecond[1] * iSecond[1] + iSecond[2] * iSecond[2]);
+  const double sine = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
+  return first > 0 && second > 0 && sine > 1e-12 * first * second;
+}
+
+int KORMmKindOf(const KORFeature::Value& iValue)
+{
+  switch (iValue.index())
+  {
+  case 0:
+    return tk_integer;
+  case 1:
+    return tk_double;
+  case 2:
+    return tk_string;
+  case 3:
+    return tk_octet;
+  default:
+    return tk_specobject;
+  }
+}
+
+std::vector<KORFeature::Value> KORMmPlaneArguments(const double* iOrigin, const double* iFirst, const double* iSecond)
+{
+  std::vector<KORFeature::Value> arguments;
+  for (const double* values : {iOrigin, iFirst, iSecond})
+  {
+    for (int i = 0; i < 3; ++i)
+      arguments.emplace_back(values[i]);
+  }
+  return arguments;
+}
+
+KORISpecAttrKey_var KORMmKey(const KORFeature* iFeature, const char* iName)
+{
+  KORISpecAttrKey* key = iFeature->GetAttrKey(iName);
+  KORISpecAttrKey_var held(key);
+  if (key)
+    key->Release();
+  return held;
+}
+
+// The new feature as the interface it serves: the caller's reference replaces the creation's.
+template <class Itf>
+Itf* KORMmServe(KORFeature* iFeature)
+{
+  void* served = nullptr;
+  iFeature->QueryInterface(Itf::ClassId(), &served);
+  iFeature->Release();
+  return static_cast<Itf*>(served);
+}
+
+KORFeature* KORMmFeatureOf(KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  return implementation && implementation->IsAKindOf("KORFeature") ? static_cast<KORFeature*>(implementation) : nullptr;
+}
+} // namespace
+
+KORMmPartContainer::KORMmPartContainer()
+{
+  auto* part = new KORMmPart(this);
+  AddMember(part);
+  part->Release();
+  _part = part;
+  _part->AddAttribute("Tools", tk_specobject, 1);
+  auto* mainTool = new KORMmTool("PartBody");
+  AddMember(mainTool);
+  mainTool->Release();
+  _mainTool = mainTool;
+  _currentTool = _mainTool;
+  _tools.push_back(_mainTool);
+  _fathers[_part] = nullptr;
+  _fathers[_mainTool] = _part;
+  _part->SetSpecObject(KORMmKey(_part, "Tools"), _mainTool, 1);
+  _geometry = KORCreateTOVContainer(KORMmResolution);
+}
+
+KORMmPartContainer::~KORMmPartContainer()
+{
+  if (_graph)
+    _graph->Release();
+  if (_namingContext)
+  {
+    _namingContext->Detach();
+    _namingContext->Release();
+  }
+  if (_geometry)
+    KORCloseTOVContainer(_geometry);
+}
+
+void KORMmPartContainer::SaveGeometricContainer(std::ostream& ioStream) const
+{
+  if (_geometry)
+    KORSaveTOVContainer(_geometry, ioStream);
+}
+
+int KORMmPartContainer::LoadGeometricContainer(std::istream& ioStream)
+{
+  KORGeoFactory* loaded = KORLoadTOVContainer(ioStream);
+  if (!loaded)
+    return 0;
+  if (_geometry)
+    KORCloseTOVContainer(_geometry);
+  _geometry = loaded;
+  return 1;
+}
+
+void KORMmPartContainer::ScriptNullAnswer(const char* iType, int iOccurrence)
+{
+  if (iType && iOccurrence > 0)
+    _scriptedNulls.emplace_back(iType, iOccurrence);
+}
+
+bool KORMmPartContainer::ConsumeScriptedNull(const char* iType)
+{
+  const int call = ++_callCounts[iType];
+  return std::any_of(_scriptedNulls.begin(), _scriptedNulls.end(),
+                     [&](const auto& iEntry) { return iEntry.second == call && iEntry.first == iType; });
+}
+
+KORFeature* KORMmPartContainer::Resolve(const KORBaseUnknown* iObject) const
+{
+  KORFeature* feature = KORMmFeatureOf(const_cast<KORBaseUnknown*>(iObject));
+  return feature && _fathers.count(feature) ? feature : nullptr;
+}
+
+bool KORMmPartContainer::IsTool(const KORFeature* iFeature) const
+{
+  return std::find(_tools.begin(), _tools.end(), iFeature) != _tools.end();
+}
+
+KORFeature* KORMmPartContainer::Join(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments)
+{
+  const std::string type = iFeature->GetType().ConvertToChar();
+  iFeature->SetName(KORUnicodeString(type + "." + std::to_string(++_nameCounts[type])));
+  AddMember(iFeature);
+  for (size_t i = 0; i < iArguments.size(); ++i)
+  {
+    const std::string name = "Arg" + std::to_string(i + 1);
+    iFeature->AddAttribute(name.c_str(), KORMmKindOf(iArguments[i]), 0);
+    KORISpecAttrKey_var key = KORMmKey(iFeature, name.c_str());
+    std::visit(
+      [&](const auto& iValue) {
+        using T = std::decay_t<decltype(iValue)>;
+        if constexpr (std::is_same_v<T, long>)
+          iFeature->SetInteger(key, iValue, 0);
+        else if constexpr (std::is_same_v<T, double>)
+          iFeature->SetDouble(key, iValue, 0);
+        else if constexpr (std::is_same_v<T, KORUnicodeString>)
+          iFeature->SetString(key, iValue, 0);
+        else if constexpr (std::is_same_v<T, unsigned char>)
+          iFeature->SetOctet(key, iValue, 0);
+        else
+          iFeature->SetSpecObject(key, static_cast<KORISpecObject*>(iValue.GetPointer()), 0);
+      },
+      iArguments[i]);
+  }
+  _fathers[iFeature] = nullptr;
+  return iFeature;
+}
+
+KORFeature* KORMmPartContainer::Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments)
+{
+  Join(iFeature, iArguments);
+  _fathers[iFeature] = _currentTool;
+  const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
+  _currentTool->SetSpecObject(features, iFeature, _currentTool->GetListSize(features) + 1);
+  return iFeature;
+}
+
+KORISpecObject* KORMmPartContainer::GetFather(KORISpecObject* iFeature) const
+{
+  const KORFeature* feature = Resolve(iFeature);
+  return feature ? _fathers.at(feature) : nullptr;
+}
+
+std::vector<KORISpecObject*> KORMmPartContainer::GetToolFeatures(KORISpecObject* iTool) const
+{
+  std::vector<KORISpecObject*> features;
+  const KORFeature* tool = Resolve(iTool);
+  if (!tool || !IsTool(tool))
+    return features;
+  const KORISpecAttrKey_var key = KORMmKey(tool, "Features");
+  const int count = tool->GetListSize(key);
+  for (int i = 1; i <= count; ++i)
+  {
+    KORISpecObject* feature = tool->GetSpecObject(key, i);
+    features.push_back(feature);
+    if (feature)
+      feature->Release();
+  }
+  return features;
+}
+
+KORBrpGraph* KORMmPartContainer::GetNamingGraph()
+{
+  if (!_graph)
+  {
+    // The graph holds its context: one that does not hold the container, which holds the graph.
+    _namingContext = new KORMmNamingContext(this);
+    KORINamingContext_var context(static_cast<KORBaseUnknown*>(_namingContext));
+    _graph = new KORBrpGraph(context, context);
+  }
+  return _graph;
+}
+
+int KORMmPartContainer::GetArgumentCount(KORISpecObject* iFeature)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  if (!feature)
+    return 0;
+  int count = 0;
+  while (KORMmKey(feature, ("Arg" + std::to_string(count + 1)).c_str()).GetPointer())
+    ++count;
+  return count;
+}
+
+double KORMmPartContainer::GetDoubleArgument(KORISpecObject* iFeature, int iIndex)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
+  return key.GetPointer() ? feature->GetDouble(key, 0) : 0.0;
+}
+
+long KORMmPartContainer::GetIntegerArgument(KORISpecObject* iFeature, int iIndex)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
+  return key.GetPointer() ? feature->GetInteger(key, 0) : 0;
+}
+
+KORISpecObject* KORMmPartContainer::GetFeatureArgument(KORISpecObject* iFeature, int iIndex)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
+  KORISpecObject* value = key.GetPointer() ? feature->GetSpecObject(key, 0) : nullptr;
+  if (value)
+    value->Release();
+  return value;
+}
+
+KORISpecObject* KORMmPartContainer::GetPart() const { return _part; }
+KORISpecObject* KORMmPartContainer::GetMainTool() const { return _mainTool; }
+KORISpecObject* KORMmPartContainer::GetCurrentTool() const { return _currentTool; }
+
+int KORMmPartContainer::SetCurrentTool(KORISpecObject* iTool)
+{
+  KORFeature* tool = Resolve(iTool);
+  if (!tool || !IsTool(tool))
+    return 0;
+  _currentTool = tool;
+  return 1;
+}
+
+KORFeature* KORMmPartContainer::SketchOf(KORISpecObject* iSketch) const
+{
+  KORFeature* sketch = Resolve(iSketch);
+  return sketch && sketch->IsAKindOf("KORMmSketch") ? sketch : nullptr;
+}
+
+// Lengths null: on the sketch alone. Direction null: the sketch's normal.
+KORISpecObject* KORMmPartContainer::MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths,
+                                              const double* iDirection)
+{
+  auto* sketch = static_cast<KORMmSketch*>(SketchOf(iSketch));
+  if (!sketch || (iLengths && !KORMmFinite(iLengths, 2)))
+    return nullptr;
+  double normal[3];
+  const double* first = sketch->GetFirstDirection();
+  const double* second = sketch->GetSecondDirection();
+  normal[0] = first[1] * second[2] - first[2] * second[1];
+  normal[1] = first[2] * second[0] - first[0] * second[2];
+  normal[2] = first[0] * second[1] - first[1] * second[0];
+  const double* direction = iDirection ? iDirection : normal;
+  if (!KORMmFinite(direction, 3) || !(std::hypot(direction[0], direction[1], direction[2]) > 0))
+    return nullptr;
+  if (ConsumeScriptedNull(iType))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments{KORBaseUnknown_var(sketch)};
+  if (iLengths)
+  {
+    arguments.insert(arguments.end(), {iLengths[0], iLengths[1], direction[0], direction[1], direction[2]});
+  }
+  return Place(new KORMmPrism(iType, direction), arguments);
+}
+
+KORISpecObject* KORMmPartContainer::CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                              const double* iDirection)
+{
+  const double lengths[2] = {iFirstLength, iSecondLength};
+  return MakePrism("Pad", iSketch, lengths, iDirection);
+}
+
+KORISpecObject* KORMmPartContainer::CreatePocket(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,
+                                                 const double* iDirection)
+{
+  const double lengths[2] = {iFirstLength, iSecondLength};
+  return MakePrism("Pocket", iSketch, lengths, iDirection);
+}
+
+KORISpecObject* KORMmPartContainer::CreatePadOnSketch(KORISpecObject* iSketch)
+{
+  return MakePrism("Pad", iSketch, nullptr, nullptr);
+}
+
+KORISpecObject* KORMmPartContainer::CreatePocketOnSketch(KORISpecObject* iSketch)
+{
+  return MakePrism("Pocket", iSketch, nullptr, nullptr);
+}
+
+KORISpecObject* KORMmPartContainer::MakeRevol(const char* iType, KORISpecObject* iSketch)
+{
+  KORFeature* sketch = SketchOf(iSketch);
+  if (!sketch || ConsumeScriptedNull(iType))
+    return nullptr;
+  return Place(new KORMmRevol(iType), {KORBaseUnknown_var(sketch)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateShaft(KORISpecObject* iSketch) { return MakeRevol("Shaft", iSketch); }
+
+KORISpecObject* KORMmPartContainer::CreateGroove(KORISpecObject* iSketch) { return MakeRevol("Groove", iSketch); }
+
+KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
+{
+  KORFeature* left = Resolve(iLeft);
+  KORFeature* body = Resolve(iBody);
+  // A body combined into itself, or into the tool that holds the left feature, has nothing to add.
+  if (!left || !body || !IsTool(body) || body == _fathers.at(left) || body == left)
+    return nullptr;
+  if (ConsumeScriptedNull(iType))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
+               {KORBaseUnknown_var(left), KORBaseUnknown_var(body)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody)
+{
+  return MakeBoolean("Remove", iLeft, iBody);
+}
+
+KORISpecObject* KORMmPartContainer::CreateIntersect(KORISpecObject* iLeft, KORISpecObject* iBody)
+{
+  return MakeBoolean("Intersect", iLeft, iBody);
+}
+
+KORISpecObject* KORMmPartContainer::CreateAssemble(KORISpecObject* iLeft, KORISpecObject* iBody)
+{
+  return MakeBoolean("Assemble", iLeft, iBody);
+}
+
+KORISpecObject* KORMmPartContainer::CreatePartBody(const char* iName)
+{
+  if (ConsumeScriptedNull("Body"))
+    return nullptr;
+  auto* body = new KORMmTool("");
+  Join(body, {KORUnicodeString(iName ? iName : "")});
+  _fathers[body] = _part;
+  _tools.push_back(body);
+  _part->SetSpecObject(KORMmKey(_part, "Tools"), body, static_cast<int>(_tools.size()));
+  return body;
+}
+
+KORISpecObject* KORMmPartContainer::CreateSketch(const double* iOrigin, const double* iFirst, const double* iSecond)
+{
+  if (!KORMmFinite(iOrigin, 3) || !KORMmSpansPlane(iFirst, iSecond))
+    return nullptr;
+  if (ConsumeScriptedNull("Sketch"))
+    return nullptr;
+  auto* sketch = new KORMmSketch(this);
+  sketch->SetPlane(iOrigin, iFirst, iSecond);
+  Place(sketch, KORMmPlaneArguments(iOrigin, iFirst, iSecond));
+  return sketch;
+}
+
+KORIQEFPoint* KORMmPartContainer::AddNewPointCoord(double iX, double iY, double iZ)
+{
+  const double coordinates[3] = {iX, iY, iZ};
+  if (!KORMmFinite(coordinates, 3) || ConsumeScriptedNull("Point"))
+    return nullptr;
+  return KORMmServe<KORIQEFPoint>(Place(new KORMmQEFPoint(""), {iX, iY, iZ}));
+}
+
+KORIQEFPoint* KORMmPartContainer::AddNewPointDatum(const KORMathPoint& iPoint)
+{
+  return AddNewPointCoord(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ());
+}
+
+KORIQEFLine* KORMmPartContainer::AddNewLinePtPt(KORISpecObject* iStart, KORISpecObject* iEnd)
+{
+  KORFeature* start = Resolve(iStart);
+  KORFeature* end = Resolve(iEnd);
+  if (!start || !end || start == end || ConsumeScriptedNull("Line"))
+    return nullptr;
+  return KORMmServe<KORIQEFLine>(
+    Place(new KORMmQEFLine(""), {KORBaseUnknown_var(start), KORBaseUnknown_var(end)}));
+}
+
+KORIQEFPlane* KORMmPartContainer::AddNewPlane(const double* iOrigin, const double* iFirst, const double* iSecond)
+{
+  if (!KORMmFinite(iOrigin, 3) || !KORMmSpansPlane(iFirst, iSecond) || ConsumeScriptedNull("Plane"))
+    return nullptr;
+  return KORMmServe<KORIQEFPlane>(Place(new KORMmQEFPlane(""), KORMmPlaneArguments(iOrigin, iFirst, iSecond)));
+}
+
+KORISpecObject* KORMmPartContainer::AddNewDatum(KORQEFDatumKind iKind)
+{
+  const long kind = static_cast<long>(iKind);
+  if (kind < static_cast<long>(KORQEFDatumKind::Point) || kind > static_cast<long>(KORQEFDatumKind::Volume) ||
+      ConsumeScriptedNull("Datum"))
+    return nullptr;
+  KORFeature* datum = Place(new KORFeature(KORUnicodeString("Datum"), KORUnicodeString("")), {kind});
+  return datum;
+}
+
+KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, double iRatio)
+{
+  KORFeature* feature = Resolve(iFeature);
+  KORFeature* center = Resolve(iCenter);
+  if (!feature || !center || !std::isfinite(iRatio) || iRatio == 0.0 || ConsumeScriptedNull("Scaling"))
+    return nullptr;
+  return KORMmServe<KORIQEFScaling>(Place(
+    new KORMmQEFScaling(""), {KORBaseUnknown_var(feature), KORBaseUnknown_var(center), iRatio}));
+}
+
+int KORMmPartContainer::AddMessage(KORISpecObject* iFeature, const char* iMessage)
+{
+  if (!iMessage)
+    return 0;
+  _messages.emplace_back(iMessage, KORISpecObject_var(iFeature));
+  return 1;
+}
+
+int KORMmPartContainer::GetMessageCount() const { return static_cast<int>(_messages.size()); }
+
+const char* KORMmPartContainer::GetMessageText(int iIndex) const
+{
+  return iIndex >= 0 && iIndex < GetMessageCount() ? _messages[static_cast<size_t>(iIndex)].first.c_str() : nullptr;
+}
+
+KORISpecObject* KORMmPartContainer::GetMessageFeature(int iIndex) const
+{
+  return iIndex >= 0 && iIndex < GetMessageCount() ? static_cast<KORISpecObject*>(_messages[static_cast<size_t>(iIndex)].second)
+                                                   : nullptr;
+}

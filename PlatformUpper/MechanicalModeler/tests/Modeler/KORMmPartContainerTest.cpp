@@ -1,0 +1,412 @@
+#include "KORI2DWFFactory.h"
+#include "KORIDescendants.h"
+#include "KORIMechanicalRootFactory.h"
+#include "KORIMfSynchroFailureReportMng.h"
+#include "KORIPrtBooleanFactory.h"
+#include "KORIPrtContainer.h"
+#include "KORIPrtFactory.h"
+#include "KORIPrtManagement.h"
+#include "KORIPrtPart.h"
+#include "KORIPrism.h"
+#include "KORIRevol.h"
+#include "KORIQEFFactory.h"
+#include "KORIQEFLine.h"
+#include "KORIQEFPlane.h"
+#include "KORIQEFPoint.h"
+#include "KORIQEFScaling.h"
+#include "KORISketch.h"
+#include "KORITOVContainer.h"
+#include "KORLine.h"
+#include "KORGeoFactory.h"
+#include "KORISketchFactory.h"
+#include "KORListValKORBaseUnknown_var.h"
+#include "KORMathPoint.h"
+#include "KORMmPartContainer.h"
+#include "KORMmSketch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+namespace
+{
+constexpr double KORMmNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A part container reached only through its interfaces, as the conversion reaches it.
+struct KORMmPartHolder
+{
+  KORMmPartContainer* container = new KORMmPartContainer;
+  KORIPrtContainer_var part{static_cast<KORBaseUnknown*>(container)};
+  KORIPrtFactory_var shapes{static_cast<KORBaseUnknown*>(container)};
+  KORIPrtBooleanFactory_var booleans{static_cast<KORBaseUnknown*>(container)};
+  KORIMechanicalRootFactory_var roots{static_cast<KORBaseUnknown*>(container)};
+  KORISketchFactory_var sketches{static_cast<KORBaseUnknown*>(container)};
+  KORIQEFFactory_var hybrid{static_cast<KORBaseUnknown*>(container)};
+  ~KORMmPartHolder()
+  {
+    part = nullptr;
+    shapes = nullptr;
+    booleans = nullptr;
+    roots = nullptr;
+    sketches = nullptr;
+    hybrid = nullptr;
+    container->Release();
+  }
+
+  int MemberCount() const
+  {
+    KORListValKORBaseUnknown_var members;
+    container->ListMembersHere("KORISpecObject", members);
+    return members.Size();
+  }
+
+  // A sketch whose caller reference the holder keeps.
+  KORISpecObject_var Sketch(const double* iOrigin, const double* iFirst, const double* iSecond)
+  {
+    KORISpecObject* sketch = sketches->CreateSketch(iOrigin, iFirst, iSecond);
+    KORISpecObject_var held(sketch);
+    if (sketch)
+      sketch->Release();
+    return held;
+  }
+};
+
+// Takes over the caller's reference of a creation.
+KORISpecObject_var KORMmHeld(KORBaseUnknown* iCreated)
+{
+  KORISpecObject_var held(iCreated);
+  if (iCreated)
+    iCreated->Release();
+  return held;
+}
+
+std::string KORMmName(const KORISpecObject_var& iFeature) { return iFeature->GetName().ConvertToChar(); }
+std::string KORMmType(const KORISpecObject_var& iFeature) { return iFeature->GetType().ConvertToChar(); }
+
+void KORMmExpectArguments(const KORISpecObject_var& iFeature, const std::vector<double>& iExpected)
+{
+  ASSERT_EQ(static_cast<int>(iExpected.size()), KORMmPartContainer::GetArgumentCount(iFeature));
+  for (size_t i = 0; i < iExpected.size(); ++i)
+    EXPECT_EQ(iExpected[i], KORMmPartContainer::GetDoubleArgument(iFeature, static_cast<int>(i + 1))) << i;
+}
+
+const double KORMmOrigin[3] = {3, -2, 7};
+const double KORMmFirst[3] = {0.6, 0.8, 0};
+const double KORMmSecond[3] = {0, 0, -2};
+} // namespace
+
+TEST(KORMmPartContainerTest, FeaturesLandInTheCurrentToolInOrderWithTheirArguments)
+{
+  KORMmPartHolder holder;
+  KORISpecObject* mainTool = holder.part->GetMainTool();
+  ASSERT_NE(nullptr, mainTool);
+  EXPECT_EQ(mainTool, holder.part->GetCurrentTool());
+  EXPECT_EQ(holder.part->GetPart(), holder.part->GetFather(mainTool));
+  KORIDescendants_var children(mainTool);
+  ASSERT_NE(nullptr, children.GetPointer());
+  EXPECT_EQ(0, children->GetNumberOfChildren());
+
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  EXPECT_EQ(1, children->GetNumberOfChildren());
+  EXPECT_EQ(mainTool, holder.part->GetFather(sketch));
+  ASSERT_NE(nullptr, sketch.GetPointer());
+  KORMmExpectArguments(sketch, {3, -2, 7, 0.6, 0.8, 0, 0, 0, -2});
+  auto* edited = static_cast<KORMmSketch*>(sketch->GetImpl());
+  EXPECT_DOUBLE_EQ(-1.0, edited->GetSecondDirection()[2]);
+
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 12.5, 0, nullptr));
+  ASSERT_NE(nullptr, pad.GetPointer());
+  EXPECT_EQ("Pad", KORMmType(pad));
+  EXPECT_EQ("Pad.1", KORMmName(pad));
+  EXPECT_EQ(sketch.GetPointer(), KORMmPartContainer::GetFeatureArgument(pad, 1));
+  EXPECT_EQ(12.5, KORMmPartContainer::GetDoubleArgument(pad, 2));
+  EXPECT_EQ(0.0, KORMmPartContainer::GetDoubleArgument(pad, 3));
+
+  // A second body made current receives what follows; the boolean combines it into the first.
+  KORISpecObject_var body = KORMmHeld(holder.roots->CreatePartBody(""));
+  ASSERT_NE(nullptr, body.GetPointer());
+  KORIPrtManagement_var management(static_cast<KORBaseUnknown*>(holder.container));
+  EXPECT_EQ(0, management->SetCurrentTool(sketch));
+  ASSERT_EQ(1, management->SetCurrentTool(body));
+  KORISpecObject_var pocketSketch = holder.Sketch(KORMmOrigin, KORMmSecond, KORMmFirst);
+  KORISpecObject_var pocket = KORMmHeld(holder.shapes->CreatePocket(pocketSketch, 4, -1, nullptr));
+  ASSERT_NE(nullptr, pocket.GetPointer());
+  EXPECT_EQ(body.GetPointer(), holder.container->GetFather(pocket));
+  ASSERT_EQ(1, management->SetCurrentTool(mainTool));
+  // The body that holds the left feature cannot be combined into it, nor can a feature that is no body.
+  EXPECT_EQ(nullptr, holder.booleans->CreateRemove(pad, mainTool));
+  EXPECT_EQ(nullptr, holder.booleans->CreateRemove(pad, pocket));
+  KORISpecObject_var removal = KORMmHeld(holder.booleans->CreateRemove(pad, body));
+  ASSERT_NE(nullptr, removal.GetPointer());
+  EXPECT_EQ("Remove", KORMmType(removal));
+  EXPECT_EQ(pad.GetPointer(), KORMmPartContainer::GetFeatureArgument(removal, 1));
+  EXPECT_EQ(body.GetPointer(), KORMmPartContainer::GetFeatureArgument(removal, 2));
+
+  const std::vector<KORISpecObject*> mainFeatures = holder.container->GetToolFeatures(mainTool);
+  const std::vector<KORISpecObject*> expectedMain{sketch, pad, removal};
+  EXPECT_EQ(expectedMain, mainFeatures);
+  const std::vector<KORISpecObject*> expectedBody{pocketSketch, pocket};
+  EXPECT_EQ(expectedBody, holder.container->GetToolFeatures(body));
+}
+
+TEST(KORMmPartContainerTest, SketchesKeepTheirLinesAndCirclesOnlyWhileEdited)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORISketch_var editor(sketch);
+  KORI2DWFFactory_var wires(sketch);
+  ASSERT_NE(nullptr, editor.GetPointer());
+  ASSERT_NE(nullptr, wires.GetPointer());
+  EXPECT_EQ(nullptr, wires->CreateLine(0, 0, 1, 1));
+
+  ASSERT_EQ(1, editor->OpenEdition());
+  KORISpecObject_var line = KORMmHeld(wires->CreateLine(-1, 2, 3, 2));
+  KORISpecObject_var circle = KORMmHeld(wires->CreateCircle(0.5, -0.25, 2));
+  ASSERT_NE(nullptr, line.GetPointer());
+  ASSERT_NE(nullptr, circle.GetPointer());
+  KORMmExpectArguments(line, {-1, 2, 3, 2});
+  KORMmExpectArguments(circle, {0.5, -0.25, 2});
+  EXPECT_EQ("Line2D.1", KORMmName(line));
+  EXPECT_EQ("Circle2D.1", KORMmName(circle));
+
+  // Degenerate or non-finite elements are refused and leave nothing behind.
+  const int members = holder.MemberCount();
+  EXPECT_EQ(nullptr, wires->CreateLine(1, 1, 1, 1));
+  EXPECT_EQ(nullptr, wires->CreateLine(KORMmNaN, 0, 1, 1));
+  EXPECT_EQ(nullptr, wires->CreateCircle(0, 0, 0));
+  EXPECT_EQ(nullptr, wires->CreateCircle(0, 0, -1));
+  EXPECT_EQ(nullptr, wires->CreateCircle(0, std::numeric_limits<double>::infinity(), 1));
+  EXPECT_EQ(members, holder.MemberCount());
+
+  EXPECT_EQ(1, editor->CloseEdition(0));
+  EXPECT_EQ(0, editor->CloseEdition(0));
+  EXPECT_EQ(nullptr, wires->CreateCircle(0, 0, 1));
+  const auto* edited = static_cast<const KORMmSketch*>(sketch->GetImpl());
+  ASSERT_EQ(2, edited->GetElementCount());
+  EXPECT_EQ(line.GetPointer(), edited->GetElement(1));
+  EXPECT_EQ(circle.GetPointer(), edited->GetElement(2));
+  EXPECT_EQ(nullptr, edited->GetElement(3));
+  EXPECT_EQ(nullptr, edited->GetElement(0));
+}
+
+TEST(KORMmPartContainerTest, BadInputAndScriptedFailuresAnswerNullAndMakeNothing)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORMmPartHolder other;
+  KORISpecObject_var foreign = other.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  holder.container->ScriptNullAnswer("Pocket", 2);
+  const int members = holder.MemberCount();
+
+  const double parallel[3] = {1.2, 1.6, 0};
+  const double nothing[3] = {0, 0, 0};
+  const double badOrigin[3] = {0, KORMmNaN, 0};
+  EXPECT_EQ(nullptr, holder.Sketch(KORMmOrigin, KORMmFirst, parallel).GetPointer());
+  EXPECT_EQ(nullptr, holder.Sketch(KORMmOrigin, nothing, KORMmSecond).GetPointer());
+  EXPECT_EQ(nullptr, holder.Sketch(badOrigin, KORMmFirst, KORMmSecond).GetPointer());
+  EXPECT_EQ(nullptr, holder.Sketch(nullptr, KORMmFirst, KORMmSecond).GetPointer());
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(nullptr, 1, 0, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(foreign, 1, 0, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(holder.part->GetMainTool(), 1, 0, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePad(sketch, KORMmNaN, 0, nullptr));
+  const double zero[3] = {0, 0, 0};
+  EXPECT_EQ(nullptr, holder.shapes->CreatePocket(sketch, 1, 0, zero));
+  EXPECT_EQ(nullptr, holder.shapes->CreatePocket(sketch, 1, 0, badOrigin));
+  EXPECT_EQ(nullptr, holder.shapes->CreateShaft(foreign));
+  EXPECT_EQ(nullptr, holder.booleans->CreateAssemble(nullptr, holder.part->GetMainTool()));
+  EXPECT_EQ(members, holder.MemberCount());
+
+  // Only the second pocket is scripted to fail: the calls before and after it are answered.
+  KORISpecObject_var first = KORMmHeld(holder.shapes->CreatePocket(sketch, 1, 0, nullptr));
+  EXPECT_NE(nullptr, first.GetPointer());
+  EXPECT_EQ(nullptr, holder.shapes->CreatePocket(sketch, 2, 0, nullptr));
+  EXPECT_EQ(members + 1, holder.MemberCount());
+  KORISpecObject_var third = KORMmHeld(holder.shapes->CreatePocket(sketch, 3, 0, nullptr));
+  ASSERT_NE(nullptr, third.GetPointer());
+  EXPECT_EQ("Pocket.2", KORMmName(third));
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 2, 0, nullptr));
+  EXPECT_NE(nullptr, pad.GetPointer());
+}
+
+TEST(KORMmPartContainerTest, HybridShapeFeaturesServeTheirOwnInterfaceOnly)
+{
+  KORMmPartHolder holder;
+  KORIQEFPoint* start = holder.hybrid->AddNewPointCoord(5, 0, 0);
+  KORIQEFPoint* end = holder.hybrid->AddNewPointDatum(KORMathPoint(15, 0, 0));
+  ASSERT_NE(nullptr, start);
+  ASSERT_NE(nullptr, end);
+  KORISpecObject_var startFeature(static_cast<KORBaseUnknown*>(start));
+  KORISpecObject_var endFeature(static_cast<KORBaseUnknown*>(end));
+  start->Release();
+  end->Release();
+  KORMmExpectArguments(endFeature, {15, 0, 0});
+  EXPECT_EQ(nullptr, KORIQEFPlane_var(startFeature).GetPointer());
+
+  KORIQEFLine* line = holder.hybrid->AddNewLinePtPt(startFeature, endFeature);
+  ASSERT_NE(nullptr, line);
+  KORISpecObject_var lineFeature(static_cast<KORBaseUnknown*>(line));
+  line->Release();
+  EXPECT_EQ(startFeature.GetPointer(), KORMmPartContainer::GetFeatureArgument(lineFeature, 1));
+  EXPECT_EQ(endFeature.GetPointer(), KORMmPartContainer::GetFeatureArgument(lineFeature, 2));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewLinePtPt(startFeature, startFeature));
+
+  const double origin[3] = {0, 0, 1};
+  KORIQEFPlane* plane = holder.hybrid->AddNewPlane(origin, KORMmFirst, KORMmSecond);
+  ASSERT_NE(nullptr, plane);
+  KORISpecObject_var planeFeature(static_cast<KORBaseUnknown*>(plane));
+  plane->Release();
+  EXPECT_NE(nullptr, KORIQEFPlane_var(planeFeature).GetPointer());
+  EXPECT_EQ(nullptr, KORIQEFPoint_var(planeFeature).GetPointer());
+  KORMmExpectArguments(planeFeature, {0, 0, 1, 0.6, 0.8, 0, 0, 0, -2});
+
+  KORIQEFScaling* scaling = holder.hybrid->AddNewScaling(planeFeature, startFeature, 2.5);
+  ASSERT_NE(nullptr, scaling);
+  KORISpecObject_var scalingFeature(static_cast<KORBaseUnknown*>(scaling));
+  scaling->Release();
+  EXPECT_EQ(2.5, KORMmPartContainer::GetDoubleArgument(scalingFeature, 3));
+
+  KORISpecObject_var surface = KORMmHeld(holder.hybrid->AddNewDatum(KORQEFDatumKind::Surface));
+  ASSERT_NE(nullptr, surface.GetPointer());
+  EXPECT_EQ(4, KORMmPartContainer::GetIntegerArgument(surface, 1));
+
+  const int members = holder.MemberCount();
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewPointCoord(0, KORMmNaN, 0));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewPlane(origin, KORMmFirst, KORMmFirst));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewScaling(planeFeature, startFeature, 0));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewScaling(planeFeature, nullptr, 2));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewDatum(static_cast<KORQEFDatumKind>(6)));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewDatum(static_cast<KORQEFDatumKind>(-1)));
+  EXPECT_EQ(members, holder.MemberCount());
+}
+
+TEST(KORMmPartContainerTest, FailureReportKeepsItsMessagesInOrder)
+{
+  KORMmPartHolder holder;
+  KORIMfSynchroFailureReportMng_var report(static_cast<KORBaseUnknown*>(holder.container));
+  ASSERT_NE(nullptr, report.GetPointer());
+  KORISpecObject* tool = holder.part->GetMainTool();
+  EXPECT_EQ(1, report->AddMessage(tool, "first"));
+  EXPECT_EQ(1, report->AddMessage(nullptr, "second"));
+  EXPECT_EQ(0, report->AddMessage(tool, nullptr));
+  ASSERT_EQ(2, report->GetMessageCount());
+  EXPECT_STREQ("first", report->GetMessageText(0));
+  EXPECT_STREQ("second", report->GetMessageText(1));
+  EXPECT_EQ(tool, report->GetMessageFeature(0));
+  EXPECT_EQ(nullptr, report->GetMessageFeature(1));
+  EXPECT_EQ(nullptr, report->GetMessageText(2));
+  EXPECT_EQ(nullptr, report->GetMessageText(-1));
+}
+
+TEST(KORMmPartContainerTest, GeometricContainerSurvivesSaveAndLoad)
+{
+  KORMmPartHolder saved;
+  KORGeoFactory* geometry = saved.part->GetGeometricContainer();
+  ASSERT_NE(nullptr, geometry);
+  KORLine* line = geometry->CreateLine(KORMathPoint(5, 0, 0), KORMathPoint(15, 0, 0));
+  ASSERT_NE(nullptr, line);
+  KORMathPoint origin;
+  line->GetOrigin(origin);
+  std::stringstream stream;
+  saved.container->SaveGeometricContainer(stream);
+
+  KORMmPartHolder loaded;
+  // A stream that holds no container raises the reader's error and keeps the container in place.
+  KORGeoFactory* kept = loaded.part->GetGeometricContainer();
+  std::stringstream empty;
+  EXPECT_ANY_THROW(loaded.container->LoadGeometricContainer(empty));
+  EXPECT_EQ(kept, loaded.part->GetGeometricContainer());
+  ASSERT_EQ(1, loaded.container->LoadGeometricContainer(stream));
+  KORITOVContainer_var read(static_cast<KORBaseUnknown*>(loaded.part->GetGeometricContainer()));
+  ASSERT_NE(nullptr, read.GetPointer());
+  int lines = 0;
+  for (KORGeometry* object = read->Next(nullptr, 0); object; object = read->Next(object, 0))
+  {
+    KORLine_var asLine(static_cast<KORBaseUnknown*>(object));
+    if (!asLine.GetPointer())
+      continue;
+    ++lines;
+    KORMathPoint start;
+    asLine->GetOrigin(start);
+    EXPECT_EQ(origin, start);
+  }
+  EXPECT_EQ(1, lines);
+}
+
+TEST(KORMmPartContainerTest, PrismsAndRevolutionsTakeTheirLimitsAndDirection)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORISpecObject_var onSketch = KORMmHeld(holder.shapes->CreatePocketOnSketch(sketch));
+  KORIPrism_var prism(onSketch);
+  ASSERT_NE(nullptr, prism.GetPointer());
+  EXPECT_EQ(1, KORMmPartContainer::GetArgumentCount(onSketch));
+  // Along the sketch's normal: first direction x second direction, (0.6, 0.8, 0) x (0, 0, -1).
+  double direction[3];
+  prism->GetDirection(direction);
+  EXPECT_NEAR(-0.8, direction[0], 1e-15);
+  EXPECT_NEAR(0.6, direction[1], 1e-15);
+  EXPECT_NEAR(0.0, direction[2], 1e-15);
+
+  const double along[3] = {0, 0, 3};
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 7, -2, along));
+  KORMmExpectArguments(pad, {0, 7, -2, 0, 0, 3});
+  KORIPrism_var padPrism(pad);
+  ASSERT_NE(nullptr, padPrism.GetPointer());
+  padPrism->GetDirection(direction);
+  EXPECT_EQ(1.0, direction[2]);
+
+  const double origin[3] = {0, 0, 1};
+  KORIQEFPlane* plane = holder.hybrid->AddNewPlane(origin, KORMmFirst, KORMmSecond);
+  KORISpecObject_var planeFeature(static_cast<KORBaseUnknown*>(plane));
+  plane->Release();
+  KORMmPartHolder other;
+  KORISpecObject_var foreign = other.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  EXPECT_EQ(1, prism->SetStartLimitType(4));
+  EXPECT_EQ(1, prism->SetStartLimitObject(planeFeature));
+  EXPECT_EQ(0, prism->SetStartLimitType(9));
+  EXPECT_EQ(0, prism->SetEndLimitObject(foreign));
+  EXPECT_EQ(0, prism->SetEndLimitObject(onSketch));
+  const double bad[3] = {KORMmNaN, 0, 1};
+  EXPECT_EQ(0, prism->SetDirection(bad));
+  EXPECT_EQ(4, prism->GetStartLimitType());
+  EXPECT_EQ(0, prism->GetEndLimitType());
+  EXPECT_EQ(planeFeature.GetPointer(), prism->GetStartLimitObject());
+  EXPECT_EQ(nullptr, prism->GetEndLimitObject());
+  prism->GetDirection(direction);
+  EXPECT_NEAR(-0.8, direction[0], 1e-15);
+
+  KORISpecObject_var shaft = KORMmHeld(holder.shapes->CreateShaft(sketch));
+  KORIRevol_var revol(shaft);
+  ASSERT_NE(nullptr, revol.GetPointer());
+  EXPECT_EQ(nullptr, KORIPrism_var(shaft).GetPointer());
+  EXPECT_EQ(1, revol->SetStartAngle(-30));
+  EXPECT_EQ(1, revol->SetEndAngle(90));
+  EXPECT_EQ(0, revol->SetEndAngle(KORMmNaN));
+  EXPECT_EQ(-30.0, revol->GetStartAngle());
+  EXPECT_EQ(90.0, revol->GetEndAngle());
+  EXPECT_EQ("Shaft.1", KORMmName(shaft));
+}
+
+TEST(KORMmPartContainerTest, ThePartAnswersForItsToolsWhileItsContainerLives)
+{
+  auto* holder = new KORMmPartHolder;
+  KORISpecObject_var part(holder->part->GetPart());
+  KORIPrtPart_var tools(part);
+  KORIPrtManagement_var management(part);
+  ASSERT_NE(nullptr, tools.GetPointer());
+  ASSERT_NE(nullptr, management.GetPointer());
+  EXPECT_EQ(holder->part->GetMainTool(), tools->GetMainTool());
+  KORISpecObject_var body = KORMmHeld(holder->roots->CreatePartBody("Tool"));
+  ASSERT_EQ(1, management->SetCurrentTool(body));
+  EXPECT_EQ(body.GetPointer(), holder->part->GetCurrentTool());
+  EXPECT_EQ(body.GetPointer(), tools->GetCurrentTool());
+  EXPECT_EQ(holder->part->GetMainTool(), tools->GetMainTool());
+
+  delete holder;
+  EXPECT_EQ(nullptr, tools->GetMainTool());
+  EXPECT_EQ(nullptr, tools->GetCurrentTool());
+  EXPECT_EQ(0, management->SetCurrentTool(body));
+}
