@@ -4,7 +4,11 @@
 #include "KOROlvElement.h"
 #include "KOROlvModel.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,8 +190,239 @@ public:
     return Add(5, 2, std::move(description));
   }
 
+
+  // Legacy solids (layouts in KOROlvSolidBlocks.h). A positioning: 12 values, the matrix by columns,
+  // then the translation.
+  using Transformation = std::array<double, 12>;
+  // x' = s R x + t, R the turn of iAngle radians about iAxis (not normalised).
+  static Transformation Similitude(Xyz iAxis, double iAngle, double iScale, Xyz iTranslation)
+  {
+    const double n = std::sqrt(iAxis[0] * iAxis[0] + iAxis[1] * iAxis[1] + iAxis[2] * iAxis[2]);
+    const double x = iAxis[0] / n, y = iAxis[1] / n, z = iAxis[2] / n;
+    const double c = std::cos(iAngle), s = std::sin(iAngle), k = 1.0 - c;
+    const double rows[3][3] = {{c + x * x * k, x * y * k - z * s, x * z * k + y * s},
+                               {y * x * k + z * s, c + y * y * k, y * z * k - x * s},
+                               {z * x * k - y * s, z * y * k + x * s, c + z * z * k}};
+    Transformation t{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        t[static_cast<size_t>(3 * j + i)] = iScale * rows[i][j];
+    t[9] = iTranslation[0], t[10] = iTranslation[1], t[11] = iTranslation[2];
+    return t;
+  }
+  static Transformation Identity() { return {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}; }
+  void Position(int iElement, const Transformation& iPositioning)
+  {
+    Element(iElement).blocks[2] = std::vector<double>(iPositioning.begin(), iPositioning.end());
+  }
+  // A CSG primitive (type 18) of a kind (its subtype) with its points, vectors, plane equations and
+  // reals.
+  int Primitive(int iKind, const std::vector<Xyz>& iPoints, const std::vector<Xyz>& iVectors,
+                std::vector<double> iReals, const std::vector<std::array<double, 4>>& iPlanes = {})
+  {
+    KOROlvElement element;
+    element.type = 18;
+    element.subtype = iKind;
+    element.blocks[61] = Concat(iPoints);
+    element.blocks[62] = Concat(iVectors);
+    for (const auto& plane : iPlanes)
+      element.blocks[63].insert(element.blocks[63].end(), plane.begin(), plane.end());
+    element.blocks[64] = std::move(iReals);
+    return Add(std::move(element));
+  }
+  // A box: centre, its three axes and lengths along them (wall thickness 0).
+  int Box(Xyz iCentre, Xyz iD1, Xyz iD2, Xyz iD3, Xyz iLengths)
+  {
+    return Primitive(3, {iCentre}, {iD1, iD2, iD3}, {iLengths[0], iLengths[1], iLengths[2], 0.0});
+  }
+  int Cylinder(Xyz iBottom, Xyz iTop, double iRadius) { return Primitive(7, {iBottom, iTop}, {}, {iRadius, 0.0}); }
+  int Cone(Xyz iBottom, Xyz iTop, double iBottomRadius, double iTopRadius)
+  {
+    return Primitive(9, {iBottom, iTop}, {}, {iBottomRadius, iTopRadius});
+  }
+  // A solid (type 17) of its primitives (parents, ranked from 1) and its history: entries of
+  // (operation code, left, right), a reference below 1 naming entry -1 - reference.
+  int Solid(std::vector<int> iPrimitives, const std::vector<std::array<int, 3>>& iHistory, int iSubtype = 1,
+            std::string iIdentifier = "SOLID")
+  {
+    KOROlvElement element;
+    element.type = 17;
+    element.subtype = iSubtype;
+    element.identifier = std::move(iIdentifier);
+    element.parents = std::move(iPrimitives);
+    std::vector<double>& history = element.blocks[11];
+    for (const auto& entry : iHistory)
+      history.insert(history.end(), {double(entry[0]), double(entry[1]), double(entry[2])});
+    return Add(std::move(element));
+  }
+  struct CsgSolid
+  {
+    int solid = 0;
+    int box = 0;
+    int cylinder = 0;
+  };
+  // A box (world axes about iCentre) minus a cylinder of iRadius through it along z, the cylinder
+  // reaching iOverhang beyond both faces; both primitives placed by iPositioning.
+  CsgSolid BoxMinusCylinder(Xyz iCentre, Xyz iLengths, double iRadius, const Transformation& iPositioning,
+                            double iOverhang = 1.0)
+  {
+    CsgSolid made;
+    made.box = Box(iCentre, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, iLengths);
+    const double half = iLengths[2] / 2.0 + iOverhang;
+    made.cylinder = Cylinder({iCentre[0], iCentre[1], iCentre[2] - half}, {iCentre[0], iCentre[1], iCentre[2] + half},
+                             iRadius);
+    Position(made.box, iPositioning);
+    Position(made.cylinder, iPositioning);
+    made.solid = Solid({made.box, made.cylinder}, {{3, 1, 2}});
+    return made;
+  }
+  // Bytes packed into a block of 8-byte words (the last one padded with zeros).
+  void SetBytes(int iElement, int iKind, const std::vector<unsigned char>& iBytes)
+  {
+    std::vector<double> words((iBytes.size() + 7) / 8, 0.0);
+    if (!iBytes.empty())
+      std::memcpy(words.data(), iBytes.data(), iBytes.size());
+    Element(iElement).blocks[iKind] = std::move(words);
+  }
+  template <class T>
+  static void PutBytes(std::vector<unsigned char>& ioBytes, size_t iOffset, T iValue)
+  {
+    if (ioBytes.size() < iOffset + sizeof(T))
+      ioBytes.resize(iOffset + sizeof(T), 0);
+    std::memcpy(ioBytes.data() + iOffset, &iValue, sizeof(T));
+  }
+  // Visual block 14 whose second 32-bit word is iVisual; the element's visual word too.
+  void SetVisual(int iElement, int32_t iVisual)
+  {
+    std::vector<unsigned char> bytes;
+    PutBytes(bytes, 0, int32_t{0});
+    PutBytes(bytes, 4, iVisual);
+    SetBytes(iElement, 14, bytes);
+    Element(iElement).visual = iVisual;
+  }
+  // A plane primitive (kind 99): block 14 with its orientation word and its axis (origin, first and
+  // second direction), and its plane equation.
+  int PlanePrimitive(Xyz iOrigin, Xyz iD1, Xyz iD2, int16_t iOrientation)
+  {
+    const Xyz n{iD1[1] * iD2[2] - iD1[2] * iD2[1], iD1[2] * iD2[0] - iD1[0] * iD2[2],
+                iD1[0] * iD2[1] - iD1[1] * iD2[0]};
+    const int plane = Primitive(99, {iOrigin}, {iD1, iD2}, {},
+                                {{n[0], n[1], n[2], n[0] * iOrigin[0] + n[1] * iOrigin[1] + n[2] * iOrigin[2]}});
+    std::vector<unsigned char> bytes;
+    PutBytes(bytes, 4, iOrientation);
+    const Xyz columns[3] = {iOrigin, iD1, iD2};
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column)
+        PutBytes(bytes, 8 + 8 * static_cast<size_t>(3 * row + column), columns[column][static_cast<size_t>(row)]);
+    SetBytes(plane, 14, bytes);
+    return plane;
+  }
+  // A face (type 6) on a surface, bounded by loops of edges.
+  int Face(int iSurface, const std::vector<std::vector<int>>& iLoops)
+  {
+    KOROlvElement element;
+    element.type = 6;
+    element.subtype = 1;
+    element.parents = {iSurface};
+    for (const auto& loop : iLoops)
+    {
+      element.members.insert(element.members.end(), loop.begin(), loop.end());
+      element.blocks[70].push_back(static_cast<double>(loop.size()));
+    }
+    return Add(std::move(element));
+  }
+  // An element holding members in order: a B-rep (24) or skin (13) of faces, a solid's faces in
+  // result form, a set (35) of items.
+  int Holder(int iType, int iSubtype, std::vector<int> iMembers)
+  {
+    KOROlvElement element;
+    element.type = iType;
+    element.subtype = iSubtype;
+    element.members = std::move(iMembers);
+    return Add(std::move(element));
+  }
+  // The elements of chain iCode of an element, in order (a smart solid's B-reps on chain 122).
+  void Chain(int iElement, int iCode, const std::vector<int>& iElements)
+  {
+    KOROlvElement& element = Element(iElement);
+    element.chains.erase(iCode);
+    element.chainTails.erase(iCode);
+    if (iElements.empty())
+      return;
+    element.chains[iCode] = iElements.front();
+    element.chainTails[iCode].assign(iElements.begin() + 1, iElements.end());
+  }
+  struct FaceRecord
+  {
+    int face = 0;
+    int32_t value = 0;
+    // The record's length in 8-byte words (3 for a record of 24 bytes).
+    int16_t words = 3;
+  };
+  // Face records in block 2 of an element, from record slot iFirst on, with their table (block 75).
+  void SetFaceRecords(int iElement, int iFirst, const std::vector<FaceRecord>& iRecords)
+  {
+    std::vector<unsigned char> bytes(40 + 24 * static_cast<size_t>(iFirst), 0);
+    size_t at = bytes.size();
+    for (const FaceRecord& record : iRecords)
+    {
+      PutBytes(bytes, at, record.words);
+      PutBytes(bytes, at + 10, static_cast<int16_t>(record.face));
+      PutBytes(bytes, at + 16, record.value);
+      at += 8 * static_cast<size_t>(std::max<int16_t>(record.words, 3));
+      if (bytes.size() < at)
+        bytes.resize(at, 0);
+    }
+    SetBytes(iElement, 2, bytes);
+    Element(iElement).blocks[75] = {double(iFirst), double(iRecords.size())};
+  }
+  // A support table (block 224) of entries (kind, key, value).
+  void SetSupports(int iElement, const std::vector<std::array<int16_t, 3>>& iEntries)
+  {
+    std::vector<unsigned char> bytes(24, 0);
+    PutBytes(bytes, 6, static_cast<int16_t>(iEntries.size()));
+    for (size_t i = 0; i < iEntries.size(); ++i)
+      for (size_t k = 0; k < 3; ++k)
+        PutBytes(bytes, 24 + 6 * i + 2 * k, iEntries[i][k]);
+    SetBytes(iElement, 224, bytes);
+  }
+  // A path element (type 36) whose record (block 190) holds its path type.
+  int Path(int32_t iPathType, int iSubtype = 0)
+  {
+    KOROlvElement element;
+    element.type = 36;
+    element.subtype = iSubtype;
+    const int path = Add(std::move(element));
+    std::vector<unsigned char> bytes;
+    PutBytes(bytes, 4, iPathType);
+    SetBytes(path, 190, bytes);
+    return path;
+  }
+  // The CSG identifier text of an element (block 110), blank-padded to whole words.
+  void SetCsgIdentifier(int iElement, const std::string& iText)
+  {
+    std::vector<unsigned char> bytes(iText.begin(), iText.end());
+    bytes.resize((bytes.size() + 7) / 8 * 8, ' ');
+    SetBytes(iElement, 110, bytes);
+  }
+  // A smart solid keeping B-rep solids (type 254, subtype 2) of the relations given.
+  std::vector<int> MakeSmart(int iSolid, const std::vector<std::vector<int>>& iRelations)
+  {
+    std::vector<int> breps;
+    for (const auto& relations : iRelations)
+    {
+      const int brep = Holder(254, 2, {});
+      Element(brep).blocks[71].assign(relations.begin(), relations.end());
+      breps.push_back(brep);
+    }
+    Element(iSolid).blocks[195] = {1.0};
+    Chain(iSolid, 122, breps);
+    return breps;
+  }
+  void SetUnit(double iUnit) { KOROlvModel::Instance().SetUnit(_model, iUnit); }
+
 private:
-  static std::vector<double> Concat(std::initializer_list<Xyz> iParts)
+  static std::vector<double> Concat(const std::vector<Xyz>& iParts)
   {
     std::vector<double> values;
     for (const Xyz& part : iParts)

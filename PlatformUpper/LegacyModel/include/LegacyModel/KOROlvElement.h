@@ -44,7 +44,8 @@
 //   and multiplicities of u, then of v, poles (pole (i, j) at i (poles in v) + j), weights when rational;
 //   block 3: u limits, v limits (global).
 // - 8 axis system: X direction, Y direction, Z direction, origin (3 values each).
-// Element type 232 is read as the type of its subtype.
+// Element type 232 is read as the type of its subtype. Solids, CSG primitives and faces:
+// KOROlvSolidBlocks.h.
 struct KOROlvElement
 {
   int number = 0;

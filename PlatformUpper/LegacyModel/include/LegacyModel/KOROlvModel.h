@@ -41,6 +41,10 @@ public:
   int GetCurrentModel() const { return _current; }
   // Makes a model current (0: none) and sets the offsets of the data areas; false for an unknown one.
   bool SetCurrentModel(int iModel);
+  // The length unit of a model (1 for a new one); false for an unknown model or a unit that is not
+  // a positive finite number.
+  bool SetUnit(int iModel, double iUnit);
+  double GetUnit(int iModel) const;
 
   // Elements. AddElement gives the element a new number and answers it (0 for an unknown model).
   int AddElement(int iModel, KOROlvElement iElement);
@@ -128,6 +132,7 @@ private:
   struct Model
   {
     int slot = 0;
+    double unit = 1.0;
     std::vector<int> elements;
   };
 

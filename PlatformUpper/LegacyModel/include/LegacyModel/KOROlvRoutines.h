@@ -25,8 +25,8 @@ void lecpa2(const int& iElement, const int& iRank, int& oParent, int& oCode);
 // The identifier into a buffer of iCapacity bytes (with its final zero); oLength without it.
 void lecide(const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
 void giride(const int& iModel, const int& iElement, char* oText, const int& iCapacity, int& oLength, int& oCode);
-// The element of chain iChainCode of an element; 0 when it has none.
-void lecchn(const int& iChainCode, const int& iAddress, int& oWork, int& oChain);
+// The element of chain iChainCode of an element after iPrevious (0: its first); 0 when none is left.
+void lecchn(const int& iChainCode, const int& iAddress, const int& iPrevious, int& oChain);
 // Locates a data block in the data area (its first value at data[decale[8] + oOffset - 1]); oLength
 // its length in 8-byte words; no block: offset and length 0. adres1 answers 1 when there is none. The
 // description (kind 2) of a canonical surface is its canonical block 51.
@@ -376,5 +376,81 @@ void gscpcs(const int& iModel, const int& iCurve, const int& iSurface, int& oRes
 void gircur(int& oWorkspace, int& oCode);
 void gisels(const int& iContainer, int& ioCursor, int& oElement, int& oPresent, int& oEnd, int& oCode);
 void gisset(const int& iSet, int& ioCursor, int& oMember, int& oPresent, int& oEnd, int& oCode);
+
+// Legacy solids, CSG primitives and B-rep faces (layouts in KOROlvSolidBlocks.h). A solid's history:
+// its entry count, then its entries as triples of 4-byte integers into a table of room for iEntries
+// entries (a smaller one is refused, as is a value that is not a whole number).
+void csgllh(const int& iSolid, int& oEntries, int& oCode);
+void csglhi(const int& iSolid, const int& iEntries, int32_t* oTable, int& oCode);
+// The parents of an element: their count, then into a buffer of iCapacity.
+void lectp0(const int& iElement, int& oCount, int& oCode);
+void lectp1(const int& iElement, const int& iCapacity, int* oParents, int& oCode);
+// The rank (from 1) of a primitive among a solid's parents, and the CSG identifier the solid gives the
+// primitive of that rank ("<solid identifier>_<rank>") into a buffer of iCapacity bytes.
+void lecnu2(const int& iSolid, const int& iElement, int& oRelative, int& oCode);
+void csgaid(const int& iSolid, const int& iRelative, char* oText, const int& iCapacity, int& oLength, int& oCode);
+// Datum iRank (from 1) of a primitive: kind 1 a point, 2 a vector (3 values), 3 a plane equation
+// (4), 4 a real (1).
+void soclpt(const int& iElement, const int& iKind, const int& iRank, double* oValues, int& oCode);
+// A prism's profile: contour count, domain count, sketch plane equation (4 values); the curve count of
+// each domain into a buffer of iCapacity.
+void soclp1(const int& iElement, int& oContours, int& oDomains, double* oPlane, int& oUnused, int& oCode);
+void soclto(const int& iElement, const int& iCapacity, int* oCounts, int& oCode);
+// Flags: an operation inactive (1), a primitive's external links, a solid up to date (1).
+void soclva(const int& iElement, int& oInactive, int& oCode);
+void solext(const int& iElement, int& oLinks, int& oCode);
+void csgqaj(const int& iSolid, int& oUpToDate, int& oCode);
+// Sets the subtype, the type of an element.
+void modtys(const int& iElement, const int& iSubtype, int& oCode);
+void modtyp(const int& iElement, const int& iType, int& oCode);
+// The face-record table of an element: its first record index and record count.
+void sofrlh(const int& iElement, int& oFirst, int& oCount, int& oCode);
+// Visual word of an element; 1 when a visual word is opaque; its colour code.
+void lecivi(const int& iElement, int& oVisual, int& oCode);
+int velopq(const int& iVisual);
+void velcol(const int& iVisual, int& oColour);
+// The length unit of a model.
+void giruni(const int& iModel, double& oUnit, int& oCode);
+// Walks of members from ioCursor 0: each call gives the next one with oEnd 0, or oEnd 1 once none is
+// left. The items of a set (type 35), the edges of a face (type 6, loop after loop); the faces of a
+// B-rep or skin with their number (from 1) and the element that holds the face's result.
+void lecitm(const int& iSet, int& ioCursor, int& oElement, int& oEnd, int& oCode);
+void lecpas(const int& iFace, int& ioCursor, int& oEdge, int& oEnd, int& oCode);
+void lecpsu(const int& iElement, int& ioCursor, int& oFace, int& oResult, int& oEnd, int& oCode);
+// The relation numbers of a B-rep solid as a work array of 4-byte integers (given back with detes).
+void solidh(const int& iSolid, void*& oArray, int& oCount, int& oCode);
+// The axis of a plane equation (a x + b y + c z = d): nine values by rows whose columns are the
+// origin (the point nearest the world origin), a first and a second direction (unit, right-handed
+// with the normal). trpl maps such an axis by a transformation of 12 values (matrix by columns,
+// translation).
+void eparmp(const double* iEquation, double* oAxis, int& oCode);
+void trpl(const double* iTransformation, double* ioAxis, int& oCode);
+// Request 100: the point of a point element, or the start point of a curve, as the third output.
+void tmnextg(const int& iRequest, const int& iElement, int& oType, int& oCount, double* oPoint, int& oCode);
+// The analysis of a solid that is one box, cylinder or cone in its positioning (a similitude), into
+// 11 values: volume, centre (3), mass, not used (4), density, surface area. gsdifv sets the density.
+void girana(const int& iModel, const int& iSolid, double* oResults, int& oCode);
+void gsdifv(const int& iModel, const int& iSolid, const double& iDensity, int& oCode);
+// The faces of a solid in result form, after iPrevious (0: from the first); oEnd 1 once none is left.
+void sofrsa(const int& iSolid, const int& iMode, const int& iPrevious, int& oNext, int& oEnd, int& oCode);
+// The class of an edge entity.
+void soacvf(const int& iEntity, int& oClass, int& oCode);
+// The free border of faces: the edges that bound one of them only, in face order, as a work array of
+// 4-byte integers.
+void ytlkf2b(const int& iCount, const int* iFaces, void*& oBorder, int& oBorderCount, int& oCode);
+// Kernel routines of paths and face keys (scripted answers): the pile of a path entry; its centre,
+// surface and length; the relative number of a face; a path's type and face references (node,
+// surface type, surface number) as a work array, with a second work array (scripted integers: type,
+// count, references); the two item stacks of a path; the limit and adjacent items of a rolling path
+// (four integers each: path stack, not used, key stack, side code) as work arrays (scripted integers:
+// the counts, then the items). Work arrays are given back with detes.
+void sortpat(const int& iEntry, const int& iPath, const int& iContext, const int& iOption, int& oPile, int& oCode);
+void sobinf(const int& iPile, double* oCentre, double& oSurface, double& oLength, int& oCode);
+void soljrf(const int& iNode, const int& iSurfaceType, const int& iSurfaceNumber, int& oRelative, int& oCode);
+void solep0(const int& iPath, int& oType, int& oCount, void*& oReferences, void*& oWork, int& oCode);
+void solepa(const int& iPath, const int& iMode, int& oFirstStack, int& oSecondStack, int& oCode);
+void sorsr1(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits,
+            int& oAdjacentCount, void*& oAdjacent, int& oCode);
+void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits, int& oCode);
 
 #endif

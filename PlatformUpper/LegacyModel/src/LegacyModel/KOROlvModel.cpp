@@ -5,6 +5,7 @@
 #include "KOROlvDerived.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -73,6 +74,21 @@ bool KOROlvModel::SetCurrentModel(int iModel)
   _areas.decale[4] = found->second.slot * KOROlvDataAreas::TolerancesPerModel;
   _areas.decale[8] = 0;
   return true;
+}
+
+bool KOROlvModel::SetUnit(int iModel, double iUnit)
+{
+  auto found = _models.find(iModel);
+  if (found == _models.end() || !std::isfinite(iUnit) || iUnit <= 0.0)
+    return false;
+  found->second.unit = iUnit;
+  return true;
+}
+
+double KOROlvModel::GetUnit(int iModel) const
+{
+  auto found = _models.find(iModel);
+  return found == _models.end() ? 0.0 : found->second.unit;
 }
 
 int KOROlvModel::AddElement(int iModel, KOROlvElement iElement)

@@ -139,18 +139,35 @@ void giride(const int& iModel, const int& iElement, char* oText, const int& iCap
     CopyIdentifier(*element, oText, iCapacity, oLength, oCode);
 }
 
-void lecchn(const int& iChainCode, const int& iAddress, int& oWork, int& oChain)
+void lecchn(const int& iChainCode, const int& iAddress, const int& iPrevious, int& oChain)
 {
   int code = 0;
   KOROlvInjected("lecchn", code);
-  oWork = 0;
   oChain = 0;
   const KOROlvElement* element = KOROlvModel::Instance().FindElement(iAddress);
   if (!element)
     return;
   auto found = element->chains.find(iChainCode);
-  if (found != element->chains.end())
+  if (found == element->chains.end())
+    return;
+  if (iPrevious == 0)
+  {
     oChain = found->second;
+    return;
+  }
+  auto tail = element->chainTails.find(iChainCode);
+  if (tail == element->chainTails.end())
+    return;
+  const std::vector<int>& rest = tail->second;
+  if (iPrevious == found->second)
+  {
+    oChain = rest.empty() ? 0 : rest.front();
+    return;
+  }
+  // An element that is not on the chain ends the walk.
+  auto at = std::find(rest.begin(), rest.end(), iPrevious);
+  if (at != rest.end() && at + 1 != rest.end())
+    oChain = *(at + 1);
 }
 
 void adresc(const int& iAddress, const int& iKind, int& oOffset, int& oLength)

@@ -1,0 +1,161 @@
+#include "KOROlvRoutines.h"
+
+#include "KOROlvRoutineSupport.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+// Room for a kernel's scripted answer of items.
+constexpr int kMostPathIntegers = 4096;
+
+// A work array (given back with detes) holding iCount 4-byte integers.
+bool PathWorkArray(const int* iValues, int iCount, void*& oArray)
+{
+  oArray = nullptr;
+  int code = KOROlvCode::BadShape;
+  altes((iCount + 1) / 2, oArray, code);
+  if (code || !oArray)
+    return false;
+  if (iCount > 0)
+    std::memcpy(oArray, iValues, sizeof(int) * static_cast<size_t>(iCount));
+  return true;
+}
+
+// The scripted integers of a path kernel (zeros past what was scripted).
+bool ScriptedItems(const char* iRoutine, std::vector<int>& oValues, int& oCode)
+{
+  oValues.assign(kMostPathIntegers, 0);
+  KOROlvScriptedCall(iRoutine, oValues.data(), kMostPathIntegers, nullptr, 0, oCode);
+  return oCode == 0;
+}
+} // namespace
+
+void sortpat(const int& iEntry, const int& iPath, const int& iContext, const int& iOption, int& oPile, int& oCode)
+{
+  (void)iEntry, (void)iPath, (void)iContext, (void)iOption;
+  int pile = 0;
+  KOROlvScriptedCall("sortpat", &pile, 1, nullptr, 0, oCode);
+  if (!oCode)
+    oPile = pile;
+}
+
+void sobinf(const int& iPile, double* oCentre, double& oSurface, double& oLength, int& oCode)
+{
+  (void)iPile;
+  double reals[5] = {};
+  KOROlvScriptedCall("sobinf", nullptr, 0, reals, 5, oCode);
+  if (oCode || !oCentre)
+  {
+    oCode = oCode ? oCode : KOROlvCode::BufferTooSmall;
+    return;
+  }
+  std::copy_n(reals, 3, oCentre);
+  oSurface = reals[3];
+  oLength = reals[4];
+}
+
+void soljrf(const int& iNode, const int& iSurfaceType, const int& iSurfaceNumber, int& oRelative, int& oCode)
+{
+  (void)iNode, (void)iSurfaceType, (void)iSurfaceNumber;
+  int relative = 0;
+  KOROlvScriptedCall("soljrf", &relative, 1, nullptr, 0, oCode);
+  if (!oCode)
+    oRelative = relative;
+}
+
+void solep0(const int& iPath, int& oType, int& oCount, void*& oReferences, void*& oWork, int& oCode)
+{
+  (void)iPath;
+  std::vector<int> values;
+  if (!ScriptedItems("solep0", values, oCode))
+    return;
+  // Scripted: type, reference count, then the references (three values each).
+  const int count = values[1];
+  if (count < 0 || count > (kMostPathIntegers - 2) / 3)
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  void* references = nullptr;
+  void* work = nullptr;
+  if (!PathWorkArray(values.data() + 2, 3 * count, references) || !PathWorkArray(nullptr, 0, work))
+  {
+    detes(references);
+    oCode = KOROlvCode::BufferTooSmall;
+    return;
+  }
+  oType = values[0];
+  oCount = count;
+  oReferences = references;
+  oWork = work;
+}
+
+void solepa(const int& iPath, const int& iMode, int& oFirstStack, int& oSecondStack, int& oCode)
+{
+  (void)iPath, (void)iMode;
+  int stacks[2] = {};
+  KOROlvScriptedCall("solepa", stacks, 2, nullptr, 0, oCode);
+  if (oCode)
+    return;
+  oFirstStack = stacks[0];
+  oSecondStack = stacks[1];
+}
+
+namespace
+{
+// The items (four values each) of a scripted answer of iLists counts then items.
+void ItemLists(const char* iRoutine, int iLists, int* oCounts, void** oArrays, int& oCode)
+{
+  std::vector<int> values;
+  if (!ScriptedItems(iRoutine, values, oCode))
+    return;
+  int offset = iLists;
+  void* arrays[2] = {};
+  for (int list = 0; list < iLists; ++list)
+  {
+    const int count = values[static_cast<size_t>(list)];
+    const bool fits = count >= 0 && count <= (kMostPathIntegers - offset) / 4;
+    if (!fits || !PathWorkArray(values.data() + offset, 4 * count, arrays[list]))
+    {
+      for (void*& array : arrays)
+        detes(array);
+      oCode = fits ? KOROlvCode::BufferTooSmall : KOROlvCode::BadIndex;
+      return;
+    }
+    offset += 4 * count;
+  }
+  for (int list = 0; list < iLists; ++list)
+  {
+    oCounts[list] = values[static_cast<size_t>(list)];
+    oArrays[list] = arrays[list];
+  }
+}
+} // namespace
+
+void sorsr1(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits,
+            int& oAdjacentCount, void*& oAdjacent, int& oCode)
+{
+  (void)iFirstStack, (void)iSecondStack;
+  int counts[2] = {};
+  void* arrays[2] = {};
+  ItemLists("sorsr1", 2, counts, arrays, oCode);
+  if (oCode)
+    return;
+  oLimitCount = counts[0], oAdjacentCount = counts[1];
+  oLimits = arrays[0], oAdjacent = arrays[1];
+}
+
+void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits, int& oCode)
+{
+  (void)iFirstStack, (void)iSecondStack;
+  int counts[1] = {};
+  void* arrays[1] = {};
+  ItemLists("sorsrs", 1, counts, arrays, oCode);
+  if (oCode)
+    return;
+  oLimitCount = counts[0];
+  oLimits = arrays[0];
+}
