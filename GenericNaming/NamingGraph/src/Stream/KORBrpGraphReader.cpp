@@ -5,6 +5,7 @@
 #include "KORBrpBridgeTable.h"
 #include "KORBrpGraph.h"
 #include "KORBrpHost.h"
+#include "KORBrpNodeLists.h"
 #include "KORBrpOStream.h"
 #include "KORBrpObject.h"
 #include "KORBrpObjectTable.h"
@@ -267,8 +268,15 @@ void KORBrpGraphReader::Build(KORBrpGraph& ioGraph, const KORBrpGraphImage& iIma
     }
   }
   KORBrpObjectTable::Close();
+  // Passivating one scope may erase another of the list (its last counter went with the first): each is
+  // held while the list is walked, and one no longer in the graph is left alone.
   for (KORBrpScope* scope : passive)
-    ioGraph.DeleteScope(scope);
+    scope->AddRef();
+  for (KORBrpScope* scope : passive)
+    if (KORBrpLocateFromEnd(ioGraph._scopes, scope) != 0)
+      ioGraph.DeleteScope(scope);
+  for (KORBrpScope* scope : passive)
+    scope->Release();
   // The nodes read follow their order in the stream, whatever order the scopes listed them in, so
   // that writing the graph again gives the same bytes.
   KORBrpOrderReadNodes(ioGraph._nodes, nodesBefore, nodes);
