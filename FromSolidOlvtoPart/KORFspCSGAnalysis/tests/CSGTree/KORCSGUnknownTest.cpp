@@ -57,8 +57,12 @@ TEST(KORCSGUnknownTest, NewNodeIsBlankAndRaisesWithoutSolid)
   node.SetColor();
   EXPECT_EQ(node.GetColor(), 0);
 
-  EXPECT_TRUE(KORCSGUnknown::MetaObject()->IsAKindOf("KORBaseUnknown"));
-  EXPECT_STREQ(KORCSGUnknown::ClassName(), "KORCSGUnknown");
+  const KORMetaClass* meta = KORCSGUnknown::MetaObject();
+  EXPECT_STREQ(meta->GetClassName(), "KORCSGUnknown");
+  EXPECT_STREQ(meta->GetFWname(), "FromSolidOlvtoPart");
+  EXPECT_EQ(meta->GetTypeOfClass(), DataExtension);
+  EXPECT_EQ(meta->GetBaseMetaObject(), KORBaseUnknown::MetaObject());
+  EXPECT_EQ(meta->GetExtensionMetaObject(), nullptr);
   EXPECT_EQ(KORCSGUnknown::CreateItself(), nullptr);
 }
 
