@@ -131,6 +131,18 @@ TEST(KORMmPadOutputTest, RectanglePadOutputsItsPlacedBox)
   }
 }
 
+// Lines drawn in any order and sense still close the rectangle.
+TEST(KORMmPadOutputTest, RectangleOfShuffledLinesOutputsItsBox)
+{
+  KORPadPart part;
+  part.Line(2, 0, 2, 3);
+  part.Line(0, 0, 2, 0);
+  part.Line(0, 3, 0, 0);
+  part.Line(2, 3, 0, 3);
+  KORISpecObject_var pad = part.Held(part.shapes->CreatePad(part.sketch, 1.5, 0, nullptr));
+  KORPadExpectSolid(KORPadBody(pad), 9, 2 * (6 + 5 * 1.5), KORPadAt(1, 1.5) + 0.75 * KORPadNormal);
+}
+
 TEST(KORMmPadOutputTest, CirclePadOutputsItsPlacedCylinder)
 {
   KORPadPart part;
