@@ -136,9 +136,9 @@ TEST(KORMmPadOutputTest, RectangleOfShuffledLinesOutputsItsBox)
 {
   KORPadPart part;
   part.Line(2, 0, 2, 3);
-  part.Line(0, 0, 2, 0);
+  part.Line(2, 0, 0, 0);
   part.Line(0, 3, 0, 0);
-  part.Line(2, 3, 0, 3);
+  part.Line(0, 3, 2, 3);
   KORISpecObject_var pad = part.Held(part.shapes->CreatePad(part.sketch, 1.5, 0, nullptr));
   KORPadExpectSolid(KORPadBody(pad), 9, 2 * (6 + 5 * 1.5), KORPadAt(1, 1.5) + 0.75 * KORPadNormal);
 }
