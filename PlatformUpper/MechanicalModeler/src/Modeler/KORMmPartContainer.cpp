@@ -376,7 +376,9 @@ KORISpecObject* KORMmPartContainer::MakePrism(const char* iType, KORISpecObject*
   {
     arguments.insert(arguments.end(), {iLengths[0], iLengths[1], direction[0], direction[1], direction[2]});
   }
-  return Place(new KORMmPrism(iType, direction), arguments);
+  auto* prism = new KORMmPrism(iType, direction);
+  prism->SetProfile(sketch, iLengths);
+  return Place(prism, arguments);
 }
 
 KORISpecObject* KORMmPartContainer::CreatePad(KORISpecObject* iSketch, double iFirstLength, double iSecondLength,

@@ -1,17 +1,24 @@
 #include "Modeler/KORMmPrism.h"
 
+#include "KORBRepBody.h"
 #include "KORIPrism.h"
 #include "KORIRevol.h"
+#include "KORIShapeInOutAccess.h"
+#include "KORMmSketch.h"
+#include "Modeler/KORMmPadBody.h"
 #include "Modeler/KORMmRevol.h"
 #include "TIE_KORIPrism.h"
 #include "TIE_KORIRevol.h"
+#include "TIE_KORIShapeInOutAccess.h"
 
 #include <cmath>
 
 KORImplementClass(KORMmPrism, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORIPrism, KORMmPrism)
+KORImplementTIE(KORIShapeInOutAccess, KORMmPrism)
 KORImplementClass(KORMmRevol, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORIRevol, KORMmRevol)
+KORImplementTIE(KORIShapeInOutAccess, KORMmRevol)
 
 namespace
 {
@@ -73,4 +80,35 @@ void KORMmPrism::GetDirection(double* oDirection) const
     return;
   for (int i = 0; i < 3; ++i)
     oDirection[i] = _direction[i];
+}
+
+KORMmPrism::~KORMmPrism()
+{
+  if (_body)
+    _body->Release();
+}
+
+void KORMmPrism::SetProfile(KORMmSketch* iSketch, const double* iLengths)
+{
+  _sketch = iSketch;
+  _hasLengths = iLengths != nullptr;
+  if (iLengths)
+  {
+    _lengths[0] = iLengths[0];
+    _lengths[1] = iLengths[1];
+  }
+}
+
+int KORMmPrism::GetOutputBody(KORBaseUnknown*& oBody)
+{
+  // The body of an earlier call goes: the sketch or direction may have changed since.
+  if (_body)
+    _body->Release();
+  _body = nullptr;
+  const auto* sketch = static_cast<const KORMmSketch*>(_sketch.GetPointer());
+  const bool lengthLimits = _hasLengths && _startType == 0 && _endType == 0;
+  if (sketch && lengthLimits && GetType() == KORUnicodeString("Pad"))
+    _body = KORMmMakePadBody(_factory, *sketch, _lengths[0], _lengths[1], _direction);
+  oBody = _body;
+  return 0;
 }

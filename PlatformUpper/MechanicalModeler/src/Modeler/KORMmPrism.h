@@ -2,15 +2,24 @@
 #define KORMmPrism_h
 
 #include "KORClassMacros.h"
+#include "KORBRepFactory.h"
 #include "KORFeature.h"
 
-// A pad or pocket of the part container, served as KORIPrism. Limit types start at 0 (a length).
+class KORBRepBody;
+class KORMmSketch;
+
+// A pad or pocket of the part container, served as KORIPrism and KORIShapeInOutAccess. Limit types
+// start at 0 (a length).
 class KORMmPrism : public KORFeature
 {
   KORDeclareClass
 
 public:
   KORMmPrism(const char* iType, const double* iDirection);
+  ~KORMmPrism() override;
+
+  // The profile and the two lengths it is made with (null lengths: on the sketch alone).
+  void SetProfile(KORMmSketch* iSketch, const double* iLengths);
 
   int SetStartLimitType(int iType);
   int SetEndLimitType(int iType);
@@ -23,6 +32,10 @@ public:
   KORISpecObject* GetEndLimitObject() const { return _endObject; }
   void GetDirection(double* oDirection) const;
 
+  // KORIShapeInOutAccess: a pad of a rectangle or circle by two lengths outputs its box or cylinder,
+  // made again from the sketch, lengths and direction of the moment; anything else outputs none.
+  int GetOutputBody(KORBaseUnknown*& oBody);
+
 private:
   int SetLimitObject(KORISpecObject* iObject, KORISpecObject_var& oLimit);
 
@@ -31,6 +44,11 @@ private:
   KORISpecObject_var _startObject;
   KORISpecObject_var _endObject;
   double _direction[3] = {0, 0, 1};
+  KORBaseUnknown_var _sketch;
+  double _lengths[2] = {0, 0};
+  bool _hasLengths = false;
+  KORBRepFactory _factory;
+  KORBRepBody* _body = nullptr;
 };
 
 #endif

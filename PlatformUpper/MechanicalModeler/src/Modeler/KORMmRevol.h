@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-// A shaft or groove of the part container, served as KORIRevol.
+// A shaft or groove of the part container, served as KORIRevol and KORIShapeInOutAccess (it outputs
+// no body).
 class KORMmRevol : public KORFeature
 {
   KORDeclareClass
@@ -18,6 +19,11 @@ public:
   int SetEndAngle(double iAngle) { return Set(iAngle, _end); }
   double GetStartAngle() const { return _start; }
   double GetEndAngle() const { return _end; }
+  int GetOutputBody(KORBaseUnknown*& oBody)
+  {
+    oBody = nullptr;
+    return 0;
+  }
 
 private:
   static int Set(double iAngle, double& oAngle)

@@ -1,0 +1,15 @@
+#ifndef KORMmPadBody_h
+#define KORMmPadBody_h
+
+class KORBRepBody;
+class KORBRepFactory;
+class KORMmSketch;
+
+// The solid of a pad whose sketch holds one circle or four lines closing a rectangle, extruded by
+// iFirstLength along the unit iDirection and iSecondLength against it: a placed cylinder or box (a
+// new body, the caller holds its reference). Null for any other profile, a direction off the sketch's
+// normal, or a height that is not positive.
+KORBRepBody* KORMmMakePadBody(KORBRepFactory& iFactory, const KORMmSketch& iSketch, double iFirstLength,
+                              double iSecondLength, const double iDirection[3]);
+
+#endif
