@@ -147,7 +147,7 @@ TEST(KORLegacyZapgesTest, CurrentContainerWords)
 }
 
 // The placement rows of a tilted plane off the origin.
-TEST(KORLegacyConicSpecificationsTest, PlacementRows)
+TEST(KORLegacyConicPlacementTest, PlacementRows)
 {
   const KORMathPoint origin(3.0, -2.0, 7.5);
   const KORMathDirection first(2.0 / 7, 3.0 / 7, 6.0 / 7), second(3.0 / 7, -6.0 / 7, 2.0 / 7);
