@@ -50,7 +50,8 @@ KORISpecAttrKey* KORProcCompare::KeyOf(const char* iName) const
 KORBaseUnknown_var KORProcCompare::BindLegacy(int iElement, int iModel)
 {
   const KOROlvElement* element = KOROlvModel::Instance().FindElement(iElement);
-  KORBaseUnknown* bound = element && element->model == iModel ? KORVABindInterface(iElement, "KORBaseUnknown", 1) : nullptr;
+  KORBaseUnknown* bound =
+    element && element->model == iModel ? KORVABindInterface(iElement, "KORBaseUnknown", 1) : nullptr;
   if (!bound)
     KORProcCompThrow();
   KORBaseUnknown_var link(bound);

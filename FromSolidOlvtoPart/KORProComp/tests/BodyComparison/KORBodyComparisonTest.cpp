@@ -131,8 +131,10 @@ TEST(BodyComparison, LegacyBoxAgainstItsPadDiffersOnlyWhenThePadIsLonger)
                          positioning[2] * iV.GetX() + positioning[5] * iV.GetY() + positioning[8] * iV.GetZ());
   };
   const KORMathVector placedCentre =
-    place(KORMathVector(centre[0], centre[1], centre[2])) + KORMathVector(positioning[9], positioning[10], positioning[11]);
-  KORMathVector d1 = place(KORMathVector(1, 0, 0)), d2 = place(KORMathVector(0, 1, 0)), d3 = place(KORMathVector(0, 0, 1));
+    place(KORMathVector(centre[0], centre[1], centre[2])) +
+    KORMathVector(positioning[9], positioning[10], positioning[11]);
+  KORMathVector d1 = place(KORMathVector(1, 0, 0)), d2 = place(KORMathVector(0, 1, 0));
+  KORMathVector d3 = place(KORMathVector(0, 0, 1));
   d1.Normalize(), d2.Normalize(), d3.Normalize();
 
   KORBaseUnknown* bound = KORVABindInterface(solid, KORIComparable::ClassId(), 1);
@@ -236,7 +238,8 @@ TEST(BodyComparison, BRepFeaturesMeasureTheirCellsAndShapesWithoutBodyGiveNone)
     KORMathPoint centre;
   };
   const Case cases[] = {
-    {KORBRepMakers::MakeBox(factory, origin, dx, dy, dz), 4 * (dx + dy + dz), origin + KORMathVector(dx / 2, dy / 2, dz / 2)},
+    {KORBRepMakers::MakeBox(factory, origin, dx, dy, dz), 4 * (dx + dy + dz),
+     origin + KORMathVector(dx / 2, dy / 2, dz / 2)},
     {KORBRepMakers::MakeVertex(factory, origin), 0, KORMathPoint(0, 0, 0)},
   };
   for (const Case& c : cases)
@@ -274,7 +277,8 @@ TEST(BodyComparison, BRepFeaturesMeasureTheirCellsAndShapesWithoutBodyGiveNone)
 
   KORMmPartContainer* part = new KORMmPartContainer;
   const double plane[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  KORISpecObject* sketch = KORISketchFactory_var(static_cast<KORBaseUnknown*>(part))->CreateSketch(plane[0], plane[1], plane[2]);
+  KORISketchFactory_var sketches(static_cast<KORBaseUnknown*>(part));
+  KORISpecObject* sketch = sketches->CreateSketch(plane[0], plane[1], plane[2]);
   KORISpecObject* shaft = KORIPrtFactory_var(static_cast<KORBaseUnknown*>(part))->CreateShaft(sketch);
   ASSERT_NE(nullptr, shaft);
   double volume = 0, centre[3], surface = 0, length = 0;
