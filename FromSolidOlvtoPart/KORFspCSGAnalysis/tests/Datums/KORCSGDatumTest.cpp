@@ -4,10 +4,12 @@
 #include "KORCSGFace.h"
 #include "KORCSGGenericDatum.h"
 #include "KORCSGPlane.h"
+#include "KORCSGPrimitive.h"
 #include "KORCSGSolid.h"
 #include "KORCSGSurface.h"
 #include "KORCSGVolume.h"
 #include "KORListValKORBaseUnknown_var.h"
+#include "KORMetaClass.h"
 #include "KORMmPartContainer.h"
 #include "KORImplementationKORVA.h"
 #include "KOROlvModel.h"
@@ -347,4 +349,35 @@ TEST(KORCSGGenericDatumTest, UnmadeDatumGivesNoResultAndNoAssembly)
   EXPECT_TRUE(scene.Made("Assemble").empty());
   EXPECT_EQ(scene.MemberCount(), members);
   EXPECT_EQ(solid->GetMigratedNb(), 3);
+}
+
+// The primitive kinds always migrated as datums get their datum node from the primitive factory.
+TEST(KORCSGDatumTest, PrimitiveFactoryMakesTheDatumNodes)
+{
+  KORCSGDatumScene scene;
+  const int surface = scene.builder.Plane({0, 0, 2}, {1, 0, 0}, {0, 1, 0});
+  const struct
+  {
+    int subtype;
+    const char* node;
+  } rows[] = {{6, "KORCSGGenericDatum"}, {14, "KORCSGGenericDatum"}, {46, "KORCSGGenericDatum"},
+              {16, "KORCSGVolume"},      {99, "KORCSGPlane"},        {102, "KORCSGSurface"},
+              {104, "KORCSGFace"}};
+  std::vector<int> primitives;
+  for (const auto& row : rows)
+  {
+    primitives.push_back(row.subtype == 99 ? scene.builder.PlanePrimitive({0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 1)
+                                           : scene.builder.Primitive(row.subtype, {}, {}, {}));
+    scene.builder.Element(primitives.back()).parents = {surface};
+  }
+  KORCSGSolid* solid = scene.MakeSolid(primitives);
+  for (size_t i = 0; i < primitives.size(); ++i)
+  {
+    KORCSGExpression* node = KORCSGPrimitive::CreatePrimitive(primitives[i], solid);
+    ASSERT_NE(node, nullptr) << rows[i].node;
+    EXPECT_STREQ(node->GetMetaObject()->GetClassName(), rows[i].node);
+    EXPECT_TRUE(node->IsAKindOf("KORCSGDatum")) << rows[i].node;
+    EXPECT_EQ(node->SupportOperation(), 0) << rows[i].node;
+    node->Release();
+  }
 }
