@@ -11,6 +11,7 @@
 #include "KORBRepSurface.h"
 #include "KORBRepVertex.h"
 #include "KORBRepVolume.h"
+#include "KORBRepWire.h"
 #include "KORError.h"
 #include "KORMathConstants.h"
 #include "KOROlvElement.h"
@@ -311,9 +312,9 @@ void CloseBody(KORBRepBody& ioBody)
 } // namespace
 
 KORM2NuvEngineOlv::KORM2NuvEngineOlv(int iModel, KORGeoFactory* iFactory, double iTolerance,
-                                     KORTOVJournalList* iJournal)
+                                     KORTOVJournalList* iJournal, const KORBRepFactory* iBRepFactory)
   : _model(iModel), _factory(iFactory), _tolerance(std::isfinite(iTolerance) && iTolerance > 0.0 ? iTolerance : 1e-3),
-    _journal(iJournal)
+    _journal(iJournal), _brepFactory(iBRepFactory ? *iBRepFactory : KORBRepFactory())
 {
 }
 
@@ -365,12 +366,40 @@ int KORM2NuvEngineOlv::Transfer(const std::vector<int>& iElements)
   return made;
 }
 
+KORBRepBody* KORM2NuvEngineOlv::TransferCurve(int iElement)
+{
+  const std::optional<EdgeShape> shape = EdgeOf(_model, iElement);
+  if (!shape || (!shape->closed && shape->start.DistanceTo(shape->end) <= _tolerance))
+    return nullptr;
+  try
+  {
+    BodyHolder body(new KORBRepBody(_brepFactory));
+    KORBRepVertex* start = body->CreateVertex(shape->start);
+    KORBRepVertex* end = shape->closed ? start : body->CreateVertex(shape->end);
+    KORBRepEdge* edge = body->CreateEdge(start, end, shape->curve);
+    body->CreateWire({{edge, 1}});
+    body->TopologyChanged();
+    _results[iElement] = {edge};
+    return body.release();
+  }
+  catch (const KORError&)
+  {
+    return nullptr;
+  }
+  catch (const std::bad_alloc&)
+  {
+    return nullptr;
+  }
+}
+
 KORBRepBody* KORM2NuvEngineOlv::TransferElement(int iElement)
 {
   const KOROlvElement* element = KOROlvModel::Instance().FindElement(_model, iElement);
   if (!element)
     return nullptr;
   const int type = EffectiveType(*element);
+  if (type == 2 || type == 12 || type == 20)
+    return TransferCurve(iElement);
   const bool holder = type == 13 || type == 7 || type == 24;
   if (type != 6 && !holder)
     return nullptr;
