@@ -16,6 +16,7 @@
 #include "KORPasteOlvCurve.h"
 #include "KORPasteOlvFace.h"
 #include "KORPasteOlvSKI.h"
+#include "KORPasteOlvSurface.h"
 #include "KORPasteTestSupport.h"
 #include "KORReportRsur.h"
 #include "KORString.h"
@@ -295,4 +296,51 @@ TEST_F(KORPasteOlvEngineKindsTest, CurveBecomesACurveDatumOrIsReportedNotPasted)
   const KORIPrtContainer_var container(static_cast<KORBaseUnknown*>(_part));
   EXPECT_EQ(refused[1].GetPointer(), container->GetMainTool());
   EXPECT_EQ(KORIMfSynchroFailureReportMng_var(static_cast<KORBaseUnknown*>(_part))->GetMessageCount(), 1);
+}
+
+// A cylinder bounded by its angles and axis becomes a surface datum of one face named 1, its border
+// edges named on from 2: four around a quarter turn, the two circles of a whole turn (its seam bounds
+// the face on both sides); its vertices lie on the cylinder. Other surfaces are not transferred.
+TEST_F(KORPasteOlvEngineKindsTest, CylinderSurfaceNamesItsFaceThenItsBorder)
+{
+  // Axis from (1, -2, 3) along (2, 1, -2) (length 6), radius 1.5, reference direction (1, 0, 1).
+  const KORMathPoint bottom(1, -2, 3);
+  const KORMathVector axis(2.0 / 3, 1.0 / 3, -2.0 / 3);
+  struct Case
+  {
+    std::vector<double> angles;
+    size_t borderEdges;
+  };
+  const Case cases[] = {{{0.3, 0.3 + std::numbers::pi / 2}, 4u}, {{}, 2u}};
+  for (const Case& c : cases)
+  {
+    KOROlvElement cylinder;
+    cylinder.type = 5;
+    cylinder.subtype = 1;
+    cylinder.blocks[51] = {7, 1, -2, 3, 5, 0, -1, 1.5, 1.5, 1, 0, 1};
+    if (!c.angles.empty())
+      cylinder.blocks[52] = c.angles;
+    const int surface = _model.Add(std::move(cylinder));
+    PasteJournalRun<KORPasteOlvSurface> run(_model.Model(), surface, _tags);
+    ASSERT_TRUE(run.body);
+    const KORBRepBody* body = KORBRepBody::From(run.body);
+    ASSERT_EQ(body->GetFaces().size(), 1u);
+    const std::map<const KORGeometry*, long> numbers = PasteNumbers(*run.Journal(0));
+    EXPECT_EQ(numbers.at(body->GetFaces()[0]), 1);
+    std::set<long> border;
+    for (const auto& [cell, number] : numbers)
+      if (cell != body->GetFaces()[0])
+        border.insert(number);
+    ASSERT_EQ(border.size(), c.borderEdges);
+    EXPECT_EQ(*border.begin(), 2);
+    EXPECT_EQ(*border.rbegin(), static_cast<long>(c.borderEdges) + 1);
+    for (const KORBRepVertex* vertex : body->GetVertices())
+    {
+      const KORMathVector offset = vertex->GetPoint() - bottom;
+      EXPECT_NEAR((offset - (offset * axis) * axis).Norm(), 1.5, 1e-12);
+    }
+  }
+  const KORListValKORBaseUnknown_var sphere = Convert(_model.Add(5, 1, {}), "KORVA_RESULT");
+  ASSERT_EQ(sphere.Size(), 1);
+  EXPECT_EQ(sphere[1].GetPointer(), KORIPrtContainer_var(static_cast<KORBaseUnknown*>(_part))->GetMainTool());
 }
