@@ -1,6 +1,7 @@
 #ifndef KORMmPartContainer_h
 #define KORMmPartContainer_h
 
+#include "KORBRepFactory.h"
 #include "KORClassMacros.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
@@ -21,11 +22,16 @@ class KORIQEFPlane;
 class KORIQEFPoint;
 class KORIQEFScaling;
 class KORMathPoint;
+class KORMathTransformation;
+class KORICkeParm;
 
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
-// KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory
-// and KORIMfSynchroFailureReportMng.
+// KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory,
+// KORICkeParmFactory, KORIMfSynchroFailureReportMng and KORIPrtContCCPManagement. Bodies, hybrid-shape
+// features and datums answer KORIMove; a real parameter ("RealParameter", name and value) answers
+// KORICkeParm. It opens the start-ups of MfStartUpCatalog; its empty datum features take result bodies
+// (KORIMfScopeAccess).
 //
 // A made feature is a member of the document whose type is the operation ("Pad", "Remove", "Line2D",
 // ...), named "<type>.<n>" (n counts that type from 1), and whose attributes "Arg1", "Arg2", ... hold
@@ -56,6 +62,9 @@ public:
   // The naming graph of the part's bodies, made on first use and held by the container.
   KORBrpGraph* GetNamingGraph();
 
+  // The placement that the moves of a feature made (KORIMove); false when it was never moved or
+  // does not move.
+  static bool GetPlacement(KORISpecObject* iFeature, KORMathTransformation& oPlacement);
   // Reading the arguments that a feature of the modeler was made with (0 and null past them).
   static int GetArgumentCount(KORISpecObject* iFeature);
   static double GetDoubleArgument(KORISpecObject* iFeature, int iIndex);
@@ -67,6 +76,7 @@ public:
   KORISpecObject* GetMainTool() const;
   KORISpecObject* GetCurrentTool() const;
   KORGeoFactory* GetGeometricContainer() const { return _geometry; }
+  KORBRepFactory* GetBRepFactory() { return &_brepFactory; }
   int SetCurrentTool(KORISpecObject* iTool);
 
   // KORIPrtFactory.
@@ -94,7 +104,13 @@ public:
   KORIQEFPlane* AddNewPlane(const double* iOrigin, const double* iFirst, const double* iSecond);
   KORISpecObject* AddNewDatum(KORQEFDatumKind iKind);
   KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint);
-  KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, double iRatio);
+  KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio);
+
+  // KORICkeParmFactory.
+  KORICkeParm* CreateReal(const char* iName, double iValue);
+
+  // KORIPrtContCCPManagement.
+  int AddNewFeature(KORISpecObject* iFeature);
 
   // KORIMfSynchroFailureReportMng.
   int AddMessage(KORISpecObject* iFeature, const char* iMessage);
@@ -134,6 +150,7 @@ private:
   KORBrpGraph* _graph = nullptr;
   KORMmNamingContext* _namingContext = nullptr;
   KORGeoFactory* _geometry = nullptr;
+  KORBRepFactory _brepFactory;
 };
 
 #endif

@@ -1,12 +1,17 @@
 #include "KORMmPartContainer.h"
 
 #include "KORBrpGraph.h"
+#include "KORICkeParm.h"
+#include "KORICkeParmFactory.h"
+#include "KORIMove.h"
 #include "KORGeoFactory.h"
 #include "KORI2DWFFactory.h"
 #include "KORIMechanicalRootFactory.h"
 #include "KORIMfSynchroFailureReportMng.h"
 #include "KORINamingContext.h"
+#include "KORIMfScopeAccess.h"
 #include "KORIPrtBooleanFactory.h"
+#include "KORIPrtContCCPManagement.h"
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
 #include "KORIPrtManagement.h"
@@ -17,11 +22,16 @@
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
 #include "KORISpecAttrKey.h"
+#include "KORFeatureCatalog.h"
 #include "KORMathPoint.h"
+#include "KORMfStartUps.h"
 #include "KORMmSketch.h"
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
+#include "Modeler/KORMmDatum.h"
+#include "Modeler/KORMmMovable.h"
 #include "Modeler/KORMmNamingContext.h"
+#include "Modeler/KORMmParm.h"
 #include "Modeler/KORMmPart.h"
 #include "Modeler/KORMmPrism.h"
 #include "Modeler/KORMmQEFLine.h"
@@ -30,8 +40,13 @@
 #include "Modeler/KORMmQEFScaling.h"
 #include "Modeler/KORMmRevol.h"
 #include "Modeler/KORMmTool.h"
+#include "TIE_KORICkeParm.h"
+#include "TIE_KORICkeParmFactory.h"
 #include "TIE_KORIMechanicalRootFactory.h"
+#include "TIE_KORIMfScopeAccess.h"
+#include "TIE_KORIMove.h"
 #include "TIE_KORIMfSynchroFailureReportMng.h"
+#include "TIE_KORIPrtContCCPManagement.h"
 #include "TIE_KORIPrtBooleanFactory.h"
 #include "TIE_KORIPrtContainer.h"
 #include "TIE_KORIPrtFactory.h"
@@ -40,7 +55,6 @@
 #include "TIE_KORIQEFLine.h"
 #include "TIE_KORIQEFPlane.h"
 #include "TIE_KORIQEFPoint.h"
-#include "TIE_KORIQEFScaling.h"
 #include "TIE_KORISketchFactory.h"
 
 #include <algorithm>
@@ -56,18 +70,32 @@ KORImplementTIE(KORIMechanicalRootFactory, KORMmPartContainer)
 KORImplementTIE(KORISketchFactory, KORMmPartContainer)
 KORImplementTIE(KORIQEFFactory, KORMmPartContainer)
 KORImplementTIE(KORIMfSynchroFailureReportMng, KORMmPartContainer)
+KORImplementTIE(KORIPrtContCCPManagement, KORMmPartContainer)
 
-KORImplementClass(KORMmQEFPoint, Implementation, KORFeature, MechanicalModeler)
-KORImplementClass(KORMmQEFLine, Implementation, KORFeature, MechanicalModeler)
-KORImplementClass(KORMmQEFPlane, Implementation, KORFeature, MechanicalModeler)
-KORImplementClass(KORMmQEFScaling, Implementation, KORFeature, MechanicalModeler)
+KORImplementTIE(KORICkeParmFactory, KORMmPartContainer)
+
+KORImplementClass(KORMmQEFPoint, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementClass(KORMmQEFLine, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementClass(KORMmQEFPlane, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementClass(KORMmParm, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORIQEFPoint, KORMmQEFPoint)
 KORImplementTIE(KORIQEFLine, KORMmQEFLine)
 KORImplementTIE(KORIQEFPlane, KORMmQEFPlane)
-KORImplementTIE(KORIQEFScaling, KORMmQEFScaling)
+KORImplementTIE(KORIMove, KORMmMovable)
+KORImplementTIE(KORIMove, KORMmQEFPoint)
+KORImplementTIE(KORIMove, KORMmQEFLine)
+KORImplementTIE(KORIMove, KORMmQEFPlane)
+KORImplementTIE(KORICkeParm, KORMmParm)
+KORImplementClass(KORMmDatum, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementTIE(KORIMfScopeAccess, KORMmDatum)
+KORImplementTIE(KORIMove, KORMmDatum)
 
 namespace
 {
+// The start-ups every part container opens, registered when the library loads.
+const int KORMmStartUpsRegistered =
+  (KORFeatureCatalog::Register(MfStartUpCatalog, {{MfSolidGeom, {}}, {MfGeom3D, {}}}), 0);
+
 // The distance resolution of a part's geometry, in millimetres.
 constexpr double KORMmResolution = 0.001;
 
@@ -168,6 +196,9 @@ KORMmPartContainer::KORMmPartContainer()
   _fathers[_mainTool] = _part;
   _part->SetSpecObject(KORMmKey(_part, "Tools"), _mainTool, 1);
   _geometry = KORCreateTOVContainer(KORMmResolution);
+  // Opening answers the container itself, which holds no reference on itself.
+  if (KORBaseUnknown* opened = OpenCatalog(MfStartUpCatalog, nullptr))
+    opened->Release();
 }
 
 KORMmPartContainer::~KORMmPartContainer()
@@ -514,18 +545,63 @@ KORISpecObject* KORMmPartContainer::AddNewDatum(KORQEFDatumKind iKind)
   if (kind < static_cast<long>(KORQEFDatumKind::Point) || kind > static_cast<long>(KORQEFDatumKind::Volume) ||
       ConsumeScriptedNull("Datum"))
     return nullptr;
-  KORFeature* datum = Place(new KORFeature(KORUnicodeString("Datum"), KORUnicodeString("")), {kind});
-  return datum;
+  return Place(new KORMmDatum, {kind});
 }
 
-KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, double iRatio)
+int KORMmDatum::SetResult(const KORListValKORBaseUnknown_var& iBodies)
+{
+  for (const KORBaseUnknown_var& body : iBodies)
+  {
+    if (!body.GetPointer())
+      return 0;
+  }
+  _result = iBodies;
+  return 1;
+}
+
+int KORMmPartContainer::AddNewFeature(KORISpecObject* iFeature)
+{
+  KORFeature* feature = KORMmFeatureOf(iFeature);
+  if (!feature || feature->GetDocument() != this)
+    return 0;
+  if (_fathers.count(feature))
+    return 1;
+  _fathers[feature] = _currentTool;
+  const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
+  _currentTool->SetSpecObject(features, feature, _currentTool->GetListSize(features) + 1);
+  return 1;
+}
+
+KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter,
+                                                  KORBaseUnknown* iRatio)
 {
   KORFeature* feature = Resolve(iFeature);
   KORFeature* center = Resolve(iCenter);
-  if (!feature || !center || !std::isfinite(iRatio) || iRatio == 0.0 || ConsumeScriptedNull("Scaling"))
+  KORFeature* ratio = Resolve(iRatio);
+  if (!feature || !center || !ratio || !ratio->IsAKindOf("KORMmParm") ||
+      static_cast<KORMmParm*>(ratio)->GetRealValue() == 0.0 || ConsumeScriptedNull("Scaling"))
     return nullptr;
-  return KORMmServe<KORIQEFScaling>(Place(
-    new KORMmQEFScaling(""), {KORBaseUnknown_var(feature), KORBaseUnknown_var(center), iRatio}));
+  return KORMmServe<KORIQEFScaling>(Place(new KORMmQEFScaling(""), {KORBaseUnknown_var(feature),
+                                                                    KORBaseUnknown_var(center),
+                                                                    KORBaseUnknown_var(ratio)}));
+}
+
+KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)
+{
+  if (!std::isfinite(iValue) || ConsumeScriptedNull("RealParameter"))
+    return nullptr;
+  auto* parameter = new KORMmParm(iValue);
+  Join(parameter, {KORUnicodeString(iName ? iName : ""), iValue});
+  // A parameter is known by the name it was given.
+  parameter->SetName(KORUnicodeString(iName ? iName : ""));
+  return KORMmServe<KORICkeParm>(parameter);
+}
+
+bool KORMmPartContainer::GetPlacement(KORISpecObject* iFeature, KORMathTransformation& oPlacement)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  return feature && feature->IsAKindOf("KORMmMovable") &&
+         static_cast<const KORMmMovable*>(feature)->GetPlacement(oPlacement);
 }
 
 int KORMmPartContainer::AddMessage(KORISpecObject* iFeature, const char* iMessage)
