@@ -2,6 +2,7 @@
 
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
+#include "KORCSGPlane.h"
 #include "KORCSGPrimitive.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
@@ -83,7 +84,7 @@ int KORCSGSplit::ComputeSplitType()
     // A split by a half-space takes the side from its plane; any other cutter leaves it unknown.
     if (!cutter->IsAKindOf("KORCSGPlane"))
       KORCSGRaiseImpossible();
-    KORCSGRaiseImpossible(); // the plane node comes next
+    planeSide = static_cast<KORCSGPlane*>(cutter)->IsNegativeSide();
   }
   const int splitType = SplitType(code, planeSide, detSurf, detParents);
   if (CSGTraceOn)
