@@ -14,6 +14,7 @@
 #include "KORMathTransformation.h"
 #include "KORMfLabelBuilders.h"
 #include "KOROlvNuvReport.h"
+#include "KORProcCompServices.h"
 
 KORImplementClass(KORCSGSplit, DataExtension, KORCSGBinaryOperation, FromSolidOlvtoPart)
 
@@ -142,6 +143,7 @@ int KORCSGSplit::Migre(int iPolarity)
         rcLeft = 0;
         status = Status::KO;
       }
+      ProcCompAnalysis(tracked, solid->GetJsol(), solid->GetModel(), GetOperationReference());
     }
     // With the continue switch, the cut solid stands in for a split that could not be made.
     if (GetResult() == nullptr && KORCSGContinue() != 0)
