@@ -17,6 +17,8 @@
 #include "KORIQEFFactory.h"
 #include "KORIQEFPoint.h"
 #include "KORListValKORBaseUnknown_var.h"
+#include "KORMathPoint.h"
+#include "KORMathTransformation.h"
 #include "KORMetaClass.h"
 #include "KORMmPartContainer.h"
 #include "KORImplementationKORVA.h"
@@ -342,6 +344,45 @@ TEST(KORCSGExternalDatumTest, ElementFromTheSingleParentAndChecksWithoutOne)
   EXPECT_EQ(volume->Migre(1), 0);
   EXPECT_EQ(volume->GetNbResult(), 0);
   EXPECT_EQ(scene.MemberCount(), members);
+}
+
+// A surface placed by its own positioning is pasted where its legacy element is, then moved by that
+// positioning; an unplaced one is not moved.
+TEST(KORCSGExternalDatumTest, PastedDatumMovedByThePrimitivesPositioning)
+{
+  using Builder = KOROlvModelBuilder;
+  KORCSGDatumScene scene;
+  const KORCSGDatumXyz origin{2, -1, 0.5}, first{0, 0.6, 0.8}, second{1, 0, 0};
+  const int legacyPlane = scene.builder.Plane(origin, first, second);
+  const int placed = scene.builder.Primitive(102, {}, {}, {});
+  const int unplaced = scene.builder.Primitive(102, {}, {}, {});
+  const Builder::Transformation tilted = Builder::Similitude({0.2, 1, -0.4}, -1.1, 0.75, {-3, 8, 1.5});
+  scene.builder.Position(placed, tilted);
+  for (int primitive : {placed, unplaced})
+    scene.builder.Element(primitive).parents = {legacyPlane};
+  KORCSGSolid* solid = scene.MakeSolid({placed, unplaced});
+
+  for (int primitive : {placed, unplaced})
+  {
+    KORCSGDatumHeld<KORCSGSurface> datum(new KORCSGSurface(primitive, solid));
+    EXPECT_EQ(datum->GetITrap(), primitive == placed ? 1 : 0);
+    ASSERT_EQ(datum->Migre(1), 1);
+    KORISpecObject* pasted = datum->GetResult();
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(std::string(scene.part->FindMade(pasted)->GetType().ConvertToChar()), "Plane");
+    KORCSGDatumExpectNear(KORCSGDatumArguments(pasted, 1), origin, "pasted origin");
+    KORMathTransformation placement;
+    if (primitive == unplaced)
+    {
+      EXPECT_FALSE(KORMmPartContainer::GetPlacement(pasted, placement));
+      continue;
+    }
+    ASSERT_TRUE(KORMmPartContainer::GetPlacement(pasted, placement));
+    const KORMathPoint moved = placement * KORMathPoint(origin[0], origin[1], origin[2]);
+    KORCSGDatumExpectNear({moved.GetX(), moved.GetY(), moved.GetZ()}, KORCSGDatumMap(tilted, origin, true),
+                          "moved origin");
+  }
+  EXPECT_EQ(solid->GetMigratedNb(), 2);
 }
 
 // A geometry that fails its check makes the datum unconvertible; the reason names the node, after a
