@@ -3,16 +3,19 @@
 
 #include <string>
 
-// A target format of a conversion, known by its name ("KORVA_SPEC", "KORVA_RESULT", ...).
+// A format a conversion is asked for, known by its name. Registered formats live as long as the process
+// and are found by name; a caller may also make a format of its own.
 class KORFormat
 {
 public:
   explicit KORFormat(const char* iName) : _name(iName ? iName : "") {}
 
   const char* GetName() const { return _name.c_str(); }
-  // The process's format of that name, made on first request and kept for the process; null for a null
-  // or empty name.
+
+  // The registered format of that name; null when none is.
   static KORFormat* GetRegisteredFormat(const char* iName);
+  // Registers a format (once per name) and answers it.
+  static KORFormat* RegisterFormat(const char* iName);
 
 private:
   std::string _name;
