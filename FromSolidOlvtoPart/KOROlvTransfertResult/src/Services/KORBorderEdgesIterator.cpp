@@ -9,14 +9,14 @@
 
 namespace
 {
-constexpr int FaceType = 6;
-constexpr int SkinType = 13;
-constexpr int HoledType = 253;
-constexpr int HoleEdgeClass = 123;
+constexpr int BorderFaceType = 6;
+constexpr int BorderSkinType = 13;
+constexpr int BorderHoledType = 253;
+constexpr int BorderHoleEdgeClass = 123;
 // More parents than this is no skin the legacy model could hold.
-constexpr int MostSkinFaces = 1 << 20;
+constexpr int BorderMostSkinFaces = 1 << 20;
 
-void Check(int iCode)
+void BorderCheck(int iCode)
 {
   if (iCode != 0)
     KORCSGRaiseImpossible();
@@ -26,7 +26,7 @@ int TypeOfElement(int iElement)
 {
   int holder = 0, code = 0;
   giucnz(iElement, holder, code);
-  Check(code);
+  BorderCheck(code);
   int type = -1, subtype = -1;
   lectyp(holder, type, subtype);
   return type;
@@ -39,7 +39,7 @@ std::vector<int> EdgesOfFace(int iFace)
   for (;;)
   {
     lecpas(iFace, cursor, edge, end, code);
-    Check(code);
+    BorderCheck(code);
     if (end)
       return edges;
     edges.push_back(edge);
@@ -53,7 +53,7 @@ std::vector<int> FacesOf(int iElement)
   for (;;)
   {
     lecpsu(iElement, cursor, number, face, end, code);
-    Check(code);
+    BorderCheck(code);
     if (end)
       return faces;
     faces.push_back(face);
@@ -64,7 +64,7 @@ int ElementNumberOf(int iEdge)
 {
   int record = 0, code = 0;
   giurec(iEdge, record, code);
-  Check(code);
+  BorderCheck(code);
   return record;
 }
 
@@ -73,18 +73,18 @@ std::vector<int> FreeBorderOf(int iSkin)
 {
   int count = 0, code = 0;
   lectp0(iSkin, count, code);
-  Check(code);
-  if (count < 0 || count > MostSkinFaces)
+  BorderCheck(code);
+  if (count < 0 || count > BorderMostSkinFaces)
     KORCSGRaiseImpossible();
   std::vector<int> faces(static_cast<size_t>(std::max(count, 1)));
   lectp1(iSkin, count, faces.data(), code);
-  Check(code);
+  BorderCheck(code);
   void* buffer = nullptr;
   int borderCount = 0;
   ytlkf2b(count, faces.data(), buffer, borderCount, code);
   // The work buffer goes back to the legacy model on every exit.
   const std::unique_ptr<void, void (*)(void*)> held(buffer, [](void* iBuffer) { detes(iBuffer); });
-  Check(code);
+  BorderCheck(code);
   if (borderCount < 0 || (borderCount > 0 && !buffer))
     KORCSGRaiseImpossible();
   const int* border = static_cast<const int*>(buffer);
@@ -109,8 +109,8 @@ bool IsHoleEdge(int iEdge)
     return false;
   int edgeClass = 0, code = 0;
   soacvf(entity, edgeClass, code);
-  Check(code);
-  return edgeClass == HoleEdgeClass;
+  BorderCheck(code);
+  return edgeClass == BorderHoleEdgeClass;
 }
 } // namespace
 
@@ -119,11 +119,11 @@ KORBorderEdgesIterator::KORBorderEdgesIterator(int iElement)
   std::vector<int> found;
   switch (TypeOfElement(iElement))
   {
-  case FaceType:
+  case BorderFaceType:
     for (int edge : EdgesOfFace(iElement))
       found.push_back(ElementNumberOf(edge));
     break;
-  case SkinType:
+  case BorderSkinType:
   {
     const std::vector<int> border = FreeBorderOf(iElement);
     for (int face : FacesOf(iElement))
@@ -132,7 +132,7 @@ KORBorderEdgesIterator::KORBorderEdgesIterator(int iElement)
           found.push_back(ElementNumberOf(edge));
     break;
   }
-  case HoledType:
+  case BorderHoledType:
     for (int face : FacesOf(iElement))
       for (int edge : EdgesOfFace(face))
         if (IsHoleEdge(edge))
