@@ -1,5 +1,6 @@
 #include "KORCSGPrimitive.h"
 
+#include "KORCSGDatumNodes.h"
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
@@ -20,6 +21,8 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
   // An isolated solid and a "Tri" give no node.
   if (subtype == 0 || subtype == 97)
     return nullptr;
+  if (KORCSGExpression* datum = KORCSGCreateDatumNode(subtype, iAddress, iSolid))
+    return datum;
   if (iSolid)
   {
     iSolid->PutNonSupportedCode(subtype);
