@@ -5,6 +5,8 @@
 #include "KORCSGExpression.h"
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGTrace.h"
+#include "KORFeature.h"
+#include "KORFeatureDocument.h"
 #include "KORFormat.h"
 #include "KORICheckGeometry.h"
 #include "KORIContainer.h"
@@ -17,11 +19,13 @@
 #include "KOROlvConversionServices.h"
 #include "KOROlvNuvReport.h"
 #include "KOROlvRoutines.h"
+#include "KORProcCompServices.h"
 #include "KORVABinding.h"
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <exception>
 #include <optional>
 #include <set>
 #include <string>
@@ -137,6 +141,14 @@ void KORCSGSolidShowLikeTheSolid(const KORCSGSolid& iSolid, const KORISpecObject
   iSolid.GetSolidColor(red, green, blue);
   properties->SetShowMode(iSolid.GetShowMode());
   properties->SetColor(red, green, blue);
+}
+
+// The document of a part, where the comparison of the converted features is kept.
+KORFeatureDocument* KORCSGSolidDocumentOf(KORBaseUnknown* iPart)
+{
+  KORBaseUnknown* implementation = iPart ? iPart->GetImpl(0) : nullptr;
+  return implementation && implementation->IsAKindOf("KORFeature") ? static_cast<KORFeature*>(implementation)->GetDocument()
+                                                                   : nullptr;
 }
 
 // Whether the solid keeps a construction history (block 11), readable or not.
@@ -471,7 +483,20 @@ int KORCSGSolid::Migre()
       if (management)
         management->SetCurrentTool(body);
     }
-    rc = _Root ? _Root->Migre(1) : 0;
+    // The comparison's file is written, and its factory given back, however the migration ends.
+    KORIProcCompareFactory* comparison = GetProcCompareFactory(KORCSGSolidDocumentOf(part));
+    std::exception_ptr failure;
+    try
+    {
+      rc = _Root ? _Root->Migre(1) : 0;
+    }
+    catch (...)
+    {
+      failure = std::current_exception();
+    }
+    ProcCompWriteInFile(comparison);
+    if (failure)
+      std::rethrow_exception(failure);
   }
   catch (const KORError&)
   {

@@ -5,6 +5,7 @@
 #include "KORCSGContinue.h"
 #include "KORCSGExpression.h"
 #include "KORCSGSolid.h"
+#include "KORImplementationKORVA.h"
 #include "KORMmPartContainer.h"
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
