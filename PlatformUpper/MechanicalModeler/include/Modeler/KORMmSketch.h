@@ -14,7 +14,7 @@ class KORMmPartContainer;
 // KORI2DWFFactory and KORI2DWireFactory. Its 2D elements are features of the container ("Line2D" with
 // the two ends, "Circle2D" with the centre and radius, "CenterLine2D" with a point and a direction,
 // "Curve2D" with its start, middle and end as arguments), kept in the order made. Profile marks
-// ("ProfileMark": the curve, the code, the flag) and profile points ("Point2D") are features of the
+// ("ProfileMark": the curve, the code, the flag) and profile points ("Point2D", served as KORI2DPoint) are features of the
 // container but no elements of the sketch.
 class KORMmSketch : public KORFeature
 {

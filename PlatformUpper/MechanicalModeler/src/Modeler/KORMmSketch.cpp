@@ -10,6 +10,8 @@
 #include "KORListValKORISpecObject_var.h"
 #include "KORMathPoint.h"
 #include "KORMmPartContainer.h"
+#include "Modeler/KORMmPoint2D.h"
+#include "TIE_KORI2DPoint.h"
 #include "KORSpecAttrKind.h"
 #include "TIE_KORI2DWFFactory.h"
 #include "TIE_KORI2DWireFactory.h"
@@ -17,11 +19,14 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 KORImplementClass(KORMmSketch, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORISketch, KORMmSketch)
 KORImplementTIE(KORI2DWFFactory, KORMmSketch)
 KORImplementTIE(KORI2DWireFactory, KORMmSketch)
+KORImplementClass(KORMmPoint2D, Implementation, KORFeature, MechanicalModeler)
+KORImplementTIE(KORI2DPoint, KORMmPoint2D)
 
 namespace
 {
@@ -101,7 +106,11 @@ bool KORMmSketch::CanMake() const
 
 KORISpecObject* KORMmSketch::MakeAside(const char* iType, const std::vector<KORFeature::Value>& iArguments)
 {
-  auto* feature = new KORFeature(KORUnicodeString(iType), KORUnicodeString(""));
+  KORFeature* feature = nullptr;
+  if (std::string(iType) == "Point2D")
+    feature = new KORMmPoint2D(std::get<double>(iArguments[0]), std::get<double>(iArguments[1]));
+  else
+    feature = new KORFeature(KORUnicodeString(iType), KORUnicodeString(""));
   _container->Join(feature, iArguments);
   return feature;
 }

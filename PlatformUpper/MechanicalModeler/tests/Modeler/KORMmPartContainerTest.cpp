@@ -1,4 +1,5 @@
 #include "KORI2DWFFactory.h"
+#include "KORI2DPoint.h"
 #include "KORI2DWireFactory.h"
 #include "KORIDescendants.h"
 #include "KORIMechanicalRootFactory.h"
@@ -471,6 +472,10 @@ TEST(KORMmPartContainerTest, ProfilesOfCurvesInTheSketchPlaneShareTheirMeetingPo
   for (int k = 0; k < 6; ++k)
     EXPECT_NEAR(arc[k], KORMmPartContainer::GetDoubleArgument(made[4], k + 1), 1e-12);
   EXPECT_NE(points[7].GetPointer(), points[8].GetPointer());
+  double uv[2] = {0, 0};
+  KORI2DPoint_var(points[8])->GetPointData(uv);
+  EXPECT_NEAR(9, uv[0], 1e-12);
+  EXPECT_NEAR(0, uv[1], 1e-12);
 
   KORISpecObject_var mark = KORMmHeld(wires->MarkProfile(made[3], 255, 1));
   ASSERT_NE(nullptr, mark.GetPointer());
