@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -48,14 +50,23 @@ struct KORCSGPrimitiveScene
     return *solid;
   }
 
-  // Every block of every element of the model, to see that nothing changed.
-  std::map<int, std::pair<std::pair<int, int>, std::map<int, std::vector<double>>>> Snapshot() const
+  // The types and the bits of every block of every element of the model, to see that nothing changed.
+  using Blocks = std::map<int, std::vector<uint64_t>>;
+  std::map<int, std::pair<std::pair<int, int>, Blocks>> Snapshot() const
   {
-    std::map<int, std::pair<std::pair<int, int>, std::map<int, std::vector<double>>>> elements;
+    std::map<int, std::pair<std::pair<int, int>, Blocks>> elements;
     for (int element : KOROlvModel::Instance().GetElements(builder.Model()))
     {
       const KOROlvElement* found = KOROlvModel::Instance().FindElement(element);
-      elements[element] = {{found->type, found->subtype}, found->blocks};
+      Blocks blocks;
+      for (const auto& [kind, values] : found->blocks)
+      {
+        std::vector<uint64_t>& bits = blocks[kind];
+        bits.resize(values.size());
+        if (!values.empty())
+          std::memcpy(bits.data(), values.data(), values.size() * sizeof(double));
+      }
+      elements[element] = {{found->type, found->subtype}, blocks};
     }
     return elements;
   }
