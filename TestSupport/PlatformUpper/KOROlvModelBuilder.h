@@ -149,6 +149,13 @@ public:
     _stacks.push_back(stack);
     return stack;
   }
+  // A stack of plain values: the key of a face (surface type, surface number).
+  int ValueStack(std::vector<int> iValues)
+  {
+    const int stack = KOROlvModel::Instance().CreateValueStack(std::move(iValues));
+    _stacks.push_back(stack);
+    return stack;
+  }
   KOROlvElement& Element(int iNumber) { return *KOROlvModel::Instance().FindElement(iNumber); }
   // A surface of revolution: its profile (Bezier arcs, each given by its poles) turned about the axis
   // (origin, direction) from iStart to iEnd radians; iOffAxis, a point off the axis, sets angle 0 of the

@@ -36,6 +36,12 @@ public:
   int GetMigratedNb() const { return _migratedNb; }
   // Fraction of the primitives and operations migrated, 0 to 1.
   double GetProgress() const { return _progress; }
+  // A migration starts: nothing migrated yet.
+  void ResetProgress()
+  {
+    _migratedNb = 0;
+    _progress = 0.0;
+  }
 
   int PutNonSupportedCode(int iCode);
   int PutNonSupportedType(int iKind);

@@ -1,8 +1,44 @@
 #include "KORCSGUnknown.h"
 
+#include "ColorOlvToRGB.h"
+#include "KORCSGBinaryOperation.h"
 #include "KORCSGError.h"
+#include "Services/KORCSGLegacyBlocks.h"
+#include "KORCSGSolid.h"
+#include "KORCSGTrace.h"
+#include "KORIMechanicalProperties.h"
+#include "KORIMeshGraphicProperties.h"
+#include "KOROlvConversionServices.h"
 
 KORImplementClass(KORCSGUnknown, DataExtension, KORBaseUnknown, FromSolidOlvtoPart)
+
+namespace
+{
+constexpr int KORCSGVisualBlock = 14;
+
+void KORCSGMakeModelCurrent(const KORCSGSolid& iSolid)
+{
+  int model = iSolid.GetModel();
+  SetCurrentModelOnNuv(&model);
+}
+
+// Gives the feature the legacy colour when it is shown with one.
+void KORCSGApplyColor(const KORISpecObject_var& iFeature, int iColor)
+{
+  if (iColor == 0)
+    return;
+  KORIMeshGraphicProperties* graphics = nullptr;
+  if (FAILED(iFeature->QueryInterface(IID_KORIMeshGraphicProperties, reinterpret_cast<void**>(&graphics))) ||
+      !graphics)
+    return;
+  int red = 255, green = 255, blue = 255;
+  ColorOlvToRGB(iColor, red, green, blue);
+  graphics->SetColor(red, green, blue);
+  graphics->Release();
+  if (CSGTraceOn)
+    CSGTrace.TraPrint("PutResult colour %d %d %d\n", red, green, blue);
+}
+} // namespace
 
 KORCSGUnknown::~KORCSGUnknown()
 {
@@ -20,11 +56,35 @@ KORCSGSolid* KORCSGUnknown::GetSolid() const
 
 void KORCSGUnknown::PutResult(const KORISpecObject_var& iFeature)
 {
-  if (iFeature == nullptr)
-    KORCSGRaiseImpossible();
-  (void)GetSolid();
-  // Colour, name and inactivation of the feature are given once the solid serves its legacy model.
-  _results.Append(iFeature);
+  try
+  {
+    if (iFeature == nullptr)
+      KORCSGRaiseImpossible();
+    KORCSGSolid* solid = GetSolid();
+    KORCSGMakeModelCurrent(*solid);
+    if (!solid->IsOpaque())
+    {
+      KORCSGApplyColor(iFeature, _color);
+      if (IsAKindOf("KORCSGSplit"))
+        if (const auto* split = dynamic_cast<const KORCSGBinaryOperation*>(this); split && split->GetLeftOperand())
+          KORCSGApplyColor(iFeature, split->GetLeftOperand()->GetColor());
+    }
+    SetInactive(_address, iFeature);
+    if (_IsInactivated == 1 && (IsAKindOf("KORCSGExternalDatum") || IsAKindOf("KORCSGGenericDatum")))
+    {
+      KORIPrtContainer_var container = solid->GetPrtContainer();
+      KORISpecObject* father = container ? container->GetFather(iFeature) : nullptr;
+      if (father)
+        SetInactive(_address, KORISpecObject_var(father));
+    }
+    _results.Append(iFeature);
+  }
+  catch (const KORError&)
+  {
+    if (CSGTraceOn)
+      CSGTrace.TraPrint(" Error Throw into void  KORCSGUnknown::PutResult\n");
+    throw;
+  }
 }
 
 KORISpecObject_var KORCSGUnknown::GetResult(int iRank) const
@@ -49,24 +109,50 @@ int KORCSGUnknown::GetAddressOlv() const { return _address; }
 
 void KORCSGUnknown::SetInactive(int iAddress, const KORISpecObject_var& iFeature)
 {
-  (void)GetSolid();
-  if (iAddress == 0)
-    iAddress = _address;
-  // Without a legacy element the node can only be active; the legacy activity of an element is read
-  // once the solid serves its legacy model.
-  if (iAddress == 0 && _IsInactivated == -1)
-    _IsInactivated = 0;
-  if (_IsInactivated == -1)
-    KORCSGRaiseImpossible();
-  (void)iFeature;
+  try
+  {
+    KORCSGMakeModelCurrent(*GetSolid());
+    if (iAddress == 0)
+      iAddress = _address;
+    if (iAddress != 0 && _IsInactivated == -1)
+    {
+      int inactive = 0, code = 0;
+      soclva(iAddress, inactive, code);
+      _IsInactivated = code == 0 && inactive != 0 ? 1 : 0;
+    }
+    if (_IsInactivated == -1)
+      _IsInactivated = 0;
+    if (iFeature == nullptr || _IsInactivated != 1)
+      return;
+    KORIMechanicalProperties* properties = nullptr;
+    if (FAILED(iFeature->QueryInterface(IID_KORIMechanicalProperties, reinterpret_cast<void**>(&properties))) ||
+        !properties)
+      return;
+    if (!properties->IsInactive())
+      properties->Inactivate();
+    properties->Release();
+  }
+  catch (const KORError&)
+  {
+    if (CSGTraceOn)
+      CSGTrace.TraPrint(" Error Throw into void KORCSGUnknown::SetInactive\n");
+    throw;
+  }
 }
 
 void KORCSGUnknown::SetColor()
 {
   if (_address == 0)
     return;
-  (void)GetSolid();
-  // The legacy visual attributes are read once the solid serves its legacy model.
+  KORCSGMakeModelCurrent(*GetSolid());
+  const KORCSGLegacyBlock block = KORCSGLocateBlock(_address, KORCSGVisualBlock);
+  if (!block)
+    return;
+  const int32_t visual = block.Read<int32_t>(4);
+  if (CSGTraceOn)
+    CSGTrace.TraPrint("SetColor i4vis %d\n", visual);
+  if (velopq(visual))
+    velcol(visual, _color);
 }
 
 int KORCSGUnknown::GetColor() const { return _color; }

@@ -1,6 +1,7 @@
 #include "KOROlvNuvReport.h"
 
 #include "KORCSGTrace.h"
+#include "KORIAlias.h"
 #include "KORIReportMigr.h"
 #include "KORISpecObject.h"
 #include "KOROlvConversionServices.h"
@@ -30,10 +31,11 @@ bool ReportsEveryElement()
 // B-rep, skin, solid and set: reported even when converted.
 bool AlwaysReported(int iType) { return iType == 7 || iType == 13 || iType == 17 || iType == 35; }
 
-// The name a converted feature shows.
+// The name a converted feature shows: its alias.
 KORUnicodeString FeatureName(const KORISpecObject_var& iFeature)
 {
-  return iFeature ? iFeature->GetName() : KORUnicodeString("");
+  const KORIAlias_var alias(iFeature);
+  return alias ? alias->GetAlias() : KORUnicodeString("");
 }
 
 std::string ReportIdentifierOf(int iModel, int iPrimitive, int iElement)

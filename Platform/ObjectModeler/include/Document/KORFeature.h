@@ -18,8 +18,8 @@ class KORIContainer;
 
 // A feature of the in-memory document: a type, a name, an id within its document (its identifier
 // is 9 then the id's four octets, low first) and typed attributes, single or lists. Served as
-// KORISpecObject directly, and as KORISpecAttrAccess, KORILinkableObject and KORIJournalingSpec by
-// query.
+// KORISpecObject directly, and as KORISpecAttrAccess, KORILinkableObject, KORIJournalingSpec and
+// KORIAlias by query.
 class KORFeature : public KORISpecObject
 {
   KORDeclareClass
@@ -37,6 +37,8 @@ public:
 
   KORUnicodeString GetName() const override { return _name; }
   void SetName(const KORUnicodeString& iName) override { _name = iName; }
+  KORUnicodeString GetDisplayName() const override { return _displayName; }
+  void SetDisplayName(const KORUnicodeString& iName) override { _displayName = iName; }
   KORUnicodeString GetType() const override { return _type; }
   KORISpecObject* Instanciate(const KORUnicodeString& iName, KORIContainer* iContainer) const override;
 
@@ -44,6 +46,14 @@ public:
   void AddAttribute(const char* iName, int iKind, int iIsList);
   long GetId() const { return _id; }
   KORFeatureDocument* GetDocument() const { return _document; }
+
+  // KORIAlias: the name until an alias is given.
+  KORUnicodeString GetAlias() const { return _hasAlias ? _alias : _name; }
+  void SetAlias(const KORUnicodeString& iAlias)
+  {
+    _alias = iAlias;
+    _hasAlias = true;
+  }
 
   // KORILinkableObject.
   void GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const;
@@ -88,6 +98,9 @@ private:
 
   KORUnicodeString _type;
   KORUnicodeString _name;
+  KORUnicodeString _displayName;
+  KORUnicodeString _alias;
+  bool _hasAlias = false;
   KORFeatureDocument* _document = nullptr;
   long _id = 0;
   std::vector<Attribute> _attributes;

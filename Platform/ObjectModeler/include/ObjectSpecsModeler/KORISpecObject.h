@@ -16,6 +16,9 @@ class KORISpecObject : public KORBaseUnknown
 public:
   virtual KORUnicodeString GetName() const = 0;
   virtual void SetName(const KORUnicodeString& iName) = 0;
+  // The name shown in the tree of the document.
+  virtual KORUnicodeString GetDisplayName() const = 0;
+  virtual void SetDisplayName(const KORUnicodeString& iName) = 0;
   // The feature type: a start-up's type, which its instances keep.
   virtual KORUnicodeString GetType() const = 0;
   // A new feature of the same type and attributes (their values copied) in the container, with its own

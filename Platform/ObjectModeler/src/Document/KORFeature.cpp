@@ -2,11 +2,13 @@
 
 #include "KORFeatureAttrKey.h"
 #include "KORFeatureDocument.h"
+#include "KORIAlias.h"
 #include "KORIContainer.h"
 #include "KORIJournalingSpec.h"
 #include "KORILinkableObject.h"
 #include "KORISpecAttrAccess.h"
 #include "KORSpecAttrKind.h"
+#include "TIE_KORIAlias.h"
 #include "TIE_KORIJournalingSpec.h"
 #include "TIE_KORILinkableObject.h"
 #include "TIE_KORISpecAttrAccess.h"
@@ -19,6 +21,7 @@ KORImplementClass(KORFeature, Implementation, KORISpecObject, ObjectModeler)
 KORImplementTIE(KORISpecAttrAccess, KORFeature)
 KORImplementTIE(KORILinkableObject, KORFeature)
 KORImplementTIE(KORIJournalingSpec, KORFeature)
+KORImplementTIE(KORIAlias, KORFeature)
 
 KORFeature::KORFeature(const KORUnicodeString& iType, const KORUnicodeString& iName) : _type(iType), _name(iName) {}
 

@@ -36,8 +36,8 @@ public:
   virtual KORIQEFPlane* AddNewPlane(const double* iOrigin, const double* iFirst, const double* iSecond) = 0;
   virtual KORISpecObject* AddNewDatum(KORQEFDatumKind iKind) = 0;
   virtual KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint) = 0;
-  // The feature scaled about the centre by the ratio.
-  virtual KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, double iRatio) = 0;
+  // The feature scaled about the centre by the ratio, a real parameter (KORICkeParm) of the part.
+  virtual KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio) = 0;
 };
 
 KORDeclareHandler(KORIQEFFactory, KORBaseUnknown);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
 
   // Stacks of element numbers.
   int CreateStack(std::vector<int> iElements);
+  // A stack of plain values (the key of a face: surface type, surface number), read as they are.
+  int CreateValueStack(std::vector<int> iValues);
+  bool IsValueStack(int iStack) const { return _valueStacks.count(iStack) != 0; }
   const std::vector<int>* FindStack(int iStack) const;
   bool EraseStack(int iStack);
 
@@ -141,6 +145,7 @@ private:
   std::map<int, KORImplementationKORVA*> _bound;
   std::map<int, std::vector<KORBaseUnknown*>> _adopted;
   std::map<int, std::vector<int>> _stacks;
+  std::set<int> _valueStacks;
   std::map<int, std::shared_ptr<KOROlvDerived>> _derived;
   std::map<std::string, std::vector<Injection>> _injections;
   std::map<std::string, std::vector<KOROlvScriptedAnswer>> _scripts;

@@ -45,7 +45,7 @@ void moddes(const int& iAddress, const int& iKind, const int& iCount, const doub
             int& ioWork, int& oCode);
 void gieras(const int& iModel, const int& iElement, int& oCode);
 
-// Stacks.
+// Stacks. lecpil refuses an item that is no element, except in a stack of values.
 void infpil(const int& iStack, int& oSize, int& oCode);
 void lecpil(const int& iStack, const int& iRank, int& oElement, int& oCode);
 void finpil(const int& iStack, int& oCode);

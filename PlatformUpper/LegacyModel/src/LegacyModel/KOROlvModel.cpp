@@ -214,7 +214,18 @@ const std::vector<int>* KOROlvModel::FindStack(int iStack) const
   return found == _stacks.end() ? nullptr : &found->second;
 }
 
-bool KOROlvModel::EraseStack(int iStack) { return _stacks.erase(iStack) != 0; }
+int KOROlvModel::CreateValueStack(std::vector<int> iValues)
+{
+  const int number = CreateStack(std::move(iValues));
+  _valueStacks.insert(number);
+  return number;
+}
+
+bool KOROlvModel::EraseStack(int iStack)
+{
+  _valueStacks.erase(iStack);
+  return _stacks.erase(iStack) != 0;
+}
 
 int KOROlvModel::RecordRoutine(const char* iRoutine)
 {

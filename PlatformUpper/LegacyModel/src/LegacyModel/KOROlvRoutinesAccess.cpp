@@ -335,7 +335,7 @@ void lecpil(const int& iStack, const int& iRank, int& oElement, int& oCode)
     return;
   }
   const int element = (*stack)[static_cast<size_t>(iRank - 1)];
-  if (!KOROlvModel::Instance().FindElement(element))
+  if (!KOROlvModel::Instance().IsValueStack(iStack) && !KOROlvModel::Instance().FindElement(element))
   {
     oCode = KOROlvCode::DanglingReference;
     return;

@@ -21,11 +21,14 @@ class KORIQEFPlane;
 class KORIQEFPoint;
 class KORIQEFScaling;
 class KORMathPoint;
+class KORMathTransformation;
+class KORICkeParm;
 
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
-// KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory
-// and KORIMfSynchroFailureReportMng.
+// KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory,
+// KORICkeParmFactory and KORIMfSynchroFailureReportMng. Bodies, hybrid-shape features and datums
+// answer KORIMove; a real parameter ("RealParameter", name and value) answers KORICkeParm.
 //
 // A made feature is a member of the document whose type is the operation ("Pad", "Remove", "Line2D",
 // ...), named "<type>.<n>" (n counts that type from 1), and whose attributes "Arg1", "Arg2", ... hold
@@ -56,6 +59,9 @@ public:
   // The naming graph of the part's bodies, made on first use and held by the container.
   KORBrpGraph* GetNamingGraph();
 
+  // The placement that the moves of a feature made (KORIMove); false when it was never moved or
+  // does not move.
+  static bool GetPlacement(KORISpecObject* iFeature, KORMathTransformation& oPlacement);
   // Reading the arguments that a feature of the modeler was made with (0 and null past them).
   static int GetArgumentCount(KORISpecObject* iFeature);
   static double GetDoubleArgument(KORISpecObject* iFeature, int iIndex);
@@ -93,7 +99,10 @@ public:
   KORIQEFPlane* AddNewPlane(const double* iOrigin, const double* iFirst, const double* iSecond);
   KORISpecObject* AddNewDatum(KORQEFDatumKind iKind);
   KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint);
-  KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, double iRatio);
+  KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio);
+
+  // KORICkeParmFactory.
+  KORICkeParm* CreateReal(const char* iName, double iValue);
 
   // KORIMfSynchroFailureReportMng.
   int AddMessage(KORISpecObject* iFeature, const char* iMessage);

@@ -1,14 +1,17 @@
 #include "Modeler/KORMmPart.h"
 
+#include "KORIMfSynchroFailureReportMng.h"
 #include "KORIPrtManagement.h"
 #include "KORIPrtPart.h"
 #include "KORMmPartContainer.h"
+#include "TIE_KORIMfSynchroFailureReportMng.h"
 #include "TIE_KORIPrtManagement.h"
 #include "TIE_KORIPrtPart.h"
 
 KORImplementClass(KORMmPart, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORIPrtPart, KORMmPart)
 KORImplementTIE(KORIPrtManagement, KORMmPart)
+KORImplementTIE(KORIMfSynchroFailureReportMng, KORMmPart)
 
 KORMmPart::KORMmPart(KORMmPartContainer* iContainer)
   : KORFeature(KORUnicodeString("Part"), KORUnicodeString("Part1")), _container(iContainer)
@@ -36,4 +39,28 @@ int KORMmPart::SetCurrentTool(KORISpecObject* iTool)
 {
   KORMmPartContainer* container = Container();
   return container ? container->SetCurrentTool(iTool) : 0;
+}
+
+int KORMmPart::AddMessage(KORISpecObject* iFeature, const char* iMessage)
+{
+  KORMmPartContainer* container = Container();
+  return container ? container->AddMessage(iFeature, iMessage) : 0;
+}
+
+int KORMmPart::GetMessageCount() const
+{
+  const KORMmPartContainer* container = Container();
+  return container ? container->GetMessageCount() : 0;
+}
+
+const char* KORMmPart::GetMessageText(int iIndex) const
+{
+  const KORMmPartContainer* container = Container();
+  return container ? container->GetMessageText(iIndex) : nullptr;
+}
+
+KORISpecObject* KORMmPart::GetMessageFeature(int iIndex) const
+{
+  const KORMmPartContainer* container = Container();
+  return container ? container->GetMessageFeature(iIndex) : nullptr;
 }

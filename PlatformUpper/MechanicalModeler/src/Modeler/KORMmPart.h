@@ -6,8 +6,8 @@
 
 class KORMmPartContainer;
 
-// The part feature of a part container, served as KORIPrtPart and KORIPrtManagement: it answers
-// through its container while it is a member of it (the container holds the part, not the reverse).
+// The part feature of a part container, served as KORIPrtPart, KORIPrtManagement and
+// KORIMfSynchroFailureReportMng (the container's report): it answers through its container while it is a member of it (the container holds the part, not the reverse).
 class KORMmPart : public KORFeature
 {
   KORDeclareClass
@@ -18,6 +18,12 @@ public:
   KORISpecObject* GetMainTool() const;
   KORISpecObject* GetCurrentTool() const;
   int SetCurrentTool(KORISpecObject* iTool);
+
+  // KORIMfSynchroFailureReportMng: nothing is kept once the part left its container.
+  int AddMessage(KORISpecObject* iFeature, const char* iMessage);
+  int GetMessageCount() const;
+  const char* GetMessageText(int iIndex) const;
+  KORISpecObject* GetMessageFeature(int iIndex) const;
 
 private:
   // The container while the part belongs to it, else null.

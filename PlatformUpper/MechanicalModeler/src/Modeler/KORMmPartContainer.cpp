@@ -1,6 +1,9 @@
 #include "KORMmPartContainer.h"
 
 #include "KORBrpGraph.h"
+#include "KORICkeParm.h"
+#include "KORICkeParmFactory.h"
+#include "KORIMove.h"
 #include "KORGeoFactory.h"
 #include "KORI2DWFFactory.h"
 #include "KORIMechanicalRootFactory.h"
@@ -21,7 +24,9 @@
 #include "KORMmSketch.h"
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
+#include "Modeler/KORMmMovable.h"
 #include "Modeler/KORMmNamingContext.h"
+#include "Modeler/KORMmParm.h"
 #include "Modeler/KORMmPart.h"
 #include "Modeler/KORMmPrism.h"
 #include "Modeler/KORMmQEFLine.h"
@@ -30,7 +35,10 @@
 #include "Modeler/KORMmQEFScaling.h"
 #include "Modeler/KORMmRevol.h"
 #include "Modeler/KORMmTool.h"
+#include "TIE_KORICkeParm.h"
+#include "TIE_KORICkeParmFactory.h"
 #include "TIE_KORIMechanicalRootFactory.h"
+#include "TIE_KORIMove.h"
 #include "TIE_KORIMfSynchroFailureReportMng.h"
 #include "TIE_KORIPrtBooleanFactory.h"
 #include "TIE_KORIPrtContainer.h"
@@ -40,7 +48,6 @@
 #include "TIE_KORIQEFLine.h"
 #include "TIE_KORIQEFPlane.h"
 #include "TIE_KORIQEFPoint.h"
-#include "TIE_KORIQEFScaling.h"
 #include "TIE_KORISketchFactory.h"
 
 #include <algorithm>
@@ -57,14 +64,20 @@ KORImplementTIE(KORISketchFactory, KORMmPartContainer)
 KORImplementTIE(KORIQEFFactory, KORMmPartContainer)
 KORImplementTIE(KORIMfSynchroFailureReportMng, KORMmPartContainer)
 
-KORImplementClass(KORMmQEFPoint, Implementation, KORFeature, MechanicalModeler)
-KORImplementClass(KORMmQEFLine, Implementation, KORFeature, MechanicalModeler)
-KORImplementClass(KORMmQEFPlane, Implementation, KORFeature, MechanicalModeler)
-KORImplementClass(KORMmQEFScaling, Implementation, KORFeature, MechanicalModeler)
+KORImplementTIE(KORICkeParmFactory, KORMmPartContainer)
+
+KORImplementClass(KORMmQEFPoint, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementClass(KORMmQEFLine, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementClass(KORMmQEFPlane, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementClass(KORMmParm, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORIQEFPoint, KORMmQEFPoint)
 KORImplementTIE(KORIQEFLine, KORMmQEFLine)
 KORImplementTIE(KORIQEFPlane, KORMmQEFPlane)
-KORImplementTIE(KORIQEFScaling, KORMmQEFScaling)
+KORImplementTIE(KORIMove, KORMmMovable)
+KORImplementTIE(KORIMove, KORMmQEFPoint)
+KORImplementTIE(KORIMove, KORMmQEFLine)
+KORImplementTIE(KORIMove, KORMmQEFPlane)
+KORImplementTIE(KORICkeParm, KORMmParm)
 
 namespace
 {
@@ -505,18 +518,39 @@ KORISpecObject* KORMmPartContainer::AddNewDatum(KORQEFDatumKind iKind)
   if (kind < static_cast<long>(KORQEFDatumKind::Point) || kind > static_cast<long>(KORQEFDatumKind::Volume) ||
       ConsumeScriptedNull("Datum"))
     return nullptr;
-  KORFeature* datum = Place(new KORFeature(KORUnicodeString("Datum"), KORUnicodeString("")), {kind});
-  return datum;
+  return Place(new KORMmMovable("Datum", ""), {kind});
 }
 
-KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, double iRatio)
+KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter,
+                                                  KORBaseUnknown* iRatio)
 {
   KORFeature* feature = Resolve(iFeature);
   KORFeature* center = Resolve(iCenter);
-  if (!feature || !center || !std::isfinite(iRatio) || iRatio == 0.0 || ConsumeScriptedNull("Scaling"))
+  KORFeature* ratio = Resolve(iRatio);
+  if (!feature || !center || !ratio || !ratio->IsAKindOf("KORMmParm") ||
+      static_cast<KORMmParm*>(ratio)->GetRealValue() == 0.0 || ConsumeScriptedNull("Scaling"))
     return nullptr;
-  return KORMmServe<KORIQEFScaling>(Place(
-    new KORMmQEFScaling(""), {KORBaseUnknown_var(feature), KORBaseUnknown_var(center), iRatio}));
+  return KORMmServe<KORIQEFScaling>(Place(new KORMmQEFScaling(""), {KORBaseUnknown_var(feature),
+                                                                    KORBaseUnknown_var(center),
+                                                                    KORBaseUnknown_var(ratio)}));
+}
+
+KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)
+{
+  if (!std::isfinite(iValue) || ConsumeScriptedNull("RealParameter"))
+    return nullptr;
+  auto* parameter = new KORMmParm(iValue);
+  Join(parameter, {KORUnicodeString(iName ? iName : ""), iValue});
+  // A parameter is known by the name it was given.
+  parameter->SetName(KORUnicodeString(iName ? iName : ""));
+  return KORMmServe<KORICkeParm>(parameter);
+}
+
+bool KORMmPartContainer::GetPlacement(KORISpecObject* iFeature, KORMathTransformation& oPlacement)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  return feature && feature->IsAKindOf("KORMmMovable") &&
+         static_cast<const KORMmMovable*>(feature)->GetPlacement(oPlacement);
 }
 
 int KORMmPartContainer::AddMessage(KORISpecObject* iFeature, const char* iMessage)

@@ -2,15 +2,15 @@
 #define KORMmQEFLine_h
 
 #include "KORClassMacros.h"
-#include "KORFeature.h"
+#include "Modeler/KORMmMovable.h"
 
-// A hybrid-shape line feature of the part container, served as KORIQEFLine.
-class KORMmQEFLine : public KORFeature
+// A hybrid-shape line feature of the part container, served as KORIQEFLine and KORIMove.
+class KORMmQEFLine : public KORMmMovable
 {
   KORDeclareClass
 
 public:
-  explicit KORMmQEFLine(const char* iName) : KORFeature("Line", iName) {}
+  explicit KORMmQEFLine(const char* iName) : KORMmMovable("Line", iName) {}
 };
 
 #endif

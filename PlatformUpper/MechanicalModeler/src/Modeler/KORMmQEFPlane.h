@@ -2,15 +2,15 @@
 #define KORMmQEFPlane_h
 
 #include "KORClassMacros.h"
-#include "KORFeature.h"
+#include "Modeler/KORMmMovable.h"
 
-// A hybrid-shape plane feature of the part container, served as KORIQEFPlane.
-class KORMmQEFPlane : public KORFeature
+// A hybrid-shape plane feature of the part container, served as KORIQEFPlane and KORIMove.
+class KORMmQEFPlane : public KORMmMovable
 {
   KORDeclareClass
 
 public:
-  explicit KORMmQEFPlane(const char* iName) : KORFeature("Plane", iName) {}
+  explicit KORMmQEFPlane(const char* iName) : KORMmMovable("Plane", iName) {}
 };
 
 #endif

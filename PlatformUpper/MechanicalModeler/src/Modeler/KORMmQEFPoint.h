@@ -2,15 +2,15 @@
 #define KORMmQEFPoint_h
 
 #include "KORClassMacros.h"
-#include "KORFeature.h"
+#include "Modeler/KORMmMovable.h"
 
-// A hybrid-shape point feature of the part container, served as KORIQEFPoint.
-class KORMmQEFPoint : public KORFeature
+// A hybrid-shape point feature of the part container, served as KORIQEFPoint and KORIMove.
+class KORMmQEFPoint : public KORMmMovable
 {
   KORDeclareClass
 
 public:
-  explicit KORMmQEFPoint(const char* iName) : KORFeature("Point", iName) {}
+  explicit KORMmQEFPoint(const char* iName) : KORMmMovable("Point", iName) {}
 };
 
 #endif

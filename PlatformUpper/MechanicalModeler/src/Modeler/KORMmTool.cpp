@@ -1,13 +1,19 @@
 #include "Modeler/KORMmTool.h"
 
 #include "KORIDescendants.h"
+#include "KORIMechanicalTool.h"
+#include "KORIMove.h"
 #include "KORSpecAttrKind.h"
 #include "TIE_KORIDescendants.h"
+#include "TIE_KORIMechanicalTool.h"
+#include "TIE_KORIMove.h"
 
-KORImplementClass(KORMmTool, Implementation, KORFeature, MechanicalModeler)
+KORImplementClass(KORMmTool, Implementation, KORMmMovable, MechanicalModeler)
 KORImplementTIE(KORIDescendants, KORMmTool)
+KORImplementTIE(KORIMechanicalTool, KORMmTool)
+KORImplementTIE(KORIMove, KORMmTool)
 
-KORMmTool::KORMmTool(const char* iName) : KORFeature(KORUnicodeString("Body"), KORUnicodeString(iName))
+KORMmTool::KORMmTool(const char* iName) : KORMmMovable("Body", iName)
 {
   AddAttribute("Features", tk_specobject, 1);
 }

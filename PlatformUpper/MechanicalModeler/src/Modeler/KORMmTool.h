@@ -2,11 +2,11 @@
 #define KORMmTool_h
 
 #include "KORClassMacros.h"
-#include "KORFeature.h"
+#include "Modeler/KORMmMovable.h"
 
-// A tool (body) of a part container, served as KORIDescendants: its attribute "Features" lists the
-// features made into it.
-class KORMmTool : public KORFeature
+// A tool (body) of a part container, served as KORIMechanicalTool, KORIMove and KORIDescendants: its
+// attribute "Features" lists the features made into it.
+class KORMmTool : public KORMmMovable
 {
   KORDeclareClass
 

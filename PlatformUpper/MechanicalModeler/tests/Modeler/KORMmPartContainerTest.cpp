@@ -1,4 +1,12 @@
 #include "KORI2DWFFactory.h"
+#include "KORICkeParm.h"
+#include "KORICkeParmFactory.h"
+#include "KORIMechanicalTool.h"
+#include "KORIMove.h"
+#include "KORIPrtProceduralView.h"
+#include "KORMathLine.h"
+#include "KORMathTransformation.h"
+#include "KORMathVector.h"
 #include "KORIDescendants.h"
 #include "KORIMechanicalRootFactory.h"
 #include "KORIMfSynchroFailureReportMng.h"
@@ -262,11 +270,23 @@ TEST(KORMmPartContainerTest, HybridShapeFeaturesServeTheirOwnInterfaceOnly)
   EXPECT_EQ(nullptr, KORIQEFPoint_var(planeFeature).GetPointer());
   KORMmExpectArguments(planeFeature, {0, 0, 1, 0.6, 0.8, 0, 0, 0, -2});
 
-  KORIQEFScaling* scaling = holder.hybrid->AddNewScaling(planeFeature, startFeature, 2.5);
+  KORICkeParmFactory_var parameters(static_cast<KORBaseUnknown*>(holder.container));
+  KORICkeParm_var ratio = KORMmHeld(parameters->CreateReal("r", 2.5));
+  KORICkeParm_var zero = KORMmHeld(parameters->CreateReal("r", 0));
+  ASSERT_NE(nullptr, ratio.GetPointer());
+  EXPECT_EQ(nullptr, KORMmHeld(parameters->CreateReal("r", KORMmNaN)).GetPointer());
+  KORIQEFScaling* scaling = holder.hybrid->AddNewScaling(planeFeature, startFeature, ratio.GetPointer());
   ASSERT_NE(nullptr, scaling);
   KORISpecObject_var scalingFeature(static_cast<KORBaseUnknown*>(scaling));
   scaling->Release();
-  EXPECT_EQ(2.5, KORMmPartContainer::GetDoubleArgument(scalingFeature, 3));
+  KORISpecObject_var ratioFeature(ratio);
+  EXPECT_EQ(ratioFeature.GetPointer(), KORMmPartContainer::GetFeatureArgument(scalingFeature, 3));
+  EXPECT_EQ(2.5, KORMmPartContainer::GetDoubleArgument(ratioFeature, 2));
+  EXPECT_EQ("r", std::string(ratioFeature->GetName().ConvertToChar()));
+  KORIPrtProceduralView_var view(scalingFeature);
+  ASSERT_NE(nullptr, view.GetPointer());
+  EXPECT_EQ(1, view->InsertInProceduralView(nullptr));
+  EXPECT_EQ(0, view->InsertInProceduralView(nullptr));
 
   KORISpecObject_var surface = KORMmHeld(holder.hybrid->AddNewDatum(KORQEFDatumKind::Surface));
   ASSERT_NE(nullptr, surface.GetPointer());
@@ -275,8 +295,9 @@ TEST(KORMmPartContainerTest, HybridShapeFeaturesServeTheirOwnInterfaceOnly)
   const int members = holder.MemberCount();
   EXPECT_EQ(nullptr, holder.hybrid->AddNewPointCoord(0, KORMmNaN, 0));
   EXPECT_EQ(nullptr, holder.hybrid->AddNewPlane(origin, KORMmFirst, KORMmFirst));
-  EXPECT_EQ(nullptr, holder.hybrid->AddNewScaling(planeFeature, startFeature, 0));
-  EXPECT_EQ(nullptr, holder.hybrid->AddNewScaling(planeFeature, nullptr, 2));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewScaling(planeFeature, startFeature, zero.GetPointer()));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewScaling(planeFeature, nullptr, ratio.GetPointer()));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewScaling(planeFeature, startFeature, endFeature.GetPointer()));
   EXPECT_EQ(nullptr, holder.hybrid->AddNewDatum(static_cast<KORQEFDatumKind>(6)));
   EXPECT_EQ(nullptr, holder.hybrid->AddNewDatum(static_cast<KORQEFDatumKind>(-1)));
   EXPECT_EQ(members, holder.MemberCount());
@@ -409,4 +430,31 @@ TEST(KORMmPartContainerTest, ThePartAnswersForItsToolsWhileItsContainerLives)
   EXPECT_EQ(nullptr, tools->GetMainTool());
   EXPECT_EQ(nullptr, tools->GetCurrentTool());
   EXPECT_EQ(0, management->SetCurrentTool(body));
+}
+
+TEST(KORMmPartContainerTest, BodiesAndDatumsMoveByComposedTransformations)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var body = KORMmHeld(holder.roots->CreatePartBody("Body"));
+  KORISpecObject_var datum = KORMmHeld(holder.hybrid->AddNewDatum(KORQEFDatumKind::Volume));
+  ASSERT_NE(nullptr, body.GetPointer());
+  EXPECT_NE(nullptr, KORIMechanicalTool_var(body).GetPointer());
+  EXPECT_EQ(nullptr, KORIMechanicalTool_var(datum).GetPointer());
+  const KORMathTransformation turn(0.7, KORMathLine(KORMathPoint(1, 2, 3), KORMathVector(1, 1, 0)));
+  const KORMathTransformation shift(KORMathVector(4, -5, 6));
+  for (const KORISpecObject_var& feature : {body, datum})
+  {
+    KORIMove_var move(feature);
+    ASSERT_NE(nullptr, move.GetPointer());
+    KORMathTransformation placement;
+    EXPECT_FALSE(KORMmPartContainer::GetPlacement(feature, placement));
+    EXPECT_EQ(1, move->Move(turn));
+    EXPECT_EQ(1, move->Move(shift));
+    double flat[12] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(0, move->Move(KORMathTransformation(flat)));
+    ASSERT_TRUE(KORMmPartContainer::GetPlacement(feature, placement));
+    const KORMathPoint moved = placement * KORMathPoint(0.5, -1, 2);
+    const KORMathPoint expected = shift * (turn * KORMathPoint(0.5, -1, 2));
+    EXPECT_NEAR(0, moved.DistanceTo(expected), 1e-12);
+  }
 }
