@@ -1,7 +1,10 @@
 #include "KORCSGPrimitive.h"
 
 #include "KORCSGCone.h"
+#include "KORCSGCube.h"
+#include "KORCSGCylinderP.h"
 #include "KORCSGError.h"
+#include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KOROlvConversionServices.h"
@@ -13,6 +16,9 @@ namespace
 enum class KORCSGPrimitiveKind
 {
   NoNode,
+  Cube,
+  Prism,
+  Cylinder,
   Cone,
   NotBuiltYet,
   Unsupported
@@ -29,11 +35,11 @@ struct KORCSGPrimitiveRow
 // converted yet are recorded as unsupported too.
 constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
-  {3, "Cuboid", KORCSGPrimitiveKind::NotBuiltYet},
-  {4, "Prisme", KORCSGPrimitiveKind::NotBuiltYet},
+  {3, "Cuboid", KORCSGPrimitiveKind::Cube},
+  {4, "Prisme", KORCSGPrimitiveKind::Prism},
   {5, "Sphere", KORCSGPrimitiveKind::NotBuiltYet},
   {6, "Pyramid", KORCSGPrimitiveKind::NotBuiltYet},
-  {7, "Cylinder", KORCSGPrimitiveKind::NotBuiltYet},
+  {7, "Cylinder", KORCSGPrimitiveKind::Cylinder},
   {8, "Pipe", KORCSGPrimitiveKind::NotBuiltYet},
   {9, "Cone", KORCSGPrimitiveKind::Cone},
   {10, "Vase", KORCSGPrimitiveKind::NotBuiltYet},
@@ -99,6 +105,15 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
     switch (kind)
     {
     case KORCSGPrimitiveKind::NoNode:
+      break;
+    case KORCSGPrimitiveKind::Cube:
+      node = KORCSGInitialised(new KORCSGCube(iAddress, iSolid));
+      break;
+    case KORCSGPrimitiveKind::Prism:
+      node = KORCSGInitialised(new KORCSGPrisme(iAddress, iSolid));
+      break;
+    case KORCSGPrimitiveKind::Cylinder:
+      node = KORCSGInitialised(new KORCSGCylinderP(iAddress, iSolid));
       break;
     case KORCSGPrimitiveKind::Cone:
       node = new KORCSGCone(iAddress, iSolid);
