@@ -1,6 +1,10 @@
 #include "KORCSGCube.h"
 #include "KORCSGCylinderP.h"
 #include "KORCSGPrimitiveFixture.h"
+#include "KORMathLine.h"
+#include "KORMathPoint.h"
+#include "KORMathTransformation.h"
+#include "KORMathVector.h"
 
 #include <cmath>
 #include <limits>

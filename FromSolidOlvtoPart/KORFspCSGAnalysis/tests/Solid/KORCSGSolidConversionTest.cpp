@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -369,4 +370,134 @@ TEST(KORCSGSolidConversionTest, TheBRepOfElementsIsTheSmallestThatHoldsThemAndNo
       EXPECT_EQ(answer[1], parents[static_cast<size_t>(c.answer)]);
     }
   }
+}
+
+namespace
+{
+using KORCSGXyz = KOROlvModelBuilder::Xyz;
+
+KORCSGXyz KORCSGApply(const KOROlvModelBuilder::Transformation& iT, const KORCSGXyz& iP, bool iVector = false)
+{
+  KORCSGXyz out{};
+  for (size_t i = 0; i < 3; ++i)
+    out[i] = iT[i] * iP[0] + iT[3 + i] * iP[1] + iT[6 + i] * iP[2] + (iVector ? 0.0 : iT[9 + i]);
+  return out;
+}
+
+double KORCSGDot(const KORCSGXyz& iA, const KORCSGXyz& iB) { return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2]; }
+
+KORCSGXyz KORCSGUnit(const KORCSGXyz& iV)
+{
+  const double n = std::sqrt(KORCSGDot(iV, iV));
+  return {iV[0] / n, iV[1] / n, iV[2] / n};
+}
+
+KORCSGXyz KORCSGArgumentXyz(KORISpecObject* iFeature, int iFirst)
+{
+  return {KORMmPartContainer::GetDoubleArgument(iFeature, iFirst),
+          KORMmPartContainer::GetDoubleArgument(iFeature, iFirst + 1),
+          KORMmPartContainer::GetDoubleArgument(iFeature, iFirst + 2)};
+}
+
+// Expects a sketch (origin, first and second direction) whose plane holds iPoint with iNormal as normal.
+void KORCSGExpectSketchPlane(KORISpecObject* iSketch, const KORCSGXyz& iPoint, const KORCSGXyz& iNormal)
+{
+  const KORCSGXyz origin = KORCSGArgumentXyz(iSketch, 1);
+  const KORCSGXyz first = KORCSGArgumentXyz(iSketch, 4);
+  const KORCSGXyz second = KORCSGArgumentXyz(iSketch, 7);
+  EXPECT_NEAR(std::fabs(KORCSGDot(KORCSGUnit(first), iNormal)), 0.0, 1e-12);
+  EXPECT_NEAR(std::fabs(KORCSGDot(KORCSGUnit(second), iNormal)), 0.0, 1e-12);
+  const KORCSGXyz offset{iPoint[0] - origin[0], iPoint[1] - origin[1], iPoint[2] - origin[2]};
+  EXPECT_NEAR(KORCSGDot(offset, iNormal), 0.0, 1e-12);
+}
+} // namespace
+
+TEST(KORCSGSolidConversionTest, RealComponentsABoxMinusACylinderBecomesAPadAndAPocket)
+{
+  using Builder = KOROlvModelBuilder;
+  const KORCSGXyz centre{1, 2, 3}, lengths{4, 5, 6};
+  const double radius = 1.0, overhang = 1.0;
+  const Builder::Transformation frames[] = {Builder::Identity(), Builder::Similitude({1, 2, 3}, 0.7, 1.0, {5, -4, 2}),
+                                            Builder::Similitude({-2, 1, 1}, 2.1, 2.5, {-3, 1, 7})};
+  for (const Builder::Transformation& frame : frames)
+    for (const int subtype : {1, 2})
+    {
+      KORCSGConversionFixture fixture;
+      const auto made = fixture.builder.BoxMinusCylinder(centre, lengths, radius, frame, overhang);
+      fixture.builder.Element(made.solid).subtype = subtype;
+      const double scale = std::sqrt(KORCSGDot({frame[0], frame[1], frame[2]}, {frame[0], frame[1], frame[2]}));
+
+      KORBaseUnknown* bound = KORVABindInterface(made.solid, KORICheckGeometry::ClassId(), 1);
+      const KORICheckGeometry_var check(static_cast<KORICheckGeometry*>(bound));
+      ASSERT_TRUE(check);
+      bound->Release();
+      const KORFormat specification("KORVA_SPEC");
+      KORListValKORUnicodeString messages;
+      EXPECT_EQ(check->GetGeometryStatus(&specification, messages), 0);
+      EXPECT_EQ(messages.Size(), 2);
+
+      bound = KORVABindInterface(made.solid, KORIConvertEntity::ClassId(), 1);
+      const KORIConvertEntity_var converter(static_cast<KORIConvertEntity*>(bound));
+      ASSERT_TRUE(converter);
+      bound->Release();
+      KORFormat asked("KORVA_SPEC");
+      KORListPtrKORFormat formats;
+      formats.Append(&asked);
+      const KORListValKORBaseUnknown_var answer = converter->ConvertEntity(&formats, fixture.part);
+      EXPECT_TRUE(fixture.Messages().empty());
+      KORISpecObject* tool = fixture.part->GetMainTool();
+      EXPECT_TRUE(fixture.IsMainTool(answer));
+      EXPECT_NE(KORCSGAliasOf(tool).find("( SOLID )"), std::string::npos) << KORCSGAliasOf(tool);
+
+      const std::vector<KORISpecObject*> features = fixture.part->GetToolFeatures(tool);
+      ASSERT_EQ(features.size(), 4u);
+      const char* types[] = {"Sketch", "Pad", "Sketch", "Pocket"};
+      for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(features[i]->GetType().GetText(), types[i]);
+      EXPECT_NE(KORCSGAliasOf(features[1]).find("( SOLID_1 )"), std::string::npos) << KORCSGAliasOf(features[1]);
+      EXPECT_NE(KORCSGAliasOf(features[3]).find("( SOLID_2 )"), std::string::npos) << KORCSGAliasOf(features[3]);
+
+      // The pad: the box's face at its first length's start, padded along its first axis by that length.
+      const KORCSGXyz firstAxis = KORCSGUnit(KORCSGApply(frame, {1, 0, 0}, true));
+      EXPECT_TRUE(KORMmPartContainer::GetFeatureArgument(features[1], 1)->IsEqual(features[0]));
+      EXPECT_NEAR(KORMmPartContainer::GetDoubleArgument(features[1], 2), scale * lengths[0], 1e-12);
+      EXPECT_NEAR(KORMmPartContainer::GetDoubleArgument(features[1], 3), 0.0, 1e-12);
+      EXPECT_NEAR(KORCSGDot(KORCSGUnit(KORCSGArgumentXyz(features[1], 4)), firstAxis), 1.0, 1e-12);
+      KORCSGExpectSketchPlane(features[0], KORCSGApply(frame, {centre[0] - lengths[0] / 2, centre[1], centre[2]}),
+                              firstAxis);
+
+      // The pocket: the cylinder's circle at one end, through its length between the two centres.
+      const KORCSGXyz axis = KORCSGUnit(KORCSGApply(frame, {0, 0, 1}, true));
+      const double half = lengths[2] / 2 + overhang;
+      EXPECT_TRUE(KORMmPartContainer::GetFeatureArgument(features[3], 1)->IsEqual(features[2]));
+      EXPECT_NEAR(KORMmPartContainer::GetDoubleArgument(features[3], 2), scale * 2 * half, 1e-12);
+      EXPECT_NEAR(KORMmPartContainer::GetDoubleArgument(features[3], 3), 0.0, 1e-12);
+      EXPECT_NEAR(std::fabs(KORCSGDot(KORCSGUnit(KORCSGArgumentXyz(features[3], 4)), axis)), 1.0, 1e-12);
+      KORCSGExpectSketchPlane(features[2], KORCSGApply(frame, {centre[0], centre[1], centre[2] - half}), axis);
+
+      // A second solid of the part goes into a body of its own, answered.
+      const auto second = fixture.builder.BoxMinusCylinder(centre, lengths, radius, frame, overhang);
+      fixture.builder.Element(second.solid).subtype = 2;
+      auto again = fixture.Make<KORCSGSolidOlv>(second.solid);
+      const KORListValKORBaseUnknown_var secondAnswer = again->ConvertEntity(&formats, fixture.part);
+      ASSERT_EQ(secondAnswer.Size(), 1);
+      KORISpecObject* secondTool = fixture.part->GetCurrentTool();
+      EXPECT_FALSE(secondTool->IsEqual(tool));
+      EXPECT_TRUE(secondAnswer[1]->IsEqual(secondTool));
+      EXPECT_EQ(fixture.part->GetToolFeatures(secondTool).size(), 4u);
+      EXPECT_EQ(fixture.part->GetToolFeatures(tool).size(), 4u);
+    }
+}
+
+TEST(KORCSGSolidConversionTest, AFailingPocketGivesTheMainToolAndNotConverted)
+{
+  KORCSGConversionFixture fixture;
+  const auto made = fixture.builder.BoxMinusCylinder({1, 2, 3}, {4, 5, 6}, 1.0, KOROlvModelBuilder::Identity());
+  fixture.part->ScriptNullAnswer("Pocket", 1);
+  auto converted = fixture.Make<KORCSGSolidOlv>(made.solid);
+  const KORListValKORBaseUnknown_var answer = KORCSGConvertTo(*converted, fixture.part, "KORVA_SPEC");
+  EXPECT_EQ(fixture.Messages(), std::vector<std::string>{fixture.NotConverted(made.solid)});
+  KORISpecObject* tool = fixture.part->GetMainTool();
+  EXPECT_NE(KORCSGAliasOf(tool).find("SOLID with error during paste"), std::string::npos) << KORCSGAliasOf(tool);
+  EXPECT_TRUE(fixture.IsMainTool(answer));
 }
