@@ -9,6 +9,7 @@
 #include "KORIPrtManagement.h"
 #include "KORListValKORISpecObject_var.h"
 #include "KOROlvNuvReport.h"
+#include "KORProcCompServices.h"
 
 namespace
 {
@@ -79,6 +80,13 @@ struct KORCSGBooleanRun
   }
 
   void BodyPath(KORCSGExpression& iLeft, KORCSGExpression& iRight, int iPolarity)
+  {
+    JoinBody(iLeft, iRight, iPolarity);
+    KORCSGSolid* solid = node.GetSolid();
+    ProcCompAnalysis(tracked, solid->GetJsol(), solid->GetModel(), node.GetOperationReference());
+  }
+
+  void JoinBody(KORCSGExpression& iLeft, KORCSGExpression& iRight, int iPolarity)
   {
     KORCSGBooleanTrace(" KORCSGBooleanMigration body path, polarity ", iPolarity);
     {

@@ -2,6 +2,7 @@
 
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
+#include "KORCSGPlane.h"
 #include "KORCSGPrimitive.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
@@ -13,6 +14,7 @@
 #include "KORMathTransformation.h"
 #include "KORMfLabelBuilders.h"
 #include "KOROlvNuvReport.h"
+#include "KORProcCompServices.h"
 
 KORImplementClass(KORCSGSplit, DataExtension, KORCSGBinaryOperation, FromSolidOlvtoPart)
 
@@ -83,7 +85,7 @@ int KORCSGSplit::ComputeSplitType()
     // A split by a half-space takes the side from its plane; any other cutter leaves it unknown.
     if (!cutter->IsAKindOf("KORCSGPlane"))
       KORCSGRaiseImpossible();
-    KORCSGRaiseImpossible(); // the plane node comes next
+    planeSide = static_cast<KORCSGPlane*>(cutter)->IsNegativeSide();
   }
   const int splitType = SplitType(code, planeSide, detSurf, detParents);
   if (CSGTraceOn)
@@ -141,6 +143,7 @@ int KORCSGSplit::Migre(int iPolarity)
         rcLeft = 0;
         status = Status::KO;
       }
+      ProcCompAnalysis(tracked, solid->GetJsol(), solid->GetModel(), GetOperationReference());
     }
     // With the continue switch, the cut solid stands in for a split that could not be made.
     if (GetResult() == nullptr && KORCSGContinue() != 0)

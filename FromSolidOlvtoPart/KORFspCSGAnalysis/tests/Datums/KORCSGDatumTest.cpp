@@ -8,13 +8,25 @@
 #include "KORCSGSolid.h"
 #include "KORCSGSurface.h"
 #include "KORCSGVolume.h"
+#include "KORClassMacros.h"
+#include "KORDictionary.h"
+#include "KORExtensionAdapter.h"
+#include "KORIConvertEntity.h"
+#include "KORIMechanicalRootFactory.h"
+#include "KORIPrtManagement.h"
+#include "KORIQEFFactory.h"
+#include "KORIQEFPoint.h"
 #include "KORListValKORBaseUnknown_var.h"
+#include "KORMathPoint.h"
+#include "KORMathTransformation.h"
 #include "KORMetaClass.h"
 #include "KORMmPartContainer.h"
 #include "KORImplementationKORVA.h"
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
 #include "KOROlvSolidBlocks.h"
+
+#include "TIE_KORIConvertEntity.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +53,33 @@ bool KORCSGDatumRaisesImpossible(const std::function<void()>& iCall)
   }
   return false;
 }
+
+// A legacy element of a kind kept for this test that pastes itself as a point in a new body of the
+// part, as a pasted solid makes a body of its own.
+class KORCSGDatumBodyPaste : public KORExtensionAdapter
+{
+  KORDeclareClass
+
+public:
+  static constexpr int Type = 250;
+  explicit KORCSGDatumBodyPaste(KORBaseUnknown* iObject) : KORExtensionAdapter(iObject) {}
+  static KORExtensionAdapter* Make(KORBaseUnknown* iObject) { return new KORCSGDatumBodyPaste(iObject); }
+  KORListValKORBaseUnknown_var ConvertEntity(const KORListPtrKORFormat*, const KORIContainer* iContainer)
+  {
+    KORBaseUnknown* container = const_cast<KORIContainer*>(iContainer);
+    const KORIMechanicalRootFactory_var roots(container);
+    const KORIPrtManagement_var management(container);
+    const KORIQEFFactory_var shapes(container);
+    KORListValKORBaseUnknown_var made;
+    KORISpecObject* body = roots->CreatePartBody("Pasted");
+    management->SetCurrentTool(body);
+    body->Release();
+    KORIQEFPoint* point = shapes->AddNewPointCoord(1, 2, 3);
+    made.Append(KORBaseUnknown_var(point));
+    point->Release();
+    return made;
+  }
+};
 
 // A legacy model holding a solid of the primitives given, its conversion, and the part container
 // that receives the features.
@@ -74,10 +113,15 @@ struct KORCSGDatumScene
   // The features of a type made in the part, in order.
   std::vector<KORISpecObject*> Made(const char* iType) const
   {
+    KORListValKORBaseUnknown_var members;
+    part->ListMembersHere("KORISpecObject", members);
     std::vector<KORISpecObject*> found;
-    for (KORISpecObject* feature : part->GetToolFeatures(part->GetMainTool()))
-      if (feature && std::string(part->FindMade(feature)->GetType().ConvertToChar()) == iType)
+    for (int i = 1; i <= members.Size(); ++i)
+    {
+      KORFeature* feature = part->FindMade(members[i]);
+      if (feature && std::string(feature->GetType().ConvertToChar()) == iType)
         found.push_back(feature);
+    }
     return found;
   }
 };
@@ -124,6 +168,18 @@ void KORCSGDatumExpectNear(const KORCSGDatumXyz& iActual, const KORCSGDatumXyz& 
   for (size_t i = 0; i < 3; ++i)
     EXPECT_NEAR(iActual[i], iExpected[i], 1e-12) << iWhat << " [" << i << "]";
 }
+} // namespace
+
+KORImplementClass(KORCSGDatumBodyPaste, CodeExtension, KORExtensionAdapter, FromSolidOlvtoPartTests)
+KORImplementTIE(KORIConvertEntity, KORCSGDatumBodyPaste)
+
+namespace
+{
+const int KORCSGDatumBodyPasteRegistration = [] {
+  KORDictionary::Instance().AddLateTypeExtension("KOR_250_9", KORIConvertEntity::MetaObject(),
+                                                 &KORCSGDatumBodyPaste::Make);
+  return 0;
+}();
 } // namespace
 
 // A legacy plane placed by its own positioning becomes a plane feature through the image of its
@@ -290,6 +346,45 @@ TEST(KORCSGExternalDatumTest, ElementFromTheSingleParentAndChecksWithoutOne)
   EXPECT_EQ(scene.MemberCount(), members);
 }
 
+// A surface placed by its own positioning is pasted where its legacy element is, then moved by that
+// positioning; an unplaced one is not moved.
+TEST(KORCSGExternalDatumTest, PastedDatumMovedByThePrimitivesPositioning)
+{
+  using Builder = KOROlvModelBuilder;
+  KORCSGDatumScene scene;
+  const KORCSGDatumXyz origin{2, -1, 0.5}, first{0, 0.6, 0.8}, second{1, 0, 0};
+  const int legacyPlane = scene.builder.Plane(origin, first, second);
+  const int placed = scene.builder.Primitive(102, {}, {}, {});
+  const int unplaced = scene.builder.Primitive(102, {}, {}, {});
+  const Builder::Transformation tilted = Builder::Similitude({0.2, 1, -0.4}, -1.1, 0.75, {-3, 8, 1.5});
+  scene.builder.Position(placed, tilted);
+  for (int primitive : {placed, unplaced})
+    scene.builder.Element(primitive).parents = {legacyPlane};
+  KORCSGSolid* solid = scene.MakeSolid({placed, unplaced});
+
+  for (int primitive : {placed, unplaced})
+  {
+    KORCSGDatumHeld<KORCSGSurface> datum(new KORCSGSurface(primitive, solid));
+    EXPECT_EQ(datum->GetITrap(), primitive == placed ? 1 : 0);
+    ASSERT_EQ(datum->Migre(1), 1);
+    KORISpecObject* pasted = datum->GetResult();
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(std::string(scene.part->FindMade(pasted)->GetType().ConvertToChar()), "Plane");
+    KORCSGDatumExpectNear(KORCSGDatumArguments(pasted, 1), origin, "pasted origin");
+    KORMathTransformation placement;
+    if (primitive == unplaced)
+    {
+      EXPECT_FALSE(KORMmPartContainer::GetPlacement(pasted, placement));
+      continue;
+    }
+    ASSERT_TRUE(KORMmPartContainer::GetPlacement(pasted, placement));
+    const KORMathPoint moved = placement * KORMathPoint(origin[0], origin[1], origin[2]);
+    KORCSGDatumExpectNear({moved.GetX(), moved.GetY(), moved.GetZ()}, KORCSGDatumMap(tilted, origin, true),
+                          "moved origin");
+  }
+  EXPECT_EQ(solid->GetMigratedNb(), 2);
+}
+
 // A geometry that fails its check makes the datum unconvertible; the reason names the node, after a
 // blank for an external datum and directly for a generic one.
 TEST(KORCSGExternalDatumTest, FailedGeometryCheckGivesTheReasonOnTheSolid)
@@ -324,31 +419,58 @@ TEST(KORCSGExternalDatumTest, FailedGeometryCheckGivesTheReasonOnTheSolid)
   EXPECT_EQ(solid->GetAsResultNb(), 2);
 }
 
-// A datum that the paste does not make gives result 0 and nothing is assembled into nothing.
-TEST(KORCSGGenericDatumTest, UnmadeDatumGivesNoResultAndNoAssembly)
+// Datums pasted from the last element to the first are assembled one by one into the body of what was
+// made so far; a datum that the paste does not make gives result 0 and nothing is assembled into nothing.
+TEST(KORCSGGenericDatumTest, DatumsAssembledFromTheLastAndNoAssemblyIntoNothing)
 {
   KORCSGDatumScene scene;
   const int pyramid = scene.builder.Primitive(6, {}, {}, {});
   const int face = scene.builder.Primitive(104, {}, {}, {});
-  const int unpastable = scene.builder.Point({1, 2, 3});
+  // A primitive element is no geometry to paste.
+  const int unpastable = scene.builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1});
   scene.builder.Element(face).parents = {unpastable};
+  std::vector<int> pastable;
+  for (int i = 0; i < 3; ++i)
+    pastable.push_back(scene.builder.Add(KORCSGDatumBodyPaste::Type, 9, {}));
   KORCSGSolid* solid = scene.MakeSolid({pyramid, face});
-  const int members = scene.MemberCount();
+  const auto elementsOf = [](std::initializer_list<int> iElements) {
+    KORRawCollint elements;
+    for (int element : iElements)
+      elements.Append(element);
+    return elements;
+  };
 
-  KORCSGDatumHeld<KORCSGGenericDatum> generic(new KORCSGGenericDatum(pyramid, solid));
-  EXPECT_EQ(generic->Migre(1), 0);
-  KORRawCollint elements;
-  for (int element : {unpastable, scene.builder.Point({4, 5, 6}), scene.builder.Point({7, 8, 9})})
-    elements.Append(element);
-  generic->SetElementList(elements);
-  EXPECT_EQ(generic->Migre(1), 0);
-  EXPECT_EQ(generic->GetNbResult(), 0);
+  KORCSGDatumHeld<KORCSGGenericDatum> all(new KORCSGGenericDatum(pyramid, solid));
+  all->SetElementList(elementsOf({pastable[0], pastable[1], pastable[2]}));
+  EXPECT_EQ(all->Migre(1), 1);
+  const std::vector<KORISpecObject*> assemblies = scene.Made("Assemble");
+  ASSERT_EQ(assemblies.size(), 2u);
+  ASSERT_EQ(all->GetNbResult(), 3);
+  EXPECT_EQ(all->GetResult(2).GetPointer(), assemblies[0]);
+  EXPECT_EQ(all->GetResult(3).GetPointer(), assemblies[1]);
+  // The last element's body first, each assembly adding the next body.
+  const auto body = [&](int iRank) { return scene.part->GetFather(all->GetResult(iRank)); };
+  EXPECT_EQ(KORMmPartContainer::GetFeatureArgument(assemblies[0], 1), all->GetResult(1).GetPointer());
+  EXPECT_NE(KORMmPartContainer::GetFeatureArgument(assemblies[0], 2), body(1));
+  EXPECT_EQ(KORMmPartContainer::GetFeatureArgument(assemblies[1], 1), assemblies[0]);
+
+  const int members = scene.MemberCount();
+  KORCSGDatumHeld<KORCSGGenericDatum> none(new KORCSGGenericDatum(pyramid, solid));
+  EXPECT_EQ(none->Migre(1), 0);
+  none->SetElementList(elementsOf({pastable[0], unpastable}));
+  EXPECT_EQ(none->Migre(1), 0);
+  EXPECT_EQ(none->GetNbResult(), 0);
   KORCSGDatumHeld<KORCSGFace> external(new KORCSGFace(face, solid));
   EXPECT_EQ(external->Migre(1), 0);
   EXPECT_EQ(external->GetNbResult(), 0);
-  EXPECT_TRUE(scene.Made("Assemble").empty());
   EXPECT_EQ(scene.MemberCount(), members);
-  EXPECT_EQ(solid->GetMigratedNb(), 3);
+
+  KORCSGDatumHeld<KORCSGGenericDatum> middle(new KORCSGGenericDatum(pyramid, solid));
+  middle->SetElementList(elementsOf({pastable[0], unpastable, pastable[2]}));
+  EXPECT_EQ(middle->Migre(1), 0);
+  EXPECT_EQ(middle->GetNbResult(), 1);
+  EXPECT_EQ(scene.Made("Assemble").size(), 2u);
+  EXPECT_EQ(solid->GetMigratedNb(), 5);
 }
 
 // The primitive kinds always migrated as datums get their datum node from the primitive factory.

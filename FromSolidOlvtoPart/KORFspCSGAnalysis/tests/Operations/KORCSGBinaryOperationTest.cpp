@@ -134,3 +134,20 @@ TEST(KORCSGBinaryOperationTest, BooleanFeaturesNeedARightBodyAndANewToolBecomesC
   bench.solid->SetPrtContainer(KORIPrtContainer_var());
   EXPECT_THROW(node->CreateTool(), KORCSGError);
 }
+
+// A node missing an operand (a history the tree building should not give) migrates nothing and ends KO.
+TEST(KORCSGBinaryOperationTest, MigrationWithAMissingOperandEndsKO)
+{
+  for (int code : {1, 3, 8})
+    for (int missing : {0, 1})
+    {
+      SCOPED_TRACE(std::to_string(code) + " " + std::to_string(missing));
+      KORCSGBooleanBench bench;
+      KORCSGBenchLeaf* leaf = bench.Leaf();
+      KORCSGBinaryOperation* node = missing ? bench.Operation(code, leaf, nullptr) : bench.Operation(code, nullptr, leaf);
+      EXPECT_EQ(0, node->Migre(1));
+      EXPECT_EQ(nullptr, node->GetResult().GetPointer());
+      EXPECT_EQ(3, KORCSGBooleanBench::ReportLevel(node));
+      EXPECT_TRUE(leaf->polarities.empty());
+    }
+}

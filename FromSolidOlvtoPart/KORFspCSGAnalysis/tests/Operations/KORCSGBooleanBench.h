@@ -89,6 +89,7 @@ public:
     KORIPrtContainer_var container(static_cast<KORBaseUnknown*>(part));
     solid->SetPrtContainer(container);
     solid->SetPrtFactory(KORIPrtFactory_var(static_cast<KORBaseUnknown*>(part)));
+    solid->SetWF3DFactory(KORIQEFFactory_var(static_cast<KORBaseUnknown*>(part)));
   }
   ~KORCSGBooleanBench()
   {
@@ -127,17 +128,21 @@ public:
     return iNode;
   }
 
-  // The names of the features of a tool, in order.
+  // The names the modeler gave the features of a tool, in order (without the legacy identifier a
+  // result receives).
   std::vector<std::string> Features(KORISpecObject* iTool) const
   {
     std::vector<std::string> names;
     for (KORISpecObject* feature : part->GetToolFeatures(iTool))
-      names.push_back(feature->GetName().ConvertToChar());
+      names.push_back(Name(feature));
     return names;
   }
   static std::string Name(const KORISpecObject_var& iFeature)
   {
-    return iFeature != nullptr ? iFeature->GetName().ConvertToChar() : std::string("<none>");
+    if (iFeature == nullptr)
+      return "<none>";
+    const std::string name = iFeature->GetName().ConvertToChar();
+    return name.substr(0, name.find(" ("));
   }
   // How the node's report ended in the space report: 3 KO, 4 partial; 0 when it is not there (a
   // converted element is not reported).
