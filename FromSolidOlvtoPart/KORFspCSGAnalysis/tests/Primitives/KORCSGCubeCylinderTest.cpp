@@ -1,6 +1,7 @@
 #include "KORCSGCube.h"
 #include "KORCSGCylinderP.h"
 #include "KORCSGPrimitiveFixture.h"
+#include "KORMathLine.h"
 
 #include <cmath>
 #include <limits>
