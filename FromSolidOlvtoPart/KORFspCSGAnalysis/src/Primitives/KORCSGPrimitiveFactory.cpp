@@ -21,6 +21,7 @@ enum class KORCSGPrimitiveKind
   Prism,
   Cylinder,
   Cone,
+  Datum,
   NotBuiltYet,
   Unsupported
 };
@@ -33,29 +34,30 @@ struct KORCSGPrimitiveRow
 };
 
 // Subtypes that give a node (or none), with their trace word; any other is unsupported. Kinds not
-// converted yet are recorded as unsupported too.
+// converted yet (and the pipe, offset, close and sweep that would otherwise fall back on a generic
+// datum) are recorded as unsupported too.
 constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
   {3, "Cuboid", KORCSGPrimitiveKind::Cube},
   {4, "Prisme", KORCSGPrimitiveKind::Prism},
   {5, "Sphere", KORCSGPrimitiveKind::NotBuiltYet},
-  {6, "Pyramid", KORCSGPrimitiveKind::NotBuiltYet},
+  {6, "Pyramid", KORCSGPrimitiveKind::Datum},
   {7, "Cylinder", KORCSGPrimitiveKind::Cylinder},
   {8, "Pipe", KORCSGPrimitiveKind::NotBuiltYet},
   {9, "Cone", KORCSGPrimitiveKind::Cone},
   {10, "Vase", KORCSGPrimitiveKind::NotBuiltYet},
   {11, "Torus", KORCSGPrimitiveKind::NotBuiltYet},
   {12, "Offset", KORCSGPrimitiveKind::NotBuiltYet},
-  {14, "Project", KORCSGPrimitiveKind::NotBuiltYet},
-  {16, "Volume", KORCSGPrimitiveKind::NotBuiltYet},
+  {14, "Project", KORCSGPrimitiveKind::Datum},
+  {16, "Volume", KORCSGPrimitiveKind::Datum},
   {18, "Close", KORCSGPrimitiveKind::NotBuiltYet},
   {20, "MacroPrim", KORCSGPrimitiveKind::NotBuiltYet},
   {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
-  {46, "Import", KORCSGPrimitiveKind::NotBuiltYet},
+  {46, "Import", KORCSGPrimitiveKind::Datum},
   {97, "Tri", KORCSGPrimitiveKind::NoNode},
-  {99, "Plane", KORCSGPrimitiveKind::NotBuiltYet},
-  {102, "Surface", KORCSGPrimitiveKind::NotBuiltYet},
-  {104, "Face", KORCSGPrimitiveKind::NotBuiltYet},
+  {99, "Plane", KORCSGPrimitiveKind::Datum},
+  {102, "Surface", KORCSGPrimitiveKind::Datum},
+  {104, "Face", KORCSGPrimitiveKind::Datum},
   {106, "Skin", KORCSGPrimitiveKind::NotBuiltYet},
 };
 
@@ -119,10 +121,11 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
     case KORCSGPrimitiveKind::Cone:
       node = new KORCSGCone(iAddress, iSolid);
       break;
+    case KORCSGPrimitiveKind::Datum:
+      node = KORCSGCreateDatumNode(subtype, iAddress, iSolid);
+      break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:
-      if ((node = KORCSGCreateDatumNode(subtype, iAddress, iSolid)) != nullptr)
-        break;
       if (iSolid)
       {
         iSolid->PutNonSupportedCode(subtype);

@@ -2,9 +2,6 @@
 #include "KORCSGCylinderP.h"
 #include "KORCSGPrimitiveFixture.h"
 #include "KORMathLine.h"
-#include "KORMathPoint.h"
-#include "KORMathTransformation.h"
-#include "KORMathVector.h"
 
 #include <cmath>
 #include <limits>

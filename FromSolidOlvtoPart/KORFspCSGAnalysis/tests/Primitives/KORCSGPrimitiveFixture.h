@@ -4,6 +4,7 @@
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
 #include "KORIPrtContainer.h"
+#include "KORImplementationKORVA.h"
 #include "KORIPrtFactory.h"
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
