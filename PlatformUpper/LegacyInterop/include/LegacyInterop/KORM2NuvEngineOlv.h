@@ -10,19 +10,24 @@
 class KORBRepBody;
 class KORGeoFactory;
 class KORTOVJournalList;
+struct KOROlvElement;
 
 // Makes B-rep bodies of legacy faces (type 6), skins (13) and B-reps (7, 24) of a model. Every element
 // transferred gives one body: a face a body of that face, a skin or B-rep a body of its faces (its
 // members), a closed solid when every edge bounds two of them. A face transfers when its surface (its
 // first parent) is a plane or a cylinder and its edges (its members, loop after loop as block 70 counts
 // them) are lines or circles, or curves on a surface laid on one, that join head to tail within the
-// tolerance. Faces that do not transfer are left out of the body and counted, with every element that
+// tolerance. A line or circle (or a curve on a surface laid on one) gives a wire body of one edge,
+// which is its result; a cylinder (type 5) bounded by its angle range and axis a body of one face.
+// Faces that do not transfer are left out of the body and counted, with every element that
 // gives no body, among the unsuccessful elements. The cells made from an element (a face's face, an
 // edge's edges) are its result. The engine holds one reference on each body it made until it is deleted.
 class KORM2NuvEngineOlv
 {
 public:
-  KORM2NuvEngineOlv(int iModel, KORGeoFactory* iFactory, double iTolerance, KORTOVJournalList* iJournal = nullptr);
+  // The bodies take their tags from iBRepFactory when given (a copy shares its counter).
+  KORM2NuvEngineOlv(int iModel, KORGeoFactory* iFactory, double iTolerance, KORTOVJournalList* iJournal = nullptr,
+                    const KORBRepFactory* iBRepFactory = nullptr);
   ~KORM2NuvEngineOlv();
   KORM2NuvEngineOlv(const KORM2NuvEngineOlv&) = delete;
   KORM2NuvEngineOlv& operator=(const KORM2NuvEngineOlv&) = delete;
@@ -43,6 +48,8 @@ public:
 
 private:
   KORBRepBody* TransferElement(int iElement);
+  KORBRepBody* TransferCurve(int iElement);
+  KORBRepBody* TransferSurface(const KOROlvElement& iSurface);
 
   int _model;
   KORGeoFactory* _factory;

@@ -11,6 +11,7 @@
 #include "KORBRepSurface.h"
 #include "KORBRepVertex.h"
 #include "KORBRepVolume.h"
+#include "KORBRepWire.h"
 #include "KORError.h"
 #include "KORMathConstants.h"
 #include "KOROlvElement.h"
@@ -152,6 +153,85 @@ std::optional<EdgeShape> EdgeOf(int iModel, int iEdge)
   yprlel(curve, firstArc, start, lastArc, end, code);
   shape.closed = !code && std::fabs(end - start - KOR2PI) < 1e-12;
   return shape;
+}
+
+// A bounded cylinder of the legacy model: its block 51 (kind 7, axis start, axis end, equal radii,
+// reference direction) and its angle range (block 52; a whole turn without it). Its height runs along
+// the axis from start to end.
+struct CylinderPatch
+{
+  KORBRepSurface surface;
+  KORMathVector reference, side;
+  double height = 0.0, start = 0.0, end = KOR2PI;
+};
+
+std::optional<CylinderPatch> CylinderPatchOf(const KOROlvElement& iSurface)
+{
+  const std::optional<KORBRepSurface> surface = SurfaceOf(iSurface);
+  const auto block = iSurface.blocks.find(kCanonicalBlock);
+  if (!surface || surface->kind != KORBRepSurface::Cylinder || block == iSurface.blocks.end() ||
+      block->second.size() < 12)
+    return std::nullopt;
+  const std::vector<double>& b = block->second;
+  CylinderPatch patch;
+  patch.surface = *surface;
+  const KORMathVector axis = surface->direction;
+  const KORMathVector given(b[9], b[10], b[11]);
+  patch.reference = given - (given * axis) * axis;
+  if (!(patch.reference.Norm() > 1e-12 * given.Norm()))
+    return std::nullopt;
+  patch.reference = patch.reference * (1.0 / patch.reference.Norm());
+  patch.side = axis ^ patch.reference;
+  patch.height = (KORMathPoint(b[4], b[5], b[6]) - surface->origin).Norm();
+  const auto range = iSurface.blocks.find(52);
+  if (range != iSurface.blocks.end())
+  {
+    if (range->second.size() < 2 || !std::isfinite(range->second[0]) || !std::isfinite(range->second[1]))
+      return std::nullopt;
+    patch.start = range->second[0];
+    patch.end = range->second[1];
+  }
+  const double sweep = patch.end - patch.start;
+  if (!(sweep > 0.0) || sweep > KOR2PI + 1e-12)
+    return std::nullopt;
+  return patch;
+}
+
+// The face of a bounded cylinder: a whole turn between two closed circles joined by a seam, or a patch
+// between two arcs and two rules.
+void MakeCylinderFace(KORBRepBody& ioBody, const CylinderPatch& iPatch)
+{
+  const KORBRepSurface& surface = iPatch.surface;
+  const KORMathVector up = iPatch.height * surface.direction;
+  auto at = [&](double iAngle) {
+    return surface.origin + surface.radius * (std::cos(iAngle) * iPatch.reference + std::sin(iAngle) * iPatch.side);
+  };
+  KORBRepCurve low;
+  low.kind = KORBRepCurve::Circle;
+  low.center = surface.origin;
+  low.axis = surface.direction;
+  low.radius = surface.radius;
+  KORBRepCurve high = low;
+  high.center = surface.origin + up;
+  KORBRepFace* face = ioBody.CreateFace(surface, 1);
+  if (iPatch.end - iPatch.start > KOR2PI - 1e-12)
+  {
+    KORBRepVertex* bottom = ioBody.CreateVertex(at(iPatch.start));
+    KORBRepVertex* top = ioBody.CreateVertex(at(iPatch.start) + up);
+    KORBRepEdge* lowCircle = ioBody.CreateEdge(bottom, bottom, low);
+    KORBRepEdge* highCircle = ioBody.CreateEdge(top, top, high);
+    KORBRepEdge* seam = ioBody.CreateEdge(bottom, top, KORBRepCurve());
+    face->AddLoop({{lowCircle, 1}, {seam, 1}, {highCircle, -1}, {seam, -1}});
+    return;
+  }
+  KORBRepVertex* a = ioBody.CreateVertex(at(iPatch.start));
+  KORBRepVertex* b = ioBody.CreateVertex(at(iPatch.end));
+  KORBRepVertex* c = ioBody.CreateVertex(at(iPatch.end) + up);
+  KORBRepVertex* d = ioBody.CreateVertex(at(iPatch.start) + up);
+  face->AddLoop({{ioBody.CreateEdge(a, b, low), 1},
+                 {ioBody.CreateEdge(b, c, KORBRepCurve()), 1},
+                 {ioBody.CreateEdge(d, c, high), -1},
+                 {ioBody.CreateEdge(a, d, KORBRepCurve()), -1}});
 }
 
 // Builds the cells of one body, sharing vertices by position and edges by legacy element.
@@ -311,9 +391,9 @@ void CloseBody(KORBRepBody& ioBody)
 } // namespace
 
 KORM2NuvEngineOlv::KORM2NuvEngineOlv(int iModel, KORGeoFactory* iFactory, double iTolerance,
-                                     KORTOVJournalList* iJournal)
+                                     KORTOVJournalList* iJournal, const KORBRepFactory* iBRepFactory)
   : _model(iModel), _factory(iFactory), _tolerance(std::isfinite(iTolerance) && iTolerance > 0.0 ? iTolerance : 1e-3),
-    _journal(iJournal)
+    _journal(iJournal), _brepFactory(iBRepFactory ? *iBRepFactory : KORBRepFactory())
 {
 }
 
@@ -365,12 +445,65 @@ int KORM2NuvEngineOlv::Transfer(const std::vector<int>& iElements)
   return made;
 }
 
+KORBRepBody* KORM2NuvEngineOlv::TransferCurve(int iElement)
+{
+  const std::optional<EdgeShape> shape = EdgeOf(_model, iElement);
+  if (!shape || (!shape->closed && shape->start.DistanceTo(shape->end) <= _tolerance))
+    return nullptr;
+  try
+  {
+    BodyHolder body(new KORBRepBody(_brepFactory));
+    KORBRepVertex* start = body->CreateVertex(shape->start);
+    KORBRepVertex* end = shape->closed ? start : body->CreateVertex(shape->end);
+    KORBRepEdge* edge = body->CreateEdge(start, end, shape->curve);
+    body->CreateWire({{edge, 1}});
+    body->TopologyChanged();
+    _results[iElement] = {edge};
+    return body.release();
+  }
+  catch (const KORError&)
+  {
+    return nullptr;
+  }
+  catch (const std::bad_alloc&)
+  {
+    return nullptr;
+  }
+}
+
+KORBRepBody* KORM2NuvEngineOlv::TransferSurface(const KOROlvElement& iSurface)
+{
+  const std::optional<CylinderPatch> patch = CylinderPatchOf(iSurface);
+  if (!patch || !(patch->height > _tolerance))
+    return nullptr;
+  try
+  {
+    BodyHolder body(new KORBRepBody(_brepFactory));
+    MakeCylinderFace(*body, *patch);
+    CloseBody(*body);
+    _results[iSurface.number] = {body->GetFaces()[0]};
+    return body.release();
+  }
+  catch (const KORError&)
+  {
+    return nullptr;
+  }
+  catch (const std::bad_alloc&)
+  {
+    return nullptr;
+  }
+}
+
 KORBRepBody* KORM2NuvEngineOlv::TransferElement(int iElement)
 {
   const KOROlvElement* element = KOROlvModel::Instance().FindElement(_model, iElement);
   if (!element)
     return nullptr;
   const int type = EffectiveType(*element);
+  if (type == 2 || type == 12 || type == 20)
+    return TransferCurve(iElement);
+  if (type == 5)
+    return TransferSurface(*element);
   const bool holder = type == 13 || type == 7 || type == 24;
   if (type != 6 && !holder)
     return nullptr;

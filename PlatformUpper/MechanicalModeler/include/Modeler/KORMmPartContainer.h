@@ -1,6 +1,7 @@
 #ifndef KORMmPartContainer_h
 #define KORMmPartContainer_h
 
+#include "KORBRepFactory.h"
 #include "KORClassMacros.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
@@ -27,8 +28,10 @@ class KORICkeParm;
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
 // KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory,
-// KORICkeParmFactory and KORIMfSynchroFailureReportMng. Bodies, hybrid-shape features and datums
-// answer KORIMove; a real parameter ("RealParameter", name and value) answers KORICkeParm.
+// KORICkeParmFactory, KORIMfSynchroFailureReportMng and KORIPrtContCCPManagement. Bodies, hybrid-shape
+// features and datums answer KORIMove; a real parameter ("RealParameter", name and value) answers
+// KORICkeParm. It opens the start-ups of MfStartUpCatalog; its empty datum features take result bodies
+// (KORIMfScopeAccess).
 //
 // A made feature is a member of the document whose type is the operation ("Pad", "Remove", "Line2D",
 // ...), named "<type>.<n>" (n counts that type from 1), and whose attributes "Arg1", "Arg2", ... hold
@@ -73,6 +76,7 @@ public:
   KORISpecObject* GetMainTool() const;
   KORISpecObject* GetCurrentTool() const;
   KORGeoFactory* GetGeometricContainer() const { return _geometry; }
+  KORBRepFactory* GetBRepFactory() { return &_brepFactory; }
   int SetCurrentTool(KORISpecObject* iTool);
 
   // KORIPrtFactory.
@@ -103,6 +107,9 @@ public:
 
   // KORICkeParmFactory.
   KORICkeParm* CreateReal(const char* iName, double iValue);
+
+  // KORIPrtContCCPManagement.
+  int AddNewFeature(KORISpecObject* iFeature);
 
   // KORIMfSynchroFailureReportMng.
   int AddMessage(KORISpecObject* iFeature, const char* iMessage);
@@ -142,6 +149,7 @@ private:
   KORBrpGraph* _graph = nullptr;
   KORMmNamingContext* _namingContext = nullptr;
   KORGeoFactory* _geometry = nullptr;
+  KORBRepFactory _brepFactory;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "KORInterfaceMacros.h"
 
+class KORBRepFactory;
 class KORGeoFactory;
 class KORISpecObject;
 
@@ -25,6 +26,9 @@ public:
   virtual KORISpecObject* GetFather(KORISpecObject* iFeature) const = 0;
   // The geometric container of the part: the factory of the geometry its features hold.
   virtual KORGeoFactory* GetGeometricContainer() const = 0;
+  // The tags of the B-rep bodies of the part: bodies made from it (or a copy) never share a tag, so
+  // that the part's naming context tells their cells apart.
+  virtual KORBRepFactory* GetBRepFactory() = 0;
 };
 
 KORDeclareHandler(KORIPrtContainer, KORBaseUnknown);

@@ -9,7 +9,9 @@
 #include "KORIMechanicalRootFactory.h"
 #include "KORIMfSynchroFailureReportMng.h"
 #include "KORINamingContext.h"
+#include "KORIMfScopeAccess.h"
 #include "KORIPrtBooleanFactory.h"
+#include "KORIPrtContCCPManagement.h"
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
 #include "KORIPrtManagement.h"
@@ -20,10 +22,13 @@
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
 #include "KORISpecAttrKey.h"
+#include "KORFeatureCatalog.h"
 #include "KORMathPoint.h"
+#include "KORMfStartUps.h"
 #include "KORMmSketch.h"
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
+#include "Modeler/KORMmDatum.h"
 #include "Modeler/KORMmMovable.h"
 #include "Modeler/KORMmNamingContext.h"
 #include "Modeler/KORMmParm.h"
@@ -38,8 +43,10 @@
 #include "TIE_KORICkeParm.h"
 #include "TIE_KORICkeParmFactory.h"
 #include "TIE_KORIMechanicalRootFactory.h"
+#include "TIE_KORIMfScopeAccess.h"
 #include "TIE_KORIMove.h"
 #include "TIE_KORIMfSynchroFailureReportMng.h"
+#include "TIE_KORIPrtContCCPManagement.h"
 #include "TIE_KORIPrtBooleanFactory.h"
 #include "TIE_KORIPrtContainer.h"
 #include "TIE_KORIPrtFactory.h"
@@ -63,6 +70,7 @@ KORImplementTIE(KORIMechanicalRootFactory, KORMmPartContainer)
 KORImplementTIE(KORISketchFactory, KORMmPartContainer)
 KORImplementTIE(KORIQEFFactory, KORMmPartContainer)
 KORImplementTIE(KORIMfSynchroFailureReportMng, KORMmPartContainer)
+KORImplementTIE(KORIPrtContCCPManagement, KORMmPartContainer)
 
 KORImplementTIE(KORICkeParmFactory, KORMmPartContainer)
 
@@ -78,9 +86,16 @@ KORImplementTIE(KORIMove, KORMmQEFPoint)
 KORImplementTIE(KORIMove, KORMmQEFLine)
 KORImplementTIE(KORIMove, KORMmQEFPlane)
 KORImplementTIE(KORICkeParm, KORMmParm)
+KORImplementClass(KORMmDatum, Implementation, KORMmMovable, MechanicalModeler)
+KORImplementTIE(KORIMfScopeAccess, KORMmDatum)
+KORImplementTIE(KORIMove, KORMmDatum)
 
 namespace
 {
+// The start-ups every part container opens, registered when the library loads.
+const int KORMmStartUpsRegistered =
+  (KORFeatureCatalog::Register(MfStartUpCatalog, {{MfSolidGeom, {}}, {MfGeom3D, {}}}), 0);
+
 // The distance resolution of a part's geometry, in millimetres.
 constexpr double KORMmResolution = 0.001;
 
@@ -181,6 +196,9 @@ KORMmPartContainer::KORMmPartContainer()
   _fathers[_mainTool] = _part;
   _part->SetSpecObject(KORMmKey(_part, "Tools"), _mainTool, 1);
   _geometry = KORCreateTOVContainer(KORMmResolution);
+  // Opening answers the container itself, which holds no reference on itself.
+  if (KORBaseUnknown* opened = OpenCatalog(MfStartUpCatalog, nullptr))
+    opened->Release();
 }
 
 KORMmPartContainer::~KORMmPartContainer()
@@ -518,7 +536,31 @@ KORISpecObject* KORMmPartContainer::AddNewDatum(KORQEFDatumKind iKind)
   if (kind < static_cast<long>(KORQEFDatumKind::Point) || kind > static_cast<long>(KORQEFDatumKind::Volume) ||
       ConsumeScriptedNull("Datum"))
     return nullptr;
-  return Place(new KORMmMovable("Datum", ""), {kind});
+  return Place(new KORMmDatum, {kind});
+}
+
+int KORMmDatum::SetResult(const KORListValKORBaseUnknown_var& iBodies)
+{
+  for (const KORBaseUnknown_var& body : iBodies)
+  {
+    if (!body.GetPointer())
+      return 0;
+  }
+  _result = iBodies;
+  return 1;
+}
+
+int KORMmPartContainer::AddNewFeature(KORISpecObject* iFeature)
+{
+  KORFeature* feature = KORMmFeatureOf(iFeature);
+  if (!feature || feature->GetDocument() != this)
+    return 0;
+  if (_fathers.count(feature))
+    return 1;
+  _fathers[feature] = _currentTool;
+  const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
+  _currentTool->SetSpecObject(features, feature, _currentTool->GetListSize(features) + 1);
+  return 1;
 }
 
 KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter,
