@@ -4,6 +4,7 @@
 #include "KORI2DWFFactory.h"
 #include "KORIComparable.h"
 #include "KORIMfBRep.h"
+#include "KORIMfFsur.h"
 #include "KORIMfRedge.h"
 #include "KORIPrtFactory.h"
 #include "KORISketch.h"
@@ -16,6 +17,7 @@
 #include "KORVABinding.h"
 #include "TIE_KORIComparable.h"
 #include "TIE_KORIMfBRep.h"
+#include "TIE_KORIMfFsur.h"
 #include "TIE_KORIMfRedge.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,18 @@ private:
 KORImplementClass(KORBodyComparisonTestEdges, Implementation, KORFeature, FromSolidOlvtoPartTests)
 KORImplementTIE(KORIMfBRep, KORBodyComparisonTestEdges)
 KORImplementTIE(KORIMfRedge, KORBodyComparisonTestEdges)
+
+// A face feature on a body of the B-rep.
+class KORBodyComparisonTestFaces : public KORBodyComparisonTestEdges
+{
+  KORDeclareClass
+
+public:
+  using KORBodyComparisonTestEdges::KORBodyComparisonTestEdges;
+};
+KORImplementClass(KORBodyComparisonTestFaces, Implementation, KORBodyComparisonTestEdges, FromSolidOlvtoPartTests)
+KORImplementTIE(KORIMfBRep, KORBodyComparisonTestFaces)
+KORImplementTIE(KORIMfFsur, KORBodyComparisonTestFaces)
 
 namespace
 {
@@ -208,9 +222,9 @@ TEST(BodyComparison, OnlyGivenReferenceMeasuresAreComparedWithinTheirTolerance)
   }
 }
 
-// Edges measure their lengths and the mean of their ends; a feature without edges has its centre at the
-// origin; a shape feature that outputs no body has none to give.
-TEST(BodyComparison, EdgeFeaturesMeasureTheirEdgesAndShapesWithoutBodyGiveNone)
+// Edges measure their lengths and the mean of their ends (a feature without edges has its centre at the
+// origin), faces their area and centre; a shape feature that outputs no body has none to give.
+TEST(BodyComparison, BRepFeaturesMeasureTheirCellsAndShapesWithoutBodyGiveNone)
 {
   KORBRepFactory factory;
   const KORMathPoint origin(3, -1, 7);
@@ -240,6 +254,23 @@ TEST(BodyComparison, EdgeFeaturesMeasureTheirEdgesAndShapesWithoutBodyGiveNone)
     EXPECT_EQ(0, useCentre);
     feature->Release();
   }
+
+  // A face feature: the area and centre of its faces, a tilted parallelogram off the origin.
+  const KORMathVector u(2, 1, -1), v(0.5, -1, 3);
+  KORBaseUnknown* skin = KORBRepMakers::MakeSkin(factory, origin, u, v);
+  auto* faces = new KORBodyComparisonTestFaces(skin);
+  skin->Release();
+  {
+    double volume = 0, centre[3], surface = 0, length = 0;
+    int useCentre = 0;
+    ASSERT_EQ(0, BodyComparableOf(faces)->GetBrepInfos(volume, centre, useCentre, surface, length));
+    EXPECT_NEAR((u ^ v).Norm(), surface, 1e-12);
+    EXPECT_NEAR(0, (KORMathPoint(centre[0], centre[1], centre[2]) - (origin + 0.5 * u + 0.5 * v)).Norm(), 1e-12);
+    EXPECT_EQ(1, useCentre);
+    EXPECT_EQ(-1, volume);
+    EXPECT_EQ(-1, length);
+  }
+  faces->Release();
 
   KORMmPartContainer* part = new KORMmPartContainer;
   const double plane[3][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
