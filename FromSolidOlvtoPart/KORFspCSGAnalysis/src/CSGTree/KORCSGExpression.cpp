@@ -85,8 +85,6 @@ void KORCSGExpression::GetStatus(int& oStatus, int& oSecond)
   oSecond = 0;
 }
 
-KORISpecObject_var KORCSGExpression::CreatePlanSpec(double*, int, double*, int) { KORCSGRaiseImpossible(); }
-
 int KORCSGExpression::IsNecessaryToHaveARoot() const { return 0; }
 
 int KORCSGExpression::IsADatum() { return 0; }
@@ -186,7 +184,3 @@ KORUnicodeString KORCSGExpression::GetId()
   delete list;
   return id;
 }
-
-KORISpecObject_var KORCSGExpression::CreateDatum(int) { return KORISpecObject_var(); }
-
-KORISpecObject_var KORCSGExpression::CreateDatum(int, int, const double*) { return KORISpecObject_var(); }

@@ -9,6 +9,7 @@
 #include "KORIMechanicalProperties.h"
 #include "KORIMeshGraphicProperties.h"
 #include "KOROlvConversionServices.h"
+#include "KORVABinding.h"
 
 KORImplementClass(KORCSGUnknown, DataExtension, KORBaseUnknown, FromSolidOlvtoPart)
 
@@ -61,13 +62,28 @@ void KORCSGUnknown::PutResult(const KORISpecObject_var& iFeature)
     if (iFeature == nullptr)
       KORCSGRaiseImpossible();
     KORCSGSolid* solid = GetSolid();
-    KORCSGMakeModelCurrent(*solid);
+    int model = solid->GetModel();
+    SetCurrentModelOnNuv(&model);
+    if (CSGDebugOn)
+    {
+      CSGTrace.TraPrint("KORCSGUnknown::PutResult a result follows\n");
+      KORIPrtContainer_var container = solid->GetPrtContainer();
+      KORIPrtPart_var part(container ? container->GetPart() : nullptr);
+      GenerateOutputOlvNuv(model, part, iFeature, GetKORVAJele(this), KORRawCollint(), 0, -1);
+    }
     if (!solid->IsOpaque())
     {
       KORCSGApplyColor(iFeature, _color);
       if (IsAKindOf("KORCSGSplit"))
         if (const auto* split = dynamic_cast<const KORCSGBinaryOperation*>(this); split && split->GetLeftOperand())
           KORCSGApplyColor(iFeature, split->GetLeftOperand()->GetColor());
+    }
+    if (!IsAKindOf("KORCSGMacroPrim"))
+    {
+      SetCurrentModelOnNuv(&model);
+      KORUnicodeString name;
+      GetOlvIdForFeature(model, solid->GetJsol(), _address, &name);
+      SetNameOnFeature(iFeature, name, 0);
     }
     SetInactive(_address, iFeature);
     if (_IsInactivated == 1 && (IsAKindOf("KORCSGExternalDatum") || IsAKindOf("KORCSGGenericDatum")))

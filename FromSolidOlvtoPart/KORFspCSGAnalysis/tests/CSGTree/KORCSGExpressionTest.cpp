@@ -3,7 +3,13 @@
 #include "KORCSGExpression.h"
 #include "KORCSGSolid.h"
 #include "KORMathTransformation.h"
+#include "KORFormat.h"
+#include "KORIQEFFactory.h"
+#include "KORINavigateProcedural.h"
 #include "KORImplementationKORVA.h"
+#include "KORMathPoint.h"
+#include "KORMathVector.h"
+#include "KORMmPartContainer.h"
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
 
@@ -186,4 +192,47 @@ TEST(KORCSGExpressionTest, IdentifierComesFromTheNameBlockElseFromTheSolid)
   }
   KORCSGExpressionLeaf nowhere(0, &legacy.solid);
   EXPECT_EQ(KORCSGExpressionIdOf(nowhere), "null");
+}
+
+TEST(KORCSGExpressionTest, PlaneFeatureOfALegacyPlaneFollowsThePositioning)
+{
+  KORCSGExpressionSolid legacy;
+  KORMmPartContainer* container = new KORMmPartContainer;
+  legacy.solid.SetWF3DFactory(KORIQEFFactory_var(static_cast<KORBaseUnknown*>(container)));
+  // The plane 2x - y + 2z = 9, moved by a tilted similitude.
+  double equation[4] = {2, -1, 2, 9};
+  auto move = KOROlvModelBuilder::Similitude({1, 1, 0}, -0.6, 1.0, {2, 0, -3});
+  const KORISpecObject_var plane = legacy.node.CreatePlanSpec(equation, 1, move.data(), 1);
+  ASSERT_TRUE(plane);
+  auto argument = [&](int iFirst) {
+    return KORMathVector(KORMmPartContainer::GetDoubleArgument(plane, iFirst),
+                         KORMmPartContainer::GetDoubleArgument(plane, iFirst + 1),
+                         KORMmPartContainer::GetDoubleArgument(plane, iFirst + 2));
+  };
+  const KORMathTransformation placement(move.data());
+  const KORMathPoint nearest(2.0, -1.0, 2.0); // 9 / |n|^2 n
+  const KORMathPoint origin = KORMathPoint(0, 0, 0) + argument(1);
+  EXPECT_LT(origin.DistanceTo(placement * nearest), 1e-12);
+  const KORMathVector normal = placement * KORMathVector(2, -1, 2);
+  EXPECT_LT(std::fabs(argument(4) * normal), 1e-12);
+  EXPECT_LT(std::fabs(argument(7) * normal), 1e-12);
+  EXPECT_LT(std::fabs(argument(4) * argument(7)), 1e-12);
+  container->Release();
+}
+
+TEST(KORCSGExpressionTest, NavigationAndDatumOfNothing)
+{
+  KORCSGExpressionSolid legacy;
+  legacy.builder.SetCsgIdentifier(legacy.primitive, "CUBE.1");
+  KORINavigateProcedural_var navigation(static_cast<KORBaseUnknown*>(&legacy.node));
+  ASSERT_TRUE(navigation);
+  std::unique_ptr<KORListValKORUnicodeString> ids(navigation->GetIdentificators());
+  EXPECT_EQ((*ids)[1].GetText(), "CUBE.1");
+  EXPECT_EQ(navigation->GetChildren(), nullptr);
+
+  // An element that does not convert itself pastes nothing and leaves the error on the solid.
+  KORFormat::RegisterFormat("KORVA_SPEC");
+  const int unknown = legacy.primitive + 100000;
+  EXPECT_FALSE(legacy.node.CreateDatum(unknown, 0, nullptr));
+  EXPECT_EQ(legacy.solid.GetError().GetText(), " : Olv topology corrupted ");
 }

@@ -153,6 +153,18 @@ TEST(KORCSGUnknownTest, ResultsGrowInOrderAndAreReadOneBased)
     EXPECT_EQ(one.look->colourings + one.look->inactivations, 0);
 }
 
+TEST(KORCSGUnknownTest, ResultIsNamedAfterItsLegacyElement)
+{
+  KORCSGUnknownSolid legacy;
+  legacy.builder.Element(legacy.primitive).identifier = "CUBE.7";
+  KORCSGUnknown node;
+  node.SetSolidOlv(&legacy.solid);
+  node.SetAddressOlv(legacy.primitive);
+  KORCSGUnknownLookedFeature made;
+  node.PutResult(made.feature);
+  EXPECT_NE(made.feature->GetName().GetText().find("CUBE.7"), std::string::npos) << made.feature->GetName().GetText();
+}
+
 TEST(KORCSGUnknownTest, InactivationIsReadOnceAndPassedToEveryFeature)
 {
   KORCSGUnknownSolid legacy;

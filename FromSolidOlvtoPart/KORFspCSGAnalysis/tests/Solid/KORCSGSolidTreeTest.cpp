@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,4 +191,23 @@ TEST(KORCSGSolidTreeTest, NewTreeReleasesTheFormerOne)
   legacy.solid->AdoptNode(new KORCSGTreeCountedNode(released));
   legacy.solid->Tree();
   EXPECT_EQ(released, 2);
+}
+
+TEST(KORCSGSolidTreeTest, SolidAnswersTheNavigationAsTheRootOfItsTree)
+{
+  KORCSGTreeSolid legacy({{0, 1, 0}});
+  std::unique_ptr<KORListValKORUnicodeString> ids(legacy.solid->GetIdentificators());
+  ASSERT_EQ(ids->Size(), 1);
+  EXPECT_EQ((*ids)[1].GetText(), "SOLID");
+  EXPECT_EQ(legacy.solid->GetChildren(), nullptr);
+  int status = 7, second = 8;
+  legacy.solid->GetStatus(status, second);
+  EXPECT_EQ(status, 7);
+  EXPECT_EQ(second, 8);
+
+  KORCSGSolid blind;
+  ids.reset(blind.GetIdentificators());
+  EXPECT_EQ((*ids)[1].GetText(), "null");
+  EXPECT_THROW(blind.GetModel(), KORCSGError);
+  EXPECT_EQ(blind.Tree(), 0);
 }
