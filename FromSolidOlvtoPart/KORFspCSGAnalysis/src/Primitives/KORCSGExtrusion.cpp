@@ -158,12 +158,11 @@ KORMathVector KORCSGExtrusion::GetDirection()
 {
   KORMathVector direction = GetOlvDirection(1);
   if (GetITra() != 0)
-  {
     direction = KORMathTransformation(GetTraValues()) * direction;
-    if (!(direction.Norm() > KOREpsilon))
-      KORCSGRaiseImpossible();
-    direction.Normalize();
-  }
+  // A null direction sweeps nothing.
+  if (!(direction.Norm() > KOREpsilon))
+    KORCSGRaiseImpossible();
+  direction.Normalize();
   if (CSGTraceOn)
     CSGTrace.TraPrint("     KORCSGExtrusion::GetDirection = %g %g %g\n", direction.GetX(), direction.GetY(),
                       direction.GetZ());
