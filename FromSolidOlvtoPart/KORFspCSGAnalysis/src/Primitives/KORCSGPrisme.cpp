@@ -60,7 +60,9 @@ void KORCSGPrisme::InitInternalValues()
     delete[] _sketchPlane;
     _sketchPlane = plane.release();
     SetNbDomains(domains);
-    SetPlaneCoefficients(GetOlvPlane(1), GetOlvPlane(2));
+    std::unique_ptr<double[]> start(GetOlvPlane(1));
+    std::unique_ptr<double[]> end(GetOlvPlane(2));
+    SetPlaneCoefficients(start.release(), end.release());
     if (contours < 1)
     {
       solid->PutError(GetId());
