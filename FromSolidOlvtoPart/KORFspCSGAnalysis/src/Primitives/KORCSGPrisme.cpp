@@ -5,6 +5,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORI2DWFFactory.h"
 #include "KORMathConstants.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
@@ -281,6 +282,11 @@ KORISketch_var KORCSGPrisme::CreateSketch(int)
       AddDomainCurveCount(GetNbContourCurves());
       first += count;
     }
+    // The profile is complete: marked after its last contour, before the edition closes.
+    KORI2DWFFactory_var wires(sketch);
+    if (wires != nullptr)
+      if (KORISpecObject* mark = wires->MarkProfile(nullptr, 255, 1))
+        mark->Release();
     sketch->CloseEdition(0);
     if (CSGTraceOn)
       CSGTrace.TraPrint("<---- KORCSGPrisme::CreateSketch\n");

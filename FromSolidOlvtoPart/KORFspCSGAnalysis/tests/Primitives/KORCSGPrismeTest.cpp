@@ -228,6 +228,8 @@ TEST(CSGPrisme, RectangleBetweenParallelPlanesGivesItsSketchAndLengths)
 
       const std::vector<KORISpecObject*> made = scene.Features(polarity == 1 ? "Pad" : "Pocket");
       ASSERT_EQ(1u, made.size());
+      EXPECT_EQ(1u, scene.Features("ProfileMark").size());
+      EXPECT_EQ(1, scene.solid->GetMigratedNb());
       EXPECT_EQ(made[0], node->GetResult().GetPointer());
       EXPECT_NEAR(scale * above / cosine, KORMmPartContainer::GetDoubleArgument(made[0], 2), 1e-9);
       EXPECT_NEAR(scale * below / cosine, KORMmPartContainer::GetDoubleArgument(made[0], 3), 1e-9);
@@ -523,4 +525,29 @@ TEST(CSGPrisme, UntilOperationsMoveTheLimitsOfTheirCaps)
   EXPECT_EQ(1, node->UntilModif(face(prism, 10, 1), plane, 1));
   EXPECT_EQ(4, made->GetEndLimitType());
   EXPECT_EQ(plane.GetPointer(), made->GetEndLimitObject());
+}
+
+// Face 2 of the caps is the bottom and every other cap the top; each side is labelled by the sketch
+// line it was extruded from. Without a migrated prism there is nothing to label.
+TEST(CSGPrisme, CapsAndSidesAreLabelledApart)
+{
+  KORPrismeScene scene;
+  std::vector<KORMathPoint> corners;
+  const std::vector<int> sides = scene.Rectangle(1.0, 0.5, 6.0, 4.0, corners);
+  const int prism = scene.model.Prism(sides, {4}, KORPrismeParallel(0.0), KORPrismeXyzOf(KORPrismeN),
+                                      KORPrismeParallel(2.0), KORPrismeParallel(0.0));
+  KORCSGPrisme* node = scene.Node(prism);
+  EXPECT_THROW(node->BuildEtiquette(10, 1), KORCSGError);
+  ASSERT_EQ(1, node->Migre(1));
+  const KORUnicodeString top = node->BuildEtiquette(10, 1);
+  EXPECT_EQ(top, node->BuildEtiquette(10, 3));
+  std::vector<KORUnicodeString> labels{top, node->BuildEtiquette(10, 2)};
+  for (int side = 1; side <= 4; ++side)
+    labels.push_back(node->BuildEtiquette(3, side));
+  for (size_t i = 0; i < labels.size(); ++i)
+  {
+    EXPECT_NE(KORUnicodeString(), labels[i]) << i;
+    for (size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_NE(labels[i], labels[j]) << i << " " << j;
+  }
 }
