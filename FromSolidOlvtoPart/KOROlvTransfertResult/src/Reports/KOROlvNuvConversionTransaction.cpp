@@ -88,7 +88,8 @@ void KOROlvNuvConversionTransaction::CommitOne(const KOROlvNuvElementaryTransact
     const KORIMfSynchroFailureReportMng_var failures(static_cast<KORBaseUnknown*>(part->GetPart()));
     if (failures)
       for (int failed : engine->GetUnsuccessfullJeles())
-        CSGTrace.TraPutLN((" The element of Jele :" + std::to_string(failed) + " has not been transfered correctly ").c_str());
+        CSGTrace.TraPutLN(
+          (" The element of Jele :" + std::to_string(failed) + " has not been transfered correctly ").c_str());
   }
 
   const KORIContainer_var target(container);

@@ -12,7 +12,7 @@
 
 namespace
 {
-std::string ElementIdentifier(int iModel, int iElement)
+std::string TransferElementIdentifier(int iModel, int iElement)
 {
   KORUnicodeString identifier;
   GetOlvIdForFeature(iModel, 0, iElement, &identifier);
@@ -46,7 +46,11 @@ KOROlvNuvElementaryTransaction::KOROlvNuvElementaryTransaction(const KORListValK
     {
       KOROlvGeometricSubElements(_Mnum, element, _Format, own);
       if (own.empty())
-        CSGTrace.TraPutLN((ElementIdentifier(_Mnum, element) + " will not be transfered by KORM2NuvTransfer engine !").c_str());
+      {
+        const std::string line =
+          TransferElementIdentifier(_Mnum, element) + " will not be transfered by KORM2NuvTransfer engine !";
+        CSGTrace.TraPutLN(line.c_str());
+      }
     }
     numbers.push_back(std::move(own));
   }

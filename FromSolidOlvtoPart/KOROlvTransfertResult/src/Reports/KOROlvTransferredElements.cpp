@@ -23,7 +23,7 @@ struct OlvHolderType
   int subtype = -1;
 };
 
-OlvHolderType ReadHolderType(int iElement)
+OlvHolderType ReadTransferHolderType(int iElement)
 {
   int holder = 0, code = 0;
   giucnz(iElement, holder, code);
@@ -36,7 +36,7 @@ OlvHolderType ReadHolderType(int iElement)
   return found;
 }
 
-std::string ListText(const std::vector<int>& iElements)
+std::string TransferListText(const std::vector<int>& iElements)
 {
   std::string text;
   for (int element : iElements)
@@ -59,7 +59,7 @@ void SolidFacesInResultForm(int iSolid, std::vector<int>& oOut)
     previous = next;
   }
   if (CSGDebugOn)
-    CSGTrace.TraPutLN(("<----CreateListOfSolidFR ListOfSubElement= " + ListText(oOut)).c_str());
+    CSGTrace.TraPutLN(("<----CreateListOfSolidFR ListOfSubElement= " + TransferListText(oOut)).c_str());
 }
 
 void SetFaceItems(int iSet, std::vector<int>& oOut)
@@ -79,15 +79,15 @@ void SetFaceItems(int iSet, std::vector<int>& oOut)
       oOut.push_back(item);
   }
   if (CSGDebugOn)
-    CSGTrace.TraPutLN(("<----CreateListOfItemFR ListOfSubElement= " + ListText(oOut)).c_str());
+    CSGTrace.TraPutLN(("<----CreateListOfItemFR ListOfSubElement= " + TransferListText(oOut)).c_str());
 }
 
-bool IsResultFormat(const KORFormat* iFormat)
+bool IsResultFormatForTransfer(const KORFormat* iFormat)
 {
   return iFormat && std::strcmp(iFormat->GetName(), "KORVA_RESULT") == 0;
 }
 
-void GatherSubElements(int iModel, int iElement, int iType, const KORFormat* iFormat, std::vector<int>& oOut)
+void GatherTransferSubElements(int iModel, int iElement, int iType, const KORFormat* iFormat, std::vector<int>& oOut)
 {
   switch (iType)
   {
@@ -103,12 +103,12 @@ void GatherSubElements(int iModel, int iElement, int iType, const KORFormat* iFo
       lectyp(member, type, subtype);
       // Members of a container are solids and sets at most: no deeper recursion.
       if (type == SubSolidType || type == SubSetType)
-        GatherSubElements(iModel, member, type, iFormat, oOut);
+        GatherTransferSubElements(iModel, member, type, iFormat, oOut);
     }
     return;
   }
   case SubSolidType:
-    if (IsResultFormat(iFormat))
+    if (IsResultFormatForTransfer(iFormat))
       SolidFacesInResultForm(iElement, oOut);
     return;
   case SubSetType:
@@ -123,7 +123,7 @@ void GatherSubElements(int iModel, int iElement, int iType, const KORFormat* iFo
 
 bool KOROlvEngineSupports(int iElement)
 {
-  const OlvHolderType found = ReadHolderType(iElement);
+  const OlvHolderType found = ReadTransferHolderType(iElement);
   switch (found.type)
   {
   case 2:
@@ -152,9 +152,9 @@ bool KOROlvEngineSupports(int iElement)
 
 void KOROlvGeometricSubElements(int iModel, int iElement, const KORFormat* iFormat, std::vector<int>& oOut)
 {
-  const OlvHolderType found = ReadHolderType(iElement);
+  const OlvHolderType found = ReadTransferHolderType(iElement);
   // Gathered aside: a read that fails leaves the caller's list as it was.
   std::vector<int> gathered;
-  GatherSubElements(iModel, iElement, found.type, iFormat, gathered);
+  GatherTransferSubElements(iModel, iElement, found.type, iFormat, gathered);
   oOut.insert(oOut.end(), gathered.begin(), gathered.end());
 }

@@ -22,7 +22,7 @@ void BorderCheck(int iCode)
     KORCSGRaiseImpossible();
 }
 
-int TypeOfElement(int iElement)
+int BorderTypeOf(int iElement)
 {
   int holder = 0, code = 0;
   giucnz(iElement, holder, code);
@@ -32,7 +32,7 @@ int TypeOfElement(int iElement)
   return type;
 }
 
-std::vector<int> EdgesOfFace(int iFace)
+std::vector<int> BorderEdgesOfFace(int iFace)
 {
   std::vector<int> edges;
   int cursor = 0, edge = 0, end = 0, code = 0;
@@ -46,7 +46,7 @@ std::vector<int> EdgesOfFace(int iFace)
   }
 }
 
-std::vector<int> FacesOf(int iElement)
+std::vector<int> BorderFacesOf(int iElement)
 {
   std::vector<int> faces;
   int cursor = 0, number = 0, face = 0, end = 0, code = 0;
@@ -60,7 +60,7 @@ std::vector<int> FacesOf(int iElement)
   }
 }
 
-int ElementNumberOf(int iEdge)
+int BorderElementNumberOf(int iEdge)
 {
   int record = 0, code = 0;
   giurec(iEdge, record, code);
@@ -69,7 +69,7 @@ int ElementNumberOf(int iEdge)
 }
 
 // The edges that bound one face of the skin only.
-std::vector<int> FreeBorderOf(int iSkin)
+std::vector<int> BorderFreeOf(int iSkin)
 {
   int count = 0, code = 0;
   lectp0(iSkin, count, code);
@@ -93,7 +93,7 @@ std::vector<int> FreeBorderOf(int iSkin)
 
 // An edge along a hole: its chain 124, then that entity's chain 122, reaches an entity of type 246 to
 // 248 that the legacy model classes as a hole edge.
-bool IsHoleEdge(int iEdge)
+bool BorderIsHoleEdge(int iEdge)
 {
   int reached = 0;
   lecchn(124, iEdge, 0, reached);
@@ -117,26 +117,26 @@ bool IsHoleEdge(int iEdge)
 KORBorderEdgesIterator::KORBorderEdgesIterator(int iElement)
 {
   std::vector<int> found;
-  switch (TypeOfElement(iElement))
+  switch (BorderTypeOf(iElement))
   {
   case BorderFaceType:
-    for (int edge : EdgesOfFace(iElement))
-      found.push_back(ElementNumberOf(edge));
+    for (int edge : BorderEdgesOfFace(iElement))
+      found.push_back(BorderElementNumberOf(edge));
     break;
   case BorderSkinType:
   {
-    const std::vector<int> border = FreeBorderOf(iElement);
-    for (int face : FacesOf(iElement))
-      for (int edge : EdgesOfFace(face))
+    const std::vector<int> border = BorderFreeOf(iElement);
+    for (int face : BorderFacesOf(iElement))
+      for (int edge : BorderEdgesOfFace(face))
         if (std::find(border.begin(), border.end(), edge) != border.end())
-          found.push_back(ElementNumberOf(edge));
+          found.push_back(BorderElementNumberOf(edge));
     break;
   }
   case BorderHoledType:
-    for (int face : FacesOf(iElement))
-      for (int edge : EdgesOfFace(face))
-        if (IsHoleEdge(edge))
-          found.push_back(ElementNumberOf(edge));
+    for (int face : BorderFacesOf(iElement))
+      for (int edge : BorderEdgesOfFace(face))
+        if (BorderIsHoleEdge(edge))
+          found.push_back(BorderElementNumberOf(edge));
     break;
   default:
     break;

@@ -18,13 +18,13 @@ const int conversionFormatsRegistration = [] {
   return 0;
 }();
 
-std::string AliasOf(const KORISpecObject_var& iFeature)
+std::string OutputAliasOf(const KORISpecObject_var& iFeature)
 {
   const KORIAlias_var alias(iFeature);
   return alias ? alias->GetAlias().ConvertToChar() : std::string();
 }
 
-void TraceOutput(const KOROlvOutputMessage& iMessage, const KORISpecObject_var& iFeature, int iStatus)
+void TraceFinalOutput(const KOROlvOutputMessage& iMessage, const KORISpecObject_var& iFeature, int iStatus)
 {
   if (!CSGTrace.IsActive())
     return;
@@ -71,6 +71,6 @@ void GenerateOutputOlvNuv(int iModel, KORIPrtPart_var iPart, KORISpecObject_var 
   {
     if (iStatus > 0 && !message.key.empty())
       report->AddMessage(feature, message.text.c_str());
-    TraceOutput(message, feature, iStatus);
+    TraceFinalOutput(message, feature, iStatus);
   }
 }

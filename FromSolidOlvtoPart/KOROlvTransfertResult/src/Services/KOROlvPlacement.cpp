@@ -57,7 +57,7 @@ KOROlvPlacement KOROlvSplitPlacement(const KORMathTransformation& iTransformatio
 namespace
 {
 // Moves a feature that answers KORIMove; false when it does not, or refuses the move.
-bool MoveFeature(const KORISpecObject_var& iFeature, const KORMathTransformation& iTransformation)
+bool PlacementMove(const KORISpecObject_var& iFeature, const KORMathTransformation& iTransformation)
 {
   const KORIMove_var move(iFeature);
   return move && move->Move(iTransformation) == 1;
@@ -65,7 +65,7 @@ bool MoveFeature(const KORISpecObject_var& iFeature, const KORMathTransformation
 
 // Adopts the reference that a creation hands over.
 template <class Var, class Itf>
-Var Adopted(Itf* iCreated)
+Var PlacementAdopted(Itf* iCreated)
 {
   Var held(iCreated);
   if (iCreated)
@@ -80,11 +80,12 @@ KOROlvNuvTransactionStatus ScaleTool(const KORISpecObject_var& iFeature, const K
   const KORICkeParmFactory_var parameters(iContainer);
   if (!shapes || !parameters)
     return KOROlvNuvTransactionStatus::Partial;
-  const auto centre = Adopted<KORISpecObject_var>(shapes->AddNewPointDatum(iPlacement.centre));
-  const auto ratio = Adopted<KORICkeParm_var>(parameters->CreateReal("r", iPlacement.ratio));
+  const auto centre = PlacementAdopted<KORISpecObject_var>(shapes->AddNewPointDatum(iPlacement.centre));
+  const auto ratio = PlacementAdopted<KORICkeParm_var>(parameters->CreateReal("r", iPlacement.ratio));
   if (!centre || !ratio)
     return KOROlvNuvTransactionStatus::Partial;
-  const auto scaling = Adopted<KORIQEFScaling_var>(shapes->AddNewScaling(iFeature, centre, ratio.GetPointer()));
+  const auto scaling =
+    PlacementAdopted<KORIQEFScaling_var>(shapes->AddNewScaling(iFeature, centre, ratio.GetPointer()));
   const KORIPrtProceduralView_var view(scaling);
   if (!view || view->InsertInProceduralView(nullptr) != 1)
   {
@@ -107,7 +108,7 @@ KOROlvNuvTransactionStatus ApplyTransfo(KORMathTransformation* iTransfo, const K
   if (wholeMove)
   {
     // Staying where it is only places it when nothing was asked.
-    if (MoveFeature(iFeature, transformation) || (iFeature && transformation.IsIdentity()))
+    if (PlacementMove(iFeature, transformation) || (iFeature && transformation.IsIdentity()))
       return KOROlvNuvTransactionStatus::OK;
     CSGTrace.traput("::ApplyTransfo  failed for feature \n");
     return KOROlvNuvTransactionStatus::Partial;
@@ -118,7 +119,7 @@ KOROlvNuvTransactionStatus ApplyTransfo(KORMathTransformation* iTransfo, const K
     CSGTrace.traput("::ApplyTransfo  failed for feature \n");
     return placement.status;
   }
-  if (!MoveFeature(iFeature, placement.move) && !placement.move.IsIdentity())
+  if (!PlacementMove(iFeature, placement.move) && !placement.move.IsIdentity())
     return KOROlvNuvTransactionStatus::Partial;
   return placement.scaled ? ScaleTool(iFeature, placement, iContainer) : KOROlvNuvTransactionStatus::OK;
 }

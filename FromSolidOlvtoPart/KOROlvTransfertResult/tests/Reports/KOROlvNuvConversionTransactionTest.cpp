@@ -111,8 +111,8 @@ protected:
   const KOROlvNuvElementaryTransaction* Elementary(int iIndex) const
   {
     const KORBaseUnknown* implementation = _transaction.GetPointer() ? _transaction->GetImpl(0) : nullptr;
-    return implementation ? static_cast<const KOROlvNuvConversionTransaction*>(implementation)->GetElementaryTransaction(iIndex)
-                          : nullptr;
+    const auto* transaction = static_cast<const KOROlvNuvConversionTransaction*>(implementation);
+    return transaction ? transaction->GetElementaryTransaction(iIndex) : nullptr;
   }
   std::vector<int> Converted() const
   {

@@ -153,7 +153,8 @@ TEST(OlvFeatureServices, BodyScaledBySimilitudeEndsWhereTheWholeTransformationPu
   ASSERT_NE(nullptr, parameter);
   EXPECT_STREQ("r", parameter->GetName().ConvertToChar());
   const double s = KORICkeParm_var(static_cast<KORBaseUnknown*>(parameter))->GetRealValue();
-  const KORMathPoint c(KORMmPartContainer::GetDoubleArgument(centre, 1), KORMmPartContainer::GetDoubleArgument(centre, 2),
+  const KORMathPoint c(KORMmPartContainer::GetDoubleArgument(centre, 1),
+                       KORMmPartContainer::GetDoubleArgument(centre, 2),
                        KORMmPartContainer::GetDoubleArgument(centre, 3));
   EXPECT_EQ(ratio, s);
   std::mt19937 random(11);
@@ -191,7 +192,8 @@ TEST(OlvFeatureServices, NoSimilitudeLeavesABodyInPlaceAndIsPartial)
 
   for (const KORISpecObject_var& feature : {datum, body})
   {
-    EXPECT_EQ(KOROlvNuvTransactionStatus::OK, ApplyTransfo(&transformation, feature, feature == datum ? spec : result, part.held));
+    const KORFormat* format = feature == datum ? spec : result;
+    EXPECT_EQ(KOROlvNuvTransactionStatus::OK, ApplyTransfo(&transformation, feature, format, part.held));
     ASSERT_TRUE(KORMmPartContainer::GetPlacement(feature, placement));
     EXPECT_EQ(placement, transformation);
   }

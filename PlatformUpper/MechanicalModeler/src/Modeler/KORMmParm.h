@@ -11,7 +11,8 @@ class KORMmParm : public KORFeature
   KORDeclareClass
 
 public:
-  explicit KORMmParm(double iValue) : KORFeature(KORUnicodeString("RealParameter"), KORUnicodeString("")), _value(iValue)
+  explicit KORMmParm(double iValue)
+    : KORFeature(KORUnicodeString("RealParameter"), KORUnicodeString("")), _value(iValue)
   {
   }
 

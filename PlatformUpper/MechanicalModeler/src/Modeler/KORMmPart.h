@@ -7,7 +7,8 @@
 class KORMmPartContainer;
 
 // The part feature of a part container, served as KORIPrtPart, KORIPrtManagement and
-// KORIMfSynchroFailureReportMng (the container's report): it answers through its container while it is a member of it (the container holds the part, not the reverse).
+// KORIMfSynchroFailureReportMng (the container's report): it answers through its container while it is
+// a member of it (the container holds the part, not the reverse).
 class KORMmPart : public KORFeature
 {
   KORDeclareClass
