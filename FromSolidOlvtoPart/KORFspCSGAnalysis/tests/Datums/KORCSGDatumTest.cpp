@@ -401,7 +401,12 @@ TEST(KORCSGExternalDatumTest, FailedGeometryCheckGivesTheReasonOnTheSolid)
   KORCSGDatumHeld<KORCSGFace> external(new KORCSGFace(face, solid));
   EXPECT_EQ(external->Check(0), 2);
   KORCSGDatumHeld<KORCSGGenericDatum> generic(new KORCSGGenericDatum(pyramid, solid));
+  // Nothing to paste on a solid that keeps no B-rep.
   EXPECT_EQ(generic->GetFirstElement(), 0);
+  EXPECT_EQ(generic->Check(0), 2);
+  KORUnicodeString notSmart;
+  generic->GetTextStatus(notSmart);
+  EXPECT_NE(std::string(notSmart.ConvertToChar()).find("The solid does not keep"), std::string::npos);
   KORRawCollint elements;
   elements.Append(parabola);
   generic->SetElementList(elements);
@@ -416,7 +421,7 @@ TEST(KORCSGExternalDatumTest, FailedGeometryCheckGivesTheReasonOnTheSolid)
     EXPECT_EQ(std::string(text.ConvertToChar()), "These elements of the operation cannot be converted: " + reason);
     EXPECT_EQ(node->GetExpressionStatus(), 2);
   }
-  EXPECT_EQ(solid->GetNotYetImplNb(), 2);
+  EXPECT_EQ(solid->GetNotYetImplNb(), 3);
   EXPECT_EQ(solid->GetAsResultNb(), 2);
 }
 
