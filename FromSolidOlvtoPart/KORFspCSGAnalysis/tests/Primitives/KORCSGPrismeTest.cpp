@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -446,6 +447,10 @@ TEST(CSGPrisme, DataThatDoNotHoldTogetherAreRefusedWithNothingChanged)
   corruptions.push_back({"no curve", set(65, 0, 0.0)});
   corruptions.push_back({"a flat profile plane", [](KOROlvElement& e) { e.blocks[65].assign({5, 2, 0, 0, 0, 1}); }});
   corruptions.push_back({"a null direction", [](KOROlvElement& e) { e.blocks[62].assign({0, 0, 0}); }});
+  corruptions.push_back({"a flat limiting plane",
+                         [](KOROlvElement& e) { std::fill_n(e.blocks[63].begin() + 4, 3, 0.0); }});
+  corruptions.push_back({"a direction along the profile",
+                         [](KOROlvElement& e) { e.blocks[62].assign({1. / 3, 2. / 3, 2. / 3}); }});
 
   for (const Corruption& corruption : corruptions)
   {
