@@ -13,6 +13,7 @@
 #include "KORMfLabelBuilders.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvNuvReport.h"
+#include "KORProcCompServices.h"
 
 #include <cmath>
 #include <memory>
@@ -119,6 +120,7 @@ int KORCSGExtrusion::MigreExtr(int iPolarity, int iSketchNumber)
       CSGTrace.TraPrint("     KORCSGExtrusion::MigreExtr offset1 (end) : %g offset2 (start) : %g\n", end, start);
     feature = KORExtrusionHeld(iPolarity == 1 ? factory->CreatePad(profile, end, start, axis)
                                               : factory->CreatePocket(profile, end, start, axis));
+    ProcCompAnalysis(feature, GetAddressOlv(), model, 0);
   }
   else
   {
@@ -133,6 +135,7 @@ int KORCSGExtrusion::MigreExtr(int iPolarity, int iSketchNumber)
       feature = KORExtrusionHeld(factory->CreatePadOnSketch(profile));
     else if (iPolarity == -1)
       feature = KORExtrusionHeld(factory->CreatePocketOnSketch(profile));
+    ProcCompAnalysis(feature, GetAddressOlv(), model, 0);
     KORIPrism_var prism(feature);
     if (prism == nullptr)
       KORCSGRaiseImpossible();
@@ -158,12 +161,11 @@ KORMathVector KORCSGExtrusion::GetDirection()
 {
   KORMathVector direction = GetOlvDirection(1);
   if (GetITra() != 0)
-  {
     direction = KORMathTransformation(GetTraValues()) * direction;
-    if (!(direction.Norm() > KOREpsilon))
-      KORCSGRaiseImpossible();
-    direction.Normalize();
-  }
+  // A null direction sweeps nothing.
+  if (!(direction.Norm() > KOREpsilon))
+    KORCSGRaiseImpossible();
+  direction.Normalize();
   if (CSGTraceOn)
     CSGTrace.TraPrint("     KORCSGExtrusion::GetDirection = %g %g %g\n", direction.GetX(), direction.GetY(),
                       direction.GetZ());

@@ -5,6 +5,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORI2DWFFactory.h"
 #include "KORMathConstants.h"
 #include "KORMathPlane.h"
 #include "KORMathPoint.h"
@@ -60,7 +61,9 @@ void KORCSGPrisme::InitInternalValues()
     delete[] _sketchPlane;
     _sketchPlane = plane.release();
     SetNbDomains(domains);
-    SetPlaneCoefficients(GetOlvPlane(1), GetOlvPlane(2));
+    std::unique_ptr<double[]> start(GetOlvPlane(1));
+    std::unique_ptr<double[]> end(GetOlvPlane(2));
+    SetPlaneCoefficients(start.release(), end.release());
     if (contours < 1)
     {
       solid->PutError(GetId());
@@ -81,7 +84,7 @@ void KORCSGPrisme::InitInternalValues()
     // Everything the migration reads is checked now, so that a prism whose data do not hold together
     // is refused before any sketch is drawn or curve re-typed.
     ReadDomainCurveCounts();
-    GetDirection();
+    CheckPlanes();
     if (CSGTraceOn)
       CSGTrace.TraPrint("      KORCSGPrisme::InitInternalValues  DomainsNumber = %d _ContourNumber = %d\n", domains,
                         contours);
@@ -91,6 +94,16 @@ void KORCSGPrisme::InitInternalValues()
     KORPrismeTraceError("InitInternalValues");
     throw;
   }
+}
+
+void KORCSGPrisme::CheckPlanes()
+{
+  const KORMathPlane profile = PlaneFromAxis(_sketchPlane, 1, Tra(), GetITra());
+  PlaneFromAxis(GetStartPlaneCoefficients(), 1, Tra(), GetITra());
+  PlaneFromAxis(GetEndPlaneCoefficients(), 1, Tra(), GetITra());
+  // A direction along the profile's plane sweeps no volume.
+  if (!(std::fabs(profile.GetNormal() * GetDirection()) > KORSqrtEpsg))
+    KORCSGRaiseImpossible();
 }
 
 double* KORCSGPrisme::GetOlvPlane(int iI)
@@ -279,6 +292,11 @@ KORISketch_var KORCSGPrisme::CreateSketch(int)
       AddDomainCurveCount(GetNbContourCurves());
       first += count;
     }
+    // The profile is complete: marked after its last contour, before the edition closes.
+    KORI2DWFFactory_var wires(sketch);
+    if (wires != nullptr)
+      if (KORISpecObject* mark = wires->MarkProfile(nullptr, 255, 1))
+        mark->Release();
     sketch->CloseEdition(0);
     if (CSGTraceOn)
       CSGTrace.TraPrint("<---- KORCSGPrisme::CreateSketch\n");
