@@ -140,7 +140,8 @@ bool KORCSGMacroCount(const KORListValKORUnicodeString& iMessages, int iRank, in
   if (iRank > iMessages.Size())
     return false;
   const std::string text = iMessages[iRank].ConvertToChar();
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  const auto isDigit = [](char iChar) { return iChar >= '0' && iChar <= '9'; };
+  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), isDigit))
     return false;
   const long value = std::strtol(text.c_str(), nullptr, 10);
   if (value > KORCSGMacroMaxAnnounced)

@@ -17,7 +17,10 @@ struct MacroTurn
   double angle;
   double scale;
   MacroXyz translation;
-  MacroBuilder::Transformation Coefficients() const { return MacroBuilder::Similitude(axis, angle, scale, translation); }
+  MacroBuilder::Transformation Coefficients() const
+  {
+    return MacroBuilder::Similitude(axis, angle, scale, translation);
+  }
   // s R p + t with R turned about the unit axis by Rodrigues' formula: the placement by hand.
   MacroXyz Apply(const MacroXyz& iPoint) const
   {
@@ -55,7 +58,10 @@ protected:
     _scene.builder.Hold(set, iElements);
     return set;
   }
-  int Convertible() { return _scene.builder.BoxMinusCylinder({1, 2, 3}, {4, 5, 6}, 1.0, MacroBuilder::Identity()).solid; }
+  int Convertible()
+  {
+    return _scene.builder.BoxMinusCylinder({1, 2, 3}, {4, 5, 6}, 1.0, MacroBuilder::Identity()).solid;
+  }
   // The macro node of a solid over a macro primitive of the ditto of iDetail.
   KORCSGMacroPrim* Node(int iDetail, const MacroBuilder::Transformation& iDittoPlacement = MacroBuilder::Identity())
   {
@@ -100,7 +106,7 @@ TEST_F(KORCSGMacroPrimTest, CheckCollectsTheUsableSolidsWithTheirPlacements)
   {
     EXPECT_LT(MacroMiss(node->GetPlacement(1).data(), p, outer.Apply(inner.Apply(p))), 1e-11);
     EXPECT_LT(MacroMiss(node->GetPlacement(2).data(), p, outer.Apply(p)), 1e-11);
-    EXPECT_LT(MacroMiss(node->GetPlacement(3).data(), p, p), 0.0 + 1e-15);
+    EXPECT_LT(MacroMiss(node->GetPlacement(3).data(), p, p), 1e-15);
   }
 }
 
