@@ -99,8 +99,9 @@ protected:
   }
 };
 
-// Two skins of a set of three items become one surface datum each, in item order, lying where their
-// faces lie; the third item, no skin, is not converted.
+// Two skins of a set become one surface datum each, in item order, lying where their faces lie; an item
+// that is no skin is not converted; a skin item without a converter is told to the user and makes the
+// set partial.
 TEST_F(KORPasteOlvCollectionKindsTest, SkinSetPastesOneFeatureAtTheRightPlacePerSkin)
 {
   const std::vector<std::vector<CollectionXyz>> corners = {{{1, 2, 3}, {4, 2, 3.5}, {4, 6, 4}, {1, 6, 3.5}},
@@ -111,10 +112,15 @@ TEST_F(KORPasteOlvCollectionKindsTest, SkinSetPastesOneFeatureAtTheRightPlacePer
     items.push_back(_model.Holder(253, 52, {Polygon(face)}));
     _model.Element(items.back()).lateType = "KOR__253_52";
   }
-  const int set = _model.Holder(35, 1, {items[0], _model.Point({7, 7, 7}), items[1]});
+  const int unconverted = _model.Holder(253, 52, {Polygon({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}})});
+  _model.Element(unconverted).identifier = "LOOSE";
+  const int set = _model.Holder(35, 1, {items[0], _model.Point({7, 7, 7}), unconverted, items[1]});
   _model.Element(set).identifier = "SKINS";
 
   const KORListValKORBaseUnknown_var result = Convert(set, "KORVA_RESULT");
+  ASSERT_EQ(_part->GetMessageCount(), 1);
+  EXPECT_NE(std::string(_part->GetMessageText(0)).find("LOOSE was not converted"), std::string::npos)
+    << _part->GetMessageText(0);
   ASSERT_EQ(result.Size(), 2);
   for (int i = 1; i <= 2; ++i)
   {
@@ -128,7 +134,7 @@ TEST_F(KORPasteOlvCollectionKindsTest, SkinSetPastesOneFeatureAtTheRightPlacePer
                               [&](const CollectionXyz& c) { return Near(vertex->GetPoint(), c); }))
         << "skin " << i;
     const std::string name = KORISpecObject_var(result[i])->GetName().ConvertToChar();
-    EXPECT_NE(name.find("SKINS_" + std::to_string(i)), std::string::npos) << name;
+    EXPECT_NE(name.find("SKINS_partial_" + std::to_string(i)), std::string::npos) << name;
   }
 }
 
