@@ -3,8 +3,62 @@
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORError.h"
+#include "KORIMechanicalRootFactory.h"
+#include "KORIMeshGraphicProperties.h"
+#include "KORIPrtBooleanFactory.h"
+#include "KORIPrtManagement.h"
+
+#include <new>
 
 KORImplementClass(KORCSGBinaryOperation, DataExtension, KORCSGExpression, FromSolidOlvtoPart)
+
+namespace
+{
+using KORCSGBooleanCreation = KORISpecObject* (KORIPrtBooleanFactory::*)(KORISpecObject*, KORISpecObject*);
+
+// A feature made by a factory, held: the creation's reference is the handle's.
+KORISpecObject_var KORCSGHeld(KORISpecObject* iMade)
+{
+  KORISpecObject_var held(iMade);
+  if (iMade)
+    iMade->Release();
+  return held;
+}
+
+void KORCSGTraceFeature(const char* iText, const KORISpecObject_var& iFeature)
+{
+  if (CSGTraceOn)
+    CSGTrace.TraPrint("%s%s\n", iText, iFeature != nullptr ? iFeature->GetName().ConvertToChar() : "");
+}
+
+// The boolean feature combining the body that holds the right feature into the left feature's body;
+// null when the right feature lies in no body.
+KORISpecObject_var KORCSGCreateBoolean(KORCSGSolid* iSolid, const char* iOperation, KORCSGBooleanCreation iCreate,
+                                       const KORISpecObject_var& iLeft, const KORISpecObject_var& iRight)
+{
+  const KORIPrtContainer_var container = iSolid->GetPrtContainer();
+  if (container == nullptr)
+    KORCSGRaiseImpossible();
+  KORISpecObject_var father(iRight != nullptr ? container->GetFather(iRight) : nullptr);
+  KORCSGTraceFeature("   father of Right = ", father);
+  if (father == nullptr)
+  {
+    if (CSGTraceOn)
+      CSGTrace.TraPrint(" <--- KORCSGBinaryOperation::%s Tempo == NULL\n", iOperation);
+    return KORISpecObject_var();
+  }
+  KORIPrtBooleanFactory_var factory(static_cast<KORBaseUnknown*>(container.GetPointer()));
+  if (factory == nullptr)
+    KORCSGRaiseImpossible();
+  // The boolean belongs to the left feature's body, never to the body it combines.
+  KORISpecObject* leftBody = iLeft != nullptr ? container->GetFather(iLeft) : nullptr;
+  KORIPrtManagement_var management(static_cast<KORBaseUnknown*>(container.GetPointer()));
+  if (leftBody != nullptr && management != nullptr)
+    management->SetCurrentTool(leftBody);
+  return KORCSGHeld((factory.operator->()->*iCreate)(iLeft, father));
+}
+} // namespace
 
 KORCSGBinaryOperation::KORCSGBinaryOperation(KORCSGSolid* iSolid) { SetSolidOlv(iSolid); }
 
@@ -26,7 +80,9 @@ KORListValKORBaseUnknown_var* KORCSGBinaryOperation::GetChildren()
 {
   if (!_left && !_right)
     return nullptr;
-  auto* list = new KORListValKORBaseUnknown_var;
+  auto* list = new (std::nothrow) KORListValKORBaseUnknown_var;
+  if (!list)
+    KORCSGRaiseImpossible();
   if (_left)
     list->Append(KORBaseUnknown_var(_left));
   if (_right)
@@ -41,7 +97,26 @@ int KORCSGBinaryOperation::Migre(int iPolarity)
   return 0;
 }
 
-KORCSGStatusTypeEnum KORCSGBinaryOperation::Check(int) { KORCSGRaiseImpossible(); }
+KORCSGStatusTypeEnum KORCSGBinaryOperation::Check(int iMode)
+{
+  if (CSGTraceOn)
+    CSGTrace.TraPrint("----> KORCSGBinaryOperation::Check sur %s\n", GetId().ConvertToChar());
+  try
+  {
+    (void)GetSolid();
+  }
+  catch (const KORError&)
+  {
+    return 2;
+  }
+  const KORCSGStatusTypeEnum left = _left ? _left->Check(iMode) : 0;
+  const KORCSGStatusTypeEnum right = _right ? _right->Check(iMode) : 0;
+  const KORCSGStatusTypeEnum status = left != 0 || right != 0 ? 1 : 0;
+  SetStatus(status, KORUnicodeString(""));
+  if (CSGTraceOn)
+    CSGTrace.TraPrint("<---- KORCSGBinaryOperation::Check Etat=%d\n", status);
+  return status;
+}
 
 int KORCSGBinaryOperation::IsADatum() { return _left ? _left->IsADatum() : 0; }
 
@@ -60,9 +135,17 @@ int KORCSGBinaryOperation::Contains(KORCSGExpression* iNode)
   return (_left && _left->Contains(iNode)) || (_right && _right->Contains(iNode)) ? 1 : 0;
 }
 
-KORCSGExpression* KORCSGBinaryOperation::FindCommonExpression(KORCSGExpression*, KORCSGExpression*)
+KORCSGExpression* KORCSGBinaryOperation::FindCommonExpression(KORCSGExpression* iA, KORCSGExpression* iB)
 {
-  KORCSGRaiseImpossible();
+  if (KORCSGExpression* including = Inclusion(iA, iB))
+    return including;
+  if (_left && _right &&
+      ((_left->Contains(iA) && _right->Contains(iB)) || (_left->Contains(iB) && _right->Contains(iA))))
+    return this;
+  KORCSGExpression* found = _left ? _left->FindCommonExpression(iA, iB) : nullptr;
+  if (!found && _right)
+    found = _right->FindCommonExpression(iA, iB);
+  return found;
 }
 
 KORRawCollint KORCSGBinaryOperation::GetListFC()
@@ -81,19 +164,54 @@ KORRawCollint KORCSGBinaryOperation::GetListFC()
   return GetListFCSave();
 }
 
-KORISpecObject_var KORCSGBinaryOperation::CreateSubstractOperation(KORISpecObject_var, KORISpecObject_var)
+KORISpecObject_var KORCSGBinaryOperation::CreateSubstractOperation(KORISpecObject_var iLeft, KORISpecObject_var iRight)
 {
-  KORCSGRaiseImpossible();
+  KORCSGTraceFeature("KORCSGBinaryOperation::CreateSubstractOperation Left =", iLeft);
+  KORCSGTraceFeature("KORCSGBinaryOperation::CreateSubstractOperation Right =", iRight);
+  return KORCSGCreateBoolean(GetSolid(), "CreateSubstractOperation", &KORIPrtBooleanFactory::CreateRemove, iLeft,
+                             iRight);
 }
 
-KORISpecObject_var KORCSGBinaryOperation::CreateIntersectOperation(KORISpecObject_var, KORISpecObject_var)
+KORISpecObject_var KORCSGBinaryOperation::CreateIntersectOperation(KORISpecObject_var iLeft, KORISpecObject_var iRight)
 {
-  KORCSGRaiseImpossible();
+  KORCSGTraceFeature("KORCSGBinaryOperation::CreateIntersectOperation Left =", iLeft);
+  KORCSGTraceFeature("KORCSGBinaryOperation::CreateIntersectOperation Right =", iRight);
+  return KORCSGCreateBoolean(GetSolid(), "CreateIntersectOperation", &KORIPrtBooleanFactory::CreateIntersect, iLeft,
+                             iRight);
 }
 
-KORISpecObject_var KORCSGBinaryOperation::CreateAssemblyOperation(KORISpecObject_var, KORISpecObject_var)
+KORISpecObject_var KORCSGBinaryOperation::CreateAssemblyOperation(KORISpecObject_var iLeft, KORISpecObject_var iRight)
 {
-  KORCSGRaiseImpossible();
+  if (iLeft == nullptr || iRight == nullptr)
+    KORCSGRaiseImpossible();
+  if (CSGTraceOn)
+    CSGTrace.TraPrint(" <----> KORCSGBinaryOperation::CreateAssemblyOperation \n");
+  KORCSGTraceFeature("       Operande Left = ", iLeft);
+  KORCSGTraceFeature(" Operande Right = ", iRight);
+  return KORCSGCreateBoolean(GetSolid(), "CreateAssemblyOperation", &KORIPrtBooleanFactory::CreateAssemble, iLeft,
+                             iRight);
 }
 
-KORISpecObject_var KORCSGBinaryOperation::CreateTool() { KORCSGRaiseImpossible(); }
+KORISpecObject_var KORCSGBinaryOperation::CreateTool()
+{
+  KORCSGSolid* solid = GetSolid();
+  const KORIPrtContainer_var container = solid->GetPrtContainer();
+  KORIMechanicalRootFactory_var roots(static_cast<KORBaseUnknown*>(container.GetPointer()));
+  if (roots == nullptr)
+    KORCSGRaiseImpossible();
+  const KORISpecObject_var body = KORCSGHeld(roots->CreatePartBody(""));
+  if (body == nullptr)
+    KORCSGRaiseImpossible();
+  KORIMeshGraphicProperties_var graphics(body);
+  if (graphics != nullptr)
+  {
+    int red = 0, green = 0, blue = 0;
+    solid->GetSolidColor(red, green, blue);
+    graphics->SetColor(red, green, blue);
+  }
+  // The features made next go into the new body.
+  KORIPrtManagement_var management(static_cast<KORBaseUnknown*>(container.GetPointer()));
+  if (management == nullptr || management->SetCurrentTool(body) == 0)
+    KORCSGRaiseImpossible();
+  return body;
+}

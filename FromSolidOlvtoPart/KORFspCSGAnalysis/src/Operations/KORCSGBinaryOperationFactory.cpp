@@ -2,12 +2,35 @@
 
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
+#include "KORCSGSplit.h"
+#include "KORCSGSubstract.h"
 #include "KORCSGTrace.h"
+#include "KORCSGUnion.h"
 
 KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSolid* iSolid, int)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---> KORCSGBinaryOperation::CreateBinaryOp type %d\n", iCode);
+  switch (iCode)
+  {
+  case 1:
+  case 101:
+    return new KORCSGUnion(iSolid);
+  case 3:
+  case 103:
+    return new KORCSGSubstract(iSolid);
+  case 4:
+  case 8:
+  case 9:
+  case 104:
+  case 108:
+  case 109:
+    return new KORCSGSplit(iSolid);
+  default:
+    break;
+  }
+  // Intersections (2, 102), sewings (18, 19) and the trimmed union and subtraction (21, 22) are not
+  // converted yet: they are refused like every unknown code.
   if (iSolid)
   {
     iSolid->PutNonSupportedCode(iCode);

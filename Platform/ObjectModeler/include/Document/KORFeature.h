@@ -74,8 +74,19 @@ public:
   virtual KORISpecObject* GetSpecObject(const KORISpecAttrKey* iKey, int iIndex) const;
   virtual int SetSpecObject(const KORISpecAttrKey* iKey, KORISpecObject* iValue, int iIndex);
 
+  // Attributes of kind tk_external: links to objects of other models (a legacy element's object), held
+  // by the feature. Null past the attribute, or for another kind.
+  KORBaseUnknown* GetExternal(const KORISpecAttrKey* iKey, int iIndex) const;
+  int SetExternal(const KORISpecAttrKey* iKey, KORBaseUnknown* iValue, int iIndex);
+
+  // Computes the feature from its inputs: 0 when it went well. A feature of the document has nothing to
+  // compute; the kinds that do replace both.
+  virtual int Update() { return 0; }
+  virtual int IsUpToDate() const { return 1; }
+
   // Lets the feature answer an interface that it does not serve itself through another object (the
-  // body it computed, the editor of a sketch); the feature holds the delegate. A later call for the
+  // body it computed, the editor of a sketch); the feature holds the delegate. An interface that neither
+  // the feature nor a delegate serves is asked of the extensions registered on its class names. A later call for the
   // same interface replaces the delegate, a null delegate drops it.
   void AddDelegatedInterface(const IID& iIID, KORBaseUnknown* iDelegate);
   HRESULT QueryInterface(const IID& iIID, void** oPPV) override;

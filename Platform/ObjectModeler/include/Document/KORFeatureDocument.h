@@ -5,7 +5,9 @@
 #include "KORIContainer.h"
 #include "_SEQUENCE_octet.h"
 
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class KORFeature;
@@ -39,6 +41,12 @@ public:
   // identifier, of a kind other than a feature's; held by the document until it ends.
   void RegisterLinkable(KORBaseUnknown* iObject);
 
+  // The containers the document holds beside its features (a compound container), each known by its
+  // user identifier: not referenced, null when none has it. Adding answers 0, with nothing held, for
+  // a null container or an identifier already taken.
+  KORBaseUnknown* FindContainer(const char* iUserId) const;
+  int AddContainer(const char* iUserId, KORBaseUnknown* iContainer);
+
   // KORINamingContext.
   KORBaseUnknown* GetObject_B(const _SEQUENCE_octet& iIdentifier, void* iBindParameters, const char* iInterfaceName);
   void CreateIndex() { ++_indexDepth; }
@@ -60,6 +68,7 @@ private:
   std::vector<KORFeature*> _startUps;
   std::vector<std::string> _openedCatalogs;
   std::vector<KORBaseUnknown_var> _linkables;
+  std::vector<std::pair<std::string, KORBaseUnknown_var>> _containers;
   long _lastId = 0;
   int _indexDepth = 0;
 };

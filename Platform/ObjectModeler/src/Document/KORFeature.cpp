@@ -1,6 +1,7 @@
 #include "KORFeature.h"
 
 #include "KORFeatureAttrKey.h"
+#include "KORDictionary.h"
 #include "KORFeatureDocument.h"
 #include "KORIAlias.h"
 #include "KORIContainer.h"
@@ -197,6 +198,17 @@ KORISpecObject* KORFeature::GetSpecObject(const KORISpecAttrKey* iKey, int iInde
   return answer;
 }
 
+KORBaseUnknown* KORFeature::GetExternal(const KORISpecAttrKey* iKey, int iIndex) const
+{
+  const Value* value = Read(iKey, tk_external, iIndex);
+  return value ? std::get<KORBaseUnknown_var>(*value).GetPointer() : nullptr;
+}
+
+int KORFeature::SetExternal(const KORISpecAttrKey* iKey, KORBaseUnknown* iValue, int iIndex)
+{
+  return Write(iKey, tk_external, KORBaseUnknown_var(iValue), iIndex);
+}
+
 int KORFeature::SetSpecObject(const KORISpecAttrKey* iKey, KORISpecObject* iValue, int iIndex)
 {
   const int kind = Find(iKey, tk_component) ? tk_component : tk_specobject;
@@ -223,5 +235,6 @@ HRESULT KORFeature::QueryInterface(const IID& iIID, void** oPPV)
     if (iid == iIID)
       return delegate.GetPointer()->QueryInterface(iIID, oPPV);
   }
-  return own;
+  // Then the extensions registered on the feature's class or one of its bases.
+  return KORDictionary::Instance().QueryExtension(this, iIID, oPPV);
 }

@@ -142,6 +142,22 @@ KORBaseUnknown* KORFeatureDocument::GetObject_B(const _SEQUENCE_octet& iIdentifi
   return nullptr;
 }
 
+KORBaseUnknown* KORFeatureDocument::FindContainer(const char* iUserId) const
+{
+  for (const auto& [userId, container] : _containers)
+    if (iUserId && userId == iUserId)
+      return container.GetPointer();
+  return nullptr;
+}
+
+int KORFeatureDocument::AddContainer(const char* iUserId, KORBaseUnknown* iContainer)
+{
+  if (!iUserId || !iContainer || FindContainer(iUserId))
+    return 0;
+  _containers.emplace_back(iUserId, KORBaseUnknown_var(iContainer));
+  return 1;
+}
+
 KORBaseUnknown* KORFeatureDocument::OpenCatalog(const char* iCatalogName, const char* iInterfaceName)
 {
   const std::vector<KORFeatureCatalog::StartUp>* catalog = KORFeatureCatalog::Find(iCatalogName);

@@ -87,6 +87,7 @@ public:
   KORISpecObject* CreatePocketOnSketch(KORISpecObject* iSketch);
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
+  KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);

@@ -26,6 +26,9 @@ public:
   // Revolutions of the sketch's profile; their angles are set through KORIRevol.
   virtual KORISpecObject* CreateShaft(KORISpecObject* iSketch) = 0;
   virtual KORISpecObject* CreateGroove(KORISpecObject* iSketch) = 0;
+  // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
+  // positive side (iSide 0) or the negative one (1).
+  virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

@@ -448,6 +448,15 @@ KORISpecObject* KORMmPartContainer::CreateShaft(KORISpecObject* iSketch) { retur
 
 KORISpecObject* KORMmPartContainer::CreateGroove(KORISpecObject* iSketch) { return MakeRevol("Groove", iSketch); }
 
+KORISpecObject* KORMmPartContainer::CreateSplit(KORISpecObject* iCutter, int iSide)
+{
+  KORFeature* cutter = Resolve(iCutter);
+  if (!cutter || IsTool(cutter) || (iSide != 0 && iSide != 1) || ConsumeScriptedNull("Split"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Split"), KORUnicodeString("")),
+               {KORBaseUnknown_var(cutter), static_cast<long>(iSide)});
+}
+
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
 {
   KORFeature* left = Resolve(iLeft);
