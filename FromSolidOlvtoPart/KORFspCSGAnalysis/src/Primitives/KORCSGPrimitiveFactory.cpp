@@ -7,6 +7,8 @@
 #include "KORCSGError.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
+#include "KORCSGGenericDatum.h"
+#include "KORCSGSweep.h"
 #include "KORCSGTrace.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvRoutines.h"
@@ -22,6 +24,7 @@ enum class KORCSGPrimitiveKind
   Cylinder,
   Cone,
   Datum,
+  Sweep,
   NotBuiltYet,
   Unsupported
 };
@@ -34,7 +37,7 @@ struct KORCSGPrimitiveRow
 };
 
 // Subtypes that give a node (or none), with their trace word; any other is unsupported. Kinds not
-// converted yet (and the pipe, offset, close and sweep that would otherwise fall back on a generic
+// converted yet (and the pipe, offset and close that would otherwise fall back on a generic
 // datum) are recorded as unsupported too.
 constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
@@ -52,7 +55,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {16, "Volume", KORCSGPrimitiveKind::Datum},
   {18, "Close", KORCSGPrimitiveKind::NotBuiltYet},
   {20, "MacroPrim", KORCSGPrimitiveKind::NotBuiltYet},
-  {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
+  {24, "Sweep", KORCSGPrimitiveKind::Sweep},
   {46, "Import", KORCSGPrimitiveKind::Datum},
   {97, "Tri", KORCSGPrimitiveKind::NoNode},
   {99, "Plane", KORCSGPrimitiveKind::Datum},
@@ -123,6 +126,10 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
       break;
     case KORCSGPrimitiveKind::Datum:
       node = KORCSGCreateDatumNode(subtype, iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Sweep:
+      node = KORCSGSweepSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGSweep(iAddress, iSolid))
+                                                   : new KORCSGGenericDatum(iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:
