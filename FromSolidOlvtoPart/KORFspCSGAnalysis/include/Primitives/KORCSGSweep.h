@@ -54,6 +54,7 @@ public:
 
 protected:
   void SetCenter(int iCount, int* iElements, int iPlanar);
+  void SetNbCenter(int iCount) { _nbCenter = iCount; }
   void SetProfileCounts(int iContours, int iProfile)
   {
     _nbSweepContour = iContours;

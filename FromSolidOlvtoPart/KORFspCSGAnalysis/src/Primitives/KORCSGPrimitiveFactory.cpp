@@ -8,6 +8,7 @@
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
 #include "KORCSGGenericDatum.h"
+#include "KORCSGPipe.h"
 #include "KORCSGSweep.h"
 #include "KORCSGTrace.h"
 #include "KOROlvConversionServices.h"
@@ -25,6 +26,7 @@ enum class KORCSGPrimitiveKind
   Cone,
   Datum,
   Sweep,
+  Pipe,
   NotBuiltYet,
   Unsupported
 };
@@ -37,7 +39,7 @@ struct KORCSGPrimitiveRow
 };
 
 // Subtypes that give a node (or none), with their trace word; any other is unsupported. Kinds not
-// converted yet (and the pipe, offset and close that would otherwise fall back on a generic
+// converted yet (and the offset and close that would otherwise fall back on a generic
 // datum) are recorded as unsupported too.
 constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
@@ -46,7 +48,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {5, "Sphere", KORCSGPrimitiveKind::NotBuiltYet},
   {6, "Pyramid", KORCSGPrimitiveKind::Datum},
   {7, "Cylinder", KORCSGPrimitiveKind::Cylinder},
-  {8, "Pipe", KORCSGPrimitiveKind::NotBuiltYet},
+  {8, "Pipe", KORCSGPrimitiveKind::Pipe},
   {9, "Cone", KORCSGPrimitiveKind::Cone},
   {10, "Vase", KORCSGPrimitiveKind::NotBuiltYet},
   {11, "Torus", KORCSGPrimitiveKind::NotBuiltYet},
@@ -130,6 +132,10 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
     case KORCSGPrimitiveKind::Sweep:
       node = KORCSGSweepSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGSweep(iAddress, iSolid))
                                                    : new KORCSGGenericDatum(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Pipe:
+      node = KORCSGPipeSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGPipe(iAddress, iSolid))
+                                                  : new KORCSGGenericDatum(iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:

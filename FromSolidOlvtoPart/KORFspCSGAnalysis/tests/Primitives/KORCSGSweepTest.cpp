@@ -1,6 +1,7 @@
 #include "KORCSGSweep.h"
 
 #include "KORCSGGenericDatum.h"
+#include "KORCSGPipe.h"
 #include "KORChildProcess.h"
 #include "KORMfLabelBuilders.h"
 #include "KOROlvSolidBlocks.h"
@@ -72,6 +73,22 @@ struct KORSweepScene : KORCSGPrimitiveScene
                                                           iCentre.begin(), iCentre.end());
     element.blocks[KOROlvBlock::SweepProfile + 2] = {double(iSpine), 0.0};
     return sweep;
+  }
+  // A pipe (kind 8) of a radius along its centre curve elements.
+  int Pipe(const std::vector<int>& iCentre, double iRadius)
+  {
+    const int pipe = builder.Primitive(8, {}, {}, {iRadius});
+    KOROlvElement& element = builder.Element(pipe);
+    element.parents = iCentre;
+    element.blocks[KOROlvBlock::Profile] = {double(iCentre.size()), 1.0, 0.0, 0.0, 0.0, 0.0};
+    return pipe;
+  }
+  // A cubic leaving iFrom along iTangent and bending out of the reference plane.
+  int OffPlaneCubic(const KORMathPoint& iFrom, const KORMathVector& iTangent)
+  {
+    return builder.BezierCurve({{KORSweepXyzOf(iFrom), KORSweepXyzOf(iFrom + iTangent),
+                                 KORSweepXyzOf(iFrom + 2.0 * iTangent + KORSweepN + KORSweepA),
+                                 KORSweepXyzOf(iFrom + 2.0 * iTangent + 3.0 * KORSweepN)}});
   }
   KORCSGSweep* Node(int iSweep)
   {
@@ -294,6 +311,10 @@ TEST(CSGSweep, SwitchRefusesThreeDimensionalSweeps)
       const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, {line}, planar);
       EXPECT_EQ(planar, KORCSGSweepSpec(&scene.Solid({sweep}), sweep));
     }
+    KORSweepScene scene;
+    const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT;
+    const int pipe = scene.Pipe({scene.Line(KORSweepS0, q1), scene.OffPlaneCubic(q1, KORSweepT)}, 0.5);
+    EXPECT_EQ(0, KORCSGPipeSpec(&scene.Solid({pipe}), pipe));
   });
 }
 
@@ -428,4 +449,101 @@ TEST(CSGSweep, FaceRecordSearchStaysInsideTheTable)
     KORCSGExpectImpossible([&] { node.IsNumsurIncluded(brep(2, records, count, full), 5, 99); });
   for (double count : {3.0, 2e9})
     KORCSGExpectImpossible([&] { node.IsNumsurIncluded(brep(0, {{0, 5, 12}}, count, 200), 5, 99); });
+}
+
+// The pipe's circle sits across the free end of its centre curve, normal to the tangent there, its
+// radius scaled by the absolute ratio of a reflecting similitude; the centre curve is a sketch in its
+// plane.
+TEST(CSGPipe, ProfileCircleSitsAcrossTheFreeEnd)
+{
+  const double radius = 0.4;
+  const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT, q2 = q1 + 3.0 * KORSweepA;
+  struct Case
+  {
+    const char* name;
+    KOROlvModelBuilder::Transformation positioning;
+    double scale;
+  } cases[] = {
+    {"in place", KOROlvModelBuilder::Identity(), 1.0},
+    {"reflected by -2", KOROlvModelBuilder::Similitude({1, 2, -0.5}, 0.9, -2.0, {6, -1, 4}), 2.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    const int pipe = scene.Pipe({scene.Line(KORSweepS0, q1), scene.Line(q1, q2)}, radius);
+    scene.builder.Position(pipe, c.positioning);
+    scene.Solid({pipe});
+    auto* node = new KORCSGPipe(pipe, scene.solid);
+    scene.solid->AdoptNode(node);
+    node->InitInternalValues();
+    ASSERT_EQ(1, node->Migre(-1));
+    KORISpecObject* slot = scene.Features("Slot").at(0);
+    const KORMathTransformation move(c.positioning.data());
+    const KORMathPoint centre = move * q2;
+    KORMathVector normal = move * KORSweepA;
+    normal.Normalize();
+    const auto* profile = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(slot, 1));
+    ASSERT_NE(nullptr, profile);
+    ASSERT_EQ(1, profile->GetElementCount());
+    EXPECT_LT((KORSweepSketchNormal(*profile) ^ normal).Norm(), 1e-9);
+    KORISpecObject* circle = profile->GetElement(1);
+    ASSERT_EQ(3, KORMmPartContainer::GetArgumentCount(circle)); // centre (u, v), radius
+    const KORMathPoint at = KORSweepSketchPoint(*profile, KORMmPartContainer::GetDoubleArgument(circle, 1),
+                                                KORMmPartContainer::GetDoubleArgument(circle, 2));
+    EXPECT_LT((at - centre).Norm(), 1e-9);
+    EXPECT_NEAR(c.scale * radius, KORMmPartContainer::GetDoubleArgument(circle, 3), 1e-12);
+    const auto* spine = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(slot, 2));
+    ASSERT_NE(nullptr, spine);
+    EXPECT_EQ(2, spine->GetElementCount());
+    KORMathVector spineNormal = move * KORSweepN;
+    spineNormal.Normalize();
+    EXPECT_LT((KORSweepSketchNormal(*spine) ^ spineNormal).Norm(), 1e-9);
+  }
+}
+
+// The pipe's decision: one straight element at once; a planar or (without the switch) 3D chain
+// unless its tangent breaks; a count past the parents is carried as a datum.
+TEST(CSGPipe, SpecDecidesBetweenSweepAndDatum)
+{
+  const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT;
+  enum Shape
+  {
+    Straight,
+    Collinear,
+    Broken,
+    OffPlane,
+    CountPastParents
+  };
+  const struct
+  {
+    const char* name;
+    Shape shape;
+    int expected;
+  } cases[] = {{"straight", Straight, 1},
+               {"collinear", Collinear, 1},
+               {"broken", Broken, 0},
+               {"off the plane", OffPlane, 1},
+               {"count past the parents", CountPastParents, 0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    std::vector<int> centre{scene.Line(KORSweepS0, q1)};
+    if (c.shape == Collinear || c.shape == CountPastParents)
+      centre.push_back(scene.Line(q1, q1 + 2.0 * KORSweepT));
+    else if (c.shape == Broken)
+      centre.push_back(scene.Line(q1, q1 + 2.0 * KORSweepA));
+    else if (c.shape == OffPlane)
+      centre.push_back(scene.OffPlaneCubic(q1, KORSweepT));
+    const int pipe = scene.Pipe(centre, 0.5);
+    if (c.shape == CountPastParents)
+      scene.builder.Element(pipe).blocks[KOROlvBlock::Profile][0] = 1e9;
+    KORCSGSolid& solid = scene.Solid({pipe});
+    EXPECT_EQ(c.expected, KORCSGPipeSpec(&solid, pipe));
+    KORCSGExpression* node = KORCSGPrimitive::CreatePrimitive(pipe, &solid);
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(c.expected == 1, node->IsAKindOf("KORCSGPipe") != 0);
+    node->Release();
+  }
 }

@@ -467,5 +467,8 @@ void tmends(const int& iElement, double* oEnds, int& oCode);
 // (+1 when it runs towards the next one, -1 against).
 void ytcotg(const int* iElements, const int& iCount, const double& iTolerance, int& oAnomalies, int& oCode);
 void sensco(const int* iElements, const int& iCount, const double& iTolerance, int* oSenses, int& oCode);
+// The contour of a chain of curves: code 0 when their ends and end tangents lie in one plane, 17 when
+// they do not.
+void conton(const int* iElements, const int& iCount, int& oCode);
 
 #endif

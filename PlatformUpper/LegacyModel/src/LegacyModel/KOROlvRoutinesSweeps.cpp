@@ -5,6 +5,7 @@
 #include "KOROlvSolidBlocks.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -226,4 +227,49 @@ void sensco(const int* iElements, const int& iCount, const double& iTolerance, i
   }
   for (int i = 0; i < iCount; ++i)
     oSenses[i] = SweepSense(ends, iCount, i, iTolerance);
+}
+
+void conton(const int* iElements, const int& iCount, int& oCode)
+{
+  if (KOROlvInjected("conton", oCode))
+    return;
+  std::vector<double> ends;
+  if ((oCode = SweepChainEnds(iElements, iCount, ends)))
+    return;
+  // The plane of the first point and the first two directions that span one, from the chords and
+  // the tangents; a chain with none lies on a line, in a plane.
+  std::vector<std::array<double, 3>> directions;
+  const double* origin = ends.data();
+  for (int i = 0; i < iCount; ++i)
+  {
+    const double* own = ends.data() + 12 * static_cast<size_t>(i);
+    for (const double* point : {own, own + 3})
+      directions.push_back({point[0] - origin[0], point[1] - origin[1], point[2] - origin[2]});
+    directions.push_back({own[6], own[7], own[8]});
+    directions.push_back({own[9], own[10], own[11]});
+  }
+  const double resolution = 1e-6;
+  double normal[3] = {0.0, 0.0, 0.0};
+  for (size_t i = 0; i < directions.size() && SweepNorm(normal) == 0.0; ++i)
+    for (size_t j = i + 1; j < directions.size(); ++j)
+    {
+      const auto& a = directions[i];
+      const auto& b = directions[j];
+      const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+      if (SweepNorm(n) > resolution * std::max(1.0, SweepNorm(a.data()) * SweepNorm(b.data())))
+      {
+        std::copy_n(n, 3, normal);
+        break;
+      }
+    }
+  const double length = SweepNorm(normal);
+  if (length == 0.0)
+    return;
+  for (const auto& d : directions)
+    if (std::fabs(d[0] * normal[0] + d[1] * normal[1] + d[2] * normal[2]) / length >
+        resolution * std::max(1.0, SweepNorm(d.data())))
+    {
+      oCode = 17;
+      return;
+    }
 }
