@@ -104,7 +104,8 @@ KORSweepEnds KORSweepEndsOf(int iElement, int iSense)
     KORCSGRaiseImpossible();
   const double sense = iSense < 0 ? -1.0 : 1.0;
   return {KORMathPoint(values[0], values[1], values[2]), KORMathPoint(values[3], values[4], values[5]),
-          sense * KORMathVector(values[6], values[7], values[8]), sense * KORMathVector(values[9], values[10], values[11])};
+          sense * KORMathVector(values[6], values[7], values[8]),
+          sense * KORMathVector(values[9], values[10], values[11])};
 }
 
 bool KORSweepCoincide(const KORMathPoint& iA, const KORMathPoint& iB)
@@ -343,7 +344,8 @@ KORMathPlane KORCSGSweep::GetReferencePlane()
         if (count > 1)
         {
           const KORSweepEnds before = KORSweepEndsOf(_sweepCenter[count - 2], senses[static_cast<size_t>(count - 2)]);
-          const bool startShared = KORSweepCoincide(ends.start, before.start) || KORSweepCoincide(ends.start, before.end);
+          const bool startShared =
+            KORSweepCoincide(ends.start, before.start) || KORSweepCoincide(ends.start, before.end);
           const bool endShared = KORSweepCoincide(ends.end, before.start) || KORSweepCoincide(ends.end, before.end);
           // The free end of the last element: its start unless only its start is shared.
           if (startShared && !endShared)

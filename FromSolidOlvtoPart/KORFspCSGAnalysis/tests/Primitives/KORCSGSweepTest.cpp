@@ -411,7 +411,8 @@ TEST(CSGSweep, TruncatedOrHostileBlocksAreRefusedWithNothingChanged)
 TEST(CSGSweep, FaceRecordSearchStaysInsideTheTable)
 {
   KORSweepScene scene;
-  KORCSGSweep& node = *scene.Node(scene.Sweep({scene.Circle(0, 0, 1)}, {scene.Line(KORSweepS0, KORSweepS0 + KORSweepT)}));
+  const int line = scene.Line(KORSweepS0, KORSweepS0 + KORSweepT);
+  KORCSGSweep& node = *scene.Node(scene.Sweep({scene.Circle(0, 0, 1)}, {line}));
   auto brep = [&](int iFirst, const std::vector<std::array<int16_t, 3>>& iRecords, double iCount, size_t iCut) {
     std::vector<unsigned char> bytes(40 + 24 * static_cast<size_t>(iFirst), 0);
     for (const auto& record : iRecords) // length in 4 words, primitive, key
