@@ -88,6 +88,8 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
+  KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
+  KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -132,6 +134,7 @@ private:
   KORFeature* SketchOf(KORISpecObject* iSketch) const;
   KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
   KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
+  KORISpecObject* MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
   // The feature of this container behind an object handed in (itself or an adapter), or null.
   KORFeature* Resolve(const KORBaseUnknown* iObject) const;

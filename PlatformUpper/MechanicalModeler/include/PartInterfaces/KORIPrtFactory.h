@@ -29,6 +29,10 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds
+  // material, a slot removes it.
+  virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  virtual KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

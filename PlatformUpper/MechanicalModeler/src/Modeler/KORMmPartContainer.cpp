@@ -457,6 +457,26 @@ KORISpecObject* KORMmPartContainer::CreateSplit(KORISpecObject* iCutter, int iSi
                {KORBaseUnknown_var(cutter), static_cast<long>(iSide)});
 }
 
+KORISpecObject* KORMmPartContainer::MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre)
+{
+  KORFeature* sketch = SketchOf(iSketch);
+  KORFeature* centre = Resolve(iCentre);
+  if (!sketch || !centre || centre == sketch || IsTool(centre) || ConsumeScriptedNull(iType))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
+               {KORBaseUnknown_var(sketch), KORBaseUnknown_var(centre)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre)
+{
+  return MakeSweep("Rib", iSketch, iCentre);
+}
+
+KORISpecObject* KORMmPartContainer::CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre)
+{
+  return MakeSweep("Slot", iSketch, iCentre);
+}
+
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
 {
   KORFeature* left = Resolve(iLeft);
