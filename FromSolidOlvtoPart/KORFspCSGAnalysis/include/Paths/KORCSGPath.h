@@ -75,7 +75,10 @@ private:
   {
     return BuildPathEtiquettes(iFaces.data(), static_cast<int>(iFaces.size()), iExpr);
   }
-  // Steps 1 to 5 shared by Migre and MigreFsur: false for an unresolved first support.
+  // With CSGDEBUG, the node whose face is labelled shown in the debugging output.
+  void ShowLabelledNode(KORCSGExpression* iNode) const;
+  // What Migre and MigreFsur share: the labels of the supports, the factory and the feature the cells are
+  // taken on; false for a first support under an unresolved operation.
   bool Prepare(KORCSGExpression* iExpr, KORListValKORUnicodeString& oLabels, KORIMfBRepFactory_var& oFactory,
                KORISpecObject_var& oSpec);
 

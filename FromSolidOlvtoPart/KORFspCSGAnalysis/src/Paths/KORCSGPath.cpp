@@ -143,17 +143,11 @@ KORListValKORUnicodeString KORCSGPath::BuildPathEtiquettes(const InfoPath* iFace
     if (CSGTraceOn)
       CSGTrace.TraPrint(" Jfc    =%d\n itysur =%d\n numsur =%d\n", face.Jfc, face.itysur, face.numsur);
     KORCSGExpression* node = iExpr ? iExpr->FindByAddress(face.Jfc) : nullptr;
+    if (node && CSGDebugOn)
+      ShowLabelledNode(node);
     KORUnicodeString label;
     try
     {
-      if (node && CSGDebugOn)
-      {
-        CSGTrace.traput(" etiquette de :\n");
-        const KORIPrtContainer_var container = GetSolid()->GetPrtContainer();
-        const KORIPrtPart_var part(container ? container->GetPart() : nullptr);
-        GenerateOutputOlvNuv(GetSolid()->GetModel(), part, node->GetResult(), node->GetAddressOlv(),
-                             KORRawCollint(), 0, -1);
-      }
       if (node)
         label = KORCSGPathLabelOf(node, face);
     }
@@ -169,6 +163,22 @@ KORListValKORUnicodeString KORCSGPath::BuildPathEtiquettes(const InfoPath* iFace
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <----- KORCSGPath::BuildPathEtiquettes nb perdus =%d\n", lost);
   return labels;
+}
+
+void KORCSGPath::ShowLabelledNode(KORCSGExpression* iNode) const
+{
+  // A debugging aid: what it cannot show changes nothing.
+  try
+  {
+    CSGTrace.traput(" etiquette de :\n");
+    const KORIPrtContainer_var container = GetSolid()->GetPrtContainer();
+    const KORIPrtPart_var part(container ? container->GetPart() : nullptr);
+    GenerateOutputOlvNuv(GetSolid()->GetModel(), part, iNode->GetResult(), iNode->GetAddressOlv(), KORRawCollint(), 0,
+                         -1);
+  }
+  catch (const KORError&)
+  {
+  }
 }
 
 KORIMfBRepFactory_var KORCSGPath::GetBRepFactory() const

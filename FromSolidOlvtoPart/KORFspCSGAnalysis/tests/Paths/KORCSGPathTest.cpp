@@ -1,4 +1,7 @@
 #include "KORCSGError.h"
+#include "KORCSGPlane.h"
+#include "KORCSGSplit.h"
+#include "KORMfLabelBuilders.h"
 #include "KORCSGPath.h"
 #include "KORCSGPrimitive.h"
 #include "KORCSGRedge.h"
@@ -194,6 +197,16 @@ struct KORCSGPathScene
   }
 };
 
+// The bytes of the blocks of every element of the builder's model (blocks of bytes hold any pattern).
+std::map<int, std::map<int, std::string>> KORCSGPathBlocks(const KOROlvModelBuilder& iBuilder)
+{
+  std::map<int, std::map<int, std::string>> blocks;
+  for (int element : KOROlvModel::Instance().GetElements(iBuilder.Model()))
+    for (const auto& [kind, values] : KOROlvModel::Instance().FindElement(element)->blocks)
+      blocks[element][kind].assign(reinterpret_cast<const char*>(values.data()), 8 * values.size());
+  return blocks;
+}
+
 std::string KORCSGPathLabelOf(const KORIMfBRepFeature_var& iFeature)
 {
   return iFeature ? iFeature->GetLabel().ConvertToChar() : std::string("<none>");
@@ -291,6 +304,30 @@ TEST(KORCSGPathTest, FacePathsNameTheFaceOfTheirFirstSupport)
   }
 }
 
+TEST(KORCSGPathTest, FaceOfADatumCutBySplitIsTheSplitsFace)
+{
+  KORCSGPathScene scene;
+  const int element = scene.builder.PlanePrimitive({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 1);
+  auto* plane = scene.Hold(new KORCSGPlane(element, scene.solid));
+  auto* split = scene.Hold(new KORCSGSplit(scene.solid));
+  scene.operand->nodes.push_back(plane);
+  KORIMechanicalRootFactory_var roots(static_cast<KORBaseUnknown*>(scene.part));
+  KORISpecObject* datumFeature = roots->CreatePartBody("Datum");
+  KORISpecObject* splitFeature = roots->CreatePartBody("Split");
+  plane->PutResult(KORISpecObject_var(datumFeature));
+  split->PutResult(KORISpecObject_var(splitFeature));
+  const std::string datum = "Datum(" + std::to_string(KORMfGetDiezele(datumFeature)) + ")";
+  const auto labelOf = [&] {
+    auto path = scene.Make<KORCSGPath>(scene.Path(KORCSGPath::FaceType, {{element, 1, 1}}));
+    return KORCSGPathLabelOf(path->Migre(scene.operand, 0));
+  };
+  EXPECT_EQ(labelOf(), datum);
+  plane->SetSplit(split);
+  EXPECT_EQ(labelOf(), "Split(" + std::to_string(KORMfGetDiezele(splitFeature)) + ";" + datum + ")");
+  datumFeature->Release();
+  splitFeature->Release();
+}
+
 TEST(KORCSGPathTest, UnresolvedOperationUnderTheFirstSupportMakesNothing)
 {
   KORCSGPathScene scene;
@@ -347,6 +384,31 @@ TEST(KORCSGPathTest, CheckCountsMissingNodesAsBlockedWithoutListingThem)
   EXPECT_EQ(referenced[0]->GetAddressOlv(), scene.a);
 }
 
+TEST(KORCSGPathTest, CheckListsEachBlockingNodeOnce)
+{
+  KORCSGPathScene scene;
+  // A solid whose tree is one plane node.
+  const int plane = scene.builder.PlanePrimitive({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 1);
+  const int jsol = scene.builder.Solid({plane}, {{0, 1, 0}});
+  KORCSGPathSolid solid(KOROlvModel::Instance().GetBoundObject(jsol));
+  ASSERT_EQ(solid.Tree(), 1);
+  KORCSGExpression* root = solid.GetRootExpression();
+  const auto make = [&](const std::vector<InfoPath>& iSupports) {
+    return std::unique_ptr<KORCSGPath, void (*)(KORBaseUnknown*)>(
+      new KORCSGPath(scene.Path(KORCSGPath::FaceType, iSupports), &solid, 0),
+      [](KORBaseUnknown* iDone) { iDone->Release(); });
+  };
+  auto clear = make({{plane, 1, 1}, {plane, 1, 2}});
+  EXPECT_EQ(clear->Check(), 0);
+  EXPECT_EQ(clear->GetBlockingNodes(), nullptr);
+  root->SetStatus(1, KORUnicodeString());
+  auto blocked = make({{plane, 1, 1}, {scene.a, 1, 1}, {plane, 1, 2}});
+  EXPECT_EQ(blocked->Check(), 1);
+  EXPECT_EQ(blocked->Check(), 1);
+  ASSERT_NE(blocked->GetBlockingNodes(), nullptr);
+  EXPECT_EQ(*blocked->GetBlockingNodes(), KORListPtrKORCSGExpression{root});
+}
+
 TEST(KORCSGPathTest, PlanarityIsTheTypeOfTheRepeatedQueryWhenTheFirstFails)
 {
   KORCSGPathScene scene;
@@ -363,8 +425,11 @@ TEST(KORCSGPathTest, PlanarityIsTheTypeOfTheRepeatedQueryWhenTheFirstFails)
   model.InjectFailure("girfty", 1, 55);
   model.InjectFailure("girfty", 2, 56);
   EXPECT_TRUE(KORCSGPathRaises([&] { path->IsPlanar(); }));
-  scene.builder.Element(face).blocks.erase(191);
-  EXPECT_TRUE(KORCSGPathRaises([&] { path->IsPlanar(); }));
+  for (const std::vector<double>& type : {std::vector<double>{}, std::vector<double>{10.5}})
+  {
+    scene.builder.Element(face).blocks[191] = type;
+    EXPECT_TRUE(KORCSGPathRaises([&] { path->IsPlanar(); }));
+  }
 }
 
 namespace
@@ -437,7 +502,9 @@ TEST(KORCSGPathTest, SharedEdgesAreCountedOncePerStepOfTheSecondFace)
   for (size_t words = 0; words < whole.size(); ++words)
   {
     scene.builder.Element(brep).blocks[2].assign(whole.begin(), whole.begin() + static_cast<long>(words));
+    const auto before = KORCSGPathBlocks(scene.builder);
     EXPECT_TRUE(KORCSGPathRaises([&] { onlyAppuis(*smartRedge); })) << words;
+    EXPECT_EQ(KORCSGPathBlocks(scene.builder), before) << words;
     KOROlvModel::Instance().ClearScripts();
   }
   scene.builder.Element(brep).blocks[2] = whole;
@@ -445,7 +512,9 @@ TEST(KORCSGPathTest, SharedEdgesAreCountedOncePerStepOfTheSecondFace)
                                            std::vector<double>{-1, 4}, std::vector<double>{1e8, 4}})
   {
     scene.builder.Element(brep).blocks[75] = table;
+    const auto before = KORCSGPathBlocks(scene.builder);
     EXPECT_TRUE(KORCSGPathRaises([&] { onlyAppuis(*smartRedge); })) << table[0] << " " << table[1];
+    EXPECT_EQ(KORCSGPathBlocks(scene.builder), before);
     KOROlvModel::Instance().ClearScripts();
   }
   scene.builder.Element(brep).blocks = blocks;
@@ -470,7 +539,9 @@ TEST(KORCSGPathTest, UnreadablePathsAreImpossible)
     EXPECT_TRUE(KORCSGPathRaises([&] { scene.Make<KORCSGPath>(path); }));
   }
   model.Script("solep0", {7, {}, {}});
+  const auto before = KORCSGPathBlocks(scene.builder);
   EXPECT_TRUE(KORCSGPathRaises([&] { scene.Make<KORCSGPath>(path); }));
+  EXPECT_EQ(KORCSGPathBlocks(scene.builder), before);
   const int edge = scene.builder.Path(KORCSGPath::RollingEdgeType);
   model.Script("solep0", {0, {-249, 0}, {}});
   model.Script("solepa", {0, {0, 0}, {}});

@@ -18,6 +18,9 @@ public:
   virtual KORUnicodeString GetLabel() = 0;
   // Not referenced; null when the feature has none.
   virtual KORISpecObject* GetSupport() = 0;
+  // The edge or face the label names, found on the body its feature outputs when first asked (the
+  // feature keeps that body); null when the modeler finds none. Not referenced.
+  virtual KORBaseUnknown* GetCell() = 0;
 };
 
 KORDeclareHandler(KORIMfBRepFeature, KORBaseUnknown);

@@ -8,6 +8,7 @@
 #include "KORMmPartContainer.h"
 #include "Modeler/KORMmEdgeFeature.h"
 #include "Modeler/KORMmFaceFeature.h"
+#include "Modeler/KORMmLabelledCells.h"
 #include "TIE_KORIMfBRep.h"
 #include "TIE_KORIMfBRepFactory.h"
 #include "TIE_KORIMfBRepFeature.h"
@@ -37,6 +38,18 @@ KORIMfBRepFeature* KORMmServeBRep(KORFeature* iFeature)
   return static_cast<KORIMfBRepFeature*>(served);
 }
 } // namespace
+
+KORBaseUnknown* KORMmBRepFeature::GetCell()
+{
+  if (_searched)
+    return _cell;
+  _searched = true;
+  KORFeatureDocument* document = GetDocument();
+  if (!document || !document->IsAKindOf("KORMmPartContainer"))
+    return nullptr;
+  _cell = KORMmFindLabelledCell(*static_cast<KORMmPartContainer*>(document), _label.ConvertToChar(), IsEdge(), _body);
+  return _cell;
+}
 
 bool KORMmPartContainer::AcceptsBRep(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
                                      KORBaseUnknown* iContainer, const char* iType)

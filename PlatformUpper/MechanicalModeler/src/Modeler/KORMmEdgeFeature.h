@@ -13,6 +13,9 @@ public:
     : KORMmBRepFeature("EdgeFeature", iLabel, iSupport)
   {
   }
+
+protected:
+  bool IsEdge() const override { return true; }
 };
 
 #endif

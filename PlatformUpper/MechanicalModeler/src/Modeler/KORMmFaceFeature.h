@@ -13,6 +13,9 @@ public:
     : KORMmBRepFeature("FaceFeature", iLabel, iSupport)
   {
   }
+
+protected:
+  bool IsEdge() const override { return false; }
 };
 
 #endif
