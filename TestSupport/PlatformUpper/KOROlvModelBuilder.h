@@ -247,6 +247,21 @@ public:
   {
     return Primitive(9, {iBottom, iTop}, {}, {iBottomRadius, iTopRadius});
   }
+  using Equation = std::array<double, 4>;
+  // A prism (kind 4): the profile's curve elements (its parents, domain after domain) with the curve
+  // count of each domain and the profile plane's equation, extruded along iDirection between the
+  // limiting planes iPlane1 and iPlane2 (equations a x + b y + c z = d).
+  int Prism(const std::vector<int>& iCurves, const std::vector<int>& iDomainCurves, const Equation& iProfilePlane,
+            Xyz iDirection, const Equation& iPlane1, const Equation& iPlane2)
+  {
+    const int prism = Primitive(4, {}, {iDirection}, {}, {iPlane1, iPlane2});
+    KOROlvElement& element = Element(prism);
+    element.parents = iCurves;
+    element.blocks[65] = {double(iCurves.size()), double(iDomainCurves.size())};
+    element.blocks[65].insert(element.blocks[65].end(), iProfilePlane.begin(), iProfilePlane.end());
+    element.blocks[66].assign(iDomainCurves.begin(), iDomainCurves.end());
+    return prism;
+  }
   // A solid (type 17) of its primitives (parents, ranked from 1) and its history: entries of
   // (operation code, left, right), a reference below 1 naming entry -1 - reference.
   int Solid(std::vector<int> iPrimitives, const std::vector<std::array<int, 3>>& iHistory, int iSubtype = 1,

@@ -4,7 +4,7 @@
 #include "KORGeometryOlv.h"
 #include "KORInterfaceMacros.h"
 #include "KORListValKORUnicodeString.h"
-#include "KORTIEBase.h"
+#include "TIE_KORICheckGeometry.h"
 
 // {8037a5e1-719a-0000-8003-0ac000000000}
 const IID IID_KORICheckGeometry = {0x8037a5e1, 0x719a, 0x0000, {0x80, 0x03, 0x0a, 0xc0, 0x00, 0x00, 0x00, 0x00}};
@@ -27,26 +27,6 @@ ULONG KORICheckGeometry::Release() { return InterfaceRelease(); }
 KORBaseUnknown* KORICheckGeometry::GetImpl(int iFlag) const { return InterfaceGetImpl(iFlag); }
 
 int KORICheckGeometry::IsNull() const { return InterfaceIsNull(); }
-
-namespace
-{
-template <class Impl>
-class TIEKORICheckGeometry : public KORTIEBase<Impl, KORICheckGeometry>
-{
-public:
-  explicit TIEKORICheckGeometry(Impl* iImplementation) : KORTIEBase<Impl, KORICheckGeometry>(iImplementation) {}
-  KORStatusOutPut GetGeometryStatus(const KORFormat* iFormat, KORListValKORUnicodeString& oMessages) override
-  {
-    return this->_typedImpl->GetGeometryStatus(iFormat, oMessages);
-  }
-  KORStatusOutPut GetGeometryStatus(KORListPtrKORFormat& iFormats, KORFormat* iFormat,
-                                    KORUnicodeString& oMessage) override
-  {
-    return this->_typedImpl->GetGeometryStatus(iFormats, iFormat, oMessage);
-  }
-  KORBaseUnknown_var GetRootGeometry() override { return this->_typedImpl->GetRootGeometry(); }
-};
-} // namespace
 
 KORImplementTIE(KORICheckGeometry, KORGeometryOlv)
 

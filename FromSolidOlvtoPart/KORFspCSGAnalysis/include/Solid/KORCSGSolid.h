@@ -24,6 +24,7 @@ class KORCSGUnknown;
 class KORFormat;
 class KORGeoFactory;
 class KORIContainer;
+class KORIPrtPart_var;
 class KORListPtrKORFormat;
 
 // The conversion of one legacy CSG solid: the legacy model and element, the tree of nodes read from
@@ -172,6 +173,14 @@ protected:
   void SetBrepList(std::vector<KORCSGUnknown*>* iBreps);
   const std::vector<KORCSGUnknown*>* GetBrepList() const { return _brepList; }
   void ReleaseBrepList();
+
+  // Around the migration: the legacy colours of the solid's faces given to the converted faces, the
+  // mock-up file of a solid that cannot be converted (1 when written, else 0), and the message that
+  // tells the user of it on the part's failure report (by the case of the driver).
+  void CreateColoredRsur();
+  int CreateZvrFile(KORIPrtContainer_var iContainer);
+  void SetZVRPanelMessage(int iModel, const KORIPrtPart_var& iPart, const KORISpecObject_var& iFeature, int iElement,
+                          int iCase);
 
 private:
   KORCSGExpression* BuildTree(int iIndex, bool iLimitedForm, int& oLimit);

@@ -1,32 +1,146 @@
 #include "KORCSGPrimitive.h"
 
+#include "KORCSGCone.h"
+#include "KORCSGCube.h"
+#include "KORCSGCylinderP.h"
 #include "KORCSGDatumNodes.h"
 #include "KORCSGError.h"
+#include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvRoutines.h"
 
+namespace
+{
+// How a legacy primitive subtype is converted.
+enum class KORCSGPrimitiveKind
+{
+  NoNode,
+  Cube,
+  Prism,
+  Cylinder,
+  Cone,
+  Datum,
+  NotBuiltYet,
+  Unsupported
+};
+
+struct KORCSGPrimitiveRow
+{
+  int subtype;
+  const char* word;
+  KORCSGPrimitiveKind kind;
+};
+
+// Subtypes that give a node (or none), with their trace word; any other is unsupported. Kinds not
+// converted yet (and the pipe, offset, close and sweep that would otherwise fall back on a generic
+// datum) are recorded as unsupported too.
+constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
+  {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
+  {3, "Cuboid", KORCSGPrimitiveKind::Cube},
+  {4, "Prisme", KORCSGPrimitiveKind::Prism},
+  {5, "Sphere", KORCSGPrimitiveKind::NotBuiltYet},
+  {6, "Pyramid", KORCSGPrimitiveKind::Datum},
+  {7, "Cylinder", KORCSGPrimitiveKind::Cylinder},
+  {8, "Pipe", KORCSGPrimitiveKind::NotBuiltYet},
+  {9, "Cone", KORCSGPrimitiveKind::Cone},
+  {10, "Vase", KORCSGPrimitiveKind::NotBuiltYet},
+  {11, "Torus", KORCSGPrimitiveKind::NotBuiltYet},
+  {12, "Offset", KORCSGPrimitiveKind::NotBuiltYet},
+  {14, "Project", KORCSGPrimitiveKind::Datum},
+  {16, "Volume", KORCSGPrimitiveKind::Datum},
+  {18, "Close", KORCSGPrimitiveKind::NotBuiltYet},
+  {20, "MacroPrim", KORCSGPrimitiveKind::NotBuiltYet},
+  {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
+  {46, "Import", KORCSGPrimitiveKind::Datum},
+  {97, "Tri", KORCSGPrimitiveKind::NoNode},
+  {99, "Plane", KORCSGPrimitiveKind::Datum},
+  {102, "Surface", KORCSGPrimitiveKind::Datum},
+  {104, "Face", KORCSGPrimitiveKind::Datum},
+  {106, "Skin", KORCSGPrimitiveKind::NotBuiltYet},
+};
+
+const KORCSGPrimitiveRow* KORCSGFindPrimitiveRow(int iSubtype)
+{
+  for (const KORCSGPrimitiveRow& row : KORCSGPrimitiveRows)
+    if (row.subtype == iSubtype)
+      return &row;
+  return nullptr;
+}
+
+// Runs the kind's reading of its data; a node that cannot read it is released.
+KORCSGExpression* KORCSGInitialised(KORCSGPrimitive* iNode)
+{
+  try
+  {
+    iNode->InitInternalValues();
+  }
+  catch (...)
+  {
+    iNode->Release();
+    throw;
+  }
+  return iNode;
+}
+} // namespace
+
 KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iSolid)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGPrimitive::CreatePrimitive JelePrimitive: %d\n", iAddress);
-  if (iSolid)
+  KORCSGExpression* node = nullptr;
+  try
   {
-    int model = iSolid->GetModel();
-    SetCurrentModelOnNuv(&model);
+    if (iSolid)
+    {
+      int model = iSolid->GetModel();
+      SetCurrentModelOnNuv(&model);
+    }
+    int type = 0, subtype = 0;
+    lectyp(iAddress, type, subtype);
+    if (CSGTraceOn)
+      CSGTrace.TraPrint("  de Type : %d\n", subtype);
+    const KORCSGPrimitiveRow* row = KORCSGFindPrimitiveRow(subtype);
+    const KORCSGPrimitiveKind kind = row ? row->kind : KORCSGPrimitiveKind::Unsupported;
+    if (CSGTraceOn && row)
+      CSGTrace.TraPrint("  %s\n", row->word);
+    switch (kind)
+    {
+    case KORCSGPrimitiveKind::NoNode:
+      break;
+    case KORCSGPrimitiveKind::Cube:
+      node = KORCSGInitialised(new KORCSGCube(iAddress, iSolid));
+      break;
+    case KORCSGPrimitiveKind::Prism:
+      node = KORCSGInitialised(new KORCSGPrisme(iAddress, iSolid));
+      break;
+    case KORCSGPrimitiveKind::Cylinder:
+      node = KORCSGInitialised(new KORCSGCylinderP(iAddress, iSolid));
+      break;
+    case KORCSGPrimitiveKind::Cone:
+      node = new KORCSGCone(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Datum:
+      node = KORCSGCreateDatumNode(subtype, iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::NotBuiltYet:
+    case KORCSGPrimitiveKind::Unsupported:
+      if (iSolid)
+      {
+        iSolid->PutNonSupportedCode(subtype);
+        iSolid->PutNonSupportedType(KORCSGSolidStatus::PrimitiveNonSupported);
+      }
+      KORCSGRaiseImpossible();
+    }
   }
-  int type = 0, subtype = 0;
-  lectyp(iAddress, type, subtype);
-  // An isolated solid and a "Tri" give no node.
-  if (subtype == 0 || subtype == 97)
-    return nullptr;
-  if (KORCSGExpression* datum = KORCSGCreateDatumNode(subtype, iAddress, iSolid))
-    return datum;
-  if (iSolid)
+  catch (const KORError&)
   {
-    iSolid->PutNonSupportedCode(subtype);
-    iSolid->PutNonSupportedType(KORCSGSolidStatus::PrimitiveNonSupported);
+    if (CSGTraceOn)
+      CSGTrace.TraPrint(" Error Throw into KORCSGPrimitive::CreatePrimitive\n");
+    throw;
   }
-  KORCSGRaiseImpossible();
+  if (CSGTraceOn)
+    CSGTrace.TraPrint(" <---- KORCSGPrimitive::CreatePrimitive \n");
+  return node;
 }

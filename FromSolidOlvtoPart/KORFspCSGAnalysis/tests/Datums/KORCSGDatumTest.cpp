@@ -18,6 +18,7 @@
 #include "KORIQEFPoint.h"
 #include "KORListValKORBaseUnknown_var.h"
 #include "KORMathPoint.h"
+#include "KORMfLabelBuilders.h"
 #include "KORMathTransformation.h"
 #include "KORMetaClass.h"
 #include "KORMmPartContainer.h"
@@ -400,7 +401,12 @@ TEST(KORCSGExternalDatumTest, FailedGeometryCheckGivesTheReasonOnTheSolid)
   KORCSGDatumHeld<KORCSGFace> external(new KORCSGFace(face, solid));
   EXPECT_EQ(external->Check(0), 2);
   KORCSGDatumHeld<KORCSGGenericDatum> generic(new KORCSGGenericDatum(pyramid, solid));
+  // Nothing to paste on a solid that keeps no B-rep.
   EXPECT_EQ(generic->GetFirstElement(), 0);
+  EXPECT_EQ(generic->Check(0), 2);
+  KORUnicodeString notSmart;
+  generic->GetTextStatus(notSmart);
+  EXPECT_NE(std::string(notSmart.ConvertToChar()).find("The solid does not keep"), std::string::npos);
   KORRawCollint elements;
   elements.Append(parabola);
   generic->SetElementList(elements);
@@ -415,7 +421,7 @@ TEST(KORCSGExternalDatumTest, FailedGeometryCheckGivesTheReasonOnTheSolid)
     EXPECT_EQ(std::string(text.ConvertToChar()), "These elements of the operation cannot be converted: " + reason);
     EXPECT_EQ(node->GetExpressionStatus(), 2);
   }
-  EXPECT_EQ(solid->GetNotYetImplNb(), 2);
+  EXPECT_EQ(solid->GetNotYetImplNb(), 3);
   EXPECT_EQ(solid->GetAsResultNb(), 2);
 }
 
@@ -471,6 +477,54 @@ TEST(KORCSGGenericDatumTest, DatumsAssembledFromTheLastAndNoAssemblyIntoNothing)
   EXPECT_EQ(middle->GetNbResult(), 1);
   EXPECT_EQ(scene.Made("Assemble").size(), 2u);
   EXPECT_EQ(solid->GetMigratedNb(), 5);
+}
+
+// A face of a datum made from B-rep elements is labelled by the face record of its first element that the
+// face's relation names; without elements the label is empty and no result is needed. A datum pasted
+// from one element labels the face by its number on its result.
+TEST(KORCSGDatumTest, SubElementLabelsFromTheFaceRecords)
+{
+  KORCSGDatumScene scene;
+  const int pyramid = scene.builder.Primitive(6, {}, {}, {});
+  const int brep = scene.builder.Holder(254, 2, {});
+  // Relation 5 is the second record, after one of 4 words.
+  scene.builder.SetFaceRecords(brep, 1, {{4, 17, 4}, {5, 42}, {6, 99}});
+  const int surface = scene.builder.Plane({0, 0, 2}, {1, 0, 0}, {0, 1, 0});
+  const int face = scene.builder.Primitive(104, {}, {}, {});
+  scene.builder.Element(face).parents = {surface};
+  KORCSGSolid* solid = scene.MakeSolid({pyramid, face});
+  KORIQEFPoint* point = scene.part->AddNewPointCoord(1, 2, 3);
+  const KORISpecObject_var result(point);
+  point->Release();
+  const auto labelOf = [&](int iSubElement) {
+    KORUnicodeString label;
+    KORBuildDatumSubEltEtiquette(result, iSubElement, label);
+    return std::string(label.ConvertToChar());
+  };
+  KOROlvModel& model = KOROlvModel::Instance();
+
+  KORCSGDatumHeld<KORCSGGenericDatum> empty(new KORCSGGenericDatum(pyramid, solid));
+  model.Script("soljrf", {0, {3}, {}});
+  EXPECT_EQ(std::string(empty->BuildEtiquette(1, 2).ConvertToChar()), "");
+
+  KORCSGDatumHeld<KORCSGGenericDatum> generic(new KORCSGGenericDatum(pyramid, solid));
+  KORRawCollint elements;
+  elements.Append(brep);
+  generic->SetElementList(elements);
+  model.Script("soljrf", {0, {3}, {}});
+  EXPECT_TRUE(KORCSGDatumRaisesImpossible([&] { generic->BuildEtiquette(1, 2); }));
+  generic->PutResult(result);
+  for (const auto& [relative, value] : {std::pair{3, 42}, {2, 17}, {8, 0}})
+  {
+    model.Script("soljrf", {0, {relative}, {}});
+    EXPECT_EQ(std::string(generic->BuildEtiquette(1, 2).ConvertToChar()), labelOf(value)) << relative;
+  }
+
+  KORCSGDatumHeld<KORCSGFace> external(new KORCSGFace(face, solid));
+  EXPECT_TRUE(KORCSGDatumRaisesImpossible([&] { external->BuildEtiquette(1, 2); }));
+  external->PutResult(result);
+  EXPECT_EQ(std::string(external->BuildEtiquette(1, 7).ConvertToChar()), labelOf(7));
+  EXPECT_NE(labelOf(7), labelOf(0));
 }
 
 // The primitive kinds always migrated as datums get their datum node from the primitive factory.

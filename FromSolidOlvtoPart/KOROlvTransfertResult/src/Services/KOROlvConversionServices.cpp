@@ -115,6 +115,22 @@ std::string ReadIdentifier(int iElement)
     return {};
   return std::string(text, static_cast<size_t>(std::min(length, IdentifierCapacity - 1)));
 }
+// The CSG identifier a solid gives the element of its primitives (by its rank among them); empty for
+// an element that is none of them.
+std::string ReadCsgIdentifier(int iSolid, int iElement)
+{
+  int relative = 0;
+  int code = 0;
+  lecnu2(iSolid, iElement, relative, code);
+  if (code != 0)
+    return {};
+  char text[IdentifierCapacity] = {};
+  int length = 0;
+  csgaid(iSolid, relative, text, IdentifierCapacity, length, code);
+  if (code != 0 || length <= 0)
+    return {};
+  return std::string(text, static_cast<size_t>(std::min(length, IdentifierCapacity - 1)));
+}
 } // namespace
 
 void SetCurrentModelOnNuv(int* iModel)
@@ -135,6 +151,8 @@ void GetOlvIdForFeature(int iModel, int iPrimitive, int iElement, KORUnicodeStri
   std::string found = ReadName(iModel, iElement);
   if (found.empty())
     found = ReadTextAttribute(iElement);
+  if (found.empty() && primitive != iElement)
+    found = ReadCsgIdentifier(primitive, iElement);
   if (found.empty())
     found = ReadIdentifier(primitive);
   if (found.empty() && CSGDebugOn)

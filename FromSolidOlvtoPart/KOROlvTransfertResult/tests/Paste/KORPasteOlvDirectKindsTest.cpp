@@ -137,8 +137,8 @@ TEST_F(KORPasteOlvDirectKindsTest, PointBecomesAParametricPointOrAVertexDatum)
   EXPECT_TRUE(Near(vertex->GetVertices()[0]->GetPoint(), p, 0.0));
 }
 
-// Each point of a cloud becomes a 3D-geometry feature carrying a point of the part's geometric
-// container, which a save and load of the container gives back.
+// Each point of a cloud becomes a 3D-geometry feature, named after the cloud and its rank, carrying a
+// point of the part's geometric container, which a save and load of the container gives back.
 TEST_F(KORPasteOlvDirectKindsTest, CloudPointsSurviveTheSaveAndLoadOfThePartsContainer)
 {
   const std::vector<PasteXyz> points{{1.5, -2, 3}, {0.25, 8, -4}, {-7, 0.125, 2}};
@@ -146,12 +146,16 @@ TEST_F(KORPasteOlvDirectKindsTest, CloudPointsSurviveTheSaveAndLoadOfThePartsCon
   for (const PasteXyz& p : points)
     block.insert(block.end(), p.begin(), p.end());
   const int cloud = _model.Add(11, 1, block);
+  _model.Element(cloud).identifier = "SCAN";
   const KORListValKORBaseUnknown_var result = Convert(cloud, "KORVA_RESULT");
   ASSERT_EQ(result.Size(), 3);
   std::vector<unsigned long> tags;
   for (int i = 1; i <= 3; ++i)
   {
     EXPECT_EQ(PasteType(result[i]), "Geom3D");
+    // Several features of one element are told apart by their rank.
+    const std::string name = KORISpecObject_var(result[i])->GetName().ConvertToChar();
+    EXPECT_NE(name.find("( SCAN_" + std::to_string(i) + " )"), std::string::npos) << name;
     const KORGeometry_var geometry(result[i]);
     ASSERT_TRUE(geometry);
     tags.push_back(geometry->GetPersistentTag());

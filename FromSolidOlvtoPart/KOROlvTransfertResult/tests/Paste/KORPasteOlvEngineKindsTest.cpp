@@ -10,7 +10,10 @@
 #include "KORM2NuvTransfer.h"
 #include "KORMfLabelBuilders.h"
 #include "KORBRepVertex.h"
+#include "KORCSGTrace.h"
+#include "KORChildProcess.h"
 #include "KORIMfSynchroFailureReportMng.h"
+#include "KORIMfScopeAccess.h"
 #include "KORIPrtContainer.h"
 #include "KORPasteOlvBrep.h"
 #include "KORPasteOlvCurve.h"
@@ -73,7 +76,45 @@ struct PasteJournalRun
 class KORPasteOlvEngineKindsTest : public KORPasteFixture
 {
 protected:
+  // Corner (i, j, k), i + 2 j + 4 k, of a 2 x 3 x 4 box at (1, -2, 5).
+  static PasteEngineXyz Corner(int iIndex)
+  {
+    return {1.0 + 2 * (iIndex & 1), -2.0 + 3 * ((iIndex >> 1) & 1), 5.0 + 4 * (iIndex >> 2)};
+  }
+  // The box as a legacy B-rep of six faces, its last one (corners 1, 3, 7, 5) on a sphere, which the
+  // engine does not transfer, when asked; its edges by their corners.
+  int Box(bool iFailLast, const char* iIdentifier)
+  {
+    std::vector<int> faces;
+    for (int f = 0; f < 6; ++f)
+    {
+      std::vector<int> loop;
+      std::vector<PasteEngineXyz> points;
+      for (int c = 0; c < 4; ++c)
+      {
+        loop.push_back(Edge(kQuads[f][c], kQuads[f][(c + 1) % 4]));
+        points.push_back(Corner(kQuads[f][c]));
+      }
+      const int support = iFailLast && f == 5 ? _model.Add(5, 1, {}) : PlaneThrough(points);
+      faces.push_back(_model.Face(support, {loop}));
+    }
+    const int brep = _model.Holder(7, 1, faces);
+    _model.Element(brep).identifier = iIdentifier;
+    return brep;
+  }
+  int Edge(int iFirst, int iSecond)
+  {
+    const std::pair<int, int> key{std::min(iFirst, iSecond), std::max(iFirst, iSecond)};
+    if (!_edges.count(key))
+      _edges[key] = Segment(Corner(key.first), Corner(key.second));
+    return _edges[key];
+  }
+  static bool AroundLastFace(int iCorner) { return std::count(std::begin(kQuads[5]), std::end(kQuads[5]), iCorner); }
+
+  static constexpr int kQuads[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                        {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   KORBRepFactory _tags;
+  std::map<std::pair<int, int>, int> _edges;
 };
 
 // A face of three border edges: its face numbered 1, its edges 2, 3 and 4 in their order; the journal
@@ -197,60 +238,28 @@ TEST_F(KORPasteOlvEngineKindsTest, SkinNumbersItsBorderEdgesOnFromItsLastFace)
 // edges around the hole are named 7 to 10.
 TEST_F(KORPasteOlvEngineKindsTest, BRepWithAFailedFaceIsPartialAndNamesItsHoleBorders)
 {
-  // Corner (i, j, k) of a 2 x 3 x 4 box at (1, -2, 5).
-  auto corner = [](int i, int j, int k) { return PasteEngineXyz{1.0 + 2 * i, -2.0 + 3 * j, 5.0 + 4 * k}; };
-  std::map<std::pair<int, int>, int> edges;
-  auto edge = [&](int a, int b) {
-    const std::pair<int, int> key{std::min(a, b), std::max(a, b)};
-    if (!edges.count(key))
-      edges[key] = Segment(corner(key.first & 1, (key.first >> 1) & 1, key.first >> 2),
-                           corner(key.second & 1, (key.second >> 1) & 1, key.second >> 2));
-    return edges[key];
-  };
-  const int quads[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
-  auto box = [&](bool iFailLast) {
-    std::vector<int> faces;
-    for (int f = 0; f < 6; ++f)
-    {
-      std::vector<int> loop;
-      std::vector<PasteEngineXyz> points;
-      for (int c = 0; c < 4; ++c)
-      {
-        loop.push_back(edge(quads[f][c], quads[f][(c + 1) % 4]));
-        points.push_back(corner(quads[f][c] & 1, (quads[f][c] >> 1) & 1, quads[f][c] >> 2));
-      }
-      // The last face on a sphere, which the engine does not transfer.
-      const int support = iFailLast && f == 5 ? _model.Add(5, 1, {}) : PlaneThrough(points);
-      faces.push_back(_model.Face(support, {loop}));
-    }
-    const int brep = _model.Holder(7, 1, faces);
-    _model.Element(brep).identifier = iFailLast ? "HOLED" : "WHOLE";
-    return std::make_pair(brep, faces);
-  };
 
-  const auto whole = box(false);
-  const KORListValKORBaseUnknown_var solid = Convert(whole.first, "KORVA_RESULT");
+  const KORListValKORBaseUnknown_var solid = Convert(Box(false, "WHOLE"), "KORVA_RESULT");
   ASSERT_EQ(solid.Size(), 1);
   EXPECT_EQ(std::string(KORISpecObject_var(solid[1])->GetType().ConvertToChar()), "SolidGeom");
 
-  const auto holed = box(true);
-  PasteJournalRun<KORPasteOlvBrep> run(_model.Model(), holed.first, _tags);
+  const int holed = Box(true, "HOLED");
+  PasteJournalRun<KORPasteOlvBrep> run(_model.Model(), holed, _tags);
   ASSERT_TRUE(run.body);
   const std::map<const KORGeometry*, long> numbers = PasteNumbers(*run.Journal(1));
   std::set<long> holeNumbers;
-  for (const auto& [key, legacy] : edges)
+  for (const auto& [key, legacy] : _edges)
   {
     KORListPtrKORCell made;
     ASSERT_EQ(run.engine.GetResult(legacy, made), 1);
-    const bool aroundHole = std::count(std::begin(quads[5]), std::end(quads[5]), key.first) &&
-                            std::count(std::begin(quads[5]), std::end(quads[5]), key.second);
+    const bool aroundHole = AroundLastFace(key.first) && AroundLastFace(key.second);
     EXPECT_EQ(numbers.count(made[1]), aroundHole ? 1u : 0u);
     if (aroundHole)
       holeNumbers.insert(numbers.at(made[1]));
   }
   EXPECT_EQ(holeNumbers, (std::set<long>{7, 8, 9, 10}));
 
-  const KORListValKORBaseUnknown_var partial = Convert(holed.first, "KORVA_RESULT");
+  const KORListValKORBaseUnknown_var partial = Convert(holed, "KORVA_RESULT");
   ASSERT_EQ(partial.Size(), 1);
   const KORISpecObject_var datum(partial[1]);
   EXPECT_EQ(std::string(datum->GetType().ConvertToChar()), "Datum");
@@ -343,4 +352,43 @@ TEST_F(KORPasteOlvEngineKindsTest, CylinderSurfaceNamesItsFaceThenItsBorder)
   const KORListValKORBaseUnknown_var sphere = Convert(_model.Add(5, 1, {}), "KORVA_RESULT");
   ASSERT_EQ(sphere.Size(), 1);
   EXPECT_EQ(sphere[1].GetPointer(), KORIPrtContainer_var(static_cast<KORBaseUnknown*>(_part))->GetMainTool());
+}
+
+// With CSGDEBUG, a B-rep pasted in part also shows the borders of its holes: a curve datum "Hole
+// boundaries of <identifier>" holding one wire per edge around the face that failed.
+TEST_F(KORPasteOlvEngineKindsTest, HoleBoundariesShownWhenDebugging)
+{
+  const KORTestEnvironment debug{{"CSGDEBUG", "1"}};
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([this] {
+    ASSERT_EQ(CSGDebugOn, 1);
+    ASSERT_EQ(Convert(Box(true, "HOLED"), "KORVA_RESULT").Size(), 1);
+    KORListValKORBaseUnknown_var members;
+    _part->ListMembersHere(nullptr, members);
+    std::vector<KORBaseUnknown_var> shown;
+    for (const KORBaseUnknown_var& member : members)
+    {
+      const KORISpecObject_var feature(member);
+      if (feature && std::string(feature->GetName().ConvertToChar()).find("Hole boundaries of HOLED") !=
+                       std::string::npos)
+        shown.push_back(member);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(KORMmPartContainer::GetIntegerArgument(KORISpecObject_var(shown[0]), 1),
+              static_cast<long>(KORQEFDatumKind::Curve));
+    KORListValKORBaseUnknown_var wires;
+    KORIMfScopeAccess_var(shown[0])->GetResult(wires);
+    ASSERT_EQ(wires.Size(), 4);
+    for (const KORBaseUnknown_var& wire : wires)
+    {
+      const KORBRepBody* body = KORBRepBody::From(wire);
+      ASSERT_TRUE(body && body->GetEdges().size() == 1u && body->GetVertices().size() == 2u);
+      for (const KORBRepVertex* vertex : body->GetVertices())
+      {
+        int corner = 0;
+        while (corner < 8 && !Near(vertex->GetPoint(), Corner(corner)))
+          ++corner;
+        EXPECT_TRUE(corner < 8 && AroundLastFace(corner));
+      }
+    }
+  });
 }

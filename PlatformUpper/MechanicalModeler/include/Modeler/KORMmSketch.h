@@ -6,11 +6,16 @@
 
 #include <vector>
 
+class KORCurve;
+class KORListValKORISpecObject_var;
 class KORMmPartContainer;
 
-// A sketch of the part container: a feature made by KORISketchFactory, served as KORISketch and
-// KORI2DWFFactory. Its 2D lines and circles are features of the container ("Line2D" with the two
-// ends, "Circle2D" with the centre and radius as arguments), kept in the order made.
+// A sketch of the part container: a feature made by KORISketchFactory, served as KORISketch,
+// KORI2DWFFactory and KORI2DWireFactory. Its 2D elements are features of the container ("Line2D" with
+// the two ends, "Circle2D" with the centre and radius, "CenterLine2D" with a point and a direction,
+// "Curve2D" with its start, middle and end as arguments), kept in the order made. Profile marks
+// ("ProfileMark": the curve, the code, the flag) and profile points ("Point2D", served as KORI2DPoint) are features of the
+// container but no elements of the sketch.
 class KORMmSketch : public KORFeature
 {
   KORDeclareClass
@@ -33,13 +38,23 @@ public:
   int OpenEdition();
   int CloseEdition(int iMode);
   int IsInEdition() const { return _inEdition ? 1 : 0; }
+  void GetAbsolutAxis(double* oOrigin, double* oFirst, double* oSecond) const;
 
   // KORI2DWFFactory.
   KORISpecObject* CreateLine(double iStartU, double iStartV, double iEndU, double iEndV);
   KORISpecObject* CreateCircle(double iCenterU, double iCenterV, double iRadius);
+  KORISpecObject* CreateCenterLine(double iU, double iV, double iDirectionU, double iDirectionV);
+  KORISpecObject* MarkProfile(KORISpecObject* iCurve, int iCode, int iFlag);
+
+  // KORI2DWireFactory.
+  int CreateProfile(int iClosed, int iCount, KORCurve* const* iCurves, const int* iDomains,
+                    KORListValKORISpecObject_var& oPoints, KORListValKORISpecObject_var& oCurves, int iOption);
 
 private:
   KORISpecObject* MakeElement(const char* iType, const std::vector<KORFeature::Value>& iArguments);
+  // A feature of the container that is no element of the sketch, with one reference for the caller.
+  KORISpecObject* MakeAside(const char* iType, const std::vector<KORFeature::Value>& iArguments);
+  bool CanMake() const;
 
   KORMmPartContainer* _container;
   std::vector<KORISpecObject_var> _elements;

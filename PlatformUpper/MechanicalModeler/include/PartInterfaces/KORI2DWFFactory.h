@@ -17,6 +17,11 @@ class KORI2DWFFactory : public KORBaseUnknown
 public:
   virtual KORISpecObject* CreateLine(double iStartU, double iStartV, double iEndU, double iEndV) = 0;
   virtual KORISpecObject* CreateCircle(double iCenterU, double iCenterV, double iRadius) = 0;
+  // The axis of a revolution profile: a centre line through a point along a direction.
+  virtual KORISpecObject* CreateCenterLine(double iU, double iV, double iDirectionU, double iDirectionV) = 0;
+  // Marks the end of a profile (its last curve, or null) with a code and a flag. The mark is a feature
+  // of the document, never an element of the sketch; null outside the edition.
+  virtual KORISpecObject* MarkProfile(KORISpecObject* iCurve, int iCode, int iFlag) = 0;
 };
 
 KORDeclareHandler(KORI2DWFFactory, KORBaseUnknown);

@@ -2,7 +2,7 @@
 #define KORMmDatum_h
 
 #include "KORClassMacros.h"
-#include "KORMmMovable.h"
+#include "Modeler/KORMmMovable.h"
 #include "KORListValKORBaseUnknown_var.h"
 
 // An empty datum feature of the hybrid-shape factory: its kind is its one argument, its result the

@@ -1,4 +1,6 @@
 #include "KORI2DWFFactory.h"
+#include "KORI2DPoint.h"
+#include "KORI2DWireFactory.h"
 #include "KORICkeParm.h"
 #include "KORICkeParmFactory.h"
 #include "KORIMechanicalTool.h"
@@ -28,7 +30,12 @@
 #include "KORGeoFactory.h"
 #include "KORISketchFactory.h"
 #include "KORListValKORBaseUnknown_var.h"
+#include "KORMathPlane.h"
 #include "KORMathPoint.h"
+#include "KORListValKORISpecObject_var.h"
+#include "KORCurve.h"
+#include "KORCircle.h"
+#include "KORLine.h"
 #include "KORMmPartContainer.h"
 #include "KORMmSketch.h"
 
@@ -430,6 +437,72 @@ TEST(KORMmPartContainerTest, ThePartAnswersForItsToolsWhileItsContainerLives)
   EXPECT_EQ(nullptr, tools->GetMainTool());
   EXPECT_EQ(nullptr, tools->GetCurrentTool());
   EXPECT_EQ(0, management->SetCurrentTool(body));
+}
+
+TEST(KORMmPartContainerTest, ProfilesOfCurvesInTheSketchPlaneShareTheirMeetingPoints)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORISketch_var editor(sketch);
+  KORI2DWireFactory_var profiles(sketch);
+  KORI2DWFFactory_var wires(sketch);
+  ASSERT_NE(nullptr, profiles.GetPointer());
+  double origin[3], first[3], second[3];
+  editor->GetAbsolutAxis(origin, first, second);
+  // The sketch point (u, v) in space; a closed triangle and, in a second domain, a half circle.
+  KORGeoFactory* factory = holder.part->GetGeometricContainer();
+  auto at = [&](double iU, double iV) {
+    return KORMathPoint(origin[0] + iU * first[0] + iV * second[0], origin[1] + iU * first[1] + iV * second[1],
+                        origin[2] + iU * first[2] + iV * second[2]);
+  };
+  const double corners[3][2] = {{0, 0}, {4, 0}, {0, 3}};
+  KORCurve* curves[4];
+  for (int i = 0; i < 3; ++i)
+    curves[i] = factory->CreateLine(at(corners[i][0], corners[i][1]),
+                                    at(corners[(i + 1) % 3][0], corners[(i + 1) % 3][1]));
+  curves[3] = factory->CreateCircle(1.0, KORMathPlane(at(10, 0), KORMathVector(first), KORMathVector(second)), 0.0,
+                                    3.14159265358979323846);
+  const int domains[4] = {1, 1, 1, 2};
+  KORListValKORISpecObject_var points, made;
+  EXPECT_NE(0, profiles->CreateProfile(1, 4, curves, domains, points, made, 0));
+  ASSERT_EQ(1, editor->OpenEdition());
+  KORCurve* withNull[2] = {curves[0], nullptr};
+  const int members = holder.MemberCount();
+  EXPECT_NE(0, profiles->CreateProfile(1, 2, withNull, domains, points, made, 0));
+  EXPECT_EQ(members, holder.MemberCount());
+
+  ASSERT_EQ(0, profiles->CreateProfile(1, 4, curves, domains, points, made, 0));
+  ASSERT_EQ(4, made.Size());
+  ASSERT_EQ(8, points.Size());
+  for (int i = 0; i < 3; ++i)
+  {
+    EXPECT_EQ("Line2D", KORMmType(made[i + 1]));
+    const double* a = corners[i];
+    const double* b = corners[(i + 1) % 3];
+    const std::vector<double> ends{a[0], a[1], b[0], b[1]};
+    for (int k = 0; k < 4; ++k)
+      EXPECT_NEAR(ends[static_cast<size_t>(k)], KORMmPartContainer::GetDoubleArgument(made[i + 1], k + 1), 1e-12);
+  }
+  // Each side starts at the point the previous one ended at; the last closes on the first.
+  EXPECT_EQ(points[2].GetPointer(), points[3].GetPointer());
+  EXPECT_EQ(points[4].GetPointer(), points[5].GetPointer());
+  EXPECT_EQ(points[6].GetPointer(), points[1].GetPointer());
+  // The half circle (centre (10, 0), radius 1) is a curve of its own domain: start, middle, end.
+  EXPECT_EQ("Curve2D", KORMmType(made[4]));
+  const double arc[6] = {11, 0, 10, 1, 9, 0};
+  for (int k = 0; k < 6; ++k)
+    EXPECT_NEAR(arc[k], KORMmPartContainer::GetDoubleArgument(made[4], k + 1), 1e-12);
+  EXPECT_NE(points[7].GetPointer(), points[8].GetPointer());
+  double uv[2] = {0, 0};
+  KORI2DPoint_var(points[8])->GetPointData(uv);
+  EXPECT_NEAR(9, uv[0], 1e-12);
+  EXPECT_NEAR(0, uv[1], 1e-12);
+
+  KORISpecObject_var mark = KORMmHeld(wires->MarkProfile(made[3], 255, 1));
+  ASSERT_NE(nullptr, mark.GetPointer());
+  EXPECT_EQ(made[3].GetPointer(), KORMmPartContainer::GetFeatureArgument(mark, 1));
+  EXPECT_EQ(255, KORMmPartContainer::GetIntegerArgument(mark, 2));
+  EXPECT_EQ(4, static_cast<const KORMmSketch*>(sketch->GetImpl())->GetElementCount());
 }
 
 TEST(KORMmPartContainerTest, BodiesAndDatumsMoveByComposedTransformations)
