@@ -5,6 +5,7 @@
 #include "KORCSGCylinderP.h"
 #include "KORCSGDatumNodes.h"
 #include "KORCSGError.h"
+#include "KORCSGMacroPrim.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
@@ -22,6 +23,7 @@ enum class KORCSGPrimitiveKind
   Cylinder,
   Cone,
   Datum,
+  MacroPrim,
   NotBuiltYet,
   Unsupported
 };
@@ -51,7 +53,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {14, "Project", KORCSGPrimitiveKind::Datum},
   {16, "Volume", KORCSGPrimitiveKind::Datum},
   {18, "Close", KORCSGPrimitiveKind::NotBuiltYet},
-  {20, "MacroPrim", KORCSGPrimitiveKind::NotBuiltYet},
+  {20, "MacroPrim", KORCSGPrimitiveKind::MacroPrim},
   {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
   {46, "Import", KORCSGPrimitiveKind::Datum},
   {97, "Tri", KORCSGPrimitiveKind::NoNode},
@@ -123,6 +125,9 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
       break;
     case KORCSGPrimitiveKind::Datum:
       node = KORCSGCreateDatumNode(subtype, iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::MacroPrim:
+      node = new KORCSGMacroPrim(iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:
