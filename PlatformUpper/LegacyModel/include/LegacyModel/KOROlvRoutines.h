@@ -477,5 +477,8 @@ void sensco(const int* iElements, const int& iCount, const double& iTolerance, i
 // The contour of a chain of curves: code 0 when their ends and end tangents lie in one plane, 17 when
 // they do not.
 void conton(const int* iElements, const int& iCount, int& oCode);
+// The geometric type of an element of a model (10: planar), with evaluation (mode 2) or without
+// (mode 1); a path's type is what its block 191 holds, in either mode.
+void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);
 
 #endif
