@@ -1,6 +1,8 @@
 #include "KORCSGBinaryOperation.h"
 
 #include "KORCSGError.h"
+#include "KORCSGIntersection.h"
+#include "KORCSGSewing.h"
 #include "KORCSGSolid.h"
 #include "KORCSGSplit.h"
 #include "KORCSGSubstract.h"
@@ -19,6 +21,12 @@ KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSo
   case 3:
   case 103:
     return new KORCSGSubstract(iSolid);
+  case 2:
+  case 102:
+    return new KORCSGIntersection(iSolid);
+  case 18:
+  case 19:
+    return new KORCSGSewing(iSolid);
   case 4:
   case 8:
   case 9:
@@ -29,8 +37,8 @@ KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSo
   default:
     break;
   }
-  // Intersections (2, 102), sewings (18, 19) and the trimmed union and subtraction (21, 22) are not
-  // converted yet: they are refused like every unknown code.
+  // The trimmed union and subtraction (21, 22) are not converted yet: they are refused like every
+  // unknown code.
   if (iSolid)
   {
     iSolid->PutNonSupportedCode(iCode);

@@ -49,6 +49,8 @@ void KORCSGBooleanTrace(const char* iText, long iValue)
 // A right operand that is a single primitive goes into the current body.
 bool KORCSGTakesPrimitivePath(KORCSGBooleanKind iKind, KORCSGExpression& iRight, int iRcLeft)
 {
+  if (iKind == KORCSGBooleanKind::Intersect)
+    return false;
   if (iKind == KORCSGBooleanKind::Union)
     return !(iRight.IsNecessaryToHaveARoot() || iRight.IsADatum() || iRight.IsAMacroPrim());
   return !iRight.IsNecessaryToHaveARoot() && iRcLeft != 0 && iRight.SupportOperation();
@@ -93,7 +95,9 @@ struct KORCSGBooleanRun
       // The right operand's features go into a body of their own; the left operand's body is current
       // again for the join.
       const KORCSGCurrentToolKeeper keeper(node.GetSolid());
-      if (!iRight.IsADatum() && !iRight.IsAMacroPrim())
+      const bool ownBody = kind == KORCSGBooleanKind::Intersect ? !iRight.IsAMacroPrim()
+                                                                 : !iRight.IsADatum() && !iRight.IsAMacroPrim();
+      if (ownBody)
         node.CreateTool();
       rcRight = iRight.Migre(iPolarity);
     }
@@ -104,6 +108,19 @@ struct KORCSGBooleanRun
     }
     const KORISpecObject_var left = iLeft.GetResult();
     const KORISpecObject_var right = iRight.GetResult();
+    if (kind == KORCSGBooleanKind::Intersect)
+    {
+      // Nothing intersected counts as a failed right operand.
+      tracked = left != nullptr && right != nullptr ? node.CreateIntersectOperation(left, right) : nullptr;
+      if (tracked != nullptr)
+        node.PutResult(tracked);
+      else
+      {
+        rcRight = 0;
+        status = Status::KO;
+      }
+      return;
+    }
     if (left != nullptr && right != nullptr)
     {
       tracked = kind == KORCSGBooleanKind::Union ? node.CreateAssemblyOperation(left, right)

@@ -88,6 +88,7 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
+  KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -132,6 +133,7 @@ private:
   KORFeature* SketchOf(KORISpecObject* iSketch) const;
   KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
   KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
+  KORISpecObject* MakeCut(const char* iType, KORISpecObject* iCutter, int iSide);
   KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
   // The feature of this container behind an object handed in (itself or an adapter), or null.
   KORFeature* Resolve(const KORBaseUnknown* iObject) const;

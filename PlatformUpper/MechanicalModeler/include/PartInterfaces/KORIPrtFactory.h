@@ -29,6 +29,9 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // A surface sewn onto the current tool's shape, the material on one side of it kept (iSide as for
+  // a split).
+  virtual KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

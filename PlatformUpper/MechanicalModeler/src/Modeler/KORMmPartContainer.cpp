@@ -448,13 +448,23 @@ KORISpecObject* KORMmPartContainer::CreateShaft(KORISpecObject* iSketch) { retur
 
 KORISpecObject* KORMmPartContainer::CreateGroove(KORISpecObject* iSketch) { return MakeRevol("Groove", iSketch); }
 
-KORISpecObject* KORMmPartContainer::CreateSplit(KORISpecObject* iCutter, int iSide)
+KORISpecObject* KORMmPartContainer::MakeCut(const char* iType, KORISpecObject* iCutter, int iSide)
 {
   KORFeature* cutter = Resolve(iCutter);
-  if (!cutter || IsTool(cutter) || (iSide != 0 && iSide != 1) || ConsumeScriptedNull("Split"))
+  if (!cutter || IsTool(cutter) || (iSide != 0 && iSide != 1) || ConsumeScriptedNull(iType))
     return nullptr;
-  return Place(new KORFeature(KORUnicodeString("Split"), KORUnicodeString("")),
+  return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
                {KORBaseUnknown_var(cutter), static_cast<long>(iSide)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateSplit(KORISpecObject* iCutter, int iSide)
+{
+  return MakeCut("Split", iCutter, iSide);
+}
+
+KORISpecObject* KORMmPartContainer::CreateSewing(KORISpecObject* iSurface, int iSide)
+{
+  return MakeCut("Sewing", iSurface, iSide);
 }
 
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
