@@ -6,10 +6,12 @@
 #include "KORCSGSolid.h"
 #include "KORCSGSplit.h"
 #include "KORCSGSubstract.h"
+#include "KORCSGSubstractTrim.h"
 #include "KORCSGTrace.h"
 #include "KORCSGUnion.h"
+#include "KORCSGUnionTrim.h"
 
-KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSolid* iSolid, int)
+KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSolid* iSolid, int iData)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---> KORCSGBinaryOperation::CreateBinaryOp type %d\n", iCode);
@@ -27,6 +29,10 @@ KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSo
   case 18:
   case 19:
     return new KORCSGSewing(iSolid);
+  case 21:
+    return new KORCSGUnionTrim(iSolid, iData);
+  case 22:
+    return new KORCSGSubstractTrim(iSolid, iData);
   case 4:
   case 8:
   case 9:
@@ -37,8 +43,6 @@ KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSo
   default:
     break;
   }
-  // The trimmed union and subtraction (21, 22) are not converted yet: they are refused like every
-  // unknown code.
   if (iSolid)
   {
     iSolid->PutNonSupportedCode(iCode);

@@ -1,4 +1,5 @@
 #include "Operations/KORCSGBooleanMigration.h"
+#include "Operations/KORCSGCurrentToolKeeper.h"
 
 #include "KORCSGBinaryOperation.h"
 #include "KORCSGContinue.h"
@@ -6,7 +7,6 @@
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KORError.h"
-#include "KORIPrtManagement.h"
 #include "KORListValKORISpecObject_var.h"
 #include "KOROlvNuvReport.h"
 #include "KORProcCompServices.h"
@@ -14,31 +14,6 @@
 namespace
 {
 using Status = KOROlvNuvTransactionStatus;
-
-// Makes the part's current tool current again when it ends.
-class KORCSGCurrentToolKeeper
-{
-public:
-  explicit KORCSGCurrentToolKeeper(KORCSGSolid* iSolid) : _container(iSolid->GetPrtContainer())
-  {
-    if (_container != nullptr)
-      _tool = _container->GetCurrentTool();
-  }
-  ~KORCSGCurrentToolKeeper()
-  {
-    if (_tool == nullptr)
-      return;
-    KORIPrtManagement_var management(static_cast<KORBaseUnknown*>(_container.GetPointer()));
-    if (management != nullptr)
-      management->SetCurrentTool(_tool);
-  }
-  KORCSGCurrentToolKeeper(const KORCSGCurrentToolKeeper&) = delete;
-  KORCSGCurrentToolKeeper& operator=(const KORCSGCurrentToolKeeper&) = delete;
-
-private:
-  KORIPrtContainer_var _container;
-  KORISpecObject_var _tool;
-};
 
 void KORCSGBooleanTrace(const char* iText, long iValue)
 {

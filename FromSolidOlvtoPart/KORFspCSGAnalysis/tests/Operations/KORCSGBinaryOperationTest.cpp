@@ -23,8 +23,7 @@ TEST(KORCSGBinaryOperationTest, CreateBinaryOpMakesTheKindOfEachCodeAndRecordsTh
   }
   EXPECT_EQ(0, bench.solid->GetNonSupportedCode());
 
-  // The trimmed kinds are not converted yet; any other code is unknown.
-  for (int code : {21, 22, 0, 5, 7, 10, 17, 20, 105, 107, -1})
+  for (int code : {0, 5, 7, 10, 17, 20, 23, 105, 107, -1})
   {
     SCOPED_TRACE(code);
     EXPECT_THROW(KORCSGBinaryOperation::CreateBinaryOp(code, bench.solid, 7), KORCSGError);

@@ -6,6 +6,7 @@
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORIQEFFactory.h"
+#include "KORListValKORBaseUnknown_var.h"
 
 #include <iosfwd>
 #include <map>
@@ -90,6 +91,12 @@ public:
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
   KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide);
+
+  // KORIPrtTrimFactory: "Trim" of (first, second, the size of Remove then its items, the size of Keep
+  // then its items, the four options); a selection that is no feature refuses it.
+  KORISpecObject* CreateTrim(KORISpecObject* iFirst, KORISpecObject* iSecond, const KORListValKORBaseUnknown_var& iRemove,
+                             const KORListValKORBaseUnknown_var& iKeep, int iOption1, int iOption2, int iOption3,
+                             int iOption4);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);

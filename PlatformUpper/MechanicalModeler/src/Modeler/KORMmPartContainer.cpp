@@ -15,6 +15,7 @@
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
 #include "KORIPrtManagement.h"
+#include "KORIPrtTrimFactory.h"
 #include "KORIQEFLine.h"
 #include "KORIQEFPlane.h"
 #include "KORIQEFPoint.h"
@@ -51,6 +52,7 @@
 #include "TIE_KORIPrtContainer.h"
 #include "TIE_KORIPrtFactory.h"
 #include "TIE_KORIPrtManagement.h"
+#include "TIE_KORIPrtTrimFactory.h"
 #include "TIE_KORIQEFFactory.h"
 #include "TIE_KORIQEFLine.h"
 #include "TIE_KORIQEFPlane.h"
@@ -66,6 +68,7 @@ KORImplementTIE(KORIPrtContainer, KORMmPartContainer)
 KORImplementTIE(KORIPrtManagement, KORMmPartContainer)
 KORImplementTIE(KORIPrtFactory, KORMmPartContainer)
 KORImplementTIE(KORIPrtBooleanFactory, KORMmPartContainer)
+KORImplementTIE(KORIPrtTrimFactory, KORMmPartContainer)
 KORImplementTIE(KORIMechanicalRootFactory, KORMmPartContainer)
 KORImplementTIE(KORISketchFactory, KORMmPartContainer)
 KORImplementTIE(KORIQEFFactory, KORMmPartContainer)
@@ -478,6 +481,34 @@ KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObjec
     return nullptr;
   return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
                {KORBaseUnknown_var(left), KORBaseUnknown_var(body)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateTrim(KORISpecObject* iFirst, KORISpecObject* iSecond,
+                                               const KORListValKORBaseUnknown_var& iRemove,
+                                               const KORListValKORBaseUnknown_var& iKeep, int iOption1, int iOption2,
+                                               int iOption3, int iOption4)
+{
+  KORFeature* first = Resolve(iFirst);
+  KORFeature* second = iSecond ? Resolve(iSecond) : nullptr;
+  if (!first || (iSecond && !second))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments{KORBaseUnknown_var(first), KORBaseUnknown_var(second)};
+  for (const KORListValKORBaseUnknown_var* list : {&iRemove, &iKeep})
+  {
+    arguments.emplace_back(static_cast<long>(list->Size()));
+    for (int i = 1; i <= list->Size(); ++i)
+    {
+      KORFeature* selection = KORMmFeatureOf((*list)[i].GetPointer());
+      if (!selection)
+        return nullptr;
+      arguments.emplace_back(KORBaseUnknown_var(selection));
+    }
+  }
+  for (const int option : {iOption1, iOption2, iOption3, iOption4})
+    arguments.emplace_back(static_cast<long>(option));
+  if (ConsumeScriptedNull("Trim"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Trim"), KORUnicodeString("")), arguments);
 }
 
 KORISpecObject* KORMmPartContainer::CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody)
