@@ -319,3 +319,42 @@ TEST(KORCSGTrimTest, DamagedTrimElementsAreRefused)
   EXPECT_TRUE(KORCSGTrimRaises([&] { KORCSGBinaryOperation::CreateBinaryOp(21, nullptr, trim); }));
   EXPECT_EQ(0, bench.solid->GetNonSupportedCode());
 }
+
+// The tree building hands the limited right operand's limiting element to the trimmed kinds as their
+// trim element; a trim element it cannot read refuses the tree.
+TEST(KORCSGTrimTest, TreeBuildsTheTrimmedKindsOnTheLimitingElement)
+{
+  for (const int code : {21, 22})
+    for (const bool damaged : {false, true})
+    {
+      SCOPED_TRACE(std::to_string(code) + (damaged ? " damaged" : ""));
+      KORCSGTrimBench bench;
+      const int trim = bench.Trim({});
+      if (damaged)
+        bench.builder.Element(trim).blocks.erase(14);
+      const int first = bench.builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1});
+      const int second = bench.builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 2, 2});
+      const int jsol = bench.builder.Solid({first, second, trim}, {{0, 1, 0}, {32, 2, 3}, {code, -1, -2}});
+      KORCSGSolid* solid = new KORCSGSolid(KOROlvModel::Instance().GetBoundObject(jsol));
+      const int built = solid->Tree();
+      KORCSGExpression* root = solid->GetRootExpression();
+      if (damaged)
+      {
+        EXPECT_EQ(0, built);
+        EXPECT_EQ(nullptr, root);
+      }
+      else
+      {
+        ASSERT_NE(nullptr, root);
+        ASSERT_STREQ(code == 21 ? "KORCSGUnionTrim" : "KORCSGSubstractTrim", root->IsA());
+        auto* operation = static_cast<KORCSGBinaryOperation*>(root);
+        EXPECT_EQ(code, operation->GetOperatorCode());
+        const KORCSGTrimDefinition& read = code == 21 ? static_cast<KORCSGUnionTrim*>(root)->GetTrim()
+                                                      : static_cast<KORCSGSubstractTrim*>(root)->GetTrim();
+        EXPECT_EQ(trim, read.GetTrimElement());
+        EXPECT_EQ(first, operation->GetLeftOperand()->GetAddressOlv());
+        EXPECT_EQ(second, operation->GetRightOperand()->GetAddressOlv());
+      }
+      solid->Release();
+    }
+}
