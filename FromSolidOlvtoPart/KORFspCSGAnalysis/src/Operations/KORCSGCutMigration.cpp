@@ -6,14 +6,12 @@
 #include "KORCSGPrimitive.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
-#include "KORError.h"
 #include "KORIPrtFactory.h"
 #include "KORIPrtManagement.h"
-#include "KORListValKORISpecObject_var.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathTransformation.h"
-#include "KOROlvNuvReport.h"
 #include "KORProcCompServices.h"
+#include "Operations/KORCSGNodeTransaction.h"
 
 namespace
 {
@@ -61,70 +59,31 @@ int KORCSGMigreCut(KORCSGBinaryOperation& ioNode, const char* iName, KORCSGCutSi
   using Status = KOROlvNuvTransactionStatus;
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> %s::Migre Polarite : %d\n", iName, iPolarity);
-  KORCSGSolid* solid = ioNode.GetSolid();
-  KORListValKORISpecObject_var corresponding;
-  KOROlvNuvReport report(ioNode.GetAddressOlv(), solid->GetModel());
-  report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
-  Status status = Status::OK;
-  KORISpecObject_var tracked;
-  int rcLeft = 0;
-  int rcRight = 0;
-  try
-  {
+  return KORCSGRunNodeTransaction(ioNode, iName, [&](KORCSGNodeOutcome& ioRun) {
+    KORCSGSolid* solid = ioNode.GetSolid();
     KORCSGExpression* cutter = ioNode.GetLeftOperand();
     KORCSGExpression* cut = ioNode.GetRightOperand();
     if (!cutter || !cut)
       KORCSGRaiseImpossible();
     // The solid first; the cutting element only when it was built or the conversion goes on anyway.
-    rcRight = cut->Migre(iPolarity);
-    if (rcRight != 0 || KORCSGContinue() != 0)
-      rcLeft = cutter->Migre(iPolarity);
-    if (rcLeft == 0 || rcRight == 0)
-      status = Status::KO;
+    ioRun.rcRight = cut->Migre(iPolarity);
+    if (ioRun.rcRight != 0 || KORCSGContinue() != 0)
+      ioRun.rcLeft = cutter->Migre(iPolarity);
+    if (ioRun.rcLeft == 0 || ioRun.rcRight == 0)
+      ioRun.status = Status::KO;
     else
     {
-      tracked = KORCSGMakeCut(*solid, iCreate, cut->GetResult(), cutter->GetResult(), iSide(ioNode));
-      if (tracked != nullptr)
-        ioNode.PutResult(tracked);
+      ioRun.tracked = KORCSGMakeCut(*solid, iCreate, cut->GetResult(), cutter->GetResult(), iSide(ioNode));
+      if (ioRun.tracked != nullptr)
+        ioNode.PutResult(ioRun.tracked);
       else
       {
-        rcLeft = 0;
-        status = Status::KO;
+        ioRun.rcLeft = 0;
+        ioRun.status = Status::KO;
       }
-      ProcCompAnalysis(tracked, solid->GetJsol(), solid->GetModel(), ioNode.GetOperationReference());
+      ProcCompAnalysis(ioRun.tracked, solid->GetJsol(), solid->GetModel(), ioNode.GetOperationReference());
     }
-    // With the continue switch, the cut solid stands in for a feature that could not be made.
-    if (ioNode.GetResult() == nullptr && KORCSGContinue() != 0)
-    {
-      const KORISpecObject_var cutResult = cut->GetResult();
-      if (cutResult != nullptr)
-      {
-        ioNode.PutResult(cutResult);
-        status = Status::Partial;
-      }
-      else
-        status = Status::KO;
-    }
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into %s::Migre: %s\n", iName, error.GetNLSMessage().c_str());
-    rcLeft = 0;
-    rcRight = 0;
-    status = Status::KO;
-  }
-  if (tracked != nullptr)
-  {
-    corresponding.Append(tracked);
-    report.SetCorrespondingFeatures(&corresponding);
-    if (status == Status::KO)
-      status = Status::Partial;
-  }
-  report.EndTransaction(status, nullptr);
-  const int rc = rcLeft != 0 && rcRight != 0 ? 1 : 0;
-  if (CSGTraceOn)
-    CSGTrace.TraPrint(" <---- %s::Migre rc = %d\n", iName, rc);
-  solid->Increment();
-  return rc;
+    // The cut solid stands in for a feature that could not be made.
+    KORCSGFallBackOn(ioNode, *cut, ioRun);
+  });
 }

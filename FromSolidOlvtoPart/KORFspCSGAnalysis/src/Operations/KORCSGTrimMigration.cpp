@@ -7,11 +7,9 @@
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KORCSGTrimDefinition.h"
-#include "KORError.h"
 #include "KORIPrtTrimFactory.h"
-#include "KORListValKORISpecObject_var.h"
-#include "KOROlvNuvReport.h"
 #include "Operations/KORCSGCurrentToolKeeper.h"
+#include "Operations/KORCSGNodeTransaction.h"
 
 namespace
 {
@@ -28,10 +26,7 @@ struct KORCSGTrimRun
   KORCSGBinaryOperation& node;
   const KORCSGTrimDefinition& trim;
   KORCSGTrimKind kind;
-  Status status = Status::OK;
-  KORISpecObject_var tracked;
-  int rcLeft = 0;
-  int rcRight = 0;
+  KORCSGNodeOutcome& out;
 
   // The operand whose faces a block designates: the left one for codes ±1 of a trimmed union, its
   // right one for ±2; the node itself for a trimmed subtraction. Null for a block that neither keeps
@@ -93,10 +88,15 @@ struct KORCSGTrimRun
       first = left;
       second = right != nullptr ? container->GetFather(right) : nullptr;
     }
-    KORListValKORBaseUnknown_var remove;
-    KORListValKORBaseUnknown_var keep;
-    SelectFaces(remove, keep);
-    KORISpecObject* made = first != nullptr ? factory->CreateTrim(first, second, remove, keep, 0, 0, 0, 0) : nullptr;
+    KORISpecObject* made = nullptr;
+    // Without a subtraction there is nothing to trim: no face is selected.
+    if (first != nullptr)
+    {
+      KORListValKORBaseUnknown_var remove;
+      KORListValKORBaseUnknown_var keep;
+      SelectFaces(remove, keep);
+      made = factory->CreateTrim(first, second, remove, keep, 0, 0, 0, 0);
+    }
     const KORISpecObject_var feature(made);
     if (made)
       made->Release();
@@ -105,22 +105,22 @@ struct KORCSGTrimRun
                         feature != nullptr ? feature->GetName().ConvertToChar() : "<none>");
     if (feature == nullptr)
     {
-      rcRight = 0;
-      status = Status::KO;
+      out.rcRight = 0;
+      out.status = Status::KO;
       return;
     }
-    tracked = feature;
+    out.tracked = feature;
     node.PutResult(feature);
-    status = Status::OK;
+    out.status = Status::OK;
   }
 
   void Operands(KORCSGExpression& iLeft, KORCSGExpression& iRight, int iPolarity)
   {
-    rcLeft = iLeft.Migre(iPolarity);
-    KORCSGTrimTrace(" KORCSGMigreTrim left return code ", rcLeft);
-    if (rcLeft == 0 && KORCSGContinue() == 0)
+    out.rcLeft = iLeft.Migre(iPolarity);
+    KORCSGTrimTrace(" KORCSGMigreTrim left return code ", out.rcLeft);
+    if (out.rcLeft == 0 && KORCSGContinue() == 0)
     {
-      status = Status::KO;
+      out.status = Status::KO;
       return;
     }
     {
@@ -131,12 +131,12 @@ struct KORCSGTrimRun
                                                              : !iRight.IsADatum() && !iRight.IsAMacroPrim();
       if (ownBody)
         node.CreateTool();
-      rcRight = iRight.Migre(iPolarity);
+      out.rcRight = iRight.Migre(iPolarity);
     }
-    KORCSGTrimTrace(" KORCSGMigreTrim right return code ", rcRight);
-    if (rcRight == 0)
+    KORCSGTrimTrace(" KORCSGMigreTrim right return code ", out.rcRight);
+    if (out.rcRight == 0)
     {
-      status = Status::KO;
+      out.status = Status::KO;
       return;
     }
     MakeTrim(iLeft, iRight);
@@ -151,17 +151,7 @@ struct KORCSGTrimRun
     KORCSGTrimTrace(" KORCSGMigreTrim polarity ", iPolarity);
     KORCSGTrimTrace(" KORCSGMigreTrim _NbBloc ", trim.GetNbBloc());
     Operands(*left, *right, iPolarity);
-    // With the continue switch, a node without a result takes its left operand's.
-    if (node.GetResult() != nullptr || KORCSGContinue() == 0)
-      return;
-    const KORISpecObject_var leftResult = left->GetResult();
-    if (leftResult == nullptr)
-    {
-      status = Status::KO;
-      return;
-    }
-    node.PutResult(leftResult);
-    status = Status::Partial;
+    KORCSGFallBackOn(node, *left, out);
   }
 };
 } // namespace
@@ -169,31 +159,8 @@ struct KORCSGTrimRun
 int KORCSGMigreTrim(KORCSGBinaryOperation& ioNode, const KORCSGTrimDefinition& iTrim, KORCSGTrimKind iKind,
                     int iPolarity)
 {
-  KORCSGSolid* solid = ioNode.GetSolid();
-  KORListValKORISpecObject_var corresponding;
-  KOROlvNuvReport report(ioNode.GetAddressOlv(), solid->GetModel());
-  report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
-  KORCSGTrimRun run{ioNode, iTrim, iKind};
-  try
-  {
+  return KORCSGRunNodeTransaction(ioNode, "KORCSGMigreTrim", [&](KORCSGNodeOutcome& ioOutcome) {
+    KORCSGTrimRun run{ioNode, iTrim, iKind, ioOutcome};
     run.Run(iPolarity);
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGMigreTrim: %s\n", error.GetNLSMessage().c_str());
-    run.rcLeft = 0;
-    run.rcRight = 0;
-    run.status = Status::KO;
-  }
-  if (run.tracked != nullptr)
-  {
-    corresponding.Append(run.tracked);
-    report.SetCorrespondingFeatures(&corresponding);
-    if (run.status == Status::KO)
-      run.status = Status::Partial;
-  }
-  report.EndTransaction(run.status, nullptr);
-  solid->Increment();
-  return run.rcLeft != 0 && run.rcRight != 0 ? 1 : 0;
+  });
 }
