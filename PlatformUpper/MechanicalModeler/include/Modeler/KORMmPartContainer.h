@@ -6,6 +6,7 @@
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORIQEFFactory.h"
+#include "KORListValKORBaseUnknown_var.h"
 
 #include <iosfwd>
 #include <map>
@@ -91,6 +92,13 @@ public:
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
   KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
+  KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide);
+
+  // KORIPrtTrimFactory: "Trim" of (first, second, the size of Remove then its items, the size of Keep
+  // then its items, the four options); a selection that is no feature refuses it.
+  KORISpecObject* CreateTrim(KORISpecObject* iFirst, KORISpecObject* iSecond, const KORListValKORBaseUnknown_var& iRemove,
+                             const KORListValKORBaseUnknown_var& iKeep, int iOption1, int iOption2, int iOption3,
+                             int iOption4);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -144,6 +152,7 @@ private:
   KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
   KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
   KORISpecObject* MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre);
+  KORISpecObject* MakeCut(const char* iType, KORISpecObject* iCutter, int iSide);
   KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
   // The feature of this container behind an object handed in (itself or an adapter), or null.
   KORFeature* Resolve(const KORBaseUnknown* iObject) const;
