@@ -453,4 +453,12 @@ void sorsr1(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
             int& oAdjacentCount, void*& oAdjacent, int& oCode);
 void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits, int& oCode);
 
+// Coloured faces. recptt: the elements related to an element (naming it among their parents) into a
+// new stack, given back with finpil: for a negative kind, the path elements whose path type is that
+// kind (-6: the rolling-surface paths that carry a face's colour), else the elements of that type;
+// code 1, and no stack, when there is none. velaet: the mark type of a visual word (bits 24 to 27; 8
+// marks a coloured face, whose colour index is bits 16 to 22).
+void recptt(const int& iElement, const int& iKind, int& oStack, int& oCode);
+void velaet(const int& iVisual, int& oMarkType);
+
 #endif
