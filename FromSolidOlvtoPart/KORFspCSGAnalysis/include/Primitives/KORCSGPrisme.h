@@ -38,6 +38,8 @@ public:
 private:
   // The curve count of each domain, checked against the profile's curve elements.
   std::vector<int> ReadDomainCurveCounts();
+  // The profile and limiting planes are planes, and the direction leaves the profile's plane.
+  void CheckPlanes();
   double AxisParameter(int iPlane);
   // The node's own transformation as the plane services take it.
   double* Tra() const { return const_cast<double*>(GetTraValues()); }

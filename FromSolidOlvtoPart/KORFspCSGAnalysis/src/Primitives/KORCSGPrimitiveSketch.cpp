@@ -58,7 +58,8 @@ void KORCSGCheckFrame(const KORMathPoint& iOrigin, const KORMathVector& iFirst, 
   for (double value : values)
     if (!std::isfinite(value))
       KORCSGRaiseImpossible();
-  if (!((iFirst ^ iSecond).Norm() > 0.0))
+  // Directions (nearly) along each other span no plane either.
+  if (!((iFirst ^ iSecond).Norm() > 1e-12 * iFirst.Norm() * iSecond.Norm()))
     KORCSGRaiseImpossible();
 }
 
@@ -193,7 +194,8 @@ KORISpecObject_var KORCSGPrimitive::CreateSketchLine(KORISketch_var iSketch, con
   KORMathPoint origin;
   KORMathVector h, v;
   KORCSGAbsolutAxis(iSketch, origin, h, v);
-  KORISpecObject* made = factory->CreateLine((p1 - origin) * h, (p1 - origin) * v, (p2 - origin) * h, (p2 - origin) * v);
+  const KORMathVector from = p1 - origin, to = p2 - origin;
+  KORISpecObject* made = factory->CreateLine(from * h, from * v, to * h, to * v);
   KORISpecObject_var line(made);
   if (made)
     made->Release();

@@ -84,7 +84,7 @@ void KORCSGPrisme::InitInternalValues()
     // Everything the migration reads is checked now, so that a prism whose data do not hold together
     // is refused before any sketch is drawn or curve re-typed.
     ReadDomainCurveCounts();
-    GetDirection();
+    CheckPlanes();
     if (CSGTraceOn)
       CSGTrace.TraPrint("      KORCSGPrisme::InitInternalValues  DomainsNumber = %d _ContourNumber = %d\n", domains,
                         contours);
@@ -94,6 +94,16 @@ void KORCSGPrisme::InitInternalValues()
     KORPrismeTraceError("InitInternalValues");
     throw;
   }
+}
+
+void KORCSGPrisme::CheckPlanes()
+{
+  const KORMathPlane profile = PlaneFromAxis(_sketchPlane, 1, Tra(), GetITra());
+  PlaneFromAxis(GetStartPlaneCoefficients(), 1, Tra(), GetITra());
+  PlaneFromAxis(GetEndPlaneCoefficients(), 1, Tra(), GetITra());
+  // A direction along the profile's plane sweeps no volume.
+  if (!(std::fabs(profile.GetNormal() * GetDirection()) > KORSqrtEpsg))
+    KORCSGRaiseImpossible();
 }
 
 double* KORCSGPrisme::GetOlvPlane(int iI)

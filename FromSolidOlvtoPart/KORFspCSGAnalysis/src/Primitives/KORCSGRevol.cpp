@@ -10,6 +10,7 @@
 #include "KORMathTransformation.h"
 #include "KORMfLabelBuilders.h"
 #include "KOROlvNuvReport.h"
+#include "KORProcCompServices.h"
 
 KORImplementClass(KORCSGRevol, DataExtension, KORCSGPrimitive, FromSolidOlvtoPart)
 
@@ -120,6 +121,7 @@ int KORCSGRevol::MigreRevol(int iPolarity, int iProfile)
       status = KOROlvNuvTransactionStatus::Partial;
   }
   report.EndTransaction(status, nullptr);
+  ProcCompAnalysis(feature, GetAddressOlv(), solid->GetModel(), 0);
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <--- KORCSGRevol::MigreRevol \n");
   solid->Increment();

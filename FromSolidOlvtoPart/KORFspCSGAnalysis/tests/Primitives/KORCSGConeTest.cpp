@@ -105,10 +105,10 @@ TEST(KORCSGConeTest, ProfilesJoinTheCentresAndRimsOfThePlacedCone)
     // The axis of the revolution: through the top along the cone's axis, in the sketch.
     KORISpecObject* centre = sketch.GetElement(lines + 1);
     ASSERT_EQ(KORUnicodeString("CenterLine2D"), centre->GetType());
-    const KORMathPoint through = KORCSGConeSketchPoint(sketch, KORMmPartContainer::GetDoubleArgument(centre, 1),
-                                                       KORMmPartContainer::GetDoubleArgument(centre, 2));
-    const KORMathVector along = KORMmPartContainer::GetDoubleArgument(centre, 3) * KORMathVector(sketch.GetFirstDirection()) +
-                                KORMmPartContainer::GetDoubleArgument(centre, 4) * KORMathVector(sketch.GetSecondDirection());
+    auto argument = [&](int iIndex) { return KORMmPartContainer::GetDoubleArgument(centre, iIndex); };
+    const KORMathPoint through = KORCSGConeSketchPoint(sketch, argument(1), argument(2));
+    const KORMathVector along = argument(3) * KORMathVector(sketch.GetFirstDirection()) +
+                                argument(4) * KORMathVector(sketch.GetSecondDirection());
     EXPECT_NEAR(0, through.DistanceTo(to), 1e-9);
     EXPECT_NEAR(0, (along ^ axis).Norm() / (along.Norm() * axis.Norm()), 1e-12);
     EXPECT_GT(along * (from - to), 0.0);
@@ -140,11 +140,13 @@ TEST(KORCSGConeTest, PolarityAndReflectionDecideTheFeatureAndItsAngles)
 
   // Any other polarity makes nothing; the migration still counts.
   KORCSGConeScene none(2.0, 1.0, KORCSGConePlacement);
-  const int members = none.scene.container->GetToolFeatures(none.scene.container->GetCurrentTool()).size();
+  KORMmPartContainer& part = *none.scene.container;
+  const size_t features = part.GetToolFeatures(part.GetCurrentTool()).size();
   EXPECT_EQ(0, none.node->Migre(0));
   EXPECT_EQ(nullptr, none.node->GetResult().GetPointer());
   EXPECT_EQ(1, none.scene.solid->GetMigratedNb());
-  EXPECT_EQ(members + 1, static_cast<int>(none.scene.container->GetToolFeatures(none.scene.container->GetCurrentTool()).size()));
+  // Only the profile's sketch was made.
+  EXPECT_EQ(features + 1, part.GetToolFeatures(part.GetCurrentTool()).size());
 }
 
 TEST(KORCSGConeTest, BadConeDataMakesNoFeatureAndLeavesTheModel)

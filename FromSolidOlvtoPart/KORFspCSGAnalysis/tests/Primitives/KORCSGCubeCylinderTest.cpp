@@ -131,17 +131,14 @@ TEST(KORCSGCubeCylinderTest, BoxWallsPadTheOuterBoxAndPocketTheInnerOne)
     for (int feature = 0; feature < 2; ++feature)
     {
       const KORMmSketch& sketch = box.SketchOf(box.node->GetResult(feature + 1));
-      KORISpecObject* first = sketch.GetElement(1);
-      KORISpecObject* second = sketch.GetElement(2);
+      auto length = [&](int iLine) {
+        KORISpecObject* line = sketch.GetElement(iLine);
+        auto argument = [&](int iIndex) { return KORMmPartContainer::GetDoubleArgument(line, iIndex); };
+        return std::hypot(argument(3) - argument(1), argument(4) - argument(2));
+      };
       // Lines 0-1 and 1-3 run along D3 and D2.
-      EXPECT_NEAR(scale * (6 + grown[feature]),
-                  std::hypot(KORMmPartContainer::GetDoubleArgument(first, 3) - KORMmPartContainer::GetDoubleArgument(first, 1),
-                             KORMmPartContainer::GetDoubleArgument(first, 4) - KORMmPartContainer::GetDoubleArgument(first, 2)),
-                  1e-9);
-      EXPECT_NEAR(scale * (8 + grown[feature]),
-                  std::hypot(KORMmPartContainer::GetDoubleArgument(second, 3) - KORMmPartContainer::GetDoubleArgument(second, 1),
-                             KORMmPartContainer::GetDoubleArgument(second, 4) - KORMmPartContainer::GetDoubleArgument(second, 2)),
-                  1e-9);
+      EXPECT_NEAR(scale * (6 + grown[feature]), length(1), 1e-9);
+      EXPECT_NEAR(scale * (8 + grown[feature]), length(2), 1e-9);
     }
   }
 }
@@ -165,7 +162,8 @@ TEST(KORCSGCubeCylinderTest, CylinderSketchIsItsCirclesAboutTheBottomPaddedToThe
       KORISpecObject_var pocket = cylinder.node->GetResult();
       cylinder.ExpectPrism(pocket, "Pocket", scale * (top - bottom).Norm(), axis);
       const KORMmSketch& sketch = cylinder.SketchOf(pocket);
-      const KORMathVector normal = KORMathVector(sketch.GetFirstDirection()) ^ KORMathVector(sketch.GetSecondDirection());
+      const KORMathVector normal =
+        KORMathVector(sketch.GetFirstDirection()) ^ KORMathVector(sketch.GetSecondDirection());
       EXPECT_NEAR(0, (normal ^ axis).Norm(), 1e-12);
       double centre[2];
       KORCSGSketchCoordinates(sketch, cylinder.Moved(bottom), centre);

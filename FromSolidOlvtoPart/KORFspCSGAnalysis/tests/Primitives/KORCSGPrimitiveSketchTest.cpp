@@ -89,8 +89,8 @@ TEST(KORCSGPrimitiveSketchTest, PlanesSketchesAndLinesFollowThePositioning)
   const KORMmSketch& drawn = KORCSGSketchOf(sketch);
   const KORMathPoint origin(drawn.GetOrigin());
   EXPECT_NEAR(0, KORCSGPlaneDistance(through, origin), 1e-12);
-  EXPECT_NEAR(0, (KORMathVector(origin.GetX(), origin.GetY(), origin.GetZ()) ^ KORMathVector(through.GetNormal())).Norm(),
-              1e-12);
+  const KORMathVector fromWorldOrigin(origin.GetX(), origin.GetY(), origin.GetZ());
+  EXPECT_NEAR(0, (fromWorldOrigin ^ KORMathVector(through.GetNormal())).Norm(), 1e-12);
   EXPECT_NEAR(1, KORMathVector(drawn.GetFirstDirection()) * KORMathVector(through.GetSecondDirection()), 1e-12);
   EXPECT_NEAR(1, KORMathVector(drawn.GetSecondDirection()) * KORMathVector(through.GetFirstDirection()), 1e-12);
 

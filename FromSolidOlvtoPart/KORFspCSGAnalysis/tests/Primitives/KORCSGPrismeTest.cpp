@@ -1,4 +1,5 @@
 #include "KORCSGError.h"
+#include "KORCSGExtrusion.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
 #include "KORImplementationKORVA.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -84,7 +86,8 @@ struct KORPrismeScene
   }
   // The legacy solid of the prism alone, converted into the part.
   void MakeSolid(int iPrism);
-  // The node of a prism as the primitive creation makes it, owned by the solid.
+  // The node of a primitive as the primitive creation makes it, owned by the solid.
+  KORCSGExpression* Primitive(int iPrimitive);
   KORCSGPrisme* Node(int iPrism);
   // Every feature of the part of a type.
   std::vector<KORISpecObject*> Features(const char* iType) const;
@@ -116,14 +119,16 @@ void KORPrismeScene::MakeSolid(int iPrism)
   solid->SetGeoFactory(part->GetGeometricContainer());
 }
 
-KORCSGPrisme* KORPrismeScene::Node(int iPrism)
+KORCSGExpression* KORPrismeScene::Primitive(int iPrimitive)
 {
   if (!solid)
-    MakeSolid(iPrism);
-  KORCSGExpression* node = KORCSGPrimitive::CreatePrimitive(iPrism, solid.get());
+    MakeSolid(iPrimitive);
+  KORCSGExpression* node = KORCSGPrimitive::CreatePrimitive(iPrimitive, solid.get());
   solid->AdoptNode(node);
-  return dynamic_cast<KORCSGPrisme*>(node);
+  return node;
 }
+
+KORCSGPrisme* KORPrismeScene::Node(int iPrism) { return dynamic_cast<KORCSGPrisme*>(Primitive(iPrism)); }
 
 std::vector<KORISpecObject*> KORPrismeScene::Features(const char* iType) const
 {
@@ -442,6 +447,10 @@ TEST(CSGPrisme, DataThatDoNotHoldTogetherAreRefusedWithNothingChanged)
   corruptions.push_back({"no curve", set(65, 0, 0.0)});
   corruptions.push_back({"a flat profile plane", [](KOROlvElement& e) { e.blocks[65].assign({5, 2, 0, 0, 0, 1}); }});
   corruptions.push_back({"a null direction", [](KOROlvElement& e) { e.blocks[62].assign({0, 0, 0}); }});
+  corruptions.push_back({"a flat limiting plane",
+                         [](KOROlvElement& e) { std::fill_n(e.blocks[63].begin() + 4, 3, 0.0); }});
+  corruptions.push_back({"a direction along the profile",
+                         [](KOROlvElement& e) { e.blocks[62].assign({1. / 3, 2. / 3, 2. / 3}); }});
 
   for (const Corruption& corruption : corruptions)
   {
@@ -482,7 +491,7 @@ TEST(CSGPrisme, UntilOperationsMoveTheLimitsOfTheirCaps)
   KORIPrism_var made(node->GetResult());
   ASSERT_NE(nullptr, made);
   KOROlvModel& legacy = KOROlvModel::Instance();
-  // The face a path element names, as the kernel answers it.
+  // The face a path element names, as the kernel answers it (answers are taken in the order scripted).
   const auto face = [&](int iNode, int iType, int iNumber) {
     legacy.Script("solep0", {0, {-5, 1, iNode, iType, iNumber}, {}});
     return scene.model.Path(-5);
@@ -521,10 +530,24 @@ TEST(CSGPrisme, UntilOperationsMoveTheLimitsOfTheirCaps)
   EXPECT_EQ(3, made->GetStartLimitType());
   EXPECT_EQ(plane.GetPointer(), made->GetStartLimitObject());
 
-  EXPECT_THROW(node->UntilModif(face(prism, 10, 1), KORISpecObject_var(), 1), KORCSGError);
+  EXPECT_THROW(node->UntilModif(bottom[1], KORISpecObject_var(), 1), KORCSGError);
   EXPECT_EQ(1, node->UntilModif(face(prism, 10, 1), plane, 1));
   EXPECT_EQ(4, made->GetEndLimitType());
   EXPECT_EQ(plane.GetPointer(), made->GetEndLimitObject());
+
+  // A cylinder starts on its cap 1 instead.
+  KORPrismeScene other;
+  const int bar = other.model.Cylinder({1, 2, 3}, {4, 6, 3}, 1.5);
+  auto* cylinder = dynamic_cast<KORCSGExtrusion*>(other.Primitive(bar));
+  ASSERT_NE(nullptr, cylinder);
+  ASSERT_EQ(1, cylinder->Migre(1));
+  KORIPrism_var barPrism(cylinder->GetResult());
+  ASSERT_NE(nullptr, barPrism);
+  KORRawCollint barCap;
+  barCap.Append(face(bar, 10, 1));
+  EXPECT_EQ(1, cylinder->UntilModification(barCap, 6));
+  EXPECT_EQ(2, barPrism->GetStartLimitType());
+  EXPECT_EQ(0, barPrism->GetEndLimitType());
 }
 
 // Face 2 of the caps is the bottom and every other cap the top; each side is labelled by the sketch

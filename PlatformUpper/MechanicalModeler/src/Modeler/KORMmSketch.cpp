@@ -232,8 +232,9 @@ int KORMmSketch::CreateProfile(int iClosed, int iCount, KORCurve* const* iCurves
       endPoint = first;
     else
       endPoint = KORMmAdopt(MakeAside("Point2D", {end[0], end[1]}));
-    KORISpecObject* made = sample.straight ? MakeElement("Line2D", {start[0], start[1], end[0], end[1]})
-                                           : MakeElement("Curve2D", {start[0], start[1], middle[0], middle[1], end[0], end[1]});
+    KORISpecObject* made =
+      sample.straight ? MakeElement("Line2D", {start[0], start[1], end[0], end[1]})
+                      : MakeElement("Curve2D", {start[0], start[1], middle[0], middle[1], end[0], end[1]});
     oCurves.Append(KORMmAdopt(made));
     oPoints.Append(startPoint);
     oPoints.Append(endPoint);
