@@ -461,4 +461,8 @@ void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
 void recptt(const int& iElement, const int& iKind, int& oStack, int& oCode);
 void velaet(const int& iVisual, int& oMarkType);
 
+// The geometric type of an element of a model (10: planar), with evaluation (mode 2) or without
+// (mode 1); a path's type is what its block 191 holds, in either mode.
+void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);
+
 #endif
