@@ -1,9 +1,15 @@
 #include "KORCSGSolid.h"
 
+#include "ColorOlvToRGB.h"
 #include "KORCSGError.h"
 #include "KORCSGMsgCatalogs.h"
+#include "KORCSGRsur.h"
 #include "KORCSGTrace.h"
+#include "KORFormat.h"
 #include "KORI3DGeoVisu.h"
+#include "KORIFaceColorFactory.h"
+#include "KORIMfBRepFeature.h"
+#include "KORIMfRsur.h"
 #include "KORIMfSynchroFailureReportMng.h"
 #include "KORImplementationKORVA.h"
 #include "KORIPrtPart.h"
@@ -16,6 +22,7 @@
 #include "KORWriteZvr.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,19 +184,44 @@ void KORCSGSolid::GetColoredRsur(KORRawCollint& oFaces, KORRawCollint& oColours)
   }
 }
 
-// The converted faces take their colour when the face paths are converted.
 void KORCSGSolid::CreateColoredRsur()
 {
-  KORRawCollint faces, colours;
-  GetColoredRsur(faces, colours);
-  if (faces.Size() == 0)
+  try
   {
-    KORCSGMockupTrace(" The legacy solid has no coloured face ");
-    return;
+    KORRawCollint faces, colours;
+    GetColoredRsur(faces, colours);
+    if (faces.Size() == 0)
+    {
+      KORCSGMockupTrace(" The legacy solid has no coloured face ");
+      return;
+    }
+    for (int i = 1; i <= faces.Size(); ++i)
+    {
+      if (!KORFormat::GetRegisteredFormat("KORVA_SPEC"))
+      {
+        KORCSGMockupTrace(" No KORVA_SPEC format in the container ");
+        continue;
+      }
+      const std::unique_ptr<KORCSGRsur, void (*)(KORCSGRsur*)> path(new KORCSGRsur(faces[i], this, 0),
+                                                                    [](KORCSGRsur* iPath) { iPath->Release(); });
+      const KORIMfBRepFeature_var feature = path->Migre(_Root, 1);
+      if (!feature || !KORIMfRsur_var(static_cast<KORBaseUnknown*>(feature)))
+        KORCSGRaiseImpossible();
+      const int index = colours[i];
+      KORCSGMockupTrace(" Coloured face " + std::to_string(faces[i]) + " colour " + std::to_string(index) + " (" +
+                        KORCSGMockupColourRange(index) + ")");
+      int red = 255, green = 255, blue = 255;
+      ColorOlvToRGB(index, red, green, blue);
+      const KORIFaceColorFactory_var colouring(static_cast<KORBaseUnknown*>(feature));
+      if (!colouring || colouring->ColorFace(red, green, blue) < 0)
+        KORCSGRaiseImpossible();
+    }
   }
-  for (int i = 1; i <= colours.Size(); ++i)
-    KORCSGMockupTrace(" Coloured face " + std::to_string(faces[i]) + " colour " + std::to_string(colours[i]) + " (" +
-                      KORCSGMockupColourRange(colours[i]) + ")");
+  catch (const KORError&)
+  {
+    KORCSGMockupTrace(" Error Throw into void KORCSGSolid::CreateColoredRsur");
+    throw;
+  }
 }
 
 std::string KORCSGSolid::GetZvrPath()

@@ -1,15 +1,23 @@
 #include "KORCSGError.h"
 #include "KORCSGSolidEld.h"
+#include "KORCSGSolidOlv.h"
+#include "KORDictionary.h"
 #include "KORFormat.h"
 #include "KORI3DGeoVisu.h"
+#include "KORIFaceColorFactory.h"
+#include "KORIMfBRepFeature.h"
+#include "KORIMfRsur.h"
 #include "KORImplementationKORVA.h"
 #include "KORListPtrKORFormat.h"
+#include "KORMfLabelBuilders.h"
 #include "KORMmPartContainer.h"
 #include "KOROlvModelBuilder.h"
 #include "KORReadZvr.h"
 #include "KORRep.h"
 #include "KORUniqueTempFile.h"
 #include "TIE_KORI3DGeoVisu.h"
+#include "TIE_KORIFaceColorFactory.h"
+#include "TIE_KORIMfRsur.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // How a legacy solid is shown, until the visualisation serves legacy solids.
@@ -34,6 +43,44 @@ public:
 
 KORImplementClass(KORCSGMockupTestVisu, Implementation, KORBaseUnknown, FromSolidOlvtoPartTests)
 KORImplementTIE(KORI3DGeoVisu, KORCSGMockupTestVisu)
+
+using KORCSGMockupColourings = std::vector<std::pair<std::string, std::array<int, 3>>>;
+
+// How converted faces are coloured until the visualisation serves graphic properties: while a test
+// records them, the modeler's face features answer the rolling-surface kind and the colouring.
+class KORCSGMockupFaceColouring : public KORExtensionAdapter
+{
+  KORDeclareClass
+
+public:
+  explicit KORCSGMockupFaceColouring(KORBaseUnknown* iFace) : KORExtensionAdapter(iFace) {}
+  static KORExtensionAdapter* CreateItself(KORBaseUnknown* iFace)
+  {
+    return Recorded() ? new KORCSGMockupFaceColouring(iFace) : nullptr;
+  }
+  int ColorFace(int iRed, int iGreen, int iBlue)
+  {
+    const KORIMfBRepFeature_var face(GetExtendedObject());
+    Recorded()->emplace_back(face ? face->GetLabel().ConvertToChar() : "", std::array<int, 3>{iRed, iGreen, iBlue});
+    return 0;
+  }
+  // The colourings of the test that records them; null when none does.
+  static KORCSGMockupColourings*& Recorded()
+  {
+    static KORCSGMockupColourings* recorded = nullptr;
+    return recorded;
+  }
+};
+
+KORImplementClass(KORCSGMockupFaceColouring, DataExtension, KORExtensionAdapter, FromSolidOlvtoPartTests)
+KORImplementTIE(KORIMfRsur, KORCSGMockupFaceColouring)
+KORImplementTIE(KORIFaceColorFactory, KORCSGMockupFaceColouring)
+const int KORCSGMockupFaceColouringRegistration =
+  (KORDictionary::Instance().AddLateTypeExtension("KORMmFaceFeature", KORIMfRsur::MetaObject(),
+                                                  &KORCSGMockupFaceColouring::CreateItself),
+   KORDictionary::Instance().AddLateTypeExtension("KORMmFaceFeature", KORIFaceColorFactory::MetaObject(),
+                                                  &KORCSGMockupFaceColouring::CreateItself),
+   0);
 
 namespace
 {
@@ -318,4 +365,50 @@ TEST(KORCSGSolidMockupTest, PanelTextNamesTheElementAndFallsBackOnItsNumber)
                                                               "The check of the solid failed.\n"
                                                               "The construction history of " + number + " cannot be read.",
                                       "The isolated solid " + number + " cannot be converted.\n" + kMockupNotMade}));
+}
+
+TEST(KORCSGSolidMockupTest, ColouredFacesOfAConvertedSolidTakeTheirLegacyColour)
+{
+  KORCSGMockupColourings recorded;
+  KORCSGMockupFaceColouring::Recorded() = &recorded;
+  struct Stop
+  {
+    ~Stop() { KORCSGMockupFaceColouring::Recorded() = nullptr; }
+  } stop;
+
+  KORCSGMockupFixture fixture;
+  const int box = fixture.builder.Box({1, -2, 3}, {0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}, {2, 4, 6});
+  const int jsol = fixture.builder.Solid({box}, {{0, 1, 0}}, 2, "COLOURED");
+  // The top face (1) in blue (colour bits 3), the bottom face (4) in the darkest red (21). The paths are
+  // read last first: the kernel answers the bottom one first.
+  for (const auto& [bits, numsur] : {std::pair{3, 1}, std::pair{21, 4}})
+  {
+    const int path = fixture.builder.Path(-6);
+    fixture.builder.Element(path).parents = {jsol};
+    fixture.builder.SetVisual(path, (8 << 24) | (bits << 16));
+  }
+  for (int numsur : {4, 1})
+  {
+    KOROlvModel::Instance().Script("solep0", {0, {-6, 1, box, 1, numsur}, {}});
+    KOROlvModel::Instance().Script("solepa", {0, {0, 0}, {}});
+    KOROlvModel::Instance().Script("sorsrs", {0, {0}, {}});
+  }
+
+  KORCSGSolidOlv* solid = new KORCSGSolidOlv(KOROlvModel::Instance().GetBoundObject(jsol));
+  const KORListValKORBaseUnknown_var answer = fixture.Convert(*solid, "KORVA_SPEC");
+  solid->Release();
+  ASSERT_EQ(answer.Size(), 1);
+  EXPECT_EQ(fixture.Messages(), std::vector<std::string>{}) << "converted without a failure";
+
+  // The faces named as the pad's top and bottom, in the order the paths were read.
+  const std::vector<KORISpecObject*> tool = fixture.part->GetToolFeatures(fixture.part->GetCurrentTool());
+  ASSERT_FALSE(tool.empty());
+  KORISpecObject* pad = tool.back();
+  const auto face = [&](const char* iKey) {
+    KORUnicodeString prism, label;
+    KORBuildPrismEtiquette(pad, KORMfSyntaxeFsur(pad, iKey), KORUnicodeString(""), prism);
+    KORBuildRsurEtiquette(prism, KORListValKORUnicodeString(), label);
+    return std::string(label.ConvertToChar());
+  };
+  EXPECT_EQ(recorded, (KORCSGMockupColourings{{face(MfKeyBottom), {80, 0, 0}}, {face(MfKeyTop), {0, 0, 255}}}));
 }
