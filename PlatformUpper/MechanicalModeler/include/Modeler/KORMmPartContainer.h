@@ -30,7 +30,8 @@ class KORIMfBRepFeature;
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
 // KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory,
-// KORICkeParmFactory, KORIMfSynchroFailureReportMng, KORIPrtContCCPManagement and KORIMfBRepFactory. Bodies, hybrid-shape
+// KORICkeParmFactory, KORIMfSynchroFailureReportMng, KORIPrtContCCPManagement and KORIMfBRepFactory; its
+// part answers KORIProduct. Bodies, hybrid-shape
 // features and datums answer KORIMove; a real parameter ("RealParameter", name and value) answers
 // KORICkeParm. It opens the start-ups of MfStartUpCatalog; its empty datum features take result bodies
 // (KORIMfScopeAccess).
@@ -129,6 +130,15 @@ public:
   const char* GetMessageText(int iIndex) const;
   KORISpecObject* GetMessageFeature(int iIndex) const;
 
+  // KORIProduct (the part's product): a linked representation file is a member of the document of type
+  // "ProductRepresentation" whose arguments are the type, the path, the name (strings) and the
+  // activation (an integer). The links in the order made.
+  int AddRepresentation(const char* iType, const char* iPath, const char* iName, KORISpecObject** oRepresentation,
+                        int iActivate);
+  std::vector<KORISpecObject*> GetRepresentations() const;
+  // A string argument of a feature of the modeler (empty past them).
+  static std::string GetStringArgument(KORISpecObject* iFeature, int iIndex);
+
   // KORIMfBRepFactory: "EdgeFeature" and "FaceFeature" of the label and the support (not joined to a tool).
   KORIMfBRepFeature* CreateEdgeFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
                                        KORBaseUnknown* iContainer);
@@ -168,6 +178,7 @@ private:
   std::map<std::string, int> _nameCounts;
   std::vector<std::pair<std::string, int>> _scriptedNulls;
   std::vector<std::pair<std::string, KORISpecObject_var>> _messages;
+  std::vector<KORFeature*> _representations;
   KORBrpGraph* _graph = nullptr;
   KORMmNamingContext* _namingContext = nullptr;
   KORGeoFactory* _geometry = nullptr;

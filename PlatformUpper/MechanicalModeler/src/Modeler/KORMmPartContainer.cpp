@@ -685,3 +685,30 @@ KORISpecObject* KORMmPartContainer::GetMessageFeature(int iIndex) const
   return iIndex >= 0 && iIndex < GetMessageCount() ? static_cast<KORISpecObject*>(_messages[static_cast<size_t>(iIndex)].second)
                                                    : nullptr;
 }
+
+int KORMmPartContainer::AddRepresentation(const char* iType, const char* iPath, const char* iName,
+                                          KORISpecObject** oRepresentation, int iActivate)
+{
+  if (!iType || !*iType || !iPath || !*iPath)
+    return 0;
+  auto* link = new KORFeature(KORUnicodeString("ProductRepresentation"), KORUnicodeString(""));
+  Join(link, {KORUnicodeString(iType), KORUnicodeString(iPath), KORUnicodeString(iName ? iName : ""),
+              static_cast<long>(iActivate)});
+  link->Release();
+  _representations.push_back(link);
+  if (oRepresentation)
+    *oRepresentation = link;
+  return 1;
+}
+
+std::vector<KORISpecObject*> KORMmPartContainer::GetRepresentations() const
+{
+  return {_representations.begin(), _representations.end()};
+}
+
+std::string KORMmPartContainer::GetStringArgument(KORISpecObject* iFeature, int iIndex)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
+  return key.GetPointer() ? feature->GetString(key, 0).ConvertToChar() : std::string();
+}
