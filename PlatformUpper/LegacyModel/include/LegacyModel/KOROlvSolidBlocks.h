@@ -59,6 +59,8 @@ inline constexpr int Smart = 195;
 inline constexpr int Supports = 224;
 // An element's CSG identifier text.
 inline constexpr int Identifier = 110;
+// A primitive's angles in radians (1 value each), its data of kind 5.
+inline constexpr int Angles = 67;
 } // namespace KOROlvBlock
 
 #endif

@@ -88,6 +88,11 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
+  // "ThickSurface" (the surface, the reversal, the two offsets) and "CloseSurface" (the surface); they
+  // output no body.
+  KORISpecObject* CreateThickSurface(KORISpecObject* iSurface, int iReversed, double iFirstOffset,
+                                     double iSecondOffset);
+  KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
