@@ -21,7 +21,7 @@
 
 namespace
 {
-// A legacy skin of a kind kept for this test (a skin as a subtype of 232) that pastes itself as a point
+// A legacy skin (a skin as a subtype of 232) bound to a late type kept for this test, that pastes itself as a point
 // in a new body of the part, as a pasted skin makes a body of its own.
 class KORCSGComplexSkinPaste : public KORExtensionAdapter
 {
@@ -177,7 +177,8 @@ TEST(KORCSGComplexTest, OffsetOrCloseNotOnOneSurfaceStaysDataAndBadOffsetsAreRef
 TEST(KORCSGComplexTest, CloseMakesTheSolidOfAClosedSurface)
 {
   KORComplexScene close;
-  const int skin = close.scene.builder.Holder(232, 13, {});
+  const int skin = close.scene.builder.Add(232, 13, {});
+  close.scene.builder.Element(skin).lateType = "KOR_232_13";
   const int element = close.scene.builder.Primitive(18, {}, {}, {});
   close.scene.builder.Element(element).parents = {skin};
   auto* node = static_cast<KORCSGClose*>(close.Make(element));
