@@ -459,6 +459,31 @@ public:
     SetBytes(vase, 14, bytes);
     return vase;
   }
+  // Collections. The elements a container (type 0) holds, in creation order.
+  void Hold(int iContainer, const std::vector<int>& iElements)
+  {
+    for (int element : iElements)
+      Element(element).container = iContainer;
+  }
+  // A ditto (type 28) of the element it instantiates, placed by iPlacement (block 2); its chain 122,
+  // like its detail's, leads to the detail's sets.
+  int Ditto(int iInstantiated, const Transformation& iPlacement)
+  {
+    const int ditto = Add(28, 1, std::vector<double>(iPlacement.begin(), iPlacement.end()));
+    KOROlvElement& element = Element(ditto);
+    const KOROlvElement& detail = Element(iInstantiated);
+    element.parents = {iInstantiated};
+    element.chains = detail.chains;
+    element.chainTails = detail.chainTails;
+    return ditto;
+  }
+  // A macro primitive (kind 20) placing a ditto.
+  int MacroPrimitive(int iDitto)
+  {
+    const int macro = Primitive(20, {}, {}, {});
+    Element(macro).parents = {iDitto};
+    return macro;
+  }
 
 private:
   static std::vector<double> Concat(const std::vector<Xyz>& iParts)

@@ -7,6 +7,7 @@
 #include "KORCSGDatumNodes.h"
 #include "KORCSGError.h"
 #include "KORCSGGenericDatum.h"
+#include "KORCSGMacroPrim.h"
 #include "KORCSGOffset.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
@@ -33,6 +34,7 @@ enum class KORCSGPrimitiveKind
   Offset,
   Close,
   Datum,
+  MacroPrim,
   NotBuiltYet,
   Unsupported
 };
@@ -62,7 +64,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {14, "Project", KORCSGPrimitiveKind::Datum},
   {16, "Volume", KORCSGPrimitiveKind::Datum},
   {18, "Close", KORCSGPrimitiveKind::Close},
-  {20, "MacroPrim", KORCSGPrimitiveKind::NotBuiltYet},
+  {20, "MacroPrim", KORCSGPrimitiveKind::MacroPrim},
   {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
   {46, "Import", KORCSGPrimitiveKind::Datum},
   {97, "Tri", KORCSGPrimitiveKind::NoNode},
@@ -156,6 +158,9 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
       break;
     case KORCSGPrimitiveKind::Datum:
       node = KORCSGCreateDatumNode(subtype, iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::MacroPrim:
+      node = new KORCSGMacroPrim(iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:

@@ -11,7 +11,8 @@ TEST(KORCSGPrimitiveFactoryTest, SubtypesGiveTheirNodeNoneOrARecordedRefusal)
   // Kinds converted later (pipe, skin...) are refused like unknown ones for now.
   const Case cases[] = {{0, nullptr}, {97, nullptr}, {3, "KORCSGCube"}, {7, "KORCSGCylinderP"}, {9, "KORCSGCone"},
                         {1, ""},      {2, ""},       {5, "KORCSGSphere"}, {8, ""},              {13, ""},
-                        {6, "KORCSGGenericDatum"}, {11, "KORCSGTorus"}, {106, ""},     {107, ""},         {-4, ""}};
+                        {6, "KORCSGGenericDatum"}, {11, "KORCSGTorus"}, {106, ""},     {107, ""},         {-4, ""},
+                        {20, "KORCSGMacroPrim"}};
   for (const Case& c : cases)
   {
     KORCSGPrimitiveScene scene;

@@ -2,6 +2,7 @@
 
 #include "KORIConvertEntity.h"
 #include "KORIPrtPart.h"
+#include "KORVABinding.h"
 #include "KORISpecObject.h"
 #include "KOROlvConversionServices.h"
 
@@ -22,4 +23,19 @@ int KORPasteOlvRegister(std::initializer_list<const char*> iLateTypes,
   for (const char* lateType : iLateTypes)
     KORDictionary::Instance().AddLateTypeExtension(lateType, KORIConvertEntity::MetaObject(), iCreate);
   return 0;
+}
+
+KORIConvertEntity_var KORPasteOlvConverterOf(int iElement, bool& oBound)
+{
+  KORBaseUnknown* object = KORVABindInterface(iElement, "KORBaseUnknown", 1);
+  oBound = object != nullptr;
+  const KORIConvertEntity_var converter(object);
+  if (object)
+    object->Release();
+  return converter;
+}
+
+bool KORPasteOlvSame(const KORBaseUnknown* iFirst, const KORBaseUnknown* iSecond)
+{
+  return iFirst && iSecond && (iFirst == iSecond || iFirst->IsEqual(iSecond));
 }

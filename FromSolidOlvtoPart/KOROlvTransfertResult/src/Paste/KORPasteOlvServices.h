@@ -3,6 +3,7 @@
 
 #include "KORBaseUnknown_var.h"
 #include "KORDictionary.h"
+#include "KORIConvertEntity.h"
 #include "KORRawCollint.h"
 
 #include <initializer_list>
@@ -23,6 +24,12 @@ inline KORBaseUnknown_var KORPasteOlvHeld(KORBaseUnknown* iCreated)
     iCreated->Release();
   return held;
 }
+
+// The converter of a legacy element: oBound tells whether the element has an object at all; the
+// handle is null when that object converts nothing.
+KORIConvertEntity_var KORPasteOlvConverterOf(int iElement, bool& oBound);
+// The same object (both given).
+bool KORPasteOlvSame(const KORBaseUnknown* iFirst, const KORBaseUnknown* iSecond);
 
 void KORPasteOlvOutput(int iModel, KORBaseUnknown* iPart, const KORBaseUnknown_var& iFeature, int iElement,
                        const KORRawCollint& iFailed, int iStatus);

@@ -61,6 +61,8 @@ KORFeatureDocument::KORFeatureDocument() = default;
 KORFeatureDocument::~KORFeatureDocument()
 {
   for (KORFeature* member : _members)
+    member->DropValues();
+  for (KORFeature* member : _members)
   {
     member->SetDocument(nullptr, 0);
     member->Release();

@@ -504,7 +504,7 @@ KORBRepBody* KORM2NuvEngineOlv::TransferElement(int iElement)
     return TransferCurve(iElement);
   if (type == 5)
     return TransferSurface(*element);
-  const bool holder = type == 13 || type == 7 || type == 24;
+  const bool holder = type == 13 || type == 7 || type == 24 || type == 253;
   if (type != 6 && !holder)
     return nullptr;
   // The results of a body that is given up are not kept.

@@ -376,6 +376,13 @@ void gscpcs(const int& iModel, const int& iCurve, const int& iSurface, int& oRes
 void gircur(int& oWorkspace, int& oCode);
 void gisels(const int& iContainer, int& ioCursor, int& oElement, int& oPresent, int& oEnd, int& oCode);
 void gisset(const int& iSet, int& ioCursor, int& oMember, int& oPresent, int& oEnd, int& oCode);
+// Dittos (type 28) and details. lecdpa gives the element a ditto instantiates (its first parent; an
+// element of another type, or a ditto without one, is refused); lecpa1 the first parent of any element
+// (0 when it has none; iOption not used); recesc walks the elements of type iType that a container
+// holds, in creation order, as gisels does (oEnd 1 once none is left).
+void lecdpa(const int& iDitto, int& oElement, int& oCode);
+void lecpa1(const int& iElement, const int& iOption, int& oParent, int& oCode);
+void recesc(const int& iContainer, const int& iType, int& ioCursor, int& oElement, int& oEnd, int& oCode);
 
 // Legacy solids, CSG primitives and B-rep faces (layouts in KOROlvSolidBlocks.h). A solid's history:
 // its entry count, then its entries as triples of 4-byte integers into a table of room for iEntries

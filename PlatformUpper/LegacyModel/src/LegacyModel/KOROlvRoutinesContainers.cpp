@@ -6,9 +6,10 @@ namespace
 {
 bool IsSetOfContainers(const KOROlvElement& iHolder) { return iHolder.subtype == 35 || iHolder.subtype == 37; }
 
-// The next element held by the holder after the cursor, by element number (creation order).
+// The next element held by the holder after the cursor, by element number (creation order); of type
+// iType only when it is not negative.
 void NextHeld(const char* iRoutine, const int& iHolder, bool iSet, int& ioCursor, int& oElement, int& oPresent,
-              int& oEnd, int& oCode)
+              int& oEnd, int& oCode, int iType = -1)
 {
   oElement = 0;
   oPresent = 0;
@@ -29,7 +30,7 @@ void NextHeld(const char* iRoutine, const int& iHolder, bool iSet, int& ioCursor
     if (number <= ioCursor)
       continue;
     const KOROlvElement* element = model.FindElement(number);
-    if (!element || element->container != iHolder)
+    if (!element || element->container != iHolder || (iType >= 0 && element->type != iType))
       continue;
     ioCursor = number;
     oElement = number;
@@ -57,4 +58,47 @@ void gisels(const int& iContainer, int& ioCursor, int& oElement, int& oPresent, 
 void gisset(const int& iSet, int& ioCursor, int& oMember, int& oPresent, int& oEnd, int& oCode)
 {
   NextHeld("gisset", iSet, true, ioCursor, oMember, oPresent, oEnd, oCode);
+}
+
+void recesc(const int& iContainer, const int& iType, int& ioCursor, int& oElement, int& oEnd, int& oCode)
+{
+  int present = 0;
+  NextHeld("recesc", iContainer, false, ioCursor, oElement, present, oEnd, oCode, iType);
+}
+
+void lecdpa(const int& iDitto, int& oElement, int& oCode)
+{
+  oElement = 0;
+  if (KOROlvInjected("lecdpa", oCode))
+    return;
+  const KOROlvElement* ditto = KOROlvAnyElement(iDitto, oCode);
+  if (!ditto)
+    return;
+  if (ditto->type != 28 || ditto->parents.empty())
+  {
+    oCode = ditto->type != 28 ? KOROlvCode::WrongType : KOROlvCode::DanglingReference;
+    return;
+  }
+  if (!KOROlvModel::Instance().FindElement(ditto->parents.front()))
+  {
+    oCode = KOROlvCode::DanglingReference;
+    return;
+  }
+  oElement = ditto->parents.front();
+}
+
+void lecpa1(const int& iElement, const int&, int& oParent, int& oCode)
+{
+  oParent = 0;
+  if (KOROlvInjected("lecpa1", oCode))
+    return;
+  const KOROlvElement* element = KOROlvAnyElement(iElement, oCode);
+  if (!element || element->parents.empty())
+    return;
+  if (!KOROlvModel::Instance().FindElement(element->parents.front()))
+  {
+    oCode = KOROlvCode::DanglingReference;
+    return;
+  }
+  oParent = element->parents.front();
 }
