@@ -9,9 +9,11 @@
 #include "KORCSGGenericDatum.h"
 #include "KORCSGMacroPrim.h"
 #include "KORCSGOffset.h"
+#include "KORCSGPipe.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
 #include "KORCSGSphere.h"
+#include "KORCSGSweep.h"
 #include "KORCSGTorus.h"
 #include "KORCSGTrace.h"
 #include "KORCSGVase.h"
@@ -35,6 +37,8 @@ enum class KORCSGPrimitiveKind
   Close,
   Datum,
   MacroPrim,
+  Sweep,
+  Pipe,
   NotBuiltYet,
   Unsupported
 };
@@ -47,8 +51,7 @@ struct KORCSGPrimitiveRow
 };
 
 // Subtypes that give a node (or none), with their trace word; any other is unsupported. Kinds not
-// converted yet (and the pipe and sweep that would otherwise fall back on a generic datum) are
-// recorded as unsupported too.
+// converted yet are recorded as unsupported too.
 constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
   {3, "Cuboid", KORCSGPrimitiveKind::Cube},
@@ -56,7 +59,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {5, "Sphere", KORCSGPrimitiveKind::Sphere},
   {6, "Pyramid", KORCSGPrimitiveKind::Datum},
   {7, "Cylinder", KORCSGPrimitiveKind::Cylinder},
-  {8, "Pipe", KORCSGPrimitiveKind::NotBuiltYet},
+  {8, "Pipe", KORCSGPrimitiveKind::Pipe},
   {9, "Cone", KORCSGPrimitiveKind::Cone},
   {10, "Vase", KORCSGPrimitiveKind::Vase},
   {11, "Torus", KORCSGPrimitiveKind::Torus},
@@ -65,7 +68,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {16, "Volume", KORCSGPrimitiveKind::Datum},
   {18, "Close", KORCSGPrimitiveKind::Close},
   {20, "MacroPrim", KORCSGPrimitiveKind::MacroPrim},
-  {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
+  {24, "Sweep", KORCSGPrimitiveKind::Sweep},
   {46, "Import", KORCSGPrimitiveKind::Datum},
   {97, "Tri", KORCSGPrimitiveKind::NoNode},
   {99, "Plane", KORCSGPrimitiveKind::Datum},
@@ -161,6 +164,14 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
       break;
     case KORCSGPrimitiveKind::MacroPrim:
       node = new KORCSGMacroPrim(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Sweep:
+      node = KORCSGSweepSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGSweep(iAddress, iSolid))
+                                                   : new KORCSGGenericDatum(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Pipe:
+      node = KORCSGPipeSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGPipe(iAddress, iSolid))
+                                                  : new KORCSGGenericDatum(iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:

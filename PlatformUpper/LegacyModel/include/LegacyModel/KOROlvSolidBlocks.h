@@ -61,6 +61,10 @@ inline constexpr int Supports = 224;
 inline constexpr int Identifier = 110;
 // A primitive's angles in radians (1 value each), its data of kind 5.
 inline constexpr int Angles = 67;
+// A sweep's reference plane and axis system elements.
+inline constexpr int SweepFrames = 80;
+// A sweep's profile (81), centre curve (82) and spine (83): indicator, domain count, elements.
+inline constexpr int SweepProfile = 81;
 } // namespace KOROlvBlock
 
 #endif

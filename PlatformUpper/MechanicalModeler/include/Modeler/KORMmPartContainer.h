@@ -93,6 +93,8 @@ public:
   KORISpecObject* CreateThickSurface(KORISpecObject* iSurface, int iReversed, double iFirstOffset,
                                      double iSecondOffset);
   KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface);
+  KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
+  KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -137,6 +139,7 @@ private:
   KORFeature* SketchOf(KORISpecObject* iSketch) const;
   KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
   KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
+  KORISpecObject* MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
   // The feature of this container behind an object handed in (itself or an adapter), or null.
   KORFeature* Resolve(const KORBaseUnknown* iObject) const;

@@ -35,6 +35,10 @@ public:
                                              double iSecondOffset) = 0;
   // The solid bounded by a closed surface feature.
   virtual KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface) = 0;
+  // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds
+  // material, a slot removes it.
+  virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  virtual KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

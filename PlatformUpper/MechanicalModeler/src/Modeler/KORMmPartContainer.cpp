@@ -474,6 +474,24 @@ KORISpecObject* KORMmPartContainer::CreateCloseSurface(KORISpecObject* iSurface)
   if (!surface || IsTool(surface) || ConsumeScriptedNull("CloseSurface"))
     return nullptr;
   return Place(new KORFeature(KORUnicodeString("CloseSurface"), KORUnicodeString("")), {KORBaseUnknown_var(surface)});
+KORISpecObject* KORMmPartContainer::MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre)
+{
+  KORFeature* sketch = SketchOf(iSketch);
+  KORFeature* centre = Resolve(iCentre);
+  if (!sketch || !centre || centre == sketch || IsTool(centre) || ConsumeScriptedNull(iType))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
+               {KORBaseUnknown_var(sketch), KORBaseUnknown_var(centre)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre)
+{
+  return MakeSweep("Rib", iSketch, iCentre);
+}
+
+KORISpecObject* KORMmPartContainer::CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre)
+{
+  return MakeSweep("Slot", iSketch, iCentre);
 }
 
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
