@@ -474,6 +474,8 @@ KORISpecObject* KORMmPartContainer::CreateCloseSurface(KORISpecObject* iSurface)
   if (!surface || IsTool(surface) || ConsumeScriptedNull("CloseSurface"))
     return nullptr;
   return Place(new KORFeature(KORUnicodeString("CloseSurface"), KORUnicodeString("")), {KORBaseUnknown_var(surface)});
+}
+
 KORISpecObject* KORMmPartContainer::MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre)
 {
   KORFeature* sketch = SketchOf(iSketch);
