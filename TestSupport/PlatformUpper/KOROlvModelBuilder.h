@@ -468,6 +468,23 @@ public:
     SetBytes(iElement, 2, bytes);
     Element(iElement).blocks[75] = {double(iFirst), double(iRecords.size())};
   }
+  // A vase (kind 10): its profile's curve elements (its parents) on the profile plane (equation), turned
+  // about the axis through iOrigin along iDirection from iStart to iEnd radians; iDomains is the 16-bit
+  // word at byte 120 of block 14 (0: an open profile).
+  int Vase(const std::vector<int>& iCurves, const Equation& iProfilePlane, Xyz iOrigin, Xyz iDirection,
+           double iStart, double iEnd, int16_t iDomains)
+  {
+    const int vase = Primitive(10, {iOrigin}, {iDirection}, {});
+    KOROlvElement& element = Element(vase);
+    element.parents = iCurves;
+    element.blocks[65] = {double(iCurves.size()), 1.0};
+    element.blocks[65].insert(element.blocks[65].end(), iProfilePlane.begin(), iProfilePlane.end());
+    element.blocks[67] = {iStart, iEnd};
+    std::vector<unsigned char> bytes;
+    PutBytes(bytes, 120, iDomains);
+    SetBytes(vase, 14, bytes);
+    return vase;
+  }
   // Collections. The elements a container (type 0) holds, in creation order.
   void Hold(int iContainer, const std::vector<int>& iElements)
   {

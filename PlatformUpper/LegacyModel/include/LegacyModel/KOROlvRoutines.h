@@ -397,7 +397,7 @@ void lectp1(const int& iElement, const int& iCapacity, int* oParents, int& oCode
 void lecnu2(const int& iSolid, const int& iElement, int& oRelative, int& oCode);
 void csgaid(const int& iSolid, const int& iRelative, char* oText, const int& iCapacity, int& oLength, int& oCode);
 // Datum iRank (from 1) of a primitive: kind 1 a point, 2 a vector (3 values), 3 a plane equation
-// (4), 4 a real (1).
+// (4), 4 a real (1), 5 an angle in radians (1).
 void soclpt(const int& iElement, const int& iKind, const int& iRank, double* oValues, int& oCode);
 // A prism's profile: contour count, domain count, sketch plane equation (4 values); the curve count of
 // each domain into a buffer of iCapacity.

@@ -64,6 +64,8 @@ inline constexpr int Smart = 195;
 inline constexpr int Supports = 224;
 // An element's CSG identifier text.
 inline constexpr int Identifier = 110;
+// A primitive's angles in radians (1 value each), its data of kind 5.
+inline constexpr int Angles = 67;
 // A sweep's reference plane and axis system elements.
 inline constexpr int SweepFrames = 80;
 // A sweep's profile (81), centre curve (82) and spine (83): indicator, domain count, elements.

@@ -40,5 +40,8 @@ void KORBuildRsurEtiquette(const KORUnicodeString& iLabel, const KORListValKORUn
 void KORBuildREdgeEtiquette(const KORUnicodeString& iFirst, const KORUnicodeString& iSecond,
                             const KORListValKORUnicodeString& iFirstSet, const KORListValKORUnicodeString& iSecondSet,
                             KORUnicodeString& oLabel);
+// A face a feature made from the faces labelled, with a text of its own.
+void KORBuildFsurEtiquette(KORISpecObject* iFeature, const KORUnicodeString& iText,
+                           const KORListValKORUnicodeString& iFaceLabels, KORUnicodeString& oLabel);
 
 #endif

@@ -91,6 +91,11 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
+  // "ThickSurface" (the surface, the reversal, the two offsets) and "CloseSurface" (the surface); they
+  // output no body.
+  KORISpecObject* CreateThickSurface(KORISpecObject* iSurface, int iReversed, double iFirstOffset,
+                                     double iSecondOffset);
+  KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface);
   KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide);

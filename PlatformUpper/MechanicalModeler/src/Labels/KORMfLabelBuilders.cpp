@@ -113,3 +113,10 @@ void KORBuildREdgeEtiquette(const KORUnicodeString& iFirst, const KORUnicodeStri
   oLabel = KORUnicodeString(std::string("REdge(") + iFirst.ConvertToChar() + ";" + iSecond.ConvertToChar() + ";" +
                             KORMfJoined(iFirstSet) + ";" + KORMfJoined(iSecondSet) + ")");
 }
+
+void KORBuildFsurEtiquette(KORISpecObject* iFeature, const KORUnicodeString& iText,
+                           const KORListValKORUnicodeString& iFaceLabels, KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Fsur", iFeature, std::string(";") + iText.ConvertToChar() + ";" + KORMfJoined(iFaceLabels),
+                    oLabel);
+}

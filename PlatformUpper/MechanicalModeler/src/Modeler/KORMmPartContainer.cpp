@@ -460,6 +460,25 @@ KORISpecObject* KORMmPartContainer::MakeCut(const char* iType, KORISpecObject* i
                {KORBaseUnknown_var(cutter), static_cast<long>(iSide)});
 }
 
+KORISpecObject* KORMmPartContainer::CreateThickSurface(KORISpecObject* iSurface, int iReversed, double iFirstOffset,
+                                                       double iSecondOffset)
+{
+  KORFeature* surface = Resolve(iSurface);
+  if (!surface || IsTool(surface) || (iReversed != 0 && iReversed != 1) || !std::isfinite(iFirstOffset) ||
+      !std::isfinite(iSecondOffset) || ConsumeScriptedNull("ThickSurface"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("ThickSurface"), KORUnicodeString("")),
+               {KORBaseUnknown_var(surface), static_cast<long>(iReversed), iFirstOffset, iSecondOffset});
+}
+
+KORISpecObject* KORMmPartContainer::CreateCloseSurface(KORISpecObject* iSurface)
+{
+  KORFeature* surface = Resolve(iSurface);
+  if (!surface || IsTool(surface) || ConsumeScriptedNull("CloseSurface"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("CloseSurface"), KORUnicodeString("")), {KORBaseUnknown_var(surface)});
+}
+
 KORISpecObject* KORMmPartContainer::MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre)
 {
   KORFeature* sketch = SketchOf(iSketch);
