@@ -7,6 +7,7 @@
 #include "KORIFaceColorFactory.h"
 #include "KORIMfBRepFeature.h"
 #include "KORIMfRsur.h"
+#include "KORIPrtPart.h"
 #include "KORImplementationKORVA.h"
 #include "KORListPtrKORFormat.h"
 #include "KORMfLabelBuilders.h"
