@@ -460,4 +460,8 @@ void sorsr1(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
             int& oAdjacentCount, void*& oAdjacent, int& oCode);
 void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits, int& oCode);
 
+// Checks a legacy 3 x 4 matrix (iSize 3; the 3 x 3 part by columns, then the translation): code 0 when
+// it is finite and regular, oValue its determinant.
+void wnmnm4(const int& iSize, const double* iMatrix, double& oValue, int& oCode);
+
 #endif

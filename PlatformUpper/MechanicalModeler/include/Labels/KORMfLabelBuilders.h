@@ -38,5 +38,10 @@ void KORBuildRsurEtiquette(const KORUnicodeString& iLabel, const KORListValKORUn
 void KORBuildREdgeEtiquette(const KORUnicodeString& iFirst, const KORUnicodeString& iSecond,
                             const KORListValKORUnicodeString& iFirstSet, const KORListValKORUnicodeString& iSecondSet,
                             KORUnicodeString& oLabel);
+// A face of a transformed shape (replace mode) or of one instance of a duplicated shape.
+void KORBuildTransforReplaceEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                      KORUnicodeString& oLabel);
+void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                        KORUnicodeString& oLabel);
 
 #endif

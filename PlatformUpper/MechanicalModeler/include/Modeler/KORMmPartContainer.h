@@ -21,6 +21,7 @@ class KORIQEFLine;
 class KORIQEFPlane;
 class KORIQEFPoint;
 class KORIQEFScaling;
+class KORMathDirection;
 class KORMathPoint;
 class KORMathTransformation;
 class KORICkeParm;
@@ -88,6 +89,15 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
+  KORISpecObject* CreateTransformation(KORISpecObject* iReference);
+  KORISpecObject* CreateAffinity(KORISpecObject* iPlane, double iRatio);
+  KORISpecObject* CreateRectPattern(KORISpecObject* iFeature, KORISpecObject* iDirection,
+                                    KORISpecObject* iSecondDirection, int iFirstMode, int iSecondMode, int iCount,
+                                    int iSecondCount, double iSpacing, double iSecondSpacing, int iFirstKeep,
+                                    int iSecondKeep, double iRotation);
+  KORISpecObject* CreateCircPattern(KORISpecObject* iFeature, KORISpecObject* iAxis, KORISpecObject* iRadial,
+                                    int iAngularMode, int iRadialMode, int iCount, double iRadialSpacing,
+                                    double iAngle, int iRadialCount, int iKeep, double iRotation, int iRotationMode);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -105,6 +115,7 @@ public:
   KORISpecObject* AddNewDatum(KORQEFDatumKind iKind);
   KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint);
   KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio);
+  KORIQEFLine* AddNewLinePtDir(const KORMathPoint& iOrigin, const KORMathDirection& iDirection);
 
   // KORICkeParmFactory.
   KORICkeParm* CreateReal(const char* iName, double iValue);

@@ -29,6 +29,21 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // A transformation of the current tool's shape defined by a reference feature.
+  virtual KORISpecObject* CreateTransformation(KORISpecObject* iReference) = 0;
+  // A scaling of the current tool's shape along the normal of a plane feature, relative to that plane
+  // (a ratio of -1 mirrors it).
+  virtual KORISpecObject* CreateAffinity(KORISpecObject* iPlane, double iRatio) = 0;
+  // Patterns of a feature: along a direction feature (iCount instances, iSpacing apart), or about an
+  // axis feature (iCount instances, iAngle apart); the other values are passed as they stand.
+  virtual KORISpecObject* CreateRectPattern(KORISpecObject* iFeature, KORISpecObject* iDirection,
+                                            KORISpecObject* iSecondDirection, int iFirstMode, int iSecondMode,
+                                            int iCount, int iSecondCount, double iSpacing, double iSecondSpacing,
+                                            int iFirstKeep, int iSecondKeep, double iRotation) = 0;
+  virtual KORISpecObject* CreateCircPattern(KORISpecObject* iFeature, KORISpecObject* iAxis,
+                                            KORISpecObject* iRadial, int iAngularMode, int iRadialMode, int iCount,
+                                            double iRadialSpacing, double iAngle, int iRadialCount, int iKeep,
+                                            double iRotation, int iRotationMode) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

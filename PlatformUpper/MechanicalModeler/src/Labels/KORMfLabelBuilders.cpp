@@ -104,3 +104,15 @@ void KORBuildREdgeEtiquette(const KORUnicodeString& iFirst, const KORUnicodeStri
   oLabel = KORUnicodeString(std::string("REdge(") + iFirst.ConvertToChar() + ";" + iSecond.ConvertToChar() + ";" +
                             KORMfJoined(iFirstSet) + ";" + KORMfJoined(iSecondSet) + ")");
 }
+
+void KORBuildTransforReplaceEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                      KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Transfor", iFeature, ";" + std::to_string(iInstance) + ";" + iLabel.ConvertToChar(), oLabel);
+}
+
+void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                        KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("TransforDup", iFeature, ";" + std::to_string(iInstance) + ";" + iLabel.ConvertToChar(), oLabel);
+}
