@@ -29,6 +29,13 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds
+  // material, a slot removes it.
+  virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  virtual KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  // A surface sewn onto the current tool's shape, the material on one side of it kept (iSide as for
+  // a split).
+  virtual KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide) = 0;
   // A transformation of the current tool's shape defined by a reference feature.
   virtual KORISpecObject* CreateTransformation(KORISpecObject* iReference) = 0;
   // A scaling of the current tool's shape along the normal of a plane feature, relative to that plane
