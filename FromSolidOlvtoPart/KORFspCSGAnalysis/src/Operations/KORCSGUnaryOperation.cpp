@@ -4,6 +4,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGTransfor.h"
 
 KORImplementClass(KORCSGUnaryOperation, DataExtension, KORCSGExpression, FromSolidOlvtoPart)
 
@@ -46,10 +47,12 @@ KORCSGUnaryOperation::~KORCSGUnaryOperation()
   delete[] _positioning;
 }
 
-KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int, KORCSGSolid* iSolid)
+KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iOperationElement, KORCSGSolid* iSolid)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---> KORCSGUnaryOperation::CreateUnaryOp type %d\n", iCode);
+  if (iCode == 30)
+    return new KORCSGTransfor(iOperationElement, iSolid);
   // Fillets, drafts, chamfers, shells, until, thickness and transformations are not converted yet:
   // every code is reported as not supported.
   if (iSolid)

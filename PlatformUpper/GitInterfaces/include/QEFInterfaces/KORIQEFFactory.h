@@ -8,6 +8,7 @@ class KORIQEFPlane;
 class KORIQEFPoint;
 class KORIQEFScaling;
 class KORISpecObject;
+class KORMathDirection;
 class KORMathPoint;
 
 extern const IID IID_KORIQEFFactory;
@@ -38,6 +39,8 @@ public:
   virtual KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint) = 0;
   // The feature scaled about the centre by the ratio, a real parameter (KORICkeParm) of the part.
   virtual KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio) = 0;
+  // The line through a point along a direction.
+  virtual KORIQEFLine* AddNewLinePtDir(const KORMathPoint& iOrigin, const KORMathDirection& iDirection) = 0;
 };
 
 KORDeclareHandler(KORIQEFFactory, KORBaseUnknown);

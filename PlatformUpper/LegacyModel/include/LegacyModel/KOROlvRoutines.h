@@ -488,5 +488,8 @@ void velaet(const int& iVisual, int& oMarkType);
 // The geometric type of an element of a model (10: planar), with evaluation (mode 2) or without
 // (mode 1); a path's type is what its block 191 holds, in either mode.
 void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);
+// Checks a legacy 3 x 4 matrix (iSize 3; the 3 x 3 part by columns, then the translation): code 0 when
+// it is finite and regular, oValue its determinant.
+void wnmnm4(const int& iSize, const double* iMatrix, double& oValue, int& oCode);
 
 #endif

@@ -54,3 +54,25 @@ void ynqccm(const double* iBlock, const int& iCount, double* oOrigin, double* oD
   if (withAngles)
     std::copy_n(iBlock + 12, 4, oAngles);
 }
+
+void wnmnm4(const int& iSize, const double* iMatrix, double& oValue, int& oCode)
+{
+  oValue = 0.0;
+  if (KOROlvInjected("wnmnm4", oCode))
+    return;
+  if (iSize != 3 || !iMatrix || !KOROlvFinite(iMatrix, 12))
+  {
+    oCode = KOROlvCode::BadBlock;
+    return;
+  }
+  // Columns of the linear part; a singular one flattens the space.
+  const double* a = iMatrix;
+  const double det = a[0] * (a[4] * a[8] - a[5] * a[7]) - a[3] * (a[1] * a[8] - a[2] * a[7]) +
+                     a[6] * (a[1] * a[5] - a[2] * a[4]);
+  double scale = 1.0;
+  for (int column = 0; column < 3; ++column)
+    scale *= std::sqrt(a[3 * column] * a[3 * column] + a[3 * column + 1] * a[3 * column + 1] +
+                       a[3 * column + 2] * a[3 * column + 2]);
+  oValue = det;
+  oCode = std::abs(det) > 1e-12 * scale ? 0 : KOROlvCode::BadBlock;
+}

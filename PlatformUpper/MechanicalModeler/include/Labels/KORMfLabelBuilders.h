@@ -43,5 +43,10 @@ void KORBuildREdgeEtiquette(const KORUnicodeString& iFirst, const KORUnicodeStri
 // A face a feature made from the faces labelled, with a text of its own.
 void KORBuildFsurEtiquette(KORISpecObject* iFeature, const KORUnicodeString& iText,
                            const KORListValKORUnicodeString& iFaceLabels, KORUnicodeString& oLabel);
+// A face of a transformed shape (replace mode) or of one instance of a duplicated shape.
+void KORBuildTransforReplaceEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                      KORUnicodeString& oLabel);
+void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                        KORUnicodeString& oLabel);
 
 #endif

@@ -22,6 +22,7 @@ class KORIQEFLine;
 class KORIQEFPlane;
 class KORIQEFPoint;
 class KORIQEFScaling;
+class KORMathDirection;
 class KORMathPoint;
 class KORMathTransformation;
 class KORICkeParm;
@@ -105,6 +106,15 @@ public:
   KORISpecObject* CreateTrim(KORISpecObject* iFirst, KORISpecObject* iSecond, const KORListValKORBaseUnknown_var& iRemove,
                              const KORListValKORBaseUnknown_var& iKeep, int iOption1, int iOption2, int iOption3,
                              int iOption4);
+  KORISpecObject* CreateTransformation(KORISpecObject* iReference);
+  KORISpecObject* CreateAffinity(KORISpecObject* iPlane, double iRatio);
+  KORISpecObject* CreateRectPattern(KORISpecObject* iFeature, KORISpecObject* iDirection,
+                                    KORISpecObject* iSecondDirection, int iFirstMode, int iSecondMode, int iCount,
+                                    int iSecondCount, double iSpacing, double iSecondSpacing, int iFirstKeep,
+                                    int iSecondKeep, double iRotation);
+  KORISpecObject* CreateCircPattern(KORISpecObject* iFeature, KORISpecObject* iAxis, KORISpecObject* iRadial,
+                                    int iAngularMode, int iRadialMode, int iCount, double iRadialSpacing,
+                                    double iAngle, int iRadialCount, int iKeep, double iRotation, int iRotationMode);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -122,6 +132,7 @@ public:
   KORISpecObject* AddNewDatum(KORQEFDatumKind iKind);
   KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint);
   KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio);
+  KORIQEFLine* AddNewLinePtDir(const KORMathPoint& iOrigin, const KORMathDirection& iDirection);
 
   // KORICkeParmFactory.
   KORICkeParm* CreateReal(const char* iName, double iValue);

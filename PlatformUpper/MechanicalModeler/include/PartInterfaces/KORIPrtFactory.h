@@ -42,6 +42,21 @@ public:
   // A surface sewn onto the current tool's shape, the material on one side of it kept (iSide as for
   // a split).
   virtual KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide) = 0;
+  // A transformation of the current tool's shape defined by a reference feature.
+  virtual KORISpecObject* CreateTransformation(KORISpecObject* iReference) = 0;
+  // A scaling of the current tool's shape along the normal of a plane feature, relative to that plane
+  // (a ratio of -1 mirrors it).
+  virtual KORISpecObject* CreateAffinity(KORISpecObject* iPlane, double iRatio) = 0;
+  // Patterns of a feature: along a direction feature (iCount instances, iSpacing apart), or about an
+  // axis feature (iCount instances, iAngle apart); the other values are passed as they stand.
+  virtual KORISpecObject* CreateRectPattern(KORISpecObject* iFeature, KORISpecObject* iDirection,
+                                            KORISpecObject* iSecondDirection, int iFirstMode, int iSecondMode,
+                                            int iCount, int iSecondCount, double iSpacing, double iSecondSpacing,
+                                            int iFirstKeep, int iSecondKeep, double iRotation) = 0;
+  virtual KORISpecObject* CreateCircPattern(KORISpecObject* iFeature, KORISpecObject* iAxis,
+                                            KORISpecObject* iRadial, int iAngularMode, int iRadialMode, int iCount,
+                                            double iRadialSpacing, double iAngle, int iRadialCount, int iKeep,
+                                            double iRotation, int iRotationMode) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

@@ -120,3 +120,15 @@ void KORBuildFsurEtiquette(KORISpecObject* iFeature, const KORUnicodeString& iTe
   KORMfFeatureLabel("Fsur", iFeature, std::string(";") + iText.ConvertToChar() + ";" + KORMfJoined(iFaceLabels),
                     oLabel);
 }
+
+void KORBuildTransforReplaceEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                      KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Transfor", iFeature, ";" + std::to_string(iInstance) + ";" + iLabel.ConvertToChar(), oLabel);
+}
+
+void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
+                                        KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("TransforDup", iFeature, ";" + std::to_string(iInstance) + ";" + iLabel.ConvertToChar(), oLabel);
+}

@@ -24,6 +24,7 @@
 #include "KORISketchFactory.h"
 #include "KORISpecAttrKey.h"
 #include "KORFeatureCatalog.h"
+#include "KORMathDirection.h"
 #include "KORMathPoint.h"
 #include "KORMfStartUps.h"
 #include "KORMmSketch.h"
@@ -509,6 +510,59 @@ KORISpecObject* KORMmPartContainer::CreateSewing(KORISpecObject* iSurface, int i
   return MakeCut("Sewing", iSurface, iSide);
 }
 
+KORISpecObject* KORMmPartContainer::CreateTransformation(KORISpecObject* iReference)
+{
+  KORFeature* reference = Resolve(iReference);
+  if (!reference || IsTool(reference) || ConsumeScriptedNull("Transformation"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Transformation"), KORUnicodeString("")),
+               {KORBaseUnknown_var(reference)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateAffinity(KORISpecObject* iPlane, double iRatio)
+{
+  KORFeature* plane = Resolve(iPlane);
+  // A ratio of 0 flattens the shape.
+  if (!plane || !plane->IsAKindOf("KORMmQEFPlane") || !std::isfinite(iRatio) || iRatio == 0.0 ||
+      ConsumeScriptedNull("Affinity"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Affinity"), KORUnicodeString("")),
+               {KORBaseUnknown_var(plane), iRatio});
+}
+
+KORISpecObject* KORMmPartContainer::CreateRectPattern(KORISpecObject* iFeature, KORISpecObject* iDirection,
+                                                      KORISpecObject* iSecondDirection, int iFirstMode,
+                                                      int iSecondMode, int iCount, int iSecondCount, double iSpacing,
+                                                      double iSecondSpacing, int iFirstKeep, int iSecondKeep,
+                                                      double iRotation)
+{
+  KORFeature* feature = Resolve(iFeature);
+  KORFeature* direction = Resolve(iDirection);
+  const double values[3] = {iSpacing, iSecondSpacing, iRotation};
+  if (!feature || !direction || iCount < 1 || !KORMmFinite(values, 3) || ConsumeScriptedNull("RectPattern"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("RectPattern"), KORUnicodeString("")),
+               {KORBaseUnknown_var(feature), KORBaseUnknown_var(direction),
+                KORBaseUnknown_var(Resolve(iSecondDirection)), long{iFirstMode}, long{iSecondMode}, long{iCount},
+                long{iSecondCount}, iSpacing, iSecondSpacing, long{iFirstKeep}, long{iSecondKeep}, iRotation});
+}
+
+KORISpecObject* KORMmPartContainer::CreateCircPattern(KORISpecObject* iFeature, KORISpecObject* iAxis,
+                                                      KORISpecObject* iRadial, int iAngularMode, int iRadialMode,
+                                                      int iCount, double iRadialSpacing, double iAngle,
+                                                      int iRadialCount, int iKeep, double iRotation, int iRotationMode)
+{
+  KORFeature* feature = Resolve(iFeature);
+  KORFeature* axis = Resolve(iAxis);
+  const double values[3] = {iRadialSpacing, iAngle, iRotation};
+  if (!feature || !axis || iCount < 1 || !KORMmFinite(values, 3) || ConsumeScriptedNull("CircPattern"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("CircPattern"), KORUnicodeString("")),
+               {KORBaseUnknown_var(feature), KORBaseUnknown_var(axis), KORBaseUnknown_var(Resolve(iRadial)),
+                long{iAngularMode}, long{iRadialMode}, long{iCount}, iRadialSpacing, iAngle, long{iRadialCount},
+                long{iKeep}, iRotation, long{iRotationMode}});
+}
+
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
 {
   KORFeature* left = Resolve(iLeft);
@@ -664,6 +718,17 @@ KORIQEFScaling* KORMmPartContainer::AddNewScaling(KORISpecObject* iFeature, KORI
   return KORMmServe<KORIQEFScaling>(Place(new KORMmQEFScaling(""), {KORBaseUnknown_var(feature),
                                                                     KORBaseUnknown_var(center),
                                                                     KORBaseUnknown_var(ratio)}));
+}
+
+KORIQEFLine* KORMmPartContainer::AddNewLinePtDir(const KORMathPoint& iOrigin, const KORMathDirection& iDirection)
+{
+  const double values[6] = {iOrigin.GetX(), iOrigin.GetY(), iOrigin.GetZ(),
+                            iDirection.GetX(), iDirection.GetY(), iDirection.GetZ()};
+  if (!KORMmFinite(values, 6) || values[3] * values[3] + values[4] * values[4] + values[5] * values[5] == 0.0 ||
+      ConsumeScriptedNull("Line"))
+    return nullptr;
+  return KORMmServe<KORIQEFLine>(Place(new KORMmQEFLine(""), {values[0], values[1], values[2], values[3],
+                                                              values[4], values[5]}));
 }
 
 KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)
