@@ -442,6 +442,49 @@ public:
     return breps;
   }
   void SetUnit(double iUnit) { KOROlvModel::Instance().SetUnit(_model, iUnit); }
+  // Face records of a B-rep element by relation, from record slot iFirst on, with their table (block
+  // 75): the primitive number and relation key (16-bit, bytes 8 and 10), then the faces, as ranks
+  // among the element's parents (32-bit, from byte 16); each record at least 3 words long.
+  struct RelationRecord
+  {
+    int16_t primitive = 0;
+    int16_t relation = 0;
+    std::vector<int32_t> faces;
+  };
+  void SetRelationRecords(int iElement, int iFirst, const std::vector<RelationRecord>& iRecords)
+  {
+    std::vector<unsigned char> bytes(40 + 24 * static_cast<size_t>(iFirst), 0);
+    for (const RelationRecord& record : iRecords)
+    {
+      const size_t at = bytes.size();
+      const int16_t words = static_cast<int16_t>(std::max<size_t>(3, (16 + 4 * record.faces.size() + 7) / 8));
+      bytes.resize(at + 8 * static_cast<size_t>(words), 0);
+      PutBytes(bytes, at, words);
+      PutBytes(bytes, at + 8, record.primitive);
+      PutBytes(bytes, at + 10, record.relation);
+      for (size_t i = 0; i < record.faces.size(); ++i)
+        PutBytes(bytes, at + 16 + 4 * i, record.faces[i]);
+    }
+    SetBytes(iElement, 2, bytes);
+    Element(iElement).blocks[75] = {double(iFirst), double(iRecords.size())};
+  }
+  // A vase (kind 10): its profile's curve elements (its parents) on the profile plane (equation), turned
+  // about the axis through iOrigin along iDirection from iStart to iEnd radians; iDomains is the 16-bit
+  // word at byte 120 of block 14 (0: an open profile).
+  int Vase(const std::vector<int>& iCurves, const Equation& iProfilePlane, Xyz iOrigin, Xyz iDirection,
+           double iStart, double iEnd, int16_t iDomains)
+  {
+    const int vase = Primitive(10, {iOrigin}, {iDirection}, {});
+    KOROlvElement& element = Element(vase);
+    element.parents = iCurves;
+    element.blocks[65] = {double(iCurves.size()), 1.0};
+    element.blocks[65].insert(element.blocks[65].end(), iProfilePlane.begin(), iProfilePlane.end());
+    element.blocks[67] = {iStart, iEnd};
+    std::vector<unsigned char> bytes;
+    PutBytes(bytes, 120, iDomains);
+    SetBytes(vase, 14, bytes);
+    return vase;
+  }
   // Collections. The elements a container (type 0) holds, in creation order.
   void Hold(int iContainer, const std::vector<int>& iElements)
   {

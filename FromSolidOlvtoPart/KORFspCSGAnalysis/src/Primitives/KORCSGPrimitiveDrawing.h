@@ -3,7 +3,9 @@
 
 #include "KORCSGError.h"
 #include "KORISketch.h"
+#include "KORMathPoint.h"
 #include "KORMathTransformation.h"
+#include "KORMathVector2D.h"
 
 #include <cmath>
 
@@ -32,6 +34,22 @@ inline double KORCSGPositioningScale(const double* iTra, int iMoving)
   if (!KORMathTransformation(iTra).IsSimilitude(ratio) || !std::isfinite(ratio) || !(ratio > 0.0))
     KORCSGRaiseImpossible();
   return std::fabs(ratio);
+}
+
+// A point of the primitive where its positioning puts it.
+inline KORMathPoint KORCSGPlacedPoint(const KORMathPoint& iPoint, const double* iTra, int iMoving)
+{
+  return iMoving && iTra ? KORMathTransformation(iTra) * iPoint : iPoint;
+}
+
+// The sketch coordinates of a point of space: along the sketch's two directions from its origin.
+inline KORMathVector2D KORCSGSketchUV(const KORISketch_var& iSketch, const KORMathPoint& iPoint)
+{
+  double origin[3], first[3], second[3];
+  iSketch->GetAbsolutAxis(origin, first, second);
+  const KORMathVector offset = iPoint - KORMathPoint(origin[0], origin[1], origin[2]);
+  return KORMathVector2D(offset * KORMathVector(first[0], first[1], first[2]),
+                         offset * KORMathVector(second[0], second[1], second[2]));
 }
 
 #endif

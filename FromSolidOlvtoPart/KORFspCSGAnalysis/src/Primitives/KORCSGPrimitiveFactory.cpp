@@ -1,14 +1,22 @@
 #include "KORCSGPrimitive.h"
 
+#include "KORCSGClose.h"
 #include "KORCSGCone.h"
 #include "KORCSGCube.h"
 #include "KORCSGCylinderP.h"
 #include "KORCSGDatumNodes.h"
 #include "KORCSGError.h"
+#include "KORCSGGenericDatum.h"
 #include "KORCSGMacroPrim.h"
+#include "KORCSGOffset.h"
+#include "KORCSGPipe.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
+#include "KORCSGSphere.h"
+#include "KORCSGSweep.h"
+#include "KORCSGTorus.h"
 #include "KORCSGTrace.h"
+#include "KORCSGVase.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvRoutines.h"
 
@@ -22,8 +30,15 @@ enum class KORCSGPrimitiveKind
   Prism,
   Cylinder,
   Cone,
+  Sphere,
+  Torus,
+  Vase,
+  Offset,
+  Close,
   Datum,
   MacroPrim,
+  Sweep,
+  Pipe,
   NotBuiltYet,
   Unsupported
 };
@@ -36,25 +51,24 @@ struct KORCSGPrimitiveRow
 };
 
 // Subtypes that give a node (or none), with their trace word; any other is unsupported. Kinds not
-// converted yet (and the pipe, offset, close and sweep that would otherwise fall back on a generic
-// datum) are recorded as unsupported too.
+// converted yet are recorded as unsupported too.
 constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
   {3, "Cuboid", KORCSGPrimitiveKind::Cube},
   {4, "Prisme", KORCSGPrimitiveKind::Prism},
-  {5, "Sphere", KORCSGPrimitiveKind::NotBuiltYet},
+  {5, "Sphere", KORCSGPrimitiveKind::Sphere},
   {6, "Pyramid", KORCSGPrimitiveKind::Datum},
   {7, "Cylinder", KORCSGPrimitiveKind::Cylinder},
-  {8, "Pipe", KORCSGPrimitiveKind::NotBuiltYet},
+  {8, "Pipe", KORCSGPrimitiveKind::Pipe},
   {9, "Cone", KORCSGPrimitiveKind::Cone},
-  {10, "Vase", KORCSGPrimitiveKind::NotBuiltYet},
-  {11, "Torus", KORCSGPrimitiveKind::NotBuiltYet},
-  {12, "Offset", KORCSGPrimitiveKind::NotBuiltYet},
+  {10, "Vase", KORCSGPrimitiveKind::Vase},
+  {11, "Torus", KORCSGPrimitiveKind::Torus},
+  {12, "Offset", KORCSGPrimitiveKind::Offset},
   {14, "Project", KORCSGPrimitiveKind::Datum},
   {16, "Volume", KORCSGPrimitiveKind::Datum},
-  {18, "Close", KORCSGPrimitiveKind::NotBuiltYet},
+  {18, "Close", KORCSGPrimitiveKind::Close},
   {20, "MacroPrim", KORCSGPrimitiveKind::MacroPrim},
-  {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
+  {24, "Sweep", KORCSGPrimitiveKind::Sweep},
   {46, "Import", KORCSGPrimitiveKind::Datum},
   {97, "Tri", KORCSGPrimitiveKind::NoNode},
   {99, "Plane", KORCSGPrimitiveKind::Datum},
@@ -123,11 +137,41 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
     case KORCSGPrimitiveKind::Cone:
       node = new KORCSGCone(iAddress, iSolid);
       break;
+    case KORCSGPrimitiveKind::Sphere:
+      node = KORCSGInitialised(new KORCSGSphere(iAddress, iSolid));
+      break;
+    case KORCSGPrimitiveKind::Torus:
+      node = new KORCSGTorus(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Vase:
+      node = KORCSGInitialised(new KORCSGVase(iAddress, iSolid));
+      break;
+    case KORCSGPrimitiveKind::Offset:
+      // An offset on anything but one surface stays data.
+      if (KORCSGOffsetSpec(iSolid, iAddress))
+        node = KORCSGInitialised(new KORCSGOffset(iAddress, iSolid));
+      else
+        node = new KORCSGGenericDatum(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Close:
+      if (KORCSGCloseSpec(iSolid, iAddress))
+        node = new KORCSGClose(iAddress, iSolid);
+      else
+        node = new KORCSGGenericDatum(iAddress, iSolid);
+      break;
     case KORCSGPrimitiveKind::Datum:
       node = KORCSGCreateDatumNode(subtype, iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::MacroPrim:
       node = new KORCSGMacroPrim(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Sweep:
+      node = KORCSGSweepSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGSweep(iAddress, iSolid))
+                                                   : new KORCSGGenericDatum(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Pipe:
+      node = KORCSGPipeSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGPipe(iAddress, iSolid))
+                                                  : new KORCSGGenericDatum(iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:

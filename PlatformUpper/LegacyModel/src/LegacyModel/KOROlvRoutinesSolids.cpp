@@ -201,14 +201,15 @@ void soclpt(const int& iElement, const int& iKind, const int& iRank, double* oVa
   const KOROlvElement* element = KOROlvAnyElement(iElement, oCode);
   if (!element)
     return;
-  static constexpr int kSizes[] = {3, 3, 4, 1};
-  if (iKind < 1 || iKind > 4 || !oValues)
+  static constexpr int kSizes[] = {3, 3, 4, 1, 1};
+  if (iKind < 1 || iKind > 5 || !oValues)
   {
     oCode = KOROlvCode::BadIndex;
     return;
   }
   const int size = kSizes[iKind - 1];
-  const std::vector<double>* block = SolidBlock(*element, KOROlvBlock::Points + iKind - 1);
+  const int kind = iKind == 5 ? KOROlvBlock::Angles : KOROlvBlock::Points + iKind - 1;
+  const std::vector<double>* block = SolidBlock(*element, kind);
   if (!block || block->size() % static_cast<size_t>(size) != 0)
   {
     oCode = KOROlvCode::BadBlock;

@@ -135,8 +135,9 @@ TEST(KOROlvSolidRoutines, PrimitiveDataByKindAndRankWithBadBlocksRefused)
       {box, 1, 2, {}, KOROlvCode::BadIndex},
       {box, 2, 0, {}, KOROlvCode::BadIndex},
       {box, 0, 1, {}, KOROlvCode::BadIndex},
-      {box, 5, 1, {}, KOROlvCode::BadIndex},
+      {box, 6, 1, {}, KOROlvCode::BadIndex},
       {box, 3, 1, {}, KOROlvCode::BadBlock},
+      {box, 5, 1, {}, KOROlvCode::BadBlock},
   };
   for (const Case& c : cases)
   {

@@ -12,7 +12,8 @@ class KORMmPartContainer;
 
 // A sketch of the part container: a feature made by KORISketchFactory, served as KORISketch,
 // KORI2DWFFactory and KORI2DWireFactory. Its 2D elements are features of the container ("Line2D" with
-// the two ends, "Circle2D" with the centre and radius, "CenterLine2D" with a point and a direction,
+// the two ends, "Circle2D" with the centre and radius, "CenterLine2D" with a point and a direction, served as KORI2DCurve for its end points, "Arc2D" with
+// its start, middle and end points and a flag,
 // "Curve2D" with its start, middle and end as arguments), kept in the order made. Profile marks
 // ("ProfileMark": the curve, the code, the flag) and profile points ("Point2D", served as KORI2DPoint) are features of the
 // container but no elements of the sketch.
@@ -45,6 +46,8 @@ public:
   KORISpecObject* CreateCircle(double iCenterU, double iCenterV, double iRadius);
   KORISpecObject* CreateCenterLine(double iU, double iV, double iDirectionU, double iDirectionV);
   KORISpecObject* MarkProfile(KORISpecObject* iCurve, int iCode, int iFlag);
+  KORISpecObject* CreateCircleArc(double iStartU, double iStartV, double iMiddleU, double iMiddleV, double iEndU,
+                                  double iEndV, int iFlag);
 
   // KORI2DWireFactory.
   int CreateProfile(int iClosed, int iCount, KORCurve* const* iCurves, const int* iDomains,

@@ -22,6 +22,9 @@ public:
   // Marks the end of a profile (its last curve, or null) with a code and a flag. The mark is a feature
   // of the document, never an element of the sketch; null outside the edition.
   virtual KORISpecObject* MarkProfile(KORISpecObject* iCurve, int iCode, int iFlag) = 0;
+  // A circle arc from a start through a middle to an end point; the flag is kept with it.
+  virtual KORISpecObject* CreateCircleArc(double iStartU, double iStartV, double iMiddleU, double iMiddleV,
+                                          double iEndU, double iEndV, int iFlag) = 0;
 };
 
 KORDeclareHandler(KORI2DWFFactory, KORBaseUnknown);

@@ -29,6 +29,19 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // A surface feature thickened into a solid between two offsets along its normal, reversed when
+  // iReversed is 1.
+  virtual KORISpecObject* CreateThickSurface(KORISpecObject* iSurface, int iReversed, double iFirstOffset,
+                                             double iSecondOffset) = 0;
+  // The solid bounded by a closed surface feature.
+  virtual KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface) = 0;
+  // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds
+  // material, a slot removes it.
+  virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  virtual KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  // A surface sewn onto the current tool's shape, the material on one side of it kept (iSide as for
+  // a split).
+  virtual KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

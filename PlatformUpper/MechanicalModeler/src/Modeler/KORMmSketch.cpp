@@ -10,7 +10,9 @@
 #include "KORListValKORISpecObject_var.h"
 #include "KORMathPoint.h"
 #include "KORMmPartContainer.h"
+#include "Modeler/KORMmCenterLine2D.h"
 #include "Modeler/KORMmPoint2D.h"
+#include "TIE_KORI2DCurve.h"
 #include "TIE_KORI2DPoint.h"
 #include "KORSpecAttrKind.h"
 #include "TIE_KORI2DWFFactory.h"
@@ -27,6 +29,8 @@ KORImplementTIE(KORI2DWFFactory, KORMmSketch)
 KORImplementTIE(KORI2DWireFactory, KORMmSketch)
 KORImplementClass(KORMmPoint2D, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORI2DPoint, KORMmPoint2D)
+KORImplementClass(KORMmCenterLine2D, Implementation, KORFeature, MechanicalModeler)
+KORImplementTIE(KORI2DCurve, KORMmCenterLine2D)
 
 namespace
 {
@@ -119,7 +123,9 @@ KORISpecObject* KORMmSketch::MakeElement(const char* iType, const std::vector<KO
 {
   if (!CanMake() || _container->ConsumeScriptedNull(iType))
     return nullptr;
-  auto* element = new KORFeature(KORUnicodeString(iType), KORUnicodeString(""));
+  KORFeature* element = std::string(iType) == "CenterLine2D"
+                          ? new KORMmCenterLine2D
+                          : new KORFeature(KORUnicodeString(iType), KORUnicodeString(""));
   _container->Join(element, iArguments);
   _elements.emplace_back(static_cast<KORISpecObject*>(element));
   return element;
@@ -161,6 +167,21 @@ KORISpecObject* KORMmSketch::MarkProfile(KORISpecObject* iCurve, int iCode, int 
   if (!CanMake() || _container->ConsumeScriptedNull("ProfileMark"))
     return nullptr;
   return MakeAside("ProfileMark", {KORBaseUnknown_var(iCurve), long{iCode}, long{iFlag}});
+}
+
+KORISpecObject* KORMmSketch::CreateCircleArc(double iStartU, double iStartV, double iMiddleU, double iMiddleV,
+                                             double iEndU, double iEndV, int iFlag)
+{
+  const double values[] = {iStartU, iStartV, iMiddleU, iMiddleV, iEndU, iEndV};
+  for (double value : values)
+    if (!std::isfinite(value))
+      return nullptr;
+  // Three points in a line (or two of them equal) make no circle.
+  const double cross = (iMiddleU - iStartU) * (iEndV - iStartV) - (iMiddleV - iStartV) * (iEndU - iStartU);
+  const double scale = std::hypot(iMiddleU - iStartU, iMiddleV - iStartV) * std::hypot(iEndU - iStartU, iEndV - iStartV);
+  if (!(std::fabs(cross) > 1e-12 * scale))
+    return nullptr;
+  return MakeElement("Arc2D", {iStartU, iStartV, iMiddleU, iMiddleV, iEndU, iEndV, long{iFlag}});
 }
 
 int KORMmSketch::CreateProfile(int iClosed, int iCount, KORCurve* const* iCurves, const int* iDomains,
