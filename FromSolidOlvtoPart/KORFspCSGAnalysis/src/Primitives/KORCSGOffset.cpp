@@ -5,6 +5,7 @@
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KORIPrtFactory.h"
+#include "KORMath3x3Matrix.h"
 #include "KORMathTransformation.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvRoutines.h"
