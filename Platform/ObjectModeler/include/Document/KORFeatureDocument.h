@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,9 @@ public:
   KORFeature* FindStartUp(const char* iType, const char* iName) const;
 
 private:
+  // In the order they joined, so by ascending id; the set answers membership without a search.
   std::vector<KORFeature*> _members;
+  std::unordered_set<const KORFeature*> _memberSet;
   std::vector<KORFeature*> _startUps;
   std::vector<std::string> _openedCatalogs;
   std::vector<KORBaseUnknown_var> _linkables;

@@ -68,9 +68,16 @@ const KORFeature::Attribute* KORFeature::Find(const KORISpecAttrKey* iKey, int i
 {
   if (!iKey)
     return nullptr;
+  // The feature's own key is the usual one asked: known by its address, without comparing names.
   for (const Attribute& attribute : _attributes)
   {
-    if (std::strcmp(attribute.key->GetName(), iKey->GetName()) == 0)
+    if (attribute.key.GetPointer() == iKey)
+      return iKind < 0 || attribute.key->GetKind() == iKind ? &attribute : nullptr;
+  }
+  const char* name = iKey->GetName();
+  for (const Attribute& attribute : _attributes)
+  {
+    if (std::strcmp(attribute.key->GetName(), name) == 0)
       return iKind < 0 || attribute.key->GetKind() == iKind ? &attribute : nullptr;
   }
   return nullptr;

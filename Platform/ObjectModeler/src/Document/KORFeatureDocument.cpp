@@ -5,6 +5,7 @@
 #include "KORICatalogManager.h"
 #include "KORILinkableObject.h"
 #include "KORINamingContext.h"
+#include "KORMetaClass.h"
 #include "TIE_KORICatalogManager.h"
 #include "TIE_KORINamingContext.h"
 
@@ -52,7 +53,8 @@ KORFeature* KORDocumentFeatureOf(KORBaseUnknown* iObject)
   if (!iObject)
     return nullptr;
   KORBaseUnknown* implementation = iObject->GetImpl(0);
-  return implementation && implementation->IsAKindOf("KORFeature") ? static_cast<KORFeature*>(implementation) : nullptr;
+  const KORMetaClass* meta = implementation ? implementation->GetMetaObject() : nullptr;
+  return meta && meta->IsAKindOf(KORFeature::ClassId()) ? static_cast<KORFeature*>(implementation) : nullptr;
 }
 } // namespace
 
@@ -83,7 +85,7 @@ void KORFeatureDocument::ListMembersHere(const char* iInterfaceName, KORListValK
 int KORFeatureDocument::AddMember(KORBaseUnknown* iMember)
 {
   KORFeature* feature = KORDocumentFeatureOf(iMember);
-  if (!feature || std::find(_members.begin(), _members.end(), feature) != _members.end())
+  if (!feature || !_memberSet.insert(feature).second)
     return 0;
   feature->AddRef();
   feature->SetDocument(this, ++_lastId);
@@ -94,10 +96,9 @@ int KORFeatureDocument::AddMember(KORBaseUnknown* iMember)
 int KORFeatureDocument::RemoveMember(KORBaseUnknown* iMember)
 {
   KORFeature* feature = KORDocumentFeatureOf(iMember);
-  const auto found = std::find(_members.begin(), _members.end(), feature);
-  if (!feature || found == _members.end())
+  if (!feature || _memberSet.erase(feature) == 0)
     return 0;
-  _members.erase(found);
+  _members.erase(std::find(_members.begin(), _members.end(), feature));
   feature->SetDocument(nullptr, 0);
   feature->Release();
   return 1;
@@ -113,9 +114,9 @@ KORFeature* KORFeatureDocument::CreateFeature(const char* iType, const char* iNa
 
 KORFeature* KORFeatureDocument::FindFeature(long iId) const
 {
-  const auto found =
-    std::find_if(_members.begin(), _members.end(), [iId](const KORFeature* iMember) { return iMember->GetId() == iId; });
-  return found == _members.end() ? nullptr : *found;
+  const auto found = std::lower_bound(_members.begin(), _members.end(), iId,
+                                      [](const KORFeature* iMember, long iWanted) { return iMember->GetId() < iWanted; });
+  return found == _members.end() || (*found)->GetId() != iId ? nullptr : *found;
 }
 
 void KORFeatureDocument::RegisterLinkable(KORBaseUnknown* iObject)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 struct KORDocumentHolder
@@ -241,4 +243,34 @@ TEST(KORFeatureDocumentTest, DelegatedInterfacesAnswerThroughTheDelegateUntilDro
   EXPECT_EQ(nullptr, KORINamingContext_var(static_cast<KORBaseUnknown*>(feature)).GetPointer());
   // What was handed out before stays valid.
   EXPECT_EQ(other.document, context->GetImpl());
+}
+
+TEST(KORFeatureDocumentTest, MembershipAndIdsHoldThroughRemovalAndRejoin)
+{
+  KORDocumentHolder holder;
+  std::vector<KORFeature*> features;
+  for (int i = 0; i < 6; ++i)
+    features.push_back(holder.document->CreateFeature("Pad", "P"));
+  EXPECT_EQ(holder.document->AddMember(features[2]), 0) << "a member added twice";
+  EXPECT_EQ(holder.document->AddMember(nullptr), 0);
+  features[3]->AddRef();
+  EXPECT_EQ(holder.document->RemoveMember(features[3]), 1);
+  EXPECT_EQ(holder.document->RemoveMember(features[0]), 1);
+  EXPECT_EQ(holder.document->FindFeature(4), nullptr);
+  EXPECT_EQ(holder.document->FindFeature(1), nullptr);
+  EXPECT_EQ(holder.document->AddMember(features[3]), 7) << "a removed feature rejoins with a new id";
+  EXPECT_EQ(holder.document->AddMember(features[3]), 0);
+  features[3]->Release();
+  for (const long id : {2L, 3L, 5L, 6L, 7L})
+  {
+    const KORFeature* found = holder.document->FindFeature(id);
+    ASSERT_NE(found, nullptr) << id;
+    EXPECT_EQ(found->GetId(), id);
+  }
+  for (const long id : {0L, 1L, 4L, 8L, -1L})
+    EXPECT_EQ(holder.document->FindFeature(id), nullptr) << id;
+  KORListValKORBaseUnknown_var members;
+  holder.document->ListMembersHere(nullptr, members);
+  ASSERT_EQ(members.Size(), 5);
+  EXPECT_EQ(members[5]->GetImpl(0), static_cast<KORBaseUnknown*>(features[3])) << "joined last, listed last";
 }
