@@ -4,6 +4,7 @@
 #include "KORClassMacros.h"
 #include "KORBRepFactory.h"
 #include "KORFeature.h"
+#include "KORMmSketch.h"
 
 class KORBRepBody;
 class KORMmSketch;
