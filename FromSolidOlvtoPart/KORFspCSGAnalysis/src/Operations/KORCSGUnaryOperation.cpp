@@ -7,6 +7,7 @@
 #include "KORCSGRedge.h"
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
+#include "KORCSGThickness.h"
 #include "KORCSGTrace.h"
 #include "KORError.h"
 #include "KORListValKORISpecObject_var.h"
@@ -58,12 +59,18 @@ KORCSGUnaryOperation::~KORCSGUnaryOperation()
   delete[] _positioning;
 }
 
-KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int, KORCSGSolid* iSolid)
+KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iAddress, KORCSGSolid* iSolid)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---> KORCSGUnaryOperation::CreateUnaryOp type %d\n", iCode);
-  // Fillets, drafts, chamfers, shells, until, thickness and transformations are not converted yet:
-  // every code is reported as not supported.
+  switch (iCode)
+  {
+  case 28:
+    return new KORCSGThickness(iAddress, iSolid);
+  default:
+    break;
+  }
+  // A kind not converted is recorded on the solid, for its report.
   if (iSolid)
   {
     iSolid->PutNonSupportedCode(iCode);

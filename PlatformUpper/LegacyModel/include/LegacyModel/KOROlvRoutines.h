@@ -464,4 +464,9 @@ void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
 // (mode 1); a path's type is what its block 191 holds, in either mode.
 void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);
 
+// Thickness operations (scripted answers): the number of blocks; the blocks' values (8-byte reals)
+// and their face stacks (4-byte integers), one per block, as two work arrays given back with detes.
+void socle1(const int& iOperation, int& oCount, int& oCode);
+void soclep(const int& iOperation, int& oCount, void*& oValues, void*& oStacks, int& oCode);
+
 #endif

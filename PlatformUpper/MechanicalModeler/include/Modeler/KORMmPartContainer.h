@@ -25,6 +25,7 @@ class KORMathPoint;
 class KORMathTransformation;
 class KORICkeParm;
 class KORIMfBRepFeature;
+class KORListValKORISpecObject_var;
 
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
@@ -89,6 +90,8 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
+  // "Thickness": the faces in order, then the value; null without faces or with a face not made here.
+  KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);

@@ -4,6 +4,7 @@
 #include "KORInterfaceMacros.h"
 
 class KORISpecObject;
+class KORListValKORISpecObject_var;
 
 extern const IID IID_KORIPrtFactory;
 
@@ -29,6 +30,8 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // A thickness of the current tool's shape: the faces (face features) offset by the value.
+  virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);
