@@ -2,6 +2,7 @@
 
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
+#include "Paths/KORCSGFaceLabel.h"
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGPath.h"
 #include "KORCSGRedge.h"
@@ -16,6 +17,7 @@
 #include "KOROlvRoutines.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 KORImplementClass(KORCSGUnaryOperation, DataExtension, KORCSGExpression, FromSolidOlvtoPart)
@@ -262,7 +264,37 @@ KORISpecObject_var KORCSGUnaryOperation::MigrePath(int iElement, KORCSGExpressio
 
 KORISpecObject_var KORCSGUnaryOperation::MigreFond(int, KORCSGExpression*, int) { KORCSGRaiseImpossible(); }
 
-KORListValKORUnicodeString KORCSGUnaryOperation::BuildEtiquetteUnary(int, int) { KORCSGRaiseImpossible(); }
+KORListValKORUnicodeString KORCSGUnaryOperation::BuildEtiquetteUnary(int iItysur, int iNumsur)
+{
+  KORCSGSolid* solid = GetSolid();
+  int model = solid->GetModel();
+  SetCurrentModelOnNuv(&model);
+  const int address = GetAddressOlv();
+  int relation = 0, code = 0;
+  soljrf(address, iItysur, iNumsur, relation, code);
+  if (code)
+    KORCSGRaiseImpossible();
+  int count = 0;
+  void* paths = nullptr;
+  sosjtp(address, relation, count, paths, code);
+  // The legacy array is given back however the labelling ends.
+  const std::unique_ptr<void, void (*)(void*)> held(paths, [](void* iArray) { detes(iArray); });
+  if (code || count < 0 || (count > 0 && !paths))
+    KORCSGRaiseImpossible();
+  KORListValKORUnicodeString labels;
+  const auto* elements = static_cast<const int32_t*>(paths);
+  for (int i = 0; i < count; ++i)
+  {
+    const InfoPath face = KORCSGGetInfoFsur(solid, elements[i]);
+    KORCSGExpression* node = FindByAddress(face.Jfc);
+    if (!node)
+      KORCSGRaiseImpossible();
+    const KORUnicodeString label = KORCSGFaceLabel(node, face);
+    if (label.GetLengthInChar() > 0)
+      labels.Append(label);
+  }
+  return labels;
+}
 
 KORCSGStatusTypeEnum KORCSGUnaryOperation::CheckOp() { return 0; }
 

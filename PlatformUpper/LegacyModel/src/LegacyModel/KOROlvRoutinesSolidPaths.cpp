@@ -224,3 +224,26 @@ void soclep(const int& iOperation, int& oCount, void*& oValues, void*& oStacks, 
   oValues = valueArray;
   oStacks = stackArray;
 }
+
+void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, int& oCode)
+{
+  (void)iNode, (void)iRelation;
+  std::vector<int> paths;
+  if (!ScriptedItems("sosjtp", paths, oCode))
+    return;
+  // Scripted: the count, then the path elements.
+  const int count = paths[0];
+  if (count < 0 || count >= kMostPathIntegers)
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  void* array = nullptr;
+  if (!PathWorkArray(paths.data() + 1, count, array))
+  {
+    oCode = KOROlvCode::BufferTooSmall;
+    return;
+  }
+  oCount = count;
+  oPaths = array;
+}
