@@ -2,6 +2,7 @@
 
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
+#include "Datums/KORCSGPlaneAxis.h"
 #include "Paths/KORCSGFaceLabel.h"
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGPath.h"
@@ -17,6 +18,7 @@
 #include "KOROlvRoutines.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -262,7 +264,58 @@ KORISpecObject_var KORCSGUnaryOperation::MigrePath(int iElement, KORCSGExpressio
   return KORISpecObject_var(static_cast<KORBaseUnknown*>(feature.GetPointer()));
 }
 
-KORISpecObject_var KORCSGUnaryOperation::MigreFond(int, KORCSGExpression*, int) { KORCSGRaiseImpossible(); }
+KORISpecObject_var KORCSGUnaryOperation::MigreFond(int iElement, KORCSGExpression* iSupport, int iFaceMode)
+{
+  int model = GetSolid()->GetModel();
+  SetCurrentModelOnNuv(&model);
+  int type = 0, subtype = 0;
+  lectyp(iElement, type, subtype);
+  if (type == 232)
+  {
+    // The element stands for one of its subtype: it becomes that element for good.
+    int code = 0;
+    modtys(iElement, 0, code);
+    if (code == 0)
+      modtyp(iElement, subtype, code);
+    if (code != 0)
+      KORCSGRaiseImpossible();
+    type = subtype;
+  }
+  KORISpecObject_var result;
+  switch (type)
+  {
+  case 4:
+  {
+    double axis[9] = {};
+    KORCSGReadPlaneAxis(iElement, axis);
+    result = CreatePlanSpec(axis, 0, _positioning, _positioningFlag);
+    break;
+  }
+  case 5:
+  case 6:
+  case 13:
+    result = CreateDatum(iElement, _positioningFlag, _positioning);
+    break;
+  case 36:
+    if (iFaceMode == 0)
+      result = MigrePath(iElement, iSupport, 1);
+    else
+    {
+      KORCSGPath* path = FindPath(iElement);
+      if (!path)
+        KORCSGRaiseImpossible();
+      const KORIMfBRep_var face = path->MigreFsur(iSupport);
+      result = KORISpecObject_var(static_cast<KORBaseUnknown*>(face.GetPointer()));
+    }
+    break;
+  default:
+    break;
+  }
+  if (CSGTraceOn)
+    CSGTrace.TraPrint(" KORCSGUnaryOperation::MigreFond %d type %d: %s\n", iElement, type,
+                      result != nullptr ? "made" : "none");
+  return result;
+}
 
 KORListValKORUnicodeString KORCSGUnaryOperation::BuildEtiquetteUnary(int iItysur, int iNumsur)
 {
@@ -353,8 +406,68 @@ KORCSGPath* KORCSGUnaryOperation::FindPath(int iAddress) const
   return nullptr;
 }
 
-int KORCSGUnaryOperation::IsOriented() { KORCSGRaiseImpossible(); }
+int KORCSGUnaryOperation::IsOriented()
+{
+  int answer = 0, code = 0;
+  sofitop(GetAddressOlv(), 1291, answer, code);
+  if (code)
+    KORCSGRaiseImpossible();
+  return answer == 1 ? 1 : 0;
+}
 
-int KORCSGUnaryOperation::CalculOrientation(int) { KORCSGRaiseImpossible(); }
+int KORCSGUnaryOperation::CalculOrientation(int iReference)
+{
+  const bool inverted = iReference < 0;
+  // The most negative reference has no opposite: no such element.
+  if (iReference == INT_MIN)
+    KORCSGRaiseImpossible();
+  const int rank = inverted ? -iReference : iReference;
+  KORCSGSolid* solid = GetSolid();
+  int model = solid->GetModel();
+  SetCurrentModelOnNuv(&model);
+  int element = 0, code = 0;
+  lecpa2(GetAddressOlv(), rank, element, code);
+  if (code)
+    KORCSGRaiseImpossible();
+  int type = 0, count = 0;
+  void* references = nullptr;
+  void* work = nullptr;
+  solep0(element, type, count, references, work, code);
+  const std::unique_ptr<void, void (*)(void*)> heldReferences(references, [](void* iArray) { detes(iArray); });
+  const std::unique_ptr<void, void (*)(void*)> heldWork(work, [](void* iArray) { detes(iArray); });
+  if (code)
+    KORCSGRaiseImpossible();
+  if (type != -249)
+  {
+    if (CSGTraceOn)
+      CSGTrace.TraPrint(" KORCSGUnaryOperation::CalculOrientation illegal element %d\n", element);
+    return 0;
+  }
+  // An edge between two faces names both; fewer is no edge.
+  if (count < 2 || !references)
+    KORCSGRaiseImpossible();
+  const auto* faces = static_cast<const int32_t*>(references);
+  const InfoPath first{faces[0], faces[1], faces[2]};
+  const InfoPath second{faces[3], faces[4], faces[5]};
+  int firstValue = 0, secondValue = 0;
+  if (first.Jfc == second.Jfc)
+  {
+    firstValue = KORCSGGetJrel(solid, first.Jfc, first.itysur, first.numsur);
+    secondValue = KORCSGGetJrel(solid, second.Jfc, second.itysur, second.numsur);
+  }
+  else
+  {
+    const int solidAddress = solid->GetJsol();
+    lecnu2(solidAddress, first.Jfc, firstValue, code);
+    if (code == 0)
+      lecnu2(solidAddress, second.Jfc, secondValue, code);
+    if (code)
+      KORCSGRaiseImpossible();
+  }
+  if (firstValue == secondValue)
+    return 1;
+  const int orientation = firstValue < secondValue ? 1 : -1;
+  return inverted ? -orientation : orientation;
+}
 
 int KORCSGUnaryOperation::IsType36Element(int) { KORCSGRaiseImpossible(); }

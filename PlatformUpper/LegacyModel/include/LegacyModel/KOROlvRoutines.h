@@ -471,5 +471,7 @@ void soclep(const int& iOperation, int& oCount, void*& oValues, void*& oStacks, 
 // The path elements of a face relation of an operation (scripted answer) as a work array of 4-byte
 // integers, given back with detes.
 void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, int& oCode);
+// A topological query on an element by query code (scripted answer).
+void sofitop(const int& iElement, const int& iQuery, int& oAnswer, int& oCode);
 
 #endif

@@ -247,3 +247,12 @@ void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, 
   oCount = count;
   oPaths = array;
 }
+
+void sofitop(const int& iElement, const int& iQuery, int& oAnswer, int& oCode)
+{
+  (void)iElement, (void)iQuery;
+  int answer = 0;
+  KOROlvScriptedCall("sofitop", &answer, 1, nullptr, 0, oCode);
+  if (!oCode)
+    oAnswer = answer;
+}
