@@ -1,9 +1,11 @@
 #include "KORCSGError.h"
+#include "KORCSGPath.h"
 #include "KORCSGUnaryOperation.h"
 #include "Operations/KORCSGBooleanBench.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -154,4 +156,90 @@ TEST(KORCSGUnaryOperationTest, TreeQueriesAskTheOperandFirst)
   // A null operand leaves the operand as it was.
   node->SetOperand(nullptr);
   EXPECT_EQ(operand, node->GetOperand());
+}
+
+// The orientation of an edge between two faces: their nodes' ranks in the solid, or their relation
+// keys on one node; a negative reference inverts it unless the two are equal.
+TEST(KORCSGUnaryOperationTest, EdgeOrientationComparesTheTwoFaces)
+{
+  struct Case
+  {
+    const char* name;
+    int type;
+    bool sameNode, swapped;
+    std::vector<int> keys;
+    int direct, inverted;
+  } cases[] = {{"ranks in order", -249, false, false, {}, 1, -1},
+               {"ranks swapped", -249, false, true, {}, -1, 1},
+               {"keys in order", -249, true, false, {3, 8}, 1, -1},
+               {"keys swapped", -249, true, false, {8, 3}, -1, 1},
+               {"equal keys", -249, true, false, {4, 4}, 1, 1},
+               {"no edge", -5, false, false, {}, 0, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORCSGBooleanBench bench;
+    const int first = bench.builder.Point({1, 0, 0});
+    const int second = bench.builder.Point({2, 0, 0});
+    bench.builder.Element(bench.jsol).parents = {first, second};
+    KORCSGUnaryTestNode* node = KORCSGUnaryTestOver(bench, bench.Leaf());
+    const int path = bench.builder.Path(c.type);
+    bench.builder.Element(node->GetAddressOlv()).parents = {path};
+    const int a = c.sameNode ? first : (c.swapped ? second : first);
+    const int b = c.sameNode ? first : (c.swapped ? first : second);
+    KOROlvModel& model = KOROlvModel::Instance();
+    for (int reference : {1, -1})
+    {
+      model.Script("solep0", {0, {c.type, 2, a, 1, 1, b, 1, 2}, {}});
+      for (int key : c.keys)
+        model.Script("soljrf", {0, {key}, {}});
+      EXPECT_EQ(reference > 0 ? c.direct : c.inverted, node->CalculOrientation(reference)) << reference;
+    }
+  }
+}
+
+TEST(KORCSGUnaryOperationTest, OrientationQueriesRefusedByTheLegacyModelAreImpossible)
+{
+  KORCSGBooleanBench bench;
+  KORCSGUnaryTestNode* node = KORCSGUnaryTestOver(bench, bench.Leaf());
+  KOROlvModel& model = KOROlvModel::Instance();
+  const int workArrays = KOROlvWorkArrayCount();
+  // No referenced element of that rank, an unreadable path, an edge naming one face only.
+  EXPECT_THROW(node->CalculOrientation(3), KORCSGError);
+  EXPECT_THROW(node->CalculOrientation(INT_MIN), KORCSGError);
+  const int path = bench.builder.Path(-249);
+  bench.builder.Element(node->GetAddressOlv()).parents = {path};
+  model.Script("solep0", {9, {}, {}});
+  EXPECT_THROW(node->CalculOrientation(1), KORCSGError);
+  model.Script("solep0", {0, {-249, 1, 1, 1, 1}, {}});
+  EXPECT_THROW(node->CalculOrientation(-1), KORCSGError);
+  EXPECT_EQ(workArrays, KOROlvWorkArrayCount());
+
+  model.Script("sofitop", {0, {1}, {}});
+  EXPECT_EQ(1, node->IsOriented());
+  model.Script("sofitop", {0, {2}, {}});
+  EXPECT_EQ(0, node->IsOriented());
+  model.Script("sofitop", {4, {1}, {}});
+  EXPECT_THROW(node->IsOriented(), KORCSGError);
+  model.ClearScripts();
+}
+
+// Supporting elements: a legacy plane becomes a plane feature placed like the node, an element of a
+// kind not handled nothing, a face path without registered path is impossible.
+TEST(KORCSGUnaryOperationTest, SupportingElementsBecomeFeaturesByKind)
+{
+  KORCSGBooleanBench bench;
+  KORCSGUnaryTestNode* node = KORCSGUnaryTestOver(bench, bench.Leaf());
+  const int plane = bench.builder.PlanePrimitive({1, 2, 3}, {1, 0, 0}, {0, 0.6, 0.8}, 1);
+  const KORISpecObject_var made = node->MigreFond(plane, nullptr, 0);
+  ASSERT_NE(nullptr, made);
+  // Placed at the legacy plane's origin: the node has no positioning of its own.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_DOUBLE_EQ(i + 1.0, KORMmPartContainer::GetDoubleArgument(made.GetPointer(), i + 1));
+
+  const int point = bench.builder.Point({0, 0, 0});
+  EXPECT_EQ(nullptr, node->MigreFond(point, nullptr, 0));
+  const int path = bench.builder.Path(KORCSGPath::FaceType);
+  EXPECT_THROW(node->MigreFond(path, nullptr, 0), KORCSGError);
+  EXPECT_THROW(node->MigreFond(path, nullptr, 1), KORCSGError);
 }
