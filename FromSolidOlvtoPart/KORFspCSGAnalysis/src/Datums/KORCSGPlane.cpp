@@ -1,7 +1,5 @@
 #include "KORCSGPlane.h"
 
-#include "Datums/KORCSGPlaneAxis.h"
-
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
@@ -51,12 +49,6 @@ double KORCSGDeterminant3x3(const double* iCoefficients)
   return c[0] * (c[4] * c[8] - c[7] * c[5]) - c[3] * (c[1] * c[8] - c[7] * c[2]) + c[6] * (c[1] * c[5] - c[4] * c[2]);
 }
 } // namespace
-
-void KORCSGReadPlaneAxis(int iElement, double oAxis[9])
-{
-  const KORCSGPlaneRecord record = KORCSGReadPlaneRecord(iElement);
-  std::copy(record.axis, record.axis + 9, oAxis);
-}
 
 KORCSGPlane::KORCSGPlane(int iJele, KORCSGSolid* iSolid) : KORCSGDatum(iJele, iSolid) {}
 

@@ -2,8 +2,8 @@
 
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
-#include "Datums/KORCSGPlaneAxis.h"
 #include "Paths/KORCSGFaceLabel.h"
+#include "Services/KORCSGLegacyBlocks.h"
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGPath.h"
 #include "KORCSGRedge.h"
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -286,8 +287,20 @@ KORISpecObject_var KORCSGUnaryOperation::MigreFond(int iElement, KORCSGExpressio
   {
   case 4:
   {
+    // The legacy plane holds its origin and two directions one after the other; the plane feature
+    // takes them by rows whose columns are origin, first and second direction.
+    const KORCSGLegacyBlock block = KORCSGLocateBlock(iElement, 2);
+    if (!block || block.length < 9)
+      KORCSGRaiseImpossible();
     double axis[9] = {};
-    KORCSGReadPlaneAxis(iElement, axis);
+    for (int column = 0; column < 3; ++column)
+      for (int row = 0; row < 3; ++row)
+      {
+        const double value = block.values[3 * column + row];
+        if (!std::isfinite(value))
+          KORCSGRaiseImpossible();
+        axis[3 * row + column] = value;
+      }
     result = CreatePlanSpec(axis, 0, _positioning, _positioningFlag);
     break;
   }

@@ -230,12 +230,17 @@ TEST(KORCSGUnaryOperationTest, SupportingElementsBecomeFeaturesByKind)
 {
   KORCSGBooleanBench bench;
   KORCSGUnaryTestNode* node = KORCSGUnaryTestOver(bench, bench.Leaf());
-  const int plane = bench.builder.PlanePrimitive({1, 2, 3}, {1, 0, 0}, {0, 0.6, 0.8}, 1);
+  const int plane = bench.builder.Plane({1, 2, 3}, {0, 0.6, 0.8}, {1, 0, 0});
   const KORISpecObject_var made = node->MigreFond(plane, nullptr, 0);
   ASSERT_NE(nullptr, made);
-  // Placed at the legacy plane's origin: the node has no positioning of its own.
-  for (int i = 0; i < 3; ++i)
-    EXPECT_DOUBLE_EQ(i + 1.0, KORMmPartContainer::GetDoubleArgument(made.GetPointer(), i + 1));
+  // At the legacy plane's origin, along its directions: the node has no positioning of its own.
+  const double expected[9] = {1, 2, 3, 0, 0.6, 0.8, 1, 0, 0};
+  for (int i = 0; i < 9; ++i)
+    EXPECT_NEAR(expected[i], KORMmPartContainer::GetDoubleArgument(made.GetPointer(), i + 1), 1e-12) << i;
+  // A plane whose data is shorter than a frame.
+  const int shortPlane = bench.builder.Plane({1, 2, 3}, {0, 0.6, 0.8}, {1, 0, 0});
+  bench.builder.Element(shortPlane).blocks[2].resize(8);
+  EXPECT_THROW(node->MigreFond(shortPlane, nullptr, 0), KORCSGError);
 
   const int point = bench.builder.Point({0, 0, 0});
   EXPECT_EQ(nullptr, node->MigreFond(point, nullptr, 0));
