@@ -48,5 +48,7 @@ void KORBuildTransforReplaceEtiquette(KORISpecObject* iFeature, int iInstance, c
                                       KORUnicodeString& oLabel);
 void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance, const KORUnicodeString& iLabel,
                                         KORUnicodeString& oLabel);
+void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KORUnicodeString& iBelow,
+                                KORUnicodeString& oLabel);
 
 #endif

@@ -27,6 +27,7 @@ class KORMathPoint;
 class KORMathTransformation;
 class KORICkeParm;
 class KORIMfBRepFeature;
+class KORListValKORISpecObject_var;
 
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
@@ -97,6 +98,8 @@ public:
   KORISpecObject* CreateThickSurface(KORISpecObject* iSurface, int iReversed, double iFirstOffset,
                                      double iSecondOffset);
   KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface);
+  // "Thickness": the faces in order, then the value; null without faces or with a face not made here.
+  KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue);
   KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide);

@@ -4,6 +4,7 @@
 #include "KORInterfaceMacros.h"
 
 class KORISpecObject;
+class KORListValKORISpecObject_var;
 
 extern const IID IID_KORIPrtFactory;
 
@@ -35,6 +36,8 @@ public:
                                              double iSecondOffset) = 0;
   // The solid bounded by a closed surface feature.
   virtual KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface) = 0;
+  // A thickness of the current tool's shape: the faces (face features) offset by the value.
+  virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
   // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds
   // material, a slot removes it.
   virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;

@@ -132,3 +132,9 @@ void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance,
 {
   KORMfFeatureLabel("TransforDup", iFeature, ";" + std::to_string(iInstance) + ";" + iLabel.ConvertToChar(), oLabel);
 }
+
+void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KORUnicodeString& iBelow,
+                                KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Thickness", iFeature, ";" + std::to_string(iNumsur) + ";" + iBelow.ConvertToChar(), oLabel);
+}

@@ -20,6 +20,7 @@
 #include "KORIQEFPlane.h"
 #include "KORIQEFPoint.h"
 #include "KORIQEFScaling.h"
+#include "KORListValKORISpecObject_var.h"
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
 #include "KORISpecAttrKey.h"
@@ -478,6 +479,24 @@ KORISpecObject* KORMmPartContainer::CreateCloseSurface(KORISpecObject* iSurface)
   if (!surface || IsTool(surface) || ConsumeScriptedNull("CloseSurface"))
     return nullptr;
   return Place(new KORFeature(KORUnicodeString("CloseSurface"), KORUnicodeString("")), {KORBaseUnknown_var(surface)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue)
+{
+  if (!iFaces || iFaces->Size() == 0 || !std::isfinite(iValue))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments;
+  for (int i = 1; i <= iFaces->Size(); ++i)
+  {
+    KORFeature* face = Resolve((*iFaces)[i].GetPointer());
+    if (!face)
+      return nullptr;
+    arguments.emplace_back(KORBaseUnknown_var(face));
+  }
+  arguments.emplace_back(iValue);
+  if (ConsumeScriptedNull("Thickness"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Thickness"), KORUnicodeString("")), arguments);
 }
 
 KORISpecObject* KORMmPartContainer::MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre)
