@@ -25,6 +25,7 @@ class KORMathPoint;
 class KORMathTransformation;
 class KORICkeParm;
 class KORIMfBRepFeature;
+class KORListValKORISpecObject_var;
 
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
@@ -89,6 +90,14 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
+  // "Chamfer": Arg1 the edge count n, Arg2 .. Arg(n+1) the edges, then the other arguments in order.
+  KORISpecObject* CreateChamfer(const KORListValKORISpecObject_var& iEdges, int iPropagation, int iMode, double iFirst,
+                                double iSecond, int iReverse, KORISpecObject* iLimit);
+  // "Draft": Arg1 the face count n, the faces, then the other arguments in order (the direction as
+  // three doubles).
+  KORISpecObject* CreateDraft(const KORListValKORISpecObject_var& iFaces, int iKind, KORISpecObject* iNeutral,
+                              int iNeutralPropagation, KORISpecObject* iParting, const double* iDirection,
+                              KORISpecObject* iLimit, int iMode, double iAngle, int iLast);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);

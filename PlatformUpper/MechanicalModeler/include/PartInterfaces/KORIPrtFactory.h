@@ -4,6 +4,7 @@
 #include "KORInterfaceMacros.h"
 
 class KORISpecObject;
+class KORListValKORISpecObject_var;
 
 extern const IID IID_KORIPrtFactory;
 
@@ -29,6 +30,16 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // A chamfer of edge features: propagation flag, mode (0: two lengths, 1: a length and an angle in
+  // degrees), the two values, reverse flag and an optional limiting feature.
+  virtual KORISpecObject* CreateChamfer(const KORListValKORISpecObject_var& iEdges, int iPropagation, int iMode,
+                                        double iFirst, double iSecond, int iReverse, KORISpecObject* iLimit) = 0;
+  // A draft of face features about a pull direction (three doubles): its kind, the neutral feature and
+  // its propagation, the parting feature (may be null), an optional limit, its mode, angle in degrees
+  // and a last flag.
+  virtual KORISpecObject* CreateDraft(const KORListValKORISpecObject_var& iFaces, int iKind, KORISpecObject* iNeutral,
+                                      int iNeutralPropagation, KORISpecObject* iParting, const double* iDirection,
+                                      KORISpecObject* iLimit, int iMode, double iAngle, int iLast) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);
