@@ -1,5 +1,7 @@
 #include "KORCSGUnaryOperation.h"
 
+#include "KORCSGChamfer.h"
+#include "KORCSGDraft.h"
 #include "KORCSGError.h"
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
@@ -46,10 +48,15 @@ KORCSGUnaryOperation::~KORCSGUnaryOperation()
   delete[] _positioning;
 }
 
-KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int, KORCSGSolid* iSolid)
+KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iOperationElement,
+                                                          KORCSGSolid* iSolid)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---> KORCSGUnaryOperation::CreateUnaryOp type %d\n", iCode);
+  if (iCode == 12)
+    return new KORCSGDraft(iOperationElement, iSolid);
+  if (iCode == 13)
+    return new KORCSGChamfer(iOperationElement, iSolid);
   // Fillets, drafts, chamfers, shells, until, thickness and transformations are not converted yet:
   // every code is reported as not supported.
   if (iSolid)
