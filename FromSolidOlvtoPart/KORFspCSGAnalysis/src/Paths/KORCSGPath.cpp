@@ -1,5 +1,7 @@
 #include "KORCSGPath.h"
 
+#include "Paths/KORCSGFaceLabel.h"
+
 #include "KORCSGDatum.h"
 #include "KORCSGError.h"
 #include "KORCSGExpression.h"
@@ -87,6 +89,11 @@ KORUnicodeString KORCSGPathLabelOf(KORCSGExpression* iNode, const InfoPath& iFac
   return KORUnicodeString();
 }
 } // namespace
+
+KORUnicodeString KORCSGFaceLabel(KORCSGExpression* iNode, const InfoPath& iFace)
+{
+  return KORCSGPathLabelOf(iNode, iFace);
+}
 
 KORCSGPath::KORCSGPath(int iJele, KORCSGSolid* iSolid, int iOwnerJfc) : _owner(iOwnerJfc)
 {

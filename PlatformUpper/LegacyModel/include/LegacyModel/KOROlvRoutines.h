@@ -482,5 +482,14 @@ void socld3(const int& iElement, const int& iBloc, const int& iConstraint, doubl
 // Value iRank of a stack of values as a real (scripted reals, one per call, after the stack and the
 // rank are checked).
 void lecpil(const int& iStack, const int& iRank, double& oValue, int& oCode);
+// Thickness operations (scripted answers): the number of blocks; the blocks' values (8-byte reals)
+// and their face stacks (4-byte integers), one per block, as two work arrays given back with detes.
+void socle1(const int& iOperation, int& oCount, int& oCode);
+void soclep(const int& iOperation, int& oCount, void*& oValues, void*& oStacks, int& oCode);
+// The path elements of a face relation of an operation (scripted answer) as a work array of 4-byte
+// integers, given back with detes.
+void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, int& oCode);
+// A topological query on an element by query code (scripted answer).
+void sofitop(const int& iElement, const int& iQuery, int& oAnswer, int& oCode);
 
 #endif

@@ -98,6 +98,8 @@ public:
   KORISpecObject* CreateDraft(const KORListValKORISpecObject_var& iFaces, int iKind, KORISpecObject* iNeutral,
                               int iNeutralPropagation, KORISpecObject* iParting, const double* iDirection,
                               KORISpecObject* iLimit, int iMode, double iAngle, int iLast);
+  // "Thickness": the faces in order, then the value; null without faces or with a face not made here.
+  KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);

@@ -40,6 +40,8 @@ public:
   virtual KORISpecObject* CreateDraft(const KORListValKORISpecObject_var& iFaces, int iKind, KORISpecObject* iNeutral,
                                       int iNeutralPropagation, KORISpecObject* iParting, const double* iDirection,
                                       KORISpecObject* iLimit, int iMode, double iAngle, int iLast) = 0;
+  // A thickness of the current tool's shape: the faces (face features) offset by the value.
+  virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

@@ -20,6 +20,7 @@
 #include "KORIQEFPlane.h"
 #include "KORIQEFPoint.h"
 #include "KORIQEFScaling.h"
+#include "KORListValKORISpecObject_var.h"
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
 #include "KORISpecAttrKey.h"
@@ -502,6 +503,22 @@ KORISpecObject* KORMmPartContainer::CreateDraft(const KORListValKORISpecObject_v
                     KORBaseUnknown_var(iParting), iDirection[0], iDirection[1], iDirection[2],
                     KORBaseUnknown_var(iLimit), static_cast<long>(iMode), iAngle, static_cast<long>(iLast)});
   return Place(new KORFeature(KORUnicodeString("Draft"), KORUnicodeString("")), arguments);
+KORISpecObject* KORMmPartContainer::CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue)
+{
+  if (!iFaces || iFaces->Size() == 0 || !std::isfinite(iValue))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments;
+  for (int i = 1; i <= iFaces->Size(); ++i)
+  {
+    KORFeature* face = Resolve((*iFaces)[i].GetPointer());
+    if (!face)
+      return nullptr;
+    arguments.emplace_back(KORBaseUnknown_var(face));
+  }
+  arguments.emplace_back(iValue);
+  if (ConsumeScriptedNull("Thickness"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Thickness"), KORUnicodeString("")), arguments);
 }
 
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
