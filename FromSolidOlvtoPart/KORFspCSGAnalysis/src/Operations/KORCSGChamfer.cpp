@@ -71,8 +71,8 @@ KORCSGChamfer::KORCSGChamfer(int iAddress, KORCSGSolid* iSolid) : KORCSGUnaryOpe
     if (i == 0 || _params[i].nuBloc != _params[i - 1].nuBloc)
       ++_nbBloc;
     const int jredge = _params[i].jredge;
-    KORCSGUnknown* path = KORCSGIsRedge(iSolid, jredge) ? new KORCSGRedge(jredge, iSolid, iAddress)
-                                                        : new KORCSGPath(jredge, iSolid, iAddress);
+    KORCSGPath* path = KORCSGIsRedge(iSolid, jredge) ? new KORCSGRedge(jredge, iSolid, iAddress)
+                                                     : new KORCSGPath(jredge, iSolid, iAddress);
     AddPath(path);
     ++_nbCstBloc[_nbBloc - 1];
   }

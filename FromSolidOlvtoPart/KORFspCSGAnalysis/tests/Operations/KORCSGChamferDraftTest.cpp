@@ -220,6 +220,47 @@ TEST(KORCSGChamferTest, ConstraintCountsThatTheLegacyDataCannotHoldAreRefused)
   EXPECT_EQ(scene.Blocks(), before);
 }
 
+TEST(KORCSGChamferTest, ConstraintsAreReadInLegacyOrderAndAnUnknownKindIsRefusedByTheCheck)
+{
+  KORCSGChamferDraftScene scene;
+  KOROlvModel& model = KOROlvModel::Instance();
+  const int e1 = scene.builder.Path(KORCSGPath::FaceType);
+  const int e2 = scene.builder.Path(KORCSGPath::FaceType);
+  const int s1 = scene.builder.ValueStack({0, 0});
+  const int s2 = scene.builder.ValueStack({0, 0});
+  scene.builder.SetBytes(scene.op, 14, KORCSGChamferBlock({{-5}, {6}}));
+  model.Script("soclch5", {0, {2}, {}});
+  model.Script("soclcha", {0, {1, 1, 3, s1, e1, 1, 1, 2, 1, 7, s2, e2, 0, -1}, {}});
+  for (double value : {2.0, 45.0, 1.0, 30.0})
+    model.Script("lecpil", {0, {}, {value}});
+  // The operation asks for its edges' signs as they are stored.
+  for (int i = 0; i < 2; ++i)
+  {
+    model.Script("sofitop", {0, {1}, {}});
+    model.Script("solep0", {0, {KORCSGPath::FaceType, 0}, {}});
+  }
+  auto chamfer = scene.Make<KORCSGChamfer>();
+  model.ClearScripts();
+  ASSERT_EQ(chamfer->GetTotalCst(), 2);
+  EXPECT_EQ(chamfer->GetNbBloc(), 2);
+  EXPECT_EQ(chamfer->GetNbPath(), 2);
+  const KORCSGChamferParams* params = chamfer->GetParams();
+  EXPECT_EQ(params[0].jredge, e1);
+  EXPECT_EQ(params[0].orientation, -1);
+  EXPECT_EQ(params[0].Length1, 2.0);
+  EXPECT_EQ(params[0].Length2, 45.0);
+  EXPECT_EQ(params[1].typeParm, 7);
+  EXPECT_EQ(params[1].orientation, 1);
+  EXPECT_EQ(params[1].invert, -1);
+  EXPECT_EQ(params[1].Length2, 30.0);
+  EXPECT_EQ(chamfer->CheckOp(), 2);
+  KORUnicodeString text;
+  chamfer->GetTextStatus(text);
+  EXPECT_EQ(std::string(text.ConvertToChar()),
+            KORCSGMsgCatalogs::GetCheckMsgCat().BuildMessage(
+              "OperationNYI", {KORCSGChamferDraftText("ImpossibleMode") + "7"}));
+}
+
 namespace
 {
 // The scripted answers of a draft: header, then per bloc its direction, neutrals and constraints.
