@@ -3,8 +3,10 @@
 #include "KORCSGError.h"
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGPath.h"
+#include "KORCSGPrimitive.h"
 #include "KORCSGSolid.h"
 #include "KORChildProcess.h"
+#include "KORIPrtFactory.h"
 #include "KORImplementationKORVA.h"
 #include "KORMmPartContainer.h"
 #include "KOROlvModel.h"
@@ -259,6 +261,122 @@ TEST(KORCSGChamferTest, ConstraintsAreReadInLegacyOrderAndAnUnknownKindIsRefused
   EXPECT_EQ(std::string(text.ConvertToChar()),
             KORCSGMsgCatalogs::GetCheckMsgCat().BuildMessage(
               "OperationNYI", {KORCSGChamferDraftText("ImpossibleMode") + "7"}));
+}
+
+namespace
+{
+// A box made as a pad, the operand of the chamfers.
+class KORCSGChamferPad : public KORCSGPrimitive
+{
+public:
+  KORCSGChamferPad(int iAddress, KORCSGSolid* iSolid, KORMmPartContainer* iPart)
+      : KORCSGPrimitive(iAddress, iSolid), _part(iPart)
+  {
+  }
+  int Migre(int) override
+  {
+    const double origin[3] = {0, 0, 0}, first[3] = {1, 0, 0}, second[3] = {0, 1, 0};
+    KORISpecObject* sketch = _part->CreateSketch(origin, first, second);
+    KORISpecObject* pad = _part->CreatePad(sketch, 10, 0, nullptr);
+    sketch->Release();
+    PutResult(KORISpecObject_var(pad));
+    pad->Release();
+    return 1;
+  }
+  KORUnicodeString BuildEtiquette(int, int) override { return KORUnicodeString("pad"); }
+
+private:
+  KORMmPartContainer* _part;
+};
+
+struct KORCSGChamferConstraint
+{
+  int kind;
+  double l1, l2;
+  int propag = 1;
+  int invert = 1;
+};
+
+// The chamfer of one edge path per constraint, each in its own bloc, over the pad of the scene's box.
+std::unique_ptr<KORCSGChamfer, void (*)(KORBaseUnknown*)> KORCSGMakeChamfer(
+  KORCSGChamferDraftScene& ioScene, KORCSGChamferPad* iPad, const std::vector<KORCSGChamferConstraint>& iConstraints)
+{
+  KOROlvModel& model = KOROlvModel::Instance();
+  model.ClearScripts();
+  std::vector<int> table;
+  std::vector<std::vector<int32_t>> blocs;
+  for (size_t i = 0; i < iConstraints.size(); ++i)
+  {
+    const KORCSGChamferConstraint& c = iConstraints[i];
+    const int edge = ioScene.builder.Path(KORCSGPath::FaceType);
+    table.insert(table.end(), {static_cast<int>(i + 1), 1, c.kind, ioScene.builder.ValueStack({0, 0}), edge, c.propag,
+                               c.invert});
+    blocs.push_back({static_cast<int32_t>(i + 1)});
+    model.Script("lecpil", {0, {}, {c.l1}});
+    model.Script("lecpil", {0, {}, {c.l2}});
+    model.Script("sofitop", {0, {1}, {}});
+    model.Script("solep0", {0, {KORCSGPath::FaceType, 1, ioScene.box, 1, static_cast<int>(i + 1)}, {}});
+  }
+  ioScene.builder.SetBytes(ioScene.op, 14, KORCSGChamferBlock(blocs));
+  model.Script("soclch5", {0, {static_cast<int>(iConstraints.size())}, {}});
+  model.Script("soclcha", {0, table, {}});
+  std::unique_ptr<KORCSGChamfer, void (*)(KORBaseUnknown*)> chamfer = ioScene.Make<KORCSGChamfer>();
+  model.ClearScripts();
+  chamfer->SetOperand(iPad);
+  return chamfer;
+}
+} // namespace
+
+TEST(KORCSGChamferTest, KindsOnABoxGiveTheChamferFeaturesTheirArguments)
+{
+  const double c = std::cos(std::numbers::pi / 4);
+  struct Case
+  {
+    std::vector<KORCSGChamferConstraint> constraints;
+    // Per chamfer made: edge count, mode, first and second value, reverse flag.
+    std::vector<std::vector<double>> made;
+  };
+  const Case cases[] = {
+    {{{3, 2.0, 45.0}}, {{1, 1, 2.0, 45.0, 0}}},
+    {{{5, 2.0 / c, 45.0}}, {{1, 1, 4.0, 45.0, 0}}},
+    {{{22, 1.5, 2.5, 1, -1}}, {{1, 0, 1.5, 2.5, 1}}},
+    // Alike constraints make one chamfer of their edges.
+    {{{30, 1.0, 20.0}, {30, 1.0 + KORSqrtEpsg / 2, 20.0}, {30, 1.0, 20.0}}, {{3, 1, 1.0, 20.0, 0}}},
+    // A value differing beyond the tolerance makes one chamfer per edge, each on the one before.
+    {{{30, 1.0, 20.0}, {30, 1.0, 20.0 + 2 * KORSqrtEpsg}}, {{1, 1, 1.0, 20.0, 0}, {1, 1, 1.0, 20.0 + 2 * KORSqrtEpsg, 0}}},
+  };
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.constraints.front().kind);
+    KORCSGChamferDraftScene scene;
+    scene.solid->SetPrtFactory(KORIPrtFactory_var(static_cast<KORBaseUnknown*>(scene.part)));
+    auto* pad = new KORCSGChamferPad(scene.box, scene.solid, scene.part);
+    {
+      auto chamfer = KORCSGMakeChamfer(scene, pad, test.constraints);
+      ASSERT_EQ(1, chamfer->Migre(1));
+      ASSERT_EQ(static_cast<int>(test.made.size()), chamfer->GetNbResult());
+      for (size_t k = 0; k < test.made.size(); ++k)
+      {
+        KORISpecObject* made = static_cast<KORISpecObject*>(chamfer->GetResult(static_cast<int>(k + 1)).GetPointer());
+        const std::vector<double>& expected = test.made[k];
+        const int edges = static_cast<int>(expected[0]);
+        ASSERT_EQ(edges, KORMmPartContainer::GetIntegerArgument(made, 1));
+        // Every edge taken on the pad, or on the chamfer before.
+        KORBaseUnknown* support =
+          k == 0 ? pad->GetResult().GetPointer() : chamfer->GetResult(static_cast<int>(k)).GetPointer();
+        for (int e = 0; e < edges; ++e)
+          EXPECT_EQ(support, KORMmPartContainer::GetFeatureArgument(
+                               KORMmPartContainer::GetFeatureArgument(made, 2 + e), 2));
+        EXPECT_EQ(0, KORMmPartContainer::GetIntegerArgument(made, edges + 2)); // no propagation
+        EXPECT_EQ(expected[1], KORMmPartContainer::GetIntegerArgument(made, edges + 3));
+        EXPECT_NEAR(expected[2], KORMmPartContainer::GetDoubleArgument(made, edges + 4), 1e-12);
+        EXPECT_NEAR(expected[3], KORMmPartContainer::GetDoubleArgument(made, edges + 5), 1e-12);
+        EXPECT_EQ(expected[4], KORMmPartContainer::GetIntegerArgument(made, edges + 6));
+        EXPECT_EQ(nullptr, KORMmPartContainer::GetFeatureArgument(made, edges + 7));
+      }
+    }
+    pad->Release();
+  }
 }
 
 namespace

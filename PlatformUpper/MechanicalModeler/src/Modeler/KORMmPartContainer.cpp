@@ -503,6 +503,8 @@ KORISpecObject* KORMmPartContainer::CreateDraft(const KORListValKORISpecObject_v
                     KORBaseUnknown_var(iParting), iDirection[0], iDirection[1], iDirection[2],
                     KORBaseUnknown_var(iLimit), static_cast<long>(iMode), iAngle, static_cast<long>(iLast)});
   return Place(new KORFeature(KORUnicodeString("Draft"), KORUnicodeString("")), arguments);
+}
+
 KORISpecObject* KORMmPartContainer::CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue)
 {
   if (!iFaces || iFaces->Size() == 0 || !std::isfinite(iValue))
