@@ -184,11 +184,13 @@ TEST(KORCSGChamferTest, EdgeReferencesAreReadWithinBlock14)
     scene.builder.SetBytes(scene.op, 14, std::vector<unsigned char>(bytes.begin(), bytes.begin() + 8 * words));
     EXPECT_TRUE(KORCSGChamferDraftRaises([&] { KORCSGChamfer::ReadEdgeReference(scene.op, 3); })) << words;
   }
-  // A bloc or a record of no length would walk on the spot.
+  // A bloc of no length and no constraint, or a record of no length, would walk on the spot.
   for (size_t at : {size_t(24), size_t(48 + 8)})
   {
     std::vector<unsigned char> corrupted = bytes;
     KOROlvModelBuilder::PutBytes(corrupted, at, static_cast<int16_t>(0));
+    if (at == 24)
+      KOROlvModelBuilder::PutBytes(corrupted, at + 2, static_cast<int16_t>(0));
     scene.builder.SetBytes(scene.op, 14, corrupted);
     EXPECT_TRUE(KORCSGChamferDraftRaises([&] { KORCSGChamfer::ReadEdgeReference(scene.op, 3); })) << at;
   }
