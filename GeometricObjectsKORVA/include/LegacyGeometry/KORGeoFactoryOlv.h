@@ -4,6 +4,8 @@
 #include "KORClassMacros.h"
 #include "KORGeoFactoryImpl.h"
 
+class KORBezierSurface;
+
 // The geometry factory of a legacy container ("KORGEO3D", "KORSOLCR", "KOR_1001_1"): creations write
 // legacy elements in the container's model and serve them in place; what the legacy model cannot
 // write raises code 4818. It holds the container's object (GetImpl answers it, so that the operator

@@ -8,6 +8,9 @@
 #include "KORCSGMacroPrim.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
+#include "KORCSGGenericDatum.h"
+#include "KORCSGPipe.h"
+#include "KORCSGSweep.h"
 #include "KORCSGTrace.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvRoutines.h"
@@ -24,6 +27,8 @@ enum class KORCSGPrimitiveKind
   Cone,
   Datum,
   MacroPrim,
+  Sweep,
+  Pipe,
   NotBuiltYet,
   Unsupported
 };
@@ -36,7 +41,7 @@ struct KORCSGPrimitiveRow
 };
 
 // Subtypes that give a node (or none), with their trace word; any other is unsupported. Kinds not
-// converted yet (and the pipe, offset, close and sweep that would otherwise fall back on a generic
+// converted yet (and the offset and close that would otherwise fall back on a generic
 // datum) are recorded as unsupported too.
 constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {0, "IsolatedSolid", KORCSGPrimitiveKind::NoNode},
@@ -45,7 +50,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {5, "Sphere", KORCSGPrimitiveKind::NotBuiltYet},
   {6, "Pyramid", KORCSGPrimitiveKind::Datum},
   {7, "Cylinder", KORCSGPrimitiveKind::Cylinder},
-  {8, "Pipe", KORCSGPrimitiveKind::NotBuiltYet},
+  {8, "Pipe", KORCSGPrimitiveKind::Pipe},
   {9, "Cone", KORCSGPrimitiveKind::Cone},
   {10, "Vase", KORCSGPrimitiveKind::NotBuiltYet},
   {11, "Torus", KORCSGPrimitiveKind::NotBuiltYet},
@@ -54,7 +59,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {16, "Volume", KORCSGPrimitiveKind::Datum},
   {18, "Close", KORCSGPrimitiveKind::NotBuiltYet},
   {20, "MacroPrim", KORCSGPrimitiveKind::MacroPrim},
-  {24, "Sweep", KORCSGPrimitiveKind::NotBuiltYet},
+  {24, "Sweep", KORCSGPrimitiveKind::Sweep},
   {46, "Import", KORCSGPrimitiveKind::Datum},
   {97, "Tri", KORCSGPrimitiveKind::NoNode},
   {99, "Plane", KORCSGPrimitiveKind::Datum},
@@ -128,6 +133,14 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
       break;
     case KORCSGPrimitiveKind::MacroPrim:
       node = new KORCSGMacroPrim(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Sweep:
+      node = KORCSGSweepSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGSweep(iAddress, iSolid))
+                                                   : new KORCSGGenericDatum(iAddress, iSolid);
+      break;
+    case KORCSGPrimitiveKind::Pipe:
+      node = KORCSGPipeSpec(iSolid, iAddress) == 1 ? KORCSGInitialised(new KORCSGPipe(iAddress, iSolid))
+                                                  : new KORCSGGenericDatum(iAddress, iSolid);
       break;
     case KORCSGPrimitiveKind::NotBuiltYet:
     case KORCSGPrimitiveKind::Unsupported:

@@ -1,9 +1,11 @@
 #include "KORCSGSolid.h"
 
 #include "KORCSGBinaryOperation.h"
+#include "KORCSGDatum.h"
 #include "KORCSGError.h"
 #include "KORCSGExpression.h"
 #include "KORCSGPrimitive.h"
+#include "KORCSGSplit.h"
 #include "KORCSGTrace.h"
 #include "KORCSGUnaryOperation.h"
 #include "KOROlvConversionServices.h"
@@ -321,8 +323,14 @@ KORCSGExpression* KORCSGSolid::BuildTree(int iIndex, bool iLimitedForm, int& oLi
           {
             operation->SetOperatorCode(frame.code);
             operation->SetOperationReference(-1 - frame.index);
-            if (CSGTraceOn && operation->IsAKindOf("KORCSGSplit"))
-              CSGTrace.TraPrint("KORCSGSolid::CreateTree split %d\n", frame.index);
+            // A split hands itself to its cut datum, which then belongs to it.
+            if (operation->IsAKindOf("KORCSGSplit"))
+            {
+              if (CSGTraceOn)
+                CSGTrace.TraPrint("KORCSGSolid::CreateTree split %d\n", frame.index);
+              if (frame.left->IsAKindOf("KORCSGDatum"))
+                static_cast<KORCSGDatum*>(frame.left)->SetSplit(static_cast<KORCSGSplit*>(operation));
+            }
             operation->SetLeftOperand(frame.left);
             operation->SetRightOperand(frame.right);
           }

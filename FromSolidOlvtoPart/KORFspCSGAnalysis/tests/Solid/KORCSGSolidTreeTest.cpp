@@ -1,3 +1,5 @@
+#include "KORCSGBinaryOperation.h"
+#include "KORCSGDatum.h"
 #include "KORCSGError.h"
 #include "KORCSGExpression.h"
 #include "KORCSGSolid.h"
@@ -183,13 +185,82 @@ TEST(KORCSGSolidTreeTest, LongChainIsWalkedWithoutRecursion)
   EXPECT_EQ(legacy.solid->GetNbPrimOpe(), count + 2 - 1);
 }
 
+namespace
+{
+// A solid of real primitives: a box, a cylinder, a plane and an isolated solid (no node), ranked 1 to 4.
+struct KORCSGTreeOfNodes
+{
+  explicit KORCSGTreeOfNodes(const KORCSGTreeHistory& iHistory)
+  {
+    box = builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {4, 3, 2});
+    cylinder = builder.Cylinder({0, 0, -2}, {0, 0, 2}, 1.0);
+    plane = builder.PlanePrimitive({0, 0, 0.5}, {1, 0, 0}, {0, 1, 0}, 1);
+    isolated = builder.Primitive(0, {}, {}, {});
+    jsol = builder.Solid({box, cylinder, plane, isolated}, iHistory);
+    solid = new KORCSGTreeProbe(KOROlvModel::Instance().GetBoundObject(jsol));
+  }
+  ~KORCSGTreeOfNodes() { solid->Release(); }
+  KORCSGTreeOfNodes(const KORCSGTreeOfNodes&) = delete;
+  KORCSGTreeOfNodes& operator=(const KORCSGTreeOfNodes&) = delete;
+  KORCSGBinaryOperation* RootOperation() const
+  {
+    KORCSGExpression* root = solid->GetRootExpression();
+    return root && root->IsAKindOf("KORCSGBinaryOperation") ? static_cast<KORCSGBinaryOperation*>(root) : nullptr;
+  }
+
+  KOROlvModelBuilder builder;
+  int box = 0, cylinder = 0, plane = 0, isolated = 0, jsol = 0;
+  KORCSGTreeProbe* solid = nullptr;
+};
+} // namespace
+
+TEST(KORCSGSolidTreeTest, NodesAreLinkedAsTheHistorySays)
+{
+  KORCSGTreeOfNodes single({{0, 1, 0}});
+  ASSERT_EQ(single.solid->Tree(), 1);
+  EXPECT_EQ(single.solid->GetRootExpression()->GetAddressOlv(), single.box);
+  EXPECT_EQ(single.solid->GetNbPrimOpe(), 1 + 4 - 1);
+
+  // Box minus cylinder, entry 1 the root.
+  KORCSGTreeOfNodes minus({{0, 1, 0}, {3, -1, 2}});
+  ASSERT_EQ(minus.solid->Tree(), 1);
+  const KORCSGBinaryOperation* operation = minus.RootOperation();
+  ASSERT_NE(operation, nullptr);
+  EXPECT_EQ(operation->GetOperatorCode(), 3);
+  EXPECT_EQ(operation->GetOperationReference(), -2);
+  EXPECT_EQ(operation->GetLeftOperand()->GetAddressOlv(), minus.box);
+  EXPECT_EQ(operation->GetRightOperand()->GetAddressOlv(), minus.cylinder);
+
+  // Code 7 with an operand that gives no node answers the other one, two fewer to migrate.
+  KORCSGTreeOfNodes replaced({{0, 1, 0}, {7, -1, 4}});
+  ASSERT_EQ(replaced.solid->Tree(), 1);
+  EXPECT_EQ(replaced.solid->GetRootExpression()->GetAddressOlv(), replaced.box);
+  EXPECT_EQ(replaced.solid->GetNbPrimOpe(), 2 + 4 - 1 - 2);
+
+  // A trimmed operation whose right entry is no limited operand has no node.
+  KORCSGTreeOfNodes untrimmed({{0, 1, 0}, {0, 2, 0}, {21, -1, -2}});
+  EXPECT_EQ(untrimmed.solid->Tree(), 0);
+
+  // A split hands itself to its cut datum.
+  KORCSGTreeOfNodes split({{0, 3, 0}, {4, -1, 1}});
+  ASSERT_EQ(split.solid->Tree(), 1);
+  KORCSGBinaryOperation* cut = split.RootOperation();
+  ASSERT_NE(cut, nullptr);
+  ASSERT_TRUE(cut->GetLeftOperand()->IsAKindOf("KORCSGDatum"));
+  EXPECT_EQ(static_cast<KORCSGBinaryOperation*>(static_cast<KORCSGExpression*>(
+              static_cast<KORCSGDatum*>(cut->GetLeftOperand())->GetSplit())),
+            cut);
+}
+
 TEST(KORCSGSolidTreeTest, NewTreeReleasesTheFormerOne)
 {
-  KORCSGTreeSolid legacy({{0, 1, 0}});
+  KORCSGTreeOfNodes legacy({{0, 1, 0}});
   int released = 0;
   legacy.solid->AdoptNode(new KORCSGTreeCountedNode(released));
+  ASSERT_EQ(legacy.solid->Tree(), 1);
+  EXPECT_EQ(released, 1);
   legacy.solid->AdoptNode(new KORCSGTreeCountedNode(released));
-  legacy.solid->Tree();
+  EXPECT_EQ(legacy.solid->Tree(), 1);
   EXPECT_EQ(released, 2);
 }
 

@@ -6,6 +6,7 @@
 #include "KORCSGError.h"
 #include "KORCSGTrace.h"
 #include "KORCell.h"
+#include "KORIContainer.h"
 #include "KORIMfScopeAccess.h"
 #include "KORIQEFFactory.h"
 #include "KORListPtrKORCell.h"

@@ -3,6 +3,7 @@
 #include "KORCSGError.h"
 #include "KORCSGTrace.h"
 #include "KORFormat.h"
+#include "KORIContainer.h"
 #include "KORISpecObject.h"
 #include "KORListPtrKORFormat.h"
 #include "KORMathTransformation.h"

@@ -1,6 +1,8 @@
 #include "Paste/KORPasteOlvJournal.h"
 
 #include "KORBRepBody.h"
+#include "KORBRepEdge.h"
+#include "KORBody.h"
 #include "KORBRepFace.h"
 #include "KORCSGError.h"
 #include "KORCSGTrace.h"

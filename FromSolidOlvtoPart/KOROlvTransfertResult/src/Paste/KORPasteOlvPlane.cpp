@@ -4,6 +4,7 @@
 #include "KORCSGTrace.h"
 #include "KORError.h"
 #include "KORGeoFactory.h"
+#include "KORIContainer.h"
 #include "KORIQEFFactory.h"
 #include "KORIQEFPlane.h"
 #include "KORMathPoint.h"

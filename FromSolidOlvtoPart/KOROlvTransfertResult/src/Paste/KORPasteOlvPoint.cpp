@@ -5,6 +5,7 @@
 #include "KORCartesianPoint.h"
 #include "KORError.h"
 #include "KORGeoFactory.h"
+#include "KORIContainer.h"
 #include "KORIPrtContainer.h"
 #include "KORIQEFFactory.h"
 #include "KORIQEFPoint.h"

@@ -460,6 +460,31 @@ void sorsr1(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
             int& oAdjacentCount, void*& oAdjacent, int& oCode);
 void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits, int& oCode);
 
+// Sweep primitives (blocks in KOROlvSolidBlocks.h). soclpl: the reference plane and axis system
+// elements. soclpg: for kind 1 (profile), 2 (centre curve) or 3 (spine) its indicator, its domain
+// count and its elements as a work array of 4-byte integers (null when none; given back with detes).
+void soclpl(const int& iElement, int& oPlane, int& oAxis, int& oCode);
+void soclpg(const int& iElement, const int& iKind, int& oIndicator, int& oDomains, void*& oElements, int& oCount,
+            int& oCode);
+// The start and end points and unit tangents of a curve element, 12 values (its description
+// chain's first curve for an element that describes none itself).
+void tmends(const int& iElement, double* oEnds, int& oCode);
+// A chain of curves: ytcotg counts the junctions where consecutive curves meet with tangents more
+// than iTolerance radians apart (or do not meet); sensco gives each curve's sense along the chain
+// (+1 when it runs towards the next one, -1 against).
+void ytcotg(const int* iElements, const int& iCount, const double& iTolerance, int& oAnomalies, int& oCode);
+void sensco(const int* iElements, const int& iCount, const double& iTolerance, int* oSenses, int& oCode);
+// The contour of a chain of curves: code 0 when their ends and end tangents lie in one plane, 17 when
+// they do not.
+void conton(const int* iElements, const int& iCount, int& oCode);
+// Coloured faces. recptt: the elements related to an element (naming it among their parents) into a
+// new stack, given back with finpil: for a negative kind, the path elements whose path type is that
+// kind (-6: the rolling-surface paths that carry a face's colour), else the elements of that type;
+// code 1, and no stack, when there is none. velaet: the mark type of a visual word (bits 24 to 27; 8
+// marks a coloured face, whose colour index is bits 16 to 22).
+void recptt(const int& iElement, const int& iKind, int& oStack, int& oCode);
+void velaet(const int& iVisual, int& oMarkType);
+
 // The geometric type of an element of a model (10: planar), with evaluation (mode 2) or without
 // (mode 1); a path's type is what its block 191 holds, in either mode.
 void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);

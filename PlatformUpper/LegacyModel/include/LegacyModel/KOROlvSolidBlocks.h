@@ -22,6 +22,11 @@ inline constexpr int Positioning = 2;
 inline constexpr int Visual = 14;
 // In a visual word: the opaque bit; the colour code is the low byte.
 inline constexpr int OpaqueBit = 0x100;
+// In the visual word of a coloured face: its colour index from bit 16 (7 bits), its mark type from
+// bit 24 (4 bits; 8 for a coloured face).
+inline constexpr int FaceColourShift = 16;
+inline constexpr int MarkTypeShift = 24;
+inline constexpr int ColouredFaceMark = 8;
 // A solid's history: three values per entry (operation code, left reference, right reference).
 inline constexpr int History = 11;
 // A primitive's data by kind: points (3 values each), vectors (3), plane equations (a, b, c, d with
@@ -59,6 +64,10 @@ inline constexpr int Smart = 195;
 inline constexpr int Supports = 224;
 // An element's CSG identifier text.
 inline constexpr int Identifier = 110;
+// A sweep's reference plane and axis system elements.
+inline constexpr int SweepFrames = 80;
+// A sweep's profile (81), centre curve (82) and spine (83): indicator, domain count, elements.
+inline constexpr int SweepProfile = 81;
 // A path's geometric type (one value; 10: planar).
 inline constexpr int PathGeometry = 191;
 } // namespace KOROlvBlock

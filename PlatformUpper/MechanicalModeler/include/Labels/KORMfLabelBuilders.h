@@ -29,6 +29,8 @@ int KORMfSyntaxeFsur(KORISpecObject* iFeature, const char* iKey);
 // given, so that equal arguments give equal labels. A null feature or element gives an empty label.
 void KORBuildPrismEtiquette(KORISpecObject* iFeature, int iCode, const KORUnicodeString& iSketchLabel,
                             KORUnicodeString& oLabel);
+void KORBuildSweepEtiquette(KORISpecObject* iFeature, int iCode, const KORUnicodeString& iProfileLabel,
+                            const KORUnicodeString& iCentreLabel, KORUnicodeString& oLabel);
 void KORBuildSketchEtiquette(KORISpecObject* iElement, const KORUnicodeString& iText, KORUnicodeString& oLabel);
 void KORBuildSplitEtiquette(KORISpecObject* iFeature, const KORUnicodeString& iKeptLabel, KORUnicodeString& oLabel);
 void KORBuildChamferEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iFirst,

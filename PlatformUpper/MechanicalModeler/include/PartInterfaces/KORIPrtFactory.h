@@ -42,6 +42,13 @@ public:
                                       KORISpecObject* iLimit, int iMode, double iAngle, int iLast) = 0;
   // A thickness of the current tool's shape: the faces (face features) offset by the value.
   virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
+  // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds
+  // material, a slot removes it.
+  virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  virtual KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  // A surface sewn onto the current tool's shape, the material on one side of it kept (iSide as for
+  // a split).
+  virtual KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

@@ -71,6 +71,15 @@ void KORBuildPrismEtiquette(KORISpecObject* iFeature, int iCode, const KORUnicod
   KORMfFeatureLabel("Prism", iFeature, ";" + std::to_string(iCode) + ";" + iSketchLabel.ConvertToChar(), oLabel);
 }
 
+void KORBuildSweepEtiquette(KORISpecObject* iFeature, int iCode, const KORUnicodeString& iProfileLabel,
+                            const KORUnicodeString& iCentreLabel, KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Sweep", iFeature,
+                    ";" + std::to_string(iCode) + ";" + iProfileLabel.ConvertToChar() + ";" +
+                      iCentreLabel.ConvertToChar(),
+                    oLabel);
+}
+
 void KORBuildSketchEtiquette(KORISpecObject* iElement, const KORUnicodeString& iText, KORUnicodeString& oLabel)
 {
   KORMfFeatureLabel("Sketch", iElement, std::string(";") + iText.ConvertToChar(), oLabel);

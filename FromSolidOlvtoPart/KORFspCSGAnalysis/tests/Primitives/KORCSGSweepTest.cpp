@@ -1,0 +1,550 @@
+#include "KORCSGSweep.h"
+
+#include "KORCSGGenericDatum.h"
+#include "KORCSGPipe.h"
+#include "KORChildProcess.h"
+#include "KORMfLabelBuilders.h"
+#include "KOROlvSolidBlocks.h"
+#include "Primitives/KORCSGPrimitiveFixture.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace
+{
+using KORSweepXyz = KOROlvModelBuilder::Xyz;
+
+KORSweepXyz KORSweepXyzOf(const KORMathVector& iV) { return {iV.GetX(), iV.GetY(), iV.GetZ()}; }
+KORSweepXyz KORSweepXyzOf(const KORMathPoint& iP) { return {iP.GetX(), iP.GetY(), iP.GetZ()}; }
+
+// A reference plane tilted off every world axis, far from the origin: origin, unit directions A, B,
+// normal N = A x B; the centre curve leaves its origin along T, between A and B.
+const KORMathPoint KORSweepS0(12.5, -7, 30);
+const KORMathVector KORSweepA(1. / 3, 2. / 3, 2. / 3);
+const KORMathVector KORSweepB(2. / 3, 1. / 3, -2. / 3);
+const KORMathVector KORSweepN(-2. / 3, 2. / 3, -1. / 3);
+const KORMathVector KORSweepT = (1.0 / std::sqrt(2.0)) * (KORSweepA + KORSweepB);
+// The legacy axis system the profile is drawn in: another tilted frame elsewhere.
+const KORMathPoint KORSweepOl(-4, 9, 2);
+const KORMathVector KORSweepD1(2. / 7, 3. / 7, 6. / 7);
+const KORMathVector KORSweepD2(6. / 7, 2. / 7, -3. / 7);
+const KORMathVector KORSweepD3 = KORSweepD1 ^ KORSweepD2;
+
+struct KORSweepScene : KORCSGPrimitiveScene
+{
+  int plane = 0;
+  int axis = 0;
+
+  KORSweepScene()
+  {
+    plane = builder.Plane(KORSweepXyzOf(KORSweepS0), KORSweepXyzOf(KORSweepA), KORSweepXyzOf(KORSweepB));
+    std::vector<double> frame;
+    for (const KORMathVector& v : {KORSweepD1, KORSweepD2, KORSweepD3})
+      frame.insert(frame.end(), {v.GetX(), v.GetY(), v.GetZ()});
+    frame.insert(frame.end(), {KORSweepOl.GetX(), KORSweepOl.GetY(), KORSweepOl.GetZ()});
+    axis = builder.Add(8, 1, frame);
+  }
+  int Line(const KORMathPoint& iFrom, const KORMathPoint& iTo)
+  {
+    KORMathVector along = iTo - iFrom;
+    const double length = along.Norm();
+    along.Normalize();
+    return builder.Line(KORSweepXyzOf(iFrom), KORSweepXyzOf(along), 0.0, length);
+  }
+  // A circle of the profile about (a, b) of the legacy axis system.
+  int Circle(double iA, double iB, double iRadius)
+  {
+    return builder.Conic(20, KORSweepXyzOf(KORSweepOl), KORSweepXyzOf(KORSweepD1), KORSweepXyzOf(KORSweepD2), 0.0,
+                         iRadius, iA, iB, 0.0, 0.0, 2.0 * std::acos(-1.0));
+  }
+  // A sweep primitive (kind 24) of its profile and centre curve.
+  int Sweep(const std::vector<int>& iProfile, const std::vector<int>& iCentre, int iCentrePlanar = 1,
+            int iSpine = 0, int iDomains = 1)
+  {
+    const int sweep = builder.Primitive(24, {}, {}, {});
+    KOROlvElement& element = builder.Element(sweep);
+    element.blocks[KOROlvBlock::SweepFrames] = {double(plane), double(axis)};
+    element.blocks[KOROlvBlock::SweepProfile] = {1.0, double(iDomains)};
+    element.blocks[KOROlvBlock::SweepProfile].insert(element.blocks[KOROlvBlock::SweepProfile].end(),
+                                                      iProfile.begin(), iProfile.end());
+    element.blocks[KOROlvBlock::SweepProfile + 1] = {double(iCentrePlanar), 1.0};
+    element.blocks[KOROlvBlock::SweepProfile + 1].insert(element.blocks[KOROlvBlock::SweepProfile + 1].end(),
+                                                          iCentre.begin(), iCentre.end());
+    element.blocks[KOROlvBlock::SweepProfile + 2] = {double(iSpine), 0.0};
+    return sweep;
+  }
+  // A pipe (kind 8) of a radius along its centre curve elements.
+  int Pipe(const std::vector<int>& iCentre, double iRadius)
+  {
+    const int pipe = builder.Primitive(8, {}, {}, {iRadius});
+    KOROlvElement& element = builder.Element(pipe);
+    element.parents = iCentre;
+    element.blocks[KOROlvBlock::Profile] = {double(iCentre.size()), 1.0, 0.0, 0.0, 0.0, 0.0};
+    return pipe;
+  }
+  // A cubic leaving iFrom along iTangent and bending out of the reference plane.
+  int OffPlaneCubic(const KORMathPoint& iFrom, const KORMathVector& iTangent)
+  {
+    return builder.BezierCurve({{KORSweepXyzOf(iFrom), KORSweepXyzOf(iFrom + iTangent),
+                                 KORSweepXyzOf(iFrom + 2.0 * iTangent + KORSweepN + KORSweepA),
+                                 KORSweepXyzOf(iFrom + 2.0 * iTangent + 3.0 * KORSweepN)}});
+  }
+  KORCSGSweep* Node(int iSweep)
+  {
+    if (!solid)
+      Solid({iSweep});
+    auto* node = new KORCSGSweep(iSweep, solid);
+    solid->AdoptNode(node);
+    node->InitInternalValues();
+    return node;
+  }
+  std::vector<KORISpecObject*> Features(const char* iType) const
+  {
+    KORListValKORBaseUnknown_var members;
+    container->ListMembersHere(nullptr, members);
+    std::vector<KORISpecObject*> found;
+    for (int i = 1; i <= members.Size(); ++i)
+    {
+      auto* feature = dynamic_cast<KORFeature*>(members[i].GetPointer());
+      if (feature && feature->GetType() == KORUnicodeString(iType))
+        found.push_back(feature);
+    }
+    return found;
+  }
+};
+
+KORMathPoint KORSweepSketchPoint(const KORMmSketch& iSketch, double iU, double iV)
+{
+  const double* o = iSketch.GetOrigin();
+  const double* h = iSketch.GetFirstDirection();
+  const double* v = iSketch.GetSecondDirection();
+  return KORMathPoint(o[0] + iU * h[0] + iV * v[0], o[1] + iU * h[1] + iV * v[1], o[2] + iU * h[2] + iV * v[2]);
+}
+
+KORMathVector KORSweepSketchNormal(const KORMmSketch& iSketch)
+{
+  const double* h = iSketch.GetFirstDirection();
+  const double* v = iSketch.GetSecondDirection();
+  return KORMathVector(h[0], h[1], h[2]) ^ KORMathVector(v[0], v[1], v[2]);
+}
+} // namespace
+
+// The plane across the centre curve: its origin where the curve meets the reference plane (or the
+// curve's start when it does not), its first direction turned onto the curve's tangent there, its
+// normal kept.
+TEST(CSGSweep, ReferencePlaneTurnsOntoTheCentreCurveTangent)
+{
+  const KORMathPoint away = KORSweepS0 + 3.0 * KORSweepA - 2.0 * KORSweepB;
+  struct Case
+  {
+    const char* name;
+    KORMathPoint from, to, origin;
+    KORMathVector first;
+  } cases[] = {
+    {"starts on the origin", KORSweepS0, KORSweepS0 + 8.0 * KORSweepT, KORSweepS0, KORSweepT},
+    {"ends on the origin", KORSweepS0 - 8.0 * KORSweepT, KORSweepS0, KORSweepS0, KORSweepT},
+    {"misses the origin", away, away + 5.0 * KORSweepT, away, KORSweepT},
+    {"along the first direction", KORSweepS0, KORSweepS0 + 4.0 * KORSweepA, KORSweepS0, KORSweepA},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    const int line = scene.Line(c.from, c.to);
+    KORCSGSweep* node = scene.Node(scene.Sweep({scene.Circle(0, 0, 1)}, {line}));
+    const KORMathPlane plane = node->GetReferencePlane();
+    EXPECT_LT((plane.GetOrigin() - c.origin).Norm(), 1e-9);
+    EXPECT_LT((KORMathVector(plane.GetFirstDirection()) - c.first).Norm(), 1e-9);
+    EXPECT_LT((KORMathVector(plane.GetNormal()) - KORSweepN).Norm(), 1e-9);
+  }
+}
+
+// A circle drawn in the legacy axis system lands on the plane across the centre curve's start (its
+// normal the start tangent), the axis system mapped onto (N x T, N, T) at the start; the centre curve
+// is a sketch of its line; polarity 1 makes a rib, any other a slot; the positioning moves and scales
+// everything.
+TEST(CSGSweep, RibAndSlotHoldTheProfileCircleAcrossTheCentreCurve)
+{
+  const double a = 1.5, b = -0.75, radius = 0.6;
+  const KORMathVector across = KORSweepN ^ KORSweepT;
+  struct Case
+  {
+    const char* name;
+    KOROlvModelBuilder::Transformation positioning;
+    double scale;
+    int polarity;
+    const char* type;
+  } cases[] = {
+    {"rib", KOROlvModelBuilder::Identity(), 1.0, 1, "Rib"},
+    {"slot, moved and scaled", KOROlvModelBuilder::Similitude({1, -2, 0.5}, 0.7, 2.0, {3, -4, 11}), 2.0, -1, "Slot"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    const int line = scene.Line(KORSweepS0, KORSweepS0 + 8.0 * KORSweepT);
+    const int sweep = scene.Sweep({scene.Circle(a, b, radius)}, {line});
+    scene.builder.Position(sweep, c.positioning);
+    KORCSGSweep* node = scene.Node(sweep);
+    ASSERT_EQ(1, node->Migre(c.polarity));
+    const std::vector<KORISpecObject*> made = scene.Features(c.type);
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ(1, node->GetNbProfile());
+    EXPECT_EQ(1, node->GetNbCenter());
+
+    const KORMathTransformation move(c.positioning.data());
+    const KORMathPoint centre = move * (KORSweepS0 + a * across + b * KORSweepN);
+    KORMathVector normal = move * KORSweepT;
+    normal.Normalize();
+    const auto* profile = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(made[0], 1));
+    ASSERT_NE(nullptr, profile);
+    ASSERT_EQ(1, profile->GetElementCount());
+    EXPECT_LT((KORSweepSketchNormal(*profile) ^ normal).Norm(), 1e-9);
+    KORISpecObject* circle = profile->GetElement(1);
+    ASSERT_EQ(6, KORMmPartContainer::GetArgumentCount(circle));
+    for (int i = 1; i <= 5; i += 2)
+    {
+      const KORMathPoint point = KORSweepSketchPoint(*profile, KORMmPartContainer::GetDoubleArgument(circle, i),
+                                                     KORMmPartContainer::GetDoubleArgument(circle, i + 1));
+      EXPECT_NEAR(c.scale * radius, (point - centre).Norm(), 1e-9) << "point " << i / 2;
+      EXPECT_NEAR(0.0, (point - centre) * normal, 1e-9) << "point " << i / 2;
+    }
+    const auto* spine = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(made[0], 2));
+    ASSERT_NE(nullptr, spine);
+    ASSERT_EQ(1, spine->GetElementCount());
+    KORMathVector spineNormal = move * KORSweepN;
+    spineNormal.Normalize();
+    EXPECT_LT((KORSweepSketchNormal(*spine) ^ spineNormal).Norm(), 1e-9);
+  }
+}
+
+// Lateral face numsur = (centre segment - 1) x profile curves + contour: with a profile of three
+// curves and a centre curve of three segments, face 7 is contour 1 along segment 3; caps by their
+// number; a face past the curves names nothing.
+TEST(CSGSweep, FaceLabelsNameTheProfileCurveAndCentreSegment)
+{
+  KORSweepScene scene;
+  std::vector<int> triangle;
+  const KORMathPoint p[3] = {KORSweepOl, KORSweepOl + 2.0 * KORSweepD1, KORSweepOl + 2.0 * KORSweepD2};
+  for (int i = 0; i < 3; ++i)
+    triangle.push_back(scene.Line(p[i], p[(i + 1) % 3]));
+  const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT, q2 = q1 + 3.0 * KORSweepA, q3 = q2 + 5.0 * KORSweepT;
+  const std::vector<int> centre{scene.Line(KORSweepS0, q1), scene.Line(q1, q2), scene.Line(q2, q3)};
+  KORCSGSweep* node = scene.Node(scene.Sweep(triangle, centre));
+  ASSERT_EQ(1, node->Migre(1));
+  ASSERT_EQ(3, node->GetNbProfile());
+  ASSERT_EQ(3, node->GetNbCenter());
+  KORISpecObject* rib = scene.Features("Rib").at(0);
+  const auto* profile = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(rib, 1));
+  const auto* spine = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(rib, 2));
+  ASSERT_TRUE(profile && spine);
+  auto label = [&](int iProfileCurve, int iSegment, const char* iKey) {
+    KORUnicodeString profileLabel, centreLabel, face;
+    if (iProfileCurve)
+      KORBuildSketchEtiquette(profile->GetElement(iProfileCurve), "", profileLabel);
+    if (iSegment)
+      KORBuildSketchEtiquette(spine->GetElement(iSegment), "", centreLabel);
+    KORBuildSweepEtiquette(rib, KORMfSyntaxeFsur(rib, iKey), profileLabel, centreLabel, face);
+    return std::string(face.ConvertToChar());
+  };
+  struct Case
+  {
+    int itysur, numsur;
+    std::string expected;
+  } cases[] = {
+    {5, 1, label(1, 1, MfKeyExtrudedFrom)}, {5, 3, label(3, 1, MfKeyExtrudedFrom)},
+    {5, 7, label(1, 3, MfKeyExtrudedFrom)}, {5, 5, label(2, 2, MfKeyExtrudedFrom)},
+    {21, 2, label(0, 0, MfKeyTop)},         {10, 1, label(0, 0, MfKeyBottom)},
+    {5, 0, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.expected, std::string(node->BuildEtiquette(c.itysur, c.numsur).ConvertToChar()))
+      << c.itysur << "/" << c.numsur;
+  EXPECT_FALSE(cases[2].expected.empty());
+  EXPECT_NE(cases[0].expected, cases[2].expected);
+}
+
+// The decision: a spine or a profile without a domain is carried as a datum; a tangency break of the
+// centre curve too; a 3D centre curve is rebuilt; the primitive creation follows it.
+TEST(CSGSweep, SpecDecidesBetweenRibAndDatum)
+{
+  const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT;
+  const KORMathVector bent = std::cos(0.02) * KORSweepT + std::sin(0.02) * (KORSweepN ^ KORSweepT);
+  struct Case
+  {
+    const char* name;
+    bool broken;
+    int planar, spine, domains;
+    int expected;
+  } cases[] = {
+    {"plain", false, 1, 0, 1, 1},        {"spine", false, 1, 1, 1, 0}, {"no domain", false, 1, 0, 0, 0},
+    {"3D centre", false, 0, 0, 1, 1},    {"tangency break", true, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    const std::vector<int> centre{scene.Line(KORSweepS0, q1),
+                                  scene.Line(q1, q1 + 3.0 * (c.broken ? bent : KORSweepT))};
+    const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, centre, c.planar, c.spine, c.domains);
+    KORCSGSolid& solid = scene.Solid({sweep});
+    EXPECT_EQ(c.expected, KORCSGSweepSpec(&solid, sweep));
+    KORCSGExpression* node = KORCSGPrimitive::CreatePrimitive(sweep, &solid);
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(c.expected == 1, node->IsAKindOf("KORCSGSweep") != 0);
+    EXPECT_EQ(c.expected == 0, node->IsAKindOf("KORCSGGenericDatum") != 0);
+    node->Release();
+  }
+}
+
+// With MIGRE_SWEEP3D_RESULT set (read once per process) only sweeps planar in profile and centre are
+// rebuilt.
+TEST(CSGSweep, SwitchRefusesThreeDimensionalSweeps)
+{
+  const KORTestEnvironment environment{{"MIGRE_SWEEP3D_RESULT", "1"}};
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS([] {
+    for (int planar : {1, 0})
+    {
+      KORSweepScene scene;
+      const int line = scene.Line(KORSweepS0, KORSweepS0 + 4.0 * KORSweepT);
+      const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, {line}, planar);
+      EXPECT_EQ(planar, KORCSGSweepSpec(&scene.Solid({sweep}), sweep));
+    }
+    KORSweepScene scene;
+    const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT;
+    const int pipe = scene.Pipe({scene.Line(KORSweepS0, q1), scene.OffPlaneCubic(q1, KORSweepT)}, 0.5);
+    EXPECT_EQ(0, KORCSGPipeSpec(&scene.Solid({pipe}), pipe));
+  });
+}
+
+// Check: KO with "NotSmartSolid" only for a legacy-format solid that is not smart.
+TEST(CSGSweep, CheckRefusesOnlyNotSmartLegacySolids)
+{
+  struct Case
+  {
+    int olv, smart, expected;
+  } cases[] = {{1, 0, 2}, {0, 0, 0}, {1, 1, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.olv) + "/" + std::to_string(c.smart));
+    KORSweepScene scene;
+    const int line = scene.Line(KORSweepS0, KORSweepS0 + 4.0 * KORSweepT);
+    const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, {line});
+    scene.jsol = scene.builder.Solid({sweep}, {});
+    if (c.smart)
+      scene.builder.MakeSmart(scene.jsol, {});
+    scene.solid = new KORCSGSolid(KOROlvModel::Instance().GetBoundObject(scene.jsol));
+    scene.solid->SetIsAOlv(c.olv);
+    KORCSGSweep* node = scene.Node(sweep);
+    EXPECT_EQ(c.expected, node->Check(0));
+    int status = -1, second = 0;
+    node->GetStatus(status, second);
+    EXPECT_EQ(c.expected, status);
+  }
+}
+
+// Every prefix of the legacy blocks read, counts flipped negative: "Impossible" when read, a failed
+// node when migrated, the legacy model unchanged.
+TEST(CSGSweep, TruncatedOrHostileBlocksAreRefusedWithNothingChanged)
+{
+  struct Block
+  {
+    int element; // 0 the sweep, 1 the reference plane, 2 the axis system
+    int kind;
+    bool readAtInit;
+  } blocks[] = {{0, KOROlvBlock::SweepFrames, true},      {0, KOROlvBlock::SweepProfile, true},
+                {0, KOROlvBlock::SweepProfile + 1, true}, {0, KOROlvBlock::SweepProfile + 2, true},
+                {1, 2, false},                            {2, 2, false}};
+  for (const Block& block : blocks)
+  {
+    size_t full = 0;
+    {
+      KORSweepScene scene;
+      const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, {scene.Line(KORSweepS0, KORSweepS0 + KORSweepT)});
+      const int element = block.element == 0 ? sweep : block.element == 1 ? scene.plane : scene.axis;
+      full = scene.builder.Element(element).blocks[block.kind].size();
+    }
+    for (size_t prefix = 0; prefix <= full + 1; ++prefix)
+    {
+      SCOPED_TRACE("element " + std::to_string(block.element) + " block " + std::to_string(block.kind) +
+                   " prefix " + std::to_string(prefix));
+      KORSweepScene scene;
+      const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, {scene.Line(KORSweepS0, KORSweepS0 + KORSweepT)});
+      const int element = block.element == 0 ? sweep : block.element == 1 ? scene.plane : scene.axis;
+      std::vector<double>& values = scene.builder.Element(element).blocks[block.kind];
+      const bool whole = prefix == full;
+      if (prefix < full)
+        values.resize(prefix);
+      else if (prefix > full && block.element == 0 && values.size() > 1)
+        values[1] = -values[1] - 7.0; // a count or element flipped negative
+      else if (prefix > full)
+        continue;
+      scene.Solid({sweep});
+      const auto before = scene.Snapshot();
+      auto* node = new KORCSGSweep(sweep, scene.solid);
+      scene.solid->AdoptNode(node);
+      bool initialised = true;
+      try
+      {
+        node->InitInternalValues();
+      }
+      catch (const KORCSGError&)
+      {
+        initialised = false;
+      }
+      if (!initialised)
+      {
+        EXPECT_TRUE(block.readAtInit && !whole);
+        EXPECT_EQ(0, node->GetNbSweepCenter());
+        EXPECT_EQ(0, node->GetNbSweepContour());
+      }
+      else
+        EXPECT_EQ(whole || (block.kind == KOROlvBlock::SweepProfile + 2 && prefix > full) ? 1 : 0, node->Migre(1));
+      EXPECT_EQ(before, scene.Snapshot());
+    }
+  }
+}
+
+// The face records of a B-rep: a match by primitive and key; a table cut short, a record of no
+// length or a count past the records are refused, however large the count.
+TEST(CSGSweep, FaceRecordSearchStaysInsideTheTable)
+{
+  KORSweepScene scene;
+  const int line = scene.Line(KORSweepS0, KORSweepS0 + KORSweepT);
+  KORCSGSweep& node = *scene.Node(scene.Sweep({scene.Circle(0, 0, 1)}, {line}));
+  auto brep = [&](int iFirst, const std::vector<std::array<int16_t, 3>>& iRecords, double iCount, size_t iCut) {
+    std::vector<unsigned char> bytes(40 + 24 * static_cast<size_t>(iFirst), 0);
+    for (const auto& record : iRecords) // length in 4 words, primitive, key
+    {
+      const size_t at = bytes.size();
+      KOROlvModelBuilder::PutBytes(bytes, at, record[0]);
+      KOROlvModelBuilder::PutBytes(bytes, at + 8, record[1]);
+      KOROlvModelBuilder::PutBytes(bytes, at + 10, record[2]);
+      bytes.resize(at + 8 * static_cast<size_t>(std::max<int16_t>(record[0], 2)), 0);
+    }
+    if (iCut < bytes.size())
+      bytes.resize(iCut);
+    const int element = scene.builder.Holder(254, 2, {});
+    scene.builder.SetBytes(element, 2, bytes);
+    scene.builder.Element(element).blocks[KOROlvBlock::FaceRecords] = {double(iFirst), iCount};
+    return element;
+  };
+  const std::vector<std::array<int16_t, 3>> records{{3, 4, 11}, {2, 5, 12}, {4, 5, 13}};
+  const size_t full = 40 + 24 * 2 + 8 * 9;
+  EXPECT_EQ(1, node.IsNumsurIncluded(brep(2, records, 3, full), 5, 13));
+  EXPECT_EQ(1, node.IsNumsurIncluded(brep(2, records, 3, full), 4, 11));
+  EXPECT_EQ(0, node.IsNumsurIncluded(brep(2, records, 3, full), 5, 11));
+  EXPECT_EQ(0, node.IsNumsurIncluded(brep(2, records, 2, full), 5, 13));
+  // The last record's words 0 to 5 end at byte 140: any shorter table cannot be searched through.
+  for (size_t cut = 0; cut < full; cut += 8)
+  {
+    SCOPED_TRACE("cut at byte " + std::to_string(cut));
+    const int element = brep(2, records, 3, cut);
+    if (cut >= 144)
+      EXPECT_EQ(1, node.IsNumsurIncluded(element, 5, 13));
+    else
+      KORCSGExpectImpossible([&] { node.IsNumsurIncluded(element, 5, 13); });
+  }
+  for (double count : {4.0, 2e9, -1.0})
+    KORCSGExpectImpossible([&] { node.IsNumsurIncluded(brep(2, records, count, full), 5, 99); });
+  for (double count : {3.0, 2e9})
+    KORCSGExpectImpossible([&] { node.IsNumsurIncluded(brep(0, {{0, 5, 12}}, count, 200), 5, 99); });
+}
+
+// The pipe's circle sits across the free end of its centre curve, normal to the tangent there, its
+// radius scaled by the absolute ratio of a reflecting similitude; the centre curve is a sketch in its
+// plane.
+TEST(CSGPipe, ProfileCircleSitsAcrossTheFreeEnd)
+{
+  const double radius = 0.4;
+  const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT, q2 = q1 + 3.0 * KORSweepA;
+  struct Case
+  {
+    const char* name;
+    KOROlvModelBuilder::Transformation positioning;
+    double scale;
+  } cases[] = {
+    {"in place", KOROlvModelBuilder::Identity(), 1.0},
+    {"reflected by -2", KOROlvModelBuilder::Similitude({1, 2, -0.5}, 0.9, -2.0, {6, -1, 4}), 2.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    const int pipe = scene.Pipe({scene.Line(KORSweepS0, q1), scene.Line(q1, q2)}, radius);
+    scene.builder.Position(pipe, c.positioning);
+    scene.Solid({pipe});
+    auto* node = new KORCSGPipe(pipe, scene.solid);
+    scene.solid->AdoptNode(node);
+    node->InitInternalValues();
+    ASSERT_EQ(1, node->Migre(-1));
+    KORISpecObject* slot = scene.Features("Slot").at(0);
+    const KORMathTransformation move(c.positioning.data());
+    const KORMathPoint centre = move * q2;
+    KORMathVector normal = move * KORSweepA;
+    normal.Normalize();
+    const auto* profile = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(slot, 1));
+    ASSERT_NE(nullptr, profile);
+    ASSERT_EQ(1, profile->GetElementCount());
+    EXPECT_LT((KORSweepSketchNormal(*profile) ^ normal).Norm(), 1e-9);
+    KORISpecObject* circle = profile->GetElement(1);
+    ASSERT_EQ(3, KORMmPartContainer::GetArgumentCount(circle)); // centre (u, v), radius
+    const KORMathPoint at = KORSweepSketchPoint(*profile, KORMmPartContainer::GetDoubleArgument(circle, 1),
+                                                KORMmPartContainer::GetDoubleArgument(circle, 2));
+    EXPECT_LT((at - centre).Norm(), 1e-9);
+    EXPECT_NEAR(c.scale * radius, KORMmPartContainer::GetDoubleArgument(circle, 3), 1e-12);
+    const auto* spine = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(slot, 2));
+    ASSERT_NE(nullptr, spine);
+    EXPECT_EQ(2, spine->GetElementCount());
+    KORMathVector spineNormal = move * KORSweepN;
+    spineNormal.Normalize();
+    EXPECT_LT((KORSweepSketchNormal(*spine) ^ spineNormal).Norm(), 1e-9);
+  }
+}
+
+// The pipe's decision: one straight element at once; a planar or (without the switch) 3D chain
+// unless its tangent breaks; a count past the parents is carried as a datum.
+TEST(CSGPipe, SpecDecidesBetweenSweepAndDatum)
+{
+  const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT;
+  enum Shape
+  {
+    Straight,
+    Collinear,
+    Broken,
+    OffPlane,
+    CountPastParents
+  };
+  const struct
+  {
+    const char* name;
+    Shape shape;
+    int expected;
+  } cases[] = {{"straight", Straight, 1},
+               {"collinear", Collinear, 1},
+               {"broken", Broken, 0},
+               {"off the plane", OffPlane, 1},
+               {"count past the parents", CountPastParents, 0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    std::vector<int> centre{scene.Line(KORSweepS0, q1)};
+    if (c.shape == Collinear || c.shape == CountPastParents)
+      centre.push_back(scene.Line(q1, q1 + 2.0 * KORSweepT));
+    else if (c.shape == Broken)
+      centre.push_back(scene.Line(q1, q1 + 2.0 * KORSweepA));
+    else if (c.shape == OffPlane)
+      centre.push_back(scene.OffPlaneCubic(q1, KORSweepT));
+    const int pipe = scene.Pipe(centre, 0.5);
+    if (c.shape == CountPastParents)
+      scene.builder.Element(pipe).blocks[KOROlvBlock::Profile][0] = 1e9;
+    KORCSGSolid& solid = scene.Solid({pipe});
+    EXPECT_EQ(c.expected, KORCSGPipeSpec(&solid, pipe));
+    KORCSGExpression* node = KORCSGPrimitive::CreatePrimitive(pipe, &solid);
+    ASSERT_NE(nullptr, node);
+    EXPECT_EQ(c.expected == 1, node->IsAKindOf("KORCSGPipe") != 0);
+    node->Release();
+  }
+}
