@@ -574,3 +574,50 @@ TEST(KORCSGDraftTest, ReflectLineKeepingTheFaceIsConvertedOnlyUnderItsSwitch)
   });
   EXPECT_TRUE(accepted.Passed()) << accepted.out << accepted.err;
 }
+
+TEST(KORCSGDraftTest, EachPullDirectionMakesADraftOnTheOneBefore)
+{
+  KORCSGChamferDraftScene scene;
+  scene.solid->SetPrtFactory(KORIPrtFactory_var(static_cast<KORBaseUnknown*>(scene.part)));
+  auto* pad = new KORCSGChamferPad(scene.box, scene.solid, scene.part);
+  {
+    const int f1 = KORCSGDraftFace(scene);
+    const int f2 = KORCSGDraftFace(scene);
+    KORCSGDraftScript script;
+    script.blocs.assign(2, {});
+    script.blocs[0].direction = {0, 0, 2};
+    script.blocs[0].constraints = {{5.0, {f1}}};
+    script.blocs[1].direction = {3, 0, 0};
+    script.blocs[1].constraints = {{7.0, {f2}}};
+    script.Run();
+    for (int numsur : {1, 2})
+      KOROlvModel::Instance().Script("solep0", {0, {KORCSGPath::FaceType, 1, scene.box, 1, numsur}, {}});
+    auto draft = scene.Make<KORCSGDraft>();
+    KOROlvModel::Instance().ClearScripts();
+    draft->SetOperand(pad);
+    ASSERT_EQ(1, draft->Migre(1));
+    ASSERT_EQ(2, draft->GetNbResult());
+    const double directions[2][3] = {{0, 0, 1}, {1, 0, 0}};
+    const double angles[2] = {5.0, 7.0};
+    for (int d = 0; d < 2; ++d)
+    {
+      SCOPED_TRACE(d);
+      auto* made = static_cast<KORISpecObject*>(draft->GetResult(d + 1).GetPointer());
+      ASSERT_EQ(13, KORMmPartContainer::GetArgumentCount(made));
+      EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(made, 1));
+      KORBaseUnknown* support = d == 0 ? pad->GetResult().GetPointer() : draft->GetResult(1).GetPointer();
+      EXPECT_EQ(support, KORMmPartContainer::GetFeatureArgument(KORMmPartContainer::GetFeatureArgument(made, 2), 2));
+      EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(made, 3));
+      EXPECT_EQ(nullptr, KORMmPartContainer::GetFeatureArgument(made, 4));
+      EXPECT_EQ(0, KORMmPartContainer::GetIntegerArgument(made, 5));
+      EXPECT_EQ(nullptr, KORMmPartContainer::GetFeatureArgument(made, 6));
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(directions[d][i], KORMmPartContainer::GetDoubleArgument(made, 7 + i));
+      EXPECT_EQ(nullptr, KORMmPartContainer::GetFeatureArgument(made, 10));
+      EXPECT_EQ(0, KORMmPartContainer::GetIntegerArgument(made, 11));
+      EXPECT_EQ(angles[d], KORMmPartContainer::GetDoubleArgument(made, 12));
+      EXPECT_EQ(0, KORMmPartContainer::GetIntegerArgument(made, 13));
+    }
+  }
+  pad->Release();
+}
