@@ -1,5 +1,7 @@
 #include "KORCSGUnaryOperation.h"
 
+#include "KORCSGChamfer.h"
+#include "KORCSGDraft.h"
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
 #include "Paths/KORCSGFaceLabel.h"
@@ -71,6 +73,10 @@ KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iA
     CSGTrace.TraPrint(" <---> KORCSGUnaryOperation::CreateUnaryOp type %d\n", iCode);
   switch (iCode)
   {
+  case 12:
+    return new KORCSGDraft(iAddress, iSolid);
+  case 13:
+    return new KORCSGChamfer(iAddress, iSolid);
   case 28:
     return new KORCSGThickness(iAddress, iSolid);
   case 30:

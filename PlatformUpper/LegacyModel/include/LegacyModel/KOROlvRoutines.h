@@ -492,6 +492,24 @@ void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType
 // it is finite and regular, oValue its determinant.
 void wnmnm4(const int& iSize, const double* iMatrix, double& oValue, int& oCode);
 
+// Chamfer and draft elements (scripted answers). soclch5: the chamfer's constraint count; soclcha: its
+// constraint table, seven 4-byte integers per constraint (bloc, type, kind, value stack, edge,
+// propagation, inversion) into a table of iCount records. socld1 (scripted integers: type, iferm,
+// propagation, not kept, bloc count, parting count, partings), socld2 of bloc iBloc (integers: implicit
+// direction, direction element, not kept, constraint count, neutral count, neutrals; reals: the
+// direction), socld3 of constraint iConstraint (integers: face count, faces; real: the angle); their
+// lists are work arrays of 4-byte integers given back with detes.
+void soclch5(const int& iElement, int& oCount, int& oCode);
+void soclcha(const int& iElement, const int& iCount, int* oTable, int& oCode);
+void socld1(const int& iElement, int& oType, int& oIferm, int& oPropagation, int& oUnused, void*& oPartings,
+            int& oPartingCount, int& oBlocCount, int& oCode);
+void socld2(const int& iElement, const int& iBloc, int& oImplicit, double* oDirection, int& oDirElement,
+            int& oUnused, void*& oNeutrals, int& oNeutralCount, int& oConstraintCount, int& oCode);
+void socld3(const int& iElement, const int& iBloc, const int& iConstraint, double& oAngle, void*& oFaces,
+            int& oFaceCount, int& oCode);
+// Value iRank of a stack of values as a real (scripted reals, one per call, after the stack and the
+// rank are checked).
+void lecpil(const int& iStack, const int& iRank, double& oValue, int& oCode);
 // Thickness operations (scripted answers): the number of blocks; the blocks' values (8-byte reals)
 // and their face stacks (4-byte integers), one per block, as two work arrays given back with detes.
 void socle1(const int& iOperation, int& oCount, int& oCode);

@@ -33,6 +33,10 @@ void KORBuildSweepEtiquette(KORISpecObject* iFeature, int iCode, const KORUnicod
                             const KORUnicodeString& iCentreLabel, KORUnicodeString& oLabel);
 void KORBuildSketchEtiquette(KORISpecObject* iElement, const KORUnicodeString& iText, KORUnicodeString& oLabel);
 void KORBuildSplitEtiquette(KORISpecObject* iFeature, const KORUnicodeString& iKeptLabel, KORUnicodeString& oLabel);
+void KORBuildChamferEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iFirst,
+                              const KORUnicodeString& iSecond, KORUnicodeString& oLabel);
+void KORBuildDraftEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iSupport,
+                            KORUnicodeString& oLabel);
 void KORBuildDatumEtiquette(KORISpecObject* iFeature, KORUnicodeString& oLabel);
 void KORBuildDatumSubEltEtiquette(KORISpecObject* iFeature, int iSubElement, KORUnicodeString& oLabel);
 void KORBuildRsurEtiquette(const KORUnicodeString& iLabel, const KORListValKORUnicodeString& iSet,

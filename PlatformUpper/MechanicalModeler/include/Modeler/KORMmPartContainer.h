@@ -98,6 +98,14 @@ public:
   KORISpecObject* CreateThickSurface(KORISpecObject* iSurface, int iReversed, double iFirstOffset,
                                      double iSecondOffset);
   KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface);
+  // "Chamfer": Arg1 the edge count n, Arg2 .. Arg(n+1) the edges, then the other arguments in order.
+  KORISpecObject* CreateChamfer(const KORListValKORISpecObject_var& iEdges, int iPropagation, int iMode, double iFirst,
+                                double iSecond, int iReverse, KORISpecObject* iLimit);
+  // "Draft": Arg1 the face count n, the faces, then the other arguments in order (the direction as
+  // three doubles).
+  KORISpecObject* CreateDraft(const KORListValKORISpecObject_var& iFaces, int iKind, KORISpecObject* iNeutral,
+                              int iNeutralPropagation, KORISpecObject* iParting, const double* iDirection,
+                              KORISpecObject* iLimit, int iMode, double iAngle, int iLast);
   // "Thickness": the faces in order, then the value; null without faces or with a face not made here.
   KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue);
   KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);

@@ -36,6 +36,16 @@ public:
                                              double iSecondOffset) = 0;
   // The solid bounded by a closed surface feature.
   virtual KORISpecObject* CreateCloseSurface(KORISpecObject* iSurface) = 0;
+  // A chamfer of edge features: propagation flag, mode (0: two lengths, 1: a length and an angle in
+  // degrees), the two values, reverse flag and an optional limiting feature.
+  virtual KORISpecObject* CreateChamfer(const KORListValKORISpecObject_var& iEdges, int iPropagation, int iMode,
+                                        double iFirst, double iSecond, int iReverse, KORISpecObject* iLimit) = 0;
+  // A draft of face features about a pull direction (three doubles): its kind, the neutral feature and
+  // its propagation, the parting feature (may be null), an optional limit, its mode, angle in degrees
+  // and a last flag.
+  virtual KORISpecObject* CreateDraft(const KORListValKORISpecObject_var& iFaces, int iKind, KORISpecObject* iNeutral,
+                                      int iNeutralPropagation, KORISpecObject* iParting, const double* iDirection,
+                                      KORISpecObject* iLimit, int iMode, double iAngle, int iLast) = 0;
   // A thickness of the current tool's shape: the faces (face features) offset by the value.
   virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
   // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds

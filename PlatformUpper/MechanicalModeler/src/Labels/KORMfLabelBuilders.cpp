@@ -90,6 +90,19 @@ void KORBuildSplitEtiquette(KORISpecObject* iFeature, const KORUnicodeString& iK
   KORMfFeatureLabel("Split", iFeature, std::string(";") + iKeptLabel.ConvertToChar(), oLabel);
 }
 
+void KORBuildChamferEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iFirst,
+                              const KORUnicodeString& iSecond, KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Chamfer", iFeature,
+                    ";" + std::to_string(iFace) + ";" + iFirst.ConvertToChar() + ";" + iSecond.ConvertToChar(), oLabel);
+}
+
+void KORBuildDraftEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iSupport,
+                            KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Draft", iFeature, ";" + std::to_string(iFace) + ";" + iSupport.ConvertToChar(), oLabel);
+}
+
 void KORBuildDatumEtiquette(KORISpecObject* iFeature, KORUnicodeString& oLabel)
 {
   KORMfFeatureLabel("Datum", iFeature, "", oLabel);

@@ -14,6 +14,7 @@
 #include "KORIPrtContCCPManagement.h"
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
+#include "KORListValKORISpecObject_var.h"
 #include "KORIPrtManagement.h"
 #include "KORIPrtTrimFactory.h"
 #include "KORIQEFLine.h"
@@ -479,6 +480,52 @@ KORISpecObject* KORMmPartContainer::CreateCloseSurface(KORISpecObject* iSurface)
   if (!surface || IsTool(surface) || ConsumeScriptedNull("CloseSurface"))
     return nullptr;
   return Place(new KORFeature(KORUnicodeString("CloseSurface"), KORUnicodeString("")), {KORBaseUnknown_var(surface)});
+}
+
+namespace
+{
+// The count and the members of a list of features as arguments; false when one is null.
+bool AppendFeatureList(const KORListValKORISpecObject_var& iList, std::vector<KORFeature::Value>& ioArguments)
+{
+  ioArguments.emplace_back(static_cast<long>(iList.Size()));
+  for (int i = 1; i <= iList.Size(); ++i)
+  {
+    if (iList[i] == nullptr)
+      return false;
+    ioArguments.emplace_back(KORBaseUnknown_var(static_cast<KORBaseUnknown*>(iList[i].GetPointer())));
+  }
+  return true;
+}
+} // namespace
+
+KORISpecObject* KORMmPartContainer::CreateChamfer(const KORListValKORISpecObject_var& iEdges, int iPropagation,
+                                                  int iMode, double iFirst, double iSecond, int iReverse,
+                                                  KORISpecObject* iLimit)
+{
+  std::vector<KORFeature::Value> arguments;
+  if (iEdges.Size() == 0 || !AppendFeatureList(iEdges, arguments) || (iMode != 0 && iMode != 1) ||
+      !std::isfinite(iFirst) || !std::isfinite(iSecond) || ConsumeScriptedNull("Chamfer"))
+    return nullptr;
+  arguments.insert(arguments.end(), {static_cast<long>(iPropagation), static_cast<long>(iMode), iFirst, iSecond,
+                                     static_cast<long>(iReverse), KORBaseUnknown_var(iLimit)});
+  return Place(new KORFeature(KORUnicodeString("Chamfer"), KORUnicodeString("")), arguments);
+}
+
+KORISpecObject* KORMmPartContainer::CreateDraft(const KORListValKORISpecObject_var& iFaces, int iKind,
+                                                KORISpecObject* iNeutral, int iNeutralPropagation,
+                                                KORISpecObject* iParting, const double* iDirection,
+                                                KORISpecObject* iLimit, int iMode, double iAngle, int iLast)
+{
+  std::vector<KORFeature::Value> arguments;
+  if (iFaces.Size() == 0 || !AppendFeatureList(iFaces, arguments) || !iDirection || !std::isfinite(iAngle) ||
+      !std::isfinite(iDirection[0]) || !std::isfinite(iDirection[1]) || !std::isfinite(iDirection[2]) ||
+      ConsumeScriptedNull("Draft"))
+    return nullptr;
+  arguments.insert(arguments.end(),
+                   {static_cast<long>(iKind), KORBaseUnknown_var(iNeutral), static_cast<long>(iNeutralPropagation),
+                    KORBaseUnknown_var(iParting), iDirection[0], iDirection[1], iDirection[2],
+                    KORBaseUnknown_var(iLimit), static_cast<long>(iMode), iAngle, static_cast<long>(iLast)});
+  return Place(new KORFeature(KORUnicodeString("Draft"), KORUnicodeString("")), arguments);
 }
 
 KORISpecObject* KORMmPartContainer::CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue)

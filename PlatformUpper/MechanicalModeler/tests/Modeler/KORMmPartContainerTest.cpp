@@ -531,3 +531,64 @@ TEST(KORMmPartContainerTest, BodiesAndDatumsMoveByComposedTransformations)
     EXPECT_NEAR(0, moved.DistanceTo(expected), 1e-12);
   }
 }
+
+TEST(KORMmPartContainerTest, ChamfersAndDraftsHoldTheirArgumentsInOrder)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var first = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORISpecObject_var second = holder.Sketch(KORMmOrigin, KORMmSecond, KORMmFirst);
+  KORListValKORISpecObject_var edges;
+  edges.Append(first);
+  edges.Append(second);
+  KORISpecObject_var chamfer = KORMmHeld(holder.shapes->CreateChamfer(edges, 1, 0, 1.5, 2.5, 1, nullptr));
+  ASSERT_NE(nullptr, chamfer.GetPointer());
+  EXPECT_EQ("Chamfer", KORMmType(chamfer));
+  ASSERT_EQ(9, KORMmPartContainer::GetArgumentCount(chamfer));
+  EXPECT_EQ(2, KORMmPartContainer::GetIntegerArgument(chamfer, 1));
+  EXPECT_EQ(first.GetPointer(), KORMmPartContainer::GetFeatureArgument(chamfer, 2));
+  EXPECT_EQ(second.GetPointer(), KORMmPartContainer::GetFeatureArgument(chamfer, 3));
+  EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(chamfer, 4));
+  EXPECT_EQ(0, KORMmPartContainer::GetIntegerArgument(chamfer, 5));
+  EXPECT_EQ(1.5, KORMmPartContainer::GetDoubleArgument(chamfer, 6));
+  EXPECT_EQ(2.5, KORMmPartContainer::GetDoubleArgument(chamfer, 7));
+  EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(chamfer, 8));
+  EXPECT_EQ(nullptr, KORMmPartContainer::GetFeatureArgument(chamfer, 9));
+
+  const double direction[3] = {0, 0.6, 0.8};
+  KORListValKORISpecObject_var faces;
+  faces.Append(second);
+  KORISpecObject_var draft =
+    KORMmHeld(holder.shapes->CreateDraft(faces, 1, first, 1, nullptr, direction, nullptr, 2, 7.5, 0));
+  ASSERT_NE(nullptr, draft.GetPointer());
+  EXPECT_EQ("Draft", KORMmType(draft));
+  ASSERT_EQ(13, KORMmPartContainer::GetArgumentCount(draft));
+  EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(draft, 1));
+  EXPECT_EQ(second.GetPointer(), KORMmPartContainer::GetFeatureArgument(draft, 2));
+  EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(draft, 3));
+  EXPECT_EQ(first.GetPointer(), KORMmPartContainer::GetFeatureArgument(draft, 4));
+  EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(draft, 5));
+  EXPECT_EQ(nullptr, KORMmPartContainer::GetFeatureArgument(draft, 6));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(direction[i], KORMmPartContainer::GetDoubleArgument(draft, 7 + i));
+  EXPECT_EQ(nullptr, KORMmPartContainer::GetFeatureArgument(draft, 10));
+  EXPECT_EQ(2, KORMmPartContainer::GetIntegerArgument(draft, 11));
+  EXPECT_EQ(7.5, KORMmPartContainer::GetDoubleArgument(draft, 12));
+  EXPECT_EQ(0, KORMmPartContainer::GetIntegerArgument(draft, 13));
+
+  // Refusals make nothing.
+  const int members = holder.MemberCount();
+  KORListValKORISpecObject_var none;
+  KORListValKORISpecObject_var withNull;
+  withNull.Append(first);
+  withNull.Append(KORISpecObject_var());
+  const double badDirection[3] = {0, KORMmNaN, 1};
+  EXPECT_EQ(nullptr, holder.shapes->CreateChamfer(none, 1, 0, 1, 1, 1, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreateChamfer(withNull, 1, 0, 1, 1, 1, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreateChamfer(edges, 1, 2, 1, 1, 1, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreateChamfer(edges, 1, 1, KORMmNaN, 1, 1, nullptr));
+  EXPECT_EQ(nullptr, holder.shapes->CreateDraft(none, 1, first, 0, nullptr, direction, nullptr, 0, 5, 0));
+  EXPECT_EQ(nullptr, holder.shapes->CreateDraft(faces, 1, first, 0, nullptr, nullptr, nullptr, 0, 5, 0));
+  EXPECT_EQ(nullptr, holder.shapes->CreateDraft(faces, 1, first, 0, nullptr, badDirection, nullptr, 0, 5, 0));
+  EXPECT_EQ(nullptr, holder.shapes->CreateDraft(faces, 1, first, 0, nullptr, direction, nullptr, 0, KORMmNaN, 0));
+  EXPECT_EQ(members, holder.MemberCount());
+}
