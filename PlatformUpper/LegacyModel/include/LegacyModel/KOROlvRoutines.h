@@ -460,4 +460,8 @@ void sorsr1(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
             int& oAdjacentCount, void*& oAdjacent, int& oCode);
 void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, void*& oLimits, int& oCode);
 
+// The geometric type of an element of a model (10: planar), with evaluation (mode 2) or without
+// (mode 1); a path's type is what its block 191 holds, in either mode.
+void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);
+
 #endif

@@ -59,6 +59,8 @@ inline constexpr int Smart = 195;
 inline constexpr int Supports = 224;
 // An element's CSG identifier text.
 inline constexpr int Identifier = 110;
+// A path's geometric type (one value; 10: planar).
+inline constexpr int PathGeometry = 191;
 } // namespace KOROlvBlock
 
 #endif

@@ -1,8 +1,10 @@
 #include "KOROlvRoutines.h"
 
 #include "KOROlvRoutineSupport.h"
+#include "KOROlvSolidBlocks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -158,4 +160,26 @@ void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
     return;
   oLimitCount = counts[0];
   oLimits = arrays[0];
+}
+
+void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode)
+{
+  if (KOROlvInjected("girfty", oCode))
+    return;
+  const KOROlvElement* element = KOROlvElementOf(iModel, iElement, oCode);
+  if (!element)
+    return;
+  const auto block = element->blocks.find(KOROlvBlock::PathGeometry);
+  if (iMode < 1 || iMode > 2 || block == element->blocks.end() || block->second.empty())
+  {
+    oCode = KOROlvCode::BadBlock;
+    return;
+  }
+  const double type = block->second.front();
+  if (!(std::fabs(type) < 1e9) || type != std::floor(type))
+  {
+    oCode = KOROlvCode::NotFinite;
+    return;
+  }
+  oType = static_cast<int>(type);
 }

@@ -24,11 +24,12 @@ class KORIQEFScaling;
 class KORMathPoint;
 class KORMathTransformation;
 class KORICkeParm;
+class KORIMfBRepFeature;
 
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
 // KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory,
-// KORICkeParmFactory, KORIMfSynchroFailureReportMng and KORIPrtContCCPManagement. Bodies, hybrid-shape
+// KORICkeParmFactory, KORIMfSynchroFailureReportMng, KORIPrtContCCPManagement and KORIMfBRepFactory. Bodies, hybrid-shape
 // features and datums answer KORIMove; a real parameter ("RealParameter", name and value) answers
 // KORICkeParm. It opens the start-ups of MfStartUpCatalog; its empty datum features take result bodies
 // (KORIMfScopeAccess).
@@ -118,6 +119,12 @@ public:
   const char* GetMessageText(int iIndex) const;
   KORISpecObject* GetMessageFeature(int iIndex) const;
 
+  // KORIMfBRepFactory: "EdgeFeature" and "FaceFeature" of the label and the support (not joined to a tool).
+  KORIMfBRepFeature* CreateEdgeFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
+                                       KORBaseUnknown* iContainer);
+  KORIMfBRepFeature* CreateFaceFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
+                                       KORBaseUnknown* iContainer);
+
   // The feature of this container behind an object, for its sketches and label builders.
   KORFeature* FindMade(const KORBaseUnknown* iObject) const { return Resolve(iObject); }
 
@@ -130,6 +137,8 @@ private:
   // Joins a new feature to the document and the current tool; the creation's reference goes to the caller.
   KORFeature* Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
   KORFeature* SketchOf(KORISpecObject* iSketch) const;
+  bool AcceptsBRep(const KORUnicodeString& iLabel, KORISpecObject* iSupport, KORBaseUnknown* iContainer,
+                   const char* iType);
   KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
   KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
   KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
