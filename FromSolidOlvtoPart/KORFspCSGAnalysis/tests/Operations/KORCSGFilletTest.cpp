@@ -1,5 +1,6 @@
 #include "KORCSGError.h"
 #include "KORCSGFillet.h"
+#include "KORCSGMsgCatalogs.h"
 #include "KORCSGPath.h"
 #include "Operations/KORCSGBooleanBench.h"
 #include "Operations/KORCSGFilletBytes.h"
@@ -53,7 +54,10 @@ TEST(KORCSGFilletTest, PathsNamedByTheConstraintsAndTheCheckOfTheirKinds)
   EXPECT_EQ(bench.solid->GetNotYetImplNb(), 1);
   KORUnicodeString text;
   refused->GetTextStatus(text);
-  EXPECT_NE(std::string(text.ConvertToChar()).find("ribbons"), std::string::npos) << text.ConvertToChar();
+  const KORMsgCatalog& catalog = KORCSGMsgCatalogs::GetCheckMsgCat();
+  EXPECT_EQ(std::string(text.ConvertToChar()),
+            catalog.BuildMessage("OperationNYI", {catalog.BuildMessage("MultiRuban", {})}));
+  EXPECT_NE(catalog.BuildMessage("MultiRuban", {}), "");
 }
 
 TEST(KORCSGFilletTest, MirroredSimilitudeScalesAndTurnsTheOrientation)
