@@ -8,16 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
-// A legacy fillet element whose component 14 holds iBytes and whose parents are face paths.
+// A legacy fillet element whose component 14 holds iBytes and whose parents are face paths, each on a
+// face of the solid, read in parent order.
 int KORCSGFilletElement(KORCSGBooleanBench& ioBench, const KORCSGFilletBytes& iBytes, int iPathCount)
 {
   KOROlvModelBuilder& builder = ioBench.builder;
-  const int element = builder.Point({1, 2, 3});
+  KOROlvModel::Instance().ClearScripts();
+  KOROlvElement operation;
+  operation.type = 18;
+  const int element = builder.Add(std::move(operation));
   for (int k = 0; k < iPathCount; ++k)
+  {
     builder.Element(element).parents.push_back(builder.Path(KORCSGPath::FaceType));
+    KOROlvModel::Instance().Script("solep0", {0, {KORCSGPath::FaceType, 1, ioBench.jsol, 1, k + 1}, {}});
+  }
   builder.Element(element).blocks[14] = iBytes.Packed();
   return element;
 }
@@ -86,6 +94,8 @@ TEST(KORCSGFilletTest, MissingDataOrPathIsImpossible)
   // One parent for two references; then no component at all.
   const int shortOfPaths = KORCSGFilletElement(bench, fillet, 1);
   EXPECT_THROW(bench.Keep(new KORCSGFillet(shortOfPaths, bench.solid)), KORCSGError);
-  const int bare = bench.builder.Point({0, 0, 0});
+  KOROlvElement operation;
+  operation.type = 18;
+  const int bare = bench.builder.Add(std::move(operation));
   EXPECT_THROW(bench.Keep(new KORCSGFillet(bare, bench.solid)), KORCSGError);
 }
