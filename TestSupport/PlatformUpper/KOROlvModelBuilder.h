@@ -467,6 +467,32 @@ public:
     Element(macro).parents = {iDitto};
     return macro;
   }
+  // Face records of a B-rep element by relation, from record slot iFirst on, with their table (block
+  // 75): the primitive number and relation key (16-bit, bytes 8 and 10), then the faces, as ranks
+  // among the element's parents (32-bit, from byte 16); each record at least 3 words long.
+  struct RelationRecord
+  {
+    int16_t primitive = 0;
+    int16_t relation = 0;
+    std::vector<int32_t> faces;
+  };
+  void SetRelationRecords(int iElement, int iFirst, const std::vector<RelationRecord>& iRecords)
+  {
+    std::vector<unsigned char> bytes(40 + 24 * static_cast<size_t>(iFirst), 0);
+    for (const RelationRecord& record : iRecords)
+    {
+      const size_t at = bytes.size();
+      const int16_t words = static_cast<int16_t>(std::max<size_t>(3, (16 + 4 * record.faces.size() + 7) / 8));
+      bytes.resize(at + 8 * static_cast<size_t>(words), 0);
+      PutBytes(bytes, at, words);
+      PutBytes(bytes, at + 8, record.primitive);
+      PutBytes(bytes, at + 10, record.relation);
+      for (size_t i = 0; i < record.faces.size(); ++i)
+        PutBytes(bytes, at + 16 + 4 * i, record.faces[i]);
+    }
+    SetBytes(iElement, 2, bytes);
+    Element(iElement).blocks[75] = {double(iFirst), double(iRecords.size())};
+  }
 
 private:
   static std::vector<double> Concat(const std::vector<Xyz>& iParts)

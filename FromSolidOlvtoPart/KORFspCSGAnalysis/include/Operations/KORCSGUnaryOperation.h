@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class KORCSGPath;
 class KORCSGSolid;
 
 // A node of an operation on one operand (fillet, chamfer, draft, shell, thickness, transformation,
@@ -54,9 +55,9 @@ public:
   virtual int PathMultipleRedge(int iPath);
   virtual int Unresolved();
 
-  // Takes a face path (a KORCSGUnknown of the path kinds) into the node; null only makes the list.
-  void AddPath(KORCSGUnknown* iPath);
-  KORCSGUnknown* FindPath(int iAddress) const;
+  // Takes a face path into the node; null only makes the list.
+  void AddPath(KORCSGPath* iPath);
+  KORCSGPath* FindPath(int iAddress) const;
   int GetNbPath() const { return _paths ? static_cast<int>(_paths->size()) : 0; }
   int IsOriented();
   int CalculOrientation(int iReference);
@@ -71,7 +72,7 @@ public:
 
 private:
   KORCSGExpression* _operand = nullptr; // not owned
-  std::vector<KORCSGUnknown*>* _paths = nullptr;
+  std::vector<KORCSGPath*>* _paths = nullptr;
   int _ownTraCount = 0;
   double* _ownTra = nullptr;
   int _positioningFlag = 0;

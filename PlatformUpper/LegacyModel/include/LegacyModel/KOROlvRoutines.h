@@ -477,5 +477,18 @@ void sensco(const int* iElements, const int& iCount, const double& iTolerance, i
 // The contour of a chain of curves: code 0 when their ends and end tangents lie in one plane, 17 when
 // they do not.
 void conton(const int* iElements, const int& iCount, int& oCode);
+// The geometric type of an element of a model (10: planar), with evaluation (mode 2) or without
+// (mode 1); a path's type is what its block 191 holds, in either mode.
+void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);
+
+// Thickness operations (scripted answers): the number of blocks; the blocks' values (8-byte reals)
+// and their face stacks (4-byte integers), one per block, as two work arrays given back with detes.
+void socle1(const int& iOperation, int& oCount, int& oCode);
+void soclep(const int& iOperation, int& oCount, void*& oValues, void*& oStacks, int& oCode);
+// The path elements of a face relation of an operation (scripted answer) as a work array of 4-byte
+// integers, given back with detes.
+void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, int& oCode);
+// A topological query on an element by query code (scripted answer).
+void sofitop(const int& iElement, const int& iQuery, int& oAnswer, int& oCode);
 
 #endif

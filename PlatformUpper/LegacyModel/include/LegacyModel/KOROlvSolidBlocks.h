@@ -63,6 +63,8 @@ inline constexpr int Identifier = 110;
 inline constexpr int SweepFrames = 80;
 // A sweep's profile (81), centre curve (82) and spine (83): indicator, domain count, elements.
 inline constexpr int SweepProfile = 81;
+// A path's geometric type (one value; 10: planar).
+inline constexpr int PathGeometry = 191;
 } // namespace KOROlvBlock
 
 #endif

@@ -1,8 +1,10 @@
 #include "KOROlvRoutines.h"
 
 #include "KOROlvRoutineSupport.h"
+#include "KOROlvSolidBlocks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -158,4 +160,99 @@ void sorsrs(const int& iFirstStack, const int& iSecondStack, int& oLimitCount, v
     return;
   oLimitCount = counts[0];
   oLimits = arrays[0];
+}
+
+void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode)
+{
+  if (KOROlvInjected("girfty", oCode))
+    return;
+  const KOROlvElement* element = KOROlvElementOf(iModel, iElement, oCode);
+  if (!element)
+    return;
+  const auto block = element->blocks.find(KOROlvBlock::PathGeometry);
+  if (iMode < 1 || iMode > 2 || block == element->blocks.end() || block->second.empty())
+  {
+    oCode = KOROlvCode::BadBlock;
+    return;
+  }
+  const double type = block->second.front();
+  if (!(std::fabs(type) < 1e9) || type != std::floor(type))
+  {
+    oCode = KOROlvCode::NotFinite;
+    return;
+  }
+  oType = static_cast<int>(type);
+}
+
+void socle1(const int& iOperation, int& oCount, int& oCode)
+{
+  (void)iOperation;
+  int count = 0;
+  KOROlvScriptedCall("socle1", &count, 1, nullptr, 0, oCode);
+  if (!oCode)
+    oCount = count;
+}
+
+void soclep(const int& iOperation, int& oCount, void*& oValues, void*& oStacks, int& oCode)
+{
+  (void)iOperation;
+  // Scripted: the block count and one stack per block (integers), one value per block (reals).
+  std::vector<int> stacks(kMostPathIntegers, 0);
+  std::vector<double> values(kMostPathIntegers, 0.0);
+  KOROlvScriptedCall("soclep", stacks.data(), kMostPathIntegers, values.data(), kMostPathIntegers, oCode);
+  if (oCode)
+    return;
+  const int count = stacks[0];
+  if (count < 0 || count >= kMostPathIntegers)
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  void* valueArray = nullptr;
+  void* stackArray = nullptr;
+  int code = KOROlvCode::BadShape;
+  altes(count, valueArray, code);
+  if (code || !PathWorkArray(stacks.data() + 1, count, stackArray))
+  {
+    detes(valueArray);
+    oCode = KOROlvCode::BufferTooSmall;
+    return;
+  }
+  if (count > 0)
+    std::memcpy(valueArray, values.data(), sizeof(double) * static_cast<size_t>(count));
+  oCount = count;
+  oValues = valueArray;
+  oStacks = stackArray;
+}
+
+void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, int& oCode)
+{
+  (void)iNode, (void)iRelation;
+  std::vector<int> paths;
+  if (!ScriptedItems("sosjtp", paths, oCode))
+    return;
+  // Scripted: the count, then the path elements.
+  const int count = paths[0];
+  if (count < 0 || count >= kMostPathIntegers)
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  void* array = nullptr;
+  if (!PathWorkArray(paths.data() + 1, count, array))
+  {
+    oCode = KOROlvCode::BufferTooSmall;
+    return;
+  }
+  oCount = count;
+  oPaths = array;
+}
+
+void sofitop(const int& iElement, const int& iQuery, int& oAnswer, int& oCode)
+{
+  (void)iElement, (void)iQuery;
+  int answer = 0;
+  KOROlvScriptedCall("sofitop", &answer, 1, nullptr, 0, oCode);
+  if (!oCode)
+    oAnswer = answer;
 }

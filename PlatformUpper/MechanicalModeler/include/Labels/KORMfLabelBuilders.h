@@ -40,5 +40,7 @@ void KORBuildRsurEtiquette(const KORUnicodeString& iLabel, const KORListValKORUn
 void KORBuildREdgeEtiquette(const KORUnicodeString& iFirst, const KORUnicodeString& iSecond,
                             const KORListValKORUnicodeString& iFirstSet, const KORListValKORUnicodeString& iSecondSet,
                             KORUnicodeString& oLabel);
+void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KORUnicodeString& iBelow,
+                                KORUnicodeString& oLabel);
 
 #endif

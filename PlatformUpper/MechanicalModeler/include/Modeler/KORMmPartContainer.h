@@ -24,11 +24,13 @@ class KORIQEFScaling;
 class KORMathPoint;
 class KORMathTransformation;
 class KORICkeParm;
+class KORIMfBRepFeature;
+class KORListValKORISpecObject_var;
 
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
 // KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory,
-// KORICkeParmFactory, KORIMfSynchroFailureReportMng and KORIPrtContCCPManagement. Bodies, hybrid-shape
+// KORICkeParmFactory, KORIMfSynchroFailureReportMng, KORIPrtContCCPManagement and KORIMfBRepFactory. Bodies, hybrid-shape
 // features and datums answer KORIMove; a real parameter ("RealParameter", name and value) answers
 // KORICkeParm. It opens the start-ups of MfStartUpCatalog; its empty datum features take result bodies
 // (KORIMfScopeAccess).
@@ -90,6 +92,8 @@ public:
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
   KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
   KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
+  // "Thickness": the faces in order, then the value; null without faces or with a face not made here.
+  KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -120,6 +124,12 @@ public:
   const char* GetMessageText(int iIndex) const;
   KORISpecObject* GetMessageFeature(int iIndex) const;
 
+  // KORIMfBRepFactory: "EdgeFeature" and "FaceFeature" of the label and the support (not joined to a tool).
+  KORIMfBRepFeature* CreateEdgeFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
+                                       KORBaseUnknown* iContainer);
+  KORIMfBRepFeature* CreateFaceFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
+                                       KORBaseUnknown* iContainer);
+
   // The feature of this container behind an object, for its sketches and label builders.
   KORFeature* FindMade(const KORBaseUnknown* iObject) const { return Resolve(iObject); }
 
@@ -132,6 +142,8 @@ private:
   // Joins a new feature to the document and the current tool; the creation's reference goes to the caller.
   KORFeature* Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
   KORFeature* SketchOf(KORISpecObject* iSketch) const;
+  bool AcceptsBRep(const KORUnicodeString& iLabel, KORISpecObject* iSupport, KORBaseUnknown* iContainer,
+                   const char* iType);
   KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
   KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
   KORISpecObject* MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre);

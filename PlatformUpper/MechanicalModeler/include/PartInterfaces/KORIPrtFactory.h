@@ -4,6 +4,7 @@
 #include "KORInterfaceMacros.h"
 
 class KORISpecObject;
+class KORListValKORISpecObject_var;
 
 extern const IID IID_KORIPrtFactory;
 
@@ -33,6 +34,8 @@ public:
   // material, a slot removes it.
   virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
   virtual KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
+  // A thickness of the current tool's shape: the faces (face features) offset by the value.
+  virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

@@ -113,3 +113,9 @@ void KORBuildREdgeEtiquette(const KORUnicodeString& iFirst, const KORUnicodeStri
   oLabel = KORUnicodeString(std::string("REdge(") + iFirst.ConvertToChar() + ";" + iSecond.ConvertToChar() + ";" +
                             KORMfJoined(iFirstSet) + ";" + KORMfJoined(iSecondSet) + ")");
 }
+
+void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KORUnicodeString& iBelow,
+                                KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Thickness", iFeature, ";" + std::to_string(iNumsur) + ";" + iBelow.ConvertToChar(), oLabel);
+}

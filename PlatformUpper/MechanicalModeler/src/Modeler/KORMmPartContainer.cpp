@@ -19,6 +19,7 @@
 #include "KORIQEFPlane.h"
 #include "KORIQEFPoint.h"
 #include "KORIQEFScaling.h"
+#include "KORListValKORISpecObject_var.h"
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
 #include "KORISpecAttrKey.h"
@@ -475,6 +476,24 @@ KORISpecObject* KORMmPartContainer::CreateRib(KORISpecObject* iSketch, KORISpecO
 KORISpecObject* KORMmPartContainer::CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre)
 {
   return MakeSweep("Slot", iSketch, iCentre);
+}
+
+KORISpecObject* KORMmPartContainer::CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue)
+{
+  if (!iFaces || iFaces->Size() == 0 || !std::isfinite(iValue))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments;
+  for (int i = 1; i <= iFaces->Size(); ++i)
+  {
+    KORFeature* face = Resolve((*iFaces)[i].GetPointer());
+    if (!face)
+      return nullptr;
+    arguments.emplace_back(KORBaseUnknown_var(face));
+  }
+  arguments.emplace_back(iValue);
+  if (ConsumeScriptedNull("Thickness"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Thickness"), KORUnicodeString("")), arguments);
 }
 
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)

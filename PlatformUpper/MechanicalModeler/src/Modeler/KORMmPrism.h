@@ -31,6 +31,9 @@ public:
   KORISpecObject* GetStartLimitObject() const { return _startObject; }
   KORISpecObject* GetEndLimitObject() const { return _endObject; }
   void GetDirection(double* oDirection) const;
+  // The profile and the two lengths it is made with (null sketch, or null lengths: none).
+  const KORMmSketch* GetSketch() const { return static_cast<const KORMmSketch*>(_sketch.GetPointer()); }
+  const double* GetLengths() const { return _hasLengths ? _lengths : nullptr; }
 
   // KORIShapeInOutAccess: a pad of a rectangle or circle by two lengths outputs its box or cylinder,
   // made again from the sketch, lengths and direction of the moment; anything else outputs none.
