@@ -11,6 +11,7 @@
 #include "KORCSGSolid.h"
 #include "KORCSGThickness.h"
 #include "KORCSGTrace.h"
+#include "KORCSGUntil.h"
 #include "KORError.h"
 #include "KORListValKORISpecObject_var.h"
 #include "KOROlvConversionServices.h"
@@ -72,6 +73,8 @@ KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iA
   {
   case 28:
     return new KORCSGThickness(iAddress, iSolid);
+  case 20:
+    return new KORCSGUntil(iAddress, iSolid);
   default:
     break;
   }
