@@ -33,9 +33,16 @@ struct KORCSGUntilScene
   KORMmPartContainer* part = new KORMmPartContainer;
   std::unique_ptr<KORCSGSolid> solid;
   int prism = 0;
-  int operation = model.Point({0, 0, 9});
+  int operation = Operation();
   KORCSGExpression* operand = nullptr;
 
+  int Operation()
+  {
+    KOROlvElement element;
+    element.type = 255;
+    element.subtype = 36;
+    return model.Add(element);
+  }
   KORCSGUntilScene()
   {
     std::vector<int> sides;
@@ -63,29 +70,35 @@ struct KORCSGUntilScene
   KORCSGUntilScene(const KORCSGUntilScene&) = delete;
   KORCSGUntilScene& operator=(const KORCSGUntilScene&) = delete;
 
-  // A face path on a cap of the prism (1 top, 2 bottom); every read of it answers that cap.
-  int Cap(int iNumsur)
+  // The kernel's answer for a face path on a cap of the prism (1 top, 2 bottom), the next time a path
+  // is read (answers are taken in the order scripted).
+  void AnswerCap(int iNumsur)
   {
-    const int path = model.Path(KORCSGPath::FaceType);
-    for (int i = 0; i < 4; ++i)
-      KOROlvModel::Instance().Script("solep0", {0, {KORCSGPath::FaceType, 1, prism, 10, iNumsur}, {}});
-    return path;
+    KOROlvModel::Instance().Script("solep0", {0, {KORCSGPath::FaceType, 1, prism, 10, iNumsur}, {}});
   }
   struct Block
   {
-    int typeRelim, toSwap;
+    int typeRelim, cap;
     std::vector<int> swapping;
   };
-  void Script(const std::vector<Block>& iBlocks)
+  // The blocks, each swapping a cap: its path is read when the node is built and again when the limit
+  // is moved.
+  std::vector<int> Script(const std::vector<Block>& iBlocks)
   {
     KOROlvModel& legacy = KOROlvModel::Instance();
     legacy.Script("soclu0", {0, {3, 7, static_cast<int>(iBlocks.size())}, {}});
+    std::vector<int> caps;
     for (const Block& block : iBlocks)
     {
-      std::vector<int> items{block.typeRelim, block.toSwap, static_cast<int>(block.swapping.size())};
+      caps.push_back(model.Path(KORCSGPath::FaceType));
+      std::vector<int> items{block.typeRelim, caps.back(), static_cast<int>(block.swapping.size())};
       items.insert(items.end(), block.swapping.begin(), block.swapping.end());
       legacy.Script("soclu1", {0, items, {}});
     }
+    for (int pass = 0; pass < 2; ++pass)
+      for (const Block& block : iBlocks)
+        AnswerCap(block.cap);
+    return caps;
   }
   KORCSGUntil* Make()
   {
@@ -125,7 +138,7 @@ TEST(KORCSGUntilTest, NextAndLastBlocksMoveTheirCapsLimits)
     KORCSGUntilScene scene;
     std::vector<KORCSGUntilScene::Block> blocks;
     for (size_t i = 0; i < c.types.size(); ++i)
-      blocks.push_back({c.types[i], scene.Cap(c.caps[i]), {}});
+      blocks.push_back({c.types[i], c.caps[i], {}});
     scene.Script(blocks);
     KORCSGUntil* node = scene.Make();
     EXPECT_EQ(c.offset, node->GetSketchOffsetRequest());
@@ -160,7 +173,7 @@ TEST(KORCSGUntilTest, LimitingPlanesBecomeTheCapsLimitObject)
     std::vector<int> planes;
     for (int i = 0; i < c.planes; ++i)
       planes.push_back(scene.model.Plane({3, -1, 7.5 + i}, {0.6, 0.8, 0}, {-0.8, 0.6, 0}));
-    scene.Script({{c.typeRelim, scene.Cap(1), planes}});
+    scene.Script({{c.typeRelim, 1, planes}});
     KORCSGUntil* node = scene.Make();
     ASSERT_EQ(c.planes, node->GetNbLimitDatums());
 
@@ -221,7 +234,7 @@ TEST(KORCSGUntilTest, SweepOperandIsReplacedByADatumAndKeptByTheSolid)
   auto* sweep = new KORCSGSweep(sweepElement, scene.solid.get());
   scene.solid->AdoptNode(sweep);
   scene.operand = sweep;
-  scene.Script({{5, scene.Cap(1), {}}});
+  scene.Script({{5, 1, {}}});
   KORCSGUntil* node = scene.Make();
   EXPECT_EQ(1, node->IsADatum());
   sweep->AddRef();
@@ -235,4 +248,50 @@ TEST(KORCSGUntilTest, SweepOperandIsReplacedByADatumAndKeptByTheSolid)
   EXPECT_EQ(1, node->IsADatum());
   // Only the solid's reference is left besides the test's.
   EXPECT_EQ(1u, sweep->Release());
+}
+
+// A limiting face is labelled as the cap it replaces: the cap swapped by the block of the limit datum
+// (negative references count the datums) or of the operation's referenced element (positive ones);
+// without a reference, a face of the limited feature itself.
+TEST(KORCSGUntilTest, LimitingFacesAreLabelledByTheCapTheyReplace)
+{
+  KORCSGUntilScene scene;
+  const int first = scene.model.Plane({0, 0, 7}, {1, 0, 0}, {0, 1, 0});
+  const int second = scene.model.Plane({0, 0, -3}, {0.6, 0.8, 0}, {-0.8, 0.6, 0});
+  scene.Script({{4, 1, {first}}, {1, 2, {second}}});
+  scene.model.Element(scene.operation).parents = {first, second};
+  KORCSGUntil* node = scene.Make();
+  ASSERT_EQ(1, node->Migre(1));
+  EXPECT_EQ(node->GetDatumFromDatumList(second), node->FindDatumForIndex(2));
+  EXPECT_EQ(node->GetDatumFromDatumList(second), node->FindDatumForIndex(9));
+  EXPECT_EQ(1, node->GetIndexInDatum(node->FindDatumForIndex(2), 2));
+
+  auto* prism = static_cast<KORCSGPrimitive*>(scene.operand);
+  const std::string top = prism->BuildEtiquette(10, 1).ConvertToChar();
+  const std::string bottom = prism->BuildEtiquette(10, 2).ConvertToChar();
+  ASSERT_NE(top, bottom);
+  scene.model.SetSupports(scene.operation, {{4, 11, -1}, {4, 12, -2}, {4, 13, 2}, {4, 14, 1}, {4, 15, 0}});
+  KOROlvModel& legacy = KOROlvModel::Instance();
+  struct Case
+  {
+    int key, cap;
+    const std::string* expected;
+  } cases[] = {{11, 1, &top}, {12, 2, &bottom}, {13, 2, &bottom}, {14, 1, &top}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.key);
+    legacy.Script("soljrf", {0, {c.key}, {}});
+    scene.AnswerCap(c.cap);
+    EXPECT_EQ(*c.expected, node->BuildEtiquette(61, 1).ConvertToChar());
+  }
+  legacy.Script("soljrf", {0, {15}, {}});
+  const std::string own = node->BuildEtiquette(61, 1).ConvertToChar();
+  EXPECT_FALSE(own.empty());
+  EXPECT_NE(top, own);
+  EXPECT_NE(bottom, own);
+  // A reference past the operation's elements, or a refused relation, is "Impossible".
+  scene.model.SetSupports(scene.operation, {{4, 16, 3}});
+  legacy.Script("soljrf", {0, {16}, {}});
+  EXPECT_THROW(node->BuildEtiquette(61, 1), KORCSGError);
+  EXPECT_THROW(node->BuildEtiquette(61, 1), KORCSGError);
 }
