@@ -3,6 +3,7 @@
 #include "KORCSGError.h"
 #include "KORCSGExpression.h"
 #include "KORCSGSolid.h"
+#include "KORCSGSplit.h"
 #include "KORListValKORUnicodeString.h"
 #include "KORImplementationKORVA.h"
 #include "KOROlvModel.h"
