@@ -442,31 +442,6 @@ public:
     return breps;
   }
   void SetUnit(double iUnit) { KOROlvModel::Instance().SetUnit(_model, iUnit); }
-  // Collections. The elements a container (type 0) holds, in creation order.
-  void Hold(int iContainer, const std::vector<int>& iElements)
-  {
-    for (int element : iElements)
-      Element(element).container = iContainer;
-  }
-  // A ditto (type 28) of the element it instantiates, placed by iPlacement (block 2); its chain 122,
-  // like its detail's, leads to the detail's sets.
-  int Ditto(int iInstantiated, const Transformation& iPlacement)
-  {
-    const int ditto = Add(28, 1, std::vector<double>(iPlacement.begin(), iPlacement.end()));
-    KOROlvElement& element = Element(ditto);
-    const KOROlvElement& detail = Element(iInstantiated);
-    element.parents = {iInstantiated};
-    element.chains = detail.chains;
-    element.chainTails = detail.chainTails;
-    return ditto;
-  }
-  // A macro primitive (kind 20) placing a ditto.
-  int MacroPrimitive(int iDitto)
-  {
-    const int macro = Primitive(20, {}, {}, {});
-    Element(macro).parents = {iDitto};
-    return macro;
-  }
   // Face records of a B-rep element by relation, from record slot iFirst on, with their table (block
   // 75): the primitive number and relation key (16-bit, bytes 8 and 10), then the faces, as ranks
   // among the element's parents (32-bit, from byte 16); each record at least 3 words long.
@@ -492,6 +467,31 @@ public:
     }
     SetBytes(iElement, 2, bytes);
     Element(iElement).blocks[75] = {double(iFirst), double(iRecords.size())};
+  }
+  // Collections. The elements a container (type 0) holds, in creation order.
+  void Hold(int iContainer, const std::vector<int>& iElements)
+  {
+    for (int element : iElements)
+      Element(element).container = iContainer;
+  }
+  // A ditto (type 28) of the element it instantiates, placed by iPlacement (block 2); its chain 122,
+  // like its detail's, leads to the detail's sets.
+  int Ditto(int iInstantiated, const Transformation& iPlacement)
+  {
+    const int ditto = Add(28, 1, std::vector<double>(iPlacement.begin(), iPlacement.end()));
+    KOROlvElement& element = Element(ditto);
+    const KOROlvElement& detail = Element(iInstantiated);
+    element.parents = {iInstantiated};
+    element.chains = detail.chains;
+    element.chainTails = detail.chainTails;
+    return ditto;
+  }
+  // A macro primitive (kind 20) placing a ditto.
+  int MacroPrimitive(int iDitto)
+  {
+    const int macro = Primitive(20, {}, {}, {});
+    Element(macro).parents = {iDitto};
+    return macro;
   }
 
 private:

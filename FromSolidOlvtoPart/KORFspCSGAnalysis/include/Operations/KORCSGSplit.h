@@ -34,9 +34,6 @@ public:
   const KORUnicodeString& GetEtiquette() const { return _etiquette; }
 
 private:
-  // The side this node keeps, from its operator code and its cutting element.
-  int ComputeSplitType();
-
   KORUnicodeString _etiquette;
 };
 

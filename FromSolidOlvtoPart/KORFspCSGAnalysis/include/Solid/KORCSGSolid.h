@@ -17,6 +17,7 @@
 #include "KORUnicodeString.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class KORCSGExpression;
@@ -178,7 +179,18 @@ protected:
   // mock-up file of a solid that cannot be converted (1 when written, else 0), and the message that
   // tells the user of it on the part's failure report (by the case of the driver).
   void CreateColoredRsur();
+  // The solid's coloured faces (rolling-surface paths) and their legacy colour indexes, from the last
+  // of the legacy stack to the first.
+  void GetColoredRsur(KORRawCollint& oFaces, KORRawCollint& oColours);
+  // The mock-up file written beside the legacy model's file: the model's path without its ".model"
+  // extension, followed by a file name made of the solid's and its workspace's identifiers, kept to
+  // one component; empty for a model read from no file.
+  std::string GetZvrPath();
+
+private:
   int CreateZvrFile(KORIPrtContainer_var iContainer);
+
+protected:
   void SetZVRPanelMessage(int iModel, const KORIPrtPart_var& iPart, const KORISpecObject_var& iFeature, int iElement,
                           int iCase);
 

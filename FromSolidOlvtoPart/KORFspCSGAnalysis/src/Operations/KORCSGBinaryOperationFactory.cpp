@@ -1,13 +1,17 @@
 #include "KORCSGBinaryOperation.h"
 
 #include "KORCSGError.h"
+#include "KORCSGIntersection.h"
+#include "KORCSGSewing.h"
 #include "KORCSGSolid.h"
 #include "KORCSGSplit.h"
 #include "KORCSGSubstract.h"
+#include "KORCSGSubstractTrim.h"
 #include "KORCSGTrace.h"
 #include "KORCSGUnion.h"
+#include "KORCSGUnionTrim.h"
 
-KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSolid* iSolid, int)
+KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSolid* iSolid, int iData)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---> KORCSGBinaryOperation::CreateBinaryOp type %d\n", iCode);
@@ -19,6 +23,16 @@ KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSo
   case 3:
   case 103:
     return new KORCSGSubstract(iSolid);
+  case 2:
+  case 102:
+    return new KORCSGIntersection(iSolid);
+  case 18:
+  case 19:
+    return new KORCSGSewing(iSolid);
+  case 21:
+    return new KORCSGUnionTrim(iSolid, iData);
+  case 22:
+    return new KORCSGSubstractTrim(iSolid, iData);
   case 4:
   case 8:
   case 9:
@@ -29,8 +43,6 @@ KORCSGBinaryOperation* KORCSGBinaryOperation::CreateBinaryOp(int iCode, KORCSGSo
   default:
     break;
   }
-  // Intersections (2, 102), sewings (18, 19) and the trimmed union and subtraction (21, 22) are not
-  // converted yet: they are refused like every unknown code.
   if (iSolid)
   {
     iSolid->PutNonSupportedCode(iCode);

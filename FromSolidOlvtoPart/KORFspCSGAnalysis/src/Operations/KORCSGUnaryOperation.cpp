@@ -109,6 +109,8 @@ int KORCSGUnaryOperation::Migre(int iPolarity)
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGUnaryOperation::Migre %d\n", address);
   KORCSGSolid* solid = GetSolid();
+  // The report reads the features it corresponds to until it ends.
+  KORListValKORISpecObject_var corresponding;
   KOROlvNuvReport report(address, solid->GetModel());
   report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
   if (!_operand)
@@ -166,7 +168,6 @@ int KORCSGUnaryOperation::Migre(int iPolarity)
   const KORISpecObject_var result = GetResult();
   if (result != nullptr)
   {
-    KORListValKORISpecObject_var corresponding;
     corresponding.Append(result);
     report.SetCorrespondingFeatures(&corresponding);
     if (status == Status::KO)

@@ -505,14 +505,3 @@ int KORCSGSolid::Migre()
   KORCSGSolidTrace(" <--- KORCSGSolid::Migre rc = " + std::to_string(rc));
   return rc;
 }
-
-// The colours of the faces, the mock-up file and its panel message come with the visualisation of
-// legacy solids: until then no face is coloured, no file is made and nothing is told.
-void KORCSGSolid::CreateColoredRsur() {}
-
-int KORCSGSolid::CreateZvrFile(KORIPrtContainer_var) { return 0; }
-
-void KORCSGSolid::SetZVRPanelMessage(int, const KORIPrtPart_var&, const KORISpecObject_var&, int, int iCase)
-{
-  KORCSGSolidTrace(" Mock-up panel case " + std::to_string(iCase));
-}

@@ -10,7 +10,9 @@ TEST(KORCSGBinaryOperationTest, CreateBinaryOpMakesTheKindOfEachCodeAndRecordsTh
   const std::pair<int, const char*> made[] = {{1, "KORCSGUnion"},     {101, "KORCSGUnion"}, {3, "KORCSGSubstract"},
                                               {103, "KORCSGSubstract"}, {4, "KORCSGSplit"}, {8, "KORCSGSplit"},
                                               {9, "KORCSGSplit"},       {104, "KORCSGSplit"}, {108, "KORCSGSplit"},
-                                              {109, "KORCSGSplit"}};
+                                              {109, "KORCSGSplit"},     {2, "KORCSGIntersection"},
+                                              {102, "KORCSGIntersection"}, {18, "KORCSGSewing"},
+                                              {19, "KORCSGSewing"}};
   KORCSGBooleanBench bench;
   for (const auto& [code, kind] : made)
   {
@@ -21,8 +23,7 @@ TEST(KORCSGBinaryOperationTest, CreateBinaryOpMakesTheKindOfEachCodeAndRecordsTh
   }
   EXPECT_EQ(0, bench.solid->GetNonSupportedCode());
 
-  // Intersections, sewings and the trimmed kinds are not converted yet; any other code is unknown.
-  for (int code : {2, 102, 18, 19, 21, 22, 0, 5, 7, 10, 17, 20, 105, 107, -1})
+  for (int code : {0, 5, 7, 10, 17, 20, 23, 105, 107, -1})
   {
     SCOPED_TRACE(code);
     EXPECT_THROW(KORCSGBinaryOperation::CreateBinaryOp(code, bench.solid, 7), KORCSGError);
@@ -35,7 +36,7 @@ TEST(KORCSGBinaryOperationTest, CreateBinaryOpMakesTheKindOfEachCodeAndRecordsTh
 TEST(KORCSGBinaryOperationTest, IdentificatorsAreTheOperatorSigns)
 {
   KORCSGBooleanBench bench;
-  for (const auto& [code, sign] : {std::pair{1, "+"}, std::pair{3, "-"}, std::pair{8, "/"}})
+  for (const auto& [code, sign] : {std::pair{1, "+"}, std::pair{3, "-"}, std::pair{8, "/"}, std::pair{2, "&"}, std::pair{18, "%"}})
   {
     const std::unique_ptr<KORListValKORUnicodeString> identificators(
       bench.Operation(code, bench.Leaf(), bench.Leaf())->GetIdentificators());

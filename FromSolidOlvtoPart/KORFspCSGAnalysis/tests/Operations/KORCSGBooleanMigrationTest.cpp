@@ -1,3 +1,4 @@
+#include "KORCSGIntersection.h"
 #include "KORCSGSubstract.h"
 #include "KORCSGUnion.h"
 #include "Operations/KORCSGBooleanBench.h"
@@ -149,5 +150,76 @@ TEST(KORCSGBooleanMigrationTest, FailedLeftOperandStopsUnlessTheConversionGoesOn
     EXPECT_EQ(c.level, bench.ReportLevel(node));
     EXPECT_EQ(c.rightPolarities, right->polarities);
     EXPECT_EQ(bench.part->GetMainTool(), bench.part->GetCurrentTool());
+  }
+}
+
+TEST(KORCSGBooleanMigrationTest, IntersectionBuildsTheRightOperandInANewBodyIntersectedWithTheLeftOne)
+{
+  for (const int code : {2, 102})
+  {
+    SCOPED_TRACE(code);
+    KORCSGBooleanBench bench;
+    KORCSGBenchLeaf* left = bench.Leaf();
+    KORCSGBenchLeaf* right = bench.Leaf();
+    KORCSGBinaryOperation* node = bench.Operation(code, left, right);
+
+    EXPECT_EQ(1, node->Migre(-1));
+    // Neither operand's polarity is turned: a primitive on the right still goes into a body of its own.
+    EXPECT_EQ(std::vector<int>{-1}, left->polarities);
+    EXPECT_EQ(std::vector<int>{-1}, right->polarities);
+    KORISpecObject* mainTool = bench.part->GetMainTool();
+    EXPECT_EQ((Names{"Sketch.1", "Pocket.1", "Intersect.1"}), bench.Features(mainTool));
+    const KORISpecObject_var join = node->GetResult();
+    ASSERT_EQ("Intersect.1", bench.Name(join));
+    EXPECT_EQ(left->GetResult().GetPointer(), KORMmPartContainer::GetFeatureArgument(join, 1));
+    KORISpecObject* body = KORMmPartContainer::GetFeatureArgument(join, 2);
+    EXPECT_EQ((Names{"Sketch.2", "Pocket.2"}), bench.Features(body));
+    EXPECT_EQ(mainTool, bench.part->GetCurrentTool());
+    EXPECT_EQ(0, bench.ReportLevel(node));
+    EXPECT_EQ(1, bench.solid->GetMigratedNb());
+  }
+}
+
+// A failed left operand stops the intersection unless the conversion goes on; an intersection that
+// cannot be made is a failed node, which the left result stands in for when the conversion goes on. A
+// macro primitive on the right gets no body: its solid lands in the left body, where nothing can be
+// intersected.
+TEST(KORCSGBooleanMigrationTest, IntersectionFailuresAreKOOrPartialWithTheLeftResult)
+{
+  struct Case
+  {
+    const char* scripted;
+    int continueOn;
+    int macroRight;
+    const char* result;
+    int level;
+    std::vector<int> rightPolarities;
+    Names mainFeatures;
+  } cases[] = {{"LeftPad", 0, 0, "<none>", 3, {}, {}},
+               {"LeftPad", 1, 0, "<none>", 3, {1}, {}},
+               {"Intersect", 0, 0, "<none>", 3, {1}, {"Sketch.1", "Pad.1"}},
+               {"Intersect", 1, 0, "Pad.1", 4, {1}, {"Sketch.1", "Pad.1"}},
+               {"", 0, 1, "<none>", 3, {1}, {"Sketch.1", "Pad.1", "Sketch.2", "Pad.2"}}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.scripted) + " " + std::to_string(c.continueOn) + " " + std::to_string(c.macroRight));
+    KORCSGBooleanBench bench;
+    if (c.continueOn)
+      KORCSGContinueOn();
+    KORCSGBenchLeaf* right = bench.Leaf();
+    if (c.macroRight)
+      right->SetAMacroPrim();
+    KORCSGBinaryOperation* node = bench.Operation(2, bench.Leaf(), right);
+    const std::string scripted = c.scripted;
+    if (!scripted.empty())
+      bench.part->ScriptNullAnswer(scripted == "LeftPad" ? "Pad" : c.scripted, 1);
+
+    EXPECT_EQ(0, node->Migre(1));
+    EXPECT_EQ(c.result, bench.Name(node->GetResult()));
+    EXPECT_EQ(c.level, bench.ReportLevel(node));
+    EXPECT_EQ(c.rightPolarities, right->polarities);
+    EXPECT_EQ(bench.part->GetMainTool(), bench.part->GetCurrentTool());
+    if (!c.mainFeatures.empty())
+      EXPECT_EQ(c.mainFeatures, bench.Features(bench.part->GetMainTool()));
   }
 }

@@ -1,5 +1,6 @@
 #include "KORCSGError.h"
 #include "KORCSGPlane.h"
+#include "KORCSGSewing.h"
 #include "KORCSGSplit.h"
 #include "KORMfLabelBuilders.h"
 #include "Operations/KORCSGBooleanBench.h"
@@ -91,7 +92,56 @@ TEST(KORCSGSplitTest, MigratedSplitKeepsTheSideOfItsCuttingElement)
   }
 }
 
-TEST(KORCSGSplitTest, FailuresLeaveTheSplitKOOrTheCutSolidPartial)
+TEST(KORCSGSplitTest, SewingSideFollowsTheCodeAndTheDeterminants)
+{
+  struct Case
+  {
+    int code;
+    double detSurf, detParents;
+    int expected;
+  } cases[] = {{18, 1, 1, 1},  {18, 2.5, 0.5, 1}, {18, -1, 1, 0}, {18, 1, -1, 0}, {18, -1, -1, 0}, {19, 1, 1, 0},
+               {19, -1, 1, 1}, {19, -1, -1, 0},   {19, 1, -1, 0}, {8, -1, 1, 0},  {9, 1, 1, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(c.expected, KORCSGSewing::SewingSide(c.code, c.detSurf, c.detParents))
+      << c.code << " " << c.detSurf << " " << c.detParents;
+}
+
+// The sewn surface is the legacy plane; its side comes from its own mirror and its parents' one.
+TEST(KORCSGSplitTest, MigratedSewingSewsTheSurfaceOnTheSolidsBodyWithItsSide)
+{
+  const KORCSGSplitTransformation mirror = KORCSGSplitMirror();
+  struct Case
+  {
+    int code;
+    KORCSGSplitTransformation own, parent;
+    long side;
+  } cases[] = {{18, KORCSGSplitIdentity, KORCSGSplitIdentity, 1}, {19, KORCSGSplitIdentity, KORCSGSplitIdentity, 0},
+               {18, mirror, KORCSGSplitIdentity, 0},             {19, mirror, mirror, 1},
+               {18, mirror, mirror, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.side));
+    KORCSGBooleanBench bench;
+    KORCSGPlane* plane = KORCSGSplitPlane(bench, 1, c.own, c.parent);
+    KORCSGBenchLeaf* solid = bench.Leaf();
+    KORCSGBinaryOperation* node = bench.Operation(c.code, plane, solid);
+
+    ASSERT_EQ(1, node->Migre(-1));
+    EXPECT_EQ(std::vector<int>{-1}, solid->polarities);
+    const KORISpecObject_var sewing = node->GetResult();
+    EXPECT_EQ(plane->GetResult().GetPointer(), KORMmPartContainer::GetFeatureArgument(sewing, 1));
+    EXPECT_EQ(c.side, KORMmPartContainer::GetIntegerArgument(sewing, 2));
+    // The solid first, then the surface, then the sewing, in the solid's body.
+    const std::vector<std::string> features = bench.Features(bench.part->GetMainTool());
+    ASSERT_EQ(4u, features.size());
+    EXPECT_EQ("Pocket.1", features[1]);
+    EXPECT_EQ(bench.Name(plane->GetResult()), features[2]);
+    EXPECT_EQ("Sewing.1", features[3]);
+    EXPECT_EQ(0, bench.ReportLevel(node));
+  }
+}
+
+TEST(KORCSGSplitTest, FailuresLeaveTheSplitOrSewingKOOrTheCutSolidPartial)
 {
   struct Case
   {
@@ -105,21 +155,23 @@ TEST(KORCSGSplitTest, FailuresLeaveTheSplitKOOrTheCutSolidPartial)
                {"Split", 0, 1, "<none>", 3},
                {"Split", 1, 1, "Pad.1", 4},
                {"Plane", 1, 0, "Pad.1", 4}};
-  for (const Case& c : cases)
-  {
-    SCOPED_TRACE(std::string(c.scripted) + " " + std::to_string(c.continueOn));
-    KORCSGBooleanBench bench;
-    if (c.continueOn)
-      KORCSGContinueOn();
-    KORCSGPlane* plane = KORCSGSplitPlane(bench, 1, KORCSGSplitIdentity, KORCSGSplitIdentity);
-    KORCSGBinaryOperation* node = bench.Operation(4, plane, bench.Leaf());
-    bench.part->ScriptNullAnswer(c.scripted, 1);
+  for (const int code : {4, 18})
+    for (const Case& c : cases)
+    {
+      SCOPED_TRACE(std::to_string(code) + " " + c.scripted + " " + std::to_string(c.continueOn));
+      KORCSGBooleanBench bench;
+      if (c.continueOn)
+        KORCSGContinueOn();
+      KORCSGPlane* plane = KORCSGSplitPlane(bench, 1, KORCSGSplitIdentity, KORCSGSplitIdentity);
+      KORCSGBinaryOperation* node = bench.Operation(code, plane, bench.Leaf());
+      const std::string scripted = c.scripted;
+      bench.part->ScriptNullAnswer(scripted != "Split" ? c.scripted : code == 4 ? "Split" : "Sewing", 1);
 
-    EXPECT_EQ(0, node->Migre(1));
-    EXPECT_EQ(c.planeMigrated, plane->GetNbResult());
-    EXPECT_EQ(c.result, bench.Name(node->GetResult()));
-    EXPECT_EQ(c.level, bench.ReportLevel(node));
-  }
+      EXPECT_EQ(0, node->Migre(1));
+      EXPECT_EQ(c.planeMigrated, plane->GetNbResult());
+      EXPECT_EQ(c.result, bench.Name(node->GetResult()));
+      EXPECT_EQ(c.level, bench.ReportLevel(node));
+    }
 
   // A split by a half-space whose cutting element is no plane cannot tell its side.
   KORCSGBooleanBench bench;

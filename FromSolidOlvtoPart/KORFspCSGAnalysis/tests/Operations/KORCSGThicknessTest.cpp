@@ -109,6 +109,8 @@ struct KORCSGThicknessScene
   }
 };
 
+KORISpecObject* KORCSGThicknessRaw(const KORISpecObject_var& iFeature) { return iFeature.operator->(); }
+
 struct KORCSGThicknessReleaser
 {
   void operator()(KORBaseUnknown* iNode) const { iNode->Release(); }
@@ -128,12 +130,12 @@ TEST(KORCSGThicknessTest, EqualValuesMakeOneFeatureOverAllFaces)
 
   ASSERT_EQ(1, node->Migre(1));
   ASSERT_EQ(1, node->GetNbResult());
-  KORISpecObject* thickness = node->GetResult().GetPointer();
+  KORISpecObject* thickness = KORCSGThicknessRaw(node->GetResult());
   ASSERT_EQ(4, KORMmPartContainer::GetArgumentCount(thickness));
   EXPECT_EQ(second, KORMmPartContainer::GetDoubleArgument(thickness, 4));
   // Every face selected on the box's pad.
   for (int i = 1; i <= 3; ++i)
-    EXPECT_EQ(scene.primitive->GetResult().GetPointer(),
+    EXPECT_EQ(KORCSGThicknessRaw(scene.primitive->GetResult()),
               KORMmPartContainer::GetFeatureArgument(KORMmPartContainer::GetFeatureArgument(thickness, i), 2));
 }
 
@@ -147,12 +149,12 @@ TEST(KORCSGThicknessTest, DifferingValuesMakeAFeaturePerBlockOnThePreviousOne)
 
   ASSERT_EQ(1, node->Migre(1));
   ASSERT_EQ(2, node->GetNbResult());
-  KORISpecObject* first = node->GetResult(1).GetPointer();
-  KORISpecObject* last = node->GetResult(2).GetPointer();
-  EXPECT_EQ(last, node->GetResult().GetPointer());
+  KORISpecObject* first = KORCSGThicknessRaw(node->GetResult(1));
+  KORISpecObject* last = KORCSGThicknessRaw(node->GetResult(2));
+  EXPECT_EQ(last, KORCSGThicknessRaw(node->GetResult()));
   EXPECT_EQ(2.0, KORMmPartContainer::GetDoubleArgument(first, 2));
   EXPECT_EQ(3.0, KORMmPartContainer::GetDoubleArgument(last, 2));
-  EXPECT_EQ(scene.primitive->GetResult().GetPointer(),
+  EXPECT_EQ(KORCSGThicknessRaw(scene.primitive->GetResult()),
             KORMmPartContainer::GetFeatureArgument(KORMmPartContainer::GetFeatureArgument(first, 1), 2));
   EXPECT_EQ(first, KORMmPartContainer::GetFeatureArgument(KORMmPartContainer::GetFeatureArgument(last, 1), 2));
 }
@@ -166,7 +168,7 @@ TEST(KORCSGThicknessTest, BlockWithoutFacesFailsTheOperation)
   KORCSGThicknessHeld node(scene.Make());
   EXPECT_EQ(0, node->Migre(1));
   ASSERT_EQ(1, node->GetNbResult());
-  EXPECT_EQ("Thickness", std::string(node->GetResult().GetPointer()->GetName().ConvertToChar()).substr(0, 9));
+  EXPECT_EQ("Thickness", std::string(KORCSGThicknessRaw(node->GetResult())->GetName().ConvertToChar()).substr(0, 9));
   int status = 0, second = 0;
   node->GetStatus(status, second);
   EXPECT_EQ(2, status);
@@ -259,7 +261,7 @@ TEST(KORCSGThicknessTest, FaceLabelsComeFromTheFaceBelow)
 
   relation({path});
   KORUnicodeString expected;
-  KORBuildThicknessEtiquette(node->GetResult().GetPointer(), 6, KORUnicodeString("B.1.4"), expected);
+  KORBuildThicknessEtiquette(KORCSGThicknessRaw(node->GetResult()), 6, KORUnicodeString("B.1.4"), expected);
   EXPECT_STREQ(expected.ConvertToChar(), node->BuildEtiquette(2, 6).ConvertToChar());
   EXPECT_NE(std::string::npos, std::string(expected.ConvertToChar()).find("B.1.4"));
 

@@ -65,7 +65,7 @@ int KORCSGUnaryTestStatus(KORCSGExpression* iNode)
 }
 } // namespace
 
-// The operand migrates first; a node that makes nothing stands on the operand's shape, reported
+// The operand (a pocket: polarity -1) migrates first; a node that makes nothing stands on the operand's shape, reported
 // partial; one whose operand made nothing is KO.
 TEST(KORCSGUnaryOperationTest, MigrationFrameKeepsTheOperandsShapeWhenTheOperationFails)
 {
@@ -77,9 +77,9 @@ TEST(KORCSGUnaryOperationTest, MigrationFrameKeepsTheOperandsShapeWhenTheOperati
     int rc, ran;
     const char* result;
     int nodeStatus, level;
-  } cases[] = {{Outcome::Pad, 0, 0, 0, 1, 1, "Pad.2", 0, 0},     {Outcome::Nothing, 0, 0, 0, 0, 1, "Pad.1", 2, 4},
-               {Outcome::Raise, 0, 0, 0, 0, 1, "Pad.1", 2, 4},   {Outcome::Raise, 0, 0, 1, 1, 1, "Pad.1", 0, 4},
-               {Outcome::Pad, 1, 0, 0, 0, 0, "<none>", 2, 3},    {Outcome::Pad, 1, 1, 0, 0, 1, "Pad.1", 2, 4}};
+  } cases[] = {{Outcome::Pad, 0, 0, 0, 1, 1, "Pad.1", 0, 0},        {Outcome::Nothing, 0, 0, 0, 0, 1, "Pocket.1", 2, 4},
+               {Outcome::Raise, 0, 0, 0, 0, 1, "Pocket.1", 2, 4},   {Outcome::Raise, 0, 0, 1, 1, 1, "Pocket.1", 0, 4},
+               {Outcome::Pad, 1, 0, 0, 0, 0, "<none>", 2, 3},       {Outcome::Pad, 1, 1, 0, 0, 1, "Pad.1", 2, 4}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.outcome)) + " operandFails " + std::to_string(c.operandFails) +
@@ -92,7 +92,7 @@ TEST(KORCSGUnaryOperationTest, MigrationFrameKeepsTheOperandsShapeWhenTheOperati
     node->outcome = c.outcome;
     node->PutInactivated(static_cast<short>(c.inactive));
     if (c.operandFails)
-      bench.part->ScriptNullAnswer("Pad", 1);
+      bench.part->ScriptNullAnswer("Pocket", 1);
 
     EXPECT_EQ(c.rc, node->Migre(-1));
     EXPECT_EQ(std::vector<int>{-1}, operand->polarities);
@@ -238,7 +238,7 @@ TEST(KORCSGUnaryOperationTest, SupportingElementsBecomeFeaturesByKind)
   // At the legacy plane's origin, along its directions: the node has no positioning of its own.
   const double expected[9] = {1, 2, 3, 0, 0.6, 0.8, 1, 0, 0};
   for (int i = 0; i < 9; ++i)
-    EXPECT_NEAR(expected[i], KORMmPartContainer::GetDoubleArgument(made.GetPointer(), i + 1), 1e-12) << i;
+    EXPECT_NEAR(expected[i], KORMmPartContainer::GetDoubleArgument(made.operator->(), i + 1), 1e-12) << i;
   // A plane whose data is shorter than a frame.
   const int shortPlane = bench.builder.Plane({1, 2, 3}, {0, 0.6, 0.8}, {1, 0, 0});
   bench.builder.Element(shortPlane).blocks[2].resize(8);

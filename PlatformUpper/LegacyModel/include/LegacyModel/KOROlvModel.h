@@ -46,6 +46,12 @@ public:
   // a positive finite number.
   bool SetUnit(int iModel, double iUnit);
   double GetUnit(int iModel) const;
+  // The file a model was read from ("" for a model made in memory), and the identifier of its
+  // workspace ("*MASTER" for a new one; the workspaces are the models); false for an unknown model.
+  bool SetPathName(int iModel, std::string iPath);
+  std::string GetPathName(int iModel) const;
+  bool SetWorkspaceIdentifier(int iModel, std::string iIdentifier);
+  std::string GetWorkspaceIdentifier(int iModel) const;
 
   // Elements. AddElement gives the element a new number and answers it (0 for an unknown model).
   int AddElement(int iModel, KOROlvElement iElement);
@@ -138,6 +144,8 @@ private:
     int slot = 0;
     double unit = 1.0;
     std::vector<int> elements;
+    std::string pathName;
+    std::string workspace = "*MASTER";
   };
 
   std::map<int, Model> _models;

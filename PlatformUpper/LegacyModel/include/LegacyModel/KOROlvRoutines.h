@@ -477,6 +477,14 @@ void sensco(const int* iElements, const int& iCount, const double& iTolerance, i
 // The contour of a chain of curves: code 0 when their ends and end tangents lie in one plane, 17 when
 // they do not.
 void conton(const int* iElements, const int& iCount, int& oCode);
+// Coloured faces. recptt: the elements related to an element (naming it among their parents) into a
+// new stack, given back with finpil: for a negative kind, the path elements whose path type is that
+// kind (-6: the rolling-surface paths that carry a face's colour), else the elements of that type;
+// code 1, and no stack, when there is none. velaet: the mark type of a visual word (bits 24 to 27; 8
+// marks a coloured face, whose colour index is bits 16 to 22).
+void recptt(const int& iElement, const int& iKind, int& oStack, int& oCode);
+void velaet(const int& iVisual, int& oMarkType);
+
 // The geometric type of an element of a model (10: planar), with evaluation (mode 2) or without
 // (mode 1); a path's type is what its block 191 holds, in either mode.
 void girfty(const int& iModel, const int& iElement, const int& iMode, int& oType, int& oCode);

@@ -22,6 +22,11 @@ inline constexpr int Positioning = 2;
 inline constexpr int Visual = 14;
 // In a visual word: the opaque bit; the colour code is the low byte.
 inline constexpr int OpaqueBit = 0x100;
+// In the visual word of a coloured face: its colour index from bit 16 (7 bits), its mark type from
+// bit 24 (4 bits; 8 for a coloured face).
+inline constexpr int FaceColourShift = 16;
+inline constexpr int MarkTypeShift = 24;
+inline constexpr int ColouredFaceMark = 8;
 // A solid's history: three values per entry (operation code, left reference, right reference).
 inline constexpr int History = 11;
 // A primitive's data by kind: points (3 values each), vectors (3), plane equations (a, b, c, d with

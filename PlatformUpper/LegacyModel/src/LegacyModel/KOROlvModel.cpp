@@ -91,6 +91,36 @@ double KOROlvModel::GetUnit(int iModel) const
   return found == _models.end() ? 0.0 : found->second.unit;
 }
 
+bool KOROlvModel::SetPathName(int iModel, std::string iPath)
+{
+  auto found = _models.find(iModel);
+  if (found == _models.end())
+    return false;
+  found->second.pathName = std::move(iPath);
+  return true;
+}
+
+std::string KOROlvModel::GetPathName(int iModel) const
+{
+  auto found = _models.find(iModel);
+  return found == _models.end() ? std::string() : found->second.pathName;
+}
+
+bool KOROlvModel::SetWorkspaceIdentifier(int iModel, std::string iIdentifier)
+{
+  auto found = _models.find(iModel);
+  if (found == _models.end())
+    return false;
+  found->second.workspace = std::move(iIdentifier);
+  return true;
+}
+
+std::string KOROlvModel::GetWorkspaceIdentifier(int iModel) const
+{
+  auto found = _models.find(iModel);
+  return found == _models.end() ? std::string() : found->second.workspace;
+}
+
 int KOROlvModel::AddElement(int iModel, KOROlvElement iElement)
 {
   auto model = _models.find(iModel);

@@ -6,6 +6,7 @@
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORIQEFFactory.h"
+#include "KORListValKORBaseUnknown_var.h"
 
 #include <iosfwd>
 #include <map>
@@ -30,7 +31,8 @@ class KORListValKORISpecObject_var;
 // The part container of the mechanical modeler: a document of features holding one part, its bodies
 // and every feature that its factories make. Served as KORIPrtContainer, KORIPrtManagement,
 // KORIPrtFactory, KORIPrtBooleanFactory, KORIMechanicalRootFactory, KORISketchFactory, KORIQEFFactory,
-// KORICkeParmFactory, KORIMfSynchroFailureReportMng, KORIPrtContCCPManagement and KORIMfBRepFactory. Bodies, hybrid-shape
+// KORICkeParmFactory, KORIMfSynchroFailureReportMng, KORIPrtContCCPManagement and KORIMfBRepFactory; its
+// part answers KORIProduct. Bodies, hybrid-shape
 // features and datums answer KORIMove; a real parameter ("RealParameter", name and value) answers
 // KORICkeParm. It opens the start-ups of MfStartUpCatalog; its empty datum features take result bodies
 // (KORIMfScopeAccess).
@@ -90,10 +92,17 @@ public:
   KORISpecObject* CreateShaft(KORISpecObject* iSketch);
   KORISpecObject* CreateGroove(KORISpecObject* iSketch);
   KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide);
-  KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
-  KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
   // "Thickness": the faces in order, then the value; null without faces or with a face not made here.
   KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue);
+  KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre);
+  KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre);
+  KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide);
+
+  // KORIPrtTrimFactory: "Trim" of (first, second, the size of Remove then its items, the size of Keep
+  // then its items, the four options); a selection that is no feature refuses it.
+  KORISpecObject* CreateTrim(KORISpecObject* iFirst, KORISpecObject* iSecond, const KORListValKORBaseUnknown_var& iRemove,
+                             const KORListValKORBaseUnknown_var& iKeep, int iOption1, int iOption2, int iOption3,
+                             int iOption4);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);
@@ -124,6 +133,15 @@ public:
   const char* GetMessageText(int iIndex) const;
   KORISpecObject* GetMessageFeature(int iIndex) const;
 
+  // KORIProduct (the part's product): a linked representation file is a member of the document of type
+  // "ProductRepresentation" whose arguments are the type, the path, the name (strings) and the
+  // activation (an integer). The links in the order made.
+  int AddRepresentation(const char* iType, const char* iPath, const char* iName, KORISpecObject** oRepresentation,
+                        int iActivate);
+  std::vector<KORISpecObject*> GetRepresentations() const;
+  // A string argument of a feature of the modeler (empty past them).
+  static std::string GetStringArgument(KORISpecObject* iFeature, int iIndex);
+
   // KORIMfBRepFactory: "EdgeFeature" and "FaceFeature" of the label and the support (not joined to a tool).
   KORIMfBRepFeature* CreateEdgeFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
                                        KORBaseUnknown* iContainer);
@@ -147,6 +165,7 @@ private:
   KORISpecObject* MakePrism(const char* iType, KORISpecObject* iSketch, const double* iLengths, const double* iDirection);
   KORISpecObject* MakeRevol(const char* iType, KORISpecObject* iSketch);
   KORISpecObject* MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre);
+  KORISpecObject* MakeCut(const char* iType, KORISpecObject* iCutter, int iSide);
   KORISpecObject* MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody);
   // The feature of this container behind an object handed in (itself or an adapter), or null.
   KORFeature* Resolve(const KORBaseUnknown* iObject) const;
@@ -162,6 +181,7 @@ private:
   std::map<std::string, int> _nameCounts;
   std::vector<std::pair<std::string, int>> _scriptedNulls;
   std::vector<std::pair<std::string, KORISpecObject_var>> _messages;
+  std::vector<KORFeature*> _representations;
   KORBrpGraph* _graph = nullptr;
   KORMmNamingContext* _namingContext = nullptr;
   KORGeoFactory* _geometry = nullptr;

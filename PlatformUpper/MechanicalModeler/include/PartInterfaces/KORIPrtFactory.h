@@ -30,12 +30,15 @@ public:
   // A split of the current tool's shape by a cutting feature (a plane or a surface), keeping the
   // positive side (iSide 0) or the negative one (1).
   virtual KORISpecObject* CreateSplit(KORISpecObject* iCutter, int iSide) = 0;
+  // A thickness of the current tool's shape: the faces (face features) offset by the value.
+  virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
   // Sweeps of the sketch's profile along a centre curve (a sketch or a wire feature): a rib adds
   // material, a slot removes it.
   virtual KORISpecObject* CreateRib(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
   virtual KORISpecObject* CreateSlot(KORISpecObject* iSketch, KORISpecObject* iCentre) = 0;
-  // A thickness of the current tool's shape: the faces (face features) offset by the value.
-  virtual KORISpecObject* CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue) = 0;
+  // A surface sewn onto the current tool's shape, the material on one side of it kept (iSide as for
+  // a split).
+  virtual KORISpecObject* CreateSewing(KORISpecObject* iSurface, int iSide) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

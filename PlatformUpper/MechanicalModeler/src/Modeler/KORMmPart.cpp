@@ -3,15 +3,18 @@
 #include "KORIMfSynchroFailureReportMng.h"
 #include "KORIPrtManagement.h"
 #include "KORIPrtPart.h"
+#include "KORIProduct.h"
 #include "KORMmPartContainer.h"
 #include "TIE_KORIMfSynchroFailureReportMng.h"
 #include "TIE_KORIPrtManagement.h"
 #include "TIE_KORIPrtPart.h"
+#include "TIE_KORIProduct.h"
 
 KORImplementClass(KORMmPart, Implementation, KORFeature, MechanicalModeler)
 KORImplementTIE(KORIPrtPart, KORMmPart)
 KORImplementTIE(KORIPrtManagement, KORMmPart)
 KORImplementTIE(KORIMfSynchroFailureReportMng, KORMmPart)
+KORImplementTIE(KORIProduct, KORMmPart)
 
 KORMmPart::KORMmPart(KORMmPartContainer* iContainer)
   : KORFeature(KORUnicodeString("Part"), KORUnicodeString("Part1")), _container(iContainer)
@@ -63,4 +66,11 @@ KORISpecObject* KORMmPart::GetMessageFeature(int iIndex) const
 {
   const KORMmPartContainer* container = Container();
   return container ? container->GetMessageFeature(iIndex) : nullptr;
+}
+
+int KORMmPart::AddRepresentation(const char* iType, const char* iPath, const char* iName,
+                                 KORISpecObject** oRepresentation, int iActivate)
+{
+  KORMmPartContainer* container = Container();
+  return container ? container->AddRepresentation(iType, iPath, iName, oRepresentation, iActivate) : 0;
 }

@@ -7,7 +7,7 @@
 class KORMmPartContainer;
 
 // The part feature of a part container, served as KORIPrtPart, KORIPrtManagement and
-// KORIMfSynchroFailureReportMng (the container's report): it answers through its container while it is
+// KORIMfSynchroFailureReportMng (the container's report) and KORIProduct: it answers through its container while it is
 // a member of it (the container holds the part, not the reverse).
 class KORMmPart : public KORFeature
 {
@@ -25,6 +25,10 @@ public:
   int GetMessageCount() const;
   const char* GetMessageText(int iIndex) const;
   KORISpecObject* GetMessageFeature(int iIndex) const;
+
+  // KORIProduct: the container's links; nothing once the part left its container.
+  int AddRepresentation(const char* iType, const char* iPath, const char* iName, KORISpecObject** oRepresentation,
+                        int iActivate);
 
 private:
   // The container while the part belongs to it, else null.

@@ -15,6 +15,7 @@
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
 #include "KORIPrtManagement.h"
+#include "KORIPrtTrimFactory.h"
 #include "KORIQEFLine.h"
 #include "KORIQEFPlane.h"
 #include "KORIQEFPoint.h"
@@ -52,6 +53,7 @@
 #include "TIE_KORIPrtContainer.h"
 #include "TIE_KORIPrtFactory.h"
 #include "TIE_KORIPrtManagement.h"
+#include "TIE_KORIPrtTrimFactory.h"
 #include "TIE_KORIQEFFactory.h"
 #include "TIE_KORIQEFLine.h"
 #include "TIE_KORIQEFPlane.h"
@@ -67,6 +69,7 @@ KORImplementTIE(KORIPrtContainer, KORMmPartContainer)
 KORImplementTIE(KORIPrtManagement, KORMmPartContainer)
 KORImplementTIE(KORIPrtFactory, KORMmPartContainer)
 KORImplementTIE(KORIPrtBooleanFactory, KORMmPartContainer)
+KORImplementTIE(KORIPrtTrimFactory, KORMmPartContainer)
 KORImplementTIE(KORIMechanicalRootFactory, KORMmPartContainer)
 KORImplementTIE(KORISketchFactory, KORMmPartContainer)
 KORImplementTIE(KORIQEFFactory, KORMmPartContainer)
@@ -449,13 +452,31 @@ KORISpecObject* KORMmPartContainer::CreateShaft(KORISpecObject* iSketch) { retur
 
 KORISpecObject* KORMmPartContainer::CreateGroove(KORISpecObject* iSketch) { return MakeRevol("Groove", iSketch); }
 
-KORISpecObject* KORMmPartContainer::CreateSplit(KORISpecObject* iCutter, int iSide)
+KORISpecObject* KORMmPartContainer::MakeCut(const char* iType, KORISpecObject* iCutter, int iSide)
 {
   KORFeature* cutter = Resolve(iCutter);
-  if (!cutter || IsTool(cutter) || (iSide != 0 && iSide != 1) || ConsumeScriptedNull("Split"))
+  if (!cutter || IsTool(cutter) || (iSide != 0 && iSide != 1) || ConsumeScriptedNull(iType))
     return nullptr;
-  return Place(new KORFeature(KORUnicodeString("Split"), KORUnicodeString("")),
+  return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
                {KORBaseUnknown_var(cutter), static_cast<long>(iSide)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue)
+{
+  if (!iFaces || iFaces->Size() == 0 || !std::isfinite(iValue))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments;
+  for (int i = 1; i <= iFaces->Size(); ++i)
+  {
+    KORFeature* face = Resolve((*iFaces)[i].GetPointer());
+    if (!face)
+      return nullptr;
+    arguments.emplace_back(KORBaseUnknown_var(face));
+  }
+  arguments.emplace_back(iValue);
+  if (ConsumeScriptedNull("Thickness"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Thickness"), KORUnicodeString("")), arguments);
 }
 
 KORISpecObject* KORMmPartContainer::MakeSweep(const char* iType, KORISpecObject* iSketch, KORISpecObject* iCentre)
@@ -478,22 +499,14 @@ KORISpecObject* KORMmPartContainer::CreateSlot(KORISpecObject* iSketch, KORISpec
   return MakeSweep("Slot", iSketch, iCentre);
 }
 
-KORISpecObject* KORMmPartContainer::CreateThickness(const KORListValKORISpecObject_var* iFaces, double iValue)
+KORISpecObject* KORMmPartContainer::CreateSplit(KORISpecObject* iCutter, int iSide)
 {
-  if (!iFaces || iFaces->Size() == 0 || !std::isfinite(iValue))
-    return nullptr;
-  std::vector<KORFeature::Value> arguments;
-  for (int i = 1; i <= iFaces->Size(); ++i)
-  {
-    KORFeature* face = Resolve((*iFaces)[i].GetPointer());
-    if (!face)
-      return nullptr;
-    arguments.emplace_back(KORBaseUnknown_var(face));
-  }
-  arguments.emplace_back(iValue);
-  if (ConsumeScriptedNull("Thickness"))
-    return nullptr;
-  return Place(new KORFeature(KORUnicodeString("Thickness"), KORUnicodeString("")), arguments);
+  return MakeCut("Split", iCutter, iSide);
+}
+
+KORISpecObject* KORMmPartContainer::CreateSewing(KORISpecObject* iSurface, int iSide)
+{
+  return MakeCut("Sewing", iSurface, iSide);
 }
 
 KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObject* iLeft, KORISpecObject* iBody)
@@ -507,6 +520,34 @@ KORISpecObject* KORMmPartContainer::MakeBoolean(const char* iType, KORISpecObjec
     return nullptr;
   return Place(new KORFeature(KORUnicodeString(iType), KORUnicodeString("")),
                {KORBaseUnknown_var(left), KORBaseUnknown_var(body)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateTrim(KORISpecObject* iFirst, KORISpecObject* iSecond,
+                                               const KORListValKORBaseUnknown_var& iRemove,
+                                               const KORListValKORBaseUnknown_var& iKeep, int iOption1, int iOption2,
+                                               int iOption3, int iOption4)
+{
+  KORFeature* first = Resolve(iFirst);
+  KORFeature* second = iSecond ? Resolve(iSecond) : nullptr;
+  if (!first || (iSecond && !second))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments{KORBaseUnknown_var(first), KORBaseUnknown_var(second)};
+  for (const KORListValKORBaseUnknown_var* list : {&iRemove, &iKeep})
+  {
+    arguments.emplace_back(static_cast<long>(list->Size()));
+    for (int i = 1; i <= list->Size(); ++i)
+    {
+      KORFeature* selection = KORMmFeatureOf((*list)[i].GetPointer());
+      if (!selection)
+        return nullptr;
+      arguments.emplace_back(KORBaseUnknown_var(selection));
+    }
+  }
+  for (const int option : {iOption1, iOption2, iOption3, iOption4})
+    arguments.emplace_back(static_cast<long>(option));
+  if (ConsumeScriptedNull("Trim"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Trim"), KORUnicodeString("")), arguments);
 }
 
 KORISpecObject* KORMmPartContainer::CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody)
@@ -662,4 +703,31 @@ KORISpecObject* KORMmPartContainer::GetMessageFeature(int iIndex) const
 {
   return iIndex >= 0 && iIndex < GetMessageCount() ? static_cast<KORISpecObject*>(_messages[static_cast<size_t>(iIndex)].second)
                                                    : nullptr;
+}
+
+int KORMmPartContainer::AddRepresentation(const char* iType, const char* iPath, const char* iName,
+                                          KORISpecObject** oRepresentation, int iActivate)
+{
+  if (!iType || !*iType || !iPath || !*iPath)
+    return 0;
+  auto* link = new KORFeature(KORUnicodeString("ProductRepresentation"), KORUnicodeString(""));
+  Join(link, {KORUnicodeString(iType), KORUnicodeString(iPath), KORUnicodeString(iName ? iName : ""),
+              static_cast<long>(iActivate)});
+  link->Release();
+  _representations.push_back(link);
+  if (oRepresentation)
+    *oRepresentation = link;
+  return 1;
+}
+
+std::vector<KORISpecObject*> KORMmPartContainer::GetRepresentations() const
+{
+  return {_representations.begin(), _representations.end()};
+}
+
+std::string KORMmPartContainer::GetStringArgument(KORISpecObject* iFeature, int iIndex)
+{
+  const KORFeature* feature = KORMmFeatureOf(iFeature);
+  const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
+  return key.GetPointer() ? feature->GetString(key, 0).ConvertToChar() : std::string();
 }
