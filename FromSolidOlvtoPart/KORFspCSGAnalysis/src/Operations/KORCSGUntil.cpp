@@ -210,7 +210,8 @@ int KORCSGUntil::Migre(int iPolarity)
       status = Status::OK;
       own = left;
     }
-    if (GetResult() == nullptr && KORCSGContinue() != 0)
+    // The node's result is always the operand's feature: a failed limit change leaves it as it was.
+    if (GetResult() == nullptr)
     {
       if (operand->GetResult() != nullptr)
       {
@@ -319,7 +320,7 @@ int KORCSGUntil::ChangeLimits(const Block& iBlock, int, KORCSGExpression* iRoot)
       return 0;
     }
     auto* path = FindPath(iBlock.swappingObjects[1]);
-    if (IsType36Element(iBlock.swappingObjects[1]) && path && path->IsPlanar())
+    if (IsAPath(iBlock.swappingObjects[1]) && path && path->IsPlanar())
       faceMode = 1, kind = 0;
   }
   KORListValKORISpecObject_var features;
