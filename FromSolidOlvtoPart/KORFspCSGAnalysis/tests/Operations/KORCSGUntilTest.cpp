@@ -193,6 +193,11 @@ TEST(KORCSGUntilTest, LimitingPlanesBecomeTheCapsLimitObject)
     ASSERT_NE(nullptr, datum);
     ASSERT_NE(nullptr, datum->GetResult());
     EXPECT_EQ(datum->GetResult().GetPointer(), made->GetEndLimitObject());
+    // The limit is the legacy plane: its origin and directions.
+    const double legacyPlane[9] = {3, -1, 7.5, 0.6, 0.8, 0, -0.8, 0.6, 0};
+    KORISpecObject* limit = datum->GetResult();
+    for (int i = 0; i < 9; ++i)
+      EXPECT_NEAR(legacyPlane[i], KORMmPartContainer::GetDoubleArgument(limit, i + 1), 1e-12) << i;
     EXPECT_EQ(nullptr, node->GetDatumFromDatumList(scene.prism));
   }
 }
