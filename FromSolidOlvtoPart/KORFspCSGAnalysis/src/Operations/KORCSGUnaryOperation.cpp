@@ -14,6 +14,7 @@
 #include "KORCSGThickness.h"
 #include "KORCSGTrace.h"
 #include "KORCSGTransfor.h"
+#include "KORCSGUntil.h"
 #include "KORError.h"
 #include "KORListValKORISpecObject_var.h"
 #include "KOROlvConversionServices.h"
@@ -81,6 +82,8 @@ KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iA
     return new KORCSGThickness(iAddress, iSolid);
   case 30:
     return new KORCSGTransfor(iAddress, iSolid);
+  case 20:
+    return new KORCSGUntil(iAddress, iSolid);
   default:
     break;
   }

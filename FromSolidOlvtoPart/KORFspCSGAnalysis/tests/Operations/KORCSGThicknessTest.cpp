@@ -1,4 +1,6 @@
 #include "KORCSGError.h"
+#include "KORISpecObject.h"
+#include "KORFeature.h"
 #include "KORCSGPath.h"
 #include "KORCSGPrimitive.h"
 #include "KORCSGSolid.h"

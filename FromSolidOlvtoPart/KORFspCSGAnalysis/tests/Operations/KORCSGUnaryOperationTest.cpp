@@ -1,4 +1,6 @@
 #include "KORCSGError.h"
+#include "KORISpecObject.h"
+#include "KORFeature.h"
 #include "KORCSGPath.h"
 #include "KORCSGUnaryOperation.h"
 #include "Operations/KORCSGBooleanBench.h"

@@ -520,4 +520,11 @@ void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, 
 // A topological query on an element by query code (scripted answer).
 void sofitop(const int& iElement, const int& iQuery, int& oAnswer, int& oCode);
 
+// Until operations (scripted answers): soclu0 its type, propagation and block count; soclu1 for one
+// block its relimitation type, its object to swap (0: none) and its swapping objects as a work array of
+// 4-byte integers, given back with detes.
+void soclu0(const int& iOperation, int& oType, int& oPropagation, int& oCount, int& oCode);
+void soclu1(const int& iOperation, const int& iBlock, int& oTypeRelim, int& oObjectToSwap, int& oCount,
+            void*& oObjects, int& oCode);
+
 #endif

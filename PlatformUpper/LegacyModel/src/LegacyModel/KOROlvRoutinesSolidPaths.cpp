@@ -256,3 +256,37 @@ void sofitop(const int& iElement, const int& iQuery, int& oAnswer, int& oCode)
   if (!oCode)
     oAnswer = answer;
 }
+
+void soclu0(const int& iOperation, int& oType, int& oPropagation, int& oCount, int& oCode)
+{
+  (void)iOperation;
+  int values[3] = {};
+  KOROlvScriptedCall("soclu0", values, 3, nullptr, 0, oCode);
+  if (oCode)
+    return;
+  oType = values[0], oPropagation = values[1], oCount = values[2];
+}
+
+void soclu1(const int& iOperation, const int& iBlock, int& oTypeRelim, int& oObjectToSwap, int& oCount,
+            void*& oObjects, int& oCode)
+{
+  (void)iOperation, (void)iBlock;
+  std::vector<int> items;
+  if (!ScriptedItems("soclu1", items, oCode))
+    return;
+  // Scripted: the relimitation type, the object to swap, the count, then the swapping objects.
+  const int count = items[2];
+  if (count < 0 || count >= kMostPathIntegers - 3)
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  void* array = nullptr;
+  if (!PathWorkArray(items.data() + 3, count, array))
+  {
+    oCode = KOROlvCode::BufferTooSmall;
+    return;
+  }
+  oTypeRelim = items[0], oObjectToSwap = items[1], oCount = count;
+  oObjects = array;
+}
