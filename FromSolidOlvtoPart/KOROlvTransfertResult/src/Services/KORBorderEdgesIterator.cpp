@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -125,10 +126,11 @@ KORBorderEdgesIterator::KORBorderEdgesIterator(int iElement)
     break;
   case BorderSkinType:
   {
-    const std::vector<int> border = BorderFreeOf(iElement);
+    const std::vector<int> free = BorderFreeOf(iElement);
+    const std::unordered_set<int> border(free.begin(), free.end());
     for (int face : BorderFacesOf(iElement))
       for (int edge : BorderEdgesOfFace(face))
-        if (std::find(border.begin(), border.end(), edge) != border.end())
+        if (border.count(edge) != 0)
           found.push_back(BorderElementNumberOf(edge));
     break;
   }

@@ -50,7 +50,9 @@ void KOROlvModel::EraseModel(int iModel)
   auto found = _models.find(iModel);
   if (found == _models.end())
     return;
-  const std::vector<int> elements = found->second.elements;
+  // The model's list is emptied first, so that erasing each element does not search it again.
+  const std::vector<int> elements = std::move(found->second.elements);
+  found->second.elements.clear();
   for (int element : elements)
     EraseElement(element);
   _models.erase(found);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace
 {
@@ -509,9 +510,12 @@ void ytlkf2b(const int& iCount, const int* iFaces, void*& oBorder, int& oBorderC
     }
     edges.insert(edges.end(), face->members.begin(), face->members.end());
   }
+  std::unordered_map<int, int> uses;
+  for (int edge : edges)
+    ++uses[edge];
   std::vector<int32_t> border;
   for (int edge : edges)
-    if (std::count(edges.begin(), edges.end(), edge) == 1)
+    if (uses[edge] == 1)
       border.push_back(edge);
   void* array = nullptr;
   int allocated = KOROlvCode::BadShape;
