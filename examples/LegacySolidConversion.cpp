@@ -65,9 +65,9 @@ int main()
   builder.Element(made.solid).subtype = 2;
 
   KORMmPartContainer* part = new KORMmPartContainer;
-  KORFormat specification("KORVA_SPEC");
+  KORFormat featureFormat("KORVA_SPEC");
   KORListPtrKORFormat formats;
-  formats.Append(&specification);
+  formats.Append(&featureFormat);
   if (KORBaseUnknown* bound = KORVABindInterface(made.solid, KORIConvertEntity::ClassId(), 1))
   {
     const KORListValKORBaseUnknown_var answer = static_cast<KORIConvertEntity*>(bound)->ConvertEntity(&formats, part);

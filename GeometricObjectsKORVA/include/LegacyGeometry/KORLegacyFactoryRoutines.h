@@ -19,7 +19,7 @@ extern "C"
 
   // The placement of a plane for the legacy conic routines: the origin, and the rows (origin_i, first
   // direction_i, second direction_i) for i = x, y, z.
-  void GetConicSpecifications(const KORMathPlane& iPlane, double* oOrigin, double* oPlacement);
+  void GetConicPlacement(const KORMathPlane& iPlane, double* oOrigin, double* oPlacement);
 }
 
 #endif

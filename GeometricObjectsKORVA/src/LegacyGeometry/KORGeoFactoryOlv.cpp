@@ -319,7 +319,7 @@ KORCircle* KORGeoFactoryOlv::CreateCircleBasic(double iRadius, const KORMathPlan
 {
   const int model = SetContainer();
   double origin[3], placement[9];
-  GetConicSpecifications(iPlane, origin, placement);
+  GetConicPlacement(iPlane, origin, placement);
   int element = 0, code = 0;
   giwcir(model, placement, origin, iRadius, iStartAngle * KORRadianToDegree, iEndAngle * KORRadianToDegree, element,
          code);
@@ -332,7 +332,7 @@ KOREllipse* KORGeoFactoryOlv::CreateEllipseBasic(double iMajorAxis, double iMino
 {
   const int model = SetContainer();
   double origin[3], placement[9];
-  GetConicSpecifications(iPlane, origin, placement);
+  GetConicPlacement(iPlane, origin, placement);
   int element = 0, code = 0;
   giwell(model, placement, origin, iMajorAxis, iMinorAxis, 0.0, iStartAngle * KORRadianToDegree,
          iEndAngle * KORRadianToDegree, element, code);
@@ -347,7 +347,7 @@ namespace
 int CanonicalConic(int iModel, double iEccentricity, double iSize, const KORMathPlane& iPlane)
 {
   double origin[3], placement[9];
-  GetConicSpecifications(iPlane, origin, placement);
+  GetConicPlacement(iPlane, origin, placement);
   int plane = iadpeq(placement), code = 0;
   const bool planeMade = !plane;
   if (planeMade)

@@ -128,7 +128,7 @@ int settol(double* iT1, double* iResolution, double* iModelSize, double* iT4, do
   return 0;
 }
 
-void GetConicSpecifications(const KORMathPlane& iPlane, double* oOrigin, double* oPlacement)
+void GetConicPlacement(const KORMathPlane& iPlane, double* oOrigin, double* oPlacement)
 {
   const KORMathPoint& origin = iPlane.GetOrigin();
   const KORMathDirection& first = iPlane.GetFirstDirection();

@@ -152,7 +152,7 @@ TEST(KORLegacyConicPlacementTest, PlacementRows)
   const KORMathPoint origin(3.0, -2.0, 7.5);
   const KORMathDirection first(2.0 / 7, 3.0 / 7, 6.0 / 7), second(3.0 / 7, -6.0 / 7, 2.0 / 7);
   double o[3], placement[9];
-  GetConicSpecifications(KORMathPlane(origin, first, second), o, placement);
+  GetConicPlacement(KORMathPlane(origin, first, second), o, placement);
   const double expected[9] = {3.0, 2.0 / 7, 3.0 / 7, -2.0, 3.0 / 7, -6.0 / 7, 7.5, 6.0 / 7, 2.0 / 7};
   for (int i = 0; i < 9; ++i)
     EXPECT_NEAR(placement[i], expected[i], 1e-15) << i;

@@ -150,7 +150,7 @@ bool KORCSGMacroCount(const KORListValKORUnicodeString& iMessages, int iRank, in
   return true;
 }
 
-// The nested solid's check in the specification format: 0, 1 or 2 (any other answer, or no check, 2).
+// The nested solid's check in the feature format: 0, 1 or 2 (any other answer, or no check, 2).
 int KORCSGMacroSolidStatus(int iElement, KORListValKORUnicodeString& oMessages)
 {
   KORBaseUnknown* bound = KORVABindInterface(iElement, KORICheckGeometry::ClassId(), 1);

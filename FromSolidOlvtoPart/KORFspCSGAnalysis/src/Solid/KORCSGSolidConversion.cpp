@@ -161,7 +161,7 @@ bool KORCSGSolidHasHistory(int iSolid)
 
 // The check of the solid's history and tree: 0 convertible, 1 something cannot be converted (or no
 // readable history), 2 the check failed.
-KORStatusOutPut KORCSGSolidCheckSpecification(KORCSGSolid& iSolid, KORListValKORUnicodeString& oMessages)
+KORStatusOutPut KORCSGSolidCheckFeatureFormat(KORCSGSolid& iSolid, KORListValKORUnicodeString& oMessages)
 {
   if (!iSolid.Tree())
   {
@@ -289,12 +289,12 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
     if (!format)
       KORCSGRaiseImpossible();
     const std::string formatName = format->GetName();
-    const bool specification = formatName == kCSGSpecFormat;
-    if (!specification && formatName != kCSGResultFormat)
+    const bool featureFormat = formatName == kCSGSpecFormat;
+    if (!featureFormat && formatName != kCSGResultFormat)
       KORCSGRaiseImpossible();
 
     std::optional<KORCSGContinueScope> continueScope;
-    if (!specification)
+    if (!featureFormat)
     {
       if (IsAEld())
       {
@@ -430,7 +430,7 @@ KORStatusOutPut KORCSGSolid::GetGeometryStatus(const KORFormat* iFormat, KORList
   try
   {
     if (iFormat && std::string(iFormat->GetName()) == kCSGSpecFormat)
-      status = KORCSGSolidCheckSpecification(*this, oMessages);
+      status = KORCSGSolidCheckFeatureFormat(*this, oMessages);
     else
       status = KORCSGSolidCheckResultGeometry(*this, oMessages);
   }

@@ -186,7 +186,7 @@ TEST(KORCSGSolidConversionTest, AModelUnitOtherThanOneIsCaughtWithTheModelUnchan
 TEST(KORCSGSolidConversionTest, ASolidWithoutReadableHistoryChecksAsIsolatedAndTheSwitchIsGivenBack)
 {
   const KORCSGContinueKeeper keeper;
-  const KORFormat specification("KORVA_SPEC");
+  const KORFormat featureFormat("KORVA_SPEC");
   for (const bool corrupt : {false, true})
     for (const int switchWas : {0, 1})
     {
@@ -198,7 +198,7 @@ TEST(KORCSGSolidConversionTest, ASolidWithoutReadableHistoryChecksAsIsolatedAndT
       switchWas ? KORCSGContinueOn() : KORCSGContinueOff();
 
       KORListValKORUnicodeString messages;
-      EXPECT_EQ(converted->GetGeometryStatus(&specification, messages), 1);
+      EXPECT_EQ(converted->GetGeometryStatus(&featureFormat, messages), 1);
       ASSERT_EQ(messages.Size(), 2);
       EXPECT_EQ(messages[1].GetText(),
                 KORCSGCheckMessage(corrupt ? "GeometryStatusCSGReadingPb" : "GeometryStatusEldIsolated"));
@@ -431,9 +431,9 @@ TEST(KORCSGSolidConversionTest, RealComponentsABoxMinusACylinderBecomesAPadAndAP
       const KORICheckGeometry_var check(static_cast<KORICheckGeometry*>(bound));
       ASSERT_TRUE(check);
       bound->Release();
-      const KORFormat specification("KORVA_SPEC");
+      const KORFormat featureFormat("KORVA_SPEC");
       KORListValKORUnicodeString messages;
-      EXPECT_EQ(check->GetGeometryStatus(&specification, messages), 0);
+      EXPECT_EQ(check->GetGeometryStatus(&featureFormat, messages), 0);
       EXPECT_EQ(messages.Size(), 2);
 
       bound = KORVABindInterface(made.solid, KORIConvertEntity::ClassId(), 1);

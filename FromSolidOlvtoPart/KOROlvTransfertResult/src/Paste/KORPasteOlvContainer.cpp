@@ -96,12 +96,12 @@ KORListValKORBaseUnknown_var KORPasteOlvContainer::ConvertEntity(const KORListPt
   const int element = GetKORVAJele(this);
   int type = 0, subtype = 0;
   lectyp(element, type, subtype);
-  KORListPtrKORFormat specification;
+  KORListPtrKORFormat featureFormat;
   const KORListPtrKORFormat* formats = iFormats;
   if (!formats || !(*formats)[1])
   {
-    specification.Append(KORFormat::GetRegisteredFormat("KORVA_SPEC"));
-    formats = &specification;
+    featureFormat.Append(KORFormat::GetRegisteredFormat("KORVA_SPEC"));
+    formats = &featureFormat;
   }
   const KORIPrtContainer_var target(static_cast<KORBaseUnknown*>(const_cast<KORIContainer*>(iContainer)));
   if (!target || !target->GetGeometricContainer() || type != 0)
