@@ -862,3 +862,15 @@ std::string KORMmPartContainer::GetStringArgument(KORISpecObject* iFeature, int 
   const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
   return key.GetPointer() ? feature->GetString(key, 0).ConvertToChar() : std::string();
 }
+
+KORBaseUnknown* KORMmPartContainer::GetMadeBody(KORISpecObject* iFeature) const
+{
+  const auto found = _madeBodies.find(Resolve(iFeature));
+  return found == _madeBodies.end() ? nullptr : found->second.GetPointer();
+}
+
+void KORMmPartContainer::SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody)
+{
+  if (KORFeature* feature = Resolve(iFeature))
+    _madeBodies[feature] = iBody;
+}
