@@ -144,30 +144,53 @@ private:
   KORMmPartContainer* _part;
 };
 
+// A fillet whose rolling-edge queries answer what the test sets, recording the orientations its paths
+// are migrated with; a failing path raises "Impossible".
+class KORCSGFilletProbe : public KORCSGFillet
+{
+public:
+  using KORCSGFillet::KORCSGFillet;
+  int PathOnlyAppuis(int) override { return supports; }
+  int PathMultipleRedge(int) override { return multiple; }
+  KORISpecObject_var MigrePath(int iElement, KORCSGExpression* iOperand, int iOrientation) override
+  {
+    orientations.push_back(iOrientation);
+    if (fails)
+      KORCSGRaiseImpossible();
+    return KORCSGFillet::MigrePath(iElement, iOperand, iOrientation);
+  }
+
+  int supports = -1;
+  int multiple = 0;
+  bool fails = false;
+  std::vector<int> orientations;
+};
+
 // A fillet over a migrated pad, its check and its migration.
-struct KORCSGFilletOnPad
+template <class Node>
+struct KORCSGFilletOnPadOf
 {
   KORCSGBooleanBench bench;
   int box = bench.builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1});
   KORCSGFilletPad* pad = bench.Keep(new KORCSGFilletPad(box, bench.solid, bench.part));
-  KORCSGFillet* node = nullptr;
+  Node* node = nullptr;
 
-  KORCSGFilletOnPad(const KORCSGFilletBytes& iBytes, int iPaths, int iRollingEdges = 0,
-                    const KOROlvModelBuilder::Transformation* iPositioning = nullptr)
+  KORCSGFilletOnPadOf(const KORCSGFilletBytes& iBytes, int iPaths, int iRollingEdges = 0,
+                      const KOROlvModelBuilder::Transformation* iPositioning = nullptr)
   {
     const int element = KORCSGFilletElement(bench, iBytes, iPaths, box, iRollingEdges);
     if (iPositioning)
       bench.builder.Position(element, *iPositioning);
-    node = bench.Keep(new KORCSGFillet(element, bench.solid));
+    node = bench.Keep(new Node(element, bench.solid));
     node->SetOperand(pad);
     pad->Migre(1);
     // The fillet's edges are oriented as stored.
     for (int k = 0; k < 4; ++k)
       KOROlvModel::Instance().Script("sofitop", {0, {1}, {}});
   }
-  ~KORCSGFilletOnPad() { KOROlvModel::Instance().ClearScripts(); }
-  KORCSGFilletOnPad(const KORCSGFilletOnPad&) = delete;
-  KORCSGFilletOnPad& operator=(const KORCSGFilletOnPad&) = delete;
+  ~KORCSGFilletOnPadOf() { KOROlvModel::Instance().ClearScripts(); }
+  KORCSGFilletOnPadOf(const KORCSGFilletOnPadOf&) = delete;
+  KORCSGFilletOnPadOf& operator=(const KORCSGFilletOnPadOf&) = delete;
 
   std::string CheckText()
   {
@@ -176,6 +199,8 @@ struct KORCSGFilletOnPad
     return text.ConvertToChar();
   }
 };
+
+using KORCSGFilletOnPad = KORCSGFilletOnPadOf<KORCSGFillet>;
 
 std::string KORCSGFilletKind(KORISpecObject* iFeature)
 {
@@ -363,4 +388,46 @@ TEST(KORCSGFilletTest, FaceLabelNamesTheFilletAndTheTwoFacesItLiesBetween)
   EXPECT_THROW(scene.node->BuildEtiquette(2, 1), KORCSGError);
   between(0);
   EXPECT_STREQ("", scene.node->BuildEtiquette(2, 1).ConvertToChar());
+}
+
+TEST(KORCSGFilletTest, RollingEdgesResolvedByTheirSupportsMigrateUnoriented)
+{
+  KOROlvModelBuilder::Transformation mirrored = KOROlvModelBuilder::Similitude({0, 1, 1}, 0.4, 1.0, {1, 2, 3});
+  for (size_t i = 0; i < 3; ++i)
+    mirrored[i] = -mirrored[i];
+  struct Case
+  {
+    int supports;
+    int multiple;
+    bool fails;
+    bool mirror;
+    int orientation;
+    int made; // 1 made, 0 nothing, -1 raises
+  };
+  const Case cases[] = {
+    {-1, 0, false, false, -1, 1}, // not a smart solid: the stored sign
+    {-1, 0, false, true, 1, 1},   // a mirrored node turns it
+    {1, 0, false, false, 0, 1},   // one support
+    {2, 1, false, false, 0, 1},   // two supports of a multiple rolling edge
+    {2, 0, false, false, -1, 1},
+    {0, 0, true, false, -1, 0},  // no support: its failure was expected, nothing is made
+    {3, 0, true, false, -1, -1}, // any other failure is thrown on
+  };
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(::testing::Message() << test.supports << " " << test.multiple << " " << test.fails << " " << test.mirror);
+    KORCSGFilletBytes bytes;
+    bytes.Block(1, 0);
+    bytes.Edges(4, {-1}, 1.0);
+    KORCSGFilletOnPadOf<KORCSGFilletProbe> scene(bytes, 1, 1, test.mirror ? &mirrored : nullptr);
+    scene.node->supports = test.supports;
+    scene.node->multiple = test.multiple;
+    scene.node->fails = test.fails;
+    if (test.made < 0)
+      EXPECT_THROW(scene.node->MigrePrimitive(0), KORCSGError);
+    else
+      EXPECT_EQ(test.made, scene.node->MigrePrimitive(0));
+    EXPECT_EQ(std::vector<int>{test.orientation}, scene.node->orientations);
+    EXPECT_EQ(test.made > 0 ? 1 : 0, scene.node->GetNbResult());
+  }
 }
