@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -591,4 +592,61 @@ TEST(KORMmPartContainerTest, ChamfersAndDraftsHoldTheirArgumentsInOrder)
   EXPECT_EQ(nullptr, holder.shapes->CreateDraft(faces, 1, first, 0, nullptr, badDirection, nullptr, 0, 5, 0));
   EXPECT_EQ(nullptr, holder.shapes->CreateDraft(faces, 1, first, 0, nullptr, direction, nullptr, 0, KORMmNaN, 0));
   EXPECT_EQ(members, holder.MemberCount());
+}
+
+TEST(KORMmPartContainerTest, FilletRibbonsTakeEdgesThenRadiiAndRefusalsMakeNothing)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var first = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORISpecObject_var second = holder.Sketch(KORMmOrigin, KORMmSecond, KORMmFirst);
+  KORISpecObject_var fillet = KORMmHeld(holder.shapes->CreateVariableFillet(0, 1));
+  ASSERT_NE(nullptr, fillet.GetPointer());
+  KORISpecObject_var ribbon = KORMmHeld(holder.shapes->CreateFilletRibbon(fillet));
+  ASSERT_NE(nullptr, ribbon.GetPointer());
+  // A radius is given on an edge the ribbon holds.
+  EXPECT_EQ(0, holder.shapes->AddFilletRadius(ribbon, first, 2.0));
+  EXPECT_EQ(1, holder.shapes->AddRibbonEdge(ribbon, first));
+  EXPECT_EQ(1, holder.shapes->AddFilletRadius(ribbon, second, 2.5));
+  EXPECT_EQ(1, holder.shapes->AddRibbonEdge(ribbon, second));
+  EXPECT_EQ(1, holder.shapes->AddFilletRadius(ribbon, first, 3.0));
+  ASSERT_EQ(6, KORMmPartContainer::GetArgumentCount(ribbon));
+  EXPECT_EQ(first.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 1));
+  EXPECT_EQ(second.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 2));
+  EXPECT_EQ(2.5, KORMmPartContainer::GetDoubleArgument(ribbon, 3));
+  EXPECT_EQ(second.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 4));
+  EXPECT_EQ(first.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 5));
+  EXPECT_EQ(3.0, KORMmPartContainer::GetDoubleArgument(ribbon, 6));
+  ASSERT_EQ(3, KORMmPartContainer::GetArgumentCount(fillet));
+  EXPECT_EQ(ribbon.GetPointer(), KORMmPartContainer::GetFeatureArgument(fillet, 3));
+
+  // Refusals: no element, a null or repeated face, a radius that is no length, a ribbon of what is
+  // no variable fillet, and what is no ribbon.
+  const int members = holder.MemberCount();
+  KORListValKORISpecObject_var edges, none, withNull;
+  edges.Append(first);
+  withNull.Append(KORISpecObject_var());
+  const std::vector<std::function<KORBaseUnknown*()>> refused = {
+    [&] { return holder.shapes->CreateConstantFillet(none, 1, 1.0); },
+    [&] { return holder.shapes->CreateConstantFillet(withNull, 1, 1.0); },
+    [&] { return holder.shapes->CreateConstantFillet(edges, 1, KORMmNaN); },
+    [&] { return holder.shapes->CreateConstantFillet(edges, 1, 0.0); },
+    [&] { return holder.shapes->CreateFaceFaceFillet(first, nullptr, 1.0); },
+    [&] { return holder.shapes->CreateFaceFaceFillet(first, first, 1.0); },
+    [&] { return holder.shapes->CreateFaceFaceFillet(first, second, -1.0); },
+    [&] { return holder.shapes->CreateKeptEdgeFillet(edges, 1, 1.0, none); },
+    [&] { return holder.shapes->CreateKeptEdgeFillet(none, 1, 1.0, edges); },
+    [&] { return holder.shapes->CreateKeptEdgeFillet(edges, 1, KORMmNaN, edges); },
+    [&] { return holder.shapes->CreateTritangentFillet(first, second, second); },
+    [&] { return holder.shapes->CreateTritangentFillet(first, second, nullptr); },
+    [&] { return holder.shapes->CreateFilletRibbon(first); },
+    [&] { return holder.shapes->CreateFilletRibbon(nullptr); },
+  };
+  for (size_t i = 0; i < refused.size(); ++i)
+    EXPECT_EQ(nullptr, refused[i]()) << i;
+  EXPECT_EQ(0, holder.shapes->AddRibbonEdge(fillet, first));
+  EXPECT_EQ(0, holder.shapes->AddRibbonEdge(ribbon, nullptr));
+  EXPECT_EQ(0, holder.shapes->AddFilletRadius(ribbon, first, KORMmNaN));
+  EXPECT_EQ(0, holder.shapes->AddFilletRadius(ribbon, nullptr, 1.0));
+  EXPECT_EQ(members, holder.MemberCount());
+  EXPECT_EQ(6, KORMmPartContainer::GetArgumentCount(ribbon));
 }
