@@ -6,6 +6,7 @@
 #include "KORBrpGraph.h"
 #include "KORBrpScope.h"
 #include "KORError.h"
+#include "KORIShapeInOutAccess.h"
 #include "KORListValKORISpecObject_var.h"
 #include "KORMmPartContainer.h"
 #include "KORProcReport.h"
@@ -13,13 +14,18 @@
 #include "KORTOVJournalList.h"
 #include "Modeler/KORMmEdgeFeature.h"
 #include "Modeler/KORMmLabelledCells.h"
+#include "Modeler/KORMmOutputBody.h"
 #include "Modeler/KORMmPadBody.h"
 #include "Modeler/KORMmPrism.h"
+#include "TIE_KORIShapeInOutAccess.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+
+KORImplementClass(KORMmOutputBody, Implementation, KORBaseUnknown, MechanicalModeler)
+KORImplementTIE(KORIShapeInOutAccess, KORMmOutputBody)
 
 namespace
 {
@@ -146,6 +152,9 @@ bool KORMmRunConstantFillet(KORMmPartContainer& iContainer, KORFeature* iFillet,
     return false;
   }
   iContainer.SetMadeBody(fillet, box);
+  auto* output = new KORMmOutputBody(box);
+  fillet->AddDelegatedInterface(IID_KORIShapeInOutAccess, output);
+  output->Release();
   if (KORISpecObject* tool = iContainer.GetFather(fillet))
     iContainer.SetMadeBody(tool, box);
   box->Release();

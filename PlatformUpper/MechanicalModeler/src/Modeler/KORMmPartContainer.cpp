@@ -33,6 +33,7 @@
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
 #include "Modeler/KORMmDatum.h"
+#include "Modeler/KORMmFilletBody.h"
 #include "Modeler/KORMmMovable.h"
 #include "Modeler/KORMmNamingContext.h"
 #include "Modeler/KORMmParm.h"
@@ -900,7 +901,10 @@ KORISpecObject* KORMmPartContainer::CreateConstantFillet(const KORListValKORISpe
       ConsumeScriptedNull("ConstantFillet"))
     return nullptr;
   arguments.insert(arguments.end(), {static_cast<long>(iPropagation), iRadius});
-  return Place(new KORFeature(KORUnicodeString("ConstantFillet"), KORUnicodeString("")), arguments);
+  KORFeature* fillet = Place(new KORFeature(KORUnicodeString("ConstantFillet"), KORUnicodeString("")), arguments);
+  // The round of one convex line edge of a pad's box is made; any other fillet outputs no body.
+  KORMmRunConstantFillet(*this, fillet, iEdges, iRadius);
+  return fillet;
 }
 
 KORISpecObject* KORMmPartContainer::CreateFaceFaceFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace,

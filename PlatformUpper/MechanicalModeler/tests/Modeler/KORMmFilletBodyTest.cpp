@@ -171,6 +171,11 @@ TEST(KORMmFilletBodyTest, RoundedEdgeOfAPadBoxIsACylinderTangentToItsPlanes)
     KORBRepBody* body = scene.Made();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), body);
+    const KORIShapeInOutAccess_var output(static_cast<KORBaseUnknown*>(scene.fillet));
+    ASSERT_TRUE(output);
+    KORBaseUnknown* outputBody = nullptr;
+    EXPECT_EQ(output->GetOutputBody(outputBody), 0);
+    EXPECT_EQ(KORBRepBody::From(outputBody), body);
 
     // Top: w = 3, outward along the normal; side v = 0: outward against the second direction.
     const KORMathVector topNormal = KORFilletNormal, sideNormal = -1. * KORFilletVector(KORFilletSecond);
@@ -312,6 +317,7 @@ TEST(KORMmFilletBodyTest, EdgesItCannotRoundMakeNoBody)
     }
     EXPECT_FALSE(KORMmRunConstantFillet(*scene.container, c.nullFillet ? nullptr : scene.fillet, edges, c.radius));
     EXPECT_EQ(scene.Made(), nullptr);
+    EXPECT_FALSE(KORIShapeInOutAccess_var(static_cast<KORBaseUnknown*>(scene.fillet)));
     EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), nullptr);
     EXPECT_EQ(scene.container->GetNamingGraph()->GetNbScopes(), 0);
   }
@@ -343,4 +349,30 @@ TEST(KORMmFilletBodyTest, NoBodyWhenTheGraphCannotNameIt)
   EXPECT_FALSE(KORMmRunConstantFillet(*scene.container, scene.fillet, scene.Edge(scene.Face(1), scene.Face(5, 1)), 1));
   EXPECT_EQ(scene.Made(), nullptr);
   EXPECT_EQ(scene.container->GetNamingGraph()->GetNbScopes(), 0);
+}
+
+// The part factory's constant fillet rounds the edge it is given; one of a face outputs no body.
+TEST(KORMmFilletBodyTest, PartFactoryConstantFilletOutputsTheRound)
+{
+  KORFilletTopoReport topo(KORReportTopoAccess::NewTopoReport);
+  KORFilletScene scene;
+  const double r = 0.75;
+  KORISpecObject* rounded = scene.container->CreateConstantFillet(scene.Edge(scene.Face(2), scene.Face(5, 3)), 1, r);
+  ASSERT_NE(rounded, nullptr);
+  KORBRepBody* body = KORBRepBody::From(scene.container->GetMadeBody(rounded));
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), body);
+  const std::unique_ptr<KORMassProperties3D> mass(KORDynCreateMassProperties3D(body));
+  EXPECT_NEAR(mass->GetVolume(), 60 - (1 - std::numbers::pi / 4) * r * r * 6, 1e-9 * 60);
+
+  KORListValKORISpecObject_var faces;
+  KORIMfBRepFeature* face = scene.factory->CreateFaceFeature(scene.Face(1), scene.pad, nullptr);
+  faces.Append(KORISpecObject_var(face));
+  face->Release();
+  KORISpecObject* ofFace = scene.container->CreateConstantFillet(faces, 1, r);
+  ASSERT_NE(ofFace, nullptr);
+  EXPECT_EQ(scene.container->GetMadeBody(ofFace), nullptr);
+  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), body);
+  rounded->Release();
+  ofFace->Release();
 }
