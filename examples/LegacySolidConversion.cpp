@@ -63,8 +63,9 @@ void PrintFeatures(KORMmPartContainer& iPart)
     std::printf("  message: %s\n", iPart.GetMessageText(i));
 }
 
-// A legacy fillet (type 18) of constant radius between the faces its two paths rest on. Its component 14: one block of one constraint of kind 1 (the radius, then the two paths by
-// rank), each length counted in 8-byte words.
+// A legacy fillet (type 18) of constant radius between the faces its two paths rest on. Its component
+// 14: one block of one constraint of kind 1 (the radius, then the two paths by rank), each length
+// counted in 8-byte words.
 int LegacyFillet(KOROlvModelBuilder& ioBuilder, double iRadius)
 {
   std::vector<unsigned char> bytes;
@@ -119,11 +120,12 @@ void PrintFillet(KORMmPartContainer& iPart)
       const std::unique_ptr<KORString> label(picked.GetExtendedLabel());
       const std::unique_ptr<KORReportSelect> read(KORReportSelect::GetSelect(label.get()));
       const std::unique_ptr<KORListValKORBaseUnknown_var> found(read ? read->GetBrep(scope, graph) : nullptr);
-      const bool again = found && found->Size() == 1 && KORGeometry_var((*found)[1])->GetPersistentTag() == face->GetPersistentTag();
+      const bool again = found && found->Size() == 1 &&
+                         KORGeometry_var((*found)[1])->GetPersistentTag() == face->GetPersistentTag();
       std::printf("  its body of %zu faces rounds the edge with a cylinder of radius %g, face %lu,\n"
                   "  labelled %s: found again by its label: %s\n",
-                  body->GetFaces().size(), face->GetSurface().radius, face->GetPersistentTag(), label->GetText().c_str(),
-                  again ? "yes" : "no");
+                  body->GetFaces().size(), face->GetSurface().radius, face->GetPersistentTag(),
+                  label->GetText().c_str(), again ? "yes" : "no");
     }
   }
 }

@@ -44,8 +44,8 @@ bool KORMmFindFilletTarget(KORMmPartContainer& iContainer, const KORBaseUnknown*
   if (!feature || !feature->IsAKindOf("KORMmEdgeFeature"))
     return false;
   KORBaseUnknown_var body;
-  KORBaseUnknown* cell = KORMmFindLabelledCell(iContainer, static_cast<KORMmEdgeFeature*>(feature)->GetLabel().ConvertToChar(),
-                                               true, body, &oTarget.pad);
+  const std::string label = static_cast<KORMmEdgeFeature*>(feature)->GetLabel().ConvertToChar();
+  KORBaseUnknown* cell = KORMmFindLabelledCell(iContainer, label, true, body, &oTarget.pad);
   const KORBRepBody* box = cell ? KORBRepBody::From(body.GetPointer()) : nullptr;
   if (!box || !oTarget.pad)
     return false;

@@ -43,7 +43,8 @@ KORMathVector KORFilletVector(const double* iValues) { return KORMathVector(iVal
 
 KORMathPoint KORFilletAt(double iU, double iV, double iW)
 {
-  return KORMathPoint(KORFilletOrigin[0], KORFilletOrigin[1], KORFilletOrigin[2]) + iU * KORFilletVector(KORFilletFirst) +
+  return KORMathPoint(KORFilletOrigin[0], KORFilletOrigin[1], KORFilletOrigin[2]) +
+         iU * KORFilletVector(KORFilletFirst) +
          iV * KORFilletVector(KORFilletSecond) + iW * KORFilletNormal;
 }
 
@@ -193,7 +194,8 @@ TEST(KORMmFilletBodyTest, RoundedEdgeOfAPadBoxIsACylinderTangentToItsPlanes)
       // Every plane is one of the box's: square to a sketch direction or to the normal, at a side.
       KORMathVector n = surface.direction;
       n.Normalize();
-      const KORMathVector frame[3] = {KORFilletVector(KORFilletFirst), KORFilletVector(KORFilletSecond), KORFilletNormal};
+      const KORMathVector frame[3] = {KORFilletVector(KORFilletFirst), KORFilletVector(KORFilletSecond),
+                                      KORFilletNormal};
       const double sides[3][2] = {{0, 6}, {0, 2.5}, {-1, 3}};
       for (int k = 0; k < 3; ++k)
       {
@@ -225,7 +227,8 @@ TEST(KORMmFilletBodyTest, RoundedEdgeOfAPadBoxIsACylinderTangentToItsPlanes)
         if (!line)
           continue;
         KORMathVector radial = p - cylinder.origin;
-        radial = radial - ((radial * cylinder.direction) / (cylinder.direction * cylinder.direction)) * cylinder.direction;
+        const KORMathVector& axis = cylinder.direction;
+        radial = radial - ((radial * axis) / (axis * axis)) * axis;
         radial.Normalize();
         const bool onTop = std::fabs((p - topPoint) * topNormal) < 1e-9;
         const bool onSide = std::fabs((p - topPoint) * sideNormal) < 1e-9;
