@@ -198,6 +198,11 @@ public:
   bool ConsumeScriptedNull(const char* iType);
   KORFeature* Join(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
 
+  // The body that the modeler made for a feature of this container (a constant edge fillet) or, for a
+  // tool, its shape: the last body made into it. Null when none. Setting holds the body.
+  KORBaseUnknown* GetMadeBody(KORISpecObject* iFeature) const;
+  void SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody);
+
 private:
   // Joins a new feature to the document and the current tool; the creation's reference goes to the caller.
   KORFeature* Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
@@ -232,6 +237,7 @@ private:
   KORMmNamingContext* _namingContext = nullptr;
   KORGeoFactory* _geometry = nullptr;
   KORBRepFactory _brepFactory;
+  std::map<const KORFeature*, KORBaseUnknown_var> _madeBodies;
 };
 
 #endif

@@ -33,6 +33,7 @@
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
 #include "Modeler/KORMmDatum.h"
+#include "Modeler/KORMmFilletBody.h"
 #include "Modeler/KORMmMovable.h"
 #include "Modeler/KORMmNamingContext.h"
 #include "Modeler/KORMmParm.h"
@@ -888,7 +889,10 @@ KORISpecObject* KORMmPartContainer::CreateConstantFillet(const KORListValKORISpe
       ConsumeScriptedNull("ConstantFillet"))
     return nullptr;
   arguments.insert(arguments.end(), {static_cast<long>(iPropagation), iRadius});
-  return Place(new KORFeature(KORUnicodeString("ConstantFillet"), KORUnicodeString("")), arguments);
+  KORFeature* fillet = Place(new KORFeature(KORUnicodeString("ConstantFillet"), KORUnicodeString("")), arguments);
+  // Only the edges the modeler can round give the fillet a body; the feature stands either way.
+  KORMmRunConstantFillet(*this, fillet, iEdges, iRadius);
+  return fillet;
 }
 
 KORISpecObject* KORMmPartContainer::CreateFaceFaceFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace,
@@ -965,4 +969,16 @@ int KORMmPartContainer::AddFilletRadius(KORISpecObject* iRibbon, KORISpecObject*
     return 0;
   AppendArguments(ribbon, {KORBaseUnknown_var(element), iRadius});
   return 1;
+}
+
+KORBaseUnknown* KORMmPartContainer::GetMadeBody(KORISpecObject* iFeature) const
+{
+  const auto found = _madeBodies.find(Resolve(iFeature));
+  return found == _madeBodies.end() ? nullptr : found->second.GetPointer();
+}
+
+void KORMmPartContainer::SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody)
+{
+  if (KORFeature* feature = Resolve(iFeature))
+    _madeBodies[feature] = iBody;
 }
