@@ -870,18 +870,6 @@ std::string KORMmPartContainer::GetStringArgument(KORISpecObject* iFeature, int 
   return key.GetPointer() ? feature->GetString(key, 0).ConvertToChar() : std::string();
 }
 
-KORBaseUnknown* KORMmPartContainer::GetMadeBody(KORISpecObject* iFeature) const
-{
-  const auto found = _madeBodies.find(Resolve(iFeature));
-  return found == _madeBodies.end() ? nullptr : found->second.GetPointer();
-}
-
-void KORMmPartContainer::SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody)
-{
-  if (KORFeature* feature = Resolve(iFeature))
-    _madeBodies[feature] = iBody;
-}
-
 KORFeature* KORMmPartContainer::ResolveOfType(const KORBaseUnknown* iObject, const char* iType) const
 {
   KORFeature* feature = Resolve(iObject);
@@ -902,7 +890,7 @@ KORISpecObject* KORMmPartContainer::CreateConstantFillet(const KORListValKORISpe
     return nullptr;
   arguments.insert(arguments.end(), {static_cast<long>(iPropagation), iRadius});
   KORFeature* fillet = Place(new KORFeature(KORUnicodeString("ConstantFillet"), KORUnicodeString("")), arguments);
-  // The round of one convex line edge of a pad's box is made; any other fillet outputs no body.
+  // Only the edges the modeler can round give the fillet a body; the feature stands either way.
   KORMmRunConstantFillet(*this, fillet, iEdges, iRadius);
   return fillet;
 }
@@ -981,4 +969,16 @@ int KORMmPartContainer::AddFilletRadius(KORISpecObject* iRibbon, KORISpecObject*
     return 0;
   AppendArguments(ribbon, {KORBaseUnknown_var(element), iRadius});
   return 1;
+}
+
+KORBaseUnknown* KORMmPartContainer::GetMadeBody(KORISpecObject* iFeature) const
+{
+  const auto found = _madeBodies.find(Resolve(iFeature));
+  return found == _madeBodies.end() ? nullptr : found->second.GetPointer();
+}
+
+void KORMmPartContainer::SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody)
+{
+  if (KORFeature* feature = Resolve(iFeature))
+    _madeBodies[feature] = iBody;
 }

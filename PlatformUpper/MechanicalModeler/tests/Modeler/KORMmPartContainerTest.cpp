@@ -38,6 +38,8 @@
 #include "KORLine.h"
 #include "KORMmPartContainer.h"
 #include "KORMmSketch.h"
+#include "KORMfLabelBuilders.h"
+#include "KORIMfBRepFeature.h"
 
 #include <gtest/gtest.h>
 
@@ -649,4 +651,38 @@ TEST(KORMmPartContainerTest, FilletRibbonsTakeEdgesThenRadiiAndRefusalsMakeNothi
   EXPECT_EQ(0, holder.shapes->AddFilletRadius(ribbon, nullptr, 1.0));
   EXPECT_EQ(members, holder.MemberCount());
   EXPECT_EQ(6, KORMmPartContainer::GetArgumentCount(ribbon));
+}
+
+TEST(KORMmPartContainerTest, ConstantFilletOfAnEdgeOfAPadBoxRoundsItsBody)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  ASSERT_EQ(1, KORISketch_var(sketch)->OpenEdition());
+  const double corners[5][2] = {{0, 0}, {6, 0}, {6, 2.5}, {0, 2.5}, {0, 0}};
+  std::vector<KORISpecObject_var> lines;
+  for (int i = 0; i < 4; ++i)
+    lines.push_back(KORMmHeld(
+      KORI2DWFFactory_var(sketch)->CreateLine(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1])));
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 3, 1, nullptr));
+  // The edge between the pad's top and the side of one of its lines (or of no line).
+  const auto edge = [&](const KORISpecObject_var& iLine) {
+    const KORListValKORUnicodeString none;
+    KORUnicodeString line, top, side, r1, r2, label;
+    KORBuildSketchEtiquette(iLine, KORUnicodeString(), line);
+    KORBuildPrismEtiquette(pad, 1, KORUnicodeString(), top);
+    KORBuildPrismEtiquette(pad, 5, line, side);
+    KORBuildRsurEtiquette(top, none, r1);
+    KORBuildRsurEtiquette(side, none, r2);
+    KORBuildREdgeEtiquette(r1, r2, none, none, label);
+    KORListValKORISpecObject_var edges;
+    edges.Append(KORMmHeld(holder.container->CreateEdgeFeature(label, pad, nullptr)));
+    return edges;
+  };
+  KORISpecObject_var rounded = KORMmHeld(holder.shapes->CreateConstantFillet(edge(lines[0]), 1, 0.5));
+  ASSERT_NE(nullptr, rounded.GetPointer());
+  EXPECT_NE(nullptr, holder.container->GetMadeBody(rounded));
+  // The same edge once more names no box of the pad any more: a fillet without a body.
+  KORISpecObject_var again = KORMmHeld(holder.shapes->CreateConstantFillet(edge(lines[0]), 1, 0.5));
+  ASSERT_NE(nullptr, again.GetPointer());
+  EXPECT_EQ(nullptr, holder.container->GetMadeBody(again));
 }
