@@ -126,6 +126,9 @@ public:
   KORISpecObject* CreateCircPattern(KORISpecObject* iFeature, KORISpecObject* iAxis, KORISpecObject* iRadial,
                                     int iAngularMode, int iRadialMode, int iCount, double iRadialSpacing,
                                     double iAngle, int iRadialCount, int iKeep, double iRotation, int iRotationMode);
+  // "Shell": Arg1 the removed face count n, the faces, then the inner and the outer thickness; null with a
+  // face not made here or a thickness that is not finite.
+  KORISpecObject* CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner, double iOuter);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);

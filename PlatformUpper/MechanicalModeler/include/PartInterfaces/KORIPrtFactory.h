@@ -70,6 +70,9 @@ public:
                                             KORISpecObject* iRadial, int iAngularMode, int iRadialMode, int iCount,
                                             double iRadialSpacing, double iAngle, int iRadialCount, int iKeep,
                                             double iRotation, int iRotationMode) = 0;
+  // A shell of the current tool's shape: the faces removed (face features, possibly none), hollowed
+  // between the inner and the outer thickness.
+  virtual KORISpecObject* CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner, double iOuter) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

@@ -151,3 +151,9 @@ void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KOR
 {
   KORMfFeatureLabel("Thickness", iFeature, ";" + std::to_string(iNumsur) + ";" + iBelow.ConvertToChar(), oLabel);
 }
+
+void KORBuildShellEtiquette(KORISpecObject* iFeature, int iSide, const KORUnicodeString& iBelow,
+                            KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Shell", iFeature, ";" + std::to_string(iSide) + ";" + iBelow.ConvertToChar(), oLabel);
+}

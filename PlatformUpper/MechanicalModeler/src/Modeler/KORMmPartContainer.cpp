@@ -862,3 +862,22 @@ std::string KORMmPartContainer::GetStringArgument(KORISpecObject* iFeature, int 
   const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
   return key.GetPointer() ? feature->GetString(key, 0).ConvertToChar() : std::string();
 }
+
+KORISpecObject* KORMmPartContainer::CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner,
+                                                double iOuter)
+{
+  if (!iFaces || !std::isfinite(iInner) || !std::isfinite(iOuter))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments{static_cast<long>(iFaces->Size())};
+  for (int i = 1; i <= iFaces->Size(); ++i)
+  {
+    KORFeature* face = Resolve((*iFaces)[i].GetPointer());
+    if (!face)
+      return nullptr;
+    arguments.emplace_back(KORBaseUnknown_var(face));
+  }
+  arguments.insert(arguments.end(), {iInner, iOuter});
+  if (ConsumeScriptedNull("Shell"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Shell"), KORUnicodeString("")), arguments);
+}
