@@ -13,8 +13,8 @@
 #include "KORCSGPlane.h"
 #include "KORCSGPrimitive.h"
 #include "KORCSGPrisme.h"
-#include "KORCSGRsur.h"
 #include "KORCSGServices.h"
+#include "KORCSGSkin.h"
 #include "KORCSGSolid.h"
 #include "KORCSGSurface.h"
 #include "KORCSGSweep.h"
@@ -122,8 +122,10 @@ void KORCSGUntil::AddLimitDatum(int iAddress, int iElement)
   case 6:
     datum = new KORCSGFace(iAddress, solid, iElement);
     break;
+  case 13:
+    datum = new KORCSGSkin(iAddress, solid, iElement);
+    break;
   default:
-    // A skin limit has no datum node yet; the element is still migrated as a limit.
     if (CSGTraceOn)
       CSGTrace.TraPrint(" KORCSGUntil: no datum for element %d of type %d\n", iElement, type);
     return;

@@ -247,8 +247,6 @@ KORIPrism_var KORCSGExtrusion::ResultPrism() const
 
 KORIPrism_var KORCSGExtrusion::ResultPrism(int iLimit) const
 {
-  if (iLimit < 1 || iLimit > GetNbLimits())
-    KORCSGRaiseImpossible();
   KORIPrism_var prism(GetResult(iLimit));
   if (prism == nullptr)
     KORCSGRaiseImpossible();
