@@ -3,6 +3,7 @@
 #include "KORCSGFace.h"
 #include "KORCSGGenericDatum.h"
 #include "KORCSGPlane.h"
+#include "KORCSGSkin.h"
 #include "KORCSGSurface.h"
 #include "KORCSGVolume.h"
 
@@ -22,6 +23,8 @@ KORCSGExpression* KORCSGCreateDatumNode(int iSubtype, int iAddress, KORCSGSolid*
     return new KORCSGSurface(iAddress, iSolid);
   case 104:
     return new KORCSGFace(iAddress, iSolid);
+  case 106:
+    return new KORCSGSkin(iAddress, iSolid);
   default:
     return nullptr;
   }

@@ -11,6 +11,7 @@
 #include "KORCSGPath.h"
 #include "KORCSGRedge.h"
 #include "KORCSGServices.h"
+#include "KORCSGShell.h"
 #include "KORCSGSolid.h"
 #include "KORCSGThickness.h"
 #include "KORCSGTrace.h"
@@ -79,6 +80,8 @@ KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iA
     return new KORCSGDraft(iAddress, iSolid);
   case 13:
     return new KORCSGChamfer(iAddress, iSolid);
+  case 14:
+    return new KORCSGShell(iAddress, iSolid);
   case 28:
     return new KORCSGThickness(iAddress, iSolid);
   case 30:

@@ -74,7 +74,7 @@ constexpr KORCSGPrimitiveRow KORCSGPrimitiveRows[] = {
   {99, "Plane", KORCSGPrimitiveKind::Datum},
   {102, "Surface", KORCSGPrimitiveKind::Datum},
   {104, "Face", KORCSGPrimitiveKind::Datum},
-  {106, "Skin", KORCSGPrimitiveKind::NotBuiltYet},
+  {106, "Skin", KORCSGPrimitiveKind::Datum},
 };
 
 const KORCSGPrimitiveRow* KORCSGFindPrimitiveRow(int iSubtype)

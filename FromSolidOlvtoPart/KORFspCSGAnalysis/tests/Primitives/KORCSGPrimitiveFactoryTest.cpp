@@ -8,11 +8,10 @@ TEST(KORCSGPrimitiveFactoryTest, SubtypesGiveTheirNodeNoneOrARecordedRefusal)
     int subtype;
     const char* node; // null: no node; "": refused
   };
-  // Kinds converted later (skin...) are refused like unknown ones for now; a pipe without a centre
-  // curve is carried as a datum.
+  // Unknown kinds are refused; a pipe without a centre curve is carried as a datum.
   const Case cases[] = {{0, nullptr}, {97, nullptr}, {3, "KORCSGCube"}, {7, "KORCSGCylinderP"}, {9, "KORCSGCone"},
                         {1, ""},      {2, ""},       {5, "KORCSGSphere"}, {8, "KORCSGGenericDatum"}, {13, ""},
-                        {6, "KORCSGGenericDatum"}, {11, "KORCSGTorus"}, {106, ""},     {107, ""},         {-4, ""},
+                        {6, "KORCSGGenericDatum"}, {11, "KORCSGTorus"}, {105, ""},     {107, ""},         {-4, ""},
                         {20, "KORCSGMacroPrim"}};
   for (const Case& c : cases)
   {

@@ -527,4 +527,11 @@ void soclu0(const int& iOperation, int& oType, int& oPropagation, int& oCount, i
 void soclu1(const int& iOperation, const int& iBlock, int& oTypeRelim, int& oObjectToSwap, int& oCount,
             void*& oObjects, int& oCode);
 
+// Shell and skin elements (scripted answers). soclsh: a shell's two offsets, the stack of the faces it
+// removes (0: none) and its constraint count. sol245: the support element of a skin (0: none) and its
+// flag. anlcle: the analysis of an element, its answer.
+void soclsh(const int& iElement, double& oOffset1, double& oOffset2, int& oStack, int& oConstraints, int& oCode);
+void sol245(const int& iElement, int& oSupport, int& oFlag, int& oCode);
+void anlcle(const int& iElement, int& oAnswer, int& oCode);
+
 #endif

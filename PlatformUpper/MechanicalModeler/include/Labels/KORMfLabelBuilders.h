@@ -57,5 +57,8 @@ void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KOR
 // The rounded face a fillet made between the two faces labelled.
 void KORBuildFilletEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iFirst,
                              const KORUnicodeString& iSecond, KORUnicodeString& oLabel);
+// A face of a shell from the face below: iSide 0 none, 1 inside, 2 outside.
+void KORBuildShellEtiquette(KORISpecObject* iFeature, int iSide, const KORUnicodeString& iBelow,
+                            KORUnicodeString& oLabel);
 
 #endif

@@ -142,6 +142,9 @@ public:
   KORISpecObject* CreateFilletRibbon(KORISpecObject* iFillet);
   int AddRibbonEdge(KORISpecObject* iRibbon, KORISpecObject* iEdge);
   int AddFilletRadius(KORISpecObject* iRibbon, KORISpecObject* iElement, double iRadius);
+  // "Shell": Arg1 the removed face count n, the faces, then the inner and the outer thickness; null with a
+  // face not made here or a thickness that is not finite.
+  KORISpecObject* CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner, double iOuter);
 
   // KORIPrtBooleanFactory.
   KORISpecObject* CreateRemove(KORISpecObject* iLeft, KORISpecObject* iBody);

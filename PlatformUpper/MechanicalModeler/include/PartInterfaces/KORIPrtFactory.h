@@ -87,6 +87,9 @@ public:
   virtual KORISpecObject* CreateFilletRibbon(KORISpecObject* iFillet) = 0;
   virtual int AddRibbonEdge(KORISpecObject* iRibbon, KORISpecObject* iEdge) = 0;
   virtual int AddFilletRadius(KORISpecObject* iRibbon, KORISpecObject* iElement, double iRadius) = 0;
+  // A shell of the current tool's shape: the faces removed (face features, possibly none), hollowed
+  // between the inner and the outer thickness.
+  virtual KORISpecObject* CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner, double iOuter) = 0;
 };
 
 KORDeclareHandler(KORIPrtFactory, KORBaseUnknown);

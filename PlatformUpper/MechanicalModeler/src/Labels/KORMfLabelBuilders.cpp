@@ -158,3 +158,9 @@ void KORBuildFilletEtiquette(KORISpecObject* iFeature, int iFace, const KORUnico
   KORMfFeatureLabel("Fillet", iFeature,
                     ";" + std::to_string(iFace) + ";" + iFirst.ConvertToChar() + ";" + iSecond.ConvertToChar(), oLabel);
 }
+
+void KORBuildShellEtiquette(KORISpecObject* iFeature, int iSide, const KORUnicodeString& iBelow,
+                            KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Shell", iFeature, ";" + std::to_string(iSide) + ";" + iBelow.ConvertToChar(), oLabel);
+}

@@ -982,3 +982,22 @@ void KORMmPartContainer::SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* i
   if (KORFeature* feature = Resolve(iFeature))
     _madeBodies[feature] = iBody;
 }
+
+KORISpecObject* KORMmPartContainer::CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner,
+                                                double iOuter)
+{
+  if (!iFaces || !std::isfinite(iInner) || !std::isfinite(iOuter))
+    return nullptr;
+  std::vector<KORFeature::Value> arguments{static_cast<long>(iFaces->Size())};
+  for (int i = 1; i <= iFaces->Size(); ++i)
+  {
+    KORFeature* face = Resolve((*iFaces)[i].GetPointer());
+    if (!face)
+      return nullptr;
+    arguments.emplace_back(KORBaseUnknown_var(face));
+  }
+  arguments.insert(arguments.end(), {iInner, iOuter});
+  if (ConsumeScriptedNull("Shell"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("Shell"), KORUnicodeString("")), arguments);
+}

@@ -686,3 +686,40 @@ TEST(KORMmPartContainerTest, ConstantFilletOfAnEdgeOfAPadBoxRoundsItsBody)
   ASSERT_NE(nullptr, again.GetPointer());
   EXPECT_EQ(nullptr, holder.container->GetMadeBody(again));
 }
+
+// A shell holds its removed face count, the faces and its two thicknesses; it may remove none. A face
+// that is not made here (or null) or a thickness that is not finite refuses it.
+TEST(KORMmPartContainerTest, ShellsHoldTheirRemovedFacesThenThicknesses)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var first = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORListValKORISpecObject_var faces;
+  faces.Append(first);
+  KORISpecObject_var shell = KORMmHeld(holder.shapes->CreateShell(&faces, -2.0, 5.0));
+  ASSERT_NE(nullptr, shell.GetPointer());
+  EXPECT_EQ("Shell", KORMmType(shell));
+  ASSERT_EQ(4, KORMmPartContainer::GetArgumentCount(shell));
+  EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(shell, 1));
+  EXPECT_EQ(first.GetPointer(), KORMmPartContainer::GetFeatureArgument(shell, 2));
+  EXPECT_EQ(-2.0, KORMmPartContainer::GetDoubleArgument(shell, 3));
+  EXPECT_EQ(5.0, KORMmPartContainer::GetDoubleArgument(shell, 4));
+  KORListValKORISpecObject_var none;
+  KORISpecObject_var closed = KORMmHeld(holder.shapes->CreateShell(&none, 0.0, 1.0));
+  ASSERT_NE(nullptr, closed.GetPointer());
+  EXPECT_EQ(3, KORMmPartContainer::GetArgumentCount(closed));
+  EXPECT_EQ(0, KORMmPartContainer::GetIntegerArgument(closed, 1));
+
+  const int members = holder.MemberCount();
+  KORMmPartHolder other;
+  KORListValKORISpecObject_var foreign;
+  foreign.Append(other.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond));
+  KORListValKORISpecObject_var withNull;
+  withNull.Append(first);
+  withNull.Append(KORISpecObject_var());
+  EXPECT_EQ(nullptr, holder.shapes->CreateShell(nullptr, 1, 1));
+  EXPECT_EQ(nullptr, holder.shapes->CreateShell(&foreign, 1, 1));
+  EXPECT_EQ(nullptr, holder.shapes->CreateShell(&withNull, 1, 1));
+  EXPECT_EQ(nullptr, holder.shapes->CreateShell(&faces, KORMmNaN, 1));
+  EXPECT_EQ(nullptr, holder.shapes->CreateShell(&faces, 1, std::numeric_limits<double>::infinity()));
+  EXPECT_EQ(members, holder.MemberCount());
+}
