@@ -7,6 +7,8 @@
 #include "KORMathPlane.h"
 #include "KORUnicodeString.h"
 
+#include <vector>
+
 class KORCSGSolid;
 
 // A legacy primitive that sweeps a profile of planar contours along a centre curve: migrated into a
@@ -55,6 +57,11 @@ public:
 protected:
   void SetCenter(int iCount, int* iElements, int iPlanar);
   void SetNbCenter(int iCount) { _nbCenter = iCount; }
+  // The centre curve out of one plane: its legacy curves converted and joined into one wire, whose
+  // edges number the centre segments; null when the join fails.
+  KORISpecObject_var CreateCenterWire();
+  // The label of the centre segments a lateral face runs along (1-based, in order).
+  KORUnicodeString CentreLabel(const std::vector<int>& iMerged);
   void SetProfileCounts(int iContours, int iProfile)
   {
     _nbSweepContour = iContours;
