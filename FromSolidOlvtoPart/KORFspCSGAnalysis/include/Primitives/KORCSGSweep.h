@@ -29,7 +29,8 @@ public:
   // Reads the reference plane, axis system, profile, centre curve and spine of the legacy sweep.
   void InitInternalValues() override;
   // Caps (itysur 21 or 10): numsur 2 the top, any other the bottom; lateral face numsur =
-  // (centre index - 1) x profile curves + contour index.
+  // (centre index - 1) x profile curves + contour index. A face the legacy B-rep merged with the
+  // following centre segments names them all; a 3D centre curve's segments are named by edge index.
   KORUnicodeString BuildEtiquette(int iItysur, int iNumsur) override;
   virtual KORISketch_var CreateSketch();
   virtual KORISpecObject_var CreateCenterCrv();
