@@ -7,6 +7,8 @@
 #include "KORMathPlane.h"
 #include "KORUnicodeString.h"
 
+#include <vector>
+
 class KORCSGSolid;
 
 // A legacy primitive that sweeps a profile of planar contours along a centre curve: migrated into a
@@ -27,7 +29,8 @@ public:
   // Reads the reference plane, axis system, profile, centre curve and spine of the legacy sweep.
   void InitInternalValues() override;
   // Caps (itysur 21 or 10): numsur 2 the top, any other the bottom; lateral face numsur =
-  // (centre index - 1) x profile curves + contour index.
+  // (centre index - 1) x profile curves + contour index. A face the legacy B-rep merged with the
+  // following centre segments names them all; a 3D centre curve's segments are named by edge index.
   KORUnicodeString BuildEtiquette(int iItysur, int iNumsur) override;
   virtual KORISketch_var CreateSketch();
   virtual KORISpecObject_var CreateCenterCrv();
@@ -55,6 +58,11 @@ public:
 protected:
   void SetCenter(int iCount, int* iElements, int iPlanar);
   void SetNbCenter(int iCount) { _nbCenter = iCount; }
+  // The centre curve out of one plane: its legacy curves converted and joined into one wire, whose
+  // edges number the centre segments; null when the join fails.
+  KORISpecObject_var CreateCenterWire();
+  // The label of the centre segments a lateral face runs along (1-based, in order).
+  KORUnicodeString CentreLabel(const std::vector<int>& iMerged);
   void SetProfileCounts(int iContours, int iProfile)
   {
     _nbSweepContour = iContours;

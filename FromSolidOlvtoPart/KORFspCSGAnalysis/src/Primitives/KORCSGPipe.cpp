@@ -232,7 +232,11 @@ KORISketch_var KORCSGPipe::CreateSketch()
     if (!circle)
       KORCSGRaiseImpossible();
     AddSketchElement(KORISpecObject_var(circle));
+    // The circle closes the profile.
+    KORISpecObject* mark = factory->MarkProfile(circle, 255, 1);
     circle->Release();
+    if (mark)
+      mark->Release();
   }
   SetProfileCounts(1, 1);
   return sketch;
@@ -245,7 +249,10 @@ KORISpecObject_var KORCSGPipe::CreateCenterCrv()
   const int* centre = GetSweepCenter();
   if (count < 1 || !centre)
     KORCSGRaiseImpossible();
-  // A centre curve out of one plane, or made of composite curves at both ends, is not rebuilt yet.
+  // A centre curve out of one plane is joined into a 3D wire; no sketch plane is needed for it.
+  if (GetCenterPlanar() == 0)
+    return CreateCenterWire();
+  // A planar centre curve made of composite curves at both ends is not rebuilt yet.
   const int firstType = KORPipeType(centre[0]), lastType = KORPipeType(centre[count - 1]);
   if (GetCenterPlanar() != 1 || (firstType == 12 && lastType == 12))
     KORCSGRaiseImpossible();

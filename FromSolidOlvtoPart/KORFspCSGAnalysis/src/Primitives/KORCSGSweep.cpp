@@ -4,6 +4,14 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORBrpLocation.h"
+#include "KORBrpOctetEncoders.h"
+#include "KORFormat.h"
+#include "KORIContainer.h"
+#include "KORIConvertEntity.h"
+#include "KORIPrtContainer.h"
+#include "KORIQEFAssemble.h"
+#include "KORIQEFFactory.h"
 #include "KORIPrtFactory.h"
 #include "KORMathAxis.h"
 #include "KORMathConstants.h"
@@ -12,6 +20,10 @@
 #include "KOROlvConversionServices.h"
 #include "KOROlvNuvReport.h"
 #include "KOROlvRoutines.h"
+#include "KORListPtrKORFormat.h"
+#include "KORListValKORISpecObject_var.h"
+#include "KORReportRsur.h"
+#include "KORVABinding.h"
 #include "KORProcCompServices.h"
 #include "Datums/KORCSGDatumServices.h"
 #include "Primitives/KORCSGPrimitiveDrawing.h"
@@ -22,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -151,6 +164,58 @@ KORCSGSolid* KORSweepSolidOf(const KORCSGUnknown& iNode)
     return nullptr;
   }
 }
+
+// The edges a centre curve's wire is made of: one per piece of a composite curve, one per other curve.
+int KORSweepEdgeCount(const int* iElements, int iCount)
+{
+  int edges = 0;
+  for (int i = 0; i < iCount; ++i)
+  {
+    if (KORSweepType(iElements[i]) != 12)
+    {
+      ++edges;
+      continue;
+    }
+    std::vector<int> pieces;
+    KORSweepChainOf(iElements[i], pieces);
+    edges += pieces.empty() ? 1 : static_cast<int>(pieces.size());
+  }
+  return edges;
+}
+
+// The object a legacy curve converts itself into, in the part's container of geometry.
+KORISpecObject_var KORSweepConverted(int iElement, const KORListPtrKORFormat& iFormats, const KORIContainer* iTarget)
+{
+  KORBaseUnknown* bound = KORVABindInterface(iElement, IID_KORIConvertEntity, 1);
+  KORIConvertEntity_var convert(bound);
+  if (bound)
+    bound->Release();
+  if (!convert)
+    KORCSGRaiseImpossible();
+  const KORListValKORBaseUnknown_var made = convert->ConvertEntity(&iFormats, iTarget);
+  KORISpecObject_var first(made.Size() > 0 ? made[1] : KORBaseUnknown_var());
+  if (!first)
+  {
+    if (CSGTraceOn)
+      CSGTrace.TraPrint(" Migration de la Center Curve KO\n");
+    KORCSGRaiseImpossible();
+  }
+  return first;
+}
+
+// The octets of a text, for a label's name.
+_SEQUENCE_octet KORSweepOctets(const KORUnicodeString& iText) { return KORBrpWrite(KORString(iText.ConvertToChar())); }
+
+// A label owned here until it goes.
+struct KORSweepLabel
+{
+  KORBrpLocation* label = nullptr;
+  ~KORSweepLabel()
+  {
+    if (label)
+      label->Erase();
+  }
+};
 
 // A feature answered with one reference for the caller, held.
 KORISpecObject_var KORSweepHeld(KORISpecObject* iMade)
@@ -462,10 +527,7 @@ KORISpecObject_var KORCSGSweep::CreateCenterCrv()
       _nbCenter = GetNbContourCurves();
     }
     else if (_centerPlanar == 0)
-    {
-      // A 3D centre curve is not rebuilt yet: the node fails and the sweep stays result geometry.
-      KORCSGRaiseImpossible();
-    }
+      centre = CreateCenterWire();
     return centre;
   }
   catch (const KORError&)
@@ -474,6 +536,36 @@ KORISpecObject_var KORCSGSweep::CreateCenterCrv()
       CSGTrace.TraPrint(" Error Throw into KORISpecObject_var KORCSGSweep::CreateCenterCrv\n");
     throw;
   }
+}
+
+KORISpecObject_var KORCSGSweep::CreateCenterWire()
+{
+  if (_nbSweepCenter < 1 || !_sweepCenter)
+    KORCSGRaiseImpossible();
+  KORCSGSolid* solid = GetSolid();
+  const KORFormat* registered = KORFormat::GetRegisteredFormat("KORVA_RESULT");
+  const KORIPrtContainer_var container = solid->GetPrtContainer();
+  if (!registered || !container)
+    KORCSGRaiseImpossible();
+  const KORIContainer_var target(static_cast<KORBaseUnknown*>(container));
+  if (!target)
+    KORCSGRaiseImpossible();
+  KORFormat format(registered->GetName());
+  KORListPtrKORFormat formats;
+  formats.Append(&format);
+  KORListValKORISpecObject_var curves;
+  for (int i = 0; i < _nbSweepCenter; ++i)
+    curves.Append(KORSweepConverted(_sweepCenter[i], formats, static_cast<KORIContainer*>(target)));
+  // The wire's edges number the lateral faces along the centre curve.
+  _nbCenter = KORSweepEdgeCount(_sweepCenter, _nbSweepCenter);
+  if (curves.Size() == 1)
+    return curves[1];
+  const KORIQEFFactory_var factory = solid->GetWF3DFactory();
+  KORIQEFAssemble* joined = factory ? factory->AddNewJoin(curves) : nullptr;
+  KORISpecObject_var wire(joined);
+  if (joined)
+    joined->Release();
+  return wire;
 }
 
 int KORCSGSweep::Migre(int iPolarity)
@@ -559,6 +651,50 @@ int KORCSGSweep::IsNumsurIncluded(int iBrep, int iPrimitive, int iKey)
   return 0;
 }
 
+KORUnicodeString KORCSGSweep::CentreLabel(const std::vector<int>& iMerged)
+{
+  // The segments of a 3D centre curve are the edges of its wire, not sketch curves: their indices name them.
+  if (_centerPlanar == 0)
+  {
+    std::string indices;
+    for (int index : iMerged)
+      indices += (indices.empty() ? "" : ",") + std::to_string(index);
+    return KORUnicodeString(("Edge(" + indices + ")").c_str());
+  }
+  KORUnicodeString label;
+  if (iMerged.size() == 1)
+  {
+    KORBuildSketchEtiquette(GetSketchElement(iMerged[0] + _nbProfile), KORUnicodeString(""), label);
+    return label;
+  }
+  // A face running along several segments: a modification whose parents name their sketch curves, each
+  // by its curve's feature and sketch label.
+  KORSweepLabel combined;
+  for (int index : iMerged)
+  {
+    const KORISpecObject_var element = GetSketchElement(index + _nbProfile);
+    KORUnicodeString sketchLabel;
+    KORBuildSketchEtiquette(element, KORUnicodeString(""), sketchLabel);
+    const long id = KORMfGetDiezele(element);
+    if (!id || sketchLabel.GetLengthInChar() == 0)
+      return KORUnicodeString();
+    KORSweepLabel parent;
+    parent.label = new KORBrpLocation;
+    parent.label->SetCreatingSpecId(KORBrpWrite(id));
+    parent.label->SetName(KORSweepOctets(sketchLabel));
+    if (!combined.label)
+    {
+      combined.label = new KORBrpLocation;
+      combined.label->SetModification();
+    }
+    combined.label->AddParent(parent.label);
+  }
+  KORString support = combined.label->GetString();
+  KORReportRsur selection(&support, nullptr, KORReportPartition::None);
+  const std::unique_ptr<KORString> extended(selection.GetExtendedLabel());
+  return extended ? KORUnicodeString(extended->CastToCharPtr()) : KORUnicodeString();
+}
+
 KORUnicodeString KORCSGSweep::BuildEtiquette(int iItysur, int iNumsur)
 {
   try
@@ -577,7 +713,10 @@ KORUnicodeString KORCSGSweep::BuildEtiquette(int iItysur, int iNumsur)
         return KORUnicodeString();
       const int centre = (iNumsur - 1) / _nbProfile + 1;
       const int contour = iNumsur - (centre - 1) * _nbProfile;
-      int merged = 0;
+      // A 3D centre curve has as many segments as its wire has edges; a face past them names nothing.
+      if (_centerPlanar == 0 && centre > _nbCenter)
+        return KORUnicodeString();
+      std::vector<int> merged{centre};
       KORCSGSolid* solid = GetSolid();
       KORRawCollint own;
       own.Append(GetAddressOlv());
@@ -596,14 +735,13 @@ KORUnicodeString KORCSGSweep::BuildEtiquette(int iItysur, int iNumsur)
           const int relation = KORCSGGetJrel(solid, GetAddressOlv(), iItysur, numsur);
           if (IsNumsurIncluded(breps[1], primitive, relation))
             break;
-          ++merged;
+          merged.push_back(i);
         }
       }
       KORBuildSketchEtiquette(GetSketchElement(contour), KORUnicodeString(""), profileLabel);
-      // The label of a face merged with the following centre segments is not built yet.
-      if (merged > 0)
+      centreLabel = CentreLabel(merged);
+      if (merged.size() > 1 && centreLabel.GetLengthInChar() == 0)
         return KORUnicodeString();
-      KORBuildSketchEtiquette(GetSketchElement(centre + _nbProfile), KORUnicodeString(""), centreLabel);
     }
     const int syntax = KORMfSyntaxeFsur(feature, key);
     KORUnicodeString label;

@@ -3,6 +3,19 @@
 #include "KORCSGGenericDatum.h"
 #include "KORCSGPipe.h"
 #include "KORChildProcess.h"
+#include "KORDictionary.h"
+#include "KORExtensionAdapter.h"
+#include "KORIConvertEntity.h"
+#include "KORIQEFFactory.h"
+#include "KORIQEFLine.h"
+#include "KORIQEFPoint.h"
+#include "KORListValKORBaseUnknown_var.h"
+#include "KORBrpLocation.h"
+#include "KORBrpOctetEncoders.h"
+#include "KOROlvRoutines.h"
+#include "KORReportRsur.h"
+#include "KORVABinding.h"
+#include "TIE_KORIConvertEntity.h"
 #include "KORMfLabelBuilders.h"
 #include "KOROlvSolidBlocks.h"
 #include "Primitives/KORCSGPrimitiveFixture.h"
@@ -546,5 +559,324 @@ TEST(CSGPipe, SpecDecidesBetweenSweepAndDatum)
     ASSERT_NE(nullptr, node);
     EXPECT_EQ(c.expected == 1, node->IsAKindOf("KORCSGPipe") != 0);
     node->Release();
+  }
+}
+
+namespace
+{
+// A legacy curve of a late type kept for these tests (subtype 9) that converts itself into the straight
+// wire edge between its ends, as the legacy conversion of a curve gives one edge per curve.
+class KORSweepCurveConversion : public KORExtensionAdapter
+{
+  KORDeclareClass
+
+public:
+  explicit KORSweepCurveConversion(KORBaseUnknown* iObject) : KORExtensionAdapter(iObject) {}
+  static KORExtensionAdapter* Make(KORBaseUnknown* iObject) { return new KORSweepCurveConversion(iObject); }
+  KORListValKORBaseUnknown_var ConvertEntity(const KORListPtrKORFormat*, const KORIContainer* iContainer)
+  {
+    KORListValKORBaseUnknown_var made;
+    double ends[12];
+    int code = 0;
+    tmends(GetKORVAJele(this), ends, code);
+    if (code != 0)
+      return made;
+    const KORIQEFFactory_var shapes(const_cast<KORIContainer*>(static_cast<const KORIContainer*>(iContainer)));
+    KORIQEFPoint* start = shapes->AddNewPointCoord(ends[0], ends[1], ends[2]);
+    KORIQEFPoint* end = shapes->AddNewPointCoord(ends[3], ends[4], ends[5]);
+    KORIQEFLine* line = shapes->AddNewLinePtPt(KORISpecObject_var(start), KORISpecObject_var(end));
+    if (line)
+      made.Append(KORBaseUnknown_var(line));
+    for (KORBaseUnknown* held : {static_cast<KORBaseUnknown*>(start), static_cast<KORBaseUnknown*>(end),
+                                 static_cast<KORBaseUnknown*>(line)})
+      if (held)
+        held->Release();
+    return made;
+  }
+};
+} // namespace
+
+KORImplementClass(KORSweepCurveConversion, CodeExtension, KORExtensionAdapter, FromSolidOlvtoPartTests)
+KORImplementTIE(KORIConvertEntity, KORSweepCurveConversion)
+
+namespace
+{
+const int KORSweepCurveConversionRegistration = [] {
+  for (const char* lateType : {"KOR_2_9", "KOR_3_9"})
+    KORDictionary::Instance().AddLateTypeExtension(lateType, KORIConvertEntity::MetaObject(),
+                                                   &KORSweepCurveConversion::Make);
+  return 0;
+}();
+
+// A centre curve leaving the reference plane: a line, a cubic bending out of the plane, a line on along
+// the cubic's end tangent, converted by the conversion above.
+struct KORSweep3DScene : KORSweepScene
+{
+  std::vector<int> centre;
+  std::vector<std::pair<KORMathPoint, KORMathPoint>> ends;
+
+  KORSweep3DScene(int iSegments)
+  {
+    const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT;
+    const KORMathPoint q2 = q1 + 2.0 * KORSweepT + 3.0 * KORSweepN;
+    const KORMathPoint q3 = q2 + 2.5 * (2.0 * KORSweepN - KORSweepA); // on along the cubic's end tangent
+    centre = {Line(KORSweepS0, q1), OffPlaneCubic(q1, KORSweepT), Line(q2, q3)};
+    ends = {{KORSweepS0, q1}, {q1, q2}, {q2, q3}};
+    centre.resize(static_cast<size_t>(iSegments));
+    ends.resize(static_cast<size_t>(iSegments));
+    for (int element : centre)
+      builder.Element(element).subtype = 9;
+  }
+  KORCSGSolid& Solid3D(int iPrimitive)
+  {
+    KORCSGSolid& made = Solid({iPrimitive});
+    made.SetWF3DFactory(KORIQEFFactory_var(static_cast<KORBaseUnknown*>(container)));
+    return made;
+  }
+};
+
+KORMathPoint KORSweepPointOf(KORISpecObject* iPoint)
+{
+  return KORMathPoint(KORMmPartContainer::GetDoubleArgument(iPoint, 1), KORMmPartContainer::GetDoubleArgument(iPoint, 2),
+                      KORMmPartContainer::GetDoubleArgument(iPoint, 3));
+}
+
+// The edges of a centre wire, each as its two ends: a join's curves in order, or the one curve.
+std::vector<std::pair<KORMathPoint, KORMathPoint>> KORSweepWireEdges(KORISpecObject* iWire)
+{
+  std::vector<KORISpecObject*> lines;
+  if (iWire->GetType() == KORUnicodeString("Join"))
+    for (int i = 2; i <= KORMmPartContainer::GetIntegerArgument(iWire, 1) + 1; ++i)
+      lines.push_back(KORMmPartContainer::GetFeatureArgument(iWire, i));
+  else
+    lines.push_back(iWire);
+  std::vector<std::pair<KORMathPoint, KORMathPoint>> edges;
+  for (KORISpecObject* line : lines)
+    edges.emplace_back(KORSweepPointOf(KORMmPartContainer::GetFeatureArgument(line, 1)),
+                       KORSweepPointOf(KORMmPartContainer::GetFeatureArgument(line, 2)));
+  return edges;
+}
+} // namespace
+
+// A centre curve out of one plane becomes a wire of the converted legacy curves, joined when there are
+// several; its edges count the centre segments, and lateral faces along them are named by the edge.
+TEST(CSGSweep, ThreeDimensionalCentreCurveIsTheJoinedWireOfItsCurves)
+{
+  for (int segments : {1, 3})
+  {
+    SCOPED_TRACE(std::to_string(segments) + " segments");
+    KORSweep3DScene scene(segments);
+    const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, scene.centre, 0);
+    KORCSGSolid& solid = scene.Solid3D(sweep);
+    ASSERT_EQ(1, KORCSGSweepSpec(&solid, sweep));
+    auto* node = new KORCSGSweep(sweep, &solid);
+    solid.AdoptNode(node);
+    node->InitInternalValues();
+    ASSERT_EQ(1, node->Migre(1));
+    EXPECT_EQ(segments, node->GetNbCenter());
+    KORISpecObject* rib = scene.Features("Rib").at(0);
+    KORISpecObject* wire = KORMmPartContainer::GetFeatureArgument(rib, 2);
+    ASSERT_NE(nullptr, wire);
+    EXPECT_EQ(segments > 1 ? 1u : 0u, scene.Features("Join").size());
+    const auto edges = KORSweepWireEdges(wire);
+    ASSERT_EQ(scene.ends.size(), edges.size());
+    for (size_t i = 0; i < edges.size(); ++i)
+    {
+      EXPECT_LT((edges[i].first - scene.ends[i].first).Norm(), 1e-9) << "edge " << i;
+      EXPECT_LT((edges[i].second - scene.ends[i].second).Norm(), 1e-9) << "edge " << i;
+    }
+    // numsur = (segment - 1) x 1 profile curve + 1: the face along segment k is named by edge k.
+    const auto* profile = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(rib, 1));
+    ASSERT_NE(nullptr, profile);
+    KORUnicodeString circleLabel;
+    KORBuildSketchEtiquette(profile->GetElement(1), "", circleLabel);
+    for (int numsur = 1; numsur <= segments + 1; ++numsur)
+    {
+      KORUnicodeString expected;
+      if (numsur <= segments)
+        KORBuildSweepEtiquette(rib, KORMfSyntaxeFsur(rib, MfKeyExtrudedFrom), circleLabel,
+                               KORUnicodeString(("Edge(" + std::to_string(numsur) + ")").c_str()), expected);
+      EXPECT_EQ(std::string(expected.ConvertToChar()), node->BuildEtiquette(5, numsur).ConvertToChar())
+        << "numsur " << numsur;
+    }
+  }
+}
+
+// A conversion or join that gives nothing fails the node, with nothing left in the legacy model changed.
+TEST(CSGSweep, ThreeDimensionalCentreCurveThatCannotBeMadeFailsTheNode)
+{
+  for (const char* failing : {"Line", "Join"})
+  {
+    SCOPED_TRACE(failing);
+    KORSweep3DScene scene(3);
+    const int sweep = scene.Sweep({scene.Circle(0, 0, 1)}, scene.centre, 0);
+    KORCSGSolid& solid = scene.Solid3D(sweep);
+    const auto before = scene.Snapshot();
+    scene.container->ScriptNullAnswer(failing, 1);
+    auto* node = new KORCSGSweep(sweep, &solid);
+    solid.AdoptNode(node);
+    node->InitInternalValues();
+    EXPECT_EQ(0, node->Migre(1));
+    EXPECT_TRUE(scene.Features("Rib").empty());
+    EXPECT_EQ(before, scene.Snapshot());
+  }
+}
+
+// The pipe along a 3D centre curve: its circle, marked as the profile's end, across the free end; the
+// centre curve the joined wire.
+TEST(CSGPipe, ThreeDimensionalCentreCurveAndMarkedProfile)
+{
+  KORSweep3DScene scene(2);
+  const int pipe = scene.Pipe(scene.centre, 0.5);
+  KORCSGSolid& solid = scene.Solid3D(pipe);
+  ASSERT_EQ(1, KORCSGPipeSpec(&solid, pipe));
+  auto* node = new KORCSGPipe(pipe, &solid);
+  solid.AdoptNode(node);
+  node->InitInternalValues();
+  EXPECT_EQ(0, node->GetCenterPlanar());
+  ASSERT_EQ(1, node->Migre(1));
+  KORISpecObject* rib = scene.Features("Rib").at(0);
+  const auto* profile = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(rib, 1));
+  ASSERT_NE(nullptr, profile);
+  ASSERT_EQ(1, profile->GetElementCount());
+  const std::vector<KORISpecObject*> marks = scene.Features("ProfileMark");
+  ASSERT_EQ(1u, marks.size());
+  EXPECT_EQ(profile->GetElement(1), KORMmPartContainer::GetFeatureArgument(marks[0], 1));
+  EXPECT_EQ(255, KORMmPartContainer::GetIntegerArgument(marks[0], 2));
+  EXPECT_EQ(1, KORMmPartContainer::GetIntegerArgument(marks[0], 3));
+  const auto edges = KORSweepWireEdges(KORMmPartContainer::GetFeatureArgument(rib, 2));
+  ASSERT_EQ(2u, edges.size());
+  EXPECT_LT((edges[1].second - scene.ends[1].second).Norm(), 1e-9);
+  EXPECT_EQ(2, node->GetNbCenter());
+}
+
+namespace
+{
+// A solid whose legacy B-rep elements of any node are the ones given.
+class KORSweepBrepSolid : public KORCSGSolid
+{
+public:
+  using KORCSGSolid::KORCSGSolid;
+  KORRawCollint GetBrep(KORRawCollint&, int) override { return breps; }
+  KORRawCollint breps;
+};
+
+// A legacy B-rep holding face records (primitive number, relation key), each of length 2 (8 words).
+int KORSweepBrepOf(KOROlvModelBuilder& ioBuilder, int iPrimitive, const std::vector<int>& iKeys)
+{
+  std::vector<unsigned char> bytes(40, 0);
+  for (int key : iKeys)
+  {
+    const size_t at = bytes.size();
+    bytes.resize(at + 16, 0);
+    KOROlvModelBuilder::PutBytes(bytes, at, int16_t{2});
+    KOROlvModelBuilder::PutBytes(bytes, at + 8, static_cast<int16_t>(iPrimitive));
+    KOROlvModelBuilder::PutBytes(bytes, at + 10, static_cast<int16_t>(key));
+  }
+  const int element = ioBuilder.Holder(254, 2, {});
+  ioBuilder.SetBytes(element, 2, bytes);
+  ioBuilder.Element(element).blocks[KOROlvBlock::FaceRecords] = {0.0, double(iKeys.size())};
+  return element;
+}
+
+// The parents of the modification label a face selection's extended label is made of, each as its
+// creating feature and name; empty when the label is no such modification.
+std::vector<std::pair<_SEQUENCE_octet, _SEQUENCE_octet>> KORSweepMergedParents(const std::string& iExtended)
+{
+  std::vector<std::pair<_SEQUENCE_octet, _SEQUENCE_octet>> parents;
+  const KORString text(iExtended.c_str());
+  KORReportRsur selection(&text);
+  std::unique_ptr<KORListPtrKORString> supports(selection.GetSupportLabel());
+  if (!supports || supports->Size() != 1)
+    return parents;
+  KORBrpLocation* support = KORBrpLocation::BuildFrom(*(*supports)[1]);
+  delete (*supports)[1];
+  if (!support)
+    return parents;
+  if (support->IsAModification())
+  {
+    for (int i = 1; i <= support->GetNbParents(); ++i)
+    {
+      const KORBrpLocation* parent = support->GetParent(i);
+      parents.emplace_back(parent->GetCreatingSpecId() ? *parent->GetCreatingSpecId() : _SEQUENCE_octet(),
+                           parent->GetName() ? *parent->GetName() : _SEQUENCE_octet());
+    }
+  }
+  support->Erase();
+  return parents;
+}
+} // namespace
+
+// A lateral face along centre segment 1 whose following segments the legacy B-rep holds no face for
+// runs along them too: its centre label names every merged segment's sketch curve (a modification of
+// their labels); when the next segment has a face of its own, or the primitive has no
+// single B-rep, the face is that of segment 1 alone.
+TEST(CSGSweep, MergedLateralFaceNamesEveryCentreSegmentItRunsAlong)
+{
+  const KORMathPoint q1 = KORSweepS0 + 4.0 * KORSweepT, q2 = q1 + 3.0 * KORSweepA, q3 = q2 + 5.0 * KORSweepT;
+  // Relation keys of the faces numsur 2 and 3 (soljrf answers key - 2).
+  const int key2 = 21, key3 = 33;
+  struct Case
+  {
+    const char* name;
+    std::vector<int> keysHeld;
+    int breps;
+    int merged;
+  } cases[] = {
+    {"next segment held", {key2, key3}, 1, 1},
+    {"segment 2 merged", {key3}, 1, 2},
+    {"segments 2 and 3 merged", {}, 1, 3},
+    {"two B-reps", {}, 2, 1},
+    {"no B-rep", {}, 0, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORSweepScene scene;
+    const std::vector<int> centre{scene.Line(KORSweepS0, q1), scene.Line(q1, q2), scene.Line(q2, q3)};
+    const int sweep = scene.Sweep({scene.Circle(0.5, 0, 1)}, centre);
+    scene.jsol = scene.builder.Solid({sweep}, {});
+    auto* solid = new KORSweepBrepSolid(KOROlvModel::Instance().GetBoundObject(scene.jsol));
+    scene.solid = solid;
+    solid->SetPrtContainer(KORIPrtContainer_var(static_cast<KORBaseUnknown*>(scene.container)));
+    solid->SetPrtFactory(KORIPrtFactory_var(static_cast<KORBaseUnknown*>(scene.container)));
+    solid->SetSketchFactory(KORISketchFactory_var(static_cast<KORBaseUnknown*>(scene.container)));
+    solid->SetGeoFactory(scene.container->GetGeometricContainer());
+    for (int i = 0; i < c.breps; ++i)
+      solid->breps.Append(KORSweepBrepOf(scene.builder, 1, c.keysHeld));
+    KORCSGSweep* node = scene.Node(sweep);
+    ASSERT_EQ(1, node->Migre(1));
+    KOROlvModel& model = KOROlvModel::Instance();
+    for (int key : {key2, key3})
+      model.Script("soljrf", {0, {key - 2}, {}});
+    const std::string label = node->BuildEtiquette(5, 1).ConvertToChar();
+    model.ClearScripts();
+
+    KORISpecObject* rib = scene.Features("Rib").at(0);
+    const auto* profile = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(rib, 1));
+    const auto* spine = dynamic_cast<KORMmSketch*>(KORMmPartContainer::GetFeatureArgument(rib, 2));
+    ASSERT_TRUE(profile && spine);
+    KORUnicodeString circleLabel, opening, plain;
+    KORBuildSketchEtiquette(profile->GetElement(1), "", circleLabel);
+    KORBuildSweepEtiquette(rib, KORMfSyntaxeFsur(rib, MfKeyExtrudedFrom), circleLabel, "", opening);
+    // The face label ends with its centre label: "...;<centre>)".
+    const std::string prefix(opening.ConvertToChar(), opening.GetLengthInChar() - 1);
+    ASSERT_EQ(0u, label.rfind(prefix, 0)) << label;
+    const std::string centreLabel = label.substr(prefix.size(), label.size() - prefix.size() - 1);
+    if (c.merged == 1)
+    {
+      KORBuildSketchEtiquette(spine->GetElement(1), "", plain);
+      EXPECT_EQ(std::string(plain.ConvertToChar()), centreLabel);
+      continue;
+    }
+    const auto parents = KORSweepMergedParents(centreLabel);
+    ASSERT_EQ(size_t(c.merged), parents.size()) << centreLabel;
+    for (int k = 1; k <= c.merged; ++k)
+    {
+      KORUnicodeString segment;
+      KORBuildSketchEtiquette(spine->GetElement(k), "", segment);
+      EXPECT_EQ(KORBrpWrite(KORMfGetDiezele(spine->GetElement(k))), parents[size_t(k - 1)].first) << k;
+      EXPECT_EQ(KORBrpWrite(KORString(segment.ConvertToChar())), parents[size_t(k - 1)].second) << k;
+    }
   }
 }

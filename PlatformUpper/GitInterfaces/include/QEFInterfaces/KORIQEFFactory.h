@@ -3,11 +3,13 @@
 
 #include "KORInterfaceMacros.h"
 
+class KORIQEFAssemble;
 class KORIQEFLine;
 class KORIQEFPlane;
 class KORIQEFPoint;
 class KORIQEFScaling;
 class KORISpecObject;
+class KORListValKORISpecObject_var;
 class KORMathDirection;
 class KORMathPoint;
 
@@ -41,6 +43,8 @@ public:
   virtual KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio) = 0;
   // The line through a point along a direction.
   virtual KORIQEFLine* AddNewLinePtDir(const KORMathPoint& iOrigin, const KORMathDirection& iDirection) = 0;
+  // The wire of curves joined end to end, in order; null for fewer than two curves or one not made here.
+  virtual KORIQEFAssemble* AddNewJoin(const KORListValKORISpecObject_var& iCurves) = 0;
 };
 
 KORDeclareHandler(KORIQEFFactory, KORBaseUnknown);

@@ -18,6 +18,7 @@
 class KORBrpGraph;
 class KORGeoFactory;
 class KORMmNamingContext;
+class KORIQEFAssemble;
 class KORIQEFLine;
 class KORIQEFPlane;
 class KORIQEFPoint;
@@ -163,6 +164,8 @@ public:
   KORIQEFPoint* AddNewPointDatum(const KORMathPoint& iPoint);
   KORIQEFScaling* AddNewScaling(KORISpecObject* iFeature, KORISpecObject* iCenter, KORBaseUnknown* iRatio);
   KORIQEFLine* AddNewLinePtDir(const KORMathPoint& iOrigin, const KORMathDirection& iDirection);
+  // "Join": Arg1 the curve count n, Arg2 .. Arg(n+1) the curves.
+  KORIQEFAssemble* AddNewJoin(const KORListValKORISpecObject_var& iCurves);
 
   // KORICkeParmFactory.
   KORICkeParm* CreateReal(const char* iName, double iValue);

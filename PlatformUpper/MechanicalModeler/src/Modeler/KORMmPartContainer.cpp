@@ -39,6 +39,7 @@
 #include "Modeler/KORMmParm.h"
 #include "Modeler/KORMmPart.h"
 #include "Modeler/KORMmPrism.h"
+#include "Modeler/KORMmQEFJoin.h"
 #include "Modeler/KORMmQEFLine.h"
 #include "Modeler/KORMmQEFPlane.h"
 #include "Modeler/KORMmQEFPoint.h"
@@ -57,6 +58,7 @@
 #include "TIE_KORIPrtFactory.h"
 #include "TIE_KORIPrtManagement.h"
 #include "TIE_KORIPrtTrimFactory.h"
+#include "KORIQEFAssemble.h"
 #include "TIE_KORIQEFFactory.h"
 #include "TIE_KORIQEFLine.h"
 #include "TIE_KORIQEFPlane.h"
@@ -802,6 +804,23 @@ KORIQEFLine* KORMmPartContainer::AddNewLinePtDir(const KORMathPoint& iOrigin, co
     return nullptr;
   return KORMmServe<KORIQEFLine>(Place(new KORMmQEFLine(""), {values[0], values[1], values[2], values[3],
                                                               values[4], values[5]}));
+}
+
+KORIQEFAssemble* KORMmPartContainer::AddNewJoin(const KORListValKORISpecObject_var& iCurves)
+{
+  if (iCurves.Size() < 2)
+    return nullptr;
+  std::vector<KORFeature::Value> arguments{static_cast<long>(iCurves.Size())};
+  for (int i = 1; i <= iCurves.Size(); ++i)
+  {
+    KORFeature* curve = Resolve(iCurves[i].GetPointer());
+    if (!curve)
+      return nullptr;
+    arguments.emplace_back(KORBaseUnknown_var(curve));
+  }
+  if (ConsumeScriptedNull("Join"))
+    return nullptr;
+  return KORMmServe<KORIQEFAssemble>(Place(new KORMmQEFJoin, arguments));
 }
 
 KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)

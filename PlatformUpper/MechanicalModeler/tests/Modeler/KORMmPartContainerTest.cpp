@@ -19,6 +19,7 @@
 #include "KORIPrtPart.h"
 #include "KORIPrism.h"
 #include "KORIRevol.h"
+#include "KORIQEFAssemble.h"
 #include "KORIQEFFactory.h"
 #include "KORIQEFLine.h"
 #include "KORIQEFPlane.h"
@@ -722,4 +723,39 @@ TEST(KORMmPartContainerTest, ShellsHoldTheirRemovedFacesThenThicknesses)
   EXPECT_EQ(nullptr, holder.shapes->CreateShell(&faces, KORMmNaN, 1));
   EXPECT_EQ(nullptr, holder.shapes->CreateShell(&faces, 1, std::numeric_limits<double>::infinity()));
   EXPECT_EQ(members, holder.MemberCount());
+}
+
+// A join holds its curves in the order given; fewer than two curves, a null one or one of another
+// container make nothing.
+TEST(KORMmPartContainerTest, JoinHoldsItsCurvesInOrder)
+{
+  KORMmPartHolder holder;
+  KORMmPartHolder other;
+  auto line = [](KORMmPartHolder& iHolder, double iX) {
+    KORISpecObject_var start = KORMmHeld(iHolder.hybrid->AddNewPointCoord(iX, 1, 2));
+    KORISpecObject_var end = KORMmHeld(iHolder.hybrid->AddNewPointCoord(iX + 1, 1, 2));
+    return KORMmHeld(iHolder.hybrid->AddNewLinePtPt(start, end));
+  };
+  const KORISpecObject_var a = line(holder, 0), b = line(holder, 1), c = line(holder, 2), foreign = line(other, 3);
+  auto list = [](std::initializer_list<KORISpecObject_var> iCurves) {
+    KORListValKORISpecObject_var curves;
+    for (const KORISpecObject_var& curve : iCurves)
+      curves.Append(curve);
+    return curves;
+  };
+  const int members = holder.MemberCount();
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewJoin(list({})));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewJoin(list({a})));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewJoin(list({a, KORISpecObject_var()})));
+  EXPECT_EQ(nullptr, holder.hybrid->AddNewJoin(list({a, foreign})));
+  EXPECT_EQ(members, holder.MemberCount());
+
+  const KORISpecObject_var join = KORMmHeld(holder.hybrid->AddNewJoin(list({c, a, b})));
+  ASSERT_NE(nullptr, join.GetPointer());
+  EXPECT_EQ("Join", KORMmType(join));
+  ASSERT_EQ(4, KORMmPartContainer::GetArgumentCount(join));
+  EXPECT_EQ(3, KORMmPartContainer::GetIntegerArgument(join, 1));
+  const KORISpecObject_var expected[3] = {c, a, b};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(expected[i].GetPointer(), KORMmPartContainer::GetFeatureArgument(join, i + 2)) << i;
 }
