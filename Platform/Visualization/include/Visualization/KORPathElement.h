@@ -1,6 +1,8 @@
 #ifndef KORPathElement_h
 #define KORPathElement_h
 
+#include "KORSysTypes.h"
+
 #include <vector>
 
 class KORBaseUnknown;
@@ -22,6 +24,9 @@ public:
   KORBaseUnknown* operator[](int iIndex) const;
   void InitToTopElement() { _cursor = 1; }
   KORBaseUnknown* NextChildElement();
+  // The first object from the top that serves the interface, as that interface (the caller releases
+  // it); null when none does.
+  KORBaseUnknown* SearchElement(const IID& iIID) const;
 
 private:
   void Clear();

@@ -45,8 +45,8 @@ public:
 
   // Shows a representation kept by someone else (it must outlive the scene or be hidden first).
   void Show(const KORRep* iRep);
-  // Shows what the extension gives (GiveRep); the scene holds a reference to the extension. False when
-  // it gives no representation.
+  // Shows what the extension gives (GiveRep), then whatever representation it keeps; the scene holds a
+  // reference to the extension. False when it gives no representation.
   bool Show(KORExtIVisu* iExtension);
   void Hide(const KORRep* iRep);
   const std::vector<const KORRep*>& GetShown() const { return _shown; }

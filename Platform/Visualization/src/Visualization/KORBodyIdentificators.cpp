@@ -120,3 +120,14 @@ KORBaseUnknown* KORPathElement::NextChildElement()
 {
   return _cursor < GetSize() ? _objects[_cursor++] : nullptr;
 }
+
+KORBaseUnknown* KORPathElement::SearchElement(const IID& iIID) const
+{
+  for (KORBaseUnknown* object : _objects)
+  {
+    KORBaseUnknown* answer = nullptr;
+    if (SUCCEEDED(object->QueryInterface(iIID, reinterpret_cast<void**>(&answer))) && answer)
+      return answer;
+  }
+  return nullptr;
+}

@@ -243,7 +243,6 @@ bool KORVisualization::Show(KORExtIVisu* iExtension)
     iExtension->AddRef();
     _extensions.push_back(iExtension);
   }
-  Show(rep);
   return true;
 }
 
@@ -272,6 +271,10 @@ KORPickPath KORVisualization::Pick(const double iEye[3], const double iDirection
     iPixelTolerance * _pixelSize, {}, {}, {}, {}, {}};
   for (const KORRep* root : _shown)
     search.Walk(root);
+  // An extension is shown with the representation it keeps now (none after UnreferenceRep).
+  for (KORExtIVisu* extension : _extensions)
+    if (const KORRep* root = extension->GetRep())
+      search.Walk(root);
   const bool lineWins = search.line.hit.found &&
                         (!search.triangle.hit.found ||
                          search.line.hit.depth <= search.triangle.hit.depth + search.tolerance);

@@ -273,4 +273,51 @@ TEST(KORVisualizationTest, PicksDecodeToTheCellsOfTheTableAndNotificationsReachC
   events->Release();
   body->Release(); // the scene still holds it
   EXPECT_EQ(scene.GetExtensions().size(), 1u);
+  // The scene shows what the extension keeps: after it dropped its representation, nothing.
+  body->UnreferenceRep();
+  EXPECT_TRUE(KORVisPickDown(scene, frame, 1.5, 0.5).IsEmpty());
+}
+
+TEST(KORVisualizationTest, SurfacicRepresentationNumbersItsElementsAndReleasesWhatItWasGiven)
+{
+  const KORVisTiltedFrame frame;
+  const std::vector<float> side = frame.Floats({{0, 0, 0}, {2, 0, 0}});
+  KOR3DFaceGP* face = KORVisSquare(frame);
+  auto* edge = new KOR3DLineGP(side.data(), 2, 1, 1);
+  auto* replacement = new KOR3DLineGP(side.data(), 2, 1, 1);
+  auto* isoA = new KOR3DLineGP(side.data(), 2, 1, 1);
+  auto* isoB = new KOR3DLineGP(side.data(), 2, 1, 1);
+  auto* refused = new KOR3DLineGP(side.data(), 2, 1, 1);
+  for (KORGraphicPrimitive* primitive : std::initializer_list<KORGraphicPrimitive*>{face, replacement, isoA, isoB, refused})
+    primitive->AddRef(); // watched: the test keeps one reference of its own
+  {
+    KORSurfacicRep rep;
+    rep.AddGeomElt(8, edge, new KORGraphicAttributeSet(0xF8014100u, 0xFFu));
+    rep.AddGeomFace(face, new KORGraphicAttributeSet(0xFD014020u, 0xFFu));
+    rep.AddGeomIso(new KORGraphicPrimitive*[2]{isoA, isoB}, new KORGraphicAttributeSet(0xFC014010u, 0xFFu), 2);
+    rep.AddLOD(face, nullptr, 0.5f);
+    face->AddRef(); // the level of detail took one more reference over
+    EXPECT_EQ(face->GetReferenceCount(), 3);
+    EXPECT_FALSE(rep.ReplaceGeomElt(8, refused, 1)); // out of range: released at once
+    EXPECT_EQ(refused->GetReferenceCount(), 1);
+    EXPECT_TRUE(rep.ReplaceGeomElt(8, replacement, 0));
+    EXPECT_EQ(rep.GetGeomElt(8, 0), replacement);
+    EXPECT_EQ(rep.GeomEltAttribut(8, 0)->GetWord(0), 0xF8014100u);
+    EXPECT_EQ(rep.GeomEltAttribut(8, 1), nullptr);
+    EXPECT_EQ(rep.GeomEltAttribut(10, 0), nullptr);
+    EXPECT_EQ(rep.DominantAttribute().GetWord(0), 0xFD014020u);
+    // Sub-elements are numbered in the order added, whatever their kind; the scene lists faces first.
+    ASSERT_EQ(rep.GetGraphicPrimitiveCount(), 4);
+    EXPECT_EQ(rep.GetGraphicPrimitive(0), face);
+    EXPECT_EQ(rep.GetGraphicPrimitiveSubElement(0), 1);
+    EXPECT_EQ(rep.GetGraphicPrimitiveSubElement(1), 0);
+    EXPECT_EQ(rep.GetGraphicPrimitiveSubElement(2), 2);
+    EXPECT_EQ(rep.GetGraphicPrimitiveSubElement(3), 2);
+    EXPECT_EQ(rep.GetGraphicPrimitiveAttribut(3)->GetWord(0), 0xFC014010u);
+  }
+  for (KORGraphicPrimitive* primitive : std::initializer_list<KORGraphicPrimitive*>{face, replacement, isoA, isoB, refused})
+  {
+    EXPECT_EQ(primitive->GetReferenceCount(), 1);
+    KORGraphicPrimitive::Destroy(primitive);
+  }
 }
