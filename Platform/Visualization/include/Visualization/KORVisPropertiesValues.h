@@ -19,6 +19,9 @@ enum KORVisPropertyType : int
   KORVPAll = 9
 };
 
+// The name of a property type ("KORVPColor" ... "KORVPAll"), "KORVPUnknown" for another value.
+const char* KORVPGetPropertyTypeName(int iType);
+
 // Show values.
 enum KORShowAttribut : int
 {

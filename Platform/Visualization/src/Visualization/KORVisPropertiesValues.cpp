@@ -6,6 +6,13 @@ constexpr int KORVPShowPickOctet = 10;
 constexpr int KORVPLayerOctet = 11;
 } // namespace
 
+const char* KORVPGetPropertyTypeName(int iType)
+{
+  static const char* const names[] = {"KORVPColor",       "KORVPOpacity", "KORVPSymbol", "KORVPLineType", "KORVPWidth",
+                                      "KORVPInheritance", "KORVPLayer",   "KORVPShow",   "KORVPPick",     "KORVPAll"};
+  return iType >= 0 && iType <= 9 ? names[iType] : "KORVPUnknown";
+}
+
 void KORVisPropertiesValues::SetInheritanceOf(int iPropertyType, int iInheritance)
 {
   if (iInheritance)
