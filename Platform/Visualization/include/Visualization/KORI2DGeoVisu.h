@@ -11,11 +11,12 @@ class KORRepPath;
 
 extern const IID IID_KORI2DGeoVisu;
 
-// How an object is shown in a 2D viewer, in the parameters of its surface: its graphic representation, which belongs to the object. GiveRep
-// builds it when there is none yet; GetRep answers it as it is (null when none was built); BuildRep
-// builds a new one (the caller owns it). Both answer null for an object that cannot be shown.
-// ModifyRep answers 1 when it handled a notification; BuildRepPath and BuildHighlightLook give the
-// representations and sub-elements of a path of objects, DecodeGraphic the objects of a pick.
+// How an object is shown in a 2D viewer, in the parameters of its surface: its graphic
+// representation, which belongs to the object. GiveRep builds it when there is none yet; GetRep
+// answers it as it is (null when none was built); BuildRep builds a new one (the caller owns it). Both
+// answer null for an object that cannot be shown. ModifyRep answers 1 when it handled a notification;
+// BuildRepPath and BuildHighlightLook give the representations and sub-elements of a path of objects,
+// DecodeGraphic the objects of a pick.
 class KORI2DGeoVisu : public KORBaseUnknown
 {
   KORDeclareInterface(KORI2DGeoVisu)

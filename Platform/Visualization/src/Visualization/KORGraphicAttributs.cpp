@@ -5,6 +5,7 @@
 #include "KORShowMode.h"
 #include "KORSurfacicGraphicAttribut.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -218,7 +219,7 @@ void KORMeshGraphicAttribut::ResetColor()
 
 void KORMeshGraphicAttribut::SetOpacity(int iOpacity)
 {
-  KORAttributSetField<uint64_t>(_value, 32, 8, static_cast<uint64_t>(iOpacity < 0 ? 0 : iOpacity > 255 ? 255 : iOpacity));
+  KORAttributSetField<uint64_t>(_value, 32, 8, static_cast<uint64_t>(std::clamp(iOpacity, 0, 255)));
 }
 
 int KORMeshGraphicAttribut::GetOpacity() const
@@ -281,7 +282,7 @@ void KORAsmGraphicAttribut::ResetColor()
 
 void KORAsmGraphicAttribut::SetOpacity(int iOpacity, int iInheritance)
 {
-  KORAttributSetField<uint64_t>(_value, 32, 8, static_cast<uint64_t>(iOpacity < 0 ? 0 : iOpacity > 255 ? 255 : iOpacity));
+  KORAttributSetField<uint64_t>(_value, 32, 8, static_cast<uint64_t>(std::clamp(iOpacity, 0, 255)));
   SetInherited(OpacityInherited, iInheritance);
 }
 

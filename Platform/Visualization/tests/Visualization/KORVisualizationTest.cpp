@@ -288,7 +288,8 @@ TEST(KORVisualizationTest, SurfacicRepresentationNumbersItsElementsAndReleasesWh
   auto* isoA = new KOR3DLineGP(side.data(), 2, 1, 1);
   auto* isoB = new KOR3DLineGP(side.data(), 2, 1, 1);
   auto* refused = new KOR3DLineGP(side.data(), 2, 1, 1);
-  for (KORGraphicPrimitive* primitive : std::initializer_list<KORGraphicPrimitive*>{face, replacement, isoA, isoB, refused})
+  const std::vector<KORGraphicPrimitive*> watched{face, replacement, isoA, isoB, refused};
+  for (KORGraphicPrimitive* primitive : watched)
     primitive->AddRef(); // watched: the test keeps one reference of its own
   {
     KORSurfacicRep rep;
@@ -315,7 +316,7 @@ TEST(KORVisualizationTest, SurfacicRepresentationNumbersItsElementsAndReleasesWh
     EXPECT_EQ(rep.GetGraphicPrimitiveSubElement(3), 2);
     EXPECT_EQ(rep.GetGraphicPrimitiveAttribut(3)->GetWord(0), 0xFC014010u);
   }
-  for (KORGraphicPrimitive* primitive : std::initializer_list<KORGraphicPrimitive*>{face, replacement, isoA, isoB, refused})
+  for (KORGraphicPrimitive* primitive : watched)
   {
     EXPECT_EQ(primitive->GetReferenceCount(), 1);
     KORGraphicPrimitive::Destroy(primitive);
