@@ -139,7 +139,7 @@ void KORCSGSolidShowLikeTheSolid(const KORCSGSolid& iSolid, const KORISpecObject
     return;
   int red = 0, green = 0, blue = 0;
   iSolid.GetSolidColor(red, green, blue);
-  properties->SetShowMode(iSolid.GetShowMode());
+  properties->SetShowMode(iSolid.GetShowMode() == KORShow ? KORShow : KORNoShow);
   properties->SetColor(red, green, blue);
 }
 

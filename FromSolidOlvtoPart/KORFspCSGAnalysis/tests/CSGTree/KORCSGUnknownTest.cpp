@@ -25,19 +25,23 @@ class KORCSGUnknownTestLook : public KORBaseUnknown
   KORDeclareClass
 
 public:
-  int SetColor(int iRed, int iGreen, int iBlue)
+  void SetColor(int iRed, int iGreen, int iBlue)
   {
     rgb = {iRed, iGreen, iBlue};
     ++colourings;
-    return 1;
   }
   int GetColor(int& oRed, int& oGreen, int& oBlue) const
   {
     oRed = rgb[0], oGreen = rgb[1], oBlue = rgb[2];
     return 1;
   }
-  int GetShowMode() const { return 1; }
-  int SetShowMode(int) { return 1; }
+  void SetOpacity(int) {}
+  int GetOpacity() const { return 255; }
+  KORShowMode GetShowMode() const { return KORShow; }
+  void SetShowMode(KORShowMode) {}
+  void SetPickMode(KORPickMode) {}
+  KORPickMode GetPickMode() const { return KORPick; }
+  void SetValue(KORIMeshGraphicProperties*) {}
   int IsInactive() const { return inactive; }
   void Inactivate()
   {

@@ -39,6 +39,13 @@ class KORCSGMockupTestVisu : public KORBaseUnknown
 public:
   KORRep* GiveRep() { return rep.get(); }
   KORRep* GetRep() { return rep.get(); }
+  // The rest of the interface: nothing to build, change, highlight or decode.
+  KORRep* BuildRep() { return nullptr; }
+  int ModifyRep(const KORNotification&) { return 0; }
+  void UnreferenceRep() { rep.reset(); }
+  int BuildRepPath(KORPathElement&, KORRepPath&) { return 0; }
+  int BuildHighlightLook(KORPathElement&, KORRepPath&) { return 0; }
+  int DecodeGraphic(KORPickPath&, KORPathElement&) { return 0; }
   std::unique_ptr<KORRep> rep;
 };
 

@@ -5,8 +5,13 @@
 #include <memory>
 #include <vector>
 
+class KORBoundingElement;
+class KORGraphicPrimitive;
+class KORGraphicAttributeSet;
+
 // A graphic representation: its primitives (points, polylines, triangles), each with a colour, and the
-// representations below it, which it owns.
+// representations below it, which it owns. The representations of the scene (custom, bag, surfacic)
+// derive from it and hold graphic primitives with their attribute sets instead.
 class KORRep
 {
 public:
@@ -25,7 +30,7 @@ public:
     std::vector<double> coordinates;
   };
 
-  KORRep() = default;
+  KORRep();
   virtual ~KORRep();
   KORRep(const KORRep&) = delete;
   KORRep& operator=(const KORRep&) = delete;
@@ -40,7 +45,21 @@ public:
   void AddChild(std::unique_ptr<KORRep> iChild);
   const std::vector<std::unique_ptr<KORRep>>& GetChildren() const { return _children; }
 
+  // The representations below this one, owned or only referenced (a bag's), in order.
+  virtual void ListChildren(std::vector<const KORRep*>& oChildren) const;
+  // The graphic primitives of this representation with their attribute sets, in order; the sub-element
+  // number of each (the number a pick reports, -1 when the representation numbers none).
+  virtual int GetGraphicPrimitiveCount() const { return 0; }
+  virtual const KORGraphicPrimitive* GetGraphicPrimitive(int iIndex) const;
+  virtual const KORGraphicAttributeSet* GetGraphicPrimitiveAttribut(int iIndex) const;
+  virtual int GetGraphicPrimitiveSubElement(int iIndex) const;
+
+  // A copy of the bounding element given; null until one is set.
+  void SetBoundingElement(const KORBoundingElement& iBounding);
+  const KORBoundingElement* GetBoundingElement() const { return _bounding.get(); }
+
 private:
+  std::unique_ptr<KORBoundingElement> _bounding;
   std::vector<Primitive> _primitives;
   std::vector<std::unique_ptr<KORRep>> _children;
 };

@@ -1,8 +1,12 @@
 #include "KORRep.h"
 
+#include "KORBoundingElement.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+KORRep::KORRep() = default;
 
 KORRep::~KORRep() = default;
 
@@ -27,4 +31,30 @@ void KORRep::AddChild(std::unique_ptr<KORRep> iChild)
 {
   if (iChild)
     _children.push_back(std::move(iChild));
+}
+
+void KORRep::ListChildren(std::vector<const KORRep*>& oChildren) const
+{
+  for (const auto& child : _children)
+    oChildren.push_back(child.get());
+}
+
+const KORGraphicPrimitive* KORRep::GetGraphicPrimitive(int) const
+{
+  return nullptr;
+}
+
+const KORGraphicAttributeSet* KORRep::GetGraphicPrimitiveAttribut(int) const
+{
+  return nullptr;
+}
+
+int KORRep::GetGraphicPrimitiveSubElement(int) const
+{
+  return -1;
+}
+
+void KORRep::SetBoundingElement(const KORBoundingElement& iBounding)
+{
+  _bounding = iBounding.Clone();
 }

@@ -1,0 +1,80 @@
+#include "KORCustomRep.h"
+
+#include "KORBagRep.h"
+#include "KORGraphicPrimitive.h"
+
+#include <algorithm>
+
+KORCustomRep::~KORCustomRep()
+{
+  for (Entry& entry : _entries)
+    KORGraphicPrimitive::Destroy(entry.primitive);
+}
+
+int KORCustomRep::Find(const KORGraphicPrimitive* iPrimitive) const
+{
+  for (size_t i = 0; i < _entries.size(); ++i)
+    if (_entries[i].primitive == iPrimitive)
+      return static_cast<int>(i);
+  return -1;
+}
+
+bool KORCustomRep::AddGP(KORGraphicPrimitive* iPrimitive, const KORGraphicAttributeSet& iSet)
+{
+  if (!iPrimitive || Find(iPrimitive) >= 0)
+    return false;
+  _entries.push_back(Entry{iPrimitive, std::make_unique<KORGraphicAttributeSet>(iSet)});
+  return true;
+}
+
+bool KORCustomRep::RemoveGP(KORGraphicPrimitive* iPrimitive)
+{
+  const int index = Find(iPrimitive);
+  if (index < 0 || !iPrimitive)
+    return false;
+  _entries.erase(_entries.begin() + index);
+  return true;
+}
+
+bool KORCustomRep::Modify(KORGraphicPrimitive* iOld, KORGraphicPrimitive* iNew, const KORGraphicAttributeSet* iSet)
+{
+  const int index = Find(iOld);
+  if (index < 0 || !iOld || !iNew || Find(iNew) >= 0)
+    return false;
+  _entries[index].primitive = iNew;
+  if (iSet)
+    *_entries[index].set = *iSet;
+  return true;
+}
+
+KORGraphicPrimitive* KORCustomRep::GetGP(int iIndex) const
+{
+  return iIndex >= 0 && iIndex < GetGPCount() ? _entries[iIndex].primitive : nullptr;
+}
+
+KORGraphicAttributeSet* KORCustomRep::GetAttribut(int iIndex)
+{
+  return iIndex >= 0 && iIndex < GetGPCount() ? _entries[iIndex].set.get() : nullptr;
+}
+
+const KORGraphicAttributeSet* KORCustomRep::GetGraphicPrimitiveAttribut(int iIndex) const
+{
+  return iIndex >= 0 && iIndex < GetGPCount() ? _entries[iIndex].set.get() : nullptr;
+}
+
+void KORBagRep::AddChild(KORRep* iChild)
+{
+  if (iChild && iChild != this && std::find(_referenced.begin(), _referenced.end(), iChild) == _referenced.end())
+    _referenced.push_back(iChild);
+}
+
+void KORBagRep::RemoveChild(const KORRep* iChild)
+{
+  std::erase(_referenced, iChild);
+}
+
+void KORBagRep::ListChildren(std::vector<const KORRep*>& oChildren) const
+{
+  KORRep::ListChildren(oChildren);
+  oChildren.insert(oChildren.end(), _referenced.begin(), _referenced.end());
+}
