@@ -3,6 +3,7 @@
 #include "KORCSGError.h"
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGSolid.h"
+#include "KORCSGSweep.h"
 #include "KORCSGTrace.h"
 #include "KORError.h"
 #include "KORFormat.h"
@@ -182,13 +183,8 @@ KORUnicodeString KORCSGMacroPrim::BuildEtiquette(int, int)
   return KORUnicodeString("");
 }
 
-int KORCSGMacroPrim::IsSweep3DMigratedAsSpec()
-{
-  static int migratedAsSpec = -1;
-  if (migratedAsSpec < 0)
-    migratedAsSpec = std::getenv("MIGRE_SWEEP3D_RESULT") ? 0 : 1;
-  return migratedAsSpec;
-}
+// The same once-per-process switch as the sweep node's.
+int KORCSGMacroPrim::IsSweep3DMigratedAsSpec() { return KORCSGMigreSweep3DAsSpec(); }
 
 int KORCSGMacroPrim::IsUsableSolid(int iModel, int iElement, int iItypsRef)
 {

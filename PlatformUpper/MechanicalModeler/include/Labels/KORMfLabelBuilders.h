@@ -54,5 +54,8 @@ void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance,
                                         KORUnicodeString& oLabel);
 void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KORUnicodeString& iBelow,
                                 KORUnicodeString& oLabel);
+// The rounded face a fillet made between the two faces labelled.
+void KORBuildFilletEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iFirst,
+                             const KORUnicodeString& iSecond, KORUnicodeString& oLabel);
 
 #endif
