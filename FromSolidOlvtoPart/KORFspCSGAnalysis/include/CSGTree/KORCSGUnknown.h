@@ -25,6 +25,8 @@ public:
   void SetSolidOlv(KORCSGSolid* iSolid) { _solid = iSolid; }
   // Raises "Impossible" when no solid is set.
   KORCSGSolid* GetSolid() const;
+  // The solid, or null when none was set.
+  KORCSGSolid* FindSolid() const { return _solid; }
 
   short GetInactivated() const { return _IsInactivated; }
   void PutInactivated(short iState) { _IsInactivated = iState; }

@@ -6,10 +6,12 @@
 #include "KORISpecObject.h"
 #include "KORListValKORUnicodeString.h"
 
+#include <memory>
 #include <vector>
 
 class KORCSGPath;
 class KORCSGSolid;
+struct KORCSGUnaryChainIndex;
 
 // A node of an operation on one operand (fillet, chamfer, draft, shell, thickness, transformation,
 // until): the operand, the face paths the operation refers to (owned), and its own positioning with
@@ -30,6 +32,7 @@ public:
   KORCSGExpression* GetOperand() const { return _operand; }
   // A null node leaves the operand as it was.
   void SetOperand(KORCSGExpression* iOperand);
+  void SetAddressOlv(int iAddress) override;
 
   KORListValKORBaseUnknown_var* GetChildren() override;
   int Migre(int iPolarity) override;
@@ -71,7 +74,15 @@ public:
   const double* GetPositioning() const { return _positioning; }
 
 private:
+  // The address index of the chain of unary nodes from this one down to its first operand of another
+  // kind, made on first use and kept while no unary node of the solid changes; null for a node
+  // without solid or on a chain across solids.
+  KORCSGUnaryChainIndex* ChainIndex();
+
   KORCSGExpression* _operand = nullptr; // not owned
+  // Shared by the nodes of the chain; this node's place in it, from 1 at the lowest.
+  std::shared_ptr<KORCSGUnaryChainIndex> _chain;
+  int _chainDepth = 0;
   std::vector<KORCSGPath*>* _paths = nullptr;
   int _ownTraCount = 0;
   double* _ownTra = nullptr;

@@ -91,6 +91,10 @@ public:
   void ReleaseTree();
   // Takes a node made for this solid's tree into the solid's ownership (null: nothing).
   void AdoptNode(KORCSGExpression* iNode);
+  // Counts the changes of a unary node's operand or address: the address indexes of the unary chains
+  // made before a change are stale after it.
+  unsigned long GetUnaryLinksVersion() const { return _unaryLinksVersion; }
+  void ChangeUnaryLinks() { ++_unaryLinksVersion; }
 
   // The legacy model (raises "Impossible" without one) and the solid's element.
   int GetModel() const;
@@ -222,6 +226,7 @@ private:
   KORISketchFactory_var _sketchFactory;
   KORGeoFactory* _geoFactory = nullptr; // not owned
   std::vector<KORCSGUnknown*>* _brepList = nullptr;
+  unsigned long _unaryLinksVersion = 0;
 };
 
 #endif

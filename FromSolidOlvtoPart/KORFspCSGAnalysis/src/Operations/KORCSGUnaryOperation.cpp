@@ -28,8 +28,31 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 KORImplementClass(KORCSGUnaryOperation, DataExtension, KORCSGExpression, FromSolidOlvtoPart)
+
+// The nodes of a chain of unary operations by legacy address, each with its place from the lowest (1)
+// up, over the chain's first operand of another kind. A node's FindByAddress is that operand's answer,
+// or else the lowest node of the chain, at or under the node, of that address.
+struct KORCSGUnaryChainIndex
+{
+  KORCSGSolid* solid = nullptr;
+  unsigned long version = 0;
+  KORCSGExpression* base = nullptr;
+  KORCSGUnaryOperation* top = nullptr;
+  int topDepth = 0;
+  std::unordered_map<int, std::pair<int, KORCSGUnaryOperation*>> lowest;
+
+  void Push(KORCSGUnaryOperation* iNode)
+  {
+    lowest.try_emplace(iNode->GetAddressOlv(), topDepth + 1, iNode);
+    top = iNode;
+    ++topDepth;
+  }
+};
 
 KORCSGUnaryOperation::KORCSGUnaryOperation(int iAddress, KORCSGSolid* iSolid)
 {
@@ -104,8 +127,68 @@ KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iA
 
 void KORCSGUnaryOperation::SetOperand(KORCSGExpression* iOperand)
 {
-  if (iOperand)
-    _operand = iOperand;
+  if (!iOperand || iOperand == _operand)
+    return;
+  _operand = iOperand;
+  if (KORCSGSolid* solid = FindSolid())
+    solid->ChangeUnaryLinks();
+}
+
+void KORCSGUnaryOperation::SetAddressOlv(int iAddress)
+{
+  KORCSGExpression::SetAddressOlv(iAddress);
+  if (KORCSGSolid* solid = FindSolid())
+    solid->ChangeUnaryLinks();
+}
+
+KORCSGUnaryChainIndex* KORCSGUnaryOperation::ChainIndex()
+{
+  KORCSGSolid* solid = FindSolid();
+  if (!solid)
+    return nullptr;
+  const unsigned long version = solid->GetUnaryLinksVersion();
+  const auto valid = [solid, version](const KORCSGUnaryOperation* iNode) {
+    return iNode->_chain && iNode->_chain->solid == solid && iNode->_chain->version == version;
+  };
+  if (valid(this))
+    return _chain.get();
+  // The nodes not indexed yet, from this one down to the top of a valid index or to the base; a
+  // second pointer at half the pace tells a loop.
+  std::vector<KORCSGUnaryOperation*> unindexed;
+  std::shared_ptr<KORCSGUnaryChainIndex> index;
+  KORCSGExpression* node = this;
+  KORCSGExpression* slow = this;
+  while (node && node->IsAKindOf("KORCSGUnaryOperation"))
+  {
+    auto* unary = static_cast<KORCSGUnaryOperation*>(node);
+    if (valid(unary) && unary->_chain->top == unary)
+    {
+      index = unary->_chain;
+      break;
+    }
+    if (unary->FindSolid() != solid)
+      return nullptr;
+    unindexed.push_back(unary);
+    node = unary->_operand;
+    if (unindexed.size() % 2 == 0)
+      slow = static_cast<KORCSGUnaryOperation*>(slow)->_operand;
+    if (node == slow)
+      return nullptr;
+  }
+  if (!index)
+  {
+    index = std::make_shared<KORCSGUnaryChainIndex>();
+    index->solid = solid;
+    index->version = version;
+    index->base = node;
+  }
+  for (auto below = unindexed.rbegin(); below != unindexed.rend(); ++below)
+  {
+    index->Push(*below);
+    (*below)->_chain = index;
+    (*below)->_chainDepth = index->topDepth;
+  }
+  return _chain.get();
 }
 
 KORListValKORBaseUnknown_var* KORCSGUnaryOperation::GetChildren()
@@ -237,6 +320,14 @@ int KORCSGUnaryOperation::IsADatum() { return _operand ? _operand->IsADatum() : 
 KORCSGExpression* KORCSGUnaryOperation::FindByAddress(int iAddress)
 {
   // A node below with the same address wins over this one.
+  if (const KORCSGUnaryChainIndex* index = ChainIndex())
+  {
+    if (index->base)
+      if (KORCSGExpression* found = index->base->FindByAddress(iAddress))
+        return found;
+    const auto lowest = index->lowest.find(iAddress);
+    return lowest != index->lowest.end() && lowest->second.first <= _chainDepth ? lowest->second.second : nullptr;
+  }
   KORCSGExpression* below = _operand ? _operand->FindByAddress(iAddress) : nullptr;
   if (!below && iAddress == GetAddressOlv())
     return this;

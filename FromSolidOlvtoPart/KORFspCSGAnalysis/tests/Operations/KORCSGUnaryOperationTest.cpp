@@ -160,6 +160,42 @@ TEST(KORCSGUnaryOperationTest, TreeQueriesAskTheOperandFirst)
   EXPECT_EQ(operand, node->GetOperand());
 }
 
+// A chain asked again after its nodes changed: the lowest node of an address wins, a node above the one
+// asking or cut off the chain is not found, the first operand of another kind wins over the chain.
+TEST(KORCSGUnaryOperationTest, FindByAddressFollowsTheChainAsItChanges)
+{
+  KORCSGBooleanBench bench;
+  KORCSGBenchLeaf* leaf = bench.Leaf();
+  leaf->SetAddressOlv(bench.builder.Point({1, 0, 0}));
+  std::vector<KORCSGUnaryTestNode*> chain;
+  KORCSGExpression* below = leaf;
+  for (int i = 0; i < 4; ++i)
+    below = chain.emplace_back(KORCSGUnaryTestOver(bench, below));
+  KORCSGUnaryTestNode* top = chain.back();
+  const auto address = [](KORCSGExpression* iNode) { return iNode->GetAddressOlv(); };
+  const int second = address(chain[1]);
+  EXPECT_EQ(chain[1], top->FindByAddress(second));
+  EXPECT_EQ(nullptr, chain[0]->FindByAddress(second));
+  EXPECT_EQ(leaf, top->FindByAddress(address(leaf)));
+  EXPECT_EQ(nullptr, top->FindByAddress(bench.builder.Point({9, 9, 9})));
+
+  chain[3]->SetAddressOlv(address(chain[0]));
+  EXPECT_EQ(chain[0], top->FindByAddress(address(chain[0])));
+  chain[0]->SetAddressOlv(bench.builder.Point({2, 0, 0}));
+  EXPECT_EQ(chain[3], top->FindByAddress(address(chain[3])));
+  EXPECT_EQ(chain[0], chain[2]->FindByAddress(address(chain[0])));
+
+  KORCSGBenchLeaf* other = bench.Leaf();
+  other->SetAddressOlv(second);
+  chain[2]->SetOperand(other);
+  EXPECT_EQ(other, top->FindByAddress(second));
+  EXPECT_EQ(nullptr, top->FindByAddress(address(leaf)));
+  EXPECT_EQ(chain[1], chain[1]->FindByAddress(second));
+  EXPECT_EQ(leaf, chain[1]->FindByAddress(address(leaf)));
+  leaf->SetAddressOlv(address(chain[1]));
+  EXPECT_EQ(leaf, chain[1]->FindByAddress(second));
+}
+
 // The orientation of an edge between two faces: their nodes' ranks in the solid, or their relation
 // keys on one node; a negative reference inverts it unless the two are equal.
 TEST(KORCSGUnaryOperationTest, EdgeOrientationComparesTheTwoFaces)

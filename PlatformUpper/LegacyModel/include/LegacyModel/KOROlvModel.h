@@ -4,10 +4,12 @@
 #include "KOROlvDataAreas.h"
 #include "KOROlvElement.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class KORBaseUnknown;
@@ -105,6 +107,12 @@ public:
   bool TakeScripted(const char* iRoutine, KOROlvScriptedAnswer& oAnswer);
   void ClearScripts() { _scripts.clear(); }
 
+  // The rank (from 1) of the first iElement among iHolder's parents, 0 when it is none of them. Long
+  // lists (64 parents and more) are indexed once and the index made again when the list moved, changed
+  // size, or no longer holds the element at the rank the index gives: a long list rewritten in place at
+  // the same length must be assigned anew (a new vector) to be seen.
+  int ParentRank(const KOROlvElement& iHolder, int iElement);
+
   // What is derived from an element's blocks (its NURBS forms), made again when they change.
   const KOROlvDerived* GetDerived(const KOROlvElement& iElement, int& oCode)
   {
@@ -156,7 +164,15 @@ private:
   std::set<int> _valueStacks;
   std::map<int, std::shared_ptr<KOROlvDerived>> _derived;
   std::map<std::string, std::vector<Injection>> _injections;
-  std::map<std::string, std::vector<KOROlvScriptedAnswer>> _scripts;
+  struct ParentIndex
+  {
+    const int* data = nullptr;
+    size_t size = 0;
+    std::unordered_map<int, int> ranks;
+  };
+  std::unordered_map<int, ParentIndex> _parentIndexes;
+  // Answers in the order they are taken, each taken from the front.
+  std::map<std::string, std::deque<KOROlvScriptedAnswer>> _scripts;
   std::vector<std::string> _log;
   KOROlvDataAreas _areas;
   int _current = 0;

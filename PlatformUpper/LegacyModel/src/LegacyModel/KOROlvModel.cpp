@@ -56,6 +56,7 @@ void KOROlvModel::EraseModel(int iModel)
   for (int element : elements)
     EraseElement(element);
   _models.erase(found);
+  _parentIndexes.clear();
   if (_current == iModel)
     SetCurrentModel(0);
 }
@@ -294,13 +295,41 @@ void KOROlvModel::Script(const char* iRoutine, KOROlvScriptedAnswer iAnswer)
     _scripts[iRoutine].push_back(std::move(iAnswer));
 }
 
+int KOROlvModel::ParentRank(const KOROlvElement& iHolder, int iElement)
+{
+  const std::vector<int>& parents = iHolder.parents;
+  const auto scan = [&parents, iElement] {
+    const auto found = std::find(parents.begin(), parents.end(), iElement);
+    return found == parents.end() ? 0 : static_cast<int>(found - parents.begin()) + 1;
+  };
+  constexpr size_t kIndexedFrom = 64;
+  if (parents.size() < kIndexedFrom)
+    return scan();
+  ParentIndex& index = _parentIndexes[iHolder.number];
+  if (index.data == parents.data() && index.size == parents.size())
+  {
+    const auto found = index.ranks.find(iElement);
+    if (found == index.ranks.end())
+      return 0;
+    if (parents[static_cast<size_t>(found->second) - 1] == iElement)
+      return found->second;
+  }
+  index.data = parents.data();
+  index.size = parents.size();
+  index.ranks.clear();
+  for (size_t i = 0; i < parents.size(); ++i)
+    index.ranks.try_emplace(parents[i], static_cast<int>(i) + 1);
+  const auto found = index.ranks.find(iElement);
+  return found == index.ranks.end() ? 0 : found->second;
+}
+
 bool KOROlvModel::TakeScripted(const char* iRoutine, KOROlvScriptedAnswer& oAnswer)
 {
   auto found = iRoutine ? _scripts.find(iRoutine) : _scripts.end();
   if (found == _scripts.end() || found->second.empty())
     return false;
   oAnswer = std::move(found->second.front());
-  found->second.erase(found->second.begin());
+  found->second.pop_front();
   return true;
 }
 

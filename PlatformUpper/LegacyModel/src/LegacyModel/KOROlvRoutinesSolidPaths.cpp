@@ -26,12 +26,42 @@ bool PathWorkArray(const int* iValues, int iCount, void*& oArray)
   return true;
 }
 
-// The scripted integers of a path kernel (zeros past what was scripted).
+// A kernel's scripted answer as it was given, refused when it holds more than the room the kernel has.
+bool TakeAnswer(const char* iRoutine, size_t iIntegerRoom, size_t iRealRoom, KOROlvScriptedAnswer& oAnswer,
+                int& oCode)
+{
+  if (KOROlvInjected(iRoutine, oCode))
+    return false;
+  if (!KOROlvModel::Instance().TakeScripted(iRoutine, oAnswer))
+  {
+    oCode = KOROlvCode::Unscripted;
+    return false;
+  }
+  if (oAnswer.integers.size() > iIntegerRoom || oAnswer.reals.size() > iRealRoom)
+  {
+    oCode = KOROlvCode::BufferTooSmall;
+    return false;
+  }
+  oCode = oAnswer.code;
+  return oCode == 0;
+}
+
+// The scripted integers of a path kernel, as scripted: Pad gives zeros past them where read.
 bool ScriptedItems(const char* iRoutine, std::vector<int>& oValues, int& oCode)
 {
-  oValues.assign(kMostPathIntegers, 0);
-  KOROlvScriptedCall(iRoutine, oValues.data(), kMostPathIntegers, nullptr, 0, oCode);
-  return oCode == 0;
+  oValues.clear();
+  KOROlvScriptedAnswer answer;
+  if (!TakeAnswer(iRoutine, kMostPathIntegers, 0, answer, oCode))
+    return false;
+  oValues = std::move(answer.integers);
+  return true;
+}
+
+template <class T>
+void Pad(std::vector<T>& ioValues, size_t iSize)
+{
+  if (ioValues.size() < iSize)
+    ioValues.resize(iSize, T{});
 }
 } // namespace
 
@@ -75,12 +105,14 @@ void solep0(const int& iPath, int& oType, int& oCount, void*& oReferences, void*
   if (!ScriptedItems("solep0", values, oCode))
     return;
   // Scripted: type, reference count, then the references (three values each).
+  Pad(values, 2);
   const int count = values[1];
   if (count < 0 || count > (kMostPathIntegers - 2) / 3)
   {
     oCode = KOROlvCode::BadIndex;
     return;
   }
+  Pad(values, 2 + 3 * static_cast<size_t>(count));
   void* references = nullptr;
   void* work = nullptr;
   if (!PathWorkArray(values.data() + 2, 3 * count, references) || !PathWorkArray(nullptr, 0, work))
@@ -114,12 +146,15 @@ void ItemLists(const char* iRoutine, int iLists, int* oCounts, void** oArrays, i
   std::vector<int> values;
   if (!ScriptedItems(iRoutine, values, oCode))
     return;
+  Pad(values, static_cast<size_t>(iLists));
   int offset = iLists;
   void* arrays[2] = {};
   for (int list = 0; list < iLists; ++list)
   {
     const int count = values[static_cast<size_t>(list)];
     const bool fits = count >= 0 && count <= (kMostPathIntegers - offset) / 4;
+    if (fits)
+      Pad(values, static_cast<size_t>(offset) + 4 * static_cast<size_t>(count));
     if (!fits || !PathWorkArray(values.data() + offset, 4 * count, arrays[list]))
     {
       for (void*& array : arrays)
@@ -197,17 +232,20 @@ void soclep(const int& iOperation, int& oCount, void*& oValues, void*& oStacks, 
 {
   (void)iOperation;
   // Scripted: the block count and one stack per block (integers), one value per block (reals).
-  std::vector<int> stacks(kMostPathIntegers, 0);
-  std::vector<double> values(kMostPathIntegers, 0.0);
-  KOROlvScriptedCall("soclep", stacks.data(), kMostPathIntegers, values.data(), kMostPathIntegers, oCode);
-  if (oCode)
+  KOROlvScriptedAnswer answer;
+  if (!TakeAnswer("soclep", kMostPathIntegers, kMostPathIntegers, answer, oCode))
     return;
+  std::vector<int>& stacks = answer.integers;
+  std::vector<double>& values = answer.reals;
+  Pad(stacks, 1);
   const int count = stacks[0];
   if (count < 0 || count >= kMostPathIntegers)
   {
     oCode = KOROlvCode::BadIndex;
     return;
   }
+  Pad(stacks, 1 + static_cast<size_t>(count));
+  Pad(values, static_cast<size_t>(count));
   void* valueArray = nullptr;
   void* stackArray = nullptr;
   int code = KOROlvCode::BadShape;
@@ -232,12 +270,14 @@ void sosjtp(const int& iNode, const int& iRelation, int& oCount, void*& oPaths, 
   if (!ScriptedItems("sosjtp", paths, oCode))
     return;
   // Scripted: the count, then the path elements.
+  Pad(paths, 1);
   const int count = paths[0];
   if (count < 0 || count >= kMostPathIntegers)
   {
     oCode = KOROlvCode::BadIndex;
     return;
   }
+  Pad(paths, 1 + static_cast<size_t>(count));
   void* array = nullptr;
   if (!PathWorkArray(paths.data() + 1, count, array))
   {
@@ -275,12 +315,14 @@ void soclu1(const int& iOperation, const int& iBlock, int& oTypeRelim, int& oObj
   if (!ScriptedItems("soclu1", items, oCode))
     return;
   // Scripted: the relimitation type, the object to swap, the count, then the swapping objects.
+  Pad(items, 3);
   const int count = items[2];
   if (count < 0 || count >= kMostPathIntegers - 3)
   {
     oCode = KOROlvCode::BadIndex;
     return;
   }
+  Pad(items, 3 + static_cast<size_t>(count));
   void* array = nullptr;
   if (!PathWorkArray(items.data() + 3, count, array))
   {

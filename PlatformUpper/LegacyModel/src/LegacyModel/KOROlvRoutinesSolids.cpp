@@ -163,13 +163,13 @@ void lecnu2(const int& iSolid, const int& iElement, int& oRelative, int& oCode)
   const KOROlvElement* solid = KOROlvAnyElement(iSolid, oCode);
   if (!solid || !KOROlvAnyElement(iElement, oCode))
     return;
-  auto found = std::find(solid->parents.begin(), solid->parents.end(), iElement);
-  if (found == solid->parents.end())
+  const int rank = KOROlvModel::Instance().ParentRank(*solid, iElement);
+  if (rank == 0)
   {
     oCode = KOROlvCode::BadIndex;
     return;
   }
-  oRelative = static_cast<int>(found - solid->parents.begin()) + 1;
+  oRelative = rank;
 }
 
 void csgaid(const int& iSolid, const int& iRelative, char* oText, const int& iCapacity, int& oLength, int& oCode)

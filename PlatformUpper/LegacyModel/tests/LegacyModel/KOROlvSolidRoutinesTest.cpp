@@ -672,3 +672,35 @@ TEST(KOROlvSolidRoutines, ByteBlocksKeepTheirLayoutAndPathKernelsGiveWorkArraysB
   EXPECT_EQ(limits, nullptr);
   EXPECT_EQ(KOROlvWorkArrayCount(), arraysBefore);
 }
+
+// The rank of a primitive among many: the first of two equal parents, none for an element not among
+// them, and the list's later growth and rewriting seen.
+TEST(KOROlvSolidRoutines, RankAmongManyParents)
+{
+  KOROlvModelBuilder builder;
+  std::vector<int> points;
+  for (int i = 0; i < 100; ++i)
+    points.push_back(builder.Point({double(i), 0, 0}));
+  std::vector<int> parents = points;
+  parents[70] = points[30];
+  const int solid = builder.Solid(parents, {});
+  const auto rank = [solid](int iElement) {
+    int relative = -1, code = 0;
+    lecnu2(solid, iElement, relative, code);
+    return code == 0 ? relative : -code;
+  };
+  for (int i : {0, 29, 31, 99})
+    EXPECT_EQ(i + 1, rank(points[i])) << i;
+  EXPECT_EQ(31, rank(points[30]));
+  EXPECT_EQ(-KOROlvCode::BadIndex, rank(points[70]));
+  EXPECT_EQ(-KOROlvCode::BadIndex, rank(solid));
+
+  const int added = builder.Point({0, 1, 0});
+  builder.Element(solid).parents.push_back(added);
+  EXPECT_EQ(101, rank(added));
+  std::vector<int> reversed(points.rbegin(), points.rend());
+  builder.Element(solid).parents = std::move(reversed);
+  EXPECT_EQ(100, rank(points[0]));
+  EXPECT_EQ(30, rank(points[70]));
+  EXPECT_EQ(-KOROlvCode::BadIndex, rank(added));
+}
