@@ -308,9 +308,11 @@ int KOROlvModel::ParentRank(const KOROlvElement& iHolder, int iElement)
   ParentIndex& index = _parentIndexes[iHolder.number];
   if (index.data == parents.data() && index.size == parents.size())
   {
+    // A list rewritten in place keeps its address and size: an element the index misses is looked for
+    // again, and a rank that no longer holds it rebuilds the index.
     const auto found = index.ranks.find(iElement);
     if (found == index.ranks.end())
-      return 0;
+      return scan();
     if (parents[static_cast<size_t>(found->second) - 1] == iElement)
       return found->second;
   }
