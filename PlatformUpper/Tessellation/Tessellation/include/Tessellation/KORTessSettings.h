@@ -2,8 +2,10 @@
 #define KORTessSettings_h
 
 // The settings of a body's tessellation: the sag (largest distance from the geometry to its
-// tessellation), the step (largest chord length, 0 for none) and the largest turn of a polyline or
-// between the normals of a triangle, with the isoparametric requests and the sag of curves.
+// tessellation), the step and the largest turn of a polyline or between the normals of a triangle,
+// with the isoparametric requests and the sag of curves. The step and the isoparametric requests are
+// kept for the callers (a store keys its saved meshes by sag, step and angle); this tessellation
+// delivers triangles only and bounds no chord length.
 class KORTessSettings
 {
 public:

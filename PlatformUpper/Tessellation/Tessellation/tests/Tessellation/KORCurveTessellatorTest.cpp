@@ -142,15 +142,17 @@ std::vector<CurveCase> CurveCases()
 } // namespace
 
 // Every polyline point lies on the curve, the curve sampled densely stays within the sag of the
-// polyline, consecutive chords turn at most the angle, the ends are the curve's; in the world and in
+// chord of its piece, consecutive chords turn at most the angle, the ends are the curve's; in the world and in
 // a tilted, moved frame.
 TEST(KORCurveTessellatorTest, PolylinesLieOnTheCurveWithinTheSagAndTheAngle)
 {
-  const double sag = 0.01, angle = 0.25 * std::numbers::pi;
+  // A fine sag, and a coarse one under which the angle decides.
+  const std::pair<double, double> settings[] = {{0.01, 0.25 * std::numbers::pi}, {0.5, 0.125 * std::numbers::pi}};
+  for (const auto& [sag, angle] : settings)
   for (const KORTessTestFrame& frame : KORTessTestFrames())
     for (const CurveCase& test : CurveCases())
     {
-      SCOPED_TRACE(std::string(test.name) + " in the " + frame.name);
+      SCOPED_TRACE(testing::Message() << test.name << " in the " << frame.name << " at sag " << sag);
       CurveTestContainer container;
       KORCurve* curve = test.make(container.factory, frame);
       ASSERT_TRUE(curve);
@@ -182,8 +184,14 @@ TEST(KORCurveTessellatorTest, PolylinesLieOnTheCurveWithinTheSagAndTheAngle)
       const double* last = points + 3 * (count - 1);
       EXPECT_LE((KORTessCurvePoint(*curve, limits.GetEndParam()) - KORMathPoint(last[0], last[1], last[2])).Norm(), 1e-9);
       double worst = 0.;
+      // Each sample against the chord of its own piece of the curve.
       for (int s = 0; s <= 4000; ++s)
-        worst = std::max(worst, KORTessDistanceToPolyline(KORTessCurvePoint(*curve, KORCrvParam(s / 4000., limits)), count, points));
+      {
+        const KORCrvParam param(s / 4000., limits);
+        const long k = std::clamp(static_cast<long>(std::upper_bound(params, params + count, param.GetParam()) - params) - 1,
+                                  0L, count - 2);
+        worst = std::max(worst, KORTessDistanceToPolyline(KORTessCurvePoint(*curve, param), 2, points + 3 * k));
+      }
       EXPECT_LE(worst, sag * (1. + 1e-9));
       EXPECT_LE(KORTessLargestTurn(count, points), angle + 1e-9);
     }
