@@ -55,7 +55,7 @@ KORMathAxis SurfaceAxis(const KORTessTestFrame& iFrame)
   return KORMathAxis(iFrame.P(0., 0., 0.), iFrame.V(1., 0., 0.), iFrame.V(0., 1., 0.), iFrame.V(0., 0., 1.));
 }
 
-KORMathVector Unit(const KORMathVector& iVector) { return iVector / iVector.Norm(); }
+KORMathVector SurfaceUnit(const KORMathVector& iVector) { return iVector / iVector.Norm(); }
 
 std::vector<SurfaceCase> SurfaceCases()
 {
@@ -71,15 +71,15 @@ std::vector<SurfaceCase> SurfaceCases()
     {"cylinder",
      [](KORGeoFactory* f, const KORTessTestFrame& m) { return f->CreateCylinder(SurfaceAxis(m), 2., -1., 3., 0., 2. * pi); },
      [](const KORMathVector& l) { return std::fabs(std::hypot(l.GetX(), l.GetY()) - 2.); },
-     [](const KORMathVector& l) { return Unit(KORMathVector(l.GetX(), l.GetY(), 0.)); }, 0},
+     [](const KORMathVector& l) { return SurfaceUnit(KORMathVector(l.GetX(), l.GetY(), 0.)); }, 0},
     {"sphere", [](KORGeoFactory* f, const KORTessTestFrame& m) { return f->CreateSphere(SurfaceAxis(m), 2.); },
-     [](const KORMathVector& l) { return std::fabs(l.Norm() - 2.); }, [](const KORMathVector& l) { return Unit(l); }, 0},
+     [](const KORMathVector& l) { return std::fabs(l.Norm() - 2.); }, [](const KORMathVector& l) { return SurfaceUnit(l); }, 0},
     {"torus",
      [](KORGeoFactory* f, const KORTessTestFrame& m) { return f->CreateTorus(SurfaceAxis(m), 5., 0., 2. * pi, 1.5, 0., 2. * pi); },
      [](const KORMathVector& l) { return std::fabs(std::hypot(std::hypot(l.GetX(), l.GetY()) - 5., l.GetZ()) - 1.5); },
      [](const KORMathVector& l) {
        const double rho = std::hypot(l.GetX(), l.GetY());
-       return Unit(KORMathVector(l.GetX() - 5. * l.GetX() / rho, l.GetY() - 5. * l.GetY() / rho, l.GetZ()));
+       return SurfaceUnit(KORMathVector(l.GetX() - 5. * l.GetX() / rho, l.GetY() - 5. * l.GetY() / rho, l.GetZ()));
      },
      0},
     {"bicubic",
@@ -186,8 +186,8 @@ TEST(KORSurfaceTessellatorTest, MeshesLieOnTheSurfaceWithinTheSagWithItsNormals)
     }
 }
 
-// A sag or angle not positive and finite, and a sag finer than double precision can honour, give no
-// mesh.
+// A sag or angle not positive and finite, a sag finer than double precision can honour and a surface
+// that does not evaluate finite give no mesh.
 TEST(KORSurfaceTessellatorTest, UnsoundSettingsGiveNoMesh)
 {
   SurfaceTestContainer container;
@@ -214,4 +214,27 @@ TEST(KORSurfaceTessellatorTest, UnsoundSettingsGiveNoMesh)
     EXPECT_EQ(triangles, nullptr);
     EXPECT_EQ(planar, 0);
   }
+  // A NaN pole: the factory refuses it or the tessellation gives no mesh; a null surface is not taken.
+  KORMathGridOfPoints grid(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      grid.SetPoint(KORMathPoint(i, j, i == 2 && j == 1 ? NAN : 0.), i, j);
+  KORSurface* bad = nullptr;
+  try
+  {
+    const KORKnotVector knots(3, 0, 1, 0., 1.);
+    bad = container.factory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+  }
+  catch (const KORError&)
+  {
+  }
+  KORSurfaceTessellator tessellator(0.01, 0.7);
+  if (bad)
+  {
+    KORSurLimits limits;
+    bad->GetLimits(limits);
+    tessellator.AddSurface(bad, limits);
+  }
+  tessellator.AddSurface(nullptr, KORSurLimits());
+  EXPECT_EQ(tessellator.Run(), 0);
 }
