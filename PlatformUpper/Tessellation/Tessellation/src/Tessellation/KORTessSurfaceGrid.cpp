@@ -4,6 +4,8 @@
 #include "KORMathBox.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
+#include "KORSurEvalCommand.h"
+#include "KORSurEvalLocal.h"
 #include "KORSurParam.h"
 #include "KORSurLimits.h"
 #include "KORSurface.h"
@@ -49,10 +51,15 @@ private:
   }
   // The normal, taken just inside the box where the surface degenerates (a pole).
   KORTessVec Normal(double iU, double iV) const;
+  // Point and normal in one evaluation, the normal as Normal gives it where the surface degenerates.
+  void NodeAt(double iU, double iV, GridNode& oNode) const;
   bool EvaluateNodes(const GridAxis& iOldU, const GridAxis& iOldV);
   GridNode& Node(size_t iU, size_t iV) { return _nodes[iV * _u.values.size() + iU]; }
-  bool Refine(std::vector<char>& oSplitU, std::vector<char>& oSplitV);
-  static void Split(GridAxis& ioAxis, const std::vector<char>& iSplit);
+  bool Refine(std::vector<int>& oSplitU, std::vector<int>& oSplitV);
+  // The number of pieces an interval whose chord deviates by iDeviation needs (deviation falls with the
+  // square of the length), 1 when it is within the sag.
+  int Pieces(double iDeviation) const;
+  static void Split(GridAxis& ioAxis, const std::vector<int>& iSplit);
   void Output(KORTessMesh& oMesh);
 
   const KORSurface& _surface;
@@ -83,6 +90,26 @@ KORTessVec SurfaceGrid::Normal(double iU, double iV) const
     if (tryAt(iU + (iU < 0.5 ? step : -step), iV + (iV < 0.5 ? step : -step), normal))
       return normal;
   return {NAN, NAN, NAN};
+}
+
+void SurfaceGrid::NodeAt(double iU, double iV, GridNode& oNode) const
+{
+  KORSurEvalCommand command;
+  command.OrderEvalPoint();
+  command.OrderEvalNormal();
+  KORSurEvalLocal local(command);
+  _surface.EvalLocal(KORSurParam(iU, iV, _limits), command, local);
+  KORMathPoint p;
+  KORMathVector n;
+  local.GetPoint(p);
+  local.GetNormal(n);
+  oNode.point = {p.GetX(), p.GetY(), p.GetZ()};
+  oNode.normal = {n.GetX(), n.GetY(), n.GetZ()};
+  const double length = Norm(oNode.normal);
+  if (IsFinite(oNode.normal) && length > 1e-12)
+    oNode.normal = (1. / length) * oNode.normal;
+  else
+    oNode.normal = Normal(iU, iV);
 }
 
 bool SurfaceGrid::EvaluateNodes(const GridAxis& iOldU, const GridAxis& iOldV)
@@ -119,31 +146,38 @@ bool SurfaceGrid::EvaluateNodes(const GridAxis& iOldU, const GridAxis& iOldV)
         node = old[static_cast<size_t>(fromV[j]) * iOldU.values.size() + static_cast<size_t>(fromU[i])];
         continue;
       }
-      node.point = Point(_u.values[i], _v.values[j]);
-      node.normal = Normal(_u.values[i], _v.values[j]);
+      NodeAt(_u.values[i], _v.values[j], node);
       if (!IsFinite(node.point) || !IsFinite(node.normal))
         return false;
     }
   return true;
 }
 
-// Marks the intervals to split; answers whether any is.
-bool SurfaceGrid::Refine(std::vector<char>& oSplitU, std::vector<char>& oSplitV)
+int SurfaceGrid::Pieces(double iDeviation) const
+{
+  if (!(iDeviation <= _sag))
+    return !std::isfinite(iDeviation) ? 2 : static_cast<int>(std::clamp(std::ceil(1.1 * std::sqrt(iDeviation / _sag)), 2., 64.));
+  return 1;
+}
+
+// Marks the intervals to split, with the number of pieces each needs; answers whether any is.
+bool SurfaceGrid::Refine(std::vector<int>& oSplitU, std::vector<int>& oSplitV)
 {
   const size_t nu = _u.values.size() - 1;
   const size_t nv = _v.values.size() - 1;
-  oSplitU.assign(nu, 0);
-  oSplitV.assign(nv, 0);
-  const auto edgeFails = [&](const GridNode& a, const GridNode& b, double iU, double iV) {
-    if (AngleBetween(a.normal, b.normal) > _maxAngle)
-      return true;
+  oSplitU.assign(nu, 1);
+  oSplitV.assign(nv, 1);
+  // The pieces a grid edge needs for its middle's deviation and the turn of its normals.
+  const auto edgePieces = [&](const GridNode& a, const GridNode& b, double iU, double iV) {
+    const double turn = AngleBetween(a.normal, b.normal);
+    const int byTurn = turn > _maxAngle ? static_cast<int>(std::clamp(std::ceil(turn / _maxAngle), 2., 64.)) : 1;
     const KORTessVec middle = Point(iU, iV);
-    return !IsFinite(middle) || DistanceToSegment(middle, a.point, b.point) > _sag;
+    const double deviation = IsFinite(middle) ? DistanceToSegment(middle, a.point, b.point) : NAN;
+    return std::max(byTurn, Pieces(deviation));
   };
-  const auto centreFails = [&](const GridNode& a, const GridNode& b, const GridNode& c, double iU, double iV) {
+  const auto centreDeviation = [&](const GridNode& a, const GridNode& b, const GridNode& c, double iU, double iV) {
     const KORTessVec centre = Point(iU, iV);
-    return !IsFinite(centre) || Norm(centre - (1. / 3.) * (a.point + b.point + c.point)) > _sag ||
-           AngleBetween(a.normal, c.normal) > _maxAngle;
+    return IsFinite(centre) ? Norm(centre - (1. / 3.) * (a.point + b.point + c.point)) : NAN;
   };
   bool any = false;
   for (size_t j = 0; j < nv; ++j)
@@ -156,34 +190,45 @@ bool SurfaceGrid::Refine(std::vector<char>& oSplitU, std::vector<char>& oSplitV)
       const GridNode& b = Node(i + 1, j);
       const GridNode& c = Node(i + 1, j + 1);
       const GridNode& d = Node(i, j + 1);
-      bool splitU = edgeFails(a, b, 0.5 * (u0 + u1), v0) || (j + 1 == nv && edgeFails(d, c, 0.5 * (u0 + u1), v1));
-      bool splitV = edgeFails(a, d, u0, 0.5 * (v0 + v1)) || (i + 1 == nu && edgeFails(b, c, u1, 0.5 * (v0 + v1)));
-      if (!splitU && !splitV)
+      int splitU = edgePieces(a, b, 0.5 * (u0 + u1), v0);
+      if (j + 1 == nv)
+        splitU = std::max(splitU, edgePieces(d, c, 0.5 * (u0 + u1), v1));
+      int splitV = edgePieces(a, d, u0, 0.5 * (v0 + v1));
+      if (i + 1 == nu)
+        splitV = std::max(splitV, edgePieces(b, c, u1, 0.5 * (v0 + v1)));
+      if (splitU == 1 && splitV == 1)
       {
-        const bool centre = centreFails(a, b, c, (u0 + 2. * u1) / 3., (2. * v0 + v1) / 3.) ||
-                            centreFails(a, c, d, (2. * u0 + u1) / 3., (v0 + 2. * v1) / 3.);
-        splitU = splitV = centre;
+        // Edges within the sag: the triangles' centres decide, and the longer side of the cell is cut.
+        const double deviation = std::max(centreDeviation(a, b, c, (u0 + 2. * u1) / 3., (2. * v0 + v1) / 3.),
+                                          centreDeviation(a, c, d, (2. * u0 + u1) / 3., (v0 + 2. * v1) / 3.));
+        const int pieces = std::max(Pieces(deviation), AngleBetween(a.normal, c.normal) > _maxAngle ? 2 : 1);
+        if (pieces > 1)
+        {
+          const bool longU = Norm(b.point - a.point) >= Norm(d.point - a.point);
+          (longU ? splitU : splitV) = pieces;
+        }
       }
-      oSplitU[i] = static_cast<char>(oSplitU[i] | splitU);
-      oSplitV[j] = static_cast<char>(oSplitV[j] | splitV);
-      any = any || splitU || splitV;
+      oSplitU[i] = std::max(oSplitU[i], splitU);
+      oSplitV[j] = std::max(oSplitV[j], splitV);
+      any = any || splitU > 1 || splitV > 1;
     }
   return any;
 }
 
-void SurfaceGrid::Split(GridAxis& ioAxis, const std::vector<char>& iSplit)
+void SurfaceGrid::Split(GridAxis& ioAxis, const std::vector<int>& iSplit)
 {
   GridAxis next;
   next.values.push_back(ioAxis.values.front());
   for (size_t i = 0; i + 1 < ioAxis.values.size(); ++i)
   {
-    if (iSplit[i])
+    const int pieces = iSplit[i];
+    for (int k = 1; k < pieces; ++k)
     {
-      next.values.push_back(0.5 * (ioAxis.values[i] + ioAxis.values[i + 1]));
+      next.values.push_back(ioAxis.values[i] + (ioAxis.values[i + 1] - ioAxis.values[i]) * k / pieces);
       next.fresh.push_back(1);
     }
     next.values.push_back(ioAxis.values[i + 1]);
-    next.fresh.push_back(iSplit[i]);
+    next.fresh.push_back(pieces > 1 ? 1 : 0);
   }
   ioAxis = std::move(next);
 }
@@ -239,7 +284,7 @@ int SurfaceGrid::Mesh(KORTessMesh& oMesh)
   _u = InitialAxis(highU - lowU + 1);
   _v = InitialAxis(highV - lowV + 1);
   GridAxis oldU, oldV;
-  std::vector<char> splitU, splitV;
+  std::vector<int> splitU, splitV;
   for (int pass = 0; pass < 64; ++pass)
   {
     if (!EvaluateNodes(oldU, oldV))
