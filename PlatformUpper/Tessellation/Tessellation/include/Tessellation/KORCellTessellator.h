@@ -30,6 +30,13 @@ public:
   // The face's mesh through iterators the tessellator keeps; null without one.
   void GetFace(const KORCell* iFace, int& oPlanar, KORTessPointIter*& oPoints, KORTessStripeIter*& oStrips,
                KORTessTrianIter*& oTriangles);
+  // The same with the fan and polygon iterators, always null here.
+  void GetFace(const KORCell* iFace, int& oPlanar, KORTessPointIter*& oPoints, KORTessStripeIter*& oStrips,
+               KORTessStripeIter*& oFans, KORTessStripeIter*& oPolygons, KORTessTrianIter*& oTriangles)
+  {
+    oFans = oPolygons = nullptr;
+    GetFace(iFace, oPlanar, oPoints, oStrips, oTriangles);
+  }
   const KORTessMesh& GetMesh() const { return _mesh; }
 
 private:

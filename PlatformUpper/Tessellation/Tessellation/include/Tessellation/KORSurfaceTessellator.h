@@ -35,6 +35,13 @@ public:
   // mesh). This tessellator yields triangles only: its strip iterator is empty.
   void GetSurface(const KORSurface* iSurface, int& oPlanar, KORTessPointIter*& oPoints, KORTessStripeIter*& oStrips,
                   KORTessTrianIter*& oTriangles) const;
+  // The same with the fan and polygon iterators, always null here.
+  void GetSurface(const KORSurface* iSurface, int& oPlanar, KORTessPointIter*& oPoints, KORTessStripeIter*& oStrips,
+                  KORTessStripeIter*& oFans, KORTessStripeIter*& oPolygons, KORTessTrianIter*& oTriangles) const
+  {
+    oFans = oPolygons = nullptr;
+    GetSurface(iSurface, oPlanar, oPoints, oStrips, oTriangles);
+  }
   // The mesh itself; null without one.
   const KORTessMesh* GetMesh(const KORSurface* iSurface) const;
 

@@ -69,13 +69,15 @@ void KORCurveTessellator::Tessellate(Entry& ioEntry) const
   const KORCurve& curve = *ioEntry.curve;
   const KORCrvLimits& limits = ioEntry.limits;
   const KORPCurve* pcurve = _parameterPlane ? dynamic_cast<const KORPCurve*>(&curve) : nullptr;
+  // Tangents by the ratio along the limits: derivatives by the global parameter times its range.
+  const double range = KORCrvParam(1., limits).GetParam() - KORCrvParam(0., limits).GetParam();
   const auto eval3D = [&](double iRatio, KORTessSample& oSample) {
     const KORCrvParam param(iRatio, limits);
     KORMathPoint point;
     KORMathVector tangent;
     curve.Eval(param, KORCrvEvalCommand::EvalUpToFirstDerivative, &point, &tangent, nullptr, nullptr);
     oSample.point = CurveTessVec(point);
-    oSample.tangent = CurveTessVec(tangent);
+    oSample.tangent = range * CurveTessVec(tangent);
   };
   const auto evalUV = [&](double iRatio, KORTessSample& oSample) {
     const KORCrvParam param(iRatio, limits);
@@ -83,7 +85,7 @@ void KORCurveTessellator::Tessellate(Entry& ioEntry) const
     KORMathVector2D duv;
     pcurve->EvalUV(param, KORCrvEvalCommand::EvalUpToFirstDerivative, &uv, &duv, nullptr, nullptr);
     oSample.point = {uv.GetParamU(), uv.GetParamV(), 0.};
-    oSample.tangent = {duv.GetX(), duv.GetY(), 0.};
+    oSample.tangent = {range * duv.GetX(), range * duv.GetY(), 0.};
   };
   if (!pcurve)
   {

@@ -14,18 +14,19 @@ struct KORTessSample
   KORTessVec tangent;
 };
 
-// Bisects [0, 1] of a curve given by iEval(t, sample) until every piece lies within iSag of its chord
-// (checked at its quarter points) and its tangent turns at most iMaxAngle across it and across
-// each of its halves. Appends the sample ratios and points of the polyline, both ends included,
-// to ioSamples. Answers 0, with ioSamples as it was, when an evaluation is not finite or the
-// polyline would exceed KORTessMaxPoints.
+// Bisects [0, 1] of a curve given by iEval(t, sample) (tangents as derivatives by t) until every piece
+// lies within iSag of its chord and its tangent turns at most iMaxAngle across it and across each of
+// its halves. A piece is measured at its middle, evaluated, and at its quarter points by the cubic
+// through its ends and end tangents, trusted only where that cubic meets the middle within the sag.
+// Appends the samples of the polyline, both ends included, to ioSamples. Answers 0, with ioSamples as
+// it was, when an evaluation is not finite or the polyline would exceed KORTessMaxPoints.
 template <class Eval>
 int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMaxAngle,
                   std::vector<KORTessSample>& ioSamples)
 {
   struct Piece
   {
-    KORTessSample s[5];
+    KORTessSample s[3];
     int depth;
   };
   const size_t start = ioSamples.size();
@@ -38,15 +39,24 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
     iEval(iT, oSample);
     return IsFinite(oSample.point) && IsFinite(oSample.tangent);
   };
+  // The cubic through the ends with the end tangents, less the chord, at s.
+  const auto bulge = [](const Piece& p, double s) {
+    const double length = p.s[2].t - p.s[0].t;
+    const double h10 = s * (1. - s) * (1. - s), h11 = s * s * (s - 1.), g = s * (1. - s) * (1. - 2. * s);
+    return (h10 * length) * p.s[0].tangent + (h11 * length) * p.s[2].tangent + g * (p.s[0].point - p.s[2].point);
+  };
   const auto accepted = [&](const Piece& p) {
     const KORTessVec& a = p.s[0].point;
-    const KORTessVec& b = p.s[4].point;
-    for (int k = 1; k < 4; ++k)
-      if (DistanceToSegment(p.s[k].point, a, b) > iSag)
-        return false;
-    return AngleBetween(p.s[0].tangent, p.s[4].tangent) <= iMaxAngle &&
-           AngleBetween(p.s[0].tangent, p.s[2].tangent) <= iMaxAngle &&
-           AngleBetween(p.s[2].tangent, p.s[4].tangent) <= iMaxAngle;
+    const KORTessVec& b = p.s[2].point;
+    if (DistanceToSegment(p.s[1].point, a, b) > iSag)
+      return false;
+    if (Norm(0.5 * (a + b) + bulge(p, 0.5) - p.s[1].point) > 0.25 * iSag)
+      return false;
+    if (Norm(bulge(p, 0.25)) > iSag || Norm(bulge(p, 0.75)) > iSag)
+      return false;
+    return AngleBetween(p.s[0].tangent, p.s[2].tangent) <= iMaxAngle &&
+           AngleBetween(p.s[0].tangent, p.s[1].tangent) <= iMaxAngle &&
+           AngleBetween(p.s[1].tangent, p.s[2].tangent) <= iMaxAngle;
   };
   constexpr int maxDepth = 48;
   std::vector<Piece> stack;
@@ -55,15 +65,18 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
     return fail();
   ioSamples.push_back(first);
   const int pieces = iInitialPieces < 1 ? 1 : iInitialPieces;
-  for (int i = pieces - 1; i >= 0; --i)
+  KORTessSample previous = first;
+  std::vector<Piece> initial(static_cast<size_t>(pieces));
+  for (int i = 0; i < pieces; ++i)
   {
-    Piece piece;
+    Piece& piece = initial[static_cast<size_t>(i)];
     piece.depth = 0;
-    for (int k = 0; k < 5; ++k)
-      if (!sample((i + 0.25 * k) / pieces, piece.s[k]))
-        return fail();
-    stack.push_back(piece);
+    piece.s[0] = previous;
+    if (!sample((i + 0.5) / pieces, piece.s[1]) || !sample(static_cast<double>(i + 1) / pieces, piece.s[2]))
+      return fail();
+    previous = piece.s[2];
   }
+  stack.assign(initial.rbegin(), initial.rend());
   while (!stack.empty())
   {
     const Piece piece = stack.back();
@@ -72,21 +85,17 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
     {
       if (static_cast<long>(ioSamples.size() - start) >= KORTessMaxPoints)
         return fail();
-      ioSamples.push_back(piece.s[4]);
+      ioSamples.push_back(piece.s[2]);
       continue;
     }
     Piece left, right;
     left.depth = right.depth = piece.depth + 1;
     left.s[0] = piece.s[0];
     left.s[2] = piece.s[1];
-    left.s[4] = piece.s[2];
-    right.s[0] = piece.s[2];
-    right.s[2] = piece.s[3];
-    right.s[4] = piece.s[4];
-    for (Piece* half : {&left, &right})
-      for (int k : {1, 3})
-        if (!sample(0.5 * (half->s[k - 1].t + half->s[k + 1].t), half->s[k]))
-          return fail();
+    right.s[0] = piece.s[1];
+    right.s[2] = piece.s[2];
+    if (!sample(0.5 * (left.s[0].t + left.s[2].t), left.s[1]) || !sample(0.5 * (right.s[0].t + right.s[2].t), right.s[1]))
+      return fail();
     stack.push_back(right);
     stack.push_back(left);
   }

@@ -23,6 +23,7 @@
 #include "KORPlane.h"
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
+#include "Tessellation/KORTessBisection.h"
 
 #include <functional>
 #include <memory>
@@ -297,4 +298,24 @@ TEST(KORCurveTessellatorTest, UnsoundSettingsAndCurvesGiveNoPolyline)
   KORCurveTessellator none(0.01, 0.7);
   none.AddCurve(nullptr, limits);
   EXPECT_EQ(none.Run(), 0);
+}
+
+// A piece shaped like an S, its middle on its chord and its end tangents parallel, turning less than
+// the angle: its middle alone would pass it; the bisection still keeps the curve within the sag.
+TEST(KORCurveTessellatorTest, AnSPieceWithItsMiddleOnItsChordIsStillCut)
+{
+  const auto s = [](double t, KORTessSample& oSample) {
+    oSample.point = {3. * t, 2. * t * t * t - 3. * t * t + t, 0.};
+    oSample.tangent = {3., 6. * t * t - 6. * t + 1., 0.};
+  };
+  std::vector<KORTessSample> samples;
+  ASSERT_EQ(KORTessBisect(s, 1, 0.01, 0.25 * std::numbers::pi, samples), 1);
+  ASSERT_GT(samples.size(), 3u);
+  for (size_t k = 0; k + 1 < samples.size(); ++k)
+    for (int j = 1; j < 64; ++j)
+    {
+      KORTessSample inner;
+      s(samples[k].t + (samples[k + 1].t - samples[k].t) * j / 64., inner);
+      EXPECT_LE(DistanceToSegment(inner.point, samples[k].point, samples[k + 1].point), 0.01 * (1. + 1e-9));
+    }
 }

@@ -290,6 +290,18 @@ TEST(KORTessellateTest, PlaneFacesWithNotchAndHoleAreClippedExactly)
     ASSERT_EQ(tessellator.Run(), 1);
     const KORTessMesh& mesh = tessellator.GetMesh();
     EXPECT_EQ(mesh.planar, 1);
+    // The iterators serve that mesh, for that face only.
+    int planar = 0;
+    KORTessPointIter* points = nullptr;
+    KORTessStripeIter* strips = nullptr;
+    KORTessTrianIter* triangles = nullptr;
+    tessellator.GetFace(face, planar, points, strips, triangles);
+    ASSERT_TRUE(points && strips && triangles);
+    EXPECT_EQ(planar, 1);
+    EXPECT_EQ(points->GetNumberOfPoints(), mesh.GetNumberOfPoints());
+    EXPECT_EQ(triangles->GetNumberOfTriangles(), mesh.GetNumberOfTriangles());
+    tessellator.GetFace(body->GetEdges()[0], planar, points, strips, triangles);
+    EXPECT_TRUE(!points && !strips && !triangles);
     double area = 0.;
     for (size_t t = 0; t < mesh.triangles.size(); t += 3)
     {

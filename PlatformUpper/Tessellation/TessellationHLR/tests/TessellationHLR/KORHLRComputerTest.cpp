@@ -1,4 +1,4 @@
-#include "../../../Tessellation/tests/Support/KORTessTestSupport.h"
+#include "Support/KORTessTestSupport.h"
 
 #include "KORBRepBody.h"
 #include "KORBRepEdge.h"
@@ -9,6 +9,8 @@
 #include "KORHLRInternalError.h"
 #include "KORMathAxis.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
