@@ -1,0 +1,33 @@
+#ifndef KORTessMesh_h
+#define KORTessMesh_h
+
+#include <vector>
+
+// A tessellated surface or face: points with their exact normals and surface parameters, triangles
+// (three point numbers each, counterclockwise about the normals) and strips (point numbers strip
+// after strip, with each strip's count). Planar when every normal is the first one.
+struct KORTessMesh
+{
+  std::vector<double> points;
+  std::vector<double> normals;
+  std::vector<double> uv;
+  std::vector<int> triangles;
+  std::vector<int> strips;
+  std::vector<int> stripCounts;
+  int planar = 0;
+
+  long GetNumberOfPoints() const { return static_cast<long>(points.size() / 3); }
+  long GetNumberOfTriangles() const { return static_cast<long>(triangles.size() / 3); }
+  void Clear()
+  {
+    points.clear();
+    normals.clear();
+    uv.clear();
+    triangles.clear();
+    strips.clear();
+    stripCounts.clear();
+    planar = 0;
+  }
+};
+
+#endif

@@ -1,0 +1,329 @@
+#include "KORTessSurfaceGrid.h"
+
+#include "KORError.h"
+#include "KORMathBox.h"
+#include "KORMathDirection.h"
+#include "KORMathPoint.h"
+#include "KORSurEvalCommand.h"
+#include "KORSurEvalLocal.h"
+#include "KORSurParam.h"
+#include "KORSurLimits.h"
+#include "KORSurface.h"
+#include "KORTessLimits.h"
+#include "KORTessMesh.h"
+#include "KORTessVec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+struct GridNode
+{
+  KORTessVec point;
+  KORTessVec normal;
+};
+
+// The grid's ratios in one direction; an interval is fresh when it was made by the last split.
+struct GridAxis
+{
+  std::vector<double> values;
+  std::vector<char> fresh;
+};
+
+class SurfaceGrid
+{
+public:
+  SurfaceGrid(const KORSurface& iSurface, const KORSurLimits& iLimits, double iSag, double iMaxAngle)
+    : _surface(iSurface), _limits(iLimits), _sag(iSag), _maxAngle(iMaxAngle)
+  {
+  }
+
+  int Mesh(KORTessMesh& oMesh);
+
+private:
+  KORTessVec Point(double iU, double iV) const
+  {
+    KORMathPoint p;
+    _surface.EvalPoint(KORSurParam(iU, iV, _limits), p);
+    return {p.GetX(), p.GetY(), p.GetZ()};
+  }
+  // The normal, taken just inside the box where the surface degenerates (a pole).
+  KORTessVec Normal(double iU, double iV) const;
+  // Point and normal in one evaluation, the normal as Normal gives it where the surface degenerates.
+  void NodeAt(double iU, double iV, GridNode& oNode) const;
+  bool EvaluateNodes(const GridAxis& iOldU, const GridAxis& iOldV);
+  GridNode& Node(size_t iU, size_t iV) { return _nodes[iV * _u.values.size() + iU]; }
+  bool Refine(std::vector<int>& oSplitU, std::vector<int>& oSplitV);
+  // The number of pieces an interval whose chord deviates by iDeviation needs (deviation falls with the
+  // square of the length), 1 when it is within the sag.
+  int Pieces(double iDeviation) const;
+  static void Split(GridAxis& ioAxis, const std::vector<int>& iSplit);
+  void Output(KORTessMesh& oMesh);
+
+  const KORSurface& _surface;
+  const KORSurLimits& _limits;
+  double _sag;
+  double _maxAngle;
+  GridAxis _u, _v;
+  std::vector<GridNode> _nodes;
+};
+
+KORTessVec SurfaceGrid::Normal(double iU, double iV) const
+{
+  const auto tryAt = [&](double iAtU, double iAtV, KORTessVec& oNormal) {
+    try
+    {
+      KORMathDirection n;
+      _surface.EvalNormal(KORSurParam(iAtU, iAtV, _limits), n);
+      oNormal = {n.GetX(), n.GetY(), n.GetZ()};
+      return IsFinite(oNormal) && Norm(oNormal) > 0.5;
+    }
+    catch (const KORError&)
+    {
+      return false;
+    }
+  };
+  KORTessVec normal;
+  for (double step : {0., 1e-7, 1e-5, 1e-3})
+    if (tryAt(iU + (iU < 0.5 ? step : -step), iV + (iV < 0.5 ? step : -step), normal))
+      return normal;
+  return {NAN, NAN, NAN};
+}
+
+void SurfaceGrid::NodeAt(double iU, double iV, GridNode& oNode) const
+{
+  KORSurEvalCommand command;
+  command.OrderEvalPoint();
+  command.OrderEvalNormal();
+  KORSurEvalLocal local(command);
+  _surface.EvalLocal(KORSurParam(iU, iV, _limits), command, local);
+  KORMathPoint p;
+  KORMathVector n;
+  local.GetPoint(p);
+  local.GetNormal(n);
+  oNode.point = {p.GetX(), p.GetY(), p.GetZ()};
+  oNode.normal = {n.GetX(), n.GetY(), n.GetZ()};
+  const double length = Norm(oNode.normal);
+  if (IsFinite(oNode.normal) && length > 1e-12)
+    oNode.normal = (1. / length) * oNode.normal;
+  else
+    oNode.normal = Normal(iU, iV);
+}
+
+bool SurfaceGrid::EvaluateNodes(const GridAxis& iOldU, const GridAxis& iOldV)
+{
+  const size_t nu = _u.values.size();
+  const size_t nv = _v.values.size();
+  if (static_cast<double>(nu) * static_cast<double>(nv) > static_cast<double>(KORTessMaxPoints))
+    return false;
+  std::vector<GridNode> old;
+  old.swap(_nodes);
+  _nodes.resize(nu * nv);
+  // Nodes on old values in both directions are kept.
+  std::vector<long> fromU(nu, -1), fromV(nv, -1);
+  for (size_t i = 0, k = 0; i < nu && !old.empty(); ++i)
+  {
+    while (k < iOldU.values.size() && iOldU.values[k] < _u.values[i])
+      ++k;
+    if (k < iOldU.values.size() && iOldU.values[k] == _u.values[i])
+      fromU[i] = static_cast<long>(k);
+  }
+  for (size_t j = 0, k = 0; j < nv && !old.empty(); ++j)
+  {
+    while (k < iOldV.values.size() && iOldV.values[k] < _v.values[j])
+      ++k;
+    if (k < iOldV.values.size() && iOldV.values[k] == _v.values[j])
+      fromV[j] = static_cast<long>(k);
+  }
+  for (size_t j = 0; j < nv; ++j)
+    for (size_t i = 0; i < nu; ++i)
+    {
+      GridNode& node = Node(i, j);
+      if (fromU[i] >= 0 && fromV[j] >= 0)
+      {
+        node = old[static_cast<size_t>(fromV[j]) * iOldU.values.size() + static_cast<size_t>(fromU[i])];
+        continue;
+      }
+      NodeAt(_u.values[i], _v.values[j], node);
+      if (!IsFinite(node.point) || !IsFinite(node.normal))
+        return false;
+    }
+  return true;
+}
+
+int SurfaceGrid::Pieces(double iDeviation) const
+{
+  if (!(iDeviation <= _sag))
+    return !std::isfinite(iDeviation) ? 2 : static_cast<int>(std::clamp(std::ceil(1.1 * std::sqrt(iDeviation / _sag)), 2., 64.));
+  return 1;
+}
+
+// Marks the intervals to split, with the number of pieces each needs; answers whether any is.
+bool SurfaceGrid::Refine(std::vector<int>& oSplitU, std::vector<int>& oSplitV)
+{
+  const size_t nu = _u.values.size() - 1;
+  const size_t nv = _v.values.size() - 1;
+  oSplitU.assign(nu, 1);
+  oSplitV.assign(nv, 1);
+  // The pieces a grid edge needs for its middle's deviation and the turn of its normals.
+  const auto edgePieces = [&](const GridNode& a, const GridNode& b, double iU, double iV) {
+    const double turn = AngleBetween(a.normal, b.normal);
+    const int byTurn = turn > _maxAngle ? static_cast<int>(std::clamp(std::ceil(turn / _maxAngle), 2., 64.)) : 1;
+    const KORTessVec middle = Point(iU, iV);
+    const double deviation = IsFinite(middle) ? DistanceToSegment(middle, a.point, b.point) : NAN;
+    return std::max(byTurn, Pieces(deviation));
+  };
+  const auto centreDeviation = [&](const GridNode& a, const GridNode& b, const GridNode& c, double iU, double iV) {
+    const KORTessVec centre = Point(iU, iV);
+    return IsFinite(centre) ? Norm(centre - (1. / 3.) * (a.point + b.point + c.point)) : NAN;
+  };
+  bool any = false;
+  for (size_t j = 0; j < nv; ++j)
+    for (size_t i = 0; i < nu; ++i)
+    {
+      if (!_u.fresh[i] && !_v.fresh[j])
+        continue;
+      const double u0 = _u.values[i], u1 = _u.values[i + 1], v0 = _v.values[j], v1 = _v.values[j + 1];
+      const GridNode& a = Node(i, j);
+      const GridNode& b = Node(i + 1, j);
+      const GridNode& c = Node(i + 1, j + 1);
+      const GridNode& d = Node(i, j + 1);
+      int splitU = edgePieces(a, b, 0.5 * (u0 + u1), v0);
+      if (j + 1 == nv)
+        splitU = std::max(splitU, edgePieces(d, c, 0.5 * (u0 + u1), v1));
+      int splitV = edgePieces(a, d, u0, 0.5 * (v0 + v1));
+      if (i + 1 == nu)
+        splitV = std::max(splitV, edgePieces(b, c, u1, 0.5 * (v0 + v1)));
+      if (splitU == 1 && splitV == 1)
+      {
+        // Edges within the sag: the triangles' centres decide, and the longer side of the cell is cut.
+        const double deviation = std::max(centreDeviation(a, b, c, (u0 + 2. * u1) / 3., (2. * v0 + v1) / 3.),
+                                          centreDeviation(a, c, d, (2. * u0 + u1) / 3., (v0 + 2. * v1) / 3.));
+        const int pieces = std::max(Pieces(deviation), AngleBetween(a.normal, c.normal) > _maxAngle ? 2 : 1);
+        if (pieces > 1)
+        {
+          const bool longU = Norm(b.point - a.point) >= Norm(d.point - a.point);
+          (longU ? splitU : splitV) = pieces;
+        }
+      }
+      oSplitU[i] = std::max(oSplitU[i], splitU);
+      oSplitV[j] = std::max(oSplitV[j], splitV);
+      any = any || splitU > 1 || splitV > 1;
+    }
+  return any;
+}
+
+void SurfaceGrid::Split(GridAxis& ioAxis, const std::vector<int>& iSplit)
+{
+  GridAxis next;
+  next.values.push_back(ioAxis.values.front());
+  for (size_t i = 0; i + 1 < ioAxis.values.size(); ++i)
+  {
+    const int pieces = iSplit[i];
+    for (int k = 1; k < pieces; ++k)
+    {
+      next.values.push_back(ioAxis.values[i] + (ioAxis.values[i + 1] - ioAxis.values[i]) * k / pieces);
+      next.fresh.push_back(1);
+    }
+    next.values.push_back(ioAxis.values[i + 1]);
+    next.fresh.push_back(pieces > 1 ? 1 : 0);
+  }
+  ioAxis = std::move(next);
+}
+
+void SurfaceGrid::Output(KORTessMesh& oMesh)
+{
+  const size_t nu = _u.values.size();
+  const size_t nv = _v.values.size();
+  double u0, v0, u1, v1;
+  _limits.GetExtremities(u0, v0, u1, v1);
+  oMesh.points.reserve(3 * nu * nv);
+  oMesh.normals.reserve(3 * nu * nv);
+  oMesh.uv.reserve(2 * nu * nv);
+  oMesh.planar = 1;
+  const KORTessVec first = _nodes.front().normal;
+  for (size_t j = 0; j < nv; ++j)
+    for (size_t i = 0; i < nu; ++i)
+    {
+      const GridNode& node = Node(i, j);
+      oMesh.points.insert(oMesh.points.end(), {node.point.x, node.point.y, node.point.z});
+      oMesh.normals.insert(oMesh.normals.end(), {node.normal.x, node.normal.y, node.normal.z});
+      oMesh.uv.insert(oMesh.uv.end(), {u0 + _u.values[i] * (u1 - u0), v0 + _v.values[j] * (v1 - v0)});
+      if (Dot(node.normal, first) < 1. - 1e-12)
+        oMesh.planar = 0;
+    }
+  oMesh.triangles.reserve(6 * (nu - 1) * (nv - 1));
+  for (size_t j = 0; j + 1 < nv; ++j)
+    for (size_t i = 0; i + 1 < nu; ++i)
+    {
+      const int a = static_cast<int>(j * nu + i);
+      const int b = a + 1;
+      const int d = a + static_cast<int>(nu);
+      const int c = d + 1;
+      oMesh.triangles.insert(oMesh.triangles.end(), {a, b, c, a, c, d});
+    }
+}
+
+GridAxis InitialAxis(long iPatches)
+{
+  const long count = std::clamp(iPatches, 2L, 4096L);
+  GridAxis axis;
+  for (long i = 0; i <= count; ++i)
+    axis.values.push_back(static_cast<double>(i) / static_cast<double>(count));
+  axis.fresh.assign(static_cast<size_t>(count), 1);
+  return axis;
+}
+
+int SurfaceGrid::Mesh(KORTessMesh& oMesh)
+{
+  double lu, lv, hu, hv;
+  long lowU, lowV, highU, highV;
+  _limits.GetLocalExtremities(lu, lv, hu, hv, lowU, lowV, highU, highV);
+  _u = InitialAxis(highU - lowU + 1);
+  _v = InitialAxis(highV - lowV + 1);
+  GridAxis oldU, oldV;
+  std::vector<int> splitU, splitV;
+  for (int pass = 0; pass < 64; ++pass)
+  {
+    if (!EvaluateNodes(oldU, oldV))
+      return 0;
+    if (!Refine(splitU, splitV))
+    {
+      Output(oMesh);
+      return 1;
+    }
+    oldU = _u;
+    oldV = _v;
+    Split(_u, splitU);
+    Split(_v, splitV);
+  }
+  return 0;
+}
+} // namespace
+
+int KORTessMeshSurface(const KORSurface& iSurface, const KORSurLimits& iLimits, double iSag, double iMaxAngle,
+                       KORTessMesh& oMesh)
+{
+  oMesh.Clear();
+  if (!KORTessIsPositiveFinite(iSag) || !KORTessIsPositiveFinite(iMaxAngle) || iLimits.IsEmpty())
+    return 0;
+  try
+  {
+    KORMathBox box;
+    iSurface.GetBox(iLimits, box);
+    const KORMathPoint low = box.GetLow(), high = box.GetHigh();
+    const double lows[3] = {low.GetX(), low.GetY(), low.GetZ()}, highs[3] = {high.GetX(), high.GetY(), high.GetZ()};
+    if (!(iSag >= KORTessPrecisionFloor(lows, highs)))
+      return 0;
+    SurfaceGrid grid(iSurface, iLimits, iSag, iMaxAngle);
+    if (grid.Mesh(oMesh))
+      return 1;
+  }
+  catch (const KORError&)
+  {
+  }
+  oMesh.Clear();
+  return 0;
+}

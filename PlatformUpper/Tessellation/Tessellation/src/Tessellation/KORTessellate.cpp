@@ -1,0 +1,115 @@
+#include "KORTessellate.h"
+
+#include "KORBRepBody.h"
+#include "KORBRepEdge.h"
+#include "KORBRepFace.h"
+#include "KORBRepVertex.h"
+#include "KORBody.h"
+#include "KORTessBRepMesher.h"
+#include "KORTessMesh.h"
+#include "KORTessPointIter.h"
+#include "KORTessStore.h"
+#include "KORTessStripeIter.h"
+#include "KORTessTrianIter.h"
+
+#include <algorithm>
+
+namespace
+{
+// The face's orientation in the volume it bounds; 0 when it bounds none.
+short OrientationInVolume(const KORBRepBody& iBody, const KORBRepFace& iFace)
+{
+  for (const auto& [cell, orientation] : iBody.GetUpward(&iFace))
+    if (cell && cell->GetDimension() == 3)
+      return orientation;
+  return 0;
+}
+} // namespace
+
+KORTessellate::KORTessellate(const KORBaseUnknown* iBody, const KORTessSettings& iSettings)
+  : _body(KORBRepBody::From(iBody)), _settings(iSettings)
+{
+}
+
+KORTessellate::~KORTessellate() = default;
+
+int KORTessellate::Run(KORTessStore& ioStore)
+{
+  _done = 0;
+  _edges.clear();
+  _faces.clear();
+  _meshes.clear();
+  if (!_body || !_settings.IsValid())
+    return 0;
+  const KORTessBRepMesher mesher(std::min(_settings.GetSag(), _settings.GetSag1D()), _settings.GetMaxAngle());
+  const auto& edges = _body->GetEdges();
+  _edges.resize(edges.size());
+  for (size_t i = 0; i < edges.size(); ++i)
+  {
+    Cell& cell = _edges[i];
+    cell.needed = ioStore.DoYouNeed(edges[i]) ? 1 : 0;
+    if (cell.needed && mesher.EdgePolyline(*edges[i], cell.points))
+      cell.floats.assign(cell.points.begin(), cell.points.end());
+  }
+  const auto& faces = _body->GetFaces();
+  _faces.resize(faces.size());
+  _meshes.resize(faces.size());
+  for (size_t i = 0; i < faces.size(); ++i)
+  {
+    _faces[i].needed = ioStore.DoYouNeed(faces[i]) ? 1 : 0;
+    if (_faces[i].needed)
+      mesher.FaceMesh(*faces[i], _meshes[i]);
+  }
+  _done = 1;
+  return 1;
+}
+
+void KORTessellate::GetVertices(KORTessStore& ioStore) const
+{
+  if (!_done)
+    return;
+  for (KORBRepVertex* vertex : _body->GetVertices())
+  {
+    const KORMathPoint& p = vertex->GetPoint();
+    const double coordinates[3] = {p.GetX(), p.GetY(), p.GetZ()};
+    ioStore.StoreVertex(vertex, coordinates, 1, nullptr);
+  }
+}
+
+void KORTessellate::GetEdges(KORTessStore& ioStore) const
+{
+  if (!_done)
+    return;
+  const auto& edges = _body->GetEdges();
+  for (size_t i = 0; i < edges.size(); ++i)
+  {
+    const Cell& cell = _edges[i];
+    const long count = static_cast<long>(cell.floats.size() / 3);
+    ioStore.StoreEdge(edges[i], cell.needed && count ? 1 : 0, count, count ? cell.floats.data() : nullptr);
+  }
+}
+
+void KORTessellate::GetFaces(KORTessStore& ioStore)
+{
+  if (!_done)
+    return;
+  const auto& faces = _body->GetFaces();
+  for (size_t i = 0; i < faces.size(); ++i)
+  {
+    KORBRepFace* face = faces[i];
+    const short inVolume = OrientationInVolume(*_body, *face);
+    const int side = -(inVolume * face->GetOrientation());
+    KORTessMesh& mesh = _meshes[i];
+    const long points = mesh.GetNumberOfPoints();
+    if (!_faces[i].needed || points == 0)
+    {
+      ioStore.StoreFace(face, 0, inVolume != 0, side, 0, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr);
+      continue;
+    }
+    KORTessPointIter pointIter(mesh);
+    KORTessStripeIter stripIter(mesh);
+    KORTessTrianIter trianIter(mesh);
+    ioStore.StoreFace(face, 1, inVolume != 0, side, mesh.planar, points, &pointIter, stripIter.GetNumberOfStrips(),
+                      &stripIter, 0, nullptr, 0, nullptr, trianIter.GetNumberOfTriangles(), &trianIter);
+  }
+}
