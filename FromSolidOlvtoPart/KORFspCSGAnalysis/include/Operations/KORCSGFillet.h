@@ -2,6 +2,8 @@
 #define KORCSGFillet_h
 
 #include "KORCSGUnaryOperation.h"
+#include "KORIMfBRepFactory.h"
+#include "KORListValKORISpecObject_var.h"
 
 #include <memory>
 
@@ -20,6 +22,9 @@ public:
   KORCSGFillet(int iJfc, KORCSGSolid* iSolid);
   ~KORCSGFillet() override;
 
+  // Makes the part's fillet of the constraints' paths on the operand: 1 when it was made, 0 when
+  // the constraints give nothing sound to make (no edge, no radius, different radii on a constant
+  // fillet, fewer faces than the kind takes, an unhandled kind).
   int MigrePrimitive(int iUnused) override;
   KORUnicodeString BuildEtiquette(int iItysur, int iNumsur) override;
   KORCSGStatusTypeEnum CheckOp() override;
@@ -27,10 +32,25 @@ public:
   const KORCSGFilletData& GetData() const { return *_data; }
   // The path elements of constraint iConstraint (from 1, in block order).
   const std::vector<int>& GetPaths(int iConstraint) const;
+  // The orientation of each path of constraint iConstraint (from 1), as its kind and the node's
+  // orientation query give it.
+  std::vector<int> GetCstParentsOrientation(int iConstraint);
+  // The B-rep features of one constraint's paths (any kind but 1, and kind 1), sorted into the lists
+  // the fillet creations take; oFeature is the last one made. 0 when a rolling edge on no support
+  // could not be migrated; a missing feature raises "Impossible".
+  int CreateGenericFilletParameters(int iConstraint, const KORIMfBRepFactory_var& iBRepFactory,
+                                    KORListValKORISpecObject_var& ioEdges, KORListValKORISpecObject_var& ioElements,
+                                    KORListValKORISpecObject_var& ioKeptEdges, KORISpecObject_var& oFeature);
+  int CreateFR2FilletParameters(int iConstraint, const KORIMfBRepFactory_var& iBRepFactory,
+                                KORListValKORISpecObject_var& ioEdges, KORListValKORISpecObject_var& ioElements,
+                                KORISpecObject_var& oFeature);
   double GetScale() const { return _scale; }
   int GetOrientationSign() const { return _orientationSign; }
 
 private:
+  KORISpecObject_var MakeFillet(int iType, const KORListValKORISpecObject_var& iEdges,
+                                const KORListValKORISpecObject_var& iKeptEdges, const std::vector<double>& iRadii);
+
   std::unique_ptr<KORCSGFilletData> _data;
   std::vector<std::vector<int>> _paths;
   double _scale = 1.0;

@@ -60,7 +60,10 @@ private:
   void AddLimitDatum(int iAddress, int iElement);
   void ReplaceSweepOperand();
   int SubElementCount(const KORCSGDatum* iDatum) const;
+  // The faces of the body a limiting surface became; a surface without a body raises "Impossible".
+  static int CountSurfaceFaces(const KORCSGDatum* iDatum);
   int ChangeLimits(const Block& iBlock, int iNumber, KORCSGExpression* iRoot);
+  int ChangeLimit(const Block& iBlock, int iLimit, KORCSGExpression* iLocalRoot, int iFaceMode, int iKind);
 
   int _type = 0;
   int _propagation = 0;

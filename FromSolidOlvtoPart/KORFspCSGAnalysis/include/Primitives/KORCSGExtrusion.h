@@ -32,14 +32,17 @@ public:
   virtual int MigreExtr(int iPolarity, int iSketchNumber);
   // The unit extrusion direction, moved by the node's own transformation.
   virtual KORMathVector GetDirection();
-  // Limits of the migrated prism moved up to next (typeRelim 5) or up to last (6) for the given cap
-  // faces (legacy face elements); 0 when a face is no cap of this primitive.
-  virtual int UntilModification(const KORRawCollint& iObjectsToSwap, int iTypeRelim);
+  // Limits of the migrated prism iLimit (from 1, see GetNbLimits) moved up to next (typeRelim 5) or up
+  // to last (6) for the given cap faces (legacy face elements); 0 when a face is no cap of this
+  // primitive or there is no such prism.
+  virtual int UntilModification(const KORRawCollint& iObjectsToSwap, int iTypeRelim, int iLimit = 1);
   // Limits moved up to the swapping objects (up to plane or surface); 0 when a face is no cap of this
   // primitive or the lists do not match.
   virtual int UntilModification(const KORRawCollint& iObjectsToSwap, const KORListValKORISpecObject_var& iSwapping,
                                 int iUnused);
-  virtual int UntilModif(int iObjectToSwap, const KORISpecObject_var& iSwapping, int iPlaneFlag);
+  virtual int UntilModif(int iObjectToSwap, const KORISpecObject_var& iSwapping, int iPlaneFlag, int iLimit = 1);
+  // The prisms whose limits an until moves: one per sketch the migration made (none before it).
+  virtual int GetNbLimits() const;
   // 1: limited by two lengths (GetOffset); 0: by the two limiting planes.
   virtual int IsOffset();
   virtual void GetOffset(double& oEnd, double& oStart) = 0;
@@ -60,8 +63,10 @@ protected:
   double* GetEndPlaneCoefficients() const { return _endPlane; }
 
 private:
-  // The prism feature made by the migration; raises "Impossible" when there is none.
+  // The prism feature made by the migration (the last one), or prism iLimit; raises "Impossible" when
+  // there is none.
   KORIPrism_var ResultPrism() const;
+  KORIPrism_var ResultPrism(int iLimit) const;
   // 1 when the legacy face is a cap of this primitive; oStart 1 for the cap the prism starts on.
   int IsOwnCap(int iFace, int& oStart) const;
 

@@ -100,11 +100,15 @@ KORCSGFilletData KORCSGFilletData::Read(const KORCSGLegacyBlock& iComponent)
       // A constraint lies within its block.
       if (length <= 0 || at + 8LL * length > blockEnd)
         KORCSGRaiseImpossible();
+      // Its fields are read within its own record, never in the one after it.
+      KORCSGLegacyBlock record;
+      record.values = iComponent.values + at / 8;
+      record.length = length;
       Constraint constraint;
       constraint.block = b;
       constraint.propagation = propagation;
-      constraint.type = iComponent.Read<int16_t>(at + 2);
-      KORCSGFilletReadConstraint(iComponent, at, constraint);
+      constraint.type = record.Read<int16_t>(2);
+      KORCSGFilletReadConstraint(record, 0, constraint);
       data.tritangent |= constraint.type == 8;
       data.keepEdge |= constraint.type == 7;
       data.isAVariable |= constraint.type == 5 || constraint.type == 9;

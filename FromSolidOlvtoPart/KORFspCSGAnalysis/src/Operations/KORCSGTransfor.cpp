@@ -2,6 +2,7 @@
 
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
+#include "KORCSGFacePaths.h"
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
@@ -92,6 +93,9 @@ void KORCSGTransfor::ReadConstraints()
       if (code != 0 || index < 0 || index > _nbReferenced)
         KORCSGRaiseImpossible();
       constraint.reference = parent;
+      // A face path it refers to is migrated by this node: it is read with the node.
+      if (IsAPath(parent))
+        AddPath(KORCSGNewFacePath(parent, GetSolid(), address));
     }
     if (constraint.type != 3)
     {

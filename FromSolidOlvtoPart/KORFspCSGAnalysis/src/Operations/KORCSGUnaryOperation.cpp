@@ -2,6 +2,7 @@
 
 #include "KORCSGChamfer.h"
 #include "KORCSGDraft.h"
+#include "KORCSGFillet.h"
 #include "KORCSGContinue.h"
 #include "KORCSGError.h"
 #include "Paths/KORCSGFaceLabel.h"
@@ -87,6 +88,8 @@ KORCSGUnaryOperation* KORCSGUnaryOperation::CreateUnaryOp(int iCode, int, int iA
     return new KORCSGTransfor(iAddress, iSolid);
   case 20:
     return new KORCSGUntil(iAddress, iSolid);
+  case 11:
+    return new KORCSGFillet(iAddress, iSolid);
   default:
     break;
   }

@@ -1,22 +1,26 @@
 #include "KORCSGUntil.h"
 
+#include "KORBRepBody.h"
+#include "KORBody.h"
 #include "KORCSGContinue.h"
 #include "KORCSGDatum.h"
 #include "KORCSGError.h"
 #include "KORCSGExtrusion.h"
+#include "KORCSGFacePaths.h"
 #include "KORCSGFace.h"
 #include "KORCSGGenericDatum.h"
 #include "KORCSGPath.h"
 #include "KORCSGPlane.h"
 #include "KORCSGPrimitive.h"
 #include "KORCSGPrisme.h"
-#include "KORCSGRsur.h"
 #include "KORCSGServices.h"
+#include "KORCSGSkin.h"
 #include "KORCSGSolid.h"
 #include "KORCSGSurface.h"
 #include "KORCSGSweep.h"
 #include "KORCSGTrace.h"
 #include "KORError.h"
+#include "KORIMfScopeAccess.h"
 #include "KORIQEFPlane.h"
 #include "KORListValKORISpecObject_var.h"
 #include "KORListValKORString.h"
@@ -79,8 +83,7 @@ void KORCSGUntil::ReadBlocks(int iAddress)
     if (swap != 0)
     {
       block.objectsToSwap.Append(swap);
-      AddPath(KORCSGIsRsur(solid, swap) ? static_cast<KORCSGPath*>(new KORCSGRsur(swap, solid, iAddress))
-                                        : new KORCSGPath(swap, solid, iAddress));
+      AddPath(KORCSGNewFacePath(swap, solid, iAddress));
     }
     const auto* swapping = static_cast<const int32_t*>(objects);
     for (int i = 0; i < swappingCount; ++i)
@@ -88,8 +91,7 @@ void KORCSGUntil::ReadBlocks(int iAddress)
       const int element = swapping[i];
       block.swappingObjects.Append(element);
       if (IsAPath(element))
-        AddPath(KORCSGIsRsur(solid, element) ? static_cast<KORCSGPath*>(new KORCSGRsur(element, solid, iAddress))
-                                             : new KORCSGPath(element, solid, iAddress));
+        AddPath(KORCSGNewFacePath(element, solid, iAddress));
       else
         AddLimitDatum(iAddress, element);
     }
@@ -120,8 +122,10 @@ void KORCSGUntil::AddLimitDatum(int iAddress, int iElement)
   case 6:
     datum = new KORCSGFace(iAddress, solid, iElement);
     break;
+  case 13:
+    datum = new KORCSGSkin(iAddress, solid, iElement);
+    break;
   default:
-    // A skin limit has no datum node yet; the element is still migrated as a limit.
     if (CSGTraceOn)
       CSGTrace.TraPrint(" KORCSGUntil: no datum for element %d of type %d\n", iElement, type);
     return;
@@ -287,7 +291,7 @@ int KORCSGUntil::MigrePrimitive(int)
 
 int KORCSGUntil::ChangeLimits(const Block& iBlock, int, KORCSGExpression* iRoot)
 {
-  auto* extrusion = static_cast<KORCSGExtrusion*>(GetOperand());
+  const auto* extrusion = static_cast<const KORCSGExtrusion*>(GetOperand());
   // The common ancestor of the nodes that made the limiting faces supports their migration.
   KORCSGExpression* localRoot = nullptr;
   bool first = true;
@@ -323,11 +327,24 @@ int KORCSGUntil::ChangeLimits(const Block& iBlock, int, KORCSGExpression* iRoot)
     if (IsAPath(iBlock.swappingObjects[1]) && path && path->IsPlanar())
       faceMode = 1, kind = 0;
   }
+  // Each prism the extrusion became is limited anew, by limiting features of its own.
+  const int limits = extrusion->GetNbLimits();
+  if (limits < 1)
+    return 0;
+  for (int limit = 1; limit <= limits; ++limit)
+    if (!ChangeLimit(iBlock, limit, localRoot, faceMode, kind))
+      return 0;
+  return 1;
+}
+
+int KORCSGUntil::ChangeLimit(const Block& iBlock, int iLimit, KORCSGExpression* iLocalRoot, int iFaceMode, int iKind)
+{
+  auto* extrusion = static_cast<KORCSGExtrusion*>(GetOperand());
   KORListValKORISpecObject_var features;
   for (int rank = 1; rank <= iBlock.swappingObjects.Size(); ++rank)
   {
     const int element = iBlock.swappingObjects[rank];
-    const KORISpecObject_var feature = MigreFond(element, localRoot, faceMode);
+    const KORISpecObject_var feature = MigreFond(element, iLocalRoot, iFaceMode);
     if (feature == nullptr)
     {
       if (CSGTraceOn)
@@ -342,16 +359,17 @@ int KORCSGUntil::ChangeLimits(const Block& iBlock, int, KORCSGExpression* iRoot)
   {
     if (CSGTraceOn)
       CSGTrace.TraPrint("Next ou Last\n");
-    return extrusion->UntilModification(iBlock.objectsToSwap, iBlock.typeRelim);
+    return extrusion->UntilModification(iBlock.objectsToSwap, iBlock.typeRelim, iLimit);
   }
   // Without an object to swap or a limiting feature the extrusion cannot be changed.
   if (iBlock.objectsToSwap.Size() == 0 || features.Size() == 0)
     return 0;
+  int kind = iKind;
   if (features.Size() == 1 && KORIQEFPlane_var(features[1]) != nullptr)
     kind = 0;
   if (CSGTraceOn)
     CSGTrace.TraPrint(kind == 0 ? "UpToPlane\n" : "UpToSurface\n");
-  return extrusion->UntilModif(iBlock.objectsToSwap[1], features[1], kind);
+  return extrusion->UntilModif(iBlock.objectsToSwap[1], features[1], kind, iLimit);
 }
 
 KORUnicodeString KORCSGUntil::BuildEtiquette(int iItysur, int iNumsur)
@@ -409,10 +427,9 @@ KORUnicodeString KORCSGUntil::BuildLimitEtiquette(int iNumsur)
       KORCSGDatum* datum = FindDatumForIndex(-n);
       if (!datum)
         KORCSGRaiseImpossible();
-      // A datum of several sub-elements labels the one the face lies on; a single plane, surface or
-      // face stands for the face it swaps.
-      if (SubElementCount(datum) > 1 || !(datum->IsAKindOf("KORCSGPlane") || datum->IsAKindOf("KORCSGSurface") ||
-                                          datum->IsAKindOf("KORCSGFace")))
+      // A skin, or a surface of several faces, labels the face it is made of; a plane, a face or a
+      // surface of one face stands for the cap it swaps.
+      if (datum->IsAKindOf("KORCSGSkin") || (datum->IsAKindOf("KORCSGSurface") && CountSurfaceFaces(datum) > 1))
         label = datum->BuildEtiquette(0, GetIndexInDatum(datum, -n));
       else if ((support = GetObjectToSwapForDatum(datum)) == 0)
         KORCSGRaiseImpossible();
@@ -448,6 +465,27 @@ KORUnicodeString KORCSGUntil::BuildLimitEtiquette(int iNumsur)
       CSGTrace.TraPrint(" Error into KORCSGUntil::BuildLimitEtiquette: %s\n", error.GetNLSMessage().c_str());
     throw;
   }
+}
+
+int KORCSGUntil::CountSurfaceFaces(const KORCSGDatum* iDatum)
+{
+  const KORISpecObject_var result = iDatum->GetResult();
+  if (result == nullptr)
+    KORCSGRaiseImpossible();
+  // The first body the datum holds; a datum holding none may be a body itself.
+  KORBaseUnknown_var first(result);
+  if (const KORIMfScopeAccess_var scope(result); scope != nullptr)
+  {
+    KORListValKORBaseUnknown_var bodies;
+    scope->GetResult(bodies);
+    if (bodies.Size() > 0)
+      first = bodies[1];
+  }
+  const KORBody_var body(first);
+  const KORBRepBody* faces = body != nullptr ? KORBRepBody::From(body) : nullptr;
+  if (!faces)
+    KORCSGRaiseImpossible();
+  return static_cast<int>(faces->GetFaces().size());
 }
 
 int KORCSGUntil::SubElementCount(const KORCSGDatum* iDatum) const

@@ -245,6 +245,16 @@ KORIPrism_var KORCSGExtrusion::ResultPrism() const
   return prism;
 }
 
+KORIPrism_var KORCSGExtrusion::ResultPrism(int iLimit) const
+{
+  KORIPrism_var prism(GetResult(iLimit));
+  if (prism == nullptr)
+    KORCSGRaiseImpossible();
+  return prism;
+}
+
+int KORCSGExtrusion::GetNbLimits() const { return GetNbResult(); }
+
 int KORCSGExtrusion::IsOwnCap(int iFace, int& oStart) const
 {
   const InfoPath info = KORCSGGetInfoFsur(GetSolid(), iFace);
@@ -258,12 +268,14 @@ int KORCSGExtrusion::IsOwnCap(int iFace, int& oStart) const
   return 1;
 }
 
-int KORCSGExtrusion::UntilModification(const KORRawCollint& iObjectsToSwap, int iTypeRelim)
+int KORCSGExtrusion::UntilModification(const KORRawCollint& iObjectsToSwap, int iTypeRelim, int iLimit)
 {
   if (iTypeRelim != 5 && iTypeRelim != 6)
     KORCSGRaiseImpossible();
+  if (iLimit < 1 || iLimit > GetNbLimits())
+    return 0;
   const int mode = iTypeRelim == 5 ? 1 : 2;
-  const KORIPrism_var prism = ResultPrism();
+  const KORIPrism_var prism = ResultPrism(iLimit);
   for (int i = 1; i <= iObjectsToSwap.Size(); ++i)
   {
     int start = 0;
@@ -309,15 +321,17 @@ int KORCSGExtrusion::UntilModification(const KORRawCollint& iObjectsToSwap,
   return 1;
 }
 
-int KORCSGExtrusion::UntilModif(int iObjectToSwap, const KORISpecObject_var& iSwapping, int iPlaneFlag)
+int KORCSGExtrusion::UntilModif(int iObjectToSwap, const KORISpecObject_var& iSwapping, int iPlaneFlag, int iLimit)
 {
   if (iSwapping == nullptr)
     KORCSGRaiseImpossible();
+  if (iLimit < 1 || iLimit > GetNbLimits())
+    return 0;
   int start = 0;
   if (!IsOwnCap(iObjectToSwap, start))
     return 0;
   const int mode = iPlaneFlag == 0 ? 3 : 4;
-  const KORIPrism_var prism = ResultPrism();
+  const KORIPrism_var prism = ResultPrism(iLimit);
   if (start)
   {
     prism->SetStartLimitType(mode);

@@ -144,12 +144,13 @@ TEST(KORCSGFilletDataTest, DataOutsideTheComponentIsImpossible)
     prefix.bytes.resize(size);
     EXPECT_THROW(prefix.Read(), KORCSGError) << size;
   }
-  // Counts flipped negative or huge, lengths of 0 (an endless walk) or past the end.
+  // Counts flipped negative or huge, lengths of 0 (an endless walk) or past the end; a count of paths
+  // whose radius lies past its own record, in the record after it.
   const size_t firstBlock = 24, firstConstraint = 32;
   const std::vector<std::pair<size_t, int64_t>> corruptions = {
       {20, -1}, {20, 0x7fffffff}, {firstBlock, 0}, {firstBlock, -3}, {firstBlock, 0x7fff}, {firstBlock + 2, -1},
       {firstBlock + 2, 0x7fff}, {firstConstraint, 0}, {firstConstraint, 0x7fff}, {firstConstraint + 4, -2},
-      {firstConstraint + 4, 0x7fff}};
+      {firstConstraint + 4, 0x7fff}, {firstConstraint + 4, 6}};
   for (const auto& [offset, value] : corruptions)
   {
     KORCSGFilletBytes bad = fillet;

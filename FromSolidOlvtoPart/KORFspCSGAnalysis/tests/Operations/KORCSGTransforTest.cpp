@@ -1,7 +1,14 @@
 #include "KORCSGError.h"
+#include "KORCSGPath.h"
+#include "KORCSGPrimitive.h"
+#include "KORCSGRsur.h"
 #include "KORCSGTransfor.h"
 #include "KORMathLine.h"
 #include "KORMathTransformation.h"
+#include "KORMfLabelBuilders.h"
+#include "KORIPrtFactory.h"
+#include "KORIQEFFactory.h"
+#include "KORISketchFactory.h"
 #include "Operations/KORCSGBooleanBench.h"
 
 #include <gtest/gtest.h>
@@ -292,4 +299,167 @@ TEST(KORCSGTransforTest, DuplicateModeRepeatsTheNewBody)
   EXPECT_EQ(0, node->Migre(1));
   EXPECT_EQ(nullptr, node->GetResult());
   EXPECT_EQ(std::vector<std::string>{"Assemble.1"}, bench.Features(bench.part->GetMainTool()));
+}
+
+namespace
+{
+// A legacy solid of a tilted box under a transformation, its tree built from the solid's history: the
+// operation's data block and referenced elements are the test's.
+struct KORTransforTreeScene
+{
+  KORTransforTreeScene(const std::vector<unsigned char>& iBytes, std::vector<int> iReferences)
+  {
+    operation = KORTransforOperation(iBytes, std::move(iReferences));
+    jsol = builder.Solid({box, operation}, {{30, 1, 2}});
+    solid = new KORCSGSolid(KOROlvModel::Instance().GetBoundObject(jsol));
+    KORBaseUnknown* container = part;
+    solid->SetPrtContainer(KORIPrtContainer_var(container));
+    solid->SetPrtFactory(KORIPrtFactory_var(container));
+    solid->SetWF3DFactory(KORIQEFFactory_var(container));
+    solid->SetSketchFactory(KORISketchFactory_var(container));
+    solid->SetGeoFactory(part->GetGeometricContainer());
+  }
+  ~KORTransforTreeScene()
+  {
+    solid->Release();
+    part->Release();
+  }
+  KORTransforTreeScene(const KORTransforTreeScene&) = delete;
+  KORTransforTreeScene& operator=(const KORTransforTreeScene&) = delete;
+
+  int KORTransforOperation(const std::vector<unsigned char>& iBytes, std::vector<int> iReferences)
+  {
+    const int element = builder.Point({0, 0, 0});
+    builder.Element(element).blocks.erase(2);
+    builder.Element(element).parents = std::move(iReferences);
+    builder.SetBytes(element, 14, iBytes);
+    return element;
+  }
+  // The kernel's answer for a path on face iNumsur of the box (10: a cap), the next time one is read.
+  void AnswerFace(int iPathType, int iItysur, int iNumsur)
+  {
+    KOROlvModel& legacy = KOROlvModel::Instance();
+    legacy.Script("solep0", {0, {iPathType, 1, box, iItysur, iNumsur}, {}});
+    // A rolling surface has no limits.
+    if (iPathType == KORCSGPath::RollingSurfaceType)
+    {
+      legacy.Script("solepa", {0, {0, 0}, {}});
+      legacy.Script("sorsrs", {0, {0}, {}});
+    }
+  }
+  KORCSGTransfor* Tree()
+  {
+    if (solid->Tree() != 1 || !solid->GetRootExpression()->IsAKindOf("KORCSGTransfor"))
+      return nullptr;
+    return static_cast<KORCSGTransfor*>(solid->GetRootExpression());
+  }
+  KORCSGExpression* Box() const { return static_cast<KORCSGTransfor*>(solid->GetRootExpression())->GetOperand(); }
+
+  KOROlvModelBuilder builder;
+  KORMmPartContainer* part = new KORMmPartContainer;
+  int box = builder.Box({1, -2, 3}, {0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}, {4, 3, 2});
+  int operation = 0;
+  int jsol = 0;
+  KORCSGSolid* solid = nullptr;
+};
+} // namespace
+
+// A face path the transformation is defined by is read with the node, as the kind of path it is, and
+// migrated into the face of the box the transformation takes.
+TEST(KORCSGTransforTest, ReferenceFacePathsAreMigratedByTheNode)
+{
+  struct Case
+  {
+    int16_t type;
+    int pathType;
+  } cases[] = {{1, KORCSGPath::FaceType}, {2, KORCSGPath::FaceType}, {1, KORCSGPath::RollingSurfaceType}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.pathType));
+    KORTransforTreeScene scene(KORTransforBytes(1, 1, {{c.type, 1, 0, {}}}), {});
+    const int path = scene.builder.Path(c.pathType);
+    scene.builder.Element(scene.operation).parents = {path};
+    scene.AnswerFace(c.pathType, 10, 1);
+    KORCSGTransfor* node = scene.Tree();
+    ASSERT_NE(nullptr, node);
+    ASSERT_EQ(1, node->GetNbPath());
+    const KORCSGPath* registered = node->FindPath(path);
+    ASSERT_NE(nullptr, registered);
+    EXPECT_EQ(c.pathType == KORCSGPath::RollingSurfaceType, dynamic_cast<const KORCSGRsur*>(registered) != nullptr);
+    EXPECT_EQ(scene.operation, registered->GetOwner());
+    if (c.pathType != KORCSGPath::FaceType)
+      continue;
+
+    ASSERT_EQ(1, node->Migre(1));
+    KORISpecObject* transformation = node->GetResult();
+    ASSERT_EQ("Transformation", KORCSGBooleanBench::Name(transformation).substr(0, 14));
+    KORISpecObject* face = KORMmPartContainer::GetFeatureArgument(transformation, 1);
+    ASSERT_NE(nullptr, face);
+    EXPECT_EQ(scene.Box()->GetResult().GetPointer(), KORMmPartContainer::GetFeatureArgument(face, 2));
+    EXPECT_EQ(static_cast<KORCSGPrimitive*>(scene.Box())->BuildEtiquette(10, 1).ConvertToChar(),
+              KORMmPartContainer::GetStringArgument(face, 1));
+  }
+  // A reference path the kernel refuses to read: neither the node nor the tree can be built.
+  KORTransforTreeScene refused(KORTransforBytes(1, 1, {{1, 1, 0, {}}}), {});
+  refused.builder.Element(refused.operation).parents = {refused.builder.Path(KORCSGPath::FaceType)};
+  EXPECT_EQ(nullptr, refused.Tree());
+  EXPECT_EQ(nullptr, refused.solid->GetRootExpression());
+}
+
+// A face of the transformed shape is labelled by the face of the box below it within the
+// transformation's label: instance 0 for the shape that replaced the box or a copy along a reference,
+// else the face number over the operation's referenced elements. No face below: an empty label; two
+// faces below: none can be chosen.
+TEST(KORCSGTransforTest, FaceLabelsWrapTheFaceBelowWithItsInstance)
+{
+  const KORTransforMatrix twice = KORTransforCoefficients(KORMathTransformation(KORMathPoint(1, -2, 3), 2.0));
+  const KORTransforMatrix shift = KORTransforCoefficients(KORMathTransformation(KORMathVector(3, -4, 12)));
+  struct Case
+  {
+    int16_t mode, type;
+    const KORTransforMatrix* matrix;
+    int references, numsur, instance;
+  } cases[] = {{1, 3, &twice, 0, 7, 0}, {2, 3, &shift, 3, 7, 2}, {2, 3, &shift, 3, 2, 0}, {2, 1, nullptr, 1, 7, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.type) + " " + std::to_string(c.numsur));
+    KORTransforRecord record{c.type, static_cast<int16_t>(c.type == 3 ? 0 : 1), 2, {}};
+    if (c.matrix)
+      record.matrix = *c.matrix;
+    KORTransforTreeScene scene(KORTransforBytes(1, c.mode, {record}), {});
+    std::vector<int> references;
+    for (int i = 0; i < c.references; ++i)
+      references.push_back(c.type == 3 ? scene.builder.Point({1.0 * i, 0, 0}) : scene.builder.Path(KORCSGPath::FaceType));
+    scene.builder.Element(scene.operation).parents = references;
+    if (c.type != 3)
+      scene.AnswerFace(KORCSGPath::FaceType, 10, 2);
+    KORCSGTransfor* node = scene.Tree();
+    ASSERT_NE(nullptr, node);
+    ASSERT_EQ(1, node->Migre(1));
+    ASSERT_NE(nullptr, node->GetResult());
+
+    // The face below: the box's top.
+    KOROlvModel& legacy = KOROlvModel::Instance();
+    const int below = scene.builder.Path(KORCSGPath::FaceType);
+    legacy.Script("soljrf", {0, {3}, {}});
+    legacy.Script("sosjtp", {0, {1, below}, {}});
+    scene.AnswerFace(KORCSGPath::FaceType, 10, 1);
+    const KORUnicodeString top = static_cast<KORCSGPrimitive*>(scene.Box())->BuildEtiquette(10, 1);
+    KORUnicodeString expected;
+    if (c.mode == 1)
+      KORBuildTransforReplaceEtiquette(node->GetResult(), c.instance, top, expected);
+    else
+      KORBuildTransforDuplicateEtiquette(node->GetResult(), c.instance, top, expected);
+    ASSERT_FALSE(std::string(expected.ConvertToChar()).empty());
+    EXPECT_EQ(std::string(expected.ConvertToChar()), node->BuildEtiquette(4, c.numsur).ConvertToChar());
+
+    legacy.Script("soljrf", {0, {3}, {}});
+    legacy.Script("sosjtp", {0, {0}, {}});
+    EXPECT_EQ(std::string(), node->BuildEtiquette(4, c.numsur).ConvertToChar());
+    legacy.Script("soljrf", {0, {3}, {}});
+    legacy.Script("sosjtp", {0, {2, below, below}, {}});
+    scene.AnswerFace(KORCSGPath::FaceType, 10, 1);
+    scene.AnswerFace(KORCSGPath::FaceType, 10, 2);
+    EXPECT_THROW(node->BuildEtiquette(4, c.numsur), KORCSGError);
+  }
 }

@@ -1,4 +1,8 @@
+#include "KORBRepBody.h"
+#include "KORBRepFactory.h"
+#include "KORBRepMakers.h"
 #include "KORCSGDatum.h"
+#include "KORCSGExtrusion.h"
 #include "KORCSGError.h"
 #include "KORCSGPath.h"
 #include "KORCSGPrimitive.h"
@@ -7,19 +11,25 @@
 #include "KORCSGSweep.h"
 #include "KORCSGUntil.h"
 #include "KORImplementationKORVA.h"
+#include "KORListValKORString.h"
 #include "KORIPrism.h"
 #include "KORIPrtContainer.h"
+#include "KORIMfScopeAccess.h"
 #include "KORIPrtFactory.h"
 #include "KORIQEFFactory.h"
 #include "KORISketchFactory.h"
+#include "KORMfLabelBuilders.h"
+#include "KORReportLabelServices.h"
 #include "KORMmPartContainer.h"
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
 #include "KOROlvRoutines.h"
+#include "KORString.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +61,7 @@ struct KORCSGUntilScene
       sides.push_back(model.Line({corners[i][0], corners[i][1], 1},
                                  {corners[i + 1][0] - corners[i][0], corners[i + 1][1] - corners[i][1], 0}, 0, 1));
     prism = model.Prism(sides, {4}, {0, 0, 1, 1}, {0, 0, 1}, {0, 0, 1, 5}, {0, 0, 1, 1});
+    capOwner = prism;
     const int element = model.Solid({prism}, {{0, 1, 0}});
     solid = std::make_unique<KORCSGSolid>(static_cast<KORBaseUnknown*>(KOROlvModel::Instance().GetBoundObject(element)));
     KORBaseUnknown* container = part;
@@ -74,8 +85,12 @@ struct KORCSGUntilScene
   // is read (answers are taken in the order scripted).
   void AnswerCap(int iNumsur)
   {
-    KOROlvModel::Instance().Script("solep0", {0, {KORCSGPath::FaceType, 1, prism, 10, iNumsur}, {}});
+    KOROlvModel::Instance().Script("solep0", {0, {KORCSGPath::FaceType, 1, capOwner, 10, iNumsur}, {}});
   }
+  // The primitive whose caps the blocks swap, and how many times each cap is asked for when the limits
+  // move (once per prism the primitive became).
+  int capOwner = 0;
+  int moves = 1;
   struct Block
   {
     int typeRelim, cap;
@@ -95,7 +110,7 @@ struct KORCSGUntilScene
       items.insert(items.end(), block.swapping.begin(), block.swapping.end());
       legacy.Script("soclu1", {0, items, {}});
     }
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass <= moves; ++pass)
       for (const Block& block : iBlocks)
         AnswerCap(block.cap);
     return caps;
@@ -299,4 +314,231 @@ TEST(KORCSGUntilTest, LimitingFacesAreLabelledByTheCapTheyReplace)
   legacy.Script("soljrf", {0, {16}, {}});
   EXPECT_THROW(node->BuildEtiquette(61, 1), KORCSGError);
   EXPECT_THROW(node->BuildEtiquette(61, 1), KORCSGError);
+}
+
+// A hollow box became a pad and the pocket of its hollow: every block moves the swapped cap of both,
+// each prism limited by a migration of the limiting elements of its own.
+TEST(KORCSGUntilTest, EveryPrismOfTheOperandIsLimitedByEachBlock)
+{
+  struct Case
+  {
+    int typeRelim;
+    bool plane;
+    int endType;
+  } cases[] = {{4, true, 3}, {1, true, 3}, {5, false, 1}, {6, false, 2}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.typeRelim);
+    KORCSGUntilScene scene;
+    const int box = scene.model.Box({1, -2, 3}, {0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}, {4, 3, 2});
+    scene.model.Element(box).blocks[64][3] = 0.25;
+    KORCSGExpression* hollow = KORCSGPrimitive::CreatePrimitive(box, scene.solid.get());
+    scene.solid->AdoptNode(hollow);
+    scene.operand = hollow;
+    scene.capOwner = box;
+    scene.moves = 2;
+    std::vector<int> planes;
+    if (c.plane)
+      planes.push_back(scene.model.Plane({0, 0, 9}, {0.6, 0.8, 0}, {-0.8, 0.6, 0}));
+    scene.Script({{c.typeRelim, 1, planes}});
+    KORCSGUntil* node = scene.Make();
+
+    ASSERT_EQ(1, node->Migre(1));
+    ASSERT_EQ(2, static_cast<KORCSGExtrusion*>(hollow)->GetNbLimits());
+    EXPECT_EQ(1, scene.Count("Pad"));
+    EXPECT_EQ(1, scene.Count("Pocket"));
+    EXPECT_EQ(hollow->GetResult().GetPointer(), node->GetResult().GetPointer());
+    std::set<KORBaseUnknown*> limits;
+    for (int limit = 1; limit <= 2; ++limit)
+    {
+      const KORIPrism_var made(hollow->GetResult(limit));
+      ASSERT_NE(nullptr, made);
+      EXPECT_EQ(c.endType, made->GetEndLimitType()) << limit;
+      if (c.plane)
+        limits.insert(made->GetEndLimitObject());
+    }
+    if (!c.plane)
+      continue;
+    // Two plane features, one per prism, both kept by the plane's limit datum.
+    KORCSGDatum* datum = node->GetDatumFromDatumList(planes[0]);
+    ASSERT_NE(nullptr, datum);
+    ASSERT_EQ(2, datum->GetNbResult());
+    EXPECT_EQ((std::set<KORBaseUnknown*>{datum->GetResult(1).GetPointer(), datum->GetResult(2).GetPointer()}), limits);
+    EXPECT_EQ(2u, limits.size());
+  }
+}
+
+// A limit number the operand has no prism for is refused, as is any limit before the operand made one.
+TEST(KORCSGUntilTest, LimitNumbersBeyondTheOperandsPrismsAreRefused)
+{
+  KORCSGUntilScene scene;
+  auto* prism = static_cast<KORCSGExtrusion*>(scene.operand);
+  const int cap = scene.model.Path(KORCSGPath::FaceType);
+  KORRawCollint caps;
+  caps.Append(cap);
+  EXPECT_EQ(0, prism->GetNbLimits());
+  EXPECT_EQ(0, prism->UntilModification(caps, 5, 1));
+  ASSERT_EQ(1, prism->Migre(1));
+  ASSERT_EQ(1, prism->GetNbLimits());
+  const KORIPrism_var made = scene.Made();
+  for (int limit : {0, 2, -1})
+  {
+    EXPECT_EQ(0, prism->UntilModification(caps, 6, limit)) << limit;
+    EXPECT_EQ(0, prism->UntilModif(cap, prism->GetResult(), 1, limit)) << limit;
+  }
+  EXPECT_EQ(0, made->GetEndLimitType());
+  scene.AnswerCap(1);
+  EXPECT_EQ(1, prism->UntilModification(caps, 6, 1));
+  EXPECT_EQ(2, made->GetEndLimitType());
+}
+
+namespace
+{
+// A surface datum of the part holding the body given (released here).
+KORISpecObject_var KORCSGUntilSurfaceHolding(KORMmPartContainer* iPart, KORBaseUnknown* iBody)
+{
+  KORISpecObject* made = iPart->AddNewDatum(KORQEFDatumKind::Surface);
+  KORISpecObject_var datum(made);
+  made->Release();
+  if (iBody)
+  {
+    KORListValKORBaseUnknown_var bodies;
+    bodies.Append(KORBaseUnknown_var(iBody));
+    iBody->Release();
+    KORIMfScopeAccess_var(datum)->SetResult(bodies);
+  }
+  return datum;
+}
+} // namespace
+
+// A limiting face on a surface of several faces is labelled by that surface's face (its first one here),
+// which the until's own label wraps; on a surface of one face it stands for the cap its block swaps, as
+// for a plane. A surface that holds no body cannot label it.
+TEST(KORCSGUntilTest, LimitingSurfacesOfSeveralFacesLabelTheirOwnFace)
+{
+  KORCSGUntilScene scene;
+  const int plane = scene.model.Plane({0, 0, 7}, {1, 0, 0}, {0, 1, 0});
+  const int shell = scene.model.Add(5, 1, {});
+  const int sheet = scene.model.Add(5, 1, {});
+  scene.moves = 0;
+  scene.Script({{4, 1, {plane}}, {1, 1, {shell}}, {1, 2, {sheet}}});
+  KORCSGUntil* node = scene.Make();
+  ASSERT_EQ(3, node->GetNbLimitDatums());
+  ASSERT_EQ(1, scene.operand->Migre(1));
+  node->PutResult(scene.operand->GetResult());
+  KORBRepFactory factory;
+  const KORISpecObject_var shellFeature =
+    KORCSGUntilSurfaceHolding(scene.part, KORBRepMakers::MakeBox(factory, KORMathPoint(1, 2, 3), 1, 2, 3));
+  const KORISpecObject_var sheetFeature = KORCSGUntilSurfaceHolding(
+    scene.part, KORBRepMakers::MakeSkin(factory, KORMathPoint(1, 2, 3), KORMathVector(2, 1, -1), KORMathVector(0, 1, 3)));
+  KORCSGDatum* shellDatum = node->GetDatumFromDatumList(shell);
+  shellDatum->PutResult(shellFeature);
+  node->GetDatumFromDatumList(sheet)->PutResult(sheetFeature);
+  EXPECT_EQ(shellDatum, node->FindDatumForIndex(2));
+  EXPECT_EQ(1, node->GetIndexInDatum(shellDatum, 2));
+  KORUnicodeString face;
+  KORBuildDatumSubEltEtiquette(shellFeature, 1, face);
+  ASSERT_FALSE(std::string(face.ConvertToChar()).empty());
+  EXPECT_EQ(std::string(face.ConvertToChar()), shellDatum->BuildEtiquette(0, 1).ConvertToChar());
+
+  auto* prism = static_cast<KORCSGPrimitive*>(scene.operand);
+  const std::string top = prism->BuildEtiquette(10, 1).ConvertToChar();
+  const std::string bottom = prism->BuildEtiquette(10, 2).ConvertToChar();
+  scene.model.SetSupports(scene.operation, {{4, 11, -1}, {4, 12, -2}, {4, 13, -3}});
+  KOROlvModel& legacy = KOROlvModel::Instance();
+  struct Case
+  {
+    int key, cap;
+    const std::string* expected;
+  } cases[] = {{11, 1, &top}, {13, 2, &bottom}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.key);
+    legacy.Script("soljrf", {0, {c.key}, {}});
+    scene.AnswerCap(c.cap);
+    EXPECT_EQ(*c.expected, node->BuildEtiquette(61, 1).ConvertToChar());
+  }
+  // The shell's face is wrapped, not its cap taken; the modeler's datum labels are no face labels the
+  // naming can wrap yet, so the wrapping refuses it (where a cap would have been answered).
+  legacy.Script("soljrf", {0, {12}, {}});
+  try
+  {
+    const std::string label = node->BuildEtiquette(61, 1).ConvertToChar();
+    EXPECT_NE(top, label);
+    EXPECT_NE(std::string::npos, label.find(face.ConvertToChar()));
+  }
+  catch (const KORCSGError&)
+  {
+    ADD_FAILURE() << "refused as a limit it cannot label";
+  }
+  catch (const KORError&)
+  {
+  }
+  node->GetDatumFromDatumList(shell)->PutResult(KORCSGUntilSurfaceHolding(scene.part, nullptr));
+  legacy.Script("soljrf", {0, {12}, {}});
+  EXPECT_THROW(node->BuildEtiquette(61, 1), KORCSGError);
+}
+
+// A skin limit is a datum of as many limiting sub-elements as the skin has elements: references past
+// the plane before it count into it, one past them all falls on the last datum. A limiting face on the
+// skin is labelled by the skin's own face, not by the cap its block swaps.
+TEST(KORCSGUntilTest, SkinLimitsCountTheirElements)
+{
+  KORCSGUntilScene scene;
+  const int plane = scene.model.Plane({0, 0, 7}, {1, 0, 0}, {0, 1, 0});
+  const int skin = scene.model.Add(13, 1, {});
+  scene.model.Element(skin).parents = {scene.model.Point({0, 0, 0}), scene.model.Point({1, 0, 0}),
+                                       scene.model.Point({0, 1, 0})};
+  scene.moves = 0;
+  scene.Script({{4, 1, {plane}}, {1, 2, {skin}}});
+  KORCSGUntil* node = scene.Make();
+  ASSERT_EQ(2, node->GetNbLimitDatums());
+  KORCSGDatum* planeDatum = node->GetDatumFromDatumList(plane);
+  KORCSGDatum* skinDatum = node->GetDatumFromDatumList(skin);
+  ASSERT_NE(nullptr, skinDatum);
+  EXPECT_TRUE(skinDatum->IsAKindOf("KORCSGSkin"));
+  struct Case
+  {
+    int k;
+    KORCSGDatum* datum;
+    int index;
+  } cases[] = {{1, planeDatum, 1}, {2, skinDatum, 1}, {4, skinDatum, 3}, {6, skinDatum, 5}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.k);
+    EXPECT_EQ(c.datum, node->FindDatumForIndex(c.k));
+    EXPECT_EQ(c.index, node->GetIndexInDatum(c.datum, c.k));
+  }
+
+  ASSERT_EQ(1, scene.operand->Migre(1));
+  node->PutResult(scene.operand->GetResult());
+  skinDatum->PutResult(KORCSGUntilSurfaceHolding(scene.part, nullptr));
+  auto* prism = static_cast<KORCSGPrimitive*>(scene.operand);
+  const std::string top = prism->BuildEtiquette(10, 1).ConvertToChar();
+  const std::string bottom = prism->BuildEtiquette(10, 2).ConvertToChar();
+  scene.model.SetSupports(scene.operation, {{4, 11, -1}, {4, 12, -3}});
+  KOROlvModel& legacy = KOROlvModel::Instance();
+  legacy.Script("soljrf", {0, {11}, {}});
+  scene.AnswerCap(1);
+  EXPECT_EQ(top, node->BuildEtiquette(61, 1).ConvertToChar());
+  // The skin's second face, wrapped in the until's label (which the naming refuses for the modeler's
+  // datum labels yet): never the cap of its block.
+  KORUnicodeString face;
+  KORBuildDatumSubEltEtiquette(skinDatum->GetResult(), 2, face);
+  EXPECT_EQ(std::string(face.ConvertToChar()), skinDatum->BuildEtiquette(0, 2).ConvertToChar());
+  legacy.Script("soljrf", {0, {12}, {}});
+  scene.AnswerCap(2);
+  try
+  {
+    const std::string label = node->BuildEtiquette(61, 1).ConvertToChar();
+    EXPECT_NE(bottom, label);
+    EXPECT_NE(std::string::npos, label.find(face.ConvertToChar()));
+  }
+  catch (const KORCSGError&)
+  {
+    ADD_FAILURE() << "refused as a limit it cannot label";
+  }
+  catch (const KORError&)
+  {
+  }
 }

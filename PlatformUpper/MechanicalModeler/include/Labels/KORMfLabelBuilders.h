@@ -54,6 +54,9 @@ void KORBuildTransforDuplicateEtiquette(KORISpecObject* iFeature, int iInstance,
                                         KORUnicodeString& oLabel);
 void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KORUnicodeString& iBelow,
                                 KORUnicodeString& oLabel);
+// The rounded face a fillet made between the two faces labelled.
+void KORBuildFilletEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iFirst,
+                             const KORUnicodeString& iSecond, KORUnicodeString& oLabel);
 // A face of a shell from the face below: iSide 0 none, 1 inside, 2 outside.
 void KORBuildShellEtiquette(KORISpecObject* iFeature, int iSide, const KORUnicodeString& iBelow,
                             KORUnicodeString& oLabel);

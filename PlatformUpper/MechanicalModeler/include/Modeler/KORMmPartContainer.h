@@ -126,6 +126,22 @@ public:
   KORISpecObject* CreateCircPattern(KORISpecObject* iFeature, KORISpecObject* iAxis, KORISpecObject* iRadial,
                                     int iAngularMode, int iRadialMode, int iCount, double iRadialSpacing,
                                     double iAngle, int iRadialCount, int iKeep, double iRotation, int iRotationMode);
+  // "ConstantFillet" (the edge count n, the edges, propagation, radius), "FaceFaceFillet" (the two
+  // faces, radius), "KeptEdgeFillet" (n, the edges, propagation, radius, the kept-edge count m, the kept
+  // edges), "TritangentFillet" (the three faces) and "VariableFillet" (propagation, variation, then
+  // its ribbons as made). A "FilletRibbon" is no shape feature: its arguments are its edges and
+  // (element, radius) pairs in the order given. A constant fillet of a convex line edge of a pad's box
+  // gives its body the rounded edge; the other fillets output no body.
+  KORISpecObject* CreateConstantFillet(const KORListValKORISpecObject_var& iEdges, int iPropagation, double iRadius);
+  KORISpecObject* CreateFaceFaceFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace, double iRadius);
+  KORISpecObject* CreateKeptEdgeFillet(const KORListValKORISpecObject_var& iEdges, int iPropagation, double iRadius,
+                                       const KORListValKORISpecObject_var& iKeptEdges);
+  KORISpecObject* CreateTritangentFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace,
+                                         KORISpecObject* iRemovedFace);
+  KORISpecObject* CreateVariableFillet(int iPropagation, int iVariation);
+  KORISpecObject* CreateFilletRibbon(KORISpecObject* iFillet);
+  int AddRibbonEdge(KORISpecObject* iRibbon, KORISpecObject* iEdge);
+  int AddFilletRadius(KORISpecObject* iRibbon, KORISpecObject* iElement, double iRadius);
   // "Shell": Arg1 the removed face count n, the faces, then the inner and the outer thickness; null with a
   // face not made here or a thickness that is not finite.
   KORISpecObject* CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner, double iOuter);
@@ -174,6 +190,8 @@ public:
                                        KORBaseUnknown* iContainer);
   KORIMfBRepFeature* CreateFaceFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
                                        KORBaseUnknown* iContainer);
+  // "PointOnEdge" of an edge feature of this container and a parameter in [0, 1] (not joined to a tool).
+  KORISpecObject* CreatePointOnEdge(KORISpecObject* iEdge, double iParameter, KORBaseUnknown* iContainer);
 
   // The feature of this container behind an object, for its sketches and label builders.
   KORFeature* FindMade(const KORBaseUnknown* iObject) const { return Resolve(iObject); }
@@ -183,9 +201,18 @@ public:
   bool ConsumeScriptedNull(const char* iType);
   KORFeature* Join(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
 
+  // The body that the modeler made for a feature of this container (a constant edge fillet) or, for a
+  // tool, its shape: the last body made into it. Null when none. Setting holds the body.
+  KORBaseUnknown* GetMadeBody(KORISpecObject* iFeature) const;
+  void SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody);
+
 private:
   // Joins a new feature to the document and the current tool; the creation's reference goes to the caller.
   KORFeature* Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
+  // Adds arguments after those the feature holds.
+  void AppendArguments(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
+  // The feature of this container behind an object when it is of the given type, else null.
+  KORFeature* ResolveOfType(const KORBaseUnknown* iObject, const char* iType) const;
   KORFeature* SketchOf(KORISpecObject* iSketch) const;
   bool AcceptsBRep(const KORUnicodeString& iLabel, KORISpecObject* iSupport, KORBaseUnknown* iContainer,
                    const char* iType);
@@ -213,6 +240,7 @@ private:
   KORMmNamingContext* _namingContext = nullptr;
   KORGeoFactory* _geometry = nullptr;
   KORBRepFactory _brepFactory;
+  std::map<const KORFeature*, KORBaseUnknown_var> _madeBodies;
 };
 
 #endif

@@ -22,6 +22,8 @@ public:
                                                KORBaseUnknown* iContainer) = 0;
   virtual KORIMfBRepFeature* CreateFaceFeature(const KORUnicodeString& iLabel, KORISpecObject* iSupport,
                                                KORBaseUnknown* iContainer) = 0;
+  // The point of an edge feature at a parameter from 0 (its start) to 1 (its end).
+  virtual KORISpecObject* CreatePointOnEdge(KORISpecObject* iEdge, double iParameter, KORBaseUnknown* iContainer) = 0;
 };
 
 KORDeclareHandler(KORIMfBRepFactory, KORBaseUnknown);

@@ -70,6 +70,23 @@ public:
                                             KORISpecObject* iRadial, int iAngularMode, int iRadialMode, int iCount,
                                             double iRadialSpacing, double iAngle, int iRadialCount, int iKeep,
                                             double iRotation, int iRotationMode) = 0;
+  // Fillets (radius finite and positive): of edge features at one radius, with a propagation flag;
+  // between two face features; of edge features keeping other edges (the kept edges); tangent to three
+  // faces, the third removed; and a variable fillet, whose ribbons (one per chain of edges) take their
+  // edges and their radii at elements on them (edges or points on edges).
+  virtual KORISpecObject* CreateConstantFillet(const KORListValKORISpecObject_var& iEdges, int iPropagation,
+                                               double iRadius) = 0;
+  virtual KORISpecObject* CreateFaceFaceFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace,
+                                               double iRadius) = 0;
+  virtual KORISpecObject* CreateKeptEdgeFillet(const KORListValKORISpecObject_var& iEdges, int iPropagation,
+                                               double iRadius, const KORListValKORISpecObject_var& iKeptEdges) = 0;
+  virtual KORISpecObject* CreateTritangentFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace,
+                                                 KORISpecObject* iRemovedFace) = 0;
+  virtual KORISpecObject* CreateVariableFillet(int iPropagation, int iVariation) = 0;
+  // A new ribbon of a variable fillet; 1 when the ribbon took the edge or the radius, else 0.
+  virtual KORISpecObject* CreateFilletRibbon(KORISpecObject* iFillet) = 0;
+  virtual int AddRibbonEdge(KORISpecObject* iRibbon, KORISpecObject* iEdge) = 0;
+  virtual int AddFilletRadius(KORISpecObject* iRibbon, KORISpecObject* iElement, double iRadius) = 0;
   // A shell of the current tool's shape: the faces removed (face features, possibly none), hollowed
   // between the inner and the outer thickness.
   virtual KORISpecObject* CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner, double iOuter) = 0;

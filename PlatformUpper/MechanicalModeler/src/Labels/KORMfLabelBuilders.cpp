@@ -152,6 +152,13 @@ void KORBuildThicknessEtiquette(KORISpecObject* iFeature, int iNumsur, const KOR
   KORMfFeatureLabel("Thickness", iFeature, ";" + std::to_string(iNumsur) + ";" + iBelow.ConvertToChar(), oLabel);
 }
 
+void KORBuildFilletEtiquette(KORISpecObject* iFeature, int iFace, const KORUnicodeString& iFirst,
+                             const KORUnicodeString& iSecond, KORUnicodeString& oLabel)
+{
+  KORMfFeatureLabel("Fillet", iFeature,
+                    ";" + std::to_string(iFace) + ";" + iFirst.ConvertToChar() + ";" + iSecond.ConvertToChar(), oLabel);
+}
+
 void KORBuildShellEtiquette(KORISpecObject* iFeature, int iSide, const KORUnicodeString& iBelow,
                             KORUnicodeString& oLabel)
 {

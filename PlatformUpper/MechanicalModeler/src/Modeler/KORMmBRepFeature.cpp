@@ -80,3 +80,15 @@ KORIMfBRepFeature* KORMmPartContainer::CreateFaceFeature(const KORUnicodeString&
   return KORMmServeBRep(
     Join(new KORMmFaceFeature(iLabel, support), {iLabel, KORBaseUnknown_var(static_cast<KORBaseUnknown*>(support))}));
 }
+
+KORISpecObject* KORMmPartContainer::CreatePointOnEdge(KORISpecObject* iEdge, double iParameter,
+                                                      KORBaseUnknown* iContainer)
+{
+  KORFeature* edge = FindMade(iEdge);
+  if (!edge || !edge->IsAKindOf("KORMmEdgeFeature") || !(iParameter >= 0.0 && iParameter <= 1.0))
+    return nullptr;
+  if ((iContainer && iContainer->GetImpl(0) != this) || ConsumeScriptedNull("PointOnEdge"))
+    return nullptr;
+  return Join(new KORFeature(KORUnicodeString("PointOnEdge"), KORUnicodeString("")),
+              {KORBaseUnknown_var(static_cast<KORBaseUnknown*>(edge)), iParameter});
+}

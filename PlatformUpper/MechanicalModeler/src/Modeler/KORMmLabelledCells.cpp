@@ -138,7 +138,7 @@ KORBRepFace* KORMmLabelledFace(KORMmPartContainer& iContainer, const std::string
 } // namespace
 
 KORBaseUnknown* KORMmFindLabelledCell(KORMmPartContainer& iContainer, const std::string& iLabel, bool iEdge,
-                                      KORBaseUnknown_var& oBody)
+                                      KORBaseUnknown_var& oBody, KORMmPrism** oPad)
 {
   KORMmPadBody body;
   KORBaseUnknown* cell = nullptr;
@@ -155,5 +155,7 @@ KORBaseUnknown* KORMmFindLabelledCell(KORMmPartContainer& iContainer, const std:
       cell = KORBRepBody::From(body.body.GetPointer())->FindEdgeBetween(first, second);
   }
   oBody = cell ? body.body : KORBaseUnknown_var();
+  if (oPad)
+    *oPad = cell ? body.pad : nullptr;
   return cell;
 }

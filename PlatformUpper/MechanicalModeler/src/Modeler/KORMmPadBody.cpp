@@ -90,7 +90,7 @@ KORMathVector KORMmPadVector(const double* iVector) { return KORMathVector(iVect
 } // namespace
 
 KORBRepBody* KORMmMakePadBody(KORBRepFactory& iFactory, const KORMmSketch& iSketch, double iFirstLength,
-                              double iSecondLength, const double iDirection[3])
+                              double iSecondLength, const double iDirection[3], KORTOVJournalList* iJournal)
 {
   const double height = iFirstLength + iSecondLength;
   if (!std::isfinite(height) || !(height > 0))
@@ -136,7 +136,8 @@ KORBRepBody* KORMmMakePadBody(KORBRepFactory& iFactory, const KORMmSketch& iSket
   {
     const KORMathPoint centre = plane.At(circle[0], circle[1]) + back;
     const KORMathVector first = plane.first;
-    return KORBRepMakers::MakeCylinder(iFactory, KORMathAxis(centre, first, direction ^ first, direction), circle[2], height);
+    return KORBRepMakers::MakeCylinder(iFactory, KORMathAxis(centre, first, direction ^ first, direction), circle[2], height,
+                                     iJournal);
   }
   double corner[2], side1[2], side2[2];
   if (lines != 4 || circles != 0 || !KORMmPadRectangle(segments, corner, side1, side2))
@@ -147,5 +148,5 @@ KORBRepBody* KORMmMakePadBody(KORBRepFactory& iFactory, const KORMmSketch& iSket
     std::swap(first, second);
   const double dx = first.Normalize(), dy = second.Normalize();
   return KORBRepMakers::MakeBox(iFactory, KORMathAxis(plane.At(corner[0], corner[1]) + back, first, second, direction), dx,
-                                dy, height);
+                                dy, height, iJournal);
 }

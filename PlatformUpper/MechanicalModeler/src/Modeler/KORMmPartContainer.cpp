@@ -33,6 +33,7 @@
 #include "KORSpecAttrKind.h"
 #include "KORTOVEntryPoints.h"
 #include "Modeler/KORMmDatum.h"
+#include "Modeler/KORMmFilletBody.h"
 #include "Modeler/KORMmMovable.h"
 #include "Modeler/KORMmNamingContext.h"
 #include "Modeler/KORMmParm.h"
@@ -266,9 +267,17 @@ KORFeature* KORMmPartContainer::Join(KORFeature* iFeature, const std::vector<KOR
   const std::string type = iFeature->GetType().ConvertToChar();
   iFeature->SetName(KORUnicodeString(type + "." + std::to_string(++_nameCounts[type])));
   AddMember(iFeature);
+  AppendArguments(iFeature, iArguments);
+  _fathers[iFeature] = nullptr;
+  return iFeature;
+}
+
+void KORMmPartContainer::AppendArguments(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments)
+{
+  const size_t held = static_cast<size_t>(GetArgumentCount(iFeature));
   for (size_t i = 0; i < iArguments.size(); ++i)
   {
-    const std::string name = "Arg" + std::to_string(i + 1);
+    const std::string name = "Arg" + std::to_string(held + i + 1);
     iFeature->AddAttribute(name.c_str(), KORMmKindOf(iArguments[i]), 0);
     KORISpecAttrKey_var key = KORMmKey(iFeature, name.c_str());
     std::visit(
@@ -287,8 +296,6 @@ KORFeature* KORMmPartContainer::Join(KORFeature* iFeature, const std::vector<KOR
       },
       iArguments[i]);
   }
-  _fathers[iFeature] = nullptr;
-  return iFeature;
 }
 
 KORFeature* KORMmPartContainer::Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments)
@@ -861,6 +868,119 @@ std::string KORMmPartContainer::GetStringArgument(KORISpecObject* iFeature, int 
   const KORFeature* feature = KORMmFeatureOf(iFeature);
   const KORISpecAttrKey_var key = feature ? KORMmKey(feature, ("Arg" + std::to_string(iIndex)).c_str()) : nullptr;
   return key.GetPointer() ? feature->GetString(key, 0).ConvertToChar() : std::string();
+}
+
+KORFeature* KORMmPartContainer::ResolveOfType(const KORBaseUnknown* iObject, const char* iType) const
+{
+  KORFeature* feature = Resolve(iObject);
+  return feature && feature->GetType() == KORUnicodeString(iType) ? feature : nullptr;
+}
+
+namespace
+{
+bool KORMmFilletRadius(double iRadius) { return std::isfinite(iRadius) && iRadius > 0.0; }
+} // namespace
+
+KORISpecObject* KORMmPartContainer::CreateConstantFillet(const KORListValKORISpecObject_var& iEdges, int iPropagation,
+                                                         double iRadius)
+{
+  std::vector<KORFeature::Value> arguments;
+  if (iEdges.Size() == 0 || !AppendFeatureList(iEdges, arguments) || !KORMmFilletRadius(iRadius) ||
+      ConsumeScriptedNull("ConstantFillet"))
+    return nullptr;
+  arguments.insert(arguments.end(), {static_cast<long>(iPropagation), iRadius});
+  KORFeature* fillet = Place(new KORFeature(KORUnicodeString("ConstantFillet"), KORUnicodeString("")), arguments);
+  // Only the edges the modeler can round give the fillet a body; the feature stands either way.
+  KORMmRunConstantFillet(*this, fillet, iEdges, iRadius);
+  return fillet;
+}
+
+KORISpecObject* KORMmPartContainer::CreateFaceFaceFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace,
+                                                         double iRadius)
+{
+  KORFeature* first = Resolve(iFirstFace);
+  KORFeature* second = Resolve(iSecondFace);
+  if (!first || !second || first == second || !KORMmFilletRadius(iRadius) || ConsumeScriptedNull("FaceFaceFillet"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("FaceFaceFillet"), KORUnicodeString("")),
+               {KORBaseUnknown_var(first), KORBaseUnknown_var(second), iRadius});
+}
+
+KORISpecObject* KORMmPartContainer::CreateKeptEdgeFillet(const KORListValKORISpecObject_var& iEdges, int iPropagation,
+                                                         double iRadius, const KORListValKORISpecObject_var& iKeptEdges)
+{
+  std::vector<KORFeature::Value> arguments;
+  if (iEdges.Size() == 0 || !AppendFeatureList(iEdges, arguments) || !KORMmFilletRadius(iRadius))
+    return nullptr;
+  arguments.insert(arguments.end(), {static_cast<long>(iPropagation), iRadius});
+  if (iKeptEdges.Size() == 0 || !AppendFeatureList(iKeptEdges, arguments) || ConsumeScriptedNull("KeptEdgeFillet"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("KeptEdgeFillet"), KORUnicodeString("")), arguments);
+}
+
+KORISpecObject* KORMmPartContainer::CreateTritangentFillet(KORISpecObject* iFirstFace, KORISpecObject* iSecondFace,
+                                                           KORISpecObject* iRemovedFace)
+{
+  KORFeature* first = Resolve(iFirstFace);
+  KORFeature* second = Resolve(iSecondFace);
+  KORFeature* removed = Resolve(iRemovedFace);
+  if (!first || !second || !removed || first == second || removed == first || removed == second ||
+      ConsumeScriptedNull("TritangentFillet"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("TritangentFillet"), KORUnicodeString("")),
+               {KORBaseUnknown_var(first), KORBaseUnknown_var(second), KORBaseUnknown_var(removed)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateVariableFillet(int iPropagation, int iVariation)
+{
+  if (ConsumeScriptedNull("VariableFillet"))
+    return nullptr;
+  return Place(new KORFeature(KORUnicodeString("VariableFillet"), KORUnicodeString("")),
+               {static_cast<long>(iPropagation), static_cast<long>(iVariation)});
+}
+
+KORISpecObject* KORMmPartContainer::CreateFilletRibbon(KORISpecObject* iFillet)
+{
+  KORFeature* fillet = ResolveOfType(iFillet, "VariableFillet");
+  if (!fillet || ConsumeScriptedNull("FilletRibbon"))
+    return nullptr;
+  // The fillet holds its ribbons; a ribbon does not hold its fillet, so that no cycle keeps both.
+  KORFeature* ribbon = Join(new KORFeature(KORUnicodeString("FilletRibbon"), KORUnicodeString("")), {});
+  AppendArguments(fillet, {KORBaseUnknown_var(ribbon)});
+  return ribbon;
+}
+
+int KORMmPartContainer::AddRibbonEdge(KORISpecObject* iRibbon, KORISpecObject* iEdge)
+{
+  KORFeature* ribbon = ResolveOfType(iRibbon, "FilletRibbon");
+  KORFeature* edge = Resolve(iEdge);
+  if (!ribbon || !edge)
+    return 0;
+  AppendArguments(ribbon, {KORBaseUnknown_var(edge)});
+  return 1;
+}
+
+int KORMmPartContainer::AddFilletRadius(KORISpecObject* iRibbon, KORISpecObject* iElement, double iRadius)
+{
+  KORFeature* ribbon = ResolveOfType(iRibbon, "FilletRibbon");
+  KORFeature* element = Resolve(iElement);
+  // A radius is given at an element of an edge the ribbon already holds.
+  if (!ribbon || !element || GetArgumentCount(ribbon) == 0 || !KORMmFilletRadius(iRadius))
+    return 0;
+  AppendArguments(ribbon, {KORBaseUnknown_var(element), iRadius});
+  return 1;
+}
+
+KORBaseUnknown* KORMmPartContainer::GetMadeBody(KORISpecObject* iFeature) const
+{
+  const auto found = _madeBodies.find(Resolve(iFeature));
+  return found == _madeBodies.end() ? nullptr : found->second.GetPointer();
+}
+
+void KORMmPartContainer::SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody)
+{
+  if (KORFeature* feature = Resolve(iFeature))
+    _madeBodies[feature] = iBody;
 }
 
 KORISpecObject* KORMmPartContainer::CreateShell(const KORListValKORISpecObject_var* iFaces, double iInner,

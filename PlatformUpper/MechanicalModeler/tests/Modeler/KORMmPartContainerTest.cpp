@@ -38,10 +38,13 @@
 #include "KORLine.h"
 #include "KORMmPartContainer.h"
 #include "KORMmSketch.h"
+#include "KORMfLabelBuilders.h"
+#include "KORIMfBRepFeature.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -591,6 +594,97 @@ TEST(KORMmPartContainerTest, ChamfersAndDraftsHoldTheirArgumentsInOrder)
   EXPECT_EQ(nullptr, holder.shapes->CreateDraft(faces, 1, first, 0, nullptr, badDirection, nullptr, 0, 5, 0));
   EXPECT_EQ(nullptr, holder.shapes->CreateDraft(faces, 1, first, 0, nullptr, direction, nullptr, 0, KORMmNaN, 0));
   EXPECT_EQ(members, holder.MemberCount());
+}
+
+TEST(KORMmPartContainerTest, FilletRibbonsTakeEdgesThenRadiiAndRefusalsMakeNothing)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var first = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  KORISpecObject_var second = holder.Sketch(KORMmOrigin, KORMmSecond, KORMmFirst);
+  KORISpecObject_var fillet = KORMmHeld(holder.shapes->CreateVariableFillet(0, 1));
+  ASSERT_NE(nullptr, fillet.GetPointer());
+  KORISpecObject_var ribbon = KORMmHeld(holder.shapes->CreateFilletRibbon(fillet));
+  ASSERT_NE(nullptr, ribbon.GetPointer());
+  // A radius is given on an edge the ribbon holds.
+  EXPECT_EQ(0, holder.shapes->AddFilletRadius(ribbon, first, 2.0));
+  EXPECT_EQ(1, holder.shapes->AddRibbonEdge(ribbon, first));
+  EXPECT_EQ(1, holder.shapes->AddFilletRadius(ribbon, second, 2.5));
+  EXPECT_EQ(1, holder.shapes->AddRibbonEdge(ribbon, second));
+  EXPECT_EQ(1, holder.shapes->AddFilletRadius(ribbon, first, 3.0));
+  ASSERT_EQ(6, KORMmPartContainer::GetArgumentCount(ribbon));
+  EXPECT_EQ(first.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 1));
+  EXPECT_EQ(second.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 2));
+  EXPECT_EQ(2.5, KORMmPartContainer::GetDoubleArgument(ribbon, 3));
+  EXPECT_EQ(second.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 4));
+  EXPECT_EQ(first.GetPointer(), KORMmPartContainer::GetFeatureArgument(ribbon, 5));
+  EXPECT_EQ(3.0, KORMmPartContainer::GetDoubleArgument(ribbon, 6));
+  ASSERT_EQ(3, KORMmPartContainer::GetArgumentCount(fillet));
+  EXPECT_EQ(ribbon.GetPointer(), KORMmPartContainer::GetFeatureArgument(fillet, 3));
+
+  // Refusals: no element, a null or repeated face, a radius that is no length, a ribbon of what is
+  // no variable fillet, and what is no ribbon.
+  const int members = holder.MemberCount();
+  KORListValKORISpecObject_var edges, none, withNull;
+  edges.Append(first);
+  withNull.Append(KORISpecObject_var());
+  const std::vector<std::function<KORBaseUnknown*()>> refused = {
+    [&] { return holder.shapes->CreateConstantFillet(none, 1, 1.0); },
+    [&] { return holder.shapes->CreateConstantFillet(withNull, 1, 1.0); },
+    [&] { return holder.shapes->CreateConstantFillet(edges, 1, KORMmNaN); },
+    [&] { return holder.shapes->CreateConstantFillet(edges, 1, 0.0); },
+    [&] { return holder.shapes->CreateFaceFaceFillet(first, nullptr, 1.0); },
+    [&] { return holder.shapes->CreateFaceFaceFillet(first, first, 1.0); },
+    [&] { return holder.shapes->CreateFaceFaceFillet(first, second, -1.0); },
+    [&] { return holder.shapes->CreateKeptEdgeFillet(edges, 1, 1.0, none); },
+    [&] { return holder.shapes->CreateKeptEdgeFillet(none, 1, 1.0, edges); },
+    [&] { return holder.shapes->CreateKeptEdgeFillet(edges, 1, KORMmNaN, edges); },
+    [&] { return holder.shapes->CreateTritangentFillet(first, second, second); },
+    [&] { return holder.shapes->CreateTritangentFillet(first, second, nullptr); },
+    [&] { return holder.shapes->CreateFilletRibbon(first); },
+    [&] { return holder.shapes->CreateFilletRibbon(nullptr); },
+  };
+  for (size_t i = 0; i < refused.size(); ++i)
+    EXPECT_EQ(nullptr, refused[i]()) << i;
+  EXPECT_EQ(0, holder.shapes->AddRibbonEdge(fillet, first));
+  EXPECT_EQ(0, holder.shapes->AddRibbonEdge(ribbon, nullptr));
+  EXPECT_EQ(0, holder.shapes->AddFilletRadius(ribbon, first, KORMmNaN));
+  EXPECT_EQ(0, holder.shapes->AddFilletRadius(ribbon, nullptr, 1.0));
+  EXPECT_EQ(members, holder.MemberCount());
+  EXPECT_EQ(6, KORMmPartContainer::GetArgumentCount(ribbon));
+}
+
+TEST(KORMmPartContainerTest, ConstantFilletOfAnEdgeOfAPadBoxRoundsItsBody)
+{
+  KORMmPartHolder holder;
+  KORISpecObject_var sketch = holder.Sketch(KORMmOrigin, KORMmFirst, KORMmSecond);
+  ASSERT_EQ(1, KORISketch_var(sketch)->OpenEdition());
+  const double corners[5][2] = {{0, 0}, {6, 0}, {6, 2.5}, {0, 2.5}, {0, 0}};
+  std::vector<KORISpecObject_var> lines;
+  for (int i = 0; i < 4; ++i)
+    lines.push_back(KORMmHeld(
+      KORI2DWFFactory_var(sketch)->CreateLine(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1])));
+  KORISpecObject_var pad = KORMmHeld(holder.shapes->CreatePad(sketch, 3, 1, nullptr));
+  // The edge between the pad's top and the side of one of its lines (or of no line).
+  const auto edge = [&](const KORISpecObject_var& iLine) {
+    const KORListValKORUnicodeString none;
+    KORUnicodeString line, top, side, r1, r2, label;
+    KORBuildSketchEtiquette(iLine, KORUnicodeString(), line);
+    KORBuildPrismEtiquette(pad, 1, KORUnicodeString(), top);
+    KORBuildPrismEtiquette(pad, 5, line, side);
+    KORBuildRsurEtiquette(top, none, r1);
+    KORBuildRsurEtiquette(side, none, r2);
+    KORBuildREdgeEtiquette(r1, r2, none, none, label);
+    KORListValKORISpecObject_var edges;
+    edges.Append(KORMmHeld(holder.container->CreateEdgeFeature(label, pad, nullptr)));
+    return edges;
+  };
+  KORISpecObject_var rounded = KORMmHeld(holder.shapes->CreateConstantFillet(edge(lines[0]), 1, 0.5));
+  ASSERT_NE(nullptr, rounded.GetPointer());
+  EXPECT_NE(nullptr, holder.container->GetMadeBody(rounded));
+  // The same edge once more names no box of the pad any more: a fillet without a body.
+  KORISpecObject_var again = KORMmHeld(holder.shapes->CreateConstantFillet(edge(lines[0]), 1, 0.5));
+  ASSERT_NE(nullptr, again.GetPointer());
+  EXPECT_EQ(nullptr, holder.container->GetMadeBody(again));
 }
 
 // A shell holds its removed face count, the faces and its two thicknesses; it may remove none. A face
