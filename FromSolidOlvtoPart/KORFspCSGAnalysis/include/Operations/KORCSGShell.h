@@ -3,7 +3,11 @@
 
 #include "KORCSGUnaryOperation.h"
 #include "KORRawCollint.h"
-#include "Operations/KORCSGShellData.h"
+
+#include <memory>
+#include <vector>
+
+struct KORCSGShellData;
 
 // A legacy shell: the operand hollowed, some faces removed and the skin left thickened inwards and
 // outwards. It becomes one shell feature of the removed faces and the two thicknesses. A shell that
@@ -25,14 +29,14 @@ public:
   KORUnicodeString BuildEtiquette(int iItysur, int iNumsur) override;
   KORCSGStatusTypeEnum CheckOp() override;
 
-  int GetFaceCount() const { return _data.faceCount; }
-  double GetThickness1() const { return _data.thickness1; }
-  double GetThickness2() const { return _data.thickness2; }
-  const std::vector<int>& GetRemovedFaces() const { return _data.removedFaces; }
-  int GetConstraints() const { return _data.constraints; }
+  int GetFaceCount() const;
+  double GetThickness1() const;
+  double GetThickness2() const;
+  const std::vector<int>& GetRemovedFaces() const;
+  int GetConstraints() const;
 
 private:
-  KORCSGShellData _data;
+  std::unique_ptr<KORCSGShellData> _data;
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include "KOROlvConversionServices.h"
 #include "KOROlvRoutines.h"
 #include "KORProcCompServices.h"
+#include "Operations/KORCSGShellData.h"
 
 KORImplementClass(KORCSGShell, DataExtension, KORCSGUnaryOperation, FromSolidOlvtoPart)
 
@@ -39,7 +40,8 @@ KORUnicodeString KORCSGShellText(const char* iKey, const std::vector<std::string
 }
 } // namespace
 
-KORCSGShell::KORCSGShell(int iAddress, KORCSGSolid* iSolid) : KORCSGUnaryOperation(iAddress, iSolid)
+KORCSGShell::KORCSGShell(int iAddress, KORCSGSolid* iSolid)
+  : KORCSGUnaryOperation(iAddress, iSolid), _data(std::make_unique<KORCSGShellData>())
 {
   KORCSGSolid* solid = GetSolid();
   int model = solid->GetModel();
@@ -66,12 +68,18 @@ KORCSGShell::KORCSGShell(int iAddress, KORCSGSolid* iSolid) : KORCSGUnaryOperati
     else
       AddPath(new KORCSGPath(face, solid, iAddress));
   }
-  _data = KORCSGShellData::Make(offset1, offset2, std::move(removed), faceCount, constraints);
+  *_data = KORCSGShellData::Make(offset1, offset2, std::move(removed), faceCount, constraints);
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---- KORCSGShell::KORCSGShell nfac = %d\n", faceCount);
 }
 
 KORCSGShell::~KORCSGShell() = default;
+
+int KORCSGShell::GetFaceCount() const { return _data->faceCount; }
+double KORCSGShell::GetThickness1() const { return _data->thickness1; }
+double KORCSGShell::GetThickness2() const { return _data->thickness2; }
+const std::vector<int>& KORCSGShell::GetRemovedFaces() const { return _data->removedFaces; }
+int KORCSGShell::GetConstraints() const { return _data->constraints; }
 
 int KORCSGShell::GetCompo(int iAddress, double& oOffset1, double& oOffset2, KORRawCollint& oFaces, int& oConstraints)
 {
@@ -108,13 +116,13 @@ int KORCSGShell::MigrePrimitive(int iPolarity)
     if (CSGTraceOn)
       CSGTrace.TraPrint(" -----> KORCSGShell::MigrePrimitive  polarite = %d\n", iPolarity);
     // A shell would drop the constraints: the check refuses it, and so does its migration.
-    if (_data.Check().status != 0)
+    if (_data->Check().status != 0)
       KORCSGRaiseImpossible();
     const KORIPrtFactory_var factory = solid->GetPrtFactory();
     if (factory == nullptr)
       KORCSGRaiseImpossible();
     KORListValKORISpecObject_var faces;
-    for (int face : _data.removedFaces)
+    for (int face : _data->removedFaces)
     {
       // A shell missing one of its removed faces would close that face: none is made, and no face
       // feature more is asked for.
@@ -124,7 +132,7 @@ int KORCSGShell::MigrePrimitive(int iPolarity)
       faces.Append(feature);
     }
     KORISpecObject* made =
-      factory->CreateShell(&faces, _data.InnerThickness(iPolarity), _data.OuterThickness(iPolarity));
+      factory->CreateShell(&faces, _data->InnerThickness(iPolarity), _data->OuterThickness(iPolarity));
     shell = KORISpecObject_var(made);
     if (made)
       made->Release();
@@ -159,7 +167,7 @@ KORUnicodeString KORCSGShell::BuildEtiquette(int iItysur, int iNumsur)
     return KORUnicodeString("");
   if (below.Size() > 1)
     KORCSGRaiseImpossible();
-  const int side = _data.SideCode(iNumsur);
+  const int side = _data->SideCode(iNumsur);
   if (CSGTraceOn)
     CSGTrace.TraPrint(" infocsg = %d    ( 1 <=> face inside    2 <=> face outside )\n", side);
   KORUnicodeString label;
@@ -171,7 +179,7 @@ KORCSGStatusTypeEnum KORCSGShell::CheckOp()
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint("----> KORCSGShell::CheckOp sur %s\n", GetId().ConvertToChar());
-  const KORCSGShellData::Verdict verdict = _data.Check();
+  const KORCSGShellData::Verdict verdict = _data->Check();
   KORUnicodeString text("");
   if (verdict.status != 0)
   {
