@@ -510,6 +510,15 @@ public:
     Element(macro).parents = {iDitto};
     return macro;
   }
+  // A composite curve (type 12): its pieces in order on its description chain (122), laid on the surface
+  // iSupport over the 3D curve iCurve (block 2: one straight arc of the support's parameters from (0, 0)
+  // to (1, 1)), which the conversion of the composite curve gives.
+  int CompositeCurve(const std::vector<int>& iPieces, int iSupport, int iCurve)
+  {
+    const int composite = Add(12, 1, {double(iSupport), double(iCurve), 1.0, 2.0, 0.0, 1.0, 0.0, 1.0});
+    Chain(composite, 122, iPieces);
+    return composite;
+  }
 
 private:
   static std::vector<double> Concat(const std::vector<Xyz>& iParts)

@@ -534,4 +534,11 @@ void soclsh(const int& iElement, double& oOffset1, double& oOffset2, int& oStack
 void sol245(const int& iElement, int& oSupport, int& oFlag, int& oCode);
 void anlcle(const int& iElement, int& oAnswer, int& oCode);
 
+// The plane of a composite curve (type 12 whose description chain 122 lists its pieces): oPoint its
+// start, oFirst its unit start tangent and oSecond the unit direction of its plane across oFirst, on
+// the side of the first piece end or tangent that leaves the line of oFirst; pieces along that line
+// give oSecond = oFirst (no plane of their own). Code 17, as conton, when the pieces' ends and end
+// tangents lie in no one plane.
+void ccvlxt(const int& iCurve, double* oPoint, double* oFirst, double* oSecond, int& oCode);
+
 #endif

@@ -104,6 +104,62 @@ int SweepSense(const std::vector<double>& iEnds, int iCount, int i, double iTole
   const double* previous = own - 12;
   return std::min(SweepDistance(own, previous), SweepDistance(own, previous + 3)) <= iTolerance ? 1 : -1;
 }
+
+// The answer of the contour routines for curves in no one plane.
+constexpr int KOROlvSweepNotPlanar = 17;
+constexpr double SweepResolution = 1e-6;
+
+void SweepCross(const double* iA, const double* iB, double* oN)
+{
+  oN[0] = iA[1] * iB[2] - iA[2] * iB[1];
+  oN[1] = iA[2] * iB[0] - iA[0] * iB[2];
+  oN[2] = iA[0] * iB[1] - iA[1] * iB[0];
+}
+
+using SweepDirection = std::array<double, 3>;
+
+// The directions a chain spans from its first point: each curve's chords to its ends, then its end
+// tangents, in chain order.
+std::vector<SweepDirection> SweepDirections(const std::vector<double>& iEnds, int iCount)
+{
+  std::vector<SweepDirection> directions;
+  const double* origin = iEnds.data();
+  for (int i = 0; i < iCount; ++i)
+  {
+    const double* own = iEnds.data() + 12 * static_cast<size_t>(i);
+    for (const double* point : {own, own + 3})
+      directions.push_back({point[0] - origin[0], point[1] - origin[1], point[2] - origin[2]});
+    directions.push_back({own[6], own[7], own[8]});
+    directions.push_back({own[9], own[10], own[11]});
+  }
+  return directions;
+}
+
+// True when a direction leaves the plane of normal iNormal (not null).
+bool SweepLeavesPlane(const std::vector<SweepDirection>& iDirections, const double* iNormal)
+{
+  const double length = SweepNorm(iNormal);
+  for (const auto& d : iDirections)
+    if (std::fabs(d[0] * iNormal[0] + d[1] * iNormal[1] + d[2] * iNormal[2]) / length >
+        SweepResolution * std::max(1.0, SweepNorm(d.data())))
+      return true;
+  return false;
+}
+
+// The pieces of a composite curve: its description chain (122), which leads elsewhere than to itself.
+int SweepPieces(const KOROlvElement& iCurve, std::vector<int>& oPieces)
+{
+  auto first = iCurve.chains.find(122);
+  if (KOROlvTypeOf(iCurve) != 12 || first == iCurve.chains.end())
+    return KOROlvCode::WrongType;
+  oPieces.assign(1, first->second);
+  auto tail = iCurve.chainTails.find(122);
+  if (tail != iCurve.chainTails.end())
+    oPieces.insert(oPieces.end(), tail->second.begin(), tail->second.end());
+  if (std::find(oPieces.begin(), oPieces.end(), iCurve.number) != oPieces.end())
+    return KOROlvCode::WrongType;
+  return KOROlvCode::Ok;
+}
 } // namespace
 
 void soclpl(const int& iElement, int& oPlane, int& oAxis, int& oCode)
@@ -238,38 +294,70 @@ void conton(const int* iElements, const int& iCount, int& oCode)
     return;
   // The plane of the first point and the first two directions that span one, from the chords and
   // the tangents; a chain with none lies on a line, in a plane.
-  std::vector<std::array<double, 3>> directions;
-  const double* origin = ends.data();
-  for (int i = 0; i < iCount; ++i)
-  {
-    const double* own = ends.data() + 12 * static_cast<size_t>(i);
-    for (const double* point : {own, own + 3})
-      directions.push_back({point[0] - origin[0], point[1] - origin[1], point[2] - origin[2]});
-    directions.push_back({own[6], own[7], own[8]});
-    directions.push_back({own[9], own[10], own[11]});
-  }
-  const double resolution = 1e-6;
+  const std::vector<SweepDirection> directions = SweepDirections(ends, iCount);
   double normal[3] = {0.0, 0.0, 0.0};
   for (size_t i = 0; i < directions.size() && SweepNorm(normal) == 0.0; ++i)
     for (size_t j = i + 1; j < directions.size(); ++j)
     {
       const auto& a = directions[i];
       const auto& b = directions[j];
-      const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-      if (SweepNorm(n) > resolution * std::max(1.0, SweepNorm(a.data()) * SweepNorm(b.data())))
+      double n[3];
+      SweepCross(a.data(), b.data(), n);
+      if (SweepNorm(n) > SweepResolution * std::max(1.0, SweepNorm(a.data()) * SweepNorm(b.data())))
       {
         std::copy_n(n, 3, normal);
         break;
       }
     }
-  const double length = SweepNorm(normal);
-  if (length == 0.0)
+  if (SweepNorm(normal) == 0.0)
     return;
-  for (const auto& d : directions)
-    if (std::fabs(d[0] * normal[0] + d[1] * normal[1] + d[2] * normal[2]) / length >
-        resolution * std::max(1.0, SweepNorm(d.data())))
+  if (SweepLeavesPlane(directions, normal))
+    oCode = KOROlvSweepNotPlanar;
+}
+
+void ccvlxt(const int& iCurve, double* oPoint, double* oFirst, double* oSecond, int& oCode)
+{
+  if (KOROlvInjected("ccvlxt", oCode))
+    return;
+  if (!oPoint || !oFirst || !oSecond)
+  {
+    oCode = KOROlvCode::BadIndex;
+    return;
+  }
+  const KOROlvElement* element = KOROlvAnyElement(iCurve, oCode);
+  if (!element)
+    return;
+  std::vector<int> pieces;
+  if ((oCode = SweepPieces(*element, pieces)))
+    return;
+  std::vector<double> ends;
+  if ((oCode = SweepChainEnds(pieces.data(), static_cast<int>(pieces.size()), ends)))
+    return;
+  const double* tangent = ends.data() + 6;
+  const std::vector<SweepDirection> directions = SweepDirections(ends, static_cast<int>(pieces.size()));
+  // The first chord or tangent off the line of the start tangent sets the plane's second direction.
+  double second[3] = {tangent[0], tangent[1], tangent[2]};
+  for (const SweepDirection& d : directions)
+  {
+    double n[3];
+    SweepCross(tangent, d.data(), n);
+    if (!(SweepNorm(n) > SweepResolution * std::max(1.0, SweepNorm(d.data()))))
+      continue;
+    const double along = d[0] * tangent[0] + d[1] * tangent[1] + d[2] * tangent[2];
+    const double across[3] = {d[0] - along * tangent[0], d[1] - along * tangent[1], d[2] - along * tangent[2]};
+    const double length = SweepNorm(across);
+    for (int k = 0; k < 3; ++k)
+      second[k] = across[k] / length;
+    double normal[3];
+    SweepCross(tangent, second, normal);
+    if (SweepLeavesPlane(directions, normal))
     {
-      oCode = 17;
+      oCode = KOROlvSweepNotPlanar;
       return;
     }
+    break;
+  }
+  std::copy_n(ends.data(), 3, oPoint);
+  std::copy_n(tangent, 3, oFirst);
+  std::copy_n(second, 3, oSecond);
 }

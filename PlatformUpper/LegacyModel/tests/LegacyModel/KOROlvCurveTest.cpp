@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -208,4 +211,122 @@ TEST(KOROlvLine, DistanceParameterMatrixAndUnboundedLimits)
   EXPECT_EQ(last, 1);
   EXPECT_EQ(start, -100000.0);
   EXPECT_EQ(end, 100000.0);
+}
+
+namespace
+{
+// A straight piece from iFrom to iTo.
+int Segment(KOROlvModelBuilder& ioBuilder, Xyz iFrom, Xyz iTo)
+{
+  const Xyz along{iTo[0] - iFrom[0], iTo[1] - iFrom[1], iTo[2] - iFrom[2]};
+  return ioBuilder.Line(iFrom, Unit(along), 0.0, std::sqrt(Dot(along, along)));
+}
+} // namespace
+
+// The plane of a composite curve in a tilted frame: its start, its start tangent and the unit direction
+// across it towards where the pieces bend, whatever piece bends first (a line or an arc); pieces on one
+// line give the start tangent twice, pieces leaving the plane code 17.
+TEST(KOROlvCompositeCurve, PlaneOfItsPiecesInATiltedFrame)
+{
+  const TiltedFrame frame;
+  const Xyz o = frame.origin, d1 = frame.d1, d2 = frame.d2, n = Cross(d1, d2);
+  const Xyz bend = Add(Scale(0.6, d1), Scale(0.8, d2));
+  const Xyz q1 = Add(o, Scale(4.0, d1));
+  enum Shape
+  {
+    Bent,
+    BentBack,
+    ArcFirst,
+    Straight,
+    Leaving
+  };
+  const struct
+  {
+    const char* name;
+    Shape shape;
+    int code;
+    Xyz second;
+  } cases[] = {{"bent", Bent, 0, d2},
+               {"bent back", BentBack, 0, Scale(-1.0, d2)},
+               {"an arc first", ArcFirst, 0, d2},
+               {"straight", Straight, 0, d1},
+               {"leaving its plane", Leaving, 17, {}}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KOROlvModelBuilder builder;
+    std::vector<int> pieces;
+    if (c.shape == ArcFirst)
+    {
+      // A quarter circle of radius 2 leaving o along d1, turning towards d2.
+      pieces.push_back(
+        builder.Conic(20, o, d1, d2, 0.0, 2.0, 0.0, 2.0, 0.0, -0.5 * std::numbers::pi, 0.0));
+      pieces.push_back(Segment(builder, Add(o, Scale(2.0, Add(d1, d2))), Add(o, Scale(2.0, Add(Scale(2.0, d1), d2)))));
+    }
+    else
+    {
+      pieces.push_back(Segment(builder, o, q1));
+      const Xyz turn = c.shape == BentBack ? Add(Scale(0.6, d1), Scale(-0.8, d2)) : c.shape == Straight ? d1 : bend;
+      const Xyz q2 = Add(q1, Scale(3.0, turn));
+      pieces.push_back(Segment(builder, q1, q2));
+      // Two pieces always lie in one plane: a third one leaves it.
+      if (c.shape == Leaving)
+        pieces.push_back(Segment(builder, q2, Add(q2, Add(d1, Scale(0.5, n)))));
+    }
+    const int composite = builder.CompositeCurve(pieces, 0, 0);
+    double point[3] = {-7, -7, -7}, first[3] = {-7, -7, -7}, second[3] = {-7, -7, -7};
+    int code = -1;
+    ccvlxt(composite, point, first, second, code);
+    ASSERT_EQ(c.code, code);
+    if (code != 0)
+    {
+      ExpectNear(point, {-7, -7, -7}, 0.0, "untouched point", 0);
+      ExpectNear(second, {-7, -7, -7}, 0.0, "untouched direction", 0);
+      continue;
+    }
+    ExpectNear(point, o, 1e-12, "start", 0);
+    ExpectNear(first, d1, 1e-12, "first direction", 0);
+    ExpectNear(second, c.second, 1e-12, "second direction", 0);
+  }
+}
+
+// What is not a composite curve of pieces, a piece whose data is cut short at any length, and missing
+// outputs are refused, with nothing written.
+TEST(KOROlvCompositeCurve, RefusesWhatHoldsNoPlaneOfPieces)
+{
+  const TiltedFrame frame;
+  const Xyz q1 = Add(frame.origin, Scale(4.0, frame.d1)), q2 = Add(q1, Scale(3.0, frame.d2));
+  auto refused = [](int iCurve, bool iOutputs = true) {
+    double values[9] = {-7, -7, -7, -7, -7, -7, -7, -7, -7};
+    int code = 0;
+    ccvlxt(iCurve, iOutputs ? values : nullptr, values + 3, values + 6, code);
+    for (double value : values)
+      EXPECT_EQ(-7.0, value);
+    return code;
+  };
+  KOROlvModelBuilder builder;
+  const int line = Segment(builder, frame.origin, q1);
+  const int composite = builder.CompositeCurve({line, Segment(builder, q1, q2)}, 0, 0);
+  EXPECT_EQ(KOROlvCode::WrongType, refused(line));
+  EXPECT_EQ(KOROlvCode::WrongType, refused(builder.Add(12, 1, {})));
+  const int holdingItself = builder.CompositeCurve({line}, 0, 0);
+  builder.Chain(holdingItself, 122, {line, holdingItself});
+  EXPECT_EQ(KOROlvCode::WrongType, refused(holdingItself));
+  EXPECT_EQ(KOROlvCode::UnknownElement, refused(builder.CompositeCurve({line, 999999}, 0, 0)));
+  EXPECT_EQ(KOROlvCode::BadIndex, refused(composite, false));
+  EXPECT_EQ(KOROlvCode::UnknownElement, refused(999999));
+  // A line reads the six values of its description and the two limits of block 3.
+  for (const auto [kind, read] : {std::pair{2, size_t{6}}, std::pair{3, size_t{2}}})
+  {
+    const std::vector<double> whole = builder.Element(line).blocks[kind];
+    for (size_t prefix = 0; prefix < read; ++prefix)
+    {
+      SCOPED_TRACE("block " + std::to_string(kind) + " prefix " + std::to_string(prefix));
+      builder.Element(line).blocks[kind].assign(whole.begin(), whole.begin() + static_cast<long>(prefix));
+      KOROlvModel::Instance().Touch(builder.Element(line));
+      EXPECT_NE(0, refused(composite));
+    }
+    builder.Element(line).blocks[kind] = whole;
+    KOROlvModel::Instance().Touch(builder.Element(line));
+  }
 }
