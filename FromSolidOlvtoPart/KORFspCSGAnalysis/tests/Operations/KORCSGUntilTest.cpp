@@ -1,6 +1,8 @@
 #include "KORBRepBody.h"
 #include "KORBRepFactory.h"
 #include "KORBRepMakers.h"
+#include "KORBrpLocation.h"
+#include "KORBrpOctetEncoders.h"
 #include "KORCSGDatum.h"
 #include "KORCSGExtrusion.h"
 #include "KORCSGError.h"
@@ -20,6 +22,8 @@
 #include "KORISketchFactory.h"
 #include "KORMfLabelBuilders.h"
 #include "KORReportLabelServices.h"
+#include "KORReportRsur.h"
+#include "KORListPtrKORString.h"
 #include "KORMmPartContainer.h"
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
@@ -394,6 +398,53 @@ TEST(KORCSGUntilTest, LimitNumbersBeyondTheOperandsPrismsAreRefused)
 
 namespace
 {
+// The support label of a finished face label; empty when the text is no face label.
+std::string KORCSGUntilSupportOf(const std::string& iFaceLabel)
+{
+  try
+  {
+    const KORString text(iFaceLabel.c_str());
+    KORReportRsur selection(&text);
+    std::unique_ptr<KORListPtrKORString> supports(selection.GetSupportLabel());
+    std::string support;
+    if (supports && supports->Size() == 1)
+      support = (*supports)[1]->CastToCharPtr();
+    for (int i = 1; supports && i <= supports->Size(); ++i)
+      delete (*supports)[i];
+    return support;
+  }
+  catch (const KORError&)
+  {
+    return "";
+  }
+}
+
+// What a finished face label says: the feature that made the face and the support labels of the faces
+// it was made from.
+struct KORCSGUntilWrapped
+{
+  _SEQUENCE_octet feature;
+  std::vector<std::string> from;
+};
+
+KORCSGUntilWrapped KORCSGUntilUnwrap(const std::string& iLabel)
+{
+  KORCSGUntilWrapped wrapped;
+  const std::string support = KORCSGUntilSupportOf(iLabel);
+  KORBrpLocation* location = support.empty() ? nullptr : KORBrpLocation::BuildFrom(KORString(support.c_str()));
+  if (!location)
+  {
+    ADD_FAILURE() << "no face label: " << iLabel;
+    return wrapped;
+  }
+  if (location->GetCreatingSpecId())
+    wrapped.feature = *location->GetCreatingSpecId();
+  for (int i = 1; i <= location->GetNbIdentifiers(); ++i)
+    wrapped.from.push_back(location->GetIdentifier(i)->GetString().CastToCharPtr());
+  location->Erase();
+  return wrapped;
+}
+
 // A surface datum of the part holding the body given (released here).
 KORISpecObject_var KORCSGUntilSurfaceHolding(KORMmPartContainer* iPart, KORBaseUnknown* iBody)
 {
@@ -458,22 +509,11 @@ TEST(KORCSGUntilTest, LimitingSurfacesOfSeveralFacesLabelTheirOwnFace)
     scene.AnswerCap(c.cap);
     EXPECT_EQ(*c.expected, node->BuildEtiquette(61, 1).ConvertToChar());
   }
-  // The shell's face is wrapped, not its cap taken; the modeler's datum labels are no face labels the
-  // naming can wrap yet, so the wrapping refuses it (where a cap would have been answered).
+  // The shell's face is wrapped in a face of the until's feature, not its cap taken.
   legacy.Script("soljrf", {0, {12}, {}});
-  try
-  {
-    const std::string label = node->BuildEtiquette(61, 1).ConvertToChar();
-    EXPECT_NE(top, label);
-    EXPECT_NE(std::string::npos, label.find(face.ConvertToChar()));
-  }
-  catch (const KORCSGError&)
-  {
-    ADD_FAILURE() << "refused as a limit it cannot label";
-  }
-  catch (const KORError&)
-  {
-  }
+  const KORCSGUntilWrapped wrapped = KORCSGUntilUnwrap(node->BuildEtiquette(61, 1).ConvertToChar());
+  EXPECT_EQ(KORBrpWrite(KORMfGetDiezele(node->GetResult())), wrapped.feature);
+  EXPECT_EQ(std::vector<std::string>{KORCSGUntilSupportOf(face.ConvertToChar())}, wrapped.from);
   node->GetDatumFromDatumList(shell)->PutResult(KORCSGUntilSurfaceHolding(scene.part, nullptr));
   legacy.Script("soljrf", {0, {12}, {}});
   EXPECT_THROW(node->BuildEtiquette(61, 1), KORCSGError);
@@ -521,24 +561,15 @@ TEST(KORCSGUntilTest, SkinLimitsCountTheirElements)
   legacy.Script("soljrf", {0, {11}, {}});
   scene.AnswerCap(1);
   EXPECT_EQ(top, node->BuildEtiquette(61, 1).ConvertToChar());
-  // The skin's second face, wrapped in the until's label (which the naming refuses for the modeler's
-  // datum labels yet): never the cap of its block.
+  // The skin's second face, wrapped in a face of the until's feature: never the cap of its block.
   KORUnicodeString face;
   KORBuildDatumSubEltEtiquette(skinDatum->GetResult(), 2, face);
   EXPECT_EQ(std::string(face.ConvertToChar()), skinDatum->BuildEtiquette(0, 2).ConvertToChar());
   legacy.Script("soljrf", {0, {12}, {}});
   scene.AnswerCap(2);
-  try
-  {
-    const std::string label = node->BuildEtiquette(61, 1).ConvertToChar();
-    EXPECT_NE(bottom, label);
-    EXPECT_NE(std::string::npos, label.find(face.ConvertToChar()));
-  }
-  catch (const KORCSGError&)
-  {
-    ADD_FAILURE() << "refused as a limit it cannot label";
-  }
-  catch (const KORError&)
-  {
-  }
+  const std::string label = node->BuildEtiquette(61, 1).ConvertToChar();
+  EXPECT_NE(bottom, label);
+  const KORCSGUntilWrapped wrapped = KORCSGUntilUnwrap(label);
+  EXPECT_EQ(KORBrpWrite(KORMfGetDiezele(node->GetResult())), wrapped.feature);
+  EXPECT_EQ(std::vector<std::string>{KORCSGUntilSupportOf(face.ConvertToChar())}, wrapped.from);
 }

@@ -2,9 +2,13 @@
 
 #include "KORFeature.h"
 #include "KORISpecObject.h"
+#include "KORListValKORString.h"
 #include "KORMmPartContainer.h"
+#include "KORReportLabelServices.h"
+#include "KORString.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -110,7 +114,16 @@ void KORBuildDatumEtiquette(KORISpecObject* iFeature, KORUnicodeString& oLabel)
 
 void KORBuildDatumSubEltEtiquette(KORISpecObject* iFeature, int iSubElement, KORUnicodeString& oLabel)
 {
-  KORMfFeatureLabel("DatumSub", iFeature, ";" + std::to_string(iSubElement), oLabel);
+  // A datum's face is named as a face of that feature, so that the naming can wrap it in the label of
+  // a face made from it.
+  const long id = KORMfGetDiezele(iFeature);
+  oLabel = KORUnicodeString();
+  if (!id)
+    return;
+  const std::string name = "DatumSub;" + std::to_string(iSubElement);
+  const std::unique_ptr<KORString> label(BuildFsurLabel(id, KORString(name.c_str()), KORListValKORString()));
+  if (label)
+    oLabel = KORUnicodeString(label->CastToCharPtr());
 }
 
 void KORBuildRsurEtiquette(const KORUnicodeString& iLabel, const KORListValKORUnicodeString& iSet,

@@ -1,17 +1,25 @@
 #include "KORBrpGraph.h"
+#include "KORBrpLocation.h"
+#include "KORBrpOctetEncoders.h"
 #include "KORFeature.h"
 #include "KORI2DWFFactory.h"
 #include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
+#include "KORListPtrKORString.h"
+#include "KORListValKORString.h"
 #include "KORMfLabelBuilders.h"
 #include "KORMmPartContainer.h"
 #include "KORReportAppliDatum.h"
+#include "KORReportLabelServices.h"
+#include "KORReportRsur.h"
+#include "KORString.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -129,4 +137,45 @@ TEST(KORMfLabelBuildersTest, APartContainerEndsAlthoughItsNamingGraphIsStillHeld
   // The graph outlives the container and finds nothing through it any more.
   EXPECT_EQ(nullptr, graph->GetNamingContext()->GetObject_B(identifier, nullptr, ""));
   graph->Release();
+}
+
+// A datum's face is a face label of the naming: the datum feature made it, and each sub-element has
+// its own; the naming wraps it in the label of a face made from it.
+TEST(KORMfLabelBuildersTest, DatumFacesAreFaceLabelsOfTheDatum)
+{
+  KORMfLabelScene scene;
+  auto supportOf = [](const KORUnicodeString& iLabel) {
+    const KORString text(iLabel.ConvertToChar());
+    KORReportRsur face(&text);
+    std::unique_ptr<KORListPtrKORString> supports(face.GetSupportLabel());
+    if (!supports || supports->Size() != 1)
+    {
+      ADD_FAILURE() << "not one support";
+      return KORString();
+    }
+    const KORString support = *(*supports)[1];
+    delete (*supports)[1];
+    return support;
+  };
+  KORUnicodeString first, second, none = "stale";
+  KORBuildDatumSubEltEtiquette(scene.pad, 1, first);
+  KORBuildDatumSubEltEtiquette(scene.pad, 2, second);
+  KORBuildDatumSubEltEtiquette(nullptr, 1, none);
+  EXPECT_EQ(KORUnicodeString(), none);
+  EXPECT_NE(first, second);
+  KORBrpLocation* support = KORBrpLocation::BuildFrom(supportOf(first));
+  ASSERT_NE(nullptr, support);
+  ASSERT_NE(nullptr, support->GetCreatingSpecId());
+  EXPECT_EQ(KORBrpWrite(KORMfGetDiezele(scene.pad)), *support->GetCreatingSpecId());
+  support->Erase();
+
+  KORListValKORString faces;
+  faces.Append(KORString(second.ConvertToChar()));
+  const std::unique_ptr<KORString> wrapped(BuildFsurLabel(KORMfGetDiezele(scene.sketch), KORString(""), faces));
+  ASSERT_NE(nullptr, wrapped);
+  KORBrpLocation* outer = KORBrpLocation::BuildFrom(supportOf(KORUnicodeString(wrapped->CastToCharPtr())));
+  ASSERT_NE(nullptr, outer);
+  ASSERT_EQ(1, outer->GetNbIdentifiers());
+  EXPECT_EQ(std::string(supportOf(second).CastToCharPtr()), outer->GetIdentifier(1)->GetString().CastToCharPtr());
+  outer->Erase();
 }
