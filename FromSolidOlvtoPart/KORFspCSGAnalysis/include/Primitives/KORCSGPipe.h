@@ -20,6 +20,10 @@ public:
   double GetRadius() const { return _radius; }
 
 private:
+  // The plane the centre curve's sketch is drawn on, from the centre elements' ends: through the
+  // reference element's start; between composite curves, the plane the last one gives.
+  KORMathPlane CenterPlane(const int* iCentre, int iCount);
+
   double _radius = 0.0;
 };
 

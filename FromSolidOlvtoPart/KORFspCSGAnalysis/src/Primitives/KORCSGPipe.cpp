@@ -252,33 +252,9 @@ KORISpecObject_var KORCSGPipe::CreateCenterCrv()
   // A centre curve out of one plane is joined into a 3D wire; no sketch plane is needed for it.
   if (GetCenterPlanar() == 0)
     return CreateCenterWire();
-  // A planar centre curve made of composite curves at both ends is not rebuilt yet.
-  const int firstType = KORPipeType(centre[0]), lastType = KORPipeType(centre[count - 1]);
-  if (GetCenterPlanar() != 1 || (firstType == 12 && lastType == 12))
+  if (GetCenterPlanar() != 1)
     KORCSGRaiseImpossible();
-  int reference = centre[0];
-  int referenceType = firstType;
-  if (firstType == 12)
-    reference = centre[count - 1], referenceType = lastType;
-  const KORPipeEnds ends = KORPipeEndsOf(reference);
-  const KORMathPoint p = ends.start;
-  const KORMathPoint q1 = p + ends.startTangent;
-  KORMathPoint q2 = ends.end;
-  if (referenceType == 2)
-  {
-    if (count == 1)
-      q2 = p + KORMathVector(KORMathPlane(p, q1 - p).GetFirstDirection());
-    else
-    {
-      const KORPipeEnds second = KORPipeEndsOf(centre[1]);
-      q2 = KORPipeCoincide(second.end, p) ? second.start : second.end;
-    }
-  }
-  double pp[3], p1[3], p2[3];
-  p.GetCoord(pp);
-  q1.GetCoord(p1);
-  q2.GetCoord(p2);
-  const KORMathPlane plane = PlaneFromPoints(pp, p1, p2, nullptr, 0);
+  const KORMathPlane plane = CenterPlane(centre, count);
   double frame[9];
   const KORMathVector columns[3] = {plane.GetOrigin() - KORMathPoint(0.0, 0.0, 0.0), plane.GetFirstDirection(),
                                     plane.GetSecondDirection()};
@@ -290,4 +266,57 @@ KORISpecObject_var KORCSGPipe::CreateCenterCrv()
                                             positioning, GetITrap(), 0));
   SetNbCenter(GetNbContourCurves());
   return curve;
+}
+
+KORMathPlane KORCSGPipe::CenterPlane(const int* iCentre, int iCount)
+{
+  const int firstType = KORPipeType(iCentre[0]), lastType = KORPipeType(iCentre[iCount - 1]);
+  const bool composites = firstType == 12 && lastType == 12;
+  int reference = iCentre[0];
+  int referenceType = firstType;
+  if (firstType == 12 && lastType != 12)
+    reference = iCentre[iCount - 1], referenceType = lastType;
+  // Between composite curves the reference is the first piece of the first one.
+  if (composites)
+  {
+    reference = KORPipeFirstPiece(reference);
+    if (!reference || reference == iCentre[0])
+      KORCSGRaiseImpossible();
+    const int pieceType = KORPipeType(reference);
+    if (pieceType == 2 || pieceType == 246)
+      referenceType = 2;
+  }
+  const KORPipeEnds ends = KORPipeEndsOf(reference);
+  const KORMathPoint p = ends.start;
+  const KORMathPoint q1 = p + ends.startTangent;
+  KORMathPoint q2 = ends.end;
+  if (referenceType == 2)
+  {
+    if (iCount == 1)
+      q2 = p + KORMathVector(KORMathPlane(p, q1 - p).GetFirstDirection());
+    else
+    {
+      const KORPipeEnds second = KORPipeEndsOf(iCentre[1]);
+      q2 = KORPipeCoincide(second.end, p) ? second.start : second.end;
+    }
+  }
+  double pp[3], p1[3], p2[3];
+  p.GetCoord(pp);
+  q1.GetCoord(p1);
+  q2.GetCoord(p2);
+  if (!composites)
+    return PlaneFromPoints(pp, p1, p2, nullptr, 0);
+  // The plane the last composite curve gives, or, when it runs along a line, the one through its start.
+  double r[3], first[3], second[3];
+  int code = 0;
+  ccvlxt(iCentre[iCount - 1], r, first, second, code);
+  if (code != 0)
+    KORCSGRaiseImpossible();
+  if (!KORMathVector(first[0], first[1], first[2]).IsParallel(KORMathVector(second[0], second[1], second[2])))
+  {
+    if (CSGTraceOn)
+      CSGTrace.TraPrint("CenterCrv 2D-->Modification de PlanRef\n");
+    return PlaneFromPointAndVectors(r, first, second, nullptr, 0);
+  }
+  return PlaneFromPoints(pp, p1, r, nullptr, 0);
 }
