@@ -21,7 +21,8 @@ public:
   KORHLRComputer& operator=(const KORHLRComputer&) = delete;
 
   // Takes an object with its placement; answers its identifier (from 1). Any object is taken: one
-  // that is not a body raises KORHLRInputError when its result is browsed.
+  // that is not a body, or is placed by a transformation that is not finite, raises KORHLRInputError
+  // when its result is browsed.
   long AddBody(const KORBaseUnknown* iObject, const KORMathTransformation& iPlacement);
   void SetViewParameters(const KORMathPoint& iEye, const KORMathPoint& iTarget, int iProjection);
   void Compute();

@@ -229,6 +229,12 @@ void HLRScene::Visible(const SceneEdge& iEdge, std::vector<std::array<double, 6>
     }
   }
 }
+bool FinitePlacement(const KORMathTransformation& iPlacement)
+{
+  double coefficients[12];
+  iPlacement.GetCoef(coefficients);
+  return std::all_of(coefficients, coefficients + 12, [](double iValue) { return std::isfinite(iValue); });
+}
 } // namespace
 
 long KORHLRComputer::AddBody(const KORBaseUnknown* iObject, const KORMathTransformation& iPlacement)
@@ -275,7 +281,8 @@ void KORHLRComputer::Compute()
   std::vector<std::vector<SceneEdge>> edges(_inputs.size());
   for (size_t i = 0; i < _inputs.size(); ++i)
   {
-    const KORBRepBody* body = KORBRepBody::From(_inputs[i].object);
+    // A placement that is not finite would put no-numbers into every other body's depth tests.
+    const KORBRepBody* body = FinitePlacement(_inputs[i].placement) ? KORBRepBody::From(_inputs[i].object) : nullptr;
     bodies[i].status = !body ? 1 : scene.Add(*body, _inputs[i].placement, edges[i]) ? 0 : 2;
   }
   for (size_t i = 0; i < _inputs.size(); ++i)

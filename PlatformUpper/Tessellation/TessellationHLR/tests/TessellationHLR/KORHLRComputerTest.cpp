@@ -10,6 +10,7 @@
 #include "KORMathAxis.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -122,8 +123,8 @@ TEST(KORHLRComputerTest, BoxBehindAnotherIsCutAtTheFrontOutline)
   }
 }
 
-// An object that is not a body, or an identifier never given, raises the input error when browsed;
-// the bodies after it are still browsed; Reset drops everything.
+// An object that is not a body, a body placed by no-numbers, or an identifier never given, raises the
+// input error when browsed; the bodies after it are still browsed; Reset drops everything.
 TEST(KORHLRComputerTest, InputErrorsAreRaisedPerObjectAndTheOthersStillServed)
 {
   KORBRepFactory factory;
@@ -132,10 +133,11 @@ TEST(KORHLRComputerTest, InputErrorsAreRaisedPerObjectAndTheOthersStillServed)
   const long wrong = computer.AddBody(box->GetEdges()[0], KORMathTransformation());
   const long none = computer.AddBody(nullptr, KORMathTransformation());
   const long good = computer.AddBody(box.get(), KORMathTransformation());
+  const long unplaced = computer.AddBody(box.get(), KORMathTransformation(KORMathVector(0., NAN, 0.)));
   computer.SetViewParameters(KORMathPoint(10., 10., 10.), KORMathPoint(0., 0., 0.), 0);
   computer.Compute();
   KORHLRResult* result = computer.GetResult();
-  for (long id : {wrong, none, 0L, 4L})
+  for (long id : {wrong, none, unplaced, 0L, 5L})
   {
     EXPECT_THROW(result->Position(id), KORHLRInputError) << "id " << id;
     EXPECT_EQ(result->GetNumberOfGroups(), 0);
