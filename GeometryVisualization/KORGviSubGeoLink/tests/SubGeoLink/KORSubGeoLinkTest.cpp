@@ -120,13 +120,13 @@ int SubGeoTemporaryCount()
   return count;
 }
 
-template <class Itf>
-KORInterfaceVar<Itf, KORBaseUnknown_var> SubGeoResolve(int iElement, const std::string& iName, const char* iItf)
+// The answer of a name, asked for the interface named.
+KORBaseUnknown_var SubGeoResolve(int iElement, const std::string& iName, const char* iItf)
 {
   SubGeoServed<KORINamingContext> context(iElement, "KORINamingContext");
   EXPECT_NE(context.it, nullptr);
   KORBaseUnknown* answer = context.it ? context->GetObject_B(SubGeoName(iName), nullptr, iItf) : nullptr;
-  KORInterfaceVar<Itf, KORBaseUnknown_var> handle(static_cast<Itf*>(answer));
+  KORBaseUnknown_var handle(answer);
   if (answer)
     answer->Release();
   return handle;
@@ -171,19 +171,19 @@ TEST(KORSubGeoLinkTest, CircleSubElementsLieWhereItsCentreAndNormalSayAndNamesMu
   EXPECT_EQ(orientation->GetOrientation(nullptr), 0);
 
   // Resolved by name, the axis is the same line.
-  KORLine_var resolved = SubGeoResolve<KORLine>(circle, "Axis", "KORLine");
+  KORLine_var resolved(SubGeoResolve(circle, "Axis", "KORLine"));
   ASSERT_TRUE(resolved);
   resolved->GetDirection(direction);
   EXPECT_LT(SubGeoSkew(direction, f.a), 1e-12);
   // Names compare case and length exactly; another conic has only its plane.
   const std::string withZero("Axis\0", 5);
   for (const std::string& name : {std::string("axis"), withZero, std::string("Axi"), std::string(), std::string("Top")})
-    EXPECT_FALSE(SubGeoResolve<KORBaseUnknown>(circle, name, "KORBaseUnknown")) << name.size();
-  EXPECT_FALSE(SubGeoResolve<KORBaseUnknown>(ellipse, "Center", "KORBaseUnknown"));
-  EXPECT_TRUE(SubGeoResolve<KORPlane>(ellipse, "Plane", "KORPlane"));
+    EXPECT_FALSE(SubGeoResolve(circle, name, "KORBaseUnknown")) << name.size();
+  EXPECT_FALSE(SubGeoResolve(ellipse, "Center", "KORBaseUnknown"));
+  EXPECT_TRUE(SubGeoResolve(ellipse, "Plane", "KORPlane"));
   EXPECT_EQ(SubGeoBrothers(ellipse)->GetSize(), 1);
   // An interface the object does not answer: null.
-  EXPECT_FALSE(SubGeoResolve<KORPlane>(circle, "Axis", "KORPlane"));
+  EXPECT_FALSE(SubGeoResolve(circle, "Axis", "KORPlane"));
 
   // These contexts only resolve names.
   SubGeoServed<KORINamingContext> context(circle, "KORINamingContext");
@@ -252,9 +252,9 @@ TEST(KORSubGeoLinkTest, ConeAxisAndApexAtTheirClosedFormsAndItsFaceAddsItsSurfac
   EXPECT_GT(SubGeoGap(onFace, {0, 0, 0}), 1.0);
 
   // A plane element is no surface element: no sub-element. A name of another kind: null.
-  EXPECT_FALSE(SubGeoResolve<KORBaseUnknown>(cone, "Surface", "KORBaseUnknown"));
-  EXPECT_FALSE(SubGeoResolve<KORBaseUnknown>(cone, "Center", "KORBaseUnknown"));
-  EXPECT_TRUE(SubGeoResolve<KORSurface>(face, "Surface", "KORSurface"));
+  EXPECT_FALSE(SubGeoResolve(cone, "Surface", "KORBaseUnknown"));
+  EXPECT_FALSE(SubGeoResolve(cone, "Center", "KORBaseUnknown"));
+  EXPECT_TRUE(SubGeoResolve(face, "Surface", "KORSurface"));
 }
 
 TEST(KORSubGeoLinkTest, TemporaryGeometryLeavesTheFactoryWithItsObjectAndErasedElementsMakeNothing)
@@ -268,7 +268,7 @@ TEST(KORSubGeoLinkTest, TemporaryGeometryLeavesTheFactoryWithItsObjectAndErasedE
     const std::unique_ptr<KORSO> brothers = SubGeoBrothers(circle);
     EXPECT_EQ(SubGeoTemporaryCount(), before + 3);
     // A resolved line stays usable while held, even after its object's creation reference went.
-    KORLine_var line = SubGeoResolve<KORLine>(circle, "Axis", "KORLine");
+    KORLine_var line(SubGeoResolve(circle, "Axis", "KORLine"));
     ASSERT_TRUE(line);
     EXPECT_EQ(SubGeoTemporaryCount(), before + 4);
     KORMathPoint origin;

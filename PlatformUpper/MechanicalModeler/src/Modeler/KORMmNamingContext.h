@@ -1,6 +1,7 @@
 #ifndef KORMmNamingContext_h
 #define KORMmNamingContext_h
 
+#include "KORBaseUnknown_var.h"
 #include "KORClassMacros.h"
 #include "_SEQUENCE_KORBaseUnknown_ptr.h"
 #include "_SEQUENCE_octet.h"
