@@ -5,6 +5,7 @@
 #include "KORImplementationAdapter.h"
 #include "_SEQUENCE_octet.h"
 
+#include <cstdint>
 #include <memory>
 
 class KORISymbolicLink;
@@ -42,11 +43,17 @@ protected:
   KORLinkableTmp(const KORILinkableObject_var& iFather, const _SEQUENCE_octet& iName);
   // Answers the geometry interfaces through iObject's implementation (after those added before).
   void AddDelegatedInterface(KORBaseUnknown* iObject);
+  // The temporary geometry the object made (held by the derived class's handle): noted once made, and
+  // taken out of the temporary factory when the object ends, at once when nobody else holds it.
+  void NoteTemporaryGeometry(const KORBaseUnknown* iGeometry);
+  void DropTemporaryGeometry(KORBaseUnknown* iGeometry);
 
 private:
   KORILinkableObject_var _father;
   _SEQUENCE_octet _name;
   std::unique_ptr<KORSubGeoDelegates> _delegates;
+  // The geometry's count when only its factory holds it.
+  uint32_t _geometryAlone = 0;
 };
 
 #endif

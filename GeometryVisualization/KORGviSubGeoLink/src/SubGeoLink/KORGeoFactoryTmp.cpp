@@ -13,6 +13,7 @@
 #include "KORTOVEntryPoints.h"
 
 #include <mutex>
+#include <vector>
 
 namespace
 {
@@ -34,9 +35,17 @@ public:
     const std::lock_guard<std::mutex> guard(_lock);
     if (!_factory)
       Create();
-    if (_factory)
-      _factory->AddRef();
+    if (!_factory)
+      return nullptr;
+    RemoveFreed();
+    _factory->AddRef();
     return _factory;
+  }
+
+  void RemoveWhenFree(KORBaseUnknown* iImplementation, uint32_t iAlone)
+  {
+    const std::lock_guard<std::mutex> guard(_lock);
+    _held.push_back({iImplementation, iAlone});
   }
 
 private:
@@ -56,8 +65,26 @@ private:
         session->SetTemporaryFactory(_factory);
   }
 
+  // Held geometry that nobody holds any more leaves the factory (it cannot leave it otherwise, so the
+  // pointers stay valid while listed).
+  void RemoveFreed()
+  {
+    std::erase_if(_held, [](const Held& iHeld) {
+      if (iHeld.implementation->GetOwnCount() > iHeld.alone)
+        return false;
+      KORSubGeoRemove(iHeld.implementation);
+      return true;
+    });
+  }
+
+  struct Held
+  {
+    KORBaseUnknown* implementation;
+    uint32_t alone;
+  };
   std::mutex _lock;
   KORGeoFactory* _factory = nullptr;
+  std::vector<Held> _held;
 };
 
 KORSubGeoFactoryHolder& TemporaryFactory()
@@ -110,6 +137,12 @@ KORCartesianPoint_var GetCartPointFromPoint(KORMathPoint iPoint)
   KORSubGeoFactoryUse factory;
   return factory ? KORCartesianPoint_var(factory->CreateCartesianPoint(iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()))
                  : KORCartesianPoint_var();
+}
+
+void KORSubGeoRemoveWhenFree(KORBaseUnknown* iImplementation, uint32_t iAlone)
+{
+  if (iImplementation)
+    TemporaryFactory().RemoveWhenFree(iImplementation, iAlone);
 }
 
 void KORSubGeoRemove(KORBaseUnknown* iGeometry)

@@ -57,13 +57,6 @@ Itf* KORSubGeoAsked(KORBaseUnknown* iObject)
   return static_cast<Itf*>(answer);
 }
 
-// The temporary geometry leaves the temporary factory with its object.
-template <class Handle>
-void KORSubGeoDrop(Handle& ioGeometry)
-{
-  KORSubGeoRemove(ioGeometry);
-  ioGeometry = nullptr;
-}
 } // namespace
 
 // --- Base ---------------------------------------------------------------------------------------
@@ -84,6 +77,26 @@ HRESULT KORLinkableTmp::QueryInterface(const IID& iIID, void** oPPV)
 }
 
 void KORLinkableTmp::AddDelegatedInterface(KORBaseUnknown* iObject) { _delegates->Add(iObject); }
+
+void KORLinkableTmp::NoteTemporaryGeometry(const KORBaseUnknown* iGeometry)
+{
+  // Made by the factory and held once by the handle, before any delegation.
+  if (const KORBaseUnknown* implementation = iGeometry ? iGeometry->GetImpl() : nullptr)
+    _geometryAlone = implementation->GetOwnCount() - 1;
+}
+
+void KORLinkableTmp::DropTemporaryGeometry(KORBaseUnknown* iGeometry)
+{
+  _delegates->Clear();
+  KORBaseUnknown* implementation = iGeometry ? iGeometry->GetImpl() : nullptr;
+  if (!implementation)
+    return;
+  // A caller holding what a name resolved into keeps it in the factory until it lets it go.
+  if (implementation->GetOwnCount() - 1 > _geometryAlone)
+    KORSubGeoRemoveWhenFree(implementation, _geometryAlone);
+  else
+    KORSubGeoRemove(iGeometry);
+}
 
 int KORLinkableTmp::IsNull() const { return _father ? _father->IsNull() : 1; }
 
@@ -116,6 +129,7 @@ KORLinkableLineTmp::KORLinkableLineTmp(KORMathAxis iAxis, KORILinkableObject_var
                                        const _SEQUENCE_octet& iName)
   : KORLinkableTmp(iFather, iName), _line(GetLineFromAxis(iAxis))
 {
+  NoteTemporaryGeometry(_line);
   if (_line)
     AddDelegatedInterface(_line->GetImpl());
 }
@@ -124,11 +138,16 @@ KORLinkableLineTmp::KORLinkableLineTmp(KORMathPoint iOrigin, KORMathDirection iD
                                        KORILinkableObject_var iFather, const _SEQUENCE_octet& iName)
   : KORLinkableTmp(iFather, iName), _line(GetLineFromOrigAndDir(iOrigin, iDirection))
 {
+  NoteTemporaryGeometry(_line);
   if (_line)
     AddDelegatedInterface(_line->GetImpl());
 }
 
-KORLinkableLineTmp::~KORLinkableLineTmp() { KORSubGeoDrop(_line); }
+KORLinkableLineTmp::~KORLinkableLineTmp()
+{
+  DropTemporaryGeometry(_line);
+  _line = nullptr;
+}
 
 int KORLinkableLineTmp::GetOrientation(const KORBaseUnknown*) { return 0; }
 
@@ -151,11 +170,16 @@ KORLinkablePlanTmp::KORLinkablePlanTmp(KORMathPlane iPlane, KORILinkableObject_v
                                        const _SEQUENCE_octet& iName)
   : KORLinkableTmp(iFather, iName), _plane(GetPlaneFromMathPlane(iPlane))
 {
+  NoteTemporaryGeometry(_plane);
   if (_plane)
     AddDelegatedInterface(_plane->GetImpl());
 }
 
-KORLinkablePlanTmp::~KORLinkablePlanTmp() { KORSubGeoDrop(_plane); }
+KORLinkablePlanTmp::~KORLinkablePlanTmp()
+{
+  DropTemporaryGeometry(_plane);
+  _plane = nullptr;
+}
 
 int KORLinkablePlanTmp::GetOrientation(const KORBaseUnknown*) { return 0; }
 
@@ -179,11 +203,16 @@ KORLinkablePointTmp::KORLinkablePointTmp(KORMathPoint iPoint, KORILinkableObject
                                          const _SEQUENCE_octet& iName)
   : KORLinkableTmp(iFather, iName), _point(GetCartPointFromPoint(iPoint))
 {
+  NoteTemporaryGeometry(_point);
   if (_point)
     AddDelegatedInterface(_point->GetImpl());
 }
 
-KORLinkablePointTmp::~KORLinkablePointTmp() { KORSubGeoDrop(_point); }
+KORLinkablePointTmp::~KORLinkablePointTmp()
+{
+  DropTemporaryGeometry(_point);
+  _point = nullptr;
+}
 
 int KORLinkablePointTmp::GetOrientation(const KORBaseUnknown*) { return 0; }
 

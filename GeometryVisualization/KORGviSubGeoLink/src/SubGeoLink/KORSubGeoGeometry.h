@@ -3,6 +3,7 @@
 
 #include "KORBaseUnknown_var.h"
 
+#include <cstdint>
 #include <vector>
 
 // What the temporary sub-element objects and the solid vertex share: the objects whose interfaces an
@@ -32,6 +33,12 @@ public:
 private:
   std::vector<KORBaseUnknown_var> _delegates;
 };
+
+// Temporary geometry whose object ends while a caller still holds it (the line a name resolved into)
+// stays in the temporary factory until nobody holds it any more: iImplementation is the geometry's
+// implementation, iAlone its count when only its container holds it. The factory takes such geometry
+// out at its next use once it is free.
+void KORSubGeoRemoveWhenFree(KORBaseUnknown* iImplementation, uint32_t iAlone);
 
 // Takes the geometry out of the container it lives in: through its life-cycle interface when it has
 // one (legacy elements), else through its factory (the modeler's objects). Nothing for null.

@@ -267,7 +267,8 @@ TEST(KORSubGeoLinkTest, TemporaryGeometryLeavesTheFactoryWithItsObjectAndErasedE
   {
     const std::unique_ptr<KORSO> brothers = SubGeoBrothers(circle);
     EXPECT_EQ(SubGeoTemporaryCount(), before + 3);
-    // A resolved line stays usable while held, even after its object's creation reference went.
+    // A resolved line stays in the factory, usable, while held, though its object is gone; it leaves the
+    // factory once let go.
     KORLine_var line(SubGeoResolve(circle, "Axis", "KORLine"));
     ASSERT_TRUE(line);
     EXPECT_EQ(SubGeoTemporaryCount(), before + 4);
