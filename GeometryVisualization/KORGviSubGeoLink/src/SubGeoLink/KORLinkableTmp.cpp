@@ -235,8 +235,10 @@ KORLinkableSurfTmp::KORLinkableSurfTmp(KORSurface_var iSurface, KORILinkableObje
                                        const _SEQUENCE_octet& iName)
   : KORLinkableTmp(iFather, iName), _surface(iSurface)
 {
+  // The surface's own interface object: a legacy element serves the general surface interfaces by the
+  // first of its families that answers, which need not be the one this surface was found as.
   if (_surface)
-    AddDelegatedInterface(_surface->GetImpl());
+    AddDelegatedInterface(_surface);
   if (iFather)
     AddDelegatedInterface(iFather->GetImpl());
 }

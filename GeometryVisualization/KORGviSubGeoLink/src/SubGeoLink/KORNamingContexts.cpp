@@ -213,9 +213,8 @@ public:
       return _face ? new KORLinkableSurfTmp(_surface, KORILinkableObject_var(_face), NameOf(iName)) : nullptr;
     if (iName == KORSubGeoName::Top)
     {
-      KORMathPoint apex;
-      KORCone_var(_surface)->GetApex(apex);
-      return new KORLinkablePointTmp(apex, _father, NameOf(iName));
+      // The value form: the output form of a legacy cone leaves the point as it was.
+      return new KORLinkablePointTmp(KORCone_var(_surface)->GetApex(), _father, NameOf(iName));
     }
     const KORMathAxis axis = Axis();
     switch (iName)

@@ -257,6 +257,53 @@ TEST(KORSubGeoLinkTest, ConeAxisAndApexAtTheirClosedFormsAndItsFaceAddsItsSurfac
   EXPECT_TRUE(SubGeoResolve(face, "Surface", "KORSurface"));
 }
 
+TEST(KORSubGeoLinkTest, SphereHasOnlyItsCentreAndTorusItsPlaneAxisAndCentre)
+{
+  KOROlvModelBuilder builder;
+  const SubGeoFrame f;
+  const SubGeoXyz c{-6.0, 4.0, 9.0};
+  const double twoPi = 2.0 * std::acos(-1.0);
+  auto canonical = [&](std::vector<double> iBlock, std::vector<double> iLimits) {
+    KOROlvElement element;
+    element.type = 5;
+    element.subtype = 1;
+    element.blocks[51] = std::move(iBlock);
+    element.blocks[52] = std::move(iLimits);
+    return builder.Add(std::move(element));
+  };
+  const int sphere = canonical({5.0, c[0], c[1], c[2], 2.5, 0.0, f.a[0], f.a[1], f.a[2], f.d[0], f.d[1], f.d[2], 0.0,
+                                0.0, 0.0, 81.0},
+                               {0.2, 5.0, -0.4, 1.1});
+  const int torus = canonical({11.0, c[0], c[1], c[2], 3.0 * f.a[0], 3.0 * f.a[1], 3.0 * f.a[2], 5.0, 1.5, f.d[0],
+                               f.d[1], f.d[2], 0.0, twoPi, -1.0, 4.0},
+                              {0.0, twoPi, -1.0, 4.0});
+
+  const std::unique_ptr<KORSO> round = SubGeoBrothers(sphere);
+  EXPECT_EQ(SubGeoNamesOf(*round), (std::vector<std::string>{"Center"}));
+  EXPECT_FALSE(SubGeoResolve(sphere, "Axis", "KORBaseUnknown"));
+  KORCartesianPoint_var centre(SubGeoResolve(sphere, "Center", "KORCartesianPoint"));
+  ASSERT_TRUE(centre);
+  KORMathPoint at;
+  centre->GetMathPoint(at);
+  EXPECT_LT(SubGeoGap(at, c), 1e-12);
+
+  const std::unique_ptr<KORSO> ring = SubGeoBrothers(torus);
+  EXPECT_EQ(SubGeoNamesOf(*ring), (std::vector<std::string>{"Plane", "Axis", "Center"}));
+  KORPlane_var plane((*ring)[0]);
+  KORLine_var axis((*ring)[1]);
+  KORCartesianPoint_var middle((*ring)[2]);
+  ASSERT_TRUE(plane && axis && middle);
+  KORMathPlane mathPlane;
+  plane->GetAxis(mathPlane);
+  EXPECT_LT(SubGeoSkew(mathPlane.GetNormal(), f.a), 1e-12);
+  EXPECT_LT(SubGeoGap(mathPlane.GetOrigin(), c), 1e-12);
+  KORMathDirection direction;
+  axis->GetDirection(direction);
+  EXPECT_LT(SubGeoSkew(direction, f.a), 1e-12);
+  middle->GetMathPoint(at);
+  EXPECT_LT(SubGeoGap(at, c), 1e-12);
+}
+
 TEST(KORSubGeoLinkTest, TemporaryGeometryLeavesTheFactoryWithItsObjectAndErasedElementsMakeNothing)
 {
   KOROlvModelBuilder builder;
@@ -299,7 +346,7 @@ TEST(KORSubGeoLinkTest, AnObjectWithoutFatherIsNullAndLinksNowhereButKeepsItsGeo
   KORCartesianPoint_var geometry(static_cast<KORBaseUnknown*>(point));
   point->Release();
   ASSERT_TRUE(linkable && orientation && geometry);
-  EXPECT_EQ(linkable->IsNull(), 1);
+  EXPECT_EQ(linkable->GetImpl()->IsNull(), 1);
   EXPECT_EQ(linkable->GetDocument(), nullptr);
   EXPECT_EQ(linkable->BindInterface("KORFace"), nullptr);
   EXPECT_EQ(linkable->GetLocatorType().length(), 0u);

@@ -13,7 +13,7 @@
 #include "KORVABinding.h"
 #include "TIE_KORILinkableObject.h"
 
-KORImplementClass(KOROlvFace, Implementation, KORBaseUnknown, LegacyInterop)
+KORImplementClass(KOROlvFace, Implementation, KORFace, LegacyInterop)
 KORImplementTIE(KORILinkableObject, KOROlvFace)
 
 namespace
@@ -34,13 +34,31 @@ KORBaseUnknown* KOROlvMakeFace(KORBaseUnknown* iExtension)
   return extension && extension->GetExtendedObject() ? new KOROlvFace(extension->GetExtendedObject()) : nullptr;
 }
 
-// The element's surface, as a new reference.
+// The surface interface of a kind, when the element answers it and it can be read.
+KORSurface* KOROlvFaceSurfaceAs(int iSurface, const char* iKind)
+{
+  try
+  {
+    return static_cast<KORSurface*>(KORVABindInterface(iSurface, iKind, 1));
+  }
+  catch (const KORError&)
+  {
+    return nullptr;
+  }
+}
+
+// The element's surface, as a new reference: asked for its canonical kinds first, since a legacy
+// surface element serves the general surface interface by the first of its families that answers.
 KORSurface* KOROlvFaceSurface(const KORBaseUnknown* iElement)
 {
   const KOROlvElement* face = KOROlvModel::Instance().FindElement(GetKORVAJele(iElement));
   if (!face || face->parents.empty())
     return nullptr;
-  return static_cast<KORSurface*>(KORVABindInterface(face->parents.front(), "KORSurface", 1));
+  for (const char* kind :
+       {"KORCylinder", "KORCone", "KORSphere", "KORTorus", "KORRevolutionSurface", "KORPlane", "KORSurface"})
+    if (KORSurface* surface = KOROlvFaceSurfaceAs(face->parents.front(), kind))
+      return surface;
+  return nullptr;
 }
 } // namespace
 
@@ -84,10 +102,11 @@ int KOROlvFace::GetPointOnFace(KORMathPoint& oPoint) const
   int filled = 0;
   try
   {
-    KORSurLimits limits;
-    surface->GetLimits(limits);
-    KORMathPoint point;
-    surface->EvalPoint(KORSurParam(0.5, 0.5, limits), point);
+    // The value forms: legacy surfaces leave some output forms unfilled.
+    const KORSurLimits limits = surface->GetLimits();
+    double u0 = 0.0, v0 = 0.0, u1 = 0.0, v1 = 0.0;
+    limits.GetExtremities(u0, v0, u1, v1);
+    const KORMathPoint point = surface->EvalPoint(surface->CreateParam(0.5 * (u0 + u1), 0.5 * (v0 + v1)));
     oPoint = point;
     filled = 1;
   }
