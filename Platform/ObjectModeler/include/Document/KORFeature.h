@@ -15,6 +15,7 @@
 
 class KORFeatureDocument;
 class KORIContainer;
+class KORISymbolicLink;
 
 // A feature of the in-memory document: a type, a name, an id within its document (its identifier
 // is 9 then the id's four octets, low first) and typed attributes, single or lists. Served as
@@ -55,8 +56,13 @@ public:
     _hasAlias = true;
   }
 
-  // KORILinkableObject.
+  // KORILinkableObject: found in its document by its identifier alone.
+  KORISymbolicLink* GetSymbolicLink();
+  KORBaseUnknown* BindInterface(const char* iInterfaceName);
   void GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const;
+  _SEQUENCE_octet GetDocumentKey() const { return {}; }
+  _SEQUENCE_octet GetLocatorType() const { return {}; }
+  _SEQUENCE_octet GetAdditionalInfos() const { return {}; }
 
   // KORISpecAttrAccess.
   virtual KORISpecAttrKey* GetAttrKey(const char* iName) const;

@@ -3,6 +3,7 @@
 
 #include "KORClassMacros.h"
 #include "KORIContainer.h"
+#include "_SEQUENCE_KORBaseUnknown_ptr.h"
 #include "_SEQUENCE_octet.h"
 
 #include <string>
@@ -12,6 +13,8 @@
 #include <vector>
 
 class KORFeature;
+class KORIBindParameters;
+class KORUnicodeString;
 class KORINamingContext;
 
 // An in-memory document: a container of features, each with an id from 1 in the order it joined,
@@ -48,8 +51,13 @@ public:
   KORBaseUnknown* FindContainer(const char* iUserId) const;
   int AddContainer(const char* iUserId, KORBaseUnknown* iContainer);
 
-  // KORINamingContext.
-  KORBaseUnknown* GetObject_B(const _SEQUENCE_octet& iIdentifier, void* iBindParameters, const char* iInterfaceName);
+  // KORINamingContext: finds by identifier only; names as text and listings find nothing.
+  KORBaseUnknown* GetObjectW(const char*, KORIBindParameters*, const char*) { return nullptr; }
+  KORBaseUnknown* GetObject_B(const _SEQUENCE_octet& iIdentifier, KORIBindParameters* iBindParameters,
+                              const char* iInterfaceName);
+  _SEQUENCE_KORBaseUnknown_ptr ListNamedObjects(const char*) { return {}; }
+  int ListNamedObjectsHere(const char*, _SEQUENCE_KORBaseUnknown_ptr&) { return 0; }
+  _SEQUENCE_octet GetRelativeName_B(const KORBaseUnknown_var&, const KORUnicodeString&) { return {}; }
   void CreateIndex() { ++_indexDepth; }
   void UnsetIndex()
   {

@@ -4,6 +4,8 @@
 #include "KORInterfaceMacros.h"
 #include "_SEQUENCE_octet.h"
 
+class KORISymbolicLink;
+
 extern const IID IID_KORILinkableObject;
 
 // The first octet of an identifier: the kind of object it names. The id that follows counts within
@@ -21,8 +23,19 @@ class KORILinkableObject : public KORBaseUnknown
   KORDeclareInterface(KORILinkableObject)
 
 public:
+  // The symbolic link that points to the object: a new reference, null when nothing serves one.
+  virtual KORISymbolicLink* GetSymbolicLink() = 0;
+  // The object that this one stands for asked for the interface named: a new reference, or null.
+  virtual KORBaseUnknown* BindInterface(const char* iInterfaceName) = 0;
   // oHoldsUuid: whether the identifier is a UUID (never, here).
   virtual void GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const = 0;
+  // The document holding the object (not referenced), null when none.
+  virtual KORBaseUnknown* GetDocument() const = 0;
+  // The key of the object within its document's storage: empty when the identifier alone finds it.
+  virtual _SEQUENCE_octet GetDocumentKey() const = 0;
+  // How a link finds the document again; empty for the document in session.
+  virtual _SEQUENCE_octet GetLocatorType() const = 0;
+  virtual _SEQUENCE_octet GetAdditionalInfos() const = 0;
 };
 
 KORDeclareHandler(KORILinkableObject, KORBaseUnknown);

@@ -8,6 +8,8 @@
 #include "KORIJournalingSpec.h"
 #include "KORILinkableObject.h"
 #include "KORISpecAttrAccess.h"
+#include "KORISymbolicLink.h"
+#include "KORLink_BindInterface.h"
 #include "KORSpecAttrKind.h"
 #include "TIE_KORIAlias.h"
 #include "TIE_KORIJournalingSpec.h"
@@ -50,6 +52,16 @@ void KORFeature::AddAttribute(const char* iName, int iKind, int iIsList)
   auto* key = new KORFeatureAttrKey(iName, iKind, iIsList);
   _attributes.push_back({KORISpecAttrKey_var(key), {}});
   key->Release();
+}
+
+KORISymbolicLink* KORFeature::GetSymbolicLink()
+{
+  return static_cast<KORISymbolicLink*>(KORLink_BindInterface(this, KORISymbolicLink::ClassName()));
+}
+
+KORBaseUnknown* KORFeature::BindInterface(const char* iInterfaceName)
+{
+  return KORLink_BindInterface(this, iInterfaceName);
 }
 
 void KORFeature::GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) const

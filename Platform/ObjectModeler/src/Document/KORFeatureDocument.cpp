@@ -125,7 +125,8 @@ void KORFeatureDocument::RegisterLinkable(KORBaseUnknown* iObject)
     _linkables.emplace_back(iObject);
 }
 
-KORBaseUnknown* KORFeatureDocument::GetObject_B(const _SEQUENCE_octet& iIdentifier, void*, const char* iInterfaceName)
+KORBaseUnknown* KORFeatureDocument::GetObject_B(const _SEQUENCE_octet& iIdentifier, KORIBindParameters*,
+                                                const char* iInterfaceName)
 {
   // The kind octet decides where to look: a feature id and a registered object's id may be equal.
   if (iIdentifier.length() == 0)

@@ -7,7 +7,7 @@
 KORImplementClass(KORMmNamingContext, Implementation, KORBaseUnknown, MechanicalModeler)
 KORImplementTIE(KORINamingContext, KORMmNamingContext)
 
-KORBaseUnknown* KORMmNamingContext::GetObject_B(const _SEQUENCE_octet& iIdentifier, void* iBindParameters,
+KORBaseUnknown* KORMmNamingContext::GetObject_B(const _SEQUENCE_octet& iIdentifier, KORIBindParameters* iBindParameters,
                                                 const char* iInterfaceName)
 {
   return _document ? _document->GetObject_B(iIdentifier, iBindParameters, iInterfaceName) : nullptr;

@@ -25,6 +25,10 @@ public:
   KORBoundedCellsIterator* CreateBoundedCellsIterator(const KORBody* iBody) const override;
   void GetBoundingBox(KORMathBox& oBox) const override;
   short GetOrientation() const override { return _orientation; }
+  // The face keeps its surface as a closed form, not as an object.
+  KORSurface* GetSupportSurface(const KORBody*) const override { return nullptr; }
+  // The start of the first edge of its outer loop.
+  int GetPointOnFace(KORMathPoint& oPoint) const override;
 
   const KORBRepSurface& GetSurface() const { return _surface; }
   int GetNumberOfLoops() const { return static_cast<int>(_loops.size()); }

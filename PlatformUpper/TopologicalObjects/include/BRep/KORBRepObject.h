@@ -4,6 +4,8 @@
 #include "KORClassMacros.h"
 #include "KORGeometry.h"
 #include "KORILinkableObject.h"
+#include "KORISymbolicLink.h"
+#include "KORLink_BindInterface.h"
 #include "KORMathBox.h"
 #include "_SEQUENCE_octet.h"
 
@@ -68,6 +70,17 @@ public:
                    static_cast<unsigned char>((_tag >> 8) & 0xFF), static_cast<unsigned char>((_tag >> 16) & 0xFF),
                    static_cast<unsigned char>((_tag >> 24) & 0xFF)};
   }
+
+  // The rest of KORILinkableObject: a cell is found by its identifier alone, in no document.
+  KORISymbolicLink* GetSymbolicLink()
+  {
+    return static_cast<KORISymbolicLink*>(KORLink_BindInterface(this, "KORISymbolicLink"));
+  }
+  KORBaseUnknown* BindInterface(const char* iInterfaceName) { return KORLink_BindInterface(this, iInterfaceName); }
+  KORBaseUnknown* GetDocument() const { return nullptr; }
+  _SEQUENCE_octet GetDocumentKey() const { return {}; }
+  _SEQUENCE_octet GetLocatorType() const { return {}; }
+  _SEQUENCE_octet GetAdditionalInfos() const { return {}; }
 
   KORMathBox GetBoundingBox() const override
   {

@@ -162,6 +162,18 @@ void KORBRepFace::GetBoundingBox(KORMathBox& oBox) const
   }
 }
 
+int KORBRepFace::GetPointOnFace(KORMathPoint& oPoint) const
+{
+  if (_loops.empty() || _loops.front()->GetEdges().empty())
+    return 0;
+  const auto& [edge, orientation] = _loops.front()->GetEdges().front();
+  const KORBRepVertex* start = edge ? edge->GetBRepVertex(orientation < 0 ? -1 : 1) : nullptr;
+  if (!start)
+    return 0;
+  oPoint = start->GetPoint();
+  return 1;
+}
+
 void KORBRepFace::AddLoop(std::vector<std::pair<KORBRepEdge*, short>> iEdges)
 {
   _loops.push_back(std::make_unique<KORBRepLoop>(std::move(iEdges)));
