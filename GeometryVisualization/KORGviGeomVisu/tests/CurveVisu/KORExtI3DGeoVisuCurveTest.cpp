@@ -108,7 +108,7 @@ double CurveVisuDistanceToCurve(const KORMathVector& iPoint, const KORCurve& iCu
   return at(0.5 * (low + high));
 }
 
-struct TessellatedCase
+struct CurveVisuTessellatedCase
 {
   const char* name;
   std::function<KORCurve*(KORGeoFactory*, const KORGviFrame&)> make;
@@ -148,7 +148,7 @@ KORSurface* CurveVisuCylinder(KORGeoFactory* iFactory, const KORGviFrame& iFrame
   return iFactory->CreateCylinder(CurveVisuAxis(iFrame), 2., -5., 5., 0., 2. * std::numbers::pi);
 }
 
-std::vector<TessellatedCase> TessellatedCases()
+std::vector<CurveVisuTessellatedCase> CurveVisuTessellatedCases()
 {
   return {
     {"cubic of 100 arcs", CurveVisuCubic, true},
@@ -189,7 +189,7 @@ std::vector<TessellatedCase> TessellatedCases()
 TEST(KORExtI3DGeoVisuCurveTest, PolylinesLieOnTheCurveWithinTheDisplaySagAndTheAngle)
 {
   for (const KORGviFrame& frame : KORGviFrames())
-    for (const TessellatedCase& test : TessellatedCases())
+    for (const CurveVisuTessellatedCase& test : CurveVisuTessellatedCases())
     {
       SCOPED_TRACE(std::string(test.name) + " in the " + frame.name);
       KORGviContainer container;
@@ -252,7 +252,7 @@ TEST(KORExtI3DGeoVisuCurveTest, PolylinesLieOnTheCurveWithinTheDisplaySagAndTheA
 
 namespace
 {
-struct ExactArcCase
+struct CurveVisuExactArcCase
 {
   const char* name;
   std::function<KORCurve*(KORGeoFactory*, const KORGviFrame&)> make;
@@ -267,7 +267,7 @@ KORSurface* CurveVisuPlaneSurface(KORGeoFactory* iFactory, const KORGviFrame& iF
   return iFactory->CreatePlane(CurveVisuPlane(iFrame));
 }
 
-std::vector<ExactArcCase> ExactArcCases()
+std::vector<CurveVisuExactArcCase> CurveVisuExactArcCases()
 {
   const double pi = std::numbers::pi;
   return {
@@ -300,7 +300,7 @@ std::vector<ExactArcCase> ExactArcCases()
   };
 }
 
-void ExpectFloatsNear(const std::array<float, 3>& iActual, const KORMathVector& iExpected, const char* iWhat)
+void CurveVisuExpectFloatsNear(const std::array<float, 3>& iActual, const KORMathVector& iExpected, const char* iWhat)
 {
   EXPECT_LE((CurveVisuVector(iActual) - iExpected).Norm(), 1e-5 * std::max(1., iExpected.Norm())) << iWhat;
 }
@@ -312,7 +312,7 @@ void ExpectFloatsNear(const std::array<float, 3>& iActual, const KORMathVector& 
 TEST(KORExtI3DGeoVisuCurveTest, ConicsAreExactArcsWithTheirCentreNormalRadiiAndAngles)
 {
   for (const KORGviFrame& frame : KORGviFrames())
-    for (const ExactArcCase& test : ExactArcCases())
+    for (const CurveVisuExactArcCase& test : CurveVisuExactArcCases())
     {
       SCOPED_TRACE(std::string(test.name) + " in the " + frame.name);
       KORGviContainer container;
@@ -328,9 +328,9 @@ TEST(KORExtI3DGeoVisuCurveTest, ConicsAreExactArcsWithTheirCentreNormalRadiiAndA
       {
         ASSERT_EQ(built.primitive()->GetType(), KORGraphicPrimitive::Type::ArcEllipse3D);
         const auto* arc = static_cast<const KOR3DArcEllipseGP*>(built.primitive());
-        ExpectFloatsNear(arc->GetCentre(), centre, "centre");
-        ExpectFloatsNear(arc->GetNormal(), normal, "normal");
-        ExpectFloatsNear(arc->GetAxis(), axis, "major axis");
+        CurveVisuExpectFloatsNear(arc->GetCentre(), centre, "centre");
+        CurveVisuExpectFloatsNear(arc->GetNormal(), normal, "normal");
+        CurveVisuExpectFloatsNear(arc->GetAxis(), axis, "major axis");
         EXPECT_FLOAT_EQ(arc->GetMajorRadius(), float(test.major));
         EXPECT_FLOAT_EQ(arc->GetMinorRadius(), float(test.minor));
         EXPECT_NEAR(arc->GetStartAngle(), test.start, 1e-6);
@@ -341,9 +341,9 @@ TEST(KORExtI3DGeoVisuCurveTest, ConicsAreExactArcsWithTheirCentreNormalRadiiAndA
       {
         ASSERT_EQ(built.primitive()->GetType(), KORGraphicPrimitive::Type::ArcCircle3D);
         const auto* arc = static_cast<const KOR3DArcCircleGP*>(built.primitive());
-        ExpectFloatsNear(arc->GetCentre(), centre, "centre");
-        ExpectFloatsNear(arc->GetNormal(), normal, "normal");
-        ExpectFloatsNear(arc->GetAxis(), axis, "axis");
+        CurveVisuExpectFloatsNear(arc->GetCentre(), centre, "centre");
+        CurveVisuExpectFloatsNear(arc->GetNormal(), normal, "normal");
+        CurveVisuExpectFloatsNear(arc->GetAxis(), axis, "axis");
         EXPECT_FLOAT_EQ(arc->GetRadius(), float(test.major));
         EXPECT_NEAR(arc->GetStartAngle(), test.start, 1e-6);
         EXPECT_NEAR(arc->GetEndAngle(), test.end, 1e-6);
@@ -367,7 +367,7 @@ TEST(KORExtI3DGeoVisuCurveTest, ConicsAreExactArcsWithTheirCentreNormalRadiiAndA
       const auto* sphere = dynamic_cast<const KOR3DBoundingSphere*>(built.rep->GetBoundingElement());
       ASSERT_TRUE(sphere);
       EXPECT_FALSE(sphere->IsInfinite());
-      ExpectFloatsNear(sphere->GetCentre(), centre, "sphere centre");
+      CurveVisuExpectFloatsNear(sphere->GetCentre(), centre, "sphere centre");
       EXPECT_FLOAT_EQ(sphere->GetRadius(), float(test.major));
     }
 }
@@ -419,7 +419,7 @@ TEST(KORExtI3DGeoVisuCurveTest, SegmentsAndPlaneSymbolsAndWhatLiesBeyondTheModel
       EXPECT_EQ(sphere->IsInfinite(), segment.infinite);
       if (segment.infinite)
         continue;
-      ExpectFloatsNear(sphere->GetCentre(), 0.5 * (a + b), "middle");
+      CurveVisuExpectFloatsNear(sphere->GetCentre(), 0.5 * (a + b), "middle");
       EXPECT_NEAR(sphere->GetRadius(), 0.5 * (b - a).Norm(), 1e-5);
     }
 
@@ -432,13 +432,13 @@ TEST(KORExtI3DGeoVisuCurveTest, SegmentsAndPlaneSymbolsAndWhatLiesBeyondTheModel
       ASSERT_TRUE(built.primitive());
       ASSERT_EQ(built.primitive()->GetType(), KORGraphicPrimitive::Type::FixedPlane3D);
       const auto* symbol = static_cast<const KOR3DFixedPlanGP*>(built.primitive());
-      ExpectFloatsNear(symbol->GetOrigin(), CurveVisuVector(axis.GetOrigin()), "origin");
-      ExpectFloatsNear(symbol->GetFirstDirection(), axis.GetFirstDirection(), "first direction");
-      ExpectFloatsNear(symbol->GetSecondDirection(), axis.GetSecondDirection(), "second direction");
+      CurveVisuExpectFloatsNear(symbol->GetOrigin(), CurveVisuVector(axis.GetOrigin()), "origin");
+      CurveVisuExpectFloatsNear(symbol->GetFirstDirection(), axis.GetFirstDirection(), "first direction");
+      CurveVisuExpectFloatsNear(symbol->GetSecondDirection(), axis.GetSecondDirection(), "second direction");
       EXPECT_EQ(symbol->GetSize(), 20.f);
       const auto* sphere = dynamic_cast<const KOR3DBoundingSphere*>(built.rep->GetBoundingElement());
       ASSERT_TRUE(sphere);
-      ExpectFloatsNear(sphere->GetCentre(), CurveVisuVector(axis.GetOrigin()), "sphere centre");
+      CurveVisuExpectFloatsNear(sphere->GetCentre(), CurveVisuVector(axis.GetOrigin()), "sphere centre");
       EXPECT_EQ(sphere->GetRadius(), 0.f);
       EXPECT_EQ(sphere->GetThirdSize(), 15.f);
     }

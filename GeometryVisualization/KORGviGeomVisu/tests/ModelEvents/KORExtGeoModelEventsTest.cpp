@@ -125,7 +125,7 @@ TEST(KORExtGeoModelEventsTest, GoldenContainerTypesAnswerThroughTheDictionaryOrA
 TEST(KORExtGeoModelEventsTest, DispatchedChangesReachTheConnectedVisualisation)
 {
   KORGviContainer container;
-  KORBaseUnknown* circle = container.factory->CreateCircle(2.);
+  KORBaseUnknown* circle = KORGviImplementation(container.factory->CreateCircle(2.));
   KORIModelEvents* events = nullptr;
   ASSERT_EQ(KORDictionary::Instance().QueryExtension(circle, IID_KORIModelEvents, reinterpret_cast<void**>(&events)), S_OK);
   EXPECT_STREQ(events->GetMetaObject()->GetClassName(), "TIEKORIModelEventsKORExtGeoModelEvents");

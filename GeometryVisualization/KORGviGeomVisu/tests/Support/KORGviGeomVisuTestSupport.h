@@ -51,11 +51,19 @@ struct KORGviVisuRelease
 };
 using KORGviVisuPtr = std::unique_ptr<KORI3DGeoVisu, KORGviVisuRelease>;
 
+// The object behind an interface: extensions are registered on implementation types.
+inline KORBaseUnknown* KORGviImplementation(KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl() : nullptr;
+  return implementation ? implementation : iObject;
+}
+
 // The 3D visualisation the dictionary gives an object (null when its type has none).
 inline KORGviVisuPtr KORGviVisu3D(KORBaseUnknown* iObject)
 {
   KORI3DGeoVisu* visu = nullptr;
-  KORDictionary::Instance().QueryExtension(iObject, IID_KORI3DGeoVisu, reinterpret_cast<void**>(&visu));
+  KORDictionary::Instance().QueryExtension(KORGviImplementation(iObject), IID_KORI3DGeoVisu,
+                                           reinterpret_cast<void**>(&visu));
   return KORGviVisuPtr(visu);
 }
 
