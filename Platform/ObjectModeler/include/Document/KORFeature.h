@@ -1,6 +1,7 @@
 #ifndef KORFeature_h
 #define KORFeature_h
 
+#include "CORBAAny.h"
 #include "KORClassMacros.h"
 #include "KORISpecAttrKey.h"
 #include "KORISpecObject.h"
@@ -20,7 +21,7 @@ class KORISymbolicLink;
 // A feature of the in-memory document: a type, a name, an id within its document (its identifier
 // is 9 then the id's four octets, low first) and typed attributes, single or lists. Served as
 // KORISpecObject directly, and as KORISpecAttrAccess, KORILinkableObject, KORIJournalingSpec and
-// KORIAlias by query.
+// KORIAlias, KORIProperty by query.
 class KORFeature : public KORISpecObject
 {
   KORDeclareClass
@@ -63,6 +64,12 @@ public:
   _SEQUENCE_octet GetDocumentKey() const { return {}; }
   _SEQUENCE_octet GetLocatorType() const { return {}; }
   _SEQUENCE_octet GetAdditionalInfos() const { return {}; }
+
+  // KORIProperty: named values kept on the feature (its graphic properties, for one).
+  int ExistProperty(const char* iName) const { return FindProperty(iName) ? 1 : 0; }
+  HRESULT GetProperty(const char* iName, CORBAAny& oValue) const;
+  HRESULT SetProperty(const char* iName, const CORBAAny& iValue);
+  HRESULT RemoveProperty(const char* iName);
 
   // KORISpecAttrAccess.
   virtual KORISpecAttrKey* GetAttrKey(const char* iName) const;
@@ -117,6 +124,7 @@ protected:
 private:
   Attribute* Find(const KORISpecAttrKey* iKey, int iKind);
   const Attribute* Find(const KORISpecAttrKey* iKey, int iKind) const;
+  const CORBAAny* FindProperty(const char* iName) const;
   const Value* Read(const KORISpecAttrKey* iKey, int iKind, int iIndex) const;
   int Write(const KORISpecAttrKey* iKey, int iKind, Value iValue, int iIndex);
 
@@ -129,6 +137,7 @@ private:
   long _id = 0;
   std::vector<Attribute> _attributes;
   std::vector<std::pair<IID, KORBaseUnknown_var>> _delegates;
+  std::vector<std::pair<std::string, CORBAAny>> _properties;
 };
 
 #endif

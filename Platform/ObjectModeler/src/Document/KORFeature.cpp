@@ -7,6 +7,7 @@
 #include "KORIContainer.h"
 #include "KORIJournalingSpec.h"
 #include "KORILinkableObject.h"
+#include "KORIProperty.h"
 #include "KORISpecAttrAccess.h"
 #include "KORISymbolicLink.h"
 #include "KORLink_BindInterface.h"
@@ -14,6 +15,7 @@
 #include "TIE_KORIAlias.h"
 #include "TIE_KORIJournalingSpec.h"
 #include "TIE_KORILinkableObject.h"
+#include "TIE_KORIProperty.h"
 #include "TIE_KORISpecAttrAccess.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@ KORImplementTIE(KORISpecAttrAccess, KORFeature)
 KORImplementTIE(KORILinkableObject, KORFeature)
 KORImplementTIE(KORIJournalingSpec, KORFeature)
 KORImplementTIE(KORIAlias, KORFeature)
+KORImplementTIE(KORIProperty, KORFeature)
 
 KORFeature::KORFeature(const KORUnicodeString& iType, const KORUnicodeString& iName) : _type(iType), _name(iName) {}
 
@@ -74,6 +77,53 @@ void KORFeature::GetIdentifier(_SEQUENCE_octet& oIdentifier, bool& oHoldsUuid) c
   oIdentifier = {KORLinkableFeature, static_cast<unsigned char>(id & 0xFF),
                  static_cast<unsigned char>((id >> 8) & 0xFF), static_cast<unsigned char>((id >> 16) & 0xFF),
                  static_cast<unsigned char>((id >> 24) & 0xFF)};
+}
+
+const CORBAAny* KORFeature::FindProperty(const char* iName) const
+{
+  if (!iName)
+    return nullptr;
+  for (const auto& [name, value] : _properties)
+  {
+    if (name == iName)
+      return &value;
+  }
+  return nullptr;
+}
+
+HRESULT KORFeature::GetProperty(const char* iName, CORBAAny& oValue) const
+{
+  const CORBAAny* value = FindProperty(iName);
+  if (!value)
+    return E_FAIL;
+  oValue = *value;
+  return S_OK;
+}
+
+HRESULT KORFeature::SetProperty(const char* iName, const CORBAAny& iValue)
+{
+  if (!iName || iValue.IsEmpty())
+    return E_FAIL;
+  for (auto& [name, value] : _properties)
+  {
+    if (name == iName)
+    {
+      value = iValue;
+      return S_OK;
+    }
+  }
+  _properties.emplace_back(iName, iValue);
+  return S_OK;
+}
+
+HRESULT KORFeature::RemoveProperty(const char* iName)
+{
+  const auto found = std::find_if(_properties.begin(), _properties.end(),
+                                  [iName](const auto& iProperty) { return iName && iProperty.first == iName; });
+  if (found == _properties.end())
+    return E_FAIL;
+  _properties.erase(found);
+  return S_OK;
 }
 
 const KORFeature::Attribute* KORFeature::Find(const KORISpecAttrKey* iKey, int iKind) const

@@ -8,6 +8,7 @@
 #include "KORIJournalingSpec.h"
 #include "KORILinkableObject.h"
 #include "KORINamingContext.h"
+#include "KORIProperty.h"
 #include "KORISpecAttrAccess.h"
 #include "KORSpecAttrKind.h"
 
@@ -273,4 +274,46 @@ TEST(KORFeatureDocumentTest, MembershipAndIdsHoldThroughRemovalAndRejoin)
   holder.document->ListMembersHere(nullptr, members);
   ASSERT_EQ(members.Size(), 5);
   EXPECT_EQ(members[5]->GetImpl(0), static_cast<KORBaseUnknown*>(features[3])) << "joined last, listed last";
+}
+
+TEST(KORFeatureDocumentTest, NamedPropertiesAreKeptPerFeatureAndReplacedRemovedByName)
+{
+  auto* feature = new KORFeature(KORUnicodeString("Pad"), KORUnicodeString("Pad.1"));
+  auto* early = new KOREarlySpecAttr("Label", nullptr);
+  for (KORBaseUnknown* object : {static_cast<KORBaseUnknown*>(feature), static_cast<KORBaseUnknown*>(early)})
+  {
+    KORIProperty_var property(object);
+    ASSERT_TRUE(property.GetPointer());
+    const _SEQUENCE_octet octets{0x80, 0x01, 1, 2, 3};
+    EXPECT_EQ(property->SetProperty("VPLine", CORBAAny(octets)), S_OK);
+    EXPECT_EQ(property->SetProperty("EdgeVisuAttr", CORBAAny(7L)), S_OK);
+    EXPECT_EQ(property->SetProperty("SurfacicVisuAttr", CORBAAny(0.5)), S_OK);
+    // Refused: no name, no value; nothing added.
+    EXPECT_EQ(property->SetProperty(nullptr, CORBAAny(1L)), E_FAIL);
+    EXPECT_EQ(property->SetProperty("Empty", CORBAAny()), E_FAIL);
+    EXPECT_EQ(property->ExistProperty("Empty"), 0);
+    EXPECT_EQ(property->ExistProperty(nullptr), 0);
+
+    CORBAAny value;
+    _SEQUENCE_octet read;
+    long word = 0;
+    ASSERT_EQ(property->GetProperty("VPLine", value), S_OK);
+    EXPECT_TRUE(value.Get(read) && read == octets);
+    EXPECT_FALSE(value.Get(word)); // another kind answers 0, output untouched
+    EXPECT_EQ(word, 0);
+    EXPECT_EQ(property->SetProperty("EdgeVisuAttr", CORBAAny(9L)), S_OK); // replaced, not added twice
+    ASSERT_EQ(property->GetProperty("EdgeVisuAttr", value), S_OK);
+    EXPECT_TRUE(value.Get(word) && word == 9);
+    EXPECT_EQ(property->RemoveProperty("EdgeVisuAttr"), S_OK);
+    EXPECT_EQ(property->RemoveProperty("EdgeVisuAttr"), E_FAIL);
+    EXPECT_EQ(property->ExistProperty("EdgeVisuAttr"), 0);
+    EXPECT_EQ(property->GetProperty("EdgeVisuAttr", value), E_FAIL);
+    EXPECT_EQ(property->ExistProperty("VPLine") + property->ExistProperty("SurfacicVisuAttr"), 2);
+  }
+  // Each feature keeps its own.
+  EXPECT_EQ(feature->ExistProperty("VPLine"), 1);
+  feature->RemoveProperty("VPLine");
+  EXPECT_EQ(early->ExistProperty("VPLine"), 1);
+  feature->Release();
+  early->Release();
 }

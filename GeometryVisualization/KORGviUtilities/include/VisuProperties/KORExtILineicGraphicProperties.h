@@ -1,0 +1,58 @@
+#ifndef KORExtILineicGraphicProperties_h
+#define KORExtILineicGraphicProperties_h
+
+#include "KORExtensionAdapter.h"
+#include "KORShowMode.h"
+#include "KORVisPropertiesValues.h"
+
+class KORILineicGraphicProperties;
+class KORLineicGraphicAttribut;
+
+// Base of the extensions that serve KORILineicGraphicProperties on a modeled object. With the release
+// switch off the properties are the older attribute "LineicVisuAttr" kept on the object; with it on
+// they are the object's visualisation properties (KORIVisProperties), line record 0 and the global
+// record, after the older attribute has been moved there once (migration).
+class KORExtILineicGraphicProperties : public KORExtensionAdapter
+{
+  KORDeclareClass
+
+public:
+  KORExtILineicGraphicProperties();
+  explicit KORExtILineicGraphicProperties(KORBaseUnknown* iExtended);
+  ~KORExtILineicGraphicProperties() override;
+
+  virtual void SetColor(int iRed, int iGreen, int iBlue);
+  // 1 for a colour set on the object, 0 for one from the standard properties.
+  virtual int GetColor(int& oRed, int& oGreen, int& oBlue);
+  virtual void SetThickness(int iThickness);
+  virtual int GetThickness();
+  virtual void SetLineType(int iLineType);
+  virtual int GetLineType();
+  virtual void SetShowMode(KORShowMode iMode);
+  virtual KORShowMode GetShowMode();
+  virtual void SetPickMode(KORPickMode iMode);
+  virtual KORPickMode GetPickMode();
+  virtual void SetValue(KORILineicGraphicProperties* iOther);
+  // Moves "LineicVisuAttr" into the records of geometry type iGeometryType (and the global record):
+  // 1 when there is nothing to move, S_OK once moved, E_FAIL when the object serves no
+  // KORIVisProperties or a record could not be stored (the older attribute is then kept).
+  virtual long MigrateToVisProperties(int iGeometryType);
+
+private:
+  // The older attribute as stored, or a new one.
+  KORLineicGraphicAttribut ReadAttribute() const;
+  // Changes the older attribute and stores it (nothing without KORIProperty).
+  template <class Change>
+  void ChangeAttribute(Change iChange);
+  // Stores one property in the visualisation properties, migrating first when pending.
+  void SetVisProperty(const KORVisPropertiesValues& iValues, KORVisPropertyType iType);
+  // Reads one property from the visualisation properties when the switch is on and the marker is
+  // there: the result of the read, or 1 (S_FALSE) when the older attribute answers.
+  long GetVisProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType);
+  int Carries(const char* iName) const;
+
+  int _migrationPending = 1;
+  int _geometryType = 3;
+};
+
+#endif
