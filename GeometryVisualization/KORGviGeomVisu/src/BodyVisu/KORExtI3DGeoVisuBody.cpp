@@ -36,8 +36,8 @@ const int bodyVisuRegistration =
                                                   &KORExtI3DGeoVisuBody::CreateLinked),
    0);
 
-constexpr int showLods = 0x01;
-constexpr int showFreePoints = 0x80;
+constexpr int bodyShowLods = 0x01;
+constexpr int bodyShowFreePoints = 0x80;
 // The B-rep keeps no container: its sags are floored at the modeler's usual resolution.
 constexpr double bodyResolution = 0.001;
 } // namespace
@@ -81,7 +81,7 @@ KORRep* KORExtI3DGeoVisuBody::BuildRep()
 
 KORRep* KORExtI3DGeoVisuBody::BuildBodyMonoVertex(KORBRepVertex* iVertex)
 {
-  if (!(_display & showFreePoints) || !iVertex)
+  if (!(_display & bodyShowFreePoints) || !iVertex)
     return nullptr;
   const KORMathPoint& p = iVertex->GetPoint();
   const float point[3] = {static_cast<float>(p.GetX()), static_cast<float>(p.GetY()), static_cast<float>(p.GetZ())};
@@ -175,7 +175,7 @@ KORRep* KORExtI3DGeoVisuBody::BuildSurfacicRep(KORBRepBody& iBody)
       tessellate.GetVertices(store);
     }
   }
-  if (_identificators.GetCount(KORIdentFace) > 0 && (_display & showLods))
+  if (_identificators.GetCount(KORIdentFace) > 0 && (_display & bodyShowLods))
     MakeLod(*rep);
   return rep;
 }

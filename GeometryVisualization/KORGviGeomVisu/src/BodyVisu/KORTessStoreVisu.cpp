@@ -26,11 +26,11 @@
 
 namespace
 {
-constexpr int showEdges = 0x10;
-constexpr int showFreeAndEnds = 0x20;
-constexpr int showSurfacicPoints = 0x40;
-constexpr int showFreePoints = 0x80;
-constexpr int showTextures = 0x08;
+constexpr int storeShowEdges = 0x10;
+constexpr int storeShowFreeAndEnds = 0x20;
+constexpr int storeShowSurfacicPoints = 0x40;
+constexpr int storeShowFreePoints = 0x80;
+constexpr int storeShowTextures = 0x08;
 
 int KORGviModeOf(KORBaseUnknown* iBody)
 {
@@ -70,10 +70,10 @@ KORTessStoreVisu::Kind KORTessStoreVisu::ClassifyEdge(KORCell* iEdge) const
       return {};
   }
   if (faces.empty())
-    return _display & showFreeAndEnds ? Kind{8, KORIdentFreeEdge} : Kind{};
+    return _display & storeShowFreeAndEnds ? Kind{8, KORIdentFreeEdge} : Kind{};
   if (faces.size() == 1)
-    return _display & showEdges ? Kind{0, KORIdentBoundaryEdge} : Kind{};
-  return _display & showEdges ? Kind{1, KORIdentInternalEdge} : Kind{};
+    return _display & storeShowEdges ? Kind{0, KORIdentBoundaryEdge} : Kind{};
+  return _display & storeShowEdges ? Kind{1, KORIdentInternalEdge} : Kind{};
 }
 
 KORTessStoreVisu::Kind KORTessStoreVisu::ClassifyVertex(KORCell* iVertex) const
@@ -90,12 +90,12 @@ KORTessStoreVisu::Kind KORTessStoreVisu::ClassifyVertex(KORCell* iVertex) const
     }
   }
   if (edges.empty())
-    return _display & showFreePoints ? Kind{7, KORIdentFreePoint} : Kind{};
+    return _display & storeShowFreePoints ? Kind{7, KORIdentFreePoint} : Kind{};
   if (edges.size() == 1)
-    return _display & showFreeAndEnds ? Kind{3, KORIdentEndPoint} : Kind{};
+    return _display & storeShowFreeAndEnds ? Kind{3, KORIdentEndPoint} : Kind{};
   if (!_body->GetUpward(edges.front().first).empty())
-    return _display & showSurfacicPoints ? Kind{6, KORIdentSurfacicPoint} : Kind{};
-  return _display & showFreeAndEnds ? Kind{4, KORIdentSharpPoint} : Kind{};
+    return _display & storeShowSurfacicPoints ? Kind{6, KORIdentSurfacicPoint} : Kind{};
+  return _display & storeShowFreeAndEnds ? Kind{4, KORIdentSharpPoint} : Kind{};
 }
 
 bool KORTessStoreVisu::BoundsVolume(const KORCell* iFace, int* oSide) const
@@ -280,7 +280,7 @@ void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSid
       value = -value;
   }
   _uv.clear();
-  if (_display & showTextures)
+  if (_display & storeShowTextures)
   {
     _uv.resize(2 * static_cast<size_t>(points));
     iPoints->GetPointUVAll(_uv.data());
