@@ -1,0 +1,85 @@
+#include "KORExtIGeoVisu.h"
+
+#include "GeoVisuBase/KORGviExtensionMacros.h"
+#include "KOR3DBoundingSphere.h"
+#include "KORError.h"
+#include "KORGeoFactory.h"
+#include "KORGeometry.h"
+#include "KORMathBox.h"
+#include "KORTrace.h"
+#include "KORVisSettings.h"
+
+#include <cmath>
+
+KORGviImplementBase(KORExtIGeoVisu)
+
+void KORExtIGeoVisu::SetGraphicAttribut() {}
+
+KORGraphicAttributeSet KORExtIGeoVisu::DefaultAttributeSet(int iPrimitiveKind)
+{
+  KORGraphicAttributeSet set(0xFD014000u, 0xFFu);
+  set.SetPrimitiveKind(iPrimitiveKind);
+  return set;
+}
+
+KORTrace& KORExtIGeoVisu::Trace()
+{
+  static KORTrace trace("dbgKORVisGeomVisu", "Geometry visualisation", 0, "STDOUT", 512);
+  return trace;
+}
+
+namespace
+{
+// Half the diagonal of the box around its centre; an empty box gives nothing.
+bool GeoVisuBoxSphere(const KORGeometry& iGeometry, KOR3DBoundingSphere& oSphere)
+{
+  KORMathBox box;
+  iGeometry.GetBoundingBox(box);
+  if (box.IsEmpty())
+    return false;
+  double xmin = 0., ymin = 0., zmin = 0., xmax = 0., ymax = 0., zmax = 0.;
+  box.GetExtremities(xmin, ymin, zmin, xmax, ymax, zmax);
+  const float centre[3] = {static_cast<float>((xmin + xmax) * 0.5), static_cast<float>((ymin + ymax) * 0.5),
+                           static_cast<float>((zmin + zmax) * 0.5)};
+  const double dx = xmax - xmin, dy = ymax - ymin, dz = zmax - zmin;
+  const float radius = static_cast<float>(0.5 * std::sqrt(dx * dx + dy * dy + dz * dz));
+  if (!std::isfinite(radius) || !std::isfinite(centre[0]) || !std::isfinite(centre[1]) || !std::isfinite(centre[2]))
+    return false;
+  oSphere = KOR3DBoundingSphere(centre, radius, 0.f);
+  return true;
+}
+} // namespace
+
+void KORExtIGeoVisu::ComputeBoundingAndSag(const KORGeometry* iGeometry, KOR3DBoundingSphere& oSphere, float* oSag,
+                                           float* oCurveSag) const
+{
+  oSphere = KOR3DBoundingSphere();
+  if (!iGeometry)
+  {
+    oSphere.SetInfinite();
+    return;
+  }
+  try
+  {
+    // A box that is empty or not finite bounds nothing the viewer can frame: the sphere is infinite.
+    if (!GeoVisuBoxSphere(*iGeometry, oSphere))
+      oSphere.SetInfinite();
+  }
+  catch (const KORError&)
+  {
+    oSphere.SetInfinite();
+  }
+  if (!oSag && !oCurveSag)
+    return;
+  double sag = KORGet3DAccuracyMode() ? KORGet3DFixedAccuracy()
+                                      : KORGet3DProportionnalAccuracy() * oSphere.GetRadius() * 0.01;
+  // The floor is the container's resolution; an object without container keeps the sag as computed.
+  const KORGeoFactory* factory = iGeometry->GetContainer();
+  const double resolution = factory ? factory->GetResolution(KORResolutionC0) : 0.;
+  if (!std::isfinite(sag) || sag < resolution)
+    sag = resolution;
+  if (oSag)
+    *oSag = static_cast<float>(sag);
+  if (oCurveSag)
+    *oCurveSag = static_cast<float>(KORGet3DCurveAccuracy() * sag * 0.01);
+}
