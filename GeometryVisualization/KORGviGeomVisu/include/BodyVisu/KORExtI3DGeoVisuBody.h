@@ -2,9 +2,8 @@
 #define KORExtI3DGeoVisuBody_h
 
 #include "KORBodyIdentificators.h"
-#include "KORExtIVisu.h"
+#include "KORExtIGeoVisu.h"
 
-class KOR3DBoundingSphere;
 class KORBRepBody;
 class KORBRepFace;
 class KORBRepVertex;
@@ -14,7 +13,7 @@ class KORSurfacicRep;
 // marker for a body of one vertex, a fixed-size symbol for a body that is one infinite plane face, else
 // the surfacic representation its tessellation fills, with levels of detail. The cells shown are kept
 // in the identificator table, by type, in the order they were added.
-class KORExtI3DGeoVisuBody : public KORExtIVisu
+class KORExtI3DGeoVisuBody : public KORExtIGeoVisu
 {
   KORDeclareClass
 
@@ -46,8 +45,6 @@ private:
   KORRep* BuildBodyPlane(KORBRepFace* iFace);
   KORRep* BuildSurfacicRep(KORBRepBody& iBody);
   void MakeLod(KORSurfacicRep& ioRep) const;
-  // The body's bounding sphere and display sags (of faces and of curves).
-  static void BoundingAndSag(const KORBRepBody& iBody, KOR3DBoundingSphere& oSphere, float& oSag, float& oCurveSag);
 
   KORBodyIdentificators _identificators;
   int _bodyKind = Surfacic;

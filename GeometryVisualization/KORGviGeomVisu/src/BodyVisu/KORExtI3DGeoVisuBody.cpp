@@ -14,7 +14,6 @@
 #include "KORISurfacicGraphicProperties.h"
 #include "KORLodMesh.h"
 #include "KORMakeLods.h"
-#include "KORMathBox.h"
 #include "KORSurfacicRep.h"
 #include "KORTessSettings.h"
 #include "KORTessStoreVisu.h"
@@ -26,7 +25,7 @@
 #include <cmath>
 #include <vector>
 
-KORImplementClass(KORExtI3DGeoVisuBody, CodeExtension, KORExtIVisu, GeometryVisualization)
+KORImplementClass(KORExtI3DGeoVisuBody, CodeExtension, KORExtIGeoVisu, GeometryVisualization)
 KORImplementTIE(KORI3DGeoVisu, KORExtI3DGeoVisuBody)
 
 namespace
@@ -38,14 +37,12 @@ const int bodyVisuRegistration =
 
 constexpr int bodyShowLods = 0x01;
 constexpr int bodyShowFreePoints = 0x80;
-// The B-rep keeps no container: its sags are floored at the modeler's usual resolution.
-constexpr double bodyResolution = 0.001;
 } // namespace
 
 KORExtI3DGeoVisuBody::KORExtI3DGeoVisuBody() : _display(KORVisGetSettings()) {}
 
 KORExtI3DGeoVisuBody::KORExtI3DGeoVisuBody(KORBaseUnknown* iExtended)
-  : KORExtIVisu(iExtended), _display(KORVisGetSettings())
+  : KORExtIGeoVisu(iExtended), _display(KORVisGetSettings())
 {
 }
 
@@ -108,26 +105,6 @@ KORRep* KORExtI3DGeoVisuBody::BuildBodyPlane(KORBRepFace* iFace)
   return rep;
 }
 
-void KORExtI3DGeoVisuBody::BoundingAndSag(const KORBRepBody& iBody, KOR3DBoundingSphere& oSphere, float& oSag,
-                                          float& oCurveSag)
-{
-  KORMathBox box;
-  iBody.GetBoundingBox(box);
-  const KORMathPoint low = box.GetLow(), high = box.GetHigh();
-  const float centre[3] = {static_cast<float>(0.5 * (low.GetX() + high.GetX())),
-                           static_cast<float>(0.5 * (low.GetY() + high.GetY())),
-                           static_cast<float>(0.5 * (low.GetZ() + high.GetZ()))};
-  const float radius = static_cast<float>(0.5 * low.DistanceTo(high));
-  oSphere = KOR3DBoundingSphere(centre, radius, 0.0f);
-  if (KORTopBodyTools::GetInfinite(&iBody))
-    oSphere.SetInfinite();
-  const double sag = KORGet3DAccuracyMode()
-                       ? std::fmax(KORGet3DFixedAccuracy(), bodyResolution)
-                       : KORTessSettings::ProportionalSag(KORGet3DProportionnalAccuracy(), radius, bodyResolution);
-  oSag = static_cast<float>(sag);
-  oCurveSag = static_cast<float>(KORGet3DCurveAccuracy() * sag * 0.01);
-}
-
 KORRep* KORExtI3DGeoVisuBody::BuildSurfacicRep(KORBRepBody& iBody)
 {
   void* answer = nullptr;
@@ -144,7 +121,9 @@ KORRep* KORExtI3DGeoVisuBody::BuildSurfacicRep(KORBRepBody& iBody)
   KOR3DBoundingSphere sphere;
   float sag = 0.0f;
   float curveSag = 1.0f;
-  BoundingAndSag(iBody, sphere, sag, curveSag);
+  ComputeBoundingAndSag(&iBody, sphere, &sag, &curveSag);
+  if (KORTopBodyTools::GetInfinite(&iBody))
+    sphere.SetInfinite();
   rep->SetBoundingElement(sphere);
   rep->SetGeomSag(sag);
   rep->GetGraphicAttributeSet() = KORGraphicAttributeSet(0xFD014030u, 0x000000FFu);
