@@ -36,6 +36,12 @@ public:
   ~KORBRepBody() override;
 
   void GetBoundingBox(KORMathBox& oBox) const override;
+  const char* GetLateType() const override { return "KORMKBody"; }
+  // When only its linked extensions still hold the body, they are given back first, so that it ends.
+  ULONG Release() override;
+
+  // The links of extensions of the body or of a B-rep cell behind a handle; null for anything else.
+  static KORBRepExtensionLinks* ExtensionLinksOf(const KORBaseUnknown* iObject);
 
   // The B-rep body behind a handle of any of its interfaces; null for anything else.
   static KORBRepBody* From(const KORBaseUnknown* iObject);

@@ -21,6 +21,7 @@ public:
   ~KORBRepEdge() override;
 
   short GetDimension() const override { return 1; }
+  const char* GetLateType() const override { return "KORMKEdge"; }
   KORBoundedCellsIterator* CreateBoundedCellsIterator(const KORBody* iBody) const override;
   void GetBoundingBox(KORMathBox& oBox) const override;
 

@@ -22,6 +22,7 @@ public:
   ~KORBRepFace() override;
 
   short GetDimension() const override { return 2; }
+  const char* GetLateType() const override { return "KORMKFace"; }
   KORBoundedCellsIterator* CreateBoundedCellsIterator(const KORBody* iBody) const override;
   void GetBoundingBox(KORMathBox& oBox) const override;
   short GetOrientation() const override { return _orientation; }

@@ -54,6 +54,11 @@ public:
   // order, counterclockwise about the face's normal iU ^ iV), in an open shell bounding no volume.
   static KORBRepBody* MakeSkin(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, const KORMathVector& iU,
                                const KORMathVector& iV, KORTOVJournalList* iJournal = nullptr);
+  // An infinite plane through iOrigin spanned by iU and iV: a skin as MakeSkin's on the square of
+  // half side iHalfSide about iOrigin along the unit iU and iV (4 vertices, 4 edges, one face), every
+  // cell of it infinite.
+  static KORBRepBody* MakePlane(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, const KORMathVector& iU,
+                                const KORMathVector& iV, double iHalfSide = 1e6, KORTOVJournalList* iJournal = nullptr);
 };
 
 #endif

@@ -1,7 +1,9 @@
 #ifndef KORBRepObject_h
 #define KORBRepObject_h
 
+#include "KORBRepExtensionLinks.h"
 #include "KORClassMacros.h"
+#include "KORDictionary.h"
 #include "KORGeometry.h"
 #include "KORILinkableObject.h"
 #include "KORISymbolicLink.h"
@@ -15,7 +17,9 @@ class KORBRepBody;
 
 // What every object of the B-rep answers as a geometry: its persistent tag (creation order in its
 // factory), its box, no container, no attributes, no links. Moves and clones raise the input error
-// (the B-rep changes only through its operations). A removed object reports itself null.
+// (the B-rep changes only through its operations). A removed object reports itself null. An
+// interface it does not serve is asked of the extensions registered on its late type, as long as it
+// is in its body.
 template <class Itf>
 class KORBRepObject : public Itf
 {
@@ -32,6 +36,21 @@ public:
     return iFlag ? nullptr : const_cast<KORBaseUnknown*>(static_cast<const KORBaseUnknown*>(this));
   }
   int IsRemoved() const { return _removed; }
+  // An infinite cell (the face of a plane body and its bounds) is shown by a symbol, never tessellated.
+  int IsInfinite() const { return _infinite; }
+  void SetInfinite(int iInfinite) { _infinite = iInfinite ? 1 : 0; }
+
+  using Itf::QueryInterface;
+  HRESULT QueryInterface(const IID& iIID, void** oPPV) override
+  {
+    const HRESULT own = Itf::QueryInterface(iIID, oPPV);
+    if (own != E_NOINTERFACE || _removed || !GetLateType())
+      return own;
+    return KORDictionary::Instance().QueryLateType(GetLateType(), this, iIID, oPPV);
+  }
+  // The late type the extensions of the object are registered on; none by default.
+  virtual const char* GetLateType() const { return nullptr; }
+  KORBRepExtensionLinks& GetExtensionLinks() { return _links; }
   // The owning body, null once removed.
   KORBRepBody* GetBody() const { return _body; }
 
@@ -109,12 +128,15 @@ public:
   {
     _removed = 1;
     _body = nullptr;
+    _links.Drop();
   }
 
 private:
   unsigned long _tag;
   KORBRepBody* _body = nullptr;
   int _removed = 0;
+  int _infinite = 0;
+  KORBRepExtensionLinks _links;
 };
 
 // Raised by the geometry operations the B-rep does not offer.

@@ -19,6 +19,7 @@ public:
   ~KORBRepVertex() override;
 
   short GetDimension() const override { return 0; }
+  const char* GetLateType() const override { return "KORMKVertex"; }
   KORBoundedCellsIterator* CreateBoundedCellsIterator(const KORBody* iBody) const override;
   void GetBoundingBox(KORMathBox& oBox) const override;
 

@@ -3,6 +3,7 @@
 
 #include "KORListPtrKORCell.h"
 
+class KORBaseUnknown;
 class KORBody;
 class KORCell;
 class KORCellHashTable;
@@ -39,6 +40,11 @@ public:
   static void GetBorderEdges(const KORBody* iBody, const KORListPtrKORCell& iFaces, KORListPtrKORCell& oEdges);
   // The face's orientation in its shell; 0 for a face that is not in the body.
   static short GetFaceOrientationInShell(const KORBody* iBody, const KORCell* iFace);
+  // 1 for an infinite cell of the body; 0 for any other cell, and for a cell not in the body (no
+  // error: a display asks this of every cell it meets).
+  static int GetInfinite(const KORBaseUnknown* iBody, const KORBaseUnknown* iCell);
+  // 1 for a body with an infinite cell; 0 for any other body and for anything else.
+  static int GetInfinite(const KORBaseUnknown* iBody);
   // The start (iSide 1) or end (-1) vertex of an edge, as a cell; null for another cell.
   static KORCell* GetEdgeVertex(const KORCell* iEdge, short iSide);
 };

@@ -97,6 +97,32 @@ Cell* KORBRepCellOfKind(const KORBaseUnknown* iObject)
 }
 } // namespace
 
+ULONG KORBRepBody::Release()
+{
+  KORBRepExtensionLinks& links = GetExtensionLinks();
+  if (links.GetCount() && GetOwnCount() == static_cast<uint32_t>(links.GetCount()) + 1)
+  {
+    // Held once more for the links' own releases.
+    AddRef();
+    links.Drop();
+    KORBRepObject::Release();
+  }
+  return KORBRepObject::Release();
+}
+
+KORBRepExtensionLinks* KORBRepBody::ExtensionLinksOf(const KORBaseUnknown* iObject)
+{
+  if (KORBRepBody* body = From(iObject))
+    return &body->GetExtensionLinks();
+  if (KORBRepFace* face = FaceFrom(iObject))
+    return &face->GetExtensionLinks();
+  if (KORBRepEdge* edge = EdgeFrom(iObject))
+    return &edge->GetExtensionLinks();
+  if (KORBRepVertex* vertex = VertexFrom(iObject))
+    return &vertex->GetExtensionLinks();
+  return nullptr;
+}
+
 KORBRepFace* KORBRepBody::FaceFrom(const KORBaseUnknown* iObject) { return KORBRepCellOfKind<KORBRepFace>(iObject); }
 
 KORBRepEdge* KORBRepBody::EdgeFrom(const KORBaseUnknown* iObject) { return KORBRepCellOfKind<KORBRepEdge>(iObject); }

@@ -9,6 +9,7 @@
 #include "KORCell.h"
 #include "KOREdge.h"
 #include "KORError.h"
+#include "KORExtensionAdapter.h"
 #include "KORVertex.h"
 #include "TIE_KOREdge.h"
 #include "TIE_KORGeometry.h"
@@ -208,3 +209,35 @@ void KORBRepVolume::GetBoundingBox(KORMathBox& oBox) const
 }
 
 void KORBRepVolume::RemoveShell(KORBRepShell* iShell) { std::erase(_shells, iShell); }
+
+// Extension links.
+
+KORExtensionAdapter* KORBRepExtensionLinks::Find(const KORMetaClass* iClass) const
+{
+  for (KORExtensionAdapter* extension : _extensions)
+  {
+    if (extension->GetMetaObject() == iClass)
+    {
+      extension->AddRef();
+      return extension;
+    }
+  }
+  return nullptr;
+}
+
+void KORBRepExtensionLinks::Link(KORExtensionAdapter* iExtension)
+{
+  if (!iExtension)
+    return;
+  iExtension->AddRef();
+  _extensions.push_back(iExtension);
+}
+
+void KORBRepExtensionLinks::Drop()
+{
+  // Taken out first: an extension's end may come back to its object.
+  std::vector<KORExtensionAdapter*> extensions;
+  extensions.swap(_extensions);
+  for (KORExtensionAdapter* extension : extensions)
+    extension->Release();
+}

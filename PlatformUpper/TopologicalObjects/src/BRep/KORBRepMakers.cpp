@@ -249,8 +249,11 @@ KORBRepBody* KORBRepMakers::MakeVertex(KORBRepFactory& iFactory, const KORMathPo
   return body.release();
 }
 
-KORBRepBody* KORBRepMakers::MakeSkin(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, const KORMathVector& iU,
-                                     const KORMathVector& iV, KORTOVJournalList* iJournal)
+namespace
+{
+// The skin of MakeSkin, its plane through iPlaneOrigin.
+KORBRepBody* KORBRepSkin(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, const KORMathVector& iU,
+                         const KORMathVector& iV, const KORMathPoint& iPlaneOrigin, KORTOVJournalList* iJournal)
 {
   KORMathVector normal = iU ^ iV;
   const double area = normal.Norm();
@@ -266,7 +269,7 @@ KORBRepBody* KORBRepMakers::MakeSkin(KORBRepFactory& iFactory, const KORMathPoin
   std::vector<std::pair<KORBRepEdge*, short>> loop;
   for (size_t i = 0; i < vertices.size(); ++i)
     loop.emplace_back(body->CreateEdge(vertices[i], vertices[(i + 1) % vertices.size()], KORBRepLine()), 1);
-  KORBRepFace* face = body->CreateFace(KORBRepPlane(iOrigin, normal), 1);
+  KORBRepFace* face = body->CreateFace(KORBRepPlane(iPlaneOrigin, normal), 1);
   face->AddLoop(std::move(loop));
   KORBRepShell* shell = body->CreateShell();
   shell->Faces().emplace_back(face, 1);
@@ -274,6 +277,30 @@ KORBRepBody* KORBRepMakers::MakeSkin(KORBRepFactory& iFactory, const KORMathPoin
   body->TopologyChanged();
   KORBRepJournalMake(*body, iJournal);
   return body.release();
+}
+} // namespace
+
+KORBRepBody* KORBRepMakers::MakeSkin(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, const KORMathVector& iU,
+                                     const KORMathVector& iV, KORTOVJournalList* iJournal)
+{
+  return KORBRepSkin(iFactory, iOrigin, iU, iV, iOrigin, iJournal);
+}
+
+KORBRepBody* KORBRepMakers::MakePlane(KORBRepFactory& iFactory, const KORMathPoint& iOrigin, const KORMathVector& iU,
+                                      const KORMathVector& iV, double iHalfSide, KORTOVJournalList* iJournal)
+{
+  const double u = iU.Norm(), v = iV.Norm();
+  if (!KORBRepPositive(iHalfSide) || !KORBRepPositive(u) || !KORBRepPositive(v))
+    KORBRepRaiseInput("MakePlane", "two finite sides spanning an area and a positive half side");
+  const KORMathVector side1 = (iHalfSide / u) * iU, side2 = (iHalfSide / v) * iV;
+  KORBRepBody* body = KORBRepSkin(iFactory, iOrigin - side1 - side2, 2. * side1, 2. * side2, iOrigin, iJournal);
+  for (KORBRepFace* face : body->GetFaces())
+    face->SetInfinite(1);
+  for (KORBRepEdge* edge : body->GetEdges())
+    edge->SetInfinite(1);
+  for (KORBRepVertex* vertex : body->GetVertices())
+    vertex->SetInfinite(1);
+  return body;
 }
 
 KORBRepBody* KORBRepMakers::MakeEdgeWire(KORBRepFactory& iFactory, const KORMathPoint& iStart, const KORMathPoint& iEnd,

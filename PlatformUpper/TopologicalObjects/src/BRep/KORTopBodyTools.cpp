@@ -403,6 +403,33 @@ short KORTopBodyTools::GetFaceOrientationInShell(const KORBody* iBody, const KOR
   return body.GetFaceOrientationInShell(KORBRepBody::FaceFrom(iFace));
 }
 
+int KORTopBodyTools::GetInfinite(const KORBaseUnknown* iBody, const KORBaseUnknown* iCell)
+{
+  const KORBRepBody* body = KORBRepBody::From(iBody);
+  if (!body || KORBRepBody::BodyOf(iCell) != body)
+    return 0;
+  if (const KORBRepFace* face = KORBRepBody::FaceFrom(iCell))
+    return face->IsInfinite();
+  if (const KORBRepEdge* edge = KORBRepBody::EdgeFrom(iCell))
+    return edge->IsInfinite();
+  if (const KORBRepVertex* vertex = KORBRepBody::VertexFrom(iCell))
+    return vertex->IsInfinite();
+  return 0;
+}
+
+int KORTopBodyTools::GetInfinite(const KORBaseUnknown* iBody)
+{
+  const KORBRepBody* body = KORBRepBody::From(iBody);
+  if (!body)
+    return 0;
+  const auto infinite = [](const auto* iCell) { return iCell->IsInfinite() != 0; };
+  return std::any_of(body->GetFaces().begin(), body->GetFaces().end(), infinite) ||
+             std::any_of(body->GetEdges().begin(), body->GetEdges().end(), infinite) ||
+             std::any_of(body->GetVertices().begin(), body->GetVertices().end(), infinite)
+           ? 1
+           : 0;
+}
+
 KORCell* KORTopBodyTools::GetEdgeVertex(const KORCell* iEdge, short iSide)
 {
   const KORBRepEdge* edge = KORBRepBody::EdgeFrom(iEdge);

@@ -9,7 +9,9 @@ class KORTessTrianIter;
 
 // The receiver a body's tessellation (KORTessellate) fills cell by cell. The tessellator asks
 // DoYouNeed for each edge and face before tessellating it and calls the store's operation with iNew
-// 1 and the cell's data when needed, with iNew 0 and no data when not. The base stores nothing.
+// 1 and the cell's data when needed, with iNew 0 and no data when not (nor when the cell serves
+// KORISavedMesh with a mesh saved under the settings' sag, step and angle and the cell's side key,
+// 0 for edges). The base stores nothing.
 class KORTessStore
 {
 public:

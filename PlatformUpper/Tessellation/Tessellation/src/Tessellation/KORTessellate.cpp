@@ -5,6 +5,7 @@
 #include "KORBRepFace.h"
 #include "KORBRepVertex.h"
 #include "KORBody.h"
+#include "KORISavedMesh.h"
 #include "KORTessBRepMesher.h"
 #include "KORTessMesh.h"
 #include "KORTessPointIter.h"
@@ -23,6 +24,25 @@ short OrientationInVolume(const KORBRepBody& iBody, const KORBRepFace& iFace)
     if (cell && cell->GetDimension() == 3)
       return orientation;
   return 0;
+}
+
+// The side key of a face's saved mesh: minus the product of its orientations in its volume and its own.
+int SideKey(const KORBRepBody& iBody, const KORBRepFace& iFace)
+{
+  return -(OrientationInVolume(iBody, iFace) * iFace.GetOrientation());
+}
+
+// Whether the cell holds a mesh saved for these settings and side key.
+bool HasSavedMesh(KORBaseUnknown* iCell, const KORTessSettings& iSettings, int iSide)
+{
+  void* answer = nullptr;
+  if (iCell->QueryInterface(KORISavedMesh::ClassId(), &answer) != S_OK || !answer)
+    return false;
+  auto* saved = static_cast<KORISavedMesh*>(answer);
+  const bool found =
+    saved->GetMesh(iSettings.GetSag(), iSettings.GetStep(), iSettings.GetMaxAngle(), iSide) != nullptr;
+  saved->Release();
+  return found;
 }
 } // namespace
 
@@ -47,7 +67,7 @@ int KORTessellate::Run(KORTessStore& ioStore)
   for (size_t i = 0; i < edges.size(); ++i)
   {
     Cell& cell = _edges[i];
-    cell.needed = ioStore.DoYouNeed(edges[i]) ? 1 : 0;
+    cell.needed = ioStore.DoYouNeed(edges[i]) && !HasSavedMesh(edges[i], _settings, 0) ? 1 : 0;
     if (cell.needed && mesher.EdgePolyline(*edges[i], cell.points))
       cell.floats.assign(cell.points.begin(), cell.points.end());
   }
@@ -56,7 +76,8 @@ int KORTessellate::Run(KORTessStore& ioStore)
   _meshes.resize(faces.size());
   for (size_t i = 0; i < faces.size(); ++i)
   {
-    _faces[i].needed = ioStore.DoYouNeed(faces[i]) ? 1 : 0;
+    _faces[i].needed =
+      ioStore.DoYouNeed(faces[i]) && !HasSavedMesh(faces[i], _settings, SideKey(*_body, *faces[i])) ? 1 : 0;
     if (_faces[i].needed)
       mesher.FaceMesh(*faces[i], _meshes[i]);
   }
@@ -98,7 +119,7 @@ void KORTessellate::GetFaces(KORTessStore& ioStore)
   {
     KORBRepFace* face = faces[i];
     const short inVolume = OrientationInVolume(*_body, *face);
-    const int side = -(inVolume * face->GetOrientation());
+    const int side = SideKey(*_body, *face);
     KORTessMesh& mesh = _meshes[i];
     const long points = mesh.GetNumberOfPoints();
     if (!_faces[i].needed || points == 0)
