@@ -9,6 +9,7 @@
 #include "KOROlvRoutines.h"
 #include "KORProcCompServices.h"
 #include "Services/KORCSGLegacyBlocks.h"
+#include "Services/KORCSGTracedRun.h"
 
 #include <algorithm>
 
@@ -29,20 +30,6 @@ void KORCSGRedgeCheck(int iCode)
     KORCSGRaiseImpossible();
 }
 
-template <class Work>
-auto KORCSGRedgeRun(const char* iSignature, Work&& iWork) -> decltype(iWork())
-{
-  try
-  {
-    return iWork();
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into %s\n", iSignature);
-    throw;
-  }
-}
 } // namespace
 
 KORCSGRedge::KORCSGRedge(int iJele, KORCSGSolid* iSolid, int iOwnerJfc) : KORCSGPath(iJele, iSolid, iOwnerJfc)
@@ -142,7 +129,7 @@ KORIMfBRepFeature_var KORCSGRedge::Migre(KORCSGExpression* iExpr, int iOrientati
 
 int KORCSGRedge::OnlyAppuis(KORCSGExpression* iExpr, int iForbidden)
 {
-  return KORCSGRedgeRun("KORCSGRedge::OnlyAppuis", [&] {
+  return KORCSGTracedRun("KORCSGRedge::OnlyAppuis", [&] {
     KORCSGSolid* solid = GetSolid();
     const std::vector<InfoPath>& supports = GetSupports();
     if (supports.size() != 2 || !solid->IsSmart() || !iExpr)
@@ -237,7 +224,7 @@ void KORCSGRedge::FindSupportFaces(int iBody, const int iPrimitive[2], const int
 
 int KORCSGRedge::GetNbCrvIntersection(int iFace1, int iFace2)
 {
-  return KORCSGRedgeRun("KORCSGRedge::GetNbCrvIntersection", [&] {
+  return KORCSGTracedRun("KORCSGRedge::GetNbCrvIntersection", [&] {
     int count = 0, code = 0;
     lectp0(iFace1, count, code);
     KORCSGRedgeCheck(code);

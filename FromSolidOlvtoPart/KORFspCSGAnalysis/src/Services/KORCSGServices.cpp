@@ -2,6 +2,7 @@
 
 #include "KORCSGError.h"
 #include "Services/KORCSGLegacyBlocks.h"
+#include "Services/KORCSGTracedRun.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KORMathTransformation.h"
@@ -25,22 +26,6 @@ void KORCSGServicesMakeCurrent(KORCSGSolid* iSolid)
     return;
   int model = iSolid->GetModel();
   SetCurrentModelOnNuv(&model);
-}
-
-// Runs a service; a refusal is traced with the service's signature and raised again.
-template <class Work>
-auto KORCSGServicesRun(const char* iSignature, Work&& iWork) -> decltype(iWork())
-{
-  try
-  {
-    return iWork();
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into %s\n", iSignature);
-    throw;
-  }
 }
 
 void KORCSGServicesCheck(int iCode)
@@ -127,7 +112,7 @@ double* KORCSGComposer2Tras(const double* iFirst, int iFirstMoving, const double
 
 double* KORCSGReadPrimitive(KORCSGSolid* iSolid, int iElement, int* oCount, int* oOther)
 {
-  return KORCSGServicesRun("double* KORCSGReadPrimitive", [&] {
+  return KORCSGTracedRun("double* KORCSGReadPrimitive", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     auto block = std::make_unique<double[]>(4);
     int count = 0, other = 0, unused = 0, code = 0;
@@ -143,7 +128,7 @@ double* KORCSGReadPrimitive(KORCSGSolid* iSolid, int iElement, int* oCount, int*
 
 double* KORCSGComputePlane(const double* iData, int iFromParameters, const double* iTransformation, int iTransform)
 {
-  return KORCSGServicesRun("double* KORCSGComputePlane", [&] {
+  return KORCSGTracedRun("double* KORCSGComputePlane", [&] {
     KORCSGServicesCheckFinite(iData, iFromParameters ? 4 : 9);
     auto frame = std::make_unique<double[]>(9);
     int code = 0;
@@ -167,7 +152,7 @@ double* KORCSGComputePlane(const double* iData, int iFromParameters, const doubl
 
 InfoPath KORCSGGetInfoFsur(KORCSGSolid* iSolid, int iPathElement)
 {
-  return KORCSGServicesRun("InfoPath KORCSGGetInfoFsur", [&] {
+  return KORCSGTracedRun("InfoPath KORCSGGetInfoFsur", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int type = 0, count = 0, code = 0;
     KORCSGWorkArray references, work;
@@ -184,7 +169,7 @@ InfoPath KORCSGGetInfoFsur(KORCSGSolid* iSolid, int iPathElement)
 
 int KORCSGGetFcFromChemin(KORCSGSolid* iSolid, int iPathStack)
 {
-  return KORCSGServicesRun("int KORCSGGetFcFromChemin", [&] {
+  return KORCSGTracedRun("int KORCSGGetFcFromChemin", [&] {
     if (iPathStack == 0)
       return 0;
     KORCSGServicesMakeCurrent(iSolid);
@@ -207,7 +192,7 @@ int KORCSGGetFcFromChemin(KORCSGSolid* iSolid, int iPathStack)
 
 int KORCSGGetItysurFromCle(int iKeyStack, int* oNumsur)
 {
-  return KORCSGServicesRun("int KORCSGGetItysurFromCle", [&] {
+  return KORCSGTracedRun("int KORCSGGetItysurFromCle", [&] {
     if (oNumsur)
       *oNumsur = 0;
     if (iKeyStack == 0)
@@ -273,7 +258,7 @@ int KORCSGGetPathInfo(KORCSGSolid* iSolid, int, int iPathElement, int* oType, in
                       InfoPath** oEndLimits, int* oNbAdjacent1, InfoPath** oAdjacent1, int* oNbAdjacent2,
                       InfoPath** oAdjacent2)
 {
-  return KORCSGServicesRun("int KORCSGGetPathInfo", [&] {
+  return KORCSGTracedRun("int KORCSGGetPathInfo", [&] {
     for (int* count : {oType, oNbSupports, oNbStartLimits, oNbEndLimits, oNbAdjacent1, oNbAdjacent2})
       if (count)
         *count = 0;
@@ -323,19 +308,19 @@ int KORCSGGetPathInfo(KORCSGSolid* iSolid, int, int iPathElement, int* oType, in
 
 int KORCSGIsRedge(KORCSGSolid* iSolid, int iElement)
 {
-  return KORCSGServicesRun("int KORCSGIsRedge",
+  return KORCSGTracedRun("int KORCSGIsRedge",
                            [&] { return KORCSGPathType(iSolid, iElement) == KORCSGRollingEdgePath ? 1 : 0; });
 }
 
 int KORCSGIsRsur(KORCSGSolid* iSolid, int iElement)
 {
-  return KORCSGServicesRun("int KORCSGIsRsur",
+  return KORCSGTracedRun("int KORCSGIsRsur",
                            [&] { return KORCSGPathType(iSolid, iElement) == KORCSGRollingSurfacePath ? 1 : 0; });
 }
 
 int KORCSGGetJrel(KORCSGSolid* iSolid, int iNodeElement, int iItysur, int iNumsur)
 {
-  return KORCSGServicesRun("int KORCSGGetJrel", [&] {
+  return KORCSGTracedRun("int KORCSGGetJrel", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int relative = 0, code = 0;
     soljrf(iNodeElement, iItysur, iNumsur, relative, code);
@@ -346,7 +331,7 @@ int KORCSGGetJrel(KORCSGSolid* iSolid, int iNodeElement, int iItysur, int iNumsu
 
 int KORCSGGetNoFace(KORCSGSolid* iSolid, int iElement, int iFace)
 {
-  return KORCSGServicesRun("int KORCSGGetNoFace", [&] {
+  return KORCSGTracedRun("int KORCSGGetNoFace", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int first = 0, count = 0, code = 0;
     sofrlh(iElement, first, count, code);
@@ -377,7 +362,7 @@ int KORCSGGetNoFace(KORCSGSolid* iSolid, int iElement, int iFace)
 
 int KORCSGGetSupport224(KORCSGSolid* iSolid, int iElement, int iKey)
 {
-  return KORCSGServicesRun("int KORCSGGetSupport224", [&] {
+  return KORCSGTracedRun("int KORCSGGetSupport224", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int type = 0, subtype = 0;
     lectyp(iElement, type, subtype);
