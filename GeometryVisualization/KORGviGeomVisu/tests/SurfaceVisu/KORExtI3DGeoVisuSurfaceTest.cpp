@@ -365,27 +365,22 @@ TEST(KORExtI3DGeoVisuSurfaceTest, MeshChangesWriteTheOpacityAsAlphaInEverySet)
 }
 
 // What cannot be shown gives no representation: no object, an object that is no surface, a surface
-// with a pole that is not a number.
+// whose pole was made not a number (shown while it was finite).
 TEST(KORExtI3DGeoVisuSurfaceTest, NoRepresentationForWhatIsNoFiniteSurface)
 {
   KORGviContainer container;
   KORGeometry* line = container.factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(1., 2., 3.));
-  KORSurface* nanPole = nullptr;
-  try
-  {
-    const KORKnotVector knots(3, 0, 1, 0., 1.);
-    KORMathGridOfPoints grid(4, 4);
-    for (long i = 0; i < 4; ++i)
-      for (long j = 0; j < 4; ++j)
-        grid.SetPoint(KORMathPoint(double(i), double(j), i == 2 && j == 1 ? std::nan("") : 0.), i, j);
-    nanPole = container.factory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
-  }
-  catch (const KORError&)
-  {
-    // Refused by the factory: nothing to show either.
-  }
+  const KORKnotVector knots(3, 0, 1, 0., 1.);
+  KORMathGridOfPoints grid(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      grid.SetPoint(KORMathPoint(double(i), double(j), double(i * j % 3)), i, j);
+  KORNurbsSurface* bicubic =
+    container.factory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
+  ASSERT_TRUE(KORGviBuild(bicubic).rep);
+  bicubic->SetOneControlPoint(2, 1, KORMathPoint(2., 1., std::numeric_limits<double>::quiet_NaN()));
   for (KORBaseUnknown* object : {static_cast<KORBaseUnknown*>(nullptr), static_cast<KORBaseUnknown*>(line),
-                                 static_cast<KORBaseUnknown*>(nanPole)})
+                                 static_cast<KORBaseUnknown*>(bicubic)})
   {
     KORExtensionAdapter* member = KORExtI3DGeoVisuSurface::CreateOn(object);
     EXPECT_FALSE(std::unique_ptr<KORRep>(static_cast<KORExtI3DGeoVisuSurface*>(member)->BuildRep()));
