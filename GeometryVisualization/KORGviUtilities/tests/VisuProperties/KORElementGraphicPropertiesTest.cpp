@@ -5,6 +5,7 @@
 #include "KORIGraphicProperties.h"
 #include "KORModify.h"
 #include "KORPathElement.h"
+#include "KORVisSettings.h"
 #include "KORVisualization.h"
 #include "TIE_KORIModelEvents.h"
 #include "TIE_KORIAsmGraphicProperties.h"
@@ -253,6 +254,15 @@ TEST(KORElementGraphicPropertiesTest, TheGeometryTypeOfAPropertyFollowsTheKindsS
   KORVisPropertiesValues values;
   values.SetColor(1, 2, 3);
   EXPECT_EQ(bare.properties->SetProperties(values, KORVPColor, path, 0), E_FAIL);
+  EXPECT_EQ(bare.properties->GetProperties(values, KORVPColor, path), E_FAIL);
+  // Read through the lineic kind with nothing stored: the standard colour of lines.
+  KORVisEGFixture lineic({N, 1, N, N, N});
+  KORVisPropertiesValues read;
+  unsigned int red = 0, green = 0, blue = 0, r = 1, g = 1, b = 1;
+  ASSERT_EQ(KORGetColor(3, red, green, blue), 1);
+  EXPECT_EQ(lineic.properties->GetProperties(read, KORVPColor, path), S_AUTOMATIC);
+  ASSERT_EQ(read.GetColor(r, g, b), 1);
+  EXPECT_EQ((std::vector<unsigned int>{r, g, b}), (std::vector<unsigned int>{red, green, blue}));
 }
 
 TEST(KORElementGraphicPropertiesTest, ModelPropertiesLiveInTheExtensionAndNotifyTheElement)

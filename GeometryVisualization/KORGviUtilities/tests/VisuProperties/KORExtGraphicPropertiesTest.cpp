@@ -425,6 +425,14 @@ TEST(KORExtGraphicPropertiesTest, WithTheSwitchOffEachKindChangesOnlyItsOlderAtt
     member->Release();
   feature->Release();
 
+  // A mesh attribute missing its second word keeps the default's: opaque.
+  auto* halfMesh = new KORVisGPFeature;
+  KORVisGPWord(halfMesh, "MeshVisuAttr", static_cast<uint32_t>(meshStored.GetDULLValue()));
+  auto* half = new KORExtIMeshGraphicProperties(halfMesh);
+  EXPECT_EQ(half->GetOpacity(), 255);
+  half->Release();
+  halfMesh->Release();
+
   // Without KORIProperty nothing is stored, the defaults answer and there is nothing to move.
   auto* plain = new KORVisGPPlainObject;
   auto* blindEdge = new KORExtIEdgeGraphicProperties(plain);
@@ -527,4 +535,25 @@ TEST(KORExtGraphicPropertiesTest, CutOrAlteredRecordsReadAsTheStandardOrASoundCo
           EXPECT_EQ(color, (std::vector<int>{int(rr), int(gg), int(bb)})) << at << " " << bit;
       }
   }
+}
+
+TEST(KORExtGraphicPropertiesTest, AnAttributeMovedIntoRecordsIsNotReadFromMemoryAfterwards)
+{
+  auto* feature = new KORVisGPFeature;
+  KOREdgeGraphicAttribut old;
+  old.SetThickness(6);
+  KORVisGPWord(feature, "EdgeVisuAttr", old.GetValue());
+  auto* edge = new KORExtIEdgeGraphicProperties(feature);
+  {
+    KORVisSettingsScope on(KORVisSettingsScope::WithVADR4(1));
+    EXPECT_EQ(edge->GetThickness(), 6); // no record yet: the older attribute, now in memory
+    edge->SetLineType(2);               // moves it
+    EXPECT_EQ(feature->ExistProperty("EdgeVisuAttr"), 0);
+    EXPECT_EQ(edge->GetThickness(), 6);
+  }
+  // With the switch off the object carries no older attribute any more: the default answers.
+  KORVisSettingsScope off(KORVisSettingsScope::WithVADR4(0));
+  EXPECT_EQ(edge->GetThickness(), 1);
+  edge->Release();
+  feature->Release();
 }
