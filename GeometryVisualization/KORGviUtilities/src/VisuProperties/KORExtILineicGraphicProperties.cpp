@@ -59,7 +59,8 @@ void KORExtILineicGraphicProperties::SetThickness(int iThickness)
   values.SetWidth(static_cast<unsigned int>(iThickness), 0);
   KORLineicStore::SetMemberProperty(*this, values, KORVPWidth, _migrationPending, _geometryType, [&] {
     KORLineicStore::ChangeAttribute<KORLineicGraphicAttribut>(
-      GetExtendedObject(), [iThickness](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetThickness(iThickness); });
+      GetExtendedObject(),
+      [iThickness](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetThickness(iThickness); });
   });
 }
 

@@ -59,7 +59,8 @@ void KORExtIPointGraphicProperties::SetPointType(int iPointType)
   values.SetSymbol(static_cast<unsigned int>(iPointType));
   KORPointStore::SetMemberProperty(*this, values, KORVPSymbol, _migrationPending, _geometryType, [&] {
     KORPointStore::ChangeAttribute<KORPointGraphicAttribut>(
-      GetExtendedObject(), [iPointType](KORPointGraphicAttribut& ioAttribute) { ioAttribute.SetPointType(iPointType); });
+      GetExtendedObject(),
+      [iPointType](KORPointGraphicAttribut& ioAttribute) { ioAttribute.SetPointType(iPointType); });
   });
 }
 

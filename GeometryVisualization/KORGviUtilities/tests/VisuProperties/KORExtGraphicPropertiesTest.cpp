@@ -405,8 +405,9 @@ TEST(KORExtGraphicPropertiesTest, WithTheSwitchOffEachKindChangesOnlyItsOlderAtt
   KORAsmGraphicAttribut asmExpected;
   asmExpected.SetThickness(5, 0);
   asmExpected.SetLineType(2, 1);
-  EXPECT_EQ(static_cast<uint32_t>(KORVisGPLong(feature, "AsmVisuAttr")), static_cast<uint32_t>(asmExpected.GetDULLValue()));
-  EXPECT_EQ(static_cast<uint32_t>(KORVisGPLong(feature, "AsmVisuAttr1")), static_cast<uint32_t>(asmExpected.GetDULLValue() >> 32));
+  const uint64_t asmValue = asmExpected.GetDULLValue();
+  EXPECT_EQ(static_cast<uint32_t>(KORVisGPLong(feature, "AsmVisuAttr")), static_cast<uint32_t>(asmValue));
+  EXPECT_EQ(static_cast<uint32_t>(KORVisGPLong(feature, "AsmVisuAttr1")), static_cast<uint32_t>(asmValue >> 32));
   int value = 0;
   EXPECT_EQ(assembly->GetThickness(value), -1);
   EXPECT_EQ(value, 5);
