@@ -383,3 +383,47 @@ TEST(KORExtI3DGeoVisuTopologyTest, FactoryBagsShowTheObjectsAndReconnectThemOnEa
     }
   }
 }
+
+// What is not an edge, a domain or a container, nothing at all, or an edge removed from its body, gives
+// no representation; a domain whose only edge was removed gives an empty bag.
+TEST(KORExtI3DGeoVisuTopologyTest, BadInputGivesNoRepresentation)
+{
+  KORGviContainer container;
+  KORBaseUnknown* line = container.factory->CreateLine(KORMathPoint(0., 0., 0.), KORMathPoint(1., 0., 0.));
+  KORBRepFactory factory;
+  KORBRepBody* wire = KORBRepMakers::MakeWire(factory, {KORMathPoint(0., 0., 0.), KORMathPoint(1., 2., 3.)});
+  KORBRepEdge* removed = wire->GetEdges().front();
+  removed->AddRef();
+  wire->Remove(removed);
+  using Creator = KORExtensionAdapter* (*)(KORBaseUnknown*);
+  const struct
+  {
+    const char* name;
+    Creator create;
+    KORBaseUnknown* object;
+  } cases[] = {
+    {"edge of nothing", &KORExtI3DGeoVisuEdge::CreateOn, nullptr},
+    {"edge of a line", &KORExtI3DGeoVisuEdge::CreateOn, line},
+    {"removed edge", &KORExtI3DGeoVisuEdge::CreateOn, removed},
+    {"domain of nothing", &KORExtI3DGeoVisuDomain::CreateOn, nullptr},
+    {"domain of a line", &KORExtI3DGeoVisuDomain::CreateOn, line},
+    {"container of nothing", &KORExtI3DGeoVisuFactory::CreateOn, nullptr},
+    {"container of a body", &KORExtI3DGeoVisuFactory::CreateOn, wire},
+  };
+  for (const auto& entry : cases)
+  {
+    SCOPED_TRACE(entry.name);
+    KORExtensionAdapter* extension = entry.create(entry.object);
+    EXPECT_FALSE(std::unique_ptr<KORRep>(static_cast<KORExtIGeoVisu*>(extension)->BuildRep()));
+    extension->Release();
+  }
+  KORGviVisuPtr visu = KORGviVisu3DOf(wire->GetWire(0));
+  ASSERT_TRUE(visu);
+  std::unique_ptr<KORRep> rep(visu->BuildRep());
+  const auto* bag = dynamic_cast<const KOR3DBagRep*>(rep.get());
+  ASSERT_TRUE(bag);
+  EXPECT_TRUE(bag->GetChildList().empty());
+  visu.reset();
+  wire->Release();
+  removed->Release();
+}
