@@ -293,10 +293,11 @@ TEST(KORBodyHLRPlaneViewTest, CylinderCirclesAreCutAtTheSilhouette)
           const auto same = [&](double u, double v) { return std::fabs(std::remainder(u - v, 2. * pi)) < 1e-5; };
           const auto wrap = [&](double u) { return u - 2. * pi * std::floor(u / (2. * pi)); };
           oTurn = 0.;
-          for (const auto& [start, turn] : iArcs)
+          for (const auto& arc : iArcs)
           {
-            oTurn += turn;
-            const double end = start + turn;
+            const double start = arc.first;
+            oTurn += arc.second;
+            const double end = start + arc.second;
             if (std::none_of(iArcs.begin(), iArcs.end(), [&](const auto& o) { return same(o.first + o.second, start); }))
               oStarts.push_back(wrap(start));
             if (std::none_of(iArcs.begin(), iArcs.end(), [&](const auto& o) { return same(o.first, end); }))

@@ -1,12 +1,14 @@
 #ifndef KORHLRCurve_h
 #define KORHLRCurve_h
 
+#include "KORCrvParam.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
 
 #include <cmath>
 
 class KORCell;
+class KORCrvParamReference;
 
 // The placed curve of an edge in a hidden-line result: a line O + t D, t in [0, 1] from the edge's
 // start to its end, or a circle O + cos t X + sin t Y (an ellipse when the placement stretches it),
@@ -34,6 +36,11 @@ public:
   const KORMathVector& GetFirst() const { return _first; }
   // Y for a circle (zero for a line).
   const KORMathVector& GetSecond() const { return _second; }
+
+  // A parameter of the curve at iValue, and the reference of its parameters: one arc, on which the
+  // local value is the global one.
+  KORCrvParam CreateParam(double iValue) const { return KORCrvParam(iValue, GetParamReference()); }
+  static const KORCrvParamReference* GetParamReference();
 
   KORMathPoint Evaluate(double iParam) const
   {

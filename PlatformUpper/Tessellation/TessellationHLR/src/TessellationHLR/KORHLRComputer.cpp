@@ -282,8 +282,7 @@ void HLRCurveParts(const HLRScene& iScene, const KORHLRExactFaces& iExact, const
 {
   const double end = iCurve.GetEnd();
   KORHLRDiscretizer discretizer(iScene.GetSag(), KORTessSettings::DefaultMaxAngle);
-  const long count = discretizer.Discretize(&iCurve, KORCrvParam(0., &KORDefaultCrvParamReference),
-                                            KORCrvParam(end, &KORDefaultCrvParamReference));
+  const long count = discretizer.Discretize(&iCurve, iCurve.CreateParam(0.), iCurve.CreateParam(end));
   if (count < 2)
     return;
   std::vector<double> samples;

@@ -44,6 +44,8 @@ long KORHLRDiscretizer::Discretize(const KORHLRCurve* iCurve, const KORCrvParam&
   _floats.clear();
   if (!iCurve || !DiscretizerPositiveFinite(_sag) || !DiscretizerPositiveFinite(_maxAngle))
     return 0;
+  if (iStart.GetReference() != KORHLRCurve::GetParamReference() || iEnd.GetReference() != KORHLRCurve::GetParamReference())
+    return 0;
   const double start = iStart.GetParam(), end = iEnd.GetParam();
   const double slack = 1e-12 * std::max(1., iCurve->GetEnd());
   const auto onCurve = [&](double iParam) {

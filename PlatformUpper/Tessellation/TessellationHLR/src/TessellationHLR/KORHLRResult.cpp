@@ -67,6 +67,6 @@ void KORHLRResult::GetPartParameters(long iCurve, long iPart, KORCrvParam& oStar
   if (iPart < 0 || iPart >= GetNumberOfParts(iCurve))
     throw KORHLRInputError();
   const Part& part = _current->curves[static_cast<size_t>(iCurve)].parts[static_cast<size_t>(iPart)];
-  oStart.SetParam(part.start, &KORDefaultCrvParamReference);
-  oEnd.SetParam(part.end, &KORDefaultCrvParamReference);
+  oStart.SetParam(part.start, KORHLRCurve::GetParamReference());
+  oEnd.SetParam(part.end, KORHLRCurve::GetParamReference());
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -187,8 +188,7 @@ TEST(KORHLRComputerTest, DiscretizerFollowsTheCurveWithinSagAndAngle)
       };
       const KORHLRCurve curve(nullptr, row.kind, origin, x, y, row.end);
       KORHLRDiscretizer discretizer(row.sag, row.angle);
-      const long count = discretizer.Discretize(&curve, KORCrvParam(row.from, &KORDefaultCrvParamReference),
-                                                KORCrvParam(row.to, &KORDefaultCrvParamReference));
+      const long count = discretizer.Discretize(&curve, curve.CreateParam(row.from), curve.CreateParam(row.to));
       ASSERT_GE(count, 2);
       ASSERT_EQ(discretizer.GetNumberOfPoints(), count);
       const double* points = discretizer.GetPoints();
@@ -224,7 +224,7 @@ TEST(KORHLRComputerTest, DiscretizerFollowsTheCurveWithinSagAndAngle)
                            KORMathVector(0., 1., 0.), 2. * std::numbers::pi);
   const KORHLRCurve flat(nullptr, KORHLRCurve::Circle, KORMathPoint(0., 0., 0.), KORMathVector(1., 0., 0.),
                          KORMathVector(2., 0., 0.), 2. * std::numbers::pi);
-  const auto param = [](double iValue) { return KORCrvParam(iValue, &KORDefaultCrvParamReference); };
+  const auto param = [](double iValue) { return KORCrvParam(iValue, KORHLRCurve::GetParamReference()); };
   struct Bad
   {
     const char* name;
@@ -234,11 +234,13 @@ TEST(KORHLRComputerTest, DiscretizerFollowsTheCurveWithinSagAndAngle)
   for (const Bad& bad : {Bad{"null curve", nullptr, 0.1, 0., 1.}, Bad{"no-number", &circle, 0.1, NAN, 1.},
                          Bad{"beyond the end", &circle, 0.1, 0., 7.}, Bad{"before the start", &circle, 0.1, -0.5, 1.},
                          Bad{"sag 0", &circle, 0., 0., 1.}, Bad{"sag infinite", &circle, INFINITY, 0., 1.},
-                         Bad{"a million points", &circle, 1e-15, 0., 6.}, Bad{"flattened", &flat, 0.1, 0., 1.}})
+                         Bad{"a million points", &circle, 1e-15, 0., 6.}, Bad{"flattened", &flat, 0.1, 0., 1.},
+                         Bad{"another curve's parameter", &circle, 0.1, 0., 1.}})
   {
     SCOPED_TRACE(bad.name);
     KORHLRDiscretizer discretizer(bad.sag, 0.5);
-    EXPECT_EQ(discretizer.Discretize(bad.curve, param(bad.from), param(bad.to)), 0);
+    const KORCrvParam from = std::string(bad.name) == "another curve's parameter" ? KORCrvParam() : param(bad.from);
+    EXPECT_EQ(discretizer.Discretize(bad.curve, from, param(bad.to)), 0);
     EXPECT_EQ(discretizer.GetNumberOfPoints(), 0);
     EXPECT_EQ(discretizer.GetFloatPoints(), nullptr);
   }
@@ -289,8 +291,35 @@ TEST(KORHLRComputerTest, BoxCurvesAreVisibleOrHiddenWhole)
       EXPECT_THROW(result->IsPartHidden(0, 1), KORHLRInputError);
       EXPECT_EQ(result->GetCurve(12), nullptr);
       std::unique_ptr<KORHLRDiscretizer> discretizer(computer.CreateDiscretizer());
-      EXPECT_EQ(discretizer->Discretize(result->GetCurve(0), KORCrvParam(0., &KORDefaultCrvParamReference),
-                                        KORCrvParam(1., &KORDefaultCrvParamReference)),
+      EXPECT_EQ(discretizer->Discretize(result->GetCurve(0), result->GetCurve(0)->CreateParam(0.),
+                                        result->GetCurve(0)->CreateParam(1.)),
                 2);
     }
+}
+
+// Curves are traced against the faces in each body's own frame, which a flattening placement does
+// not give: such a body raises the internal error in the curve form (segments are still given) and
+// the body after it is served.
+TEST(KORHLRComputerTest, FlattenedBodyGivesNoCurves)
+{
+  KORBRepFactory factory;
+  HLRBodyPtr box(KORBRepMakers::MakeBox(factory, KORMathPoint(0., 0., 0.), 1., 2., 3.));
+  const double flatten[12] = {1., 0., 0., 0., 1., 0., 0., 0., 0., 0., 0., 0.};
+  for (int form : {0, 1})
+  {
+    SCOPED_TRACE(testing::Message() << "curve form " << form);
+    KORHLRComputer computer;
+    computer.SetCurveForm(form);
+    const long flat = computer.AddBody(box.get(), KORMathTransformation(flatten));
+    const long good = computer.AddBody(box.get(), KORMathTransformation(KORMathVector(5., 0., 0.)));
+    computer.SetViewParameters(KORMathPoint(10., 10., 10.), KORMathPoint(0., 0., 0.), 0);
+    computer.Compute();
+    KORHLRResult* result = computer.GetResult();
+    if (form)
+      EXPECT_THROW(result->Position(flat), KORHLRInternalError);
+    else
+      EXPECT_NO_THROW(result->Position(flat));
+    ASSERT_NO_THROW(result->Position(good));
+    EXPECT_EQ(form ? result->GetNumberOfCurves() : result->GetNumberOfGroups(), 12);
+  }
 }
