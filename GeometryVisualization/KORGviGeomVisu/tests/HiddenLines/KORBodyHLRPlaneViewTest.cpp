@@ -298,7 +298,8 @@ TEST(KORBodyHLRPlaneViewTest, CylinderCirclesAreCutAtTheSilhouette)
             const double start = arc.first;
             oTurn += arc.second;
             const double end = start + arc.second;
-            if (std::none_of(iArcs.begin(), iArcs.end(), [&](const auto& o) { return same(o.first + o.second, start); }))
+            const auto endsAt = [&](const auto& o) { return same(o.first + o.second, start); };
+            if (std::none_of(iArcs.begin(), iArcs.end(), endsAt))
               oStarts.push_back(wrap(start));
             if (std::none_of(iArcs.begin(), iArcs.end(), [&](const auto& o) { return same(o.first, end); }))
               oEnds.push_back(wrap(end));

@@ -17,7 +17,8 @@ public:
 
   // The points from iStart to iEnd (either way along the curve), at evenly spaced parameters; answers
   // their count. Nothing (0) for a null curve, a parameter that is not the curve's (KORHLRCurve's
-  // CreateParam), is not finite or lies off the curve's range, a sag or angle that is not positive and finite, or more than a million points.
+  // CreateParam), is not finite or lies off the curve's range, a sag or angle that is not positive and
+  // finite, or more than a million points.
   long Discretize(const KORHLRCurve* iCurve, const KORCrvParam& iStart, const KORCrvParam& iEnd);
 
   long GetNumberOfPoints() const { return static_cast<long>(_points.size() / 3); }

@@ -87,7 +87,7 @@ public:
   // Tessellates a placed body into the scene (its faces also into ioExact, as body iExactBody, when
   // given); answers 0 when a cell cannot be tessellated.
   int Add(const KORBRepBody& iBody, const KORMathTransformation& iPlacement, std::vector<SceneEdge>& oEdges,
-          KORHLRExactFaces* ioExact, int iExactBody);
+          KORHLRExactFaces* ioExact, int iExactBody, double& oSag);
   void Visible(const SceneEdge& iEdge, std::vector<std::array<double, 6>>& oSegments) const;
   void Cuts(const KORMathPoint& iStart, const KORMathPoint& iEnd, std::vector<double>& oCuts) const;
   double GetSag() const { return _sag; }
@@ -102,13 +102,14 @@ private:
 };
 
 int HLRScene::Add(const KORBRepBody& iBody, const KORMathTransformation& iPlacement, std::vector<SceneEdge>& oEdges,
-                  KORHLRExactFaces* ioExact, int iExactBody)
+                  KORHLRExactFaces* ioExact, int iExactBody, double& oSag)
 {
   KORMathBox box;
   iBody.GetBoundingBox(box);
   const double radius = 0.5 * (box.GetHigh() - box.GetLow()).Norm();
   const double sag = KORTessSettings::ProportionalSag(KORTessSettings::DefaultProportionalAccuracy, radius, 1e-6);
   _sag = _sag > 0. ? std::min(_sag, sag) : sag;
+  oSag = sag;
   for (KORBRepFace* face : iBody.GetFaces())
   {
     KORCellTessellator tessellator(face, sag, KORTessSettings::DefaultMaxAngle);
@@ -277,11 +278,11 @@ std::optional<KORHLRCurve> HLREdgeCurve(KORBRepEdge& iEdge, const KORMathTransfo
 // the views of its chords cross the meshes' triangle sides; each sample interval takes the exact
 // visibility of its middle, and where neighbouring intervals differ, the change is found by
 // bisection. Pieces shorter than the resolution are given to their neighbours.
-void HLRCurveParts(const HLRScene& iScene, const KORHLRExactFaces& iExact, const KORHLRCurve& iCurve, double iScale,
-                   std::vector<KORHLRResult::Part>& oParts)
+void HLRCurveParts(const HLRScene& iScene, const KORHLRExactFaces& iExact, const KORHLRCurve& iCurve, double iSag,
+                   double iScale, std::vector<KORHLRResult::Part>& oParts)
 {
   const double end = iCurve.GetEnd();
-  KORHLRDiscretizer discretizer(iScene.GetSag(), KORTessSettings::DefaultMaxAngle);
+  KORHLRDiscretizer discretizer(iSag, KORTessSettings::DefaultMaxAngle);
   const long count = discretizer.Discretize(&iCurve, iCurve.CreateParam(0.), iCurve.CreateParam(end));
   if (count < 2)
     return;
@@ -398,6 +399,7 @@ void KORHLRComputer::Compute()
   direction.Normalize();
   KORHLRExactFaces exact(_eye, direction, _projection, scale);
   std::vector<std::vector<SceneEdge>> edges(_inputs.size());
+  std::vector<double> sags(_inputs.size(), 0.);
   for (size_t i = 0; i < _inputs.size(); ++i)
   {
     // A placement that is not finite would put no-numbers into every other body's depth tests.
@@ -415,7 +417,8 @@ void KORHLRComputer::Compute()
       continue;
     }
     const int exactBody = _curves ? exact.AddBody(_inputs[i].placement) : -1;
-    bodies[i].status = scene.Add(*body, _inputs[i].placement, edges[i], _curves ? &exact : nullptr, exactBody) ? 0 : 2;
+    bodies[i].status =
+      scene.Add(*body, _inputs[i].placement, edges[i], _curves ? &exact : nullptr, exactBody, sags[i]) ? 0 : 2;
   }
   _sag = scene.GetSag();
   for (size_t i = 0; i < _inputs.size(); ++i)
@@ -439,7 +442,7 @@ void KORHLRComputer::Compute()
         break;
       }
       KORHLRResult::Curve record{*curve, {}};
-      HLRCurveParts(scene, exact, *curve, scale, record.parts);
+      HLRCurveParts(scene, exact, *curve, sags[i], scale, record.parts);
       bodies[i].curves.push_back(std::move(record));
     }
   }

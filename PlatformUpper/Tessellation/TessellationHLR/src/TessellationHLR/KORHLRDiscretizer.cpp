@@ -44,7 +44,8 @@ long KORHLRDiscretizer::Discretize(const KORHLRCurve* iCurve, const KORCrvParam&
   _floats.clear();
   if (!iCurve || !DiscretizerPositiveFinite(_sag) || !DiscretizerPositiveFinite(_maxAngle))
     return 0;
-  if (iStart.GetReference() != KORHLRCurve::GetParamReference() || iEnd.GetReference() != KORHLRCurve::GetParamReference())
+  const KORCrvParamReference* reference = KORHLRCurve::GetParamReference();
+  if (iStart.GetReference() != reference || iEnd.GetReference() != reference)
     return 0;
   const double start = iStart.GetParam(), end = iEnd.GetParam();
   const double slack = 1e-12 * std::max(1., iCurve->GetEnd());

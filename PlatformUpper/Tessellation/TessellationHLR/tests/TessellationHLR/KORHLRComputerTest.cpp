@@ -194,8 +194,8 @@ TEST(KORHLRComputerTest, DiscretizerFollowsTheCurveWithinSagAndAngle)
       const double* points = discretizer.GetPoints();
       const float* floats = discretizer.GetFloatPoints();
       EXPECT_LT((KORMathPoint(points[0], points[1], points[2]) - truth(row.from)).Norm(), 1e-12);
-      EXPECT_LT((KORMathPoint(points[3 * count - 3], points[3 * count - 2], points[3 * count - 1]) - truth(row.to)).Norm(),
-                1e-12);
+      const double* last = points + 3 * count - 3;
+      EXPECT_LT((KORMathPoint(last[0], last[1], last[2]) - truth(row.to)).Norm(), 1e-12);
       for (long k = 0; k < count; ++k)
       {
         const KORMathPoint p(points[3 * k], points[3 * k + 1], points[3 * k + 2]);
@@ -280,7 +280,8 @@ TEST(KORHLRComputerTest, BoxCurvesAreVisibleOrHiddenWhole)
         const KORMathPoint p0 = edge->GetBRepVertex(1)->GetPoint(), p1 = edge->GetBRepVertex(-1)->GetPoint();
         EXPECT_LT((curve->Evaluate(0.) - frame.move * p0).Norm(), 1e-12);
         EXPECT_LT((curve->Evaluate(curve->GetEnd()) - frame.move * p1).Norm(), 1e-12);
-        const bool far = (p0 - KORMathPoint(0., 0., 0.)).Norm() < 1e-12 || (p1 - KORMathPoint(0., 0., 0.)).Norm() < 1e-12;
+        const KORMathPoint corner(0., 0., 0.);
+        const bool far = (p0 - corner).Norm() < 1e-12 || (p1 - corner).Norm() < 1e-12;
         ASSERT_EQ(result->GetNumberOfParts(k), 1);
         EXPECT_EQ(result->IsPartHidden(k, 0), far ? 1 : 0);
         KORCrvParam start, end;
