@@ -1,6 +1,7 @@
 #include "KORExtI2DGeoVisuFactory.h"
 
 #include "GeoVisuBase/KORGviExtensionMacros.h"
+#include "GeoVisuBase/KORGviQuery.h"
 #include "KOR2DBagRep.h"
 #include "KORError.h"
 #include "KORGeoFactory.h"
@@ -13,28 +14,12 @@ KORGviImplementExtension(KORExtI2DGeoVisuFactory, KORI2DGeoVisu, "KORRootContain
 
 namespace
 {
-// An interface the object serves itself or through an extension of its implementation type (a new
-// reference); null when neither answers.
-template <class Itf>
-Itf* Visu2DServed(KORBaseUnknown* iObject, const IID& iIID)
-{
-  if (!iObject)
-    return nullptr;
-  void* found = nullptr;
-  if (SUCCEEDED(iObject->QueryInterface(iIID, &found)) && found)
-    return static_cast<Itf*>(found);
-  KORBaseUnknown* implementation = iObject->GetImpl();
-  if (SUCCEEDED(KORDictionary::Instance().QueryExtension(implementation ? implementation : iObject, iIID, &found)))
-    return static_cast<Itf*>(found);
-  return nullptr;
-}
-
 // Adds the representation of each object that has one; each is connected afresh to the events.
 void Visu2DGather(KORGeoFactory& iFactory, KORIModelEvents* iEvents, KOR2DBagRep& ioBag)
 {
   for (KORGeometry* object = iFactory.Next(nullptr, 1); object; object = iFactory.Next(object, 1))
   {
-    KORI2DGeoVisu* visu = Visu2DServed<KORI2DGeoVisu>(object, IID_KORI2DGeoVisu);
+    KORI2DGeoVisu* visu = KORGviQuery<KORI2DGeoVisu>(object, IID_KORI2DGeoVisu);
     if (!visu)
       continue;
     // The child's extension is made for this walk: it is built here and the bag keeps it.
@@ -55,8 +40,8 @@ void Visu2DGather(KORGeoFactory& iFactory, KORIModelEvents* iEvents, KOR2DBagRep
 KORRep* KORExtI2DGeoVisuFactory::BuildRep()
 {
   KORBaseUnknown* root = GetExtendedObject();
-  KORIModelEvents* events = Visu2DServed<KORIModelEvents>(root, IID_KORIModelEvents);
-  KORGeoFactory* factory = Visu2DServed<KORGeoFactory>(root, IID_KORGeoFactory);
+  KORIModelEvents* events = KORGviQuery<KORIModelEvents>(root, IID_KORIModelEvents);
+  KORGeoFactory* factory = KORGviQuery<KORGeoFactory>(root, IID_KORGeoFactory);
   KOR2DBagRep* bag = nullptr;
   if (factory)
   {
