@@ -65,7 +65,7 @@ const KORGraphicAttributeSet* KORCustomRep::GetGraphicPrimitiveAttribut(int iInd
 
 KORBagRep::~KORBagRep()
 {
-  // The children go first: a keeper may own its child.
+  // A child may go with its keeper: nothing reads the list after this.
   _referenced.clear();
   for (KORBaseUnknown* keeper : _keepers)
     if (keeper)
