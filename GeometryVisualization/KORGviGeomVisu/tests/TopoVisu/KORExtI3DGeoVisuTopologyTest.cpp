@@ -18,11 +18,14 @@
 #include "KORExtI3DGeoVisuFactory.h"
 #include "KORIEdgeGraphicProperties.h"
 #include "KORILineicGraphicProperties.h"
+#include "KORIMeshGraphicProperties.h"
 #include "KORIPointGraphicProperties.h"
 #include "KORMathAxis.h"
-#include "KORMathPlane.h"
+#include "KORKnotVector.h"
+#include "KORMathGridOfPoints.h"
+#include "KORNurbsSurface.h"
+#include "KORParameterizationOption.h"
 #include "KORModifyAttribut.h"
-#include "KORPlane.h"
 #include "KORVisSettingsScope.h"
 #include "KORVisualization.h"
 
@@ -270,16 +273,20 @@ TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsOrderTheCellsAndForwardChangesByDim
       }
     }
     EXPECT_EQ(std::vector<const KORRep*>(bag->GetChildList().begin(), bag->GetChildList().end()), expected);
-    ASSERT_GE(expected.size(), 8u);
+    ASSERT_EQ(expected.size(), 9u);
     EXPECT_EQ(std::count(dimensions.begin(), dimensions.end(), 0), 4);
     EXPECT_EQ(std::count(dimensions.begin(), dimensions.end(), 1), 4);
+    EXPECT_EQ(dimensions.back(), 2);
     EXPECT_TRUE(std::is_sorted(dimensions.begin(), dimensions.end()));
-    // Each vertex of the skin is a marker at its point; each edge a polyline.
-    for (size_t k = 0; k < 8; ++k)
+    // Each vertex of the skin is a marker, each edge a polyline, the face a mesh.
+    for (size_t k = 0; k < 9; ++k)
     {
       const auto* custom = static_cast<const KOR3DCustomRep*>(expected[k]);
-      EXPECT_EQ(custom->GetGP(0)->GetType(),
-                k < 4 ? KORGraphicPrimitive::Type::Marker3D : KORGraphicPrimitive::Type::Line3D);
+      const KORGraphicPrimitive::Type type = custom->GetGP(0)->GetType();
+      if (k < 8)
+        EXPECT_EQ(type, k < 4 ? KORGraphicPrimitive::Type::Marker3D : KORGraphicPrimitive::Type::Line3D);
+      else
+        EXPECT_TRUE(type == KORGraphicPrimitive::Type::Face3D || type == KORGraphicPrimitive::Type::PlanarFace3D);
     }
 
     const std::vector<unsigned> before = TopoVisuWords(*bag);
@@ -312,6 +319,12 @@ TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsOrderTheCellsAndForwardChangesByDim
       else
         EXPECT_EQ(after[k], before[k]);
     }
+    auto* mesh = new KORGviMeshValues;
+    EXPECT_EQ(visu->ModifyRep(KORModifyAttribut(shell, IID_KORIMeshGraphicProperties, mesh, 0)), 1);
+    mesh->Release();
+    std::vector<unsigned> meshed = after;
+    meshed.back() |= 0xFF000000u;
+    EXPECT_EQ(TopoVisuWords(*bag), meshed);
     visu.reset();
     skin->Release();
   }
@@ -335,8 +348,13 @@ TEST(KORExtI3DGeoVisuTopologyTest, FactoryBagsShowTheObjectsAndReconnectThemOnEa
   KORGviContainer container;
   KORBaseUnknown* circle = container.factory->CreateCircle(2.);
   container.factory->CreateConstantLaw(0., 1., 2.);
-  const KORMathPlane support(KORMathPoint(1., 2., 3.), KORMathVector(0., 1., 0.), KORMathVector(0., 0., 1.));
-  KORBaseUnknown* plane = container.factory->CreatePlane(support);
+  const KORKnotVector knots(3, 0, 1, 0., 1.);
+  KORMathGridOfPoints grid(4, 4);
+  for (long i = 0; i < 4; ++i)
+    for (long j = 0; j < 4; ++j)
+      grid.SetPoint(KORMathPoint(double(i), double(j), double(i * j % 3)), i, j);
+  KORBaseUnknown* bicubic =
+    container.factory->CreateNurbsSurface(knots, knots, 0, grid, nullptr, KORParameterizationAsGiven);
   KORGviVisuPtr visu = KORGviVisu3D(container.factory);
   ASSERT_TRUE(visu);
   KORVisualization scene;
@@ -361,7 +379,7 @@ TEST(KORExtI3DGeoVisuTopologyTest, FactoryBagsShowTheObjectsAndReconnectThemOnEa
       // representation.
       auto* childVisu = static_cast<KORI3DGeoVisu*>(on.object);
       EXPECT_EQ(childVisu->GetRep(), bag->GetChildList()[child]);
-      EXPECT_EQ(childVisu->GetImpl(), KORGviImplementation(child == 0 ? circle : plane));
+      EXPECT_EQ(childVisu->GetImpl(), KORGviImplementation(child == 0 ? circle : bicubic));
     }
   }
 }
