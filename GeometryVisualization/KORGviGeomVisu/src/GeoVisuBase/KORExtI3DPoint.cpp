@@ -1,35 +1,13 @@
 #include "KORExtI3DPoint.h"
 
 #include "GeoVisuBase/KORGviExtensionMacros.h"
+#include "GeoVisuBase/KORGviRestyle.h"
 #include "KOR3DMarkerGP.h"
 #include "KORCustomRep.h"
 #include "KORIPointGraphicProperties.h"
 #include "KORModifyAttribut.h"
 
 KORGviImplementBase(KORExtI3DPoint)
-
-namespace
-{
-// The marker of the representation's first primitive put in its place with a new symbol; the copy
-// keeps the points and the attribute set.
-void ReplaceMarkerSymbol(KORCustomRep& ioRep, int iSymbol)
-{
-  KORGraphicPrimitive* primitive = ioRep.GetGP(0);
-  if (!primitive || primitive->GetType() != KORGraphicPrimitive::Type::Marker3D)
-    return;
-  auto* old = static_cast<KOR3DMarkerGP*>(primitive);
-  if (old->GetSymbol() == iSymbol)
-    return;
-  const KORGraphicAttributeSet kept = *ioRep.GetAttribut(0);
-  auto* marker = new KOR3DMarkerGP(old->GetPoints().data(), old->GetPointCount(), iSymbol);
-  if (!ioRep.Modify(old, marker, &kept))
-  {
-    KORGraphicPrimitive::Destroy(marker);
-    return;
-  }
-  KORGraphicPrimitive::Destroy(old);
-}
-} // namespace
 
 int KORExtI3DPoint::ModifyRep(const KORNotification& iNotification)
 {
@@ -52,7 +30,8 @@ int KORExtI3DPoint::ModifyRep(const KORNotification& iNotification)
     properties->GetColor(red, green, blue);
     set->SetFlagByte(0xFF);
     set->SetColorRGBA(static_cast<unsigned>(red), static_cast<unsigned>(green), static_cast<unsigned>(blue), 255u);
-    ReplaceMarkerSymbol(*rep, properties->GetPointType());
+    KORGviRestyle::ReplaceMarkerSymbol<KOR3DMarkerGP>(*rep, KORGraphicPrimitive::Type::Marker3D,
+                                                      properties->GetPointType());
   }
   else if (change->GetAttributKind() == 1)
     set->SetNotPickable(properties->GetPickMode() == KORNoPick ? 1 : 0);

@@ -13,6 +13,10 @@ struct KORVisSettings
   double fixedAccuracy = 0.01;
   double proportionalAccuracy = 0.2;
   double curveAccuracy = 100.0;
+  // Accuracy of 2D display (in the parameters of a surface), read the same way.
+  int accuracyMode2D = 0;
+  double fixedAccuracy2D = 0.01;
+  double proportionalAccuracy2D = 0.2;
   // Display bits (0x01 levels of detail, 0x08 texture coordinates, 0x10 boundary and internal edges,
   // 0x20 free edges and end and sharp points, 0x40 surfacic points, 0x80 free points).
   int displayBits = 0x30;
@@ -39,6 +43,9 @@ int KORGet3DAccuracyMode();
 double KORGet3DFixedAccuracy();
 double KORGet3DProportionnalAccuracy();
 double KORGet3DCurveAccuracy();
+int KORGet2DAccuracyMode();
+double KORGet2DFixedAccuracy();
+double KORGet2DProportionnalAccuracy();
 int KORVisGetSettings();
 int KORVADR4();
 

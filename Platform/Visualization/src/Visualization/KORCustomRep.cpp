@@ -1,6 +1,7 @@
 #include "KORCustomRep.h"
 
 #include "KORBagRep.h"
+#include "KORBaseUnknown.h"
 #include "KORGraphicPrimitive.h"
 
 #include <algorithm>
@@ -62,15 +63,36 @@ const KORGraphicAttributeSet* KORCustomRep::GetGraphicPrimitiveAttribut(int iInd
   return iIndex >= 0 && iIndex < GetGPCount() ? _entries[iIndex].set.get() : nullptr;
 }
 
-void KORBagRep::AddChild(KORRep* iChild)
+KORBagRep::~KORBagRep()
 {
-  if (iChild && iChild != this && std::find(_referenced.begin(), _referenced.end(), iChild) == _referenced.end())
-    _referenced.push_back(iChild);
+  // A child may go with its keeper: nothing reads the list after this.
+  _referenced.clear();
+  for (KORBaseUnknown* keeper : _keepers)
+    if (keeper)
+      keeper->Release();
+}
+
+void KORBagRep::AddChild(KORRep* iChild, KORBaseUnknown* iKeeper)
+{
+  if (!iChild || iChild == this || std::find(_referenced.begin(), _referenced.end(), iChild) != _referenced.end())
+    return;
+  if (iKeeper)
+    iKeeper->AddRef();
+  _referenced.push_back(iChild);
+  _keepers.push_back(iKeeper);
 }
 
 void KORBagRep::RemoveChild(const KORRep* iChild)
 {
-  std::erase(_referenced, iChild);
+  const auto found = std::find(_referenced.begin(), _referenced.end(), iChild);
+  if (found == _referenced.end())
+    return;
+  const auto index = found - _referenced.begin();
+  KORBaseUnknown* keeper = _keepers[static_cast<size_t>(index)];
+  _referenced.erase(found);
+  _keepers.erase(_keepers.begin() + index);
+  if (keeper)
+    keeper->Release();
 }
 
 void KORBagRep::ListChildren(std::vector<const KORRep*>& oChildren) const

@@ -41,6 +41,21 @@ double KORGet3DCurveAccuracy()
   return KORGetVisSettings().curveAccuracy;
 }
 
+int KORGet2DAccuracyMode()
+{
+  return KORGetVisSettings().accuracyMode2D;
+}
+
+double KORGet2DFixedAccuracy()
+{
+  return KORGetVisSettings().fixedAccuracy2D;
+}
+
+double KORGet2DProportionnalAccuracy()
+{
+  return KORGetVisSettings().proportionalAccuracy2D;
+}
+
 int KORVisGetSettings()
 {
   return KORGetVisSettings().displayBits;
