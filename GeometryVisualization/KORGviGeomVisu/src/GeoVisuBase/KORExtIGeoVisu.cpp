@@ -6,6 +6,7 @@
 #include "KORGeoFactory.h"
 #include "KORGeometry.h"
 #include "KORMathBox.h"
+#include "KORTopBodyTools.h"
 #include "KORTrace.h"
 #include "KORVisSettings.h"
 
@@ -64,6 +65,14 @@ void KORExtIGeoVisu::ComputeBoundingAndSag(const KORGeometry* iGeometry, KOR3DBo
     // A box that is empty or not finite bounds nothing the viewer can frame: the sphere is infinite.
     if (!GeoVisuBoxSphere(*iGeometry, oSphere))
       oSphere.SetInfinite();
+    // A body with an infinite cell bounds nothing either, whatever its box (anything else answers 0).
+    else if (KORTopBodyTools::GetInfinite(iGeometry))
+    {
+      oSphere.SetInfinite();
+      if (Trace().IsActive())
+        Trace().TraPrint("geometry %d is infinite with radius %.3f\n", static_cast<int>(iGeometry->GetPersistentTag()),
+                         static_cast<double>(oSphere.GetRadius()));
+    }
   }
   catch (const KORError&)
   {

@@ -10,6 +10,7 @@
 #include "KORMetaClass.h"
 #include "KORModifyAttribut.h"
 #include "KORRootContainerTOV.h"
+#include "KORSurfacicRep.h"
 #include "KORTOVOutput.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +53,12 @@ TEST(KORExtGeoModelEventsTest, GoldenContainerTypesAnswerThroughTheDictionaryOrA
     std::unique_ptr<KORRep> rep(visu->BuildRep());
     if (!rep)
       continue; // nothing to show (an empty polyline)
-    const auto* custom = dynamic_cast<const KOR3DCustomRep*>(rep.get());
-    ASSERT_TRUE(custom);
-    ASSERT_EQ(custom->GetGPCount(), 1);
-    EXPECT_EQ(custom->GetGraphicPrimitiveAttribut(0)->GetWord(0), 0xFD014000u);
-    EXPECT_EQ(custom->GetGraphicPrimitiveAttribut(0)->GetWord(1), 0xFFu);
+    // Surfaces are shaded: one mesh (primitive kind 2) in a surfacic representation.
+    const bool shaded = dynamic_cast<const KORSurfacicRep*>(rep.get()) != nullptr;
+    ASSERT_TRUE(shaded || dynamic_cast<const KOR3DCustomRep*>(rep.get()));
+    ASSERT_EQ(rep->GetGraphicPrimitiveCount(), 1);
+    EXPECT_EQ(rep->GetGraphicPrimitiveAttribut(0)->GetWord(0), shaded ? 0xFD014020u : 0xFD014000u);
+    EXPECT_EQ(rep->GetGraphicPrimitiveAttribut(0)->GetWord(1), 0xFFu);
     EXPECT_TRUE(dynamic_cast<const KOR3DBoundingSphere*>(rep->GetBoundingElement()));
 
     KORIModelEvents* events = nullptr;
@@ -67,7 +69,9 @@ TEST(KORExtGeoModelEventsTest, GoldenContainerTypesAnswerThroughTheDictionaryOrA
   }
   for (const char* type : {"KORCircleTOV", "KOREllipseTOV", "KORLineTOV", "KORPlaneTOV", "KORNurbsCurveTOV",
                            "KORPCircleTOV", "KORPEllipseTOV", "KORPLineTOV", "KORPNurbsTOV", "KORPSplineTOV",
-                           "KORSplineCurveTOV", "KORPParabolaTOV", "KORPHyperbolaTOV", "KORPCurveEquationTOV"})
+                           "KORSplineCurveTOV", "KORPParabolaTOV", "KORPHyperbolaTOV", "KORPCurveEquationTOV",
+                           "KORConeTOV", "KORCylinderTOV", "KORNurbsSurfaceTOV", "KOROffsetSurfaceTOV",
+                           "KORRevolutionSurfaceTOV", "KORSphereTOV", "KORTabulatedCylinderTOV", "KORTorusTOV"})
     EXPECT_TRUE(answered.count(type)) << type << (skipped.count(type) ? " is skipped" : " is not in the container");
   KORIModelEvents* events = nullptr;
   EXPECT_EQ(KORDictionary::Instance().QueryExtension(golden.Root(), IID_KORIModelEvents, reinterpret_cast<void**>(&events)),

@@ -2,3 +2,4 @@
 
 KORImplementClass(KORGviLineicValues, Implementation, KORILineicGraphicProperties, GeometryVisualization)
 KORImplementClass(KORGviPointValues, Implementation, KORIPointGraphicProperties, GeometryVisualization)
+KORImplementClass(KORGviMeshValues, Implementation, KORIMeshGraphicProperties, GeometryVisualization)

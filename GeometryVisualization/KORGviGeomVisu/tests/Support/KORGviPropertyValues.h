@@ -3,6 +3,7 @@
 
 #include "KORClassMacros.h"
 #include "KORILineicGraphicProperties.h"
+#include "KORIMeshGraphicProperties.h"
 #include "KORIPointGraphicProperties.h"
 
 // Lineic and point properties as a change hands them over: fixed values the test sets.
@@ -52,6 +53,29 @@ public:
   void SetPickMode(KORPickMode) override {}
   KORPickMode GetPickMode() override { return pick; }
   void SetValue(KORIPointGraphicProperties*) override {}
+};
+
+class KORGviMeshValues : public KORIMeshGraphicProperties
+{
+  KORDeclareClass
+
+public:
+  int red = 10, green = 20, blue = 30, opacity = 255;
+  KORPickMode pick = KORPick;
+
+  void SetColor(int, int, int) override {}
+  int GetColor(int& oRed, int& oGreen, int& oBlue) override
+  {
+    oRed = red, oGreen = green, oBlue = blue;
+    return 1;
+  }
+  void SetOpacity(int) override {}
+  int GetOpacity() override { return opacity; }
+  void SetShowMode(KORShowMode) override {}
+  KORShowMode GetShowMode() override { return KORShow; }
+  void SetPickMode(KORPickMode) override {}
+  KORPickMode GetPickMode() override { return pick; }
+  void SetValue(KORIMeshGraphicProperties*) override {}
 };
 
 #endif
