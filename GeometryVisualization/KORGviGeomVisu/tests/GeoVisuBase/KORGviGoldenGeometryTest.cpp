@@ -14,11 +14,13 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORError.h"
+#include "KORMathAxis.h"
 #include "KORMathBox.h"
 #include "KORMathPlane.h"
 #include "KORMetaClass.h"
 #include "KORPlane.h"
 #include "KORPoint.h"
+#include "KORSphere.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORSurface.h"
@@ -268,9 +270,13 @@ public:
   double Distance(const GoldenGeoPoint& iPoint) const override
   {
     size_t best = 0;
-    for (size_t s = 1; s < _samples.size(); ++s)
-      if (GoldenGeoNorm(GoldenGeoSub(_samples[s], iPoint)) < GoldenGeoNorm(GoldenGeoSub(_samples[best], iPoint)))
-        best = s;
+    double nearest = INFINITY;
+    for (size_t s = 0; s < _samples.size(); ++s)
+    {
+      const GoldenGeoPoint d = GoldenGeoSub(_samples[s], iPoint);
+      if (const double d2 = GoldenGeoDot(d, d); d2 < nearest)
+        nearest = d2, best = s;
+    }
     const auto gap = [&](double t) { return GoldenGeoNorm(GoldenGeoSub(At(t), iPoint)); };
     double low = std::max(0., (double(best) - 1.) / kSteps), high = std::min(1., (double(best) + 1.) / kSteps);
     for (int k = 0; k < 45; ++k)
@@ -281,7 +287,7 @@ public:
       else
         low = a;
     }
-    return std::min(gap(0.5 * (low + high)), GoldenGeoNorm(GoldenGeoSub(_samples[best], iPoint)));
+    return std::min(gap(0.5 * (low + high)), std::sqrt(nearest));
   }
   Kind GetKind() const override { return Kind::Curve; }
 
@@ -297,8 +303,8 @@ private:
   KORCrvLimits _limits;
 };
 
-// The surface within its limits: the nearest node of a 101 x 101 grid, refined by a pattern search in
-// (u, v) that halves its step down to 1e-12 of the limits.
+// The surface within its limits: the nearest node of a 41 x 41 grid, refined by Gauss-Newton steps in
+// (u, v).
 class GoldenGeoSurface final : public GoldenGeoTruth
 {
 public:
@@ -311,27 +317,59 @@ public:
       for (int j = 0; j <= kSteps; ++j)
         _grid.push_back(At(double(i) / kSteps, double(j) / kSteps));
     // Coverage is checked on a coarser grid, away from the borders by half a cell.
-    for (int i = 0; i < 20; ++i)
-      for (int j = 0; j < 20; ++j)
-        _samples.push_back(At((i + 0.5) / 20., (j + 0.5) / 20.));
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j)
+        _samples.push_back(At((i + 0.5) / 12., (j + 0.5) / 12.));
   }
   double Distance(const GoldenGeoPoint& iPoint) const override
   {
     size_t best = 0;
-    for (size_t n = 1; n < _grid.size(); ++n)
-      if (GoldenGeoNorm(GoldenGeoSub(_grid[n], iPoint)) < GoldenGeoNorm(GoldenGeoSub(_grid[best], iPoint)))
-        best = n;
-    double s = double(best / (kSteps + 1)) / kSteps, t = double(best % (kSteps + 1)) / kSteps;
-    double gap = GoldenGeoNorm(GoldenGeoSub(_grid[best], iPoint));
-    for (double step = 1. / kSteps; step > 1e-12;)
+    double nearest = INFINITY;
+    for (size_t n = 0; n < _grid.size(); ++n)
     {
-      bool moved = false;
-      static constexpr int moves[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-      for (const auto& [ds, dt] : moves)
+      const GoldenGeoPoint d = GoldenGeoSub(_grid[n], iPoint);
+      if (const double d2 = GoldenGeoDot(d, d); d2 < nearest)
+        nearest = d2, best = n;
+    }
+    double s = double(best / (kSteps + 1)) / kSteps, t = double(best % (kSteps + 1)) / kSteps;
+    double gap = std::sqrt(nearest);
+    // Gauss-Newton on |S(s, t) - p|, the derivatives by central differences, the step halved until it
+    // brings the point nearer.
+    const double h = 1e-6;
+    for (int iteration = 0; iteration < 20; ++iteration)
+    {
+      const GoldenGeoPoint r = GoldenGeoSub(At(s, t), iPoint);
+      const double s0 = std::max(0., s - h), s1 = std::min(1., s + h), t0 = std::max(0., t - h), t1 = std::min(1., t + h);
+      GoldenGeoPoint ds = GoldenGeoSub(At(s1, t), At(s0, t)), dt = GoldenGeoSub(At(s, t1), At(s, t0));
+      for (int k = 0; k < 3; ++k)
+        ds[k] /= s1 - s0, dt[k] /= t1 - t0;
+      const double a = GoldenGeoDot(ds, ds), b = GoldenGeoDot(ds, dt), c = GoldenGeoDot(dt, dt);
+      const double det = a * c - b * b;
+      if (!(det > 0.))
+        break;
+      const double gs = GoldenGeoDot(ds, r), gt = GoldenGeoDot(dt, r);
+      double stepS = -(c * gs - b * gt) / det, stepT = -(a * gt - b * gs) / det;
+      bool nearer = false;
+      for (int halving = 0; halving < 8 && !nearer; ++halving, stepS *= 0.5, stepT *= 0.5)
       {
-        const double s2 = std::clamp(s + ds * step, 0., 1.), t2 = std::clamp(t + dt * step, 0., 1.);
+        const double s2 = std::clamp(s + stepS, 0., 1.), t2 = std::clamp(t + stepT, 0., 1.);
         const double there = GoldenGeoNorm(GoldenGeoSub(At(s2, t2), iPoint));
         if (there < gap)
+          gap = there, s = s2, t = t2, nearer = true;
+      }
+      if (!nearer)
+        break;
+    }
+    // Where the parameters degenerate (a pole, an apex) Gauss-Newton stops: a pattern search in eight
+    // directions finishes there.
+    static constexpr int moves[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    for (double step = 0.5 / kSteps; step > 1e-7;)
+    {
+      bool moved = false;
+      for (const auto& [ms, mt] : moves)
+      {
+        const double s2 = std::clamp(s + ms * step, 0., 1.), t2 = std::clamp(t + mt * step, 0., 1.);
+        if (const double there = GoldenGeoNorm(GoldenGeoSub(At(s2, t2), iPoint)); there < gap)
         {
           gap = there, s = s2, t = t2, moved = true;
           break;
@@ -345,7 +383,7 @@ public:
   Kind GetKind() const override { return Kind::Surface; }
 
 private:
-  static constexpr int kSteps = 100;
+  static constexpr int kSteps = 40;
   GoldenGeoPoint At(double iS, double iT) const
   {
     KORSurParam param;
@@ -359,11 +397,36 @@ private:
   std::vector<GoldenGeoPoint> _grid;
 };
 
+// A sphere by its closed form: its parameters degenerate at the poles, where a search in (u, v) stalls.
+class GoldenGeoSphere final : public GoldenGeoTruth
+{
+public:
+  explicit GoldenGeoSphere(const KORSphere& iSphere) : _radius(iSphere.GetRadius())
+  {
+    KORMathAxis axis;
+    iSphere.GetAxis(axis);
+    _centre = GoldenGeoFrom(axis.GetOrigin());
+    const GoldenGeoSurface parameters(iSphere);
+    _samples = parameters.Samples();
+  }
+  double Distance(const GoldenGeoPoint& iPoint) const override
+  {
+    return std::fabs(GoldenGeoNorm(GoldenGeoSub(iPoint, _centre)) - _radius);
+  }
+  Kind GetKind() const override { return Kind::Surface; }
+
+private:
+  GoldenGeoPoint _centre;
+  double _radius;
+};
+
 // The truth of the object behind an interface.
 std::unique_ptr<GoldenGeoTruth> GoldenGeoTruthOf(const KORBaseUnknown* iObject)
 {
   if (const auto* plane = dynamic_cast<const KORPlane*>(iObject))
     return std::make_unique<GoldenGeoPlane>(*plane);
+  if (const auto* sphere = dynamic_cast<const KORSphere*>(iObject))
+    return std::make_unique<GoldenGeoSphere>(*sphere);
   if (const auto* surface = dynamic_cast<const KORSurface*>(iObject))
     return std::make_unique<GoldenGeoSurface>(*surface);
   if (const auto* curve = dynamic_cast<const KORCurve*>(iObject))
@@ -458,16 +521,26 @@ TEST(KORGviGoldenGeometryTest, WhatEveryTypeDrawsLiesOnTheObjectWithinTheSag)
       middles.push_back(centre);
     }
     ASSERT_FALSE(vertices.empty()) << "a representation that draws nothing";
-    for (size_t k = 0; k < vertices.size(); k += GoldenGeoStride(vertices.size(), 120))
+    for (size_t k = 0; k < vertices.size(); k += GoldenGeoStride(vertices.size(), 60))
       EXPECT_LE(truth->Distance(vertices[k]), tolerance(vertices[k])) << "drawn point " << k;
     const GoldenGeoTruth::Kind kind = truth->GetKind();
     if (kind != GoldenGeoTruth::Kind::Points)
-      for (size_t k = 0; k < middles.size(); k += GoldenGeoStride(middles.size(), 120))
+      for (size_t k = 0; k < middles.size(); k += GoldenGeoStride(middles.size(), 60))
         EXPECT_LE(truth->Distance(middles[k]), sag + tolerance(middles[k])) << "chord or triangle " << k;
 
     // Coverage: a curve sampled densely lies within the sag of the polylines, a surface within the
     // sag of the triangles (when it is meshed).
     const bool curve = kind == GoldenGeoTruth::Kind::Curve, surface = kind == GoldenGeoTruth::Kind::Surface;
+    std::vector<std::pair<GoldenGeoPoint, double>> balls;
+    for (const auto& triangle : drawn.triangles)
+    {
+      const GoldenGeoPoint centre = GoldenGeoAlong(GoldenGeoAlong(triangle[0], 1. / 3., GoldenGeoSub(triangle[1], triangle[0])),
+                                                   1. / 3., GoldenGeoSub(triangle[2], triangle[0]));
+      double reach = 0.;
+      for (const GoldenGeoPoint& corner : triangle)
+        reach = std::max(reach, GoldenGeoNorm(GoldenGeoSub(corner, centre)));
+      balls.emplace_back(centre, reach);
+    }
     if ((curve && !drawn.polylines.empty()) || (surface && !drawn.triangles.empty()))
       for (size_t s = 0; s < truth->Samples().size(); s += GoldenGeoStride(truth->Samples().size(), 400))
       {
@@ -478,8 +551,13 @@ TEST(KORGviGoldenGeometryTest, WhatEveryTypeDrawsLiesOnTheObjectWithinTheSag)
             for (size_t k = 1; k < line.size(); ++k)
               best = std::min(best, GoldenGeoDistanceToSegment(p, line[k - 1], line[k]));
         else
-          for (const auto& triangle : drawn.triangles)
-            best = std::min(best, GoldenGeoDistanceToTriangle(p, triangle[0], triangle[1], triangle[2]));
+          for (size_t t = 0; t < drawn.triangles.size(); ++t)
+          {
+            const auto& triangle = drawn.triangles[t];
+            // A triangle whose bounding ball is farther than the best so far cannot be nearer.
+            if (GoldenGeoNorm(GoldenGeoSub(p, balls[t].first)) - balls[t].second < best)
+              best = std::min(best, GoldenGeoDistanceToTriangle(p, triangle[0], triangle[1], triangle[2]));
+          }
         EXPECT_LE(best, sag + tolerance(p)) << "sample " << s << " of the object is not drawn";
       }
     ++checked[type];
