@@ -12,6 +12,7 @@
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
 #include "KOROlvRoutines.h"
+#include "Operations/KORCSGPadBox.h"
 
 #include <gtest/gtest.h>
 
@@ -267,30 +268,6 @@ TEST(KORCSGChamferTest, ConstraintsAreReadInLegacyOrderAndAnUnknownKindIsRefused
 
 namespace
 {
-// A box made as a pad, the operand of the chamfers.
-class KORCSGChamferPad : public KORCSGPrimitive
-{
-public:
-  KORCSGChamferPad(int iAddress, KORCSGSolid* iSolid, KORMmPartContainer* iPart)
-      : KORCSGPrimitive(iAddress, iSolid), _part(iPart)
-  {
-  }
-  int Migre(int) override
-  {
-    const double origin[3] = {0, 0, 0}, first[3] = {1, 0, 0}, second[3] = {0, 1, 0};
-    KORISpecObject* sketch = _part->CreateSketch(origin, first, second);
-    KORISpecObject* pad = _part->CreatePad(sketch, 10, 0, nullptr);
-    sketch->Release();
-    PutResult(KORISpecObject_var(pad));
-    pad->Release();
-    return 1;
-  }
-  KORUnicodeString BuildEtiquette(int, int) override { return KORUnicodeString("pad"); }
-
-private:
-  KORMmPartContainer* _part;
-};
-
 struct KORCSGChamferConstraint
 {
   int kind;
@@ -301,7 +278,7 @@ struct KORCSGChamferConstraint
 
 // The chamfer of one edge path per constraint, each in its own bloc, over the pad of the scene's box.
 std::unique_ptr<KORCSGChamfer, void (*)(KORBaseUnknown*)> KORCSGMakeChamfer(
-  KORCSGChamferDraftScene& ioScene, KORCSGChamferPad* iPad, const std::vector<KORCSGChamferConstraint>& iConstraints)
+  KORCSGChamferDraftScene& ioScene, KORCSGPadBox* iPad, const std::vector<KORCSGChamferConstraint>& iConstraints)
 {
   KOROlvModel& model = KOROlvModel::Instance();
   model.ClearScripts();
@@ -352,7 +329,7 @@ TEST(KORCSGChamferTest, KindsOnABoxGiveTheChamferFeaturesTheirArguments)
     SCOPED_TRACE(test.constraints.front().kind);
     KORCSGChamferDraftScene scene;
     scene.solid->SetPrtFactory(KORIPrtFactory_var(static_cast<KORBaseUnknown*>(scene.part)));
-    auto* pad = new KORCSGChamferPad(scene.box, scene.solid, scene.part);
+    auto* pad = new KORCSGPadBox(scene.box, scene.solid, scene.part, [](int, int) { return std::string("pad"); });
     {
       auto chamfer = KORCSGMakeChamfer(scene, pad, test.constraints);
       ASSERT_EQ(1, chamfer->Migre(1));
@@ -579,7 +556,7 @@ TEST(KORCSGDraftTest, EachPullDirectionMakesADraftOnTheOneBefore)
 {
   KORCSGChamferDraftScene scene;
   scene.solid->SetPrtFactory(KORIPrtFactory_var(static_cast<KORBaseUnknown*>(scene.part)));
-  auto* pad = new KORCSGChamferPad(scene.box, scene.solid, scene.part);
+  auto* pad = new KORCSGPadBox(scene.box, scene.solid, scene.part, [](int, int) { return std::string("pad"); });
   {
     const int f1 = KORCSGDraftFace(scene);
     const int f2 = KORCSGDraftFace(scene);

@@ -7,6 +7,7 @@
 #include "KORMfLabelBuilders.h"
 #include "Operations/KORCSGBooleanBench.h"
 #include "Operations/KORCSGFilletBytes.h"
+#include "Operations/KORCSGPadBox.h"
 
 #include <gtest/gtest.h>
 
@@ -120,29 +121,8 @@ TEST(KORCSGFilletTest, MissingDataOrPathIsImpossible)
 
 namespace
 {
-// The operand of the fillets: a box made as a pad; its face n is labelled "F<n>".
-class KORCSGFilletPad : public KORCSGPrimitive
-{
-public:
-  KORCSGFilletPad(int iAddress, KORCSGSolid* iSolid, KORMmPartContainer* iPart)
-      : KORCSGPrimitive(iAddress, iSolid), _part(iPart)
-  {
-  }
-  int Migre(int) override
-  {
-    const double origin[3] = {0, 0, 0}, first[3] = {1, 0, 0}, second[3] = {0, 1, 0};
-    const KORISpecObject_var sketch = KORCSGBenchLeaf::Held(_part->CreateSketch(origin, first, second));
-    PutResult(KORCSGBenchLeaf::Held(_part->CreatePad(sketch, 10, 0, nullptr)));
-    return 1;
-  }
-  KORUnicodeString BuildEtiquette(int, int iNumsur) override
-  {
-    return KORUnicodeString(("F" + std::to_string(iNumsur)).c_str());
-  }
-
-private:
-  KORMmPartContainer* _part;
-};
+// The fillets' operand labels its face n "F<n>".
+std::string KORCSGFilletLabel(int, int iNumsur) { return "F" + std::to_string(iNumsur); }
 
 // A fillet whose rolling-edge queries answer what the test sets, recording the orientations its paths
 // are migrated with; a failing path raises "Impossible".
@@ -172,7 +152,7 @@ struct KORCSGFilletOnPadOf
 {
   KORCSGBooleanBench bench;
   int box = bench.builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1});
-  KORCSGFilletPad* pad = bench.Keep(new KORCSGFilletPad(box, bench.solid, bench.part));
+  KORCSGPadBox* pad = bench.Keep(new KORCSGPadBox(box, bench.solid, bench.part, KORCSGFilletLabel));
   Node* node = nullptr;
 
   KORCSGFilletOnPadOf(const KORCSGFilletBytes& iBytes, int iPaths, int iRollingEdges = 0,

@@ -14,6 +14,7 @@
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
 #include "KOROlvRoutines.h"
+#include "Operations/KORCSGPadBox.h"
 
 #include <gtest/gtest.h>
 
@@ -24,35 +25,6 @@
 
 namespace
 {
-// A box primitive made as a pad; it labels face (t, n) "B.<t>.<n>".
-class KORCSGThicknessBox : public KORCSGPrimitive
-{
-public:
-  KORCSGThicknessBox(int iAddress, KORCSGSolid* iSolid, KORMmPartContainer* iPart)
-      : KORCSGPrimitive(iAddress, iSolid), _part(iPart)
-  {
-  }
-  int Migre(int) override
-  {
-    const double origin[3] = {0, 0, 0}, first[3] = {1, 0, 0}, second[3] = {0, 1, 0};
-    KORISpecObject* sketch = _part->CreateSketch(origin, first, second);
-    KORISpecObject* pad = _part->CreatePad(sketch, 10, 0, nullptr);
-    sketch->Release();
-    if (!pad)
-      return 0;
-    PutResult(KORISpecObject_var(pad));
-    pad->Release();
-    return 1;
-  }
-  KORUnicodeString BuildEtiquette(int iItysur, int iNumsur) override
-  {
-    return KORUnicodeString("B." + std::to_string(iItysur) + "." + std::to_string(iNumsur));
-  }
-
-private:
-  KORMmPartContainer* _part;
-};
-
 // A legacy solid of one box under a thickness whose blocks a fixture scripts.
 struct KORCSGThicknessScene
 {
@@ -62,14 +34,14 @@ struct KORCSGThicknessScene
   int operation = builder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1});
   int jsol = builder.Solid({box}, {});
   KORCSGSolid* solid = nullptr;
-  KORCSGThicknessBox* primitive = nullptr;
+  KORCSGPadBox* primitive = nullptr;
 
   KORCSGThicknessScene()
   {
     solid = new KORCSGSolid(KOROlvModel::Instance().GetBoundObject(jsol));
     solid->SetPrtContainer(KORIPrtContainer_var(static_cast<KORBaseUnknown*>(part)));
     solid->SetPrtFactory(KORIPrtFactory_var(static_cast<KORBaseUnknown*>(part)));
-    primitive = new KORCSGThicknessBox(box, solid, part);
+    primitive = new KORCSGPadBox(box, solid, part);
   }
   ~KORCSGThicknessScene()
   {

@@ -1,15 +1,18 @@
 #include "KORExtI3DGeoVisuBody.h"
 
+#include "BodyVisu/KORGviFaceParameters.h"
 #include "BodyVisu/KORGviLinkedExtension.h"
 #include "BodyVisu/KORGviPlaneSymbol.h"
 #include "KOR3DBoundingSphere.h"
 #include "KOR3DCustomRep.h"
 #include "KOR3DFaceGP.h"
+#include "KOR3DLineGP.h"
 #include "KOR3DMarkerGP.h"
 #include "KORBRepBody.h"
 #include "KORBRepFace.h"
 #include "KORBRepVertex.h"
 #include "KORDictionary.h"
+#include "KORGetEnv.h"
 #include "KORI3DGeoVisu.h"
 #include "KORISurfacicGraphicProperties.h"
 #include "KORLodMesh.h"
@@ -19,6 +22,7 @@
 #include "KORTessStoreVisu.h"
 #include "KORTessellate.h"
 #include "KORTopBodyTools.h"
+#include "KORTrace.h"
 #include "KORVisSettings.h"
 #include "TIE_KORI3DGeoVisu.h"
 
@@ -37,7 +41,34 @@ const int bodyVisuRegistration =
 
 constexpr int bodyShowLods = 0x01;
 constexpr int bodyShowFreePoints = 0x80;
+constexpr int bodyIsoPoints = 50;
+
+// Read once, when the library is loaded.
+const bool bodyUseEdgeGP = KORGetEnv("KORVisUseEdgeGP") != nullptr;
 } // namespace
+
+bool KORExtI3DGeoVisuBody::UsesEdgeGP()
+{
+  return bodyUseEdgeGP;
+}
+
+KORTrace& KORExtI3DGeoVisuBody::BuildTrace()
+{
+  static KORTrace trace("dbgKORGviBuildRep", "Body representations built", 0, "STDOUT", 512);
+  return trace;
+}
+
+KORTrace& KORExtI3DGeoVisuBody::ModifyTrace()
+{
+  static KORTrace trace("dbgKORGviModifyRep", "Body representations restyled", 0, "STDOUT", 512);
+  return trace;
+}
+
+KORTrace& KORExtI3DGeoVisuBody::DecodeTrace()
+{
+  static KORTrace trace("dbgKORGviDecodeRep", "Body picks and highlights", 0, "STDOUT", 512);
+  return trace;
+}
 
 KORExtI3DGeoVisuBody::KORExtI3DGeoVisuBody() : _display(KORVisGetSettings()) {}
 
@@ -78,6 +109,7 @@ KORRep* KORExtI3DGeoVisuBody::BuildRep()
 
 KORRep* KORExtI3DGeoVisuBody::BuildBodyMonoVertex(KORBRepVertex* iVertex)
 {
+  BuildTrace().TraPrint("KORExtI3DGeoVisuBody::BuildBodyMonoVertex\n");
   if (!(_display & bodyShowFreePoints) || !iVertex)
     return nullptr;
   const KORMathPoint& p = iVertex->GetPoint();
@@ -94,6 +126,7 @@ KORRep* KORExtI3DGeoVisuBody::BuildBodyMonoVertex(KORBRepVertex* iVertex)
 
 KORRep* KORExtI3DGeoVisuBody::BuildBodyPlane(KORBRepFace* iFace)
 {
+  BuildTrace().TraPrint("KORExtI3DGeoVisuBody::BuildBodyPlane\n");
   auto* rep = new KOR3DCustomRep;
   KOR3DFixedPlanGP* symbol = iFace ? KORGviPlaneSymbol(iFace->GetSurface(), PlaneSymbolSize) : nullptr;
   if (!symbol)
@@ -107,11 +140,14 @@ KORRep* KORExtI3DGeoVisuBody::BuildBodyPlane(KORBRepFace* iFace)
 
 KORRep* KORExtI3DGeoVisuBody::BuildSurfacicRep(KORBRepBody& iBody)
 {
+  BuildTrace().TraPrint("KORExtI3DGeoVisuBody::BuildSurfacicRep\n");
   void* answer = nullptr;
   KORISurfacicGraphicProperties* properties = nullptr;
   if (iBody.QueryInterface(KORISurfacicGraphicProperties::ClassId(), &answer) == S_OK)
     properties = static_cast<KORISurfacicGraphicProperties*>(answer);
   const int mode = properties ? properties->GetVisualizationMode() : 0;
+  const int nbIsoU = properties ? properties->GetIsoparsNumberInU() : 0;
+  const int nbIsoV = properties ? properties->GetIsoparsNumberInV() : 0;
   if (properties)
     properties->Release();
 
@@ -138,6 +174,8 @@ KORRep* KORExtI3DGeoVisuBody::BuildSurfacicRep(KORBRepBody& iBody)
   KORTessellate tessellate(&iBody, settings);
   {
     KORTessStoreVisu store(*rep, _identificators, settings, &iBody);
+    if (bodyUseEdgeGP)
+      store.AskForCurveDataAsPointsFace();
     tessellate.Run(store);
     if (vadr4)
     {
@@ -152,15 +190,72 @@ KORRep* KORExtI3DGeoVisuBody::BuildSurfacicRep(KORBRepBody& iBody)
         tessellate.GetFaces(store);
       tessellate.GetEdges(store);
       tessellate.GetVertices(store);
+      BuildTrace().TraPrint("visualizationMode = %d\n", mode);
     }
   }
+  if (!vadr4 && (mode & 2))
+    BuildIsoCurves(iBody, *rep, nbIsoU, nbIsoV);
+  TraceCounts(*rep);
   if (_identificators.GetCount(KORIdentFace) > 0 && (_display & bodyShowLods))
     MakeLod(*rep);
   return rep;
 }
 
+void KORExtI3DGeoVisuBody::BuildIsoCurves(KORBRepBody& iBody, KORSurfacicRep& ioRep, int iNbU, int iNbV)
+{
+  // Counts beyond what a display can tell apart are refused, not allocated.
+  constexpr int maxLines = 1000;
+  if (iNbU < 0 || iNbV < 0 || iNbU + iNbV == 0 || iNbU > maxLines || iNbV > maxLines)
+    return;
+  float points[3 * bodyIsoPoints];
+  for (KORBRepFace* face : iBody.GetFaces())
+  {
+    KORGviFaceParameters parameters;
+    if (!face || KORTopBodyTools::GetInfinite(&iBody, face) || !parameters.Compute(*face))
+      continue;
+    auto* lines = new KORGraphicPrimitive*[static_cast<size_t>(iNbU + iNbV)];
+    for (int i = 0; i < iNbU + iNbV; ++i)
+    {
+      // Lines of constant v first, then of constant u.
+      const bool alongU = i < iNbU;
+      const double fixed = alongU ? (i + 1.) / (iNbU + 1.) : (i - iNbU + 1.) / (iNbV + 1.);
+      for (int j = 0; j < bodyIsoPoints; ++j)
+      {
+        const double running = j / (bodyIsoPoints - 1.);
+        const KORMathPoint p = alongU ? parameters.Eval(running, fixed) : parameters.Eval(fixed, running);
+        points[3 * j] = static_cast<float>(p.GetX());
+        points[3 * j + 1] = static_cast<float>(p.GetY());
+        points[3 * j + 2] = static_cast<float>(p.GetZ());
+      }
+      lines[i] = new KOR3DLineGP(points, bodyIsoPoints, 1, 1);
+    }
+    ioRep.AddGeomIso(lines, new KORGraphicAttributeSet(KORTessStoreVisu::IsoSet), iNbU + iNbV);
+    _identificators.AddIdent(KORIdentIsoFace, face);
+  }
+}
+
+void KORExtI3DGeoVisuBody::TraceCounts(KORSurfacicRep& iRep) const
+{
+  const KORTrace& trace = BuildTrace();
+  if (!trace.IsActive())
+    return;
+  trace.TraPrint("nb surface           %d\n", iRep.GetFaceCount());
+  trace.TraPrint("nb edge boundary     %d\n", iRep.GetGeomEltCount(0));
+  trace.TraPrint("nb edge interSharpe  %d\n", iRep.GetGeomEltCount(1));
+  trace.TraPrint("nb edge interSmooth  %d\n", iRep.GetGeomEltCount(2));
+  trace.TraPrint("nb edge free         %d\n", iRep.GetGeomEltCount(8));
+  trace.TraPrint("nb point end         %d\n", iRep.GetGeomEltCount(3));
+  trace.TraPrint("nb point interSharpe %d\n", iRep.GetGeomEltCount(4));
+  trace.TraPrint("nb point interSmooth %d\n", iRep.GetGeomEltCount(5));
+  trace.TraPrint("nb point surfacic    %d\n", iRep.GetGeomEltCount(6));
+  trace.TraPrint("nb point free        %d\n", iRep.GetGeomEltCount(7));
+  trace.TraPrint("nb plane             %d\n", iRep.GetGeomEltCount(9));
+  trace.TraPrint("nb iso               %d\n", iRep.GetIsoGroupCount());
+}
+
 void KORExtI3DGeoVisuBody::MakeLod(KORSurfacicRep& ioRep) const
 {
+  BuildTrace().TraPrint("KORExtI3DGeoVisuBody::MakeLod\n");
   KORLodMesh grouped;
   if (!ioRep.GroupFaces(grouped))
     return;

@@ -11,6 +11,7 @@
 #include "KORBRepFace.h"
 #include "KORBodyIdentificators.h"
 #include "KORCell.h"
+#include "KORExtI3DGeoVisuBody.h"
 #include "KORExtISavedMesh.h"
 #include "KORFace.h"
 #include "KORISurfacicGraphicProperties.h"
@@ -19,6 +20,7 @@
 #include "KORTessStripeIter.h"
 #include "KORTessTrianIter.h"
 #include "KORTopBodyTools.h"
+#include "KORTrace.h"
 #include "KORVisSettings.h"
 
 #include <cmath>
@@ -43,6 +45,20 @@ int KORGviModeOf(KORBaseUnknown* iBody)
   return mode;
 }
 
+KORTrace& StoreTrace()
+{
+  return KORExtI3DGeoVisuBody::BuildTrace();
+}
+
+// The cell's tag and class, when the build is traced.
+void StoreTraceCell(const char* iRole, const KORCell* iCell)
+{
+  const KORTrace& trace = StoreTrace();
+  if (!trace.IsActive() || !iCell)
+    return;
+  const char* name = iCell->IsA();
+  trace.TraPrint("%s (%d) is a %s\n", iRole, static_cast<int>(iCell->GetPersistentTag()), name ? name : "");
+}
 } // namespace
 
 KORTessStoreVisu::KORTessStoreVisu(KORSurfacicRep& ioRep, KORBodyIdentificators& ioIdentificators,
@@ -50,9 +66,13 @@ KORTessStoreVisu::KORTessStoreVisu(KORSurfacicRep& ioRep, KORBodyIdentificators&
   : _rep(ioRep), _identificators(ioIdentificators), _settings(iSettings), _body(KORBRepBody::From(iBody)),
     _mode(KORGviModeOf(iBody)), _display(KORVisGetSettings()), _vadr4(KORVADR4())
 {
+  StoreTrace().TraPrint("KORTessStoreVisu::KORTessStoreVisu\n");
 }
 
-KORTessStoreVisu::~KORTessStoreVisu() = default;
+KORTessStoreVisu::~KORTessStoreVisu()
+{
+  StoreTrace().TraPrint("KORTessStoreVisu::~KORTessStoreVisu\n");
+}
 
 bool KORTessStoreVisu::IsInfinite(const KORCell* iCell) const
 {
@@ -165,6 +185,8 @@ void KORTessStoreVisu::AddPlaneSymbol(KORCell* iFace)
 
 unsigned char KORTessStoreVisu::DoYouNeed(KORCell* iCell)
 {
+  StoreTrace().TraPrint("KORTessStoreVisu::DoYouNeed\n");
+  StoreTraceCell("iCell", iCell);
   if (!iCell)
     return 0;
   const bool isFace = iCell->GetDimension() == 2;
@@ -222,6 +244,8 @@ unsigned char KORTessStoreVisu::DoYouNeed(KORCell* iCell)
 
 void KORTessStoreVisu::StoreVertex(KORCell* iVertex, const double* iCoordinates, int iNew, void* iExtra)
 {
+  StoreTrace().TraPrint("KORTessStoreVisu::StoreVertex\n");
+  StoreTraceCell("iVertex", iVertex);
   if (!iNew || !iCoordinates || iExtra)
     return;
   const Kind kind = ClassifyVertex(iVertex);
@@ -245,6 +269,8 @@ void KORTessStoreVisu::StoreVertex(KORCell* iVertex, const double* iCoordinates,
 
 void KORTessStoreVisu::StoreEdge(KORCell* iEdge, int iNew, long iCount, const float* iPoints)
 {
+  StoreTrace().TraPrint("KORTessStoreVisu::StoreEdge (AsFloats)\n");
+  StoreTraceCell("iEdge", iEdge);
   if (!iNew || iCount <= 0 || !iPoints)
     return;
   const Kind kind = ClassifyEdge(iEdge);
@@ -260,10 +286,15 @@ void KORTessStoreVisu::StoreEdge(KORCell* iEdge, int iNew, long iCount, const fl
 }
 
 void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSide, int iPlane, long iNumberOfPoints,
-                                 KORTessPointIter* iPoints, long iNumberOfStrips, KORTessStripeIter* iStrips, long,
-                                 KORTessStripeIter*, long, KORTessStripeIter*, long iNumberOfTriangles,
-                                 KORTessTrianIter* iTriangles)
+                                 KORTessPointIter* iPoints, long iNumberOfStrips, KORTessStripeIter* iStrips,
+                                 long iNumberOfFans, KORTessStripeIter*, long, KORTessStripeIter*,
+                                 long iNumberOfTriangles, KORTessTrianIter* iTriangles)
 {
+  StoreTrace().TraPrint("KORTessStoreVisu::StoreFace (triangles only)\n");
+  StoreTraceCell("iFace", iFace);
+  StoreTrace().TraPrint("iNew %d iVolume %d iSide %d iPlane %d\n", iNew, iVolume, iSide, iPlane);
+  StoreTrace().TraPrint("iNumberOfPoints %ld iNumberOfStrips %ld iNumberOfFans %ld iNumberOfTriangles %ld\n",
+                        iNumberOfPoints, iNumberOfStrips, iNumberOfFans, iNumberOfTriangles);
   if (!iFace || !iNew || iNumberOfPoints <= 0 || !iPoints)
     return;
   const int sign = iSide == 1 || iSide == -1 ? -iSide : 1;

@@ -29,14 +29,18 @@
 // its meta-object operations, its creators, the adapter creator CreateTIE<Itf><Class> and the entries
 // of the dictionary, made when the library is loaded.
 #define KORGviImplementExtension(Class, Itf, PrimaryLateType, ...)                                              \
+  KORGviImplementExtensionMadeBy(Class, Itf, &Class::CreateOn, PrimaryLateType __VA_OPT__(, ) __VA_ARGS__)
+
+// The same where the dictionary makes the extensions with iFactory (an extension kept on its object).
+#define KORGviImplementExtensionMadeBy(Class, Itf, iFactory, PrimaryLateType, ...)                               \
   KORGviImplementMeta(Class, CodeExtension, PrimaryLateType)                                                    \
   KORBaseUnknown* Class::CreateItself() { return new Class; }                                                   \
   KORExtensionAdapter* Class::CreateOn(KORBaseUnknown* iObject) { return new Class(iObject); }                  \
   KORImplementTIE(Itf, Class)                                                                                   \
   static const KORFillDictionary KORGviRegistration##Itf##Class(Class::ClassId(), CLSID_KORMetaClass,          \
                                                                  Class::MetaObject(), Itf::MetaObject());       \
-  static const int KORGviLateTypes##Itf##Class = KORGviRegisterLateTypes(                                       \
-    Itf::MetaObject(), &Class::CreateOn, {PrimaryLateType __VA_OPT__(, ) __VA_ARGS__});
+  static const int KORGviLateTypes##Itf##Class =                                                                \
+    KORGviRegisterLateTypes(Itf::MetaObject(), iFactory, {PrimaryLateType __VA_OPT__(, ) __VA_ARGS__});
 
 #include <initializer_list>
 

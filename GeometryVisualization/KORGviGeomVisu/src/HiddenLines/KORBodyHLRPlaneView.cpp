@@ -1,6 +1,8 @@
 #include "KORBodyHLRPlaneView.h"
 
+#include "KORCrvParam.h"
 #include "KORHLRComputer.h"
+#include "KORHLRDiscretizer.h"
 #include "KORHLRInputError.h"
 #include "KORHLRInternalError.h"
 #include "KORHLROutput.h"
@@ -25,6 +27,24 @@ void HLROutputSegments(const KORHLRResult& iResult, int iRepresentation, KORHLRO
       ioOutput.AddPolyline(iRepresentation, 2, floats);
     }
 }
+
+// The visible parts of the curves of the body the result is positioned on, each discretised into one
+// polyline.
+void HLROutputCurves(const KORHLRResult& iResult, KORHLRDiscretizer& ioDiscretizer, int iRepresentation,
+                     KORHLROutput& ioOutput)
+{
+  KORCrvParam start, end;
+  for (long curve = 0; curve < iResult.GetNumberOfCurves(); ++curve)
+    for (long part = 0; part < iResult.GetNumberOfParts(curve); ++part)
+    {
+      if (iResult.IsPartHidden(curve, part))
+        continue;
+      iResult.GetPartParameters(curve, part, start, end);
+      const long count = ioDiscretizer.Discretize(iResult.GetCurve(curve), start, end);
+      if (count > 0)
+        ioOutput.AddPolyline(iRepresentation, static_cast<int>(count), ioDiscretizer.GetFloatPoints());
+    }
+}
 } // namespace
 
 KORBodyHLRPlaneView::KORBodyHLRPlaneView() = default;
@@ -42,6 +62,7 @@ void KORBodyHLRPlaneView::ComputeHiddenLines()
   for (size_t i = 0; i < representations.size(); ++i)
     if (KORBaseUnknown* object = representations[i].GetIdentificator()->GetId())
       _bodyIdentifiers[i] = _computer->AddBody(object, KORMathTransformation(representations[i].placement.data()));
+  _computer->SetCurveForm(_curveForm);
   _computer->SetViewParameters(HLRViewPoint(GetEyePoint()), HLRViewPoint(GetTargetPoint()), GetProjectionFlag() ? 1 : 0);
   _computer->Compute();
 
@@ -49,6 +70,7 @@ void KORBodyHLRPlaneView::ComputeHiddenLines()
   if (!output)
     return;
   KORHLRResult* result = _computer->GetResult();
+  const std::unique_ptr<KORHLRDiscretizer> discretizer(_computer->CreateDiscretizer());
   output->SetRepresentations(*this);
   for (size_t i = 0; i < representations.size(); ++i)
   {
@@ -69,6 +91,9 @@ void KORBodyHLRPlaneView::ComputeHiddenLines()
       output->AddFailure(index);
       continue;
     }
-    HLROutputSegments(*result, index, *output);
+    if (result->HoldsCurves())
+      HLROutputCurves(*result, *discretizer, index, *output);
+    else
+      HLROutputSegments(*result, index, *output);
   }
 }

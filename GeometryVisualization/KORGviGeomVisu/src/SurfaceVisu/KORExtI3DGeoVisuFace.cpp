@@ -1,5 +1,6 @@
 #include "KORExtI3DGeoVisuFace.h"
 
+#include "BodyVisu/KORGviLinkedExtension.h"
 #include "GeoVisuBase/KORGviExtensionMacros.h"
 #include "KOR3DBoundingSphere.h"
 #include "KOR3DCustomRep.h"
@@ -14,7 +15,9 @@
 
 #include <numbers>
 
-KORGviImplementExtension(KORExtI3DGeoVisuFace, KORI3DGeoVisu, "KORMKFace")
+// A face keeps its extension, so that the representation shown in a domain lives as long as the face.
+KORGviImplementExtensionMadeBy(KORExtI3DGeoVisuFace, KORI3DGeoVisu, &KORGviLinkedExtension<KORExtI3DGeoVisuFace>,
+                               "KORMKFace")
 
 KORRep* KORExtI3DGeoVisuFace::BuildRep()
 {

@@ -5,13 +5,19 @@
 #include "KOR3DMarkerGP.h"
 #include "KORCartesianPoint.h"
 #include "KORExtI3DGeoVisuCircle.h"
+#include "KORExtI3DGeoVisuCloudOfPoints.h"
 #include "KORExtI3DGeoVisuCurve.h"
+#include "KORExtI3DGeoVisuDomain.h"
+#include "KORExtI3DGeoVisuEdge.h"
 #include "KORExtI3DGeoVisuEllipse.h"
+#include "KORExtI3DGeoVisuFactory.h"
 #include "KORExtI3DGeoVisuLine.h"
 #include "KORExtI3DGeoVisuPCircle.h"
 #include "KORExtI3DGeoVisuPEllipse.h"
 #include "KORExtI3DGeoVisuPLine.h"
 #include "KORExtI3DGeoVisuPlane.h"
+#include "KORExtI3DGeoVisuPoint.h"
+#include "KORExtI3DGeoVisuVertex.h"
 #include "KORExtI3DLineic.h"
 #include "KORExtI3DPoint.h"
 #include "KORExtIGeoVisu.h"
@@ -75,6 +81,14 @@ TEST(KORExtIGeoVisuTest, ClassesAreRegisteredByKindAndEachMemberServesItsLateTyp
     {KORExtI3DGeoVisuPCircle::MetaObject(), CodeExtension, {"KORPCircleTOV"}},
     {KORExtI3DGeoVisuPEllipse::MetaObject(), CodeExtension, {"KORPEllipseTOV"}},
     {KORExtI3DGeoVisuPLine::MetaObject(), CodeExtension, {"KORPLineTOV"}},
+    {KORExtI3DGeoVisuPoint::MetaObject(), CodeExtension,
+     {"KORCartesianPointTOV", "KORPointOnSurfaceTOV", "KORMacroPointOnCurveTOV", "KORMacroPointTOV",
+      "KORPointOnCurveTOV"}},
+    {KORExtI3DGeoVisuVertex::MetaObject(), CodeExtension, {"KORMKVertex"}},
+    {KORExtI3DGeoVisuCloudOfPoints::MetaObject(), CodeExtension, {"KORCloudOfPointsTOV"}},
+    {KORExtI3DGeoVisuEdge::MetaObject(), CodeExtension, {"KORMKEdge"}},
+    {KORExtI3DGeoVisuDomain::MetaObject(), CodeExtension, {"KORMKDomain"}},
+    {KORExtI3DGeoVisuFactory::MetaObject(), CodeExtension, {"KORRootContainerTOV"}},
   };
   KORGviContainer container;
   KORBaseUnknown* object = container.factory->CreateCartesianPoint(1., 2., 3.);

@@ -128,19 +128,21 @@ void HLRExpectSpans(const HLRSpans& iActual, const HLRSpans& iExpected, double i
 } // namespace
 
 // A box of sides 1, 2, 3 seen along (1, 1, 1), placed in the world and in a tilted, moved frame (the
-// eye moves with it), in parallel and central projection: the three edges at the corner away from
-// the eye are hidden, the nine others visible whole, nothing else is drawn. A second computation on
-// the same view reuses the computer and gives the same lines.
+// eye moves with it), in parallel and central projection, as segments and as curves: the three edges
+// at the corner away from the eye are hidden, the nine others visible whole, nothing else is drawn.
+// A second computation on the same view reuses the computer and gives the same lines.
 TEST(KORBodyHLRPlaneViewTest, BoxSeenAlongItsDiagonalShowsNineEdgesWhole)
 {
   const double a = 1., b = 2., c = 3.;
   for (const HLRViewFrame& frame : HLRViewFrames())
     for (KOR3DViewpoint::Projection projection : {KOR3DViewpoint::Parallel, KOR3DViewpoint::Conic})
+      for (int form : {0, 1})
     {
-      SCOPED_TRACE(testing::Message() << frame.name << " projection " << projection);
+      SCOPED_TRACE(testing::Message() << frame.name << " projection " << projection << " curve form " << form);
       KORBRepFactory factory;
       HLRViewBody box(KORBRepMakers::MakeBox(factory, KORMathPoint(0., 0., 0.), a, b, c));
       KORBodyHLRPlaneView view;
+      view.SetCurveForm(form);
       KORHLROutput output;
       view.SetOutput(&output);
       view.AddRepresentation(box.get(), frame.placement.data());
@@ -177,7 +179,7 @@ TEST(KORBodyHLRPlaneViewTest, BoxSeenAlongItsDiagonalShowsNineEdgesWhole)
 // of the frame. The large box [1, 3] x [0, 5] x [0, 1] projects (along the view onto z = 0) over
 // x in [1, 3.1] wherever its outline spans the small box's edges; a point of height z moves by 0.1 z
 // in x, so the small box [0, 4] x [1, 2] x [-3, -2]'s edges along x are cut at x = 1 - 0.1 z and
-// 3.1 - 0.1 z. Its edge y = 2, z = -3 lies behind its own top face.
+// 3.1 - 0.1 z. Its edge y = 2, z = -3 lies behind its own top face. Segments and curves alike.
 TEST(KORBodyHLRPlaneViewTest, BoxBehindAnotherIsCutWhereTheFrontOutlineCrossesIt)
 {
   struct Case
@@ -192,12 +194,14 @@ TEST(KORBodyHLRPlaneViewTest, BoxBehindAnotherIsCutWhereTheFrontOutlineCrossesIt
     {2., -3., {}},
   };
   for (const HLRViewFrame& frame : HLRViewFrames())
+    for (int form : {0, 1})
   {
-    SCOPED_TRACE(frame.name);
+    SCOPED_TRACE(testing::Message() << frame.name << " curve form " << form);
     KORBRepFactory factory;
     HLRViewBody front(KORBRepMakers::MakeBox(factory, KORMathPoint(1., 0., 0.), 2., 5., 1.));
     HLRViewBody back(KORBRepMakers::MakeBox(factory, KORMathPoint(0., 1., -3.), 4., 1., 1.));
     KORBodyHLRPlaneView view;
+    view.SetCurveForm(form);
     KORHLROutput output;
     view.SetOutput(&output);
     view.AddRepresentation(front.get(), frame.placement.data());
@@ -215,9 +219,112 @@ TEST(KORBodyHLRPlaneViewTest, BoxBehindAnotherIsCutWhereTheFrontOutlineCrossesIt
   }
 }
 
+// A cylinder of radius 1.5 and height 2 on the frame's z axis, seen from above and aside, in the
+// curve form. A point of its base circle at angle p is seen when its ray to the eye leaves the
+// cylinder: for an eye at (E cos s, E sin s, z), cos(p - s) >= r / E (central); looking from there
+// at the base centre, cos(p - s) >= 0 (parallel). So the base circle is
+// drawn on [s - t, s + t] with t = acos(r / E) or pi / 2, the top circle whole, the seam (at angle 0)
+// when it lies inside that range; every point drawn lies on its circle.
+TEST(KORBodyHLRPlaneViewTest, CylinderCirclesAreCutAtTheSilhouette)
+{
+  const double r = 1.5, h = 2., pi = std::numbers::pi;
+  struct Eye
+  {
+    double x, y, z;
+  };
+  for (const HLRViewFrame& frame : HLRViewFrames())
+    for (KOR3DViewpoint::Projection projection : {KOR3DViewpoint::Parallel, KOR3DViewpoint::Conic})
+      for (const Eye& eye : {Eye{-3., 5., 6.}, Eye{4., -1., 5.}})
+      {
+        SCOPED_TRACE(testing::Message() << frame.name << " projection " << projection << " eye " << eye.x << " "
+                                        << eye.y << " " << eye.z);
+        KORBRepFactory factory;
+        HLRViewBody cylinder(KORBRepMakers::MakeCylinder(factory, KORMathPoint(0., 0., 0.), r, h));
+        KORBodyHLRPlaneView view;
+        view.SetCurveForm(1);
+        KORHLROutput output;
+        view.SetOutput(&output);
+        view.AddRepresentation(cylinder.get(), frame.placement.data());
+        KOR3DViewpoint viewpoint(frame.World(eye.x, eye.y, eye.z), frame.World(0., 0., 0.), projection);
+        view.SetViewPoint(&viewpoint);
+        view.ComputeHLR();
+        ASSERT_TRUE(output.GetFailures().empty());
+        const double toward = std::atan2(eye.y, eye.x);
+        const double half = projection == KOR3DViewpoint::Conic ? std::acos(r / std::hypot(eye.x, eye.y)) : pi / 2.;
+
+        // Each circle's drawn arcs as (start angle, turn), and whether the seam was drawn.
+        std::vector<std::pair<double, double>> arcs[2];
+        double seam = 0.;
+        for (const KORHLROutput::Polyline& polyline : output.GetPolylines())
+        {
+          ASSERT_EQ(polyline.representation, 0);
+          const std::vector<float>& p = polyline.points;
+          std::vector<KORMathPoint> local;
+          for (size_t k = 0; k + 2 < p.size(); k += 3)
+            local.push_back(frame.back * KORMathPoint(p[k], p[k + 1], p[k + 2]));
+          ASSERT_GE(local.size(), 2u);
+          if (local.size() == 2 && std::fabs(local[0].GetZ() - local[1].GetZ()) > 1e-5)
+          {
+            for (const KORMathPoint& point : local)
+            {
+              EXPECT_NEAR(point.GetX(), r, 1e-5);
+              EXPECT_NEAR(point.GetY(), 0., 1e-5);
+            }
+            seam += local.front().DistanceTo(local.back());
+            continue;
+          }
+          const int top = local.front().GetZ() > h / 2. ? 1 : 0;
+          double turn = 0.;
+          for (size_t k = 0; k < local.size(); ++k)
+          {
+            EXPECT_NEAR(local[k].GetZ(), top * h, 1e-5);
+            EXPECT_NEAR(std::hypot(local[k].GetX(), local[k].GetY()), r, 1e-5);
+            if (k > 0)
+              turn += std::remainder(std::atan2(local[k].GetY(), local[k].GetX()) -
+                                       std::atan2(local[k - 1].GetY(), local[k - 1].GetX()),
+                                     2. * pi);
+          }
+          const double start = std::atan2(local.front().GetY(), local.front().GetX());
+          arcs[top].push_back(turn >= 0. ? std::make_pair(start, turn) : std::make_pair(start + turn, -turn));
+        }
+        // The ends of arcs that no other arc continues, as angles in [0, 2 pi).
+        const auto open = [&](const std::vector<std::pair<double, double>>& iArcs, std::vector<double>& oStarts,
+                              std::vector<double>& oEnds, double& oTurn) {
+          const auto same = [&](double u, double v) { return std::fabs(std::remainder(u - v, 2. * pi)) < 1e-5; };
+          const auto wrap = [&](double u) { return u - 2. * pi * std::floor(u / (2. * pi)); };
+          oTurn = 0.;
+          for (const auto& arc : iArcs)
+          {
+            const double start = arc.first;
+            oTurn += arc.second;
+            const double end = start + arc.second;
+            const auto endsAt = [&](const auto& o) { return same(o.first + o.second, start); };
+            if (std::none_of(iArcs.begin(), iArcs.end(), endsAt))
+              oStarts.push_back(wrap(start));
+            if (std::none_of(iArcs.begin(), iArcs.end(), [&](const auto& o) { return same(o.first, end); }))
+              oEnds.push_back(wrap(end));
+          }
+        };
+        std::vector<double> starts, ends;
+        double turn = 0.;
+        open(arcs[0], starts, ends, turn);
+        EXPECT_NEAR(turn, 2. * half, 1e-5);
+        ASSERT_EQ(starts.size(), 1u);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_NEAR(std::remainder(starts[0] - (toward - half), 2. * pi), 0., 1e-5);
+        EXPECT_NEAR(std::remainder(ends[0] - (toward + half), 2. * pi), 0., 1e-5);
+        starts.clear();
+        ends.clear();
+        open(arcs[1], starts, ends, turn);
+        EXPECT_NEAR(turn, 2. * pi, 1e-5);
+        EXPECT_TRUE(starts.empty() && ends.empty());
+        EXPECT_NEAR(seam, std::cos(toward) > std::cos(half) ? h : 0., 1e-5);
+      }
+}
+
 // Objects the computer cannot take (an edge, a legacy solid, a body placed by no-numbers) are each
 // reported once, with no line; a representation of no object is skipped silently; the box after
-// them is output whole. A view of nothing outputs nothing.
+// them is output whole, as segments and as curves. A view of nothing outputs nothing.
 TEST(KORBodyHLRPlaneViewTest, InputErrorsAreReportedPerRepresentationAndTheNextIsOutput)
 {
   KOROlvModelBuilder builder;
@@ -226,8 +333,11 @@ TEST(KORBodyHLRPlaneViewTest, InputErrorsAreReportedPerRepresentationAndTheNextI
   ASSERT_NE(legacy, nullptr);
   KORBRepFactory factory;
   HLRViewBody box(KORBRepMakers::MakeBox(factory, KORMathPoint(0., 0., 0.), 1., 2., 3.));
+  for (int form : {0, 1})
   {
+    SCOPED_TRACE(testing::Message() << "curve form " << form);
     KORBodyHLRPlaneView view;
+    view.SetCurveForm(form);
     KORHLROutput output;
     view.SetOutput(&output);
     std::array<float, 16> unplaced{1.f, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, NAN, 0.f, 0.f, 1.f};

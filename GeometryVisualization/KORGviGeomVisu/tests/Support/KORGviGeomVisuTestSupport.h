@@ -67,6 +67,15 @@ inline KORGviVisuPtr KORGviVisu3D(KORBaseUnknown* iObject)
   return KORGviVisuPtr(visu);
 }
 
+// The 3D visualisation an object answers itself (B-rep objects answer by their late type).
+inline KORGviVisuPtr KORGviVisu3DOf(KORBaseUnknown* iObject)
+{
+  KORI3DGeoVisu* visu = nullptr;
+  if (iObject)
+    iObject->QueryInterface(IID_KORI3DGeoVisu, reinterpret_cast<void**>(&visu));
+  return KORGviVisuPtr(visu);
+}
+
 // A representation built for the caller, and its one primitive.
 struct KORGviBuilt
 {

@@ -2,11 +2,11 @@
 #define KORExtILineicGraphicProperties_h
 
 #include "KORExtensionAdapter.h"
+#include "KORLineicGraphicAttribut.h"
 #include "KORShowMode.h"
 #include "KORVisPropertiesValues.h"
 
 class KORILineicGraphicProperties;
-class KORLineicGraphicAttribut;
 
 // Base of the extensions that serve KORILineicGraphicProperties on a modeled object. With the release
 // switch off the properties are the older attribute "LineicVisuAttr" kept on the object; with it on
@@ -40,16 +40,10 @@ public:
 
 private:
   // The older attribute as stored, or a new one.
-  KORLineicGraphicAttribut ReadAttribute() const;
-  // Changes the older attribute and stores it (nothing without KORIProperty).
-  template <class Change>
-  void ChangeAttribute(Change iChange);
-  // Stores one property in the visualisation properties, migrating first when pending.
-  void SetVisProperty(const KORVisPropertiesValues& iValues, KORVisPropertyType iType);
+  KORLineicGraphicAttribut Stored() const;
   // Reads one property from the visualisation properties when the switch is on and the marker is
   // there: the result of the read, or 1 (S_FALSE) when the older attribute answers.
   long GetVisProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType);
-  int Carries(const char* iName) const;
 
   int _migrationPending = 1;
   int _geometryType = 3;

@@ -1,10 +1,7 @@
 #include "KORExtILineicGraphicProperties.h"
 
+#include "KORGraphicPropertiesStore.h"
 #include "KORILineicGraphicProperties.h"
-#include "KORIProperty.h"
-#include "KORIVisProperties.h"
-#include "KORLineicGraphicAttribut.h"
-#include "KORVisSettings.h"
 #include "TIE_KORILineicGraphicProperties.h"
 
 KORImplementClass(KORExtILineicGraphicProperties, CodeExtension, KORExtensionAdapter, GeometryVisualization)
@@ -12,14 +9,8 @@ KORImplementTIE(KORILineicGraphicProperties, KORExtILineicGraphicProperties)
 
 namespace
 {
-constexpr const char* KORVisLineicAttribute = "LineicVisuAttr";
-constexpr const char* KORVisLineicRecord = "VPLine";
-constexpr const char* KORVisGlobalRecord = "VPGlobal";
-
-bool KORVisIsGlobal(KORVisPropertyType iType)
-{
-  return iType == KORVPShow || iType == KORVPPick;
-}
+using KORLineicKind = KORGraphicAttributeKind<KORLineicGraphicAttribut>;
+namespace KORLineicStore = KORGraphicPropertiesStore;
 } // namespace
 
 KORExtILineicGraphicProperties::KORExtILineicGraphicProperties() = default;
@@ -27,178 +18,110 @@ KORExtILineicGraphicProperties::KORExtILineicGraphicProperties() = default;
 KORExtILineicGraphicProperties::KORExtILineicGraphicProperties(KORBaseUnknown* iExtended)
   : KORExtensionAdapter(iExtended)
 {
-  _migrationPending = Carries(KORVisLineicRecord) ? 0 : 1;
+  _migrationPending = KORLineicStore::Carries(iExtended, KORLineicKind::Record) ? 0 : 1;
 }
 
 KORExtILineicGraphicProperties::~KORExtILineicGraphicProperties() = default;
 
-int KORExtILineicGraphicProperties::Carries(const char* iName) const
+KORLineicGraphicAttribut KORExtILineicGraphicProperties::Stored() const
 {
-  KORIProperty_var property(GetExtendedObject());
-  return property.GetPointer() && property->ExistProperty(iName) ? 1 : 0;
-}
-
-KORLineicGraphicAttribut KORExtILineicGraphicProperties::ReadAttribute() const
-{
-  KORIProperty_var property(GetExtendedObject());
-  CORBAAny value;
-  long stored = 0;
-  if (!property.GetPointer() || FAILED(property->GetProperty(KORVisLineicAttribute, value)) || !value.Get(stored))
-    return KORLineicGraphicAttribut();
-  return KORLineicGraphicAttribut(static_cast<uint32_t>(stored));
-}
-
-template <class Change>
-void KORExtILineicGraphicProperties::ChangeAttribute(Change iChange)
-{
-  KORIProperty_var property(GetExtendedObject());
-  if (!property.GetPointer())
-    return;
-  KORLineicGraphicAttribut attribute = ReadAttribute();
-  iChange(attribute);
-  property->SetProperty(KORVisLineicAttribute, CORBAAny(static_cast<long>(attribute.GetValue())));
-}
-
-void KORExtILineicGraphicProperties::SetVisProperty(const KORVisPropertiesValues& iValues, KORVisPropertyType iType)
-{
-  if (_migrationPending)
-    MigrateToVisProperties(_geometryType);
-  KORIVisProperties_var properties(GetExtendedObject());
-  if (!properties.GetPointer())
-    return;
-  KORVisPropertiesValues values = iValues;
-  properties->SetPropertiesAtt(values, iType, KORVisIsGlobal(iType) ? 0 : _geometryType, 0, 0);
+  return KORLineicStore::ReadAttribute<KORLineicGraphicAttribut>(GetExtendedObject());
 }
 
 long KORExtILineicGraphicProperties::GetVisProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType)
 {
-  _migrationPending = Carries(KORVisIsGlobal(iType) ? KORVisGlobalRecord : KORVisLineicRecord) ? 0 : 1;
-  if (!KORVADR4() || _migrationPending)
-    return S_FALSE;
-  KORIVisProperties_var properties(GetExtendedObject());
-  if (!properties.GetPointer())
-    return E_FAIL;
-  return properties->GetPropertiesAtt(oValues, iType, KORVisIsGlobal(iType) ? 0 : _geometryType, 0, 0);
+  return KORLineicStore::ReadMarked(GetExtendedObject(), KORLineicKind::Record, _migrationPending, _geometryType,
+                                    oValues, iType);
 }
 
 void KORExtILineicGraphicProperties::SetColor(int iRed, int iGreen, int iBlue)
 {
-  if (!KORVADR4())
-  {
-    ChangeAttribute([&](KORLineicGraphicAttribut& ioAttribute) {
-      ioAttribute.SetColor(static_cast<unsigned int>(iRed), static_cast<unsigned int>(iGreen),
-                           static_cast<unsigned int>(iBlue));
-    });
-    return;
-  }
   KORVisPropertiesValues values;
-  values.SetColor(static_cast<unsigned int>(iRed), static_cast<unsigned int>(iGreen),
-                  static_cast<unsigned int>(iBlue), 0);
-  SetVisProperty(values, KORVPColor);
+  const auto red = static_cast<unsigned int>(iRed), green = static_cast<unsigned int>(iGreen),
+             blue = static_cast<unsigned int>(iBlue);
+  values.SetColor(red, green, blue, 0);
+  KORLineicStore::SetMemberProperty(*this, values, KORVPColor, _migrationPending, _geometryType, [&] {
+    KORLineicStore::ChangeAttribute<KORLineicGraphicAttribut>(
+      GetExtendedObject(), [&](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetColor(red, green, blue); });
+  });
 }
 
 int KORExtILineicGraphicProperties::GetColor(int& oRed, int& oGreen, int& oBlue)
 {
   KORVisPropertiesValues values;
   const long read = GetVisProperty(values, KORVPColor);
-  unsigned int red = 0, green = 0, blue = 0;
-  int answer = 0;
-  if (read == S_FALSE)
-    answer = ReadAttribute().GetColor(red, green, blue);
-  else if (!values.GetColor(red, green, blue))
-    return 0;
-  else
-    answer = read == S_OK ? 1 : 0;
-  oRed = static_cast<int>(red);
-  oGreen = static_cast<int>(green);
-  oBlue = static_cast<int>(blue);
-  return answer;
+  return KORLineicStore::AnswerColor(read, values, [this] { return Stored(); }, oRed, oGreen, oBlue);
 }
 
 void KORExtILineicGraphicProperties::SetThickness(int iThickness)
 {
-  if (!KORVADR4())
-  {
-    ChangeAttribute([iThickness](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetThickness(iThickness); });
-    return;
-  }
   KORVisPropertiesValues values;
   values.SetWidth(static_cast<unsigned int>(iThickness), 0);
-  SetVisProperty(values, KORVPWidth);
+  KORLineicStore::SetMemberProperty(*this, values, KORVPWidth, _migrationPending, _geometryType, [&] {
+    KORLineicStore::ChangeAttribute<KORLineicGraphicAttribut>(
+      GetExtendedObject(),
+      [iThickness](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetThickness(iThickness); });
+  });
 }
 
 int KORExtILineicGraphicProperties::GetThickness()
 {
   KORVisPropertiesValues values;
-  unsigned int width = 0;
-  if (GetVisProperty(values, KORVPWidth) != S_FALSE)
-    return values.GetWidth(width) ? static_cast<int>(width) : 0;
-  return ReadAttribute().GetThickness();
+  const long read = GetVisProperty(values, KORVPWidth);
+  return KORLineicStore::AnswerValue(
+    read, [&](unsigned int& oValue) { return values.GetWidth(oValue); }, [this] { return Stored().GetThickness(); });
 }
 
 void KORExtILineicGraphicProperties::SetLineType(int iLineType)
 {
-  if (!KORVADR4())
-  {
-    ChangeAttribute([iLineType](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetLineType(iLineType); });
-    return;
-  }
   KORVisPropertiesValues values;
   values.SetLineType(static_cast<unsigned int>(iLineType), 0);
-  SetVisProperty(values, KORVPLineType);
+  KORLineicStore::SetMemberProperty(*this, values, KORVPLineType, _migrationPending, _geometryType, [&] {
+    KORLineicStore::ChangeAttribute<KORLineicGraphicAttribut>(
+      GetExtendedObject(), [iLineType](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetLineType(iLineType); });
+  });
 }
 
 int KORExtILineicGraphicProperties::GetLineType()
 {
   KORVisPropertiesValues values;
-  unsigned int lineType = 0;
-  if (GetVisProperty(values, KORVPLineType) != S_FALSE)
-    return values.GetLineType(lineType) ? static_cast<int>(lineType) : 0;
-  return ReadAttribute().GetLineType();
+  const long read = GetVisProperty(values, KORVPLineType);
+  return KORLineicStore::AnswerValue(
+    read, [&](unsigned int& oValue) { return values.GetLineType(oValue); }, [this] { return Stored().GetLineType(); });
 }
 
 void KORExtILineicGraphicProperties::SetShowMode(KORShowMode iMode)
 {
-  if (!KORVADR4())
-  {
-    ChangeAttribute([iMode](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetShowMode(iMode); });
-    return;
-  }
   KORVisPropertiesValues values;
   values.SetShow(ConvertFromShowMode(iMode));
-  SetVisProperty(values, KORVPShow);
+  KORLineicStore::SetMemberProperty(*this, values, KORVPShow, _migrationPending, _geometryType, [&] {
+    KORLineicStore::ChangeAttribute<KORLineicGraphicAttribut>(
+      GetExtendedObject(), [iMode](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetShowMode(iMode); });
+  });
 }
 
 KORShowMode KORExtILineicGraphicProperties::GetShowMode()
 {
   KORVisPropertiesValues values;
   const long read = GetVisProperty(values, KORVPShow);
-  if (read == S_FALSE)
-    return ReadAttribute().GetShowMode();
-  KORShowAttribut show = KORShowAttr;
-  return values.GetShow(show) ? ConvertFromShowAttribut(show) : KORShow;
+  return KORLineicStore::AnswerShow(read, values, [this] { return Stored(); });
 }
 
 void KORExtILineicGraphicProperties::SetPickMode(KORPickMode iMode)
 {
-  if (!KORVADR4())
-  {
-    ChangeAttribute([iMode](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetPickMode(iMode); });
-    return;
-  }
   KORVisPropertiesValues values;
   values.SetPick(static_cast<unsigned int>(iMode));
-  SetVisProperty(values, KORVPPick);
+  KORLineicStore::SetMemberProperty(*this, values, KORVPPick, _migrationPending, _geometryType, [&] {
+    KORLineicStore::ChangeAttribute<KORLineicGraphicAttribut>(
+      GetExtendedObject(), [iMode](KORLineicGraphicAttribut& ioAttribute) { ioAttribute.SetPickMode(iMode); });
+  });
 }
 
 KORPickMode KORExtILineicGraphicProperties::GetPickMode()
 {
   KORVisPropertiesValues values;
   const long read = GetVisProperty(values, KORVPPick);
-  if (read == S_FALSE)
-    return ReadAttribute().GetPickMode();
-  unsigned int pick = 1;
-  return values.GetPick(pick) && pick == 0 ? KORNoPick : KORPick;
+  return KORLineicStore::AnswerPick(read, values, [this] { return Stored(); });
 }
 
 void KORExtILineicGraphicProperties::SetValue(KORILineicGraphicProperties* iOther)
@@ -220,34 +143,10 @@ long KORExtILineicGraphicProperties::MigrateToVisProperties(int iGeometryType)
 {
   _migrationPending = 0;
   _geometryType = iGeometryType;
-  KORIProperty_var property(GetExtendedObject());
-  if (!property.GetPointer() || !property->ExistProperty(KORVisLineicAttribute))
-    return 1;
-  const KORLineicGraphicAttribut attribute = ReadAttribute();
-  KORIVisProperties_var properties(GetExtendedObject());
-  if (!properties.GetPointer())
-    return E_FAIL;
-  KORVisPropertiesValues values;
-  unsigned int red = 0, green = 0, blue = 0;
-  if (attribute.GetColor(red, green, blue))
-    values.SetColor(red, green, blue, 0);
-  values.SetLineType(static_cast<unsigned int>(attribute.GetLineType()), 0);
-  values.SetWidth(static_cast<unsigned int>(attribute.GetThickness()), 0);
-  values.SetShow(ConvertFromShowMode(attribute.GetShowMode()));
-  values.SetPick(static_cast<unsigned int>(attribute.GetPickMode()));
-  // The older attribute goes only once its values are stored: a refused record must not lose them.
-  bool stored = true;
-  if (values.GetColor(red, green, blue))
-    stored &= properties->SetPropertiesAtt(values, KORVPColor, iGeometryType, 0, 0) == S_OK;
-  stored &= properties->SetPropertiesAtt(values, KORVPLineType, iGeometryType, 0, 0) == S_OK;
-  stored &= properties->SetPropertiesAtt(values, KORVPWidth, iGeometryType, 0, 0) == S_OK;
-  stored &= properties->SetPropertiesAtt(values, KORVPShow, 0, 0, 0) == S_OK;
-  stored &= properties->SetPropertiesAtt(values, KORVPPick, 0, 0, 0) == S_OK;
-  if (!stored)
-  {
+  const long result = KORLineicStore::MigrateAttribute<KORLineicGraphicAttribut>(
+    GetExtendedObject(), iGeometryType, {KORVPColor, KORVPLineType, KORVPWidth},
+    &KORLineicStore::FillLine);
+  if (result == E_FAIL)
     _migrationPending = 1;
-    return E_FAIL;
-  }
-  property->RemoveProperty(KORVisLineicAttribute);
-  return S_OK;
+  return result;
 }

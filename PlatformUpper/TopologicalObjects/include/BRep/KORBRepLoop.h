@@ -1,7 +1,7 @@
 #ifndef KORBRepLoop_h
 #define KORBRepLoop_h
 
-#include "KORDomain.h"
+#include "KORBRepDomain.h"
 
 #include <utility>
 #include <vector>
@@ -9,7 +9,7 @@
 class KORBRepEdge;
 
 // A closed chain of edges bounding a face, each with its orientation in the loop (1 along the edge).
-class KORBRepLoop : public KORDomain
+class KORBRepLoop : public KORBRepDomain
 {
 public:
   explicit KORBRepLoop(std::vector<std::pair<KORBRepEdge*, short>> iEdges) : _edges(std::move(iEdges)) {}
@@ -20,6 +20,7 @@ public:
   KOREdge* GetCell(long iNumber, short& oOrientation) const override;
   short IsClosed() const override { return 1; }
   KORCell* GetDomainCell(long iNumber, short& oOrientation) const override;
+  KORCellHashTable* GetCellTable(short iDimension) const override;
 
   const std::vector<std::pair<KORBRepEdge*, short>>& GetEdges() const { return _edges; }
   std::vector<std::pair<KORBRepEdge*, short>>& Edges() { return _edges; }

@@ -1,7 +1,7 @@
 #ifndef KORBRepShell_h
 #define KORBRepShell_h
 
-#include "KORDomain.h"
+#include "KORBRepDomain.h"
 
 #include <utility>
 #include <vector>
@@ -11,7 +11,7 @@ class KORBRepVolume;
 
 // A connected set of faces, each with its orientation in the shell (1: the face's matter side is the
 // shell's inside); closed when it bounds a volume.
-class KORBRepShell : public KORDomain
+class KORBRepShell : public KORBRepDomain
 {
 public:
   long GetCellDimension() const override { return 2; }
@@ -24,6 +24,7 @@ public:
   }
   short IsClosed() const override { return _volume ? 1 : 0; }
   KORCell* GetDomainCell(long iNumber, short& oOrientation) const override;
+  KORCellHashTable* GetCellTable(short iDimension) const override;
 
   const std::vector<std::pair<KORBRepFace*, short>>& GetFaces() const { return _faces; }
   std::vector<std::pair<KORBRepFace*, short>>& Faces() { return _faces; }

@@ -1,7 +1,7 @@
 #ifndef KORBRepWire_h
 #define KORBRepWire_h
 
-#include "KORDomain.h"
+#include "KORBRepDomain.h"
 
 #include <utility>
 #include <vector>
@@ -9,7 +9,7 @@
 class KORBRepEdge;
 
 // A chain of free edges, each with its orientation in the wire.
-class KORBRepWire : public KORDomain
+class KORBRepWire : public KORBRepDomain
 {
 public:
   explicit KORBRepWire(std::vector<std::pair<KORBRepEdge*, short>> iEdges) : _edges(std::move(iEdges)) {}
@@ -20,6 +20,7 @@ public:
   KOREdge* GetCell(long iNumber, short& oOrientation) const override;
   short IsClosed() const override;
   KORCell* GetDomainCell(long iNumber, short& oOrientation) const override;
+  KORCellHashTable* GetCellTable(short iDimension) const override;
 
   const std::vector<std::pair<KORBRepEdge*, short>>& GetEdges() const { return _edges; }
 

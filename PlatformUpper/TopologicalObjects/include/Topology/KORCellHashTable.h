@@ -19,6 +19,8 @@ public:
   int Size() const { return _cells.Size(); }
   // Cell of rank iRank, from 1; null outside.
   KORCell* Get(int iRank) const { return _cells[iRank]; }
+  // The cell after iPrevious (the first after null); null at the end or after a cell not in the table.
+  KORCell* Next(const KORCell* iPrevious) const;
   // Rank of the cell, 0 when absent.
   int Locate(const KORCell* iCell) const;
 

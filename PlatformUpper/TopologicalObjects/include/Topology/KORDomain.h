@@ -1,13 +1,20 @@
 #ifndef KORDomain_h
 #define KORDomain_h
 
+#include "KORInterfaceMacros.h"
+
 class KORCell;
+class KORCellHashTable;
 class KOREdge;
+
+extern const IID IID_KORDomain;
 
 // A domain of a topological body: the dimension and kind of its cells (kind 3 a wire), its cells
 // numbered from 1 with their orientations in the domain, and whether a wire closes.
-class KORDomain
+class KORDomain : public KORBaseUnknown
 {
+  KORDeclareInterface(KORDomain)
+
 public:
   static constexpr long LoopKind = 1;
   static constexpr long ShellKind = 2;
@@ -26,6 +33,11 @@ public:
     oOrientation = 0;
     return nullptr;
   }
+  // A new table of the domain's cells of one dimension (0 vertices, 1 edges, 2 faces), each once in the
+  // domain's order, which the caller deletes; null when the domain does not give its cells this way.
+  virtual KORCellHashTable* GetCellTable(short) const { return nullptr; }
 };
+
+KORDeclareHandler(KORDomain, KORBaseUnknown);
 
 #endif

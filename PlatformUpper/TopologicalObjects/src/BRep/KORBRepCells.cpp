@@ -10,10 +10,12 @@
 #include "KOREdge.h"
 #include "KORError.h"
 #include "KORExtensionAdapter.h"
+#include "KORPoint.h"
 #include "KORVertex.h"
 #include "TIE_KOREdge.h"
 #include "TIE_KORGeometry.h"
 #include "TIE_KORILinkableObject.h"
+#include "TIE_KORPoint.h"
 #include "TIE_KORVertex.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@ KORImplementClass(KORBRepFace, Implementation, KORFace, TopologicalObjects)
 KORImplementClass(KORBRepVolume, Implementation, KORVolume, TopologicalObjects)
 
 KORImplementTIE(KORVertex, KORBRepVertex)
+KORImplementTIE(KORPoint, KORBRepVertex)
 KORImplementTIE(KOREdge, KORBRepEdge)
 KORImplementTIE(KORILinkableObject, KORBRepVertex)
 KORImplementTIE(KORILinkableObject, KORBRepEdge)
@@ -78,15 +81,44 @@ void KORBRepVertex::GetBoundingBox(KORMathBox& oBox) const
 
 KORVertex* KORBRepVertex::GetVertexInterface() const
 {
-  if (!_interface && !IsRemoved())
-    _interface = KORBRepQuery<KORVertex>(const_cast<KORBRepVertex*>(this));
+  if (_interface || IsRemoved())
+    return _interface;
+  auto* self = const_cast<KORBRepVertex*>(this);
+  void* vertex = nullptr;
+  void* point = nullptr;
+  if (self->KORBRepObject::QueryInterface(KORVertex::ClassId(), &vertex) != S_OK)
+    return nullptr;
+  _interface = static_cast<KORVertex*>(vertex);
+  if (self->KORBRepObject::QueryInterface(KORPoint::ClassId(), &point) == S_OK)
+    _pointInterface = static_cast<KORPoint*>(point);
+  _interface->SetPoint(_pointInterface);
   return _interface;
+}
+
+HRESULT KORBRepVertex::QueryInterface(const IID& iIID, void** oPPV)
+{
+  // Every caller gets the one KORVertex that knows the vertex's point.
+  if (!oPPV || !(iIID == KORVertex::ClassId()))
+    return KORBRepObject::QueryInterface(iIID, oPPV);
+  *oPPV = nullptr;
+  KORVertex* vertex = GetVertexInterface();
+  if (!vertex)
+    return E_NOINTERFACE;
+  vertex->AddRef();
+  *oPPV = vertex;
+  return S_OK;
 }
 
 void KORBRepVertex::MarkRemoved()
 {
   KORBRepObject::MarkRemoved();
-  if (KORVertex* adapter = std::exchange(_interface, nullptr))
+  KORVertex* adapter = std::exchange(_interface, nullptr);
+  // A caller may still hold the vertex interface: it no longer answers a point.
+  if (adapter)
+    adapter->SetPoint(nullptr);
+  if (KORPoint* point = std::exchange(_pointInterface, nullptr))
+    point->Release();
+  if (adapter)
     adapter->Release();
 }
 

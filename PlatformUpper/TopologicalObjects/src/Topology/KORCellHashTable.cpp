@@ -14,3 +14,11 @@ int KORCellHashTable::Locate(const KORCell* iCell) const
   const auto found = _ranks.find(iCell);
   return found == _ranks.end() ? 0 : found->second;
 }
+
+KORCell* KORCellHashTable::Next(const KORCell* iPrevious) const
+{
+  if (!iPrevious)
+    return _cells[1];
+  const int rank = Locate(iPrevious);
+  return rank ? _cells[rank + 1] : nullptr;
+}

@@ -3,13 +3,19 @@
 #include "KORBRepBody.h"
 #include "KORBRepEdge.h"
 #include "KORBRepFace.h"
+#include "KORBRepVertex.h"
 #include "KORCellTessellator.h"
+#include "KORCrvParam.h"
+#include "KORHLRDiscretizer.h"
+#include "KORHLRExactFaces.h"
 #include "KORMathBox.h"
 #include "KORMathVector.h"
 #include "KORTessSettings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace
 {
@@ -78,31 +84,40 @@ class HLRScene
 public:
   HLRScene(const HLRView& iView, double iScale) : _view(iView), _scale(iScale) {}
 
-  // Tessellates a placed body into the scene; answers 0 when a cell cannot be tessellated.
-  int Add(const KORBRepBody& iBody, const KORMathTransformation& iPlacement, std::vector<SceneEdge>& oEdges);
+  // Tessellates a placed body into the scene (its faces also into ioExact, as body iExactBody, when
+  // given); answers 0 when a cell cannot be tessellated.
+  int Add(const KORBRepBody& iBody, const KORMathTransformation& iPlacement, std::vector<SceneEdge>& oEdges,
+          KORHLRExactFaces* ioExact, int iExactBody, double& oSag);
   void Visible(const SceneEdge& iEdge, std::vector<std::array<double, 6>>& oSegments) const;
+  void Cuts(const KORMathPoint& iStart, const KORMathPoint& iEnd, std::vector<double>& oCuts) const;
+  double GetSag() const { return _sag; }
 
 private:
   bool Hidden(const KORMathPoint& iPoint) const;
-  void Cuts(const KORMathPoint& iStart, const KORMathPoint& iEnd, std::vector<double>& oCuts) const;
 
   const HLRView& _view;
   double _scale;
+  double _sag = 0.;
   std::vector<SceneTriangle> _triangles;
 };
 
-int HLRScene::Add(const KORBRepBody& iBody, const KORMathTransformation& iPlacement, std::vector<SceneEdge>& oEdges)
+int HLRScene::Add(const KORBRepBody& iBody, const KORMathTransformation& iPlacement, std::vector<SceneEdge>& oEdges,
+                  KORHLRExactFaces* ioExact, int iExactBody, double& oSag)
 {
   KORMathBox box;
   iBody.GetBoundingBox(box);
   const double radius = 0.5 * (box.GetHigh() - box.GetLow()).Norm();
   const double sag = KORTessSettings::ProportionalSag(KORTessSettings::DefaultProportionalAccuracy, radius, 1e-6);
+  _sag = _sag > 0. ? std::min(_sag, sag) : sag;
+  oSag = sag;
   for (KORBRepFace* face : iBody.GetFaces())
   {
     KORCellTessellator tessellator(face, sag, KORTessSettings::DefaultMaxAngle);
     if (!tessellator.Run())
       return 0;
     const KORTessMesh& mesh = tessellator.GetMesh();
+    if (ioExact)
+      ioExact->AddFace(iExactBody, *face, mesh);
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3)
     {
       SceneTriangle triangle;
@@ -229,6 +244,105 @@ void HLRScene::Visible(const SceneEdge& iEdge, std::vector<std::array<double, 6>
     }
   }
 }
+// The placed curve of an edge, parameterised as the edge's polyline: a line from 0 to 1, a circle by
+// the angle from the start vertex, turning from it towards the end vertex.
+std::optional<KORHLRCurve> HLREdgeCurve(KORBRepEdge& iEdge, const KORMathTransformation& iPlacement)
+{
+  const KORBRepVertex* start = iEdge.GetBRepVertex(1);
+  const KORBRepVertex* end = iEdge.GetBRepVertex(-1);
+  if (!start || !end)
+    return std::nullopt;
+  const KORMathPoint a = start->GetPoint(), b = end->GetPoint();
+  const KORBRepCurve& curve = iEdge.GetCurve();
+  if (curve.kind == KORBRepCurve::Line)
+    return KORHLRCurve(&iEdge, KORHLRCurve::Line, iPlacement * a, iPlacement * (b - a), KORMathVector(0., 0., 0.), 1.);
+  KORMathVector axis = curve.axis;
+  axis.Normalize();
+  const KORMathVector toStart = a - curve.center;
+  const KORMathPoint centre = curve.center + (toStart * axis) * axis;
+  const KORMathVector x = a - centre;
+  KORMathVector y = axis ^ x;
+  const KORMathVector toEnd = b - curve.center;
+  double sweep = iEdge.IsClosed() ? 2. * std::numbers::pi : std::atan2(toEnd * y, toEnd * x);
+  if (sweep < 0.)
+  {
+    y = -y;
+    sweep = -sweep;
+  }
+  if (!std::isfinite(sweep) || !(x.Norm() > 0.))
+    return std::nullopt;
+  return KORHLRCurve(&iEdge, KORHLRCurve::Circle, iPlacement * centre, iPlacement * x, iPlacement * y, sweep);
+}
+
+// The visible and hidden parts of a curve: the curve is sampled at its polyline's points and where
+// the views of its chords cross the meshes' triangle sides; each sample interval takes the exact
+// visibility of its middle, and where neighbouring intervals differ, the change is found by
+// bisection. Pieces shorter than the resolution are given to their neighbours.
+void HLRCurveParts(const HLRScene& iScene, const KORHLRExactFaces& iExact, const KORHLRCurve& iCurve, double iSag,
+                   double iScale, std::vector<KORHLRResult::Part>& oParts)
+{
+  const double end = iCurve.GetEnd();
+  KORHLRDiscretizer discretizer(iSag, KORTessSettings::DefaultMaxAngle);
+  const long count = discretizer.Discretize(&iCurve, iCurve.CreateParam(0.), iCurve.CreateParam(end));
+  if (count < 2)
+    return;
+  std::vector<double> samples;
+  std::vector<double> cuts;
+  for (long k = 0; k + 1 < count; ++k)
+  {
+    const double t0 = end * static_cast<double>(k) / static_cast<double>(count - 1);
+    const double t1 = end * static_cast<double>(k + 1) / static_cast<double>(count - 1);
+    samples.push_back(t0);
+    cuts.clear();
+    iScene.Cuts(iCurve.Evaluate(t0), iCurve.Evaluate(t1), cuts);
+    for (double cut : cuts)
+      samples.push_back(t0 + cut * (t1 - t0));
+  }
+  samples.push_back(end);
+  std::sort(samples.begin(), samples.end());
+  const double gap = 1e-12 * std::max(1., end);
+  std::vector<double> middles;
+  for (size_t k = 0; k + 1 < samples.size(); ++k)
+    if (samples[k + 1] - samples[k] > gap)
+      middles.push_back(0.5 * (samples[k] + samples[k + 1]));
+  if (middles.empty())
+    return;
+  const auto hidden = [&](double iParam) { return iExact.Hidden(iCurve.Evaluate(iParam)) ? 1 : 0; };
+  std::vector<KORHLRResult::Part> parts;
+  parts.push_back({0., end, hidden(middles.front())});
+  for (size_t k = 0; k + 1 < middles.size(); ++k)
+  {
+    const int next = hidden(middles[k + 1]);
+    if (next == parts.back().hidden)
+      continue;
+    double low = middles[k], high = middles[k + 1];
+    for (int step = 0; step < 100 && high - low > gap; ++step)
+    {
+      const double middle = 0.5 * (low + high);
+      (hidden(middle) == parts.back().hidden ? low : high) = middle;
+    }
+    const double change = 0.5 * (low + high);
+    parts.back().end = change;
+    parts.push_back({change, end, next});
+  }
+  const double resolution = 1e-9 * iScale;
+  const auto length = [&](const KORHLRResult::Part& iPart) {
+    const KORMathPoint middle = iCurve.Evaluate(0.5 * (iPart.start + iPart.end));
+    return (middle - iCurve.Evaluate(iPart.start)).Norm() + (iCurve.Evaluate(iPart.end) - middle).Norm();
+  };
+  for (const KORHLRResult::Part& part : parts)
+  {
+    if (oParts.empty())
+      oParts.push_back(part);
+    else if (part.hidden == oParts.back().hidden || length(part) <= resolution)
+      oParts.back().end = part.end;
+    else if (length(oParts.back()) <= resolution)
+      oParts.back() = {oParts.back().start, part.end, part.hidden};
+    else
+      oParts.push_back(part);
+  }
+}
+
 bool FinitePlacement(const KORMathTransformation& iPlacement)
 {
   double coefficients[12];
@@ -254,11 +368,14 @@ void KORHLRComputer::Reset()
 {
   _inputs.clear();
   _result.Clear();
+  _sag = 0.;
 }
 
 void KORHLRComputer::Compute()
 {
   _result.Clear();
+  _result.SetHoldsCurves(_curves);
+  _sag = 0.;
   std::vector<KORHLRResult::Body>& bodies = _result.Bodies();
   bodies.assign(_inputs.size(), {});
   const KORMathVector sight = _target - _eye;
@@ -278,19 +395,60 @@ void KORHLRComputer::Compute()
     }
   const HLRView view(_eye, _target, _projection);
   HLRScene scene(view, scale);
+  KORMathVector direction = sight;
+  direction.Normalize();
+  KORHLRExactFaces exact(_eye, direction, _projection, scale);
   std::vector<std::vector<SceneEdge>> edges(_inputs.size());
+  std::vector<double> sags(_inputs.size(), 0.);
   for (size_t i = 0; i < _inputs.size(); ++i)
   {
     // A placement that is not finite would put no-numbers into every other body's depth tests.
     const KORBRepBody* body = FinitePlacement(_inputs[i].placement) ? KORBRepBody::From(_inputs[i].object) : nullptr;
-    bodies[i].status = !body ? 1 : scene.Add(*body, _inputs[i].placement, edges[i]) ? 0 : 2;
+    if (!body)
+    {
+      bodies[i].status = 1;
+      continue;
+    }
+    // Exact curves are tested in the body's own frame, which a singular placement does not give.
+    KORMathTransformation inverse;
+    if (_curves && !_inputs[i].placement.Inverse(inverse))
+    {
+      bodies[i].status = 2;
+      continue;
+    }
+    const int exactBody = _curves ? exact.AddBody(_inputs[i].placement) : -1;
+    bodies[i].status =
+      scene.Add(*body, _inputs[i].placement, edges[i], _curves ? &exact : nullptr, exactBody, sags[i]) ? 0 : 2;
   }
+  _sag = scene.GetSag();
   for (size_t i = 0; i < _inputs.size(); ++i)
+  {
+    if (bodies[i].status != 0)
+      continue;
     for (const SceneEdge& edge : edges[i])
     {
-      KORHLRResult::Group group;
-      group.edge = edge.edge;
-      scene.Visible(edge, group.segments);
-      bodies[i].groups.push_back(std::move(group));
+      if (!_curves)
+      {
+        KORHLRResult::Group group;
+        group.edge = edge.edge;
+        scene.Visible(edge, group.segments);
+        bodies[i].groups.push_back(std::move(group));
+        continue;
+      }
+      std::optional<KORHLRCurve> curve = HLREdgeCurve(*static_cast<KORBRepEdge*>(edge.edge), _inputs[i].placement);
+      if (!curve)
+      {
+        bodies[i].status = 2;
+        break;
+      }
+      KORHLRResult::Curve record{*curve, {}};
+      HLRCurveParts(scene, exact, *curve, sags[i], scale, record.parts);
+      bodies[i].curves.push_back(std::move(record));
     }
+  }
+}
+
+KORHLRDiscretizer* KORHLRComputer::CreateDiscretizer() const
+{
+  return new KORHLRDiscretizer(_sag, KORTessSettings::DefaultMaxAngle);
 }

@@ -1,5 +1,6 @@
 #include "KORHLRResult.h"
 
+#include "KORCrvParam.h"
 #include "KORHLRInputError.h"
 #include "KORHLRInternalError.h"
 
@@ -38,4 +39,34 @@ void KORHLRResult::GetSegment(long iGroup, long iSegment, double oPoints[6]) con
     throw KORHLRInputError();
   const auto& segment = _current->groups[static_cast<size_t>(iGroup)].segments[static_cast<size_t>(iSegment)];
   std::copy(segment.begin(), segment.end(), oPoints);
+}
+
+long KORHLRResult::GetNumberOfCurves() const { return _current ? static_cast<long>(_current->curves.size()) : 0; }
+
+const KORHLRCurve* KORHLRResult::GetCurve(long iCurve) const
+{
+  return iCurve >= 0 && iCurve < GetNumberOfCurves() ? &_current->curves[static_cast<size_t>(iCurve)].curve : nullptr;
+}
+
+long KORHLRResult::GetNumberOfParts(long iCurve) const
+{
+  return iCurve >= 0 && iCurve < GetNumberOfCurves()
+           ? static_cast<long>(_current->curves[static_cast<size_t>(iCurve)].parts.size())
+           : 0;
+}
+
+int KORHLRResult::IsPartHidden(long iCurve, long iPart) const
+{
+  if (iPart < 0 || iPart >= GetNumberOfParts(iCurve))
+    throw KORHLRInputError();
+  return _current->curves[static_cast<size_t>(iCurve)].parts[static_cast<size_t>(iPart)].hidden;
+}
+
+void KORHLRResult::GetPartParameters(long iCurve, long iPart, KORCrvParam& oStart, KORCrvParam& oEnd) const
+{
+  if (iPart < 0 || iPart >= GetNumberOfParts(iCurve))
+    throw KORHLRInputError();
+  const Part& part = _current->curves[static_cast<size_t>(iCurve)].parts[static_cast<size_t>(iPart)];
+  oStart.SetParam(part.start, KORHLRCurve::GetParamReference());
+  oEnd.SetParam(part.end, KORHLRCurve::GetParamReference());
 }

@@ -34,6 +34,11 @@ public:
   void AddLOD(KORGraphicPrimitive* iFace, KORGraphicAttributeSet* iSet, float iSag);
 
   void SetGeomEltAttribut(int iType, const KORGraphicAttributeSet& iSet);
+  // The shared set of a type, whether elements of it are held or not; null for a type out of range.
+  const KORGraphicAttributeSet* GetGeomEltSharedAttribut(int iType) const
+  {
+    return iType >= 0 && iType < ElementTypeCount ? &_shared[iType] : nullptr;
+  }
   // The element's own set, else its type's shared set; null for a type or index out of range.
   KORGraphicAttributeSet* GeomEltAttribut(int iType, int iIndex);
   // Puts iNew (taken over) in the place of element iIndex of type iType and releases the old one;

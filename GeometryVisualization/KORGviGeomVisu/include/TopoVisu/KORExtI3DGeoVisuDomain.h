@@ -1,0 +1,30 @@
+#ifndef KORExtI3DGeoVisuDomain_h
+#define KORExtI3DGeoVisuDomain_h
+
+#include "KORExtIGeoVisu.h"
+
+#include <memory>
+
+class KORGviAssembly;
+
+// The 3D representation of a domain of the outside topology: a bag of its cells' own representations,
+// vertices first, then edges, then faces. A change of point, edge or mesh graphic properties goes on
+// to the cells of that dimension.
+class KORExtI3DGeoVisuDomain : public KORExtIGeoVisu
+{
+  KORGviDeclareExtension(KORExtI3DGeoVisuDomain)
+
+public:
+  explicit KORExtI3DGeoVisuDomain(KORBaseUnknown* iExtended);
+  KORExtI3DGeoVisuDomain();
+  ~KORExtI3DGeoVisuDomain() override;
+
+  KORRep* BuildRep() override;
+  int ModifyRep(const KORNotification& iNotification) override;
+
+private:
+  // The cells whose representations the last bag holds.
+  std::unique_ptr<KORGviAssembly> _children;
+};
+
+#endif

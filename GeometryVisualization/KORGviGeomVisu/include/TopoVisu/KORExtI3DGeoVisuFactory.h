@@ -1,0 +1,28 @@
+#ifndef KORExtI3DGeoVisuFactory_h
+#define KORExtI3DGeoVisuFactory_h
+
+#include "KORExtIGeoVisu.h"
+
+#include <memory>
+
+class KORGviAssembly;
+
+// The 3D representation of a root container: a bag of the own representations of its objects, in
+// container order, so that the whole container is shown at once.
+class KORExtI3DGeoVisuFactory : public KORExtIGeoVisu
+{
+  KORGviDeclareExtension(KORExtI3DGeoVisuFactory)
+
+public:
+  explicit KORExtI3DGeoVisuFactory(KORBaseUnknown* iExtended);
+  KORExtI3DGeoVisuFactory();
+  ~KORExtI3DGeoVisuFactory() override;
+
+  KORRep* BuildRep() override;
+
+private:
+  // The objects whose representations the last bag holds.
+  std::unique_ptr<KORGviAssembly> _children;
+};
+
+#endif

@@ -1,0 +1,48 @@
+#ifndef KORExtIPointGraphicProperties_h
+#define KORExtIPointGraphicProperties_h
+
+#include "KORExtensionAdapter.h"
+#include "KORPointGraphicAttribut.h"
+#include "KORShowMode.h"
+#include "KORVisPropertiesValues.h"
+
+class KORIPointGraphicProperties;
+
+// Base of the extensions that serve KORIPointGraphicProperties on a modeled object. With the release
+// switch off the properties are the older attribute "PointVisuAttr" kept on the object; with it on
+// they are the object's visualisation properties, point record 0 (the point type as its symbol) and
+// the global record, after the older attribute has been moved there once.
+class KORExtIPointGraphicProperties : public KORExtensionAdapter
+{
+  KORDeclareClass
+
+public:
+  KORExtIPointGraphicProperties();
+  explicit KORExtIPointGraphicProperties(KORBaseUnknown* iExtended);
+  ~KORExtIPointGraphicProperties() override;
+
+  virtual void SetColor(int iRed, int iGreen, int iBlue);
+  // 1 for a colour set on the object, 0 for one from the standard properties.
+  virtual int GetColor(int& oRed, int& oGreen, int& oBlue);
+  virtual void SetPointType(int iPointType);
+  virtual int GetPointType();
+  virtual void SetShowMode(KORShowMode iMode);
+  virtual KORShowMode GetShowMode();
+  virtual void SetPickMode(KORPickMode iMode);
+  virtual KORPickMode GetPickMode();
+  virtual void SetValue(KORIPointGraphicProperties* iOther);
+  // Moves "PointVisuAttr" into the records of geometry type iGeometryType (and the global record): 1
+  // when there is nothing to move, S_OK once moved, E_FAIL when the object serves no KORIVisProperties
+  // or a record could not be stored (the older attribute is then kept).
+  virtual long MigrateToVisProperties(int iGeometryType);
+
+private:
+  // The older attribute as stored, or a new one.
+  KORPointGraphicAttribut Stored() const;
+  long GetVisProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType);
+
+  int _migrationPending = 1;
+  int _geometryType = 4;
+};
+
+#endif
