@@ -9,6 +9,7 @@
 #include "KOR3DLineGP.h"
 #include "KOR3DMarkerGP.h"
 #include "KORCldGenEntity.h"
+#include "KORCloudOfPoints.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
@@ -432,7 +433,18 @@ std::unique_ptr<GoldenGeoTruth> GoldenGeoTruthOf(const KORBaseUnknown* iObject)
   if (const auto* curve = dynamic_cast<const KORCurve*>(iObject))
     return std::make_unique<GoldenGeoCurve>(*curve);
   if (const auto* point = dynamic_cast<const KORPoint*>(iObject))
-    return std::make_unique<GoldenGeoPoints>(std::vector<GoldenGeoPoint>{GoldenGeoFrom(point->GetMathPoint())});
+  {
+    KORMathPoint at;
+    point->GetMathPoint(at);
+    return std::make_unique<GoldenGeoPoints>(std::vector<GoldenGeoPoint>{GoldenGeoFrom(at)});
+  }
+  if (const auto* cloud = dynamic_cast<const KORCloudOfPoints*>(iObject))
+  {
+    std::vector<GoldenGeoPoint> points;
+    for (long k = 0; k < cloud->GetNumberOfPoints(); ++k)
+      points.push_back(GoldenGeoFrom(cloud->GetPoint(k)));
+    return std::make_unique<GoldenGeoPoints>(std::move(points));
+  }
   if (const auto* cloud = dynamic_cast<const KORCldGenEntity*>(iObject))
   {
     int count = 0;
