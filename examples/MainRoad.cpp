@@ -13,12 +13,13 @@
 // two guides kept as NURBS curves, the container saved to a file, read back (the loft's section found again by
 // its tags), compared with the original and dumped, and points of the NURBS curve fitted and smoothed; last, a
 // legacy model whose circle, line and plane are served in place as the modeler's circle, line and plane, the
-// line crossing the plane.
+// line crossing the plane; and what a viewer is handed for the NURBS curve, the NURBS surface and a box body.
 // Errors are raised and caught the way every caller sees them.
 
 #include "EnergyDeformationSteps.h"
 #include "FreeFormSurfaceSteps.h"
 #include "LegacyModelSteps.h"
+#include "VisualizationSteps.h"
 #include "KORCartesianPoint.h"
 #include "KORCircle.h"
 #include "KORConvertCrvToNurbsCrv.h"
@@ -1024,6 +1025,9 @@ int main()
     ShowEnergyDeformation(sheet);
     ShowCloudFit(sheet);
     ShowLegacyModel();
+    ShowCurvePolyline(quarter);
+    ShowSurfaceMesh(sheet);
+    ShowBoxRepresentation();
   }
   catch (const KORError& error)
   {

@@ -1,4 +1,5 @@
 #include "Support/KORGviGeomVisuTestSupport.h"
+#include "Support/KORGviGoldenRoot.h"
 #include "Support/KORGviPropertyValues.h"
 
 #include "KOR3DBoundingSphere.h"
@@ -14,61 +15,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace
 {
-// The golden container of every geometry type (but the foreign ones), loaded into a new root that
-// is closed at the end of the scope.
-class GoldenVisuRoot
+// The golden container of every geometry type but the foreign ones.
+struct GoldenVisuRoot : KORGviGoldenRoot
 {
-public:
-  GoldenVisuRoot() : _root(new KORRootContainerTOV(KORTOVExplicit))
-  {
-    std::ifstream file(std::filesystem::path(KOR_SOURCE_DIR) / "fuzz/corpus/golden-every-type", std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    std::istringstream stream(bytes.str());
-    const KORTOVVersionDefinition* version = nullptr;
-    _root->ReadFile(stream, &version);
-    loaded = version != nullptr;
-  }
-  ~GoldenVisuRoot()
-  {
-    _root->RemoveAll();
-    if (KORBaseUnknown* itf = _root->GetInterface())
-      itf->Release();
-  }
-  GoldenVisuRoot(const GoldenVisuRoot&) = delete;
-  GoldenVisuRoot& operator=(const GoldenVisuRoot&) = delete;
-
-  KORRootContainerTOV* Root() const { return _root; }
-  // The objects of the root's containers, each once.
-  std::vector<KORTOVObject*> Objects() const
-  {
-    std::vector<KORTOVObject*> objects;
-    for (KORTOVContainer* container : {static_cast<KORTOVContainer*>(_root), static_cast<KORTOVContainer*>(_root->GetImplicitContainer())})
-    {
-      KORTOVObject* first = container ? container->GetFirstInternal() : nullptr;
-      for (KORTOVObject* object = first; object;)
-      {
-        objects.push_back(object);
-        object = object->Next();
-        if (object == first)
-          break;
-      }
-    }
-    return objects;
-  }
-  bool loaded = false;
-
-private:
-  KORRootContainerTOV* _root;
+  GoldenVisuRoot() : KORGviGoldenRoot("fuzz/corpus/golden-every-type") {}
 };
 } // namespace
 

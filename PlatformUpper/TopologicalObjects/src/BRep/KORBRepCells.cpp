@@ -19,6 +19,7 @@
 #include "TIE_KORVertex.h"
 
 #include <algorithm>
+#include <cmath>
 
 KORImplementClass(KORBRepVertex, Implementation, KORCell, TopologicalObjects)
 KORImplementClass(KORBRepEdge, Implementation, KORCell, TopologicalObjects)
@@ -144,7 +145,15 @@ void KORBRepEdge::GetBoundingBox(KORMathBox& oBox) const
     oBox.AddInside(_end->GetPoint());
   if (_curve.kind == KORBRepCurve::Circle)
   {
-    const KORMathVector diagonal(_curve.radius, _curve.radius, _curve.radius);
+    // The whole circle's box: along each world axis it reaches r sqrt(1 - n^2) from its centre, n the
+    // axis's component (a cube of side 2r would stick out of the body and coarsen its display sag).
+    const double length = _curve.axis.Norm();
+    const double n[3] = {_curve.axis.GetX(), _curve.axis.GetY(), _curve.axis.GetZ()};
+    double half[3] = {_curve.radius, _curve.radius, _curve.radius};
+    if (length > 0. && std::isfinite(length))
+      for (int k = 0; k < 3; ++k)
+        half[k] = _curve.radius * std::sqrt(std::max(0., 1. - (n[k] / length) * (n[k] / length)));
+    const KORMathVector diagonal(half[0], half[1], half[2]);
     oBox.AddInside(_curve.center + diagonal);
     oBox.AddInside(_curve.center - diagonal);
   }
