@@ -3,10 +3,6 @@
 
 #include "KORExtIGeoVisu.h"
 
-#include <memory>
-
-class KORGviAssembly;
-
 // The 3D representation of a domain of the outside topology: a bag of its cells' own representations,
 // vertices first, then edges, then faces. A change of point, edge or mesh graphic properties goes on
 // to the cells of that dimension.
@@ -21,10 +17,6 @@ public:
 
   KORRep* BuildRep() override;
   int ModifyRep(const KORNotification& iNotification) override;
-
-private:
-  // The cells whose representations the last bag holds.
-  std::unique_ptr<KORGviAssembly> _children;
 };
 
 #endif

@@ -3,10 +3,6 @@
 
 #include "KORExtIGeoVisu.h"
 
-#include <memory>
-
-class KORGviAssembly;
-
 // The 3D representation of a root container: a bag of the own representations of its objects, in
 // container order, so that the whole container is shown at once.
 class KORExtI3DGeoVisuFactory : public KORExtIGeoVisu
@@ -19,10 +15,6 @@ public:
   ~KORExtI3DGeoVisuFactory() override;
 
   KORRep* BuildRep() override;
-
-private:
-  // The objects whose representations the last bag holds.
-  std::unique_ptr<KORGviAssembly> _children;
 };
 
 #endif

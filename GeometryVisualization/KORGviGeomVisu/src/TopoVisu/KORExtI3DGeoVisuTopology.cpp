@@ -1,4 +1,5 @@
 #include "BodyVisu/KORGviLinkedExtension.h"
+#include "GeoVisuBase/KORGviBagChild.h"
 #include "GeoVisuBase/KORGviExtensionMacros.h"
 #include "KOR3DBagRep.h"
 #include "KOR3DBoundingSphere.h"
@@ -21,7 +22,6 @@
 #include "KORModifyAttribut.h"
 #include "KORTrace.h"
 #include "TIE_KORI3DGeoVisu.h"
-#include "TopoVisu/KORGviAssembly.h"
 
 #include <memory>
 #include <unordered_set>
@@ -165,18 +165,15 @@ int KORExtI3DGeoVisuEdge::ModifyRep(const KORNotification& iNotification)
 
 // Domain.
 
-KORExtI3DGeoVisuDomain::KORExtI3DGeoVisuDomain() : _children(std::make_unique<KORGviAssembly>()) {}
+KORExtI3DGeoVisuDomain::KORExtI3DGeoVisuDomain() = default;
 
-KORExtI3DGeoVisuDomain::KORExtI3DGeoVisuDomain(KORBaseUnknown* iExtended)
-  : KORExtIGeoVisu(iExtended), _children(std::make_unique<KORGviAssembly>())
-{
-}
+KORExtI3DGeoVisuDomain::KORExtI3DGeoVisuDomain(KORBaseUnknown* iExtended) : KORExtIGeoVisu(iExtended) {}
 
 KORExtI3DGeoVisuDomain::~KORExtI3DGeoVisuDomain() = default;
 
 KORRep* KORExtI3DGeoVisuDomain::BuildRep()
 {
-  KORIModelEvents* events = KORGviModelEventsOf(*this);
+  KORIModelEvents* events = KORGviModelEventsOf(this);
   KORDomain* domain = TopoVisuQuery<KORDomain>(*this, IID_KORDomain);
   if (!domain)
   {
@@ -185,16 +182,14 @@ KORRep* KORExtI3DGeoVisuDomain::BuildRep()
     return nullptr;
   }
   auto* bag = new KOR3DBagRep;
-  _children->Start();
   for (short dimension = 0; dimension <= 2; ++dimension)
   {
     const std::unique_ptr<KORCellHashTable> cells(domain->GetCellTable(dimension));
     if (!cells)
       continue;
     for (KORCell* cell = cells->Next(nullptr); cell; cell = cells->Next(cell))
-      _children->Add(cell, *bag, events);
+      KORGviAddBagChild<KORI3DGeoVisu>(cell, IID_KORI3DGeoVisu, *bag, events);
   }
-  _children->Finish();
   if (events)
     events->Release();
   domain->Release();
@@ -218,18 +213,15 @@ int KORExtI3DGeoVisuDomain::ModifyRep(const KORNotification& iNotification)
 
 // Factory.
 
-KORExtI3DGeoVisuFactory::KORExtI3DGeoVisuFactory() : _children(std::make_unique<KORGviAssembly>()) {}
+KORExtI3DGeoVisuFactory::KORExtI3DGeoVisuFactory() = default;
 
-KORExtI3DGeoVisuFactory::KORExtI3DGeoVisuFactory(KORBaseUnknown* iExtended)
-  : KORExtIGeoVisu(iExtended), _children(std::make_unique<KORGviAssembly>())
-{
-}
+KORExtI3DGeoVisuFactory::KORExtI3DGeoVisuFactory(KORBaseUnknown* iExtended) : KORExtIGeoVisu(iExtended) {}
 
 KORExtI3DGeoVisuFactory::~KORExtI3DGeoVisuFactory() = default;
 
 KORRep* KORExtI3DGeoVisuFactory::BuildRep()
 {
-  KORIModelEvents* events = KORGviModelEventsOf(*this);
+  KORIModelEvents* events = KORGviModelEventsOf(this);
   KORGeoFactory* factory = TopoVisuQuery<KORGeoFactory>(*this, IID_KORGeoFactory);
   if (!factory)
   {
@@ -238,13 +230,11 @@ KORRep* KORExtI3DGeoVisuFactory::BuildRep()
     return nullptr;
   }
   auto* bag = new KOR3DBagRep;
-  _children->Start();
   // A container's ring ends at null; an object met twice ends the walk too.
   std::unordered_set<const KORGeometry*> seen;
   for (KORGeometry* object = factory->Next(nullptr, TopoVisuAnyType); object && seen.insert(object).second;
        object = factory->Next(object, TopoVisuAnyType))
-    _children->Add(object, *bag, events);
-  _children->Finish();
+    KORGviAddBagChild<KORI3DGeoVisu>(object, IID_KORI3DGeoVisu, *bag, events);
   factory->Release();
   if (events)
     events->Release();

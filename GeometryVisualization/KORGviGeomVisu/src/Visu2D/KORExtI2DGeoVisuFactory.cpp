@@ -1,6 +1,7 @@
 #include "KORExtI2DGeoVisuFactory.h"
 
 #include "GeoVisuBase/KORGviExtensionMacros.h"
+#include "GeoVisuBase/KORGviBagChild.h"
 #include "GeoVisuBase/KORGviQuery.h"
 #include "KOR2DBagRep.h"
 #include "KORError.h"
@@ -18,29 +19,14 @@ namespace
 void Visu2DGather(KORGeoFactory& iFactory, KORIModelEvents* iEvents, KOR2DBagRep& ioBag)
 {
   for (KORGeometry* object = iFactory.Next(nullptr, 1); object; object = iFactory.Next(object, 1))
-  {
-    KORI2DGeoVisu* visu = KORGviQuery<KORI2DGeoVisu>(object, IID_KORI2DGeoVisu);
-    if (!visu)
-      continue;
-    // The child's extension is made for this walk: it is built here and the bag keeps it.
-    if (KORRep* rep = visu->GiveRep())
-    {
-      ioBag.AddChild(rep, visu);
-      if (iEvents)
-      {
-        iEvents->DeconnectFrom(visu);
-        iEvents->ConnectTo(visu);
-      }
-    }
-    visu->Release();
-  }
+    KORGviAddBagChild<KORI2DGeoVisu>(object, IID_KORI2DGeoVisu, ioBag, iEvents);
 }
 } // namespace
 
 KORRep* KORExtI2DGeoVisuFactory::BuildRep()
 {
   KORBaseUnknown* root = GetExtendedObject();
-  KORIModelEvents* events = KORGviQuery<KORIModelEvents>(root, IID_KORIModelEvents);
+  KORIModelEvents* events = KORGviModelEventsOf(root);
   KORGeoFactory* factory = KORGviQuery<KORGeoFactory>(root, IID_KORGeoFactory);
   KOR2DBagRep* bag = nullptr;
   if (factory)
