@@ -4,6 +4,7 @@
 #include "KORTessLimits.h"
 #include "KORTessVec.h"
 
+#include <cmath>
 #include <vector>
 
 // A sample of a curve: parameter ratio, point and tangent.
@@ -20,8 +21,10 @@ struct KORTessSample
 // through its ends and end tangents, trusted only where that cubic meets the middle within the sag.
 // Appends the samples of the polyline, both ends included, to ioSamples. Answers 0, with ioSamples as
 // it was, when an evaluation is not finite or the polyline would exceed KORTessMaxPoints.
-template <class Eval>
-int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMaxAngle,
+// The initial pieces end at iBreak(1) < ... < iBreak(iInitialPieces) = 1 (iBreak(i) = i / iInitialPieces
+// in the form without it).
+template <class Eval, class Break>
+int KORTessBisect(const Eval& iEval, int iInitialPieces, const Break& iBreak, double iSag, double iMaxAngle,
                   std::vector<KORTessSample>& ioSamples)
 {
   struct Piece
@@ -45,6 +48,7 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
     const double h10 = s * (1. - s) * (1. - s), h11 = s * s * (s - 1.), g = s * (1. - s) * (1. - 2. * s);
     return (h10 * length) * p.s[0].tangent + (h11 * length) * p.s[2].tangent + g * (p.s[0].point - p.s[2].point);
   };
+  const double cosine = std::cos(iMaxAngle);
   const auto accepted = [&](const Piece& p) {
     const KORTessVec& a = p.s[0].point;
     const KORTessVec& b = p.s[2].point;
@@ -54,9 +58,9 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
       return false;
     if (Norm(bulge(p, 0.25)) > iSag || Norm(bulge(p, 0.75)) > iSag)
       return false;
-    return AngleBetween(p.s[0].tangent, p.s[2].tangent) <= iMaxAngle &&
-           AngleBetween(p.s[0].tangent, p.s[1].tangent) <= iMaxAngle &&
-           AngleBetween(p.s[1].tangent, p.s[2].tangent) <= iMaxAngle;
+    return TurnsAtMost(p.s[0].tangent, p.s[2].tangent, iMaxAngle, cosine) &&
+           TurnsAtMost(p.s[0].tangent, p.s[1].tangent, iMaxAngle, cosine) &&
+           TurnsAtMost(p.s[1].tangent, p.s[2].tangent, iMaxAngle, cosine);
   };
   constexpr int maxDepth = 48;
   std::vector<Piece> stack;
@@ -72,7 +76,8 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
     Piece& piece = initial[static_cast<size_t>(i)];
     piece.depth = 0;
     piece.s[0] = previous;
-    if (!sample((i + 0.5) / pieces, piece.s[1]) || !sample(static_cast<double>(i + 1) / pieces, piece.s[2]))
+    const double end = i + 1 == pieces ? 1. : iBreak(i + 1);
+    if (!sample(0.5 * (piece.s[0].t + end), piece.s[1]) || !sample(end, piece.s[2]))
       return fail();
     previous = piece.s[2];
   }
@@ -100,6 +105,14 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
     stack.push_back(left);
   }
   return 1;
+}
+
+template <class Eval>
+int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMaxAngle,
+                  std::vector<KORTessSample>& ioSamples)
+{
+  const double pieces = iInitialPieces < 1 ? 1. : static_cast<double>(iInitialPieces);
+  return KORTessBisect(iEval, iInitialPieces, [pieces](int i) { return i / pieces; }, iSag, iMaxAngle, ioSamples);
 }
 
 #endif

@@ -30,6 +30,16 @@ inline double AngleBetween(const KORTessVec& a, const KORTessVec& b)
   return std::atan2(sine, cosine);
 }
 
+// Whether AngleBetween(a, b) <= iMaxAngle, by the cosine iCosine = cos(iMaxAngle) instead of an arc
+// tangent where the product of the lengths is a sound positive number.
+inline bool TurnsAtMost(const KORTessVec& a, const KORTessVec& b, double iMaxAngle, double iCosine)
+{
+  const double norms = std::sqrt(Dot(a, a) * Dot(b, b));
+  if (!(norms > 0.) || !std::isfinite(norms) || !(iMaxAngle < 3.))
+    return AngleBetween(a, b) <= iMaxAngle;
+  return Dot(a, b) >= iCosine * norms;
+}
+
 // The distance from p to the segment [a, b].
 inline double DistanceToSegment(const KORTessVec& p, const KORTessVec& a, const KORTessVec& b)
 {
