@@ -48,7 +48,8 @@ int KORGviModeOf(KORBaseUnknown* iBody)
 KORTessStoreVisu::KORTessStoreVisu(KORSurfacicRep& ioRep, KORBodyIdentificators& ioIdentificators,
                                    const KORTessSettings& iSettings, KORBaseUnknown* iBody)
   : _rep(ioRep), _identificators(ioIdentificators), _settings(iSettings), _body(KORBRepBody::From(iBody)),
-    _mode(KORGviModeOf(iBody)), _display(KORVisGetSettings()), _vadr4(KORVADR4())
+    _mode(KORGviModeOf(iBody)), _display(KORVisGetSettings()), _vadr4(KORVADR4()),
+    _anyInfinite(_body && KORTopBodyTools::GetInfinite(_body))
 {
 }
 
@@ -56,7 +57,8 @@ KORTessStoreVisu::~KORTessStoreVisu() = default;
 
 bool KORTessStoreVisu::IsInfinite(const KORCell* iCell) const
 {
-  return _body && KORTopBodyTools::GetInfinite(_body, iCell);
+  // A body without an infinite cell is asked once, not per cell.
+  return _anyInfinite && KORTopBodyTools::GetInfinite(_body, iCell);
 }
 
 KORTessStoreVisu::Kind KORTessStoreVisu::ClassifyEdge(KORCell* iEdge) const
@@ -83,6 +85,8 @@ KORTessStoreVisu::Kind KORTessStoreVisu::ClassifyVertex(KORCell* iVertex) const
   const auto& edges = _body->GetUpward(iVertex);
   for (const auto& [edge, orientation] : edges)
   {
+    if (!_anyInfinite)
+      break;
     for (const auto& [face, inFace] : _body->GetUpward(edge))
     {
       if (IsInfinite(face))

@@ -49,14 +49,18 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, const Break& iBreak, do
     return (h10 * length) * p.s[0].tangent + (h11 * length) * p.s[2].tangent + g * (p.s[0].point - p.s[2].point);
   };
   const double cosine = std::cos(iMaxAngle);
+  const double sag2 = iSag * iSag;
   const auto accepted = [&](const Piece& p) {
     const KORTessVec& a = p.s[0].point;
     const KORTessVec& b = p.s[2].point;
-    if (DistanceToSegment(p.s[1].point, a, b) > iSag)
+    // Lengths compared squared.
+    if (SquaredDistanceToSegment(p.s[1].point, a, b) > sag2)
       return false;
-    if (Norm(0.5 * (a + b) + bulge(p, 0.5) - p.s[1].point) > 0.25 * iSag)
+    const KORTessVec miss = 0.5 * (a + b) + bulge(p, 0.5) - p.s[1].point;
+    if (Dot(miss, miss) > 0.0625 * sag2)
       return false;
-    if (Norm(bulge(p, 0.25)) > iSag || Norm(bulge(p, 0.75)) > iSag)
+    const KORTessVec quarter = bulge(p, 0.25), threeQuarters = bulge(p, 0.75);
+    if (Dot(quarter, quarter) > sag2 || Dot(threeQuarters, threeQuarters) > sag2)
       return false;
     return TurnsAtMost(p.s[0].tangent, p.s[2].tangent, iMaxAngle, cosine) &&
            TurnsAtMost(p.s[0].tangent, p.s[1].tangent, iMaxAngle, cosine) &&

@@ -20,6 +20,7 @@ public:
     _spans.clear();
     _starts.clear();
     _total = 0.;
+    _last = 0;
   }
   // Spans in increasing order; an empty one (the limits only touch the arc) is left out.
   void Add(long iArc, double iLocalLow, double iLocalHigh, double iGlobalLow, double iGlobalHigh)
@@ -33,6 +34,7 @@ public:
   bool Close()
   {
     _starts.clear();
+    _last = 0;
     if (_spans.empty() || !std::isfinite(_total) || !(_total > 0.))
       return false;
     double done = 0.;
@@ -72,10 +74,14 @@ private:
     double localLow, localHigh;
     double globalLow, globalHigh;
   };
+  // Samples come mostly in order: the span of the last one is tried first.
   const Span& Locate(double iT, double& oFraction) const
   {
-    const size_t k = static_cast<size_t>(std::max<long>(
-      0, static_cast<long>(std::upper_bound(_starts.begin(), _starts.end(), iT) - _starts.begin()) - 1));
+    size_t k = _last;
+    if (!(iT >= _starts[k] && (k + 1 == _starts.size() || iT < _starts[k + 1])))
+      k = static_cast<size_t>(std::max<long>(
+        0, static_cast<long>(std::upper_bound(_starts.begin(), _starts.end(), iT) - _starts.begin()) - 1));
+    _last = k;
     const double low = _starts[k], high = k + 1 < _starts.size() ? _starts[k + 1] : 1.;
     oFraction = high > low ? std::clamp((iT - low) / (high - low), 0., 1.) : 0.;
     return _spans[k];
@@ -84,6 +90,7 @@ private:
   std::vector<Span> _spans;
   std::vector<double> _starts;
   double _total = 0.;
+  mutable size_t _last = 0;
 };
 
 #endif
