@@ -32,6 +32,8 @@ bool CurveSpans(const KORCurve& iCurve, const KORCrvLimits& iLimits, KORTessSpan
   if (high < low || high - low >= 100000 || !reference)
     return false;
   KORCrvLimits arc;
+  // An arc ends where the next one starts: one global value per boundary.
+  double globalLow = reference->ComputeGlobalParam(KORParamData{iLimits.GetLowLocalParam(), low});
   for (long a = low; a <= high; ++a)
   {
     double localLow = iLimits.GetLowLocalParam(), localHigh = iLimits.GetHighLocalParam();
@@ -43,8 +45,9 @@ bool CurveSpans(const KORCurve& iCurve, const KORCrvLimits& iLimits, KORTessSpan
       localLow = a == low ? localLow : arc.GetLowLocalParam();
       localHigh = a == high ? localHigh : arc.GetHighLocalParam();
     }
-    oSpans.Add(a, localLow, localHigh, reference->ComputeGlobalParam(KORParamData{localLow, a}),
-               reference->ComputeGlobalParam(KORParamData{localHigh, a}));
+    const double globalHigh = reference->ComputeGlobalParam(KORParamData{localHigh, a});
+    oSpans.Add(a, localLow, localHigh, globalLow, globalHigh);
+    globalLow = globalHigh;
   }
   return oSpans.Close();
 }
