@@ -76,6 +76,7 @@ private:
   int _mode = 1;
   int _display = 0;
   int _vadr4 = 0;
+  bool _anyInfinite = false;
   std::vector<float> _floats;
   std::vector<float> _normals;
   std::vector<float> _uv;

@@ -64,7 +64,8 @@ void StoreTraceCell(const char* iRole, const KORCell* iCell)
 KORTessStoreVisu::KORTessStoreVisu(KORSurfacicRep& ioRep, KORBodyIdentificators& ioIdentificators,
                                    const KORTessSettings& iSettings, KORBaseUnknown* iBody)
   : _rep(ioRep), _identificators(ioIdentificators), _settings(iSettings), _body(KORBRepBody::From(iBody)),
-    _mode(KORGviModeOf(iBody)), _display(KORVisGetSettings()), _vadr4(KORVADR4())
+    _mode(KORGviModeOf(iBody)), _display(KORVisGetSettings()), _vadr4(KORVADR4()),
+    _anyInfinite(_body && KORTopBodyTools::GetInfinite(_body))
 {
   StoreTrace().TraPrint("KORTessStoreVisu::KORTessStoreVisu\n");
 }
@@ -76,7 +77,8 @@ KORTessStoreVisu::~KORTessStoreVisu()
 
 bool KORTessStoreVisu::IsInfinite(const KORCell* iCell) const
 {
-  return _body && KORTopBodyTools::GetInfinite(_body, iCell);
+  // A body without an infinite cell is asked once, not per cell.
+  return _anyInfinite && KORTopBodyTools::GetInfinite(_body, iCell);
 }
 
 KORTessStoreVisu::Kind KORTessStoreVisu::ClassifyEdge(KORCell* iEdge) const
@@ -103,6 +105,8 @@ KORTessStoreVisu::Kind KORTessStoreVisu::ClassifyVertex(KORCell* iVertex) const
   const auto& edges = _body->GetUpward(iVertex);
   for (const auto& [edge, orientation] : edges)
   {
+    if (!_anyInfinite)
+      break;
     for (const auto& [face, inFace] : _body->GetUpward(edge))
     {
       if (IsInfinite(face))

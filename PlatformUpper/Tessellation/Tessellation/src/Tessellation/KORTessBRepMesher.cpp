@@ -116,7 +116,30 @@ bool BridgeHoles(const std::vector<Planar2D>& iPoints, std::vector<int>& ioOuter
   return true;
 }
 
-// Ear clipping of a counterclockwise ring; triangles counterclockwise.
+// Whether a counterclockwise ring is strictly convex: every turn to the left beyond the tolerance
+// and one turn in all (a star turns left everywhere too, but more than once).
+bool StrictlyConvex(const std::vector<Planar2D>& iPoints, const std::vector<int>& iRing, double iArea2)
+{
+  const size_t n = iRing.size();
+  if (n < 3)
+    return false;
+  double turning = 0.;
+  for (size_t i = 0; i < n; ++i)
+  {
+    const Planar2D& a = iPoints[static_cast<size_t>(iRing[(i + n - 1) % n])];
+    const Planar2D& b = iPoints[static_cast<size_t>(iRing[i])];
+    const Planar2D& c = iPoints[static_cast<size_t>(iRing[(i + 1) % n])];
+    const double turn = Cross2D(a, b, c);
+    if (!(turn > iArea2))
+      return false;
+    turning += std::atan2(turn, (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y));
+  }
+  return std::fabs(turning - 2. * std::numbers::pi) < 1e-6;
+}
+
+// Ear clipping of a counterclockwise ring; triangles counterclockwise. A strictly convex ring is cut
+// as the clipping would cut it (each ear at the first vertex left, a fan from the last one) without
+// its search.
 bool EarClip(const std::vector<Planar2D>& iPoints, std::vector<int> iRing, double iTolerance, std::vector<int>& oTriangles)
 {
   const auto at = [&](int i) -> const Planar2D& { return iPoints[static_cast<size_t>(i)]; };
@@ -124,6 +147,14 @@ bool EarClip(const std::vector<Planar2D>& iPoints, std::vector<int> iRing, doubl
     return std::fabs(a.x - b.x) <= iTolerance && std::fabs(a.y - b.y) <= iTolerance;
   };
   const double area2 = iTolerance * iTolerance;
+  if (iRing.size() > 3 && StrictlyConvex(iPoints, iRing, area2))
+  {
+    const size_t n = iRing.size();
+    oTriangles.reserve(oTriangles.size() + 3 * (n - 2));
+    for (size_t i = 0; i + 2 < n; ++i)
+      oTriangles.insert(oTriangles.end(), {iRing[n - 1], iRing[i], iRing[i + 1]});
+    return true;
+  }
   while (iRing.size() > 3)
   {
     const size_t n = iRing.size();

@@ -4,6 +4,7 @@
 #include "KORTessLimits.h"
 #include "KORTessVec.h"
 
+#include <cmath>
 #include <vector>
 
 // A sample of a curve: parameter ratio, point and tangent.
@@ -20,13 +21,16 @@ struct KORTessSample
 // through its ends and end tangents, trusted only where that cubic meets the middle within the sag.
 // Appends the samples of the polyline, both ends included, to ioSamples. Answers 0, with ioSamples as
 // it was, when an evaluation is not finite or the polyline would exceed KORTessMaxPoints.
-template <class Eval>
-int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMaxAngle,
+// The initial pieces end at iBreak(1) < ... < iBreak(iInitialPieces) = 1 (iBreak(i) = i / iInitialPieces
+// in the form without it).
+template <class Eval, class Break>
+int KORTessBisect(const Eval& iEval, int iInitialPieces, const Break& iBreak, double iSag, double iMaxAngle,
                   std::vector<KORTessSample>& ioSamples)
 {
+  // A piece: its start, middle and end samples in the pool of the initial piece being cut.
   struct Piece
   {
-    KORTessSample s[3];
+    int s0, s1, s2;
     int depth;
   };
   const size_t start = ioSamples.size();
@@ -40,66 +44,76 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMa
     return IsFinite(oSample.point) && IsFinite(oSample.tangent);
   };
   // The cubic through the ends with the end tangents, less the chord, at s.
-  const auto bulge = [](const Piece& p, double s) {
-    const double length = p.s[2].t - p.s[0].t;
+  const auto bulge = [](const KORTessSample& a, const KORTessSample& b, double s) {
+    const double length = b.t - a.t;
     const double h10 = s * (1. - s) * (1. - s), h11 = s * s * (s - 1.), g = s * (1. - s) * (1. - 2. * s);
-    return (h10 * length) * p.s[0].tangent + (h11 * length) * p.s[2].tangent + g * (p.s[0].point - p.s[2].point);
+    return (h10 * length) * a.tangent + (h11 * length) * b.tangent + g * (a.point - b.point);
   };
-  const auto accepted = [&](const Piece& p) {
-    const KORTessVec& a = p.s[0].point;
-    const KORTessVec& b = p.s[2].point;
-    if (DistanceToSegment(p.s[1].point, a, b) > iSag)
+  const double cosine = std::cos(iMaxAngle);
+  const double sag2 = iSag * iSag;
+  const auto accepted = [&](const KORTessSample& s0, const KORTessSample& s1, const KORTessSample& s2) {
+    const KORTessVec& a = s0.point;
+    const KORTessVec& b = s2.point;
+    // Lengths compared squared.
+    if (SquaredDistanceToSegment(s1.point, a, b) > sag2)
       return false;
-    if (Norm(0.5 * (a + b) + bulge(p, 0.5) - p.s[1].point) > 0.25 * iSag)
+    const KORTessVec miss = 0.5 * (a + b) + bulge(s0, s2, 0.5) - s1.point;
+    if (Dot(miss, miss) > 0.0625 * sag2)
       return false;
-    if (Norm(bulge(p, 0.25)) > iSag || Norm(bulge(p, 0.75)) > iSag)
+    const KORTessVec quarter = bulge(s0, s2, 0.25), threeQuarters = bulge(s0, s2, 0.75);
+    if (Dot(quarter, quarter) > sag2 || Dot(threeQuarters, threeQuarters) > sag2)
       return false;
-    return AngleBetween(p.s[0].tangent, p.s[2].tangent) <= iMaxAngle &&
-           AngleBetween(p.s[0].tangent, p.s[1].tangent) <= iMaxAngle &&
-           AngleBetween(p.s[1].tangent, p.s[2].tangent) <= iMaxAngle;
+    return TurnsAtMost(s0.tangent, s2.tangent, iMaxAngle, cosine) &&
+           TurnsAtMost(s0.tangent, s1.tangent, iMaxAngle, cosine) &&
+           TurnsAtMost(s1.tangent, s2.tangent, iMaxAngle, cosine);
   };
   constexpr int maxDepth = 48;
+  std::vector<KORTessSample> pool;
   std::vector<Piece> stack;
-  KORTessSample first;
-  if (!sample(0., first))
+  stack.reserve(maxDepth + 2);
+  KORTessSample previous;
+  if (!sample(0., previous))
     return fail();
-  ioSamples.push_back(first);
+  ioSamples.push_back(previous);
   const int pieces = iInitialPieces < 1 ? 1 : iInitialPieces;
-  KORTessSample previous = first;
-  std::vector<Piece> initial(static_cast<size_t>(pieces));
+  // Each initial piece is cut depth first, left before right: its samples come in order.
   for (int i = 0; i < pieces; ++i)
   {
-    Piece& piece = initial[static_cast<size_t>(i)];
-    piece.depth = 0;
-    piece.s[0] = previous;
-    if (!sample((i + 0.5) / pieces, piece.s[1]) || !sample(static_cast<double>(i + 1) / pieces, piece.s[2]))
+    pool.assign(3, previous);
+    const double end = i + 1 == pieces ? 1. : iBreak(i + 1);
+    if (!sample(0.5 * (previous.t + end), pool[1]) || !sample(end, pool[2]))
       return fail();
-    previous = piece.s[2];
-  }
-  stack.assign(initial.rbegin(), initial.rend());
-  while (!stack.empty())
-  {
-    const Piece piece = stack.back();
-    stack.pop_back();
-    if (piece.depth >= maxDepth || accepted(piece))
+    stack.push_back({0, 1, 2, 0});
+    while (!stack.empty())
     {
-      if (static_cast<long>(ioSamples.size() - start) >= KORTessMaxPoints)
+      const Piece piece = stack.back();
+      stack.pop_back();
+      if (piece.depth >= maxDepth || accepted(pool[piece.s0], pool[piece.s1], pool[piece.s2]))
+      {
+        if (static_cast<long>(ioSamples.size() - start) >= KORTessMaxPoints)
+          return fail();
+        ioSamples.push_back(pool[piece.s2]);
+        continue;
+      }
+      const int left = static_cast<int>(pool.size()), right = left + 1;
+      pool.resize(pool.size() + 2);
+      if (!sample(0.5 * (pool[piece.s0].t + pool[piece.s1].t), pool[left]) ||
+          !sample(0.5 * (pool[piece.s1].t + pool[piece.s2].t), pool[right]))
         return fail();
-      ioSamples.push_back(piece.s[2]);
-      continue;
+      stack.push_back({piece.s1, right, piece.s2, piece.depth + 1});
+      stack.push_back({piece.s0, left, piece.s1, piece.depth + 1});
     }
-    Piece left, right;
-    left.depth = right.depth = piece.depth + 1;
-    left.s[0] = piece.s[0];
-    left.s[2] = piece.s[1];
-    right.s[0] = piece.s[1];
-    right.s[2] = piece.s[2];
-    if (!sample(0.5 * (left.s[0].t + left.s[2].t), left.s[1]) || !sample(0.5 * (right.s[0].t + right.s[2].t), right.s[1]))
-      return fail();
-    stack.push_back(right);
-    stack.push_back(left);
+    previous = pool[2];
   }
   return 1;
+}
+
+template <class Eval>
+int KORTessBisect(const Eval& iEval, int iInitialPieces, double iSag, double iMaxAngle,
+                  std::vector<KORTessSample>& ioSamples)
+{
+  const double pieces = iInitialPieces < 1 ? 1. : static_cast<double>(iInitialPieces);
+  return KORTessBisect(iEval, iInitialPieces, [pieces](int i) { return i / pieces; }, iSag, iMaxAngle, ioSamples);
 }
 
 #endif

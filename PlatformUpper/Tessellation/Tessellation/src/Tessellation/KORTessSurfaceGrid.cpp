@@ -11,6 +11,7 @@
 #include "KORSurface.h"
 #include "KORTessLimits.h"
 #include "KORTessMesh.h"
+#include "KORTessSpans.h"
 #include "KORTessVec.h"
 
 #include <algorithm>
@@ -43,12 +44,22 @@ public:
   int Mesh(KORTessMesh& oMesh);
 
 private:
+  // The surface's parameter at ratios (u, v) of the limits.
+  KORSurParam ParamAt(double iU, double iV) const
+  {
+    if (!_bySpans)
+      return KORSurParam(iU, iV, _limits);
+    return KORSurParam(_spansU.Local(iU), _spansV.Local(iV), _limits.GetReference());
+  }
   KORTessVec Point(double iU, double iV) const
   {
     KORMathPoint p;
-    _surface.EvalPoint(KORSurParam(iU, iV, _limits), p);
+    _surface.EvalPoint(ParamAt(iU, iV), p);
     return {p.GetX(), p.GetY(), p.GetZ()};
   }
+  // The patches of the limits in each direction, read from the surface; false to walk the limits by
+  // ratio.
+  bool MakeSpans();
   // The normal, taken just inside the box where the surface degenerates (a pole).
   KORTessVec Normal(double iU, double iV) const;
   // Point and normal in one evaluation, the normal as Normal gives it where the surface degenerates.
@@ -68,7 +79,55 @@ private:
   double _maxAngle;
   GridAxis _u, _v;
   std::vector<GridNode> _nodes;
+  KORTessSpans _spansU, _spansV;
+  bool _bySpans = false;
 };
+
+bool SurfaceGrid::MakeSpans()
+{
+  double lu, lv, hu, hv;
+  long lowU, lowV, highU, highV;
+  _limits.GetLocalExtremities(lu, lv, hu, hv, lowU, lowV, highU, highV);
+  const KORSurParamReference* reference = _limits.GetReference();
+  if (!reference || highU < lowU || highV < lowV || highU - lowU >= 4096 || highV - lowV >= 4096)
+    return false;
+  KORSurLimits patch;
+  double pu0, pv0, pu1, pv1;
+  long a, b, c, d;
+  _spansU.Clear();
+  for (long k = lowU; k <= highU; ++k)
+  {
+    double low = lu, high = hu;
+    if (lowU != highU)
+    {
+      _surface.GetInternalMaxLimits(k, lowV, patch);
+      patch.GetLocalExtremities(pu0, pv0, pu1, pv1, a, b, c, d);
+      if (a != k || c != k)
+        return false;
+      low = k == lowU ? low : pu0;
+      high = k == highU ? high : pu1;
+    }
+    _spansU.Add(k, low, high, reference->ComputeGlobalParamU(KORParamData{low, k}),
+                reference->ComputeGlobalParamU(KORParamData{high, k}));
+  }
+  _spansV.Clear();
+  for (long k = lowV; k <= highV; ++k)
+  {
+    double low = lv, high = hv;
+    if (lowV != highV)
+    {
+      _surface.GetInternalMaxLimits(lowU, k, patch);
+      patch.GetLocalExtremities(pu0, pv0, pu1, pv1, a, b, c, d);
+      if (b != k || d != k)
+        return false;
+      low = k == lowV ? low : pv0;
+      high = k == highV ? high : pv1;
+    }
+    _spansV.Add(k, low, high, reference->ComputeGlobalParamV(KORParamData{low, k}),
+                reference->ComputeGlobalParamV(KORParamData{high, k}));
+  }
+  return _spansU.Close() && _spansV.Close();
+}
 
 KORTessVec SurfaceGrid::Normal(double iU, double iV) const
 {
@@ -76,7 +135,7 @@ KORTessVec SurfaceGrid::Normal(double iU, double iV) const
     try
     {
       KORMathDirection n;
-      _surface.EvalNormal(KORSurParam(iAtU, iAtV, _limits), n);
+      _surface.EvalNormal(ParamAt(iAtU, iAtV), n);
       oNormal = {n.GetX(), n.GetY(), n.GetZ()};
       return IsFinite(oNormal) && Norm(oNormal) > 0.5;
     }
@@ -98,7 +157,7 @@ void SurfaceGrid::NodeAt(double iU, double iV, GridNode& oNode) const
   command.OrderEvalPoint();
   command.OrderEvalNormal();
   KORSurEvalLocal local(command);
-  _surface.EvalLocal(KORSurParam(iU, iV, _limits), command, local);
+  _surface.EvalLocal(ParamAt(iU, iV), command, local);
   KORMathPoint p;
   KORMathVector n;
   local.GetPoint(p);
@@ -244,13 +303,18 @@ void SurfaceGrid::Output(KORTessMesh& oMesh)
   oMesh.uv.reserve(2 * nu * nv);
   oMesh.planar = 1;
   const KORTessVec first = _nodes.front().normal;
+  std::vector<double> globalU(nu), globalV(nv);
+  for (size_t i = 0; i < nu; ++i)
+    globalU[i] = _bySpans ? _spansU.Global(_u.values[i]) : u0 + _u.values[i] * (u1 - u0);
+  for (size_t j = 0; j < nv; ++j)
+    globalV[j] = _bySpans ? _spansV.Global(_v.values[j]) : v0 + _v.values[j] * (v1 - v0);
   for (size_t j = 0; j < nv; ++j)
     for (size_t i = 0; i < nu; ++i)
     {
       const GridNode& node = Node(i, j);
       oMesh.points.insert(oMesh.points.end(), {node.point.x, node.point.y, node.point.z});
       oMesh.normals.insert(oMesh.normals.end(), {node.normal.x, node.normal.y, node.normal.z});
-      oMesh.uv.insert(oMesh.uv.end(), {u0 + _u.values[i] * (u1 - u0), v0 + _v.values[j] * (v1 - v0)});
+      oMesh.uv.insert(oMesh.uv.end(), {globalU[i], globalV[j]});
       if (Dot(node.normal, first) < 1. - 1e-12)
         oMesh.planar = 0;
     }
@@ -281,6 +345,14 @@ int SurfaceGrid::Mesh(KORTessMesh& oMesh)
   double lu, lv, hu, hv;
   long lowU, lowV, highU, highV;
   _limits.GetLocalExtremities(lu, lv, hu, hv, lowU, lowV, highU, highV);
+  try
+  {
+    _bySpans = MakeSpans();
+  }
+  catch (const KORError&)
+  {
+    _bySpans = false;
+  }
   _u = InitialAxis(highU - lowU + 1);
   _v = InitialAxis(highV - lowV + 1);
   GridAxis oldU, oldV;

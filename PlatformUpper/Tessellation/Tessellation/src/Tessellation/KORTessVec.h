@@ -30,6 +30,30 @@ inline double AngleBetween(const KORTessVec& a, const KORTessVec& b)
   return std::atan2(sine, cosine);
 }
 
+// Whether AngleBetween(a, b) <= iMaxAngle, by the cosine iCosine = cos(iMaxAngle) instead of an arc
+// tangent (squared, without a root, below a right angle) where the lengths are sound positive numbers.
+inline bool TurnsAtMost(const KORTessVec& a, const KORTessVec& b, double iMaxAngle, double iCosine)
+{
+  const double norms2 = Dot(a, a) * Dot(b, b);
+  if (!(norms2 > 0.) || !std::isfinite(norms2) || !(iMaxAngle < 3.))
+    return AngleBetween(a, b) <= iMaxAngle;
+  const double dot = Dot(a, b);
+  if (iCosine >= 0.)
+    return dot >= 0. && dot * dot >= iCosine * iCosine * norms2;
+  return dot >= iCosine * std::sqrt(norms2);
+}
+
+// The squared distance from p to the segment [a, b].
+inline double SquaredDistanceToSegment(const KORTessVec& p, const KORTessVec& a, const KORTessVec& b)
+{
+  const KORTessVec ab = b - a;
+  const double length2 = Dot(ab, ab);
+  double t = length2 > 0. ? Dot(p - a, ab) / length2 : 0.;
+  t = t < 0. ? 0. : t > 1. ? 1. : t;
+  const KORTessVec d = p - (a + t * ab);
+  return Dot(d, d);
+}
+
 // The distance from p to the segment [a, b].
 inline double DistanceToSegment(const KORTessVec& p, const KORTessVec& a, const KORTessVec& b)
 {

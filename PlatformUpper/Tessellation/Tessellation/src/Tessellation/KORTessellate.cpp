@@ -27,9 +27,10 @@ short OrientationInVolume(const KORBRepBody& iBody, const KORBRepFace& iFace)
 }
 
 // The side key of a face's saved mesh: minus the product of its orientations in its volume and its own.
+int SideKey(short iInVolume, const KORBRepFace& iFace) { return -(iInVolume * iFace.GetOrientation()); }
 int SideKey(const KORBRepBody& iBody, const KORBRepFace& iFace)
 {
-  return -(OrientationInVolume(iBody, iFace) * iFace.GetOrientation());
+  return SideKey(OrientationInVolume(iBody, iFace), iFace);
 }
 
 // Whether the cell holds a mesh saved for these settings and side key.
@@ -119,7 +120,7 @@ void KORTessellate::GetFaces(KORTessStore& ioStore)
   {
     KORBRepFace* face = faces[i];
     const short inVolume = OrientationInVolume(*_body, *face);
-    const int side = SideKey(*_body, *face);
+    const int side = SideKey(inVolume, *face);
     KORTessMesh& mesh = _meshes[i];
     const long points = mesh.GetNumberOfPoints();
     if (!_faces[i].needed || points == 0)

@@ -319,3 +319,61 @@ TEST(KORCurveTessellatorTest, AnSPieceWithItsMiddleOnItsChordIsStillCut)
       EXPECT_LE(DistanceToSegment(inner.point, samples[k].point, samples[k + 1].point), 0.01 * (1. + 1e-9));
     }
 }
+
+// Limits that start and end inside arcs of unequal lengths (and within one arc): the polyline runs
+// from the curve's point at the low limit to its point at the high one through points of the curve at
+// increasing parameters inside the limits, within the sag and the angle; in a tilted, moved frame.
+TEST(KORCurveTessellatorTest, LimitsInsideArcsOfUnequalLengths)
+{
+  const double sag = 0.01, angle = 0.25 * std::numbers::pi;
+  const KORTessTestFrame frame = KORTessTestFrames()[1];
+  CurveTestContainer container;
+  std::vector<double> knots;
+  std::vector<long> multiplicities;
+  for (long i = 0; i <= 40; ++i)
+  {
+    knots.push_back(i + 0.3 * std::sin(0.7 * i));
+    multiplicities.push_back(i == 0 || i == 40 ? 4 : 1);
+  }
+  std::vector<KORMathPoint> poles;
+  for (long i = 0; i < 43; ++i)
+    poles.push_back(frame.P(i, std::sin(0.5 * i), std::cos(0.3 * i)));
+  KORCurve* curve = container.factory->CreateNurbsCurve(KORKnotVector(3, 0, 41, knots.data(), multiplicities.data()), 0,
+                                                        KORMathSetOfPoints(43, poles.data()), nullptr,
+                                                        KORParameterizationAsGiven);
+  ASSERT_TRUE(curve);
+  const std::pair<double, double> ranges[] = {{2.35, 37.6}, {10.45, 10.9}, {knots.front(), 20.}, {5., knots.back()}};
+  for (const auto& [low, high] : ranges)
+  {
+    SCOPED_TRACE(testing::Message() << "from " << low << " to " << high);
+    const KORCrvLimits limits(low, high, curve->GetParamReference());
+    KORCurveTessellator tessellator(sag, angle);
+    tessellator.AddCurve(curve, limits);
+    ASSERT_EQ(tessellator.Run(), 1);
+    long count = 0;
+    const double* points = nullptr;
+    const double* params = nullptr;
+    tessellator.GetCurve(curve, count, points, params);
+    ASSERT_GE(count, 2);
+    EXPECT_NEAR(params[0], low, 1e-12 * (1. + std::fabs(low)));
+    EXPECT_NEAR(params[count - 1], high, 1e-12 * (1. + std::fabs(high)));
+    for (long k = 0; k < count; ++k)
+    {
+      if (k > 0)
+        EXPECT_GT(params[k], params[k - 1]) << "point " << k;
+      const KORMathPoint own = KORTessCurvePoint(*curve, KORCrvParam(params[k], curve->GetParamReference()));
+      EXPECT_LE((own - KORMathPoint(points[3 * k], points[3 * k + 1], points[3 * k + 2])).Norm(), 1e-9) << "point " << k;
+    }
+    double worst = 0.;
+    for (int s = 0; s <= 3000; ++s)
+    {
+      const double t = low + (high - low) * s / 3000.;
+      const long k =
+        std::clamp(static_cast<long>(std::upper_bound(params, params + count, t) - params) - 1, 0L, count - 2);
+      worst = std::max(worst, KORTessDistanceToPolyline(
+                                KORTessCurvePoint(*curve, KORCrvParam(t, curve->GetParamReference())), 2, points + 3 * k));
+    }
+    EXPECT_LE(worst, sag * (1. + 1e-9));
+    EXPECT_LE(KORTessLargestTurn(count, points), angle + 1e-9);
+  }
+}

@@ -226,6 +226,34 @@ TEST(KORTessellateTest, ClosedBodiesGiveSharedEdgesAndMeshesOfTheirArea)
   }
 }
 
+// A prism over a regular n-gon (convex caps of many points, sides of four): each cap n - 2 triangles of
+// the n-gon's area n/2 r^2 sin(2 pi / n), each side the rectangle of its edge 2 r sin(pi / n) by the
+// height; all turning about outward normals.
+TEST(KORTessellateTest, PrismCapsAndSidesCoverTheirPolygons)
+{
+  const double r = 3., h = 2.;
+  for (int n : {3, 7, 400})
+  {
+    SCOPED_TRACE(n);
+    KORBRepFactory factory;
+    TessBodyPtr prism(KORBRepMakers::MakePrism(factory, KORMathPoint(1., -2., 4.), n, r, h));
+    RecordingStore store;
+    TessRun(*prism, KORTessSettings(0.01), store);
+    TessExpectClosedBody(*prism, store, KORMathPoint(1., -2., 4. + h / 2.));
+    const double cap = 0.5 * n * r * r * std::sin(2. * std::numbers::pi / n);
+    const double side = 2. * r * std::sin(std::numbers::pi / n) * h;
+    long flipped = 0;
+    for (const KORBRepFace* face : prism->GetFaces())
+    {
+      const auto& call = store.faces.at(face);
+      const bool isCap = call.points.size() / 3 == static_cast<size_t>(n) && n != 4;
+      EXPECT_EQ(call.triangles.size() / 3, isCap ? static_cast<size_t>(n - 2) : 2u);
+      EXPECT_NEAR(TessArea(call, flipped), isCap ? cap : side, 1e-9 * cap);
+    }
+    EXPECT_EQ(flipped, 0);
+  }
+}
+
 // The store is asked once per edge and face; a declined cell comes with iNew 0 and no data, the others
 // as before; a face bounding no volume comes with side key 0.
 TEST(KORTessellateTest, DeclinedCellsComeWithoutDataAndSkinsWithSideZero)
