@@ -426,7 +426,6 @@ void KORTessStoreVisu::StoreEdge(KORCell* iEdge, int iNew, KORTessEdgeIter* iEdg
 void KORTessStoreVisu::StoreIsopars(KORFace* iFace, long iNumberOfPoints, KORTessPointIter* iPoints,
                                     KORTessIsoparIter* iIsopars)
 {
-  StoreTrace().TraPrint("iNumberOfIsopares %ld\n", iIsopars ? iIsopars->GetNumberOfIsopars() : 0L);
   if (!iFace || iNumberOfPoints <= 0 || !iPoints || !iIsopars || iIsopars->GetNumberOfIsopars() <= 0)
     return;
   const size_t points = static_cast<size_t>(iNumberOfPoints);
@@ -464,6 +463,7 @@ void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSid
   StoreTrace().TraPrint("KORTessStoreVisu::StoreFace (isoparametric curves only)\n");
   StoreTraceCell("iFace", iFace);
   StoreTrace().TraPrint("iNew %d iVolume %d iSide %d iPlane %d\n", iNew, iVolume, iSide, iPlane);
+  StoreTrace().TraPrint("iNumberOfIsopares %ld\n", iNumberOfIsopars);
   if (iNew && iNumberOfIsopars > 0)
     StoreIsopars(iFace, iNumberOfPoints, iPoints, iIsopars);
 }
@@ -477,6 +477,7 @@ void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSid
   StoreTrace().TraPrint("KORTessStoreVisu::StoreFace (triangles and isoparametric curves)\n");
   StoreFace(iFace, iNew, iVolume, iSide, iPlane, iNumberOfPoints, iPoints, iNumberOfStrips, iStrips, iNumberOfFans,
             iFans, iNumberOfPolygons, iPolygons, iNumberOfTriangles, iTriangles);
+  StoreTrace().TraPrint("iNumberOfIsopares %ld\n", iNumberOfIsopars);
   if (iNew && iNumberOfIsopars > 0)
     StoreIsopars(iFace, iNumberOfPoints, iPoints, iIsopars);
 }

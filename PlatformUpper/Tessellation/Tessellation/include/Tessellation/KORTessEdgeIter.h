@@ -1,6 +1,7 @@
 #ifndef KORTessEdgeIter_h
 #define KORTessEdgeIter_h
 
+#include <utility>
 #include <vector>
 
 class KORFace;
