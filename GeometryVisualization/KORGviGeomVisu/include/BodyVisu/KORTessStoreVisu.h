@@ -10,6 +10,7 @@
 class KORBaseUnknown;
 class KORBodyIdentificators;
 class KORBRepBody;
+class KOR3DFaceGP;
 class KORExtISavedMesh;
 class KORGraphicPrimitive;
 class KORSurfacicRep;
@@ -37,10 +38,19 @@ public:
   unsigned char DoYouNeed(KORCell* iCell) override;
   void StoreVertex(KORCell* iVertex, const double* iCoordinates, int iNew, void* iExtra) override;
   void StoreEdge(KORCell* iEdge, int iNew, long iCount, const float* iPoints) override;
+  // The edge through the vertices of its faces' meshes, shown here before it.
+  void StoreEdge(KORCell* iEdge, int iNew, KORTessEdgeIter* iEdgeIter) override;
   void StoreFace(KORFace* iFace, int iNew, int iVolume, int iSide, int iPlane, long iNumberOfPoints,
                  KORTessPointIter* iPoints, long iNumberOfStrips, KORTessStripeIter* iStrips, long iNumberOfFans,
                  KORTessStripeIter* iFans, long iNumberOfPolygons, KORTessStripeIter* iPolygons,
                  long iNumberOfTriangles, KORTessTrianIter* iTriangles) override;
+  void StoreFace(KORFace* iFace, int iNew, int iVolume, int iSide, int iPlane, long iNumberOfPoints,
+                 KORTessPointIter* iPoints, long iNumberOfIsopars, KORTessIsoparIter* iIsopars) override;
+  void StoreFace(KORFace* iFace, int iNew, int iVolume, int iSide, int iPlane, long iNumberOfPoints,
+                 KORTessPointIter* iPoints, long iNumberOfStrips, KORTessStripeIter* iStrips, long iNumberOfFans,
+                 KORTessStripeIter* iFans, long iNumberOfPolygons, KORTessStripeIter* iPolygons,
+                 long iNumberOfTriangles, KORTessTrianIter* iTriangles, long iNumberOfIsopars,
+                 KORTessIsoparIter* iIsopars) override;
 
   int GetVisualizationMode() const { return _mode; }
   int GetDisplaySettings() const { return _display; }
@@ -68,6 +78,10 @@ private:
   void AddFace(KORGraphicPrimitive* iPrimitive, bool iBoundsVolume, KORCell* iFace);
   void AddIsoGroup(KORGraphicPrimitive** iLines, int iCount, KORCell* iFace);
   void AddPlaneSymbol(KORCell* iFace);
+  // The face's isoparametric polylines as one group.
+  void StoreIsopars(KORFace* iFace, long iNumberOfPoints, KORTessPointIter* iPoints, KORTessIsoparIter* iIsopars);
+  // The face mesh shown for the face, null when none is.
+  KOR3DFaceGP* ShownFaceMesh(const KORFace* iFace) const;
 
   KORSurfacicRep& _rep;
   KORBodyIdentificators& _identificators;
@@ -83,6 +97,9 @@ private:
   std::vector<int> _triangles;
   std::vector<int> _strips;
   std::vector<int> _stripCounts;
+  std::vector<int> _numbers;
+  std::vector<float> _line;
+  std::vector<KORGraphicPrimitive*> _lines;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "BodyVisu/KORGviLinkedExtension.h"
 #include "BodyVisu/KORGviPlaneSymbol.h"
+#include "KOR3DEdgeGP.h"
 #include "KOR3DFaceGP.h"
 #include "KOR3DFixedPlanGP.h"
 #include "KOR3DLineGP.h"
@@ -16,6 +17,8 @@
 #include "KORFace.h"
 #include "KORISurfacicGraphicProperties.h"
 #include "KORSurfacicRep.h"
+#include "KORTessEdgeIter.h"
+#include "KORTessIsoparIter.h"
 #include "KORTessPointIter.h"
 #include "KORTessStripeIter.h"
 #include "KORTessTrianIter.h"
@@ -381,4 +384,104 @@ void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSid
     saved->SetMesh(mesh, _settings.GetSag(), _settings.GetStep(), _settings.GetMaxAngle(), key);
     saved->Release();
   }
+}
+
+KOR3DFaceGP* KORTessStoreVisu::ShownFaceMesh(const KORFace* iFace) const
+{
+  const int index = iFace ? _identificators.GetIndex(KORIdentFace, iFace) : -1;
+  KORGraphicPrimitive* primitive = index >= 0 ? _rep.GetFace(index) : nullptr;
+  if (!primitive)
+    return nullptr;
+  const KORGraphicPrimitive::Type type = primitive->GetType();
+  if (type != KORGraphicPrimitive::Type::Face3D && type != KORGraphicPrimitive::Type::PlanarFace3D)
+    return nullptr;
+  return static_cast<KOR3DFaceGP*>(primitive);
+}
+
+void KORTessStoreVisu::StoreEdge(KORCell* iEdge, int iNew, KORTessEdgeIter* iEdgeIter)
+{
+  StoreTrace().TraPrint("KORTessStoreVisu::StoreEdge (AsPointsFace)\n");
+  StoreTraceCell("iEdge", iEdge);
+  if (!iNew || !iEdgeIter || iEdgeIter->GetNumberOfPoints() <= 0)
+    return;
+  const Kind kind = ClassifyEdge(iEdge);
+  if (kind.element < 0)
+    return;
+  KOR3DFaceGP* first = ShownFaceMesh(iEdgeIter->GetFace(1));
+  KOR3DFaceGP* second = ShownFaceMesh(iEdgeIter->GetFace(2));
+  // The offsets index the first face's mesh, the second's when the first is not shown; an edge of no
+  // shown face would have no points.
+  if (!first && !second)
+    return;
+  const int count = iEdgeIter->GetNumberOfPoints();
+  _numbers.resize(static_cast<size_t>(count));
+  iEdgeIter->GetEdgeNuPts(first ? 1 : 2, _numbers.data());
+  for (int& number : _numbers)
+    number *= 3;
+  auto* edge = new KOR3DEdgeGP(first, second, _numbers.data(), count);
+  AddEdge(edge, kind, iEdge);
+  if (KORExtISavedMesh* saved = SavedMeshOf(iEdge))
+  {
+    saved->SetMesh(edge, _settings.GetSag(), _settings.GetStep(), _settings.GetMaxAngle(), 0);
+    saved->Release();
+  }
+}
+
+void KORTessStoreVisu::StoreIsopars(KORFace* iFace, long iNumberOfPoints, KORTessPointIter* iPoints,
+                                    KORTessIsoparIter* iIsopars)
+{
+  if (!iFace || iNumberOfPoints <= 0 || !iPoints || !iIsopars || iIsopars->GetNumberOfIsopars() <= 0)
+    return;
+  const size_t points = static_cast<size_t>(iNumberOfPoints);
+  _floats.resize(3 * points);
+  iPoints->GetPointXyzAll(_floats.data());
+  _lines.clear();
+  for (iIsopars->Reset(); !iIsopars->IsExhausted(); iIsopars->GoToNext())
+  {
+    const int count = iIsopars->GetIsoparNbPts();
+    if (count <= 0)
+      continue;
+    _numbers.resize(static_cast<size_t>(count));
+    iIsopars->GetIsoparNuPts(_numbers.data());
+    _line.clear();
+    for (int number : _numbers)
+    {
+      // A number outside the points voids its line, not the others.
+      if (number < 0 || static_cast<size_t>(number) >= points)
+      {
+        _line.clear();
+        break;
+      }
+      _line.insert(_line.end(), _floats.begin() + 3 * number, _floats.begin() + 3 * number + 3);
+    }
+    if (!_line.empty())
+      _lines.push_back(new KOR3DLineGP(_line.data(), static_cast<int>(_line.size() / 3), 1, 1));
+  }
+  if (!_lines.empty())
+    AddIsoGroup(_lines.data(), static_cast<int>(_lines.size()), iFace);
+}
+
+void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSide, int iPlane, long iNumberOfPoints,
+                                 KORTessPointIter* iPoints, long iNumberOfIsopars, KORTessIsoparIter* iIsopars)
+{
+  StoreTrace().TraPrint("KORTessStoreVisu::StoreFace (isoparametric curves only)\n");
+  StoreTraceCell("iFace", iFace);
+  StoreTrace().TraPrint("iNew %d iVolume %d iSide %d iPlane %d\n", iNew, iVolume, iSide, iPlane);
+  StoreTrace().TraPrint("iNumberOfIsopares %ld\n", iNumberOfIsopars);
+  if (iNew && iNumberOfIsopars > 0)
+    StoreIsopars(iFace, iNumberOfPoints, iPoints, iIsopars);
+}
+
+void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSide, int iPlane, long iNumberOfPoints,
+                                 KORTessPointIter* iPoints, long iNumberOfStrips, KORTessStripeIter* iStrips,
+                                 long iNumberOfFans, KORTessStripeIter* iFans, long iNumberOfPolygons,
+                                 KORTessStripeIter* iPolygons, long iNumberOfTriangles, KORTessTrianIter* iTriangles,
+                                 long iNumberOfIsopars, KORTessIsoparIter* iIsopars)
+{
+  StoreTrace().TraPrint("KORTessStoreVisu::StoreFace (triangles and isoparametric curves)\n");
+  StoreFace(iFace, iNew, iVolume, iSide, iPlane, iNumberOfPoints, iPoints, iNumberOfStrips, iStrips, iNumberOfFans,
+            iFans, iNumberOfPolygons, iPolygons, iNumberOfTriangles, iTriangles);
+  StoreTrace().TraPrint("iNumberOfIsopares %ld\n", iNumberOfIsopars);
+  if (iNew && iNumberOfIsopars > 0)
+    StoreIsopars(iFace, iNumberOfPoints, iPoints, iIsopars);
 }

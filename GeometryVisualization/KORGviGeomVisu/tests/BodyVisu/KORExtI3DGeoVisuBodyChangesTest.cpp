@@ -1,4 +1,5 @@
 #include "KOR3DCustomRep.h"
+#include "KOR3DEdgeGP.h"
 #include "KOR3DFaceGP.h"
 #include "KOR3DLineGP.h"
 #include "KOR3DMarkerGP.h"
@@ -699,12 +700,147 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, IsoLinesLieOnTheirIsoCurves)
       }
     }
   }
+  // Under the release switch none is evaluated: the tessellation delivers them at its own counts (2
+  // and 2), whatever the properties ask, and none has the evaluation's 50 points.
   KORVisSettingsScope scope(BodyChangesSettings(0x30, 1));
   BodyChangesView cylinder(KORBRepMakers::MakeCylinder(factory, axis, r, h));
-  KORISurfacicGraphicProperties_var(cylinder.body)->SetVisualizationMode(2);
+  KORISurfacicGraphicProperties_var surfacic(cylinder.body);
+  surfacic->SetVisualizationMode(2);
+  surfacic->SetIsoparsNumberInU(nU);
   KORSurfacicRep* rep = cylinder.Surfacic();
   ASSERT_NE(rep, nullptr);
-  EXPECT_EQ(rep->GetIsoGroupCount(), 0);
+  ASSERT_EQ(rep->GetIsoGroupCount(), 3);
+  for (int g = 0; g < 3; ++g)
+  {
+    ASSERT_EQ(rep->GetIsoLineCount(g), 4);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NE(static_cast<const KOR3DLineGP*>(rep->GetIsoLine(g, i))->GetPointCount(), 50);
+  }
+}
+
+// Isoparametric curves from the tessellation (release switch, 2 and 2 per face): on a tilted
+// cylinder's lateral face the first two are whole circles at heights h / 3 and 2 h / 3 with equal
+// chords, the others segments along the axis from base to top a third of a turn apart; on its discs
+// they are chords of the disc, two parallel, two across them; on a box's faces they run from side to
+// side at thirds of the other side. With shading the faces' meshes come too.
+TEST(KORExtI3DGeoVisuBodyChangesTest, TessellatedIsoLinesLieOnTheirIsoCurves)
+{
+  const double r = 2., h = 3., tolerance = 1e-5;
+  const KORMathAxis axis = BodyChangesAxis(KORGviFrames().back());
+  const KORMathVector z = axis.GetThirdDirection();
+  KORBRepFactory factory;
+  const auto pointsOf = [](const KORGraphicPrimitive* iLine) {
+    const auto& floats = static_cast<const KOR3DLineGP*>(iLine)->GetPoints();
+    std::vector<KORMathPoint> points;
+    for (std::size_t k = 0; k + 2 < floats.size(); k += 3)
+      points.emplace_back(floats[k], floats[k + 1], floats[k + 2]);
+    return points;
+  };
+  struct Case
+  {
+    bool box;
+    int mode;
+  };
+  for (const Case& c : {Case{false, 2}, Case{false, 3}, Case{true, 2}, Case{true, 3}})
+  {
+    SCOPED_TRACE(testing::Message() << "box " << c.box << " mode " << c.mode);
+    KORVisSettingsScope scope(BodyChangesSettings(0x30, 1));
+    BodyChangesView view(c.box ? KORBRepMakers::MakeBox(factory, axis, 2., 3., 6.)
+                               : KORBRepMakers::MakeCylinder(factory, axis, r, h));
+    KORISurfacicGraphicProperties_var(view.body)->SetVisualizationMode(c.mode);
+    KORSurfacicRep* rep = view.Surfacic();
+    ASSERT_NE(rep, nullptr);
+    const int faces = c.box ? 6 : 3;
+    EXPECT_EQ(rep->GetFaceCount(), c.mode == 3 ? faces : 0);
+    ASSERT_EQ(rep->GetIsoGroupCount(), faces);
+    ASSERT_EQ(view.Table().GetCount(KORIdentIsoFace), faces);
+    for (int g = 0; g < faces; ++g)
+    {
+      EXPECT_EQ(*rep->GetIsoAttribut(g), KORGraphicAttributeSet(0xFC014010u, 0xFFu));
+      ASSERT_EQ(rep->GetIsoLineCount(g), 4);
+      const KORBRepFace* face = KORBRepBody::FaceFrom(view.Table().GetIdent(KORIdentIsoFace, g));
+      ASSERT_NE(face, nullptr);
+      std::vector<std::vector<KORMathPoint>> lines;
+      for (int i = 0; i < 4; ++i)
+        lines.push_back(pointsOf(rep->GetIsoLine(g, i)));
+      if (face->GetSurface().kind == KORBRepSurface::Cylinder)
+      {
+        std::vector<double> angles;
+        for (int i = 0; i < 4; ++i)
+        {
+          ASSERT_GE(lines[i].size(), i < 2 ? 4u : 2u);
+          for (const KORMathPoint& p : lines[i])
+          {
+            const KORMathVector d = p - axis.GetOrigin();
+            const double height = d * z;
+            EXPECT_NEAR((d - height * z).Norm(), r, tolerance);
+            if (i < 2)
+              EXPECT_NEAR(height, h * (i + 1.) / 3., tolerance);
+          }
+          if (i < 2)
+          {
+            // Closed, with equal chords.
+            EXPECT_LT(lines[i].front().DistanceTo(lines[i].back()), tolerance);
+            for (std::size_t j = 2; j < lines[i].size(); ++j)
+              EXPECT_NEAR(lines[i][j].DistanceTo(lines[i][j - 1]), lines[i][1].DistanceTo(lines[i][0]), tolerance);
+            continue;
+          }
+          ASSERT_EQ(lines[i].size(), 2u);
+          const KORMathVector base = lines[i][0] - axis.GetOrigin();
+          EXPECT_NEAR(base * z, 0., tolerance);
+          EXPECT_NEAR((lines[i][1] - lines[i][0]) * z, h, tolerance);
+          EXPECT_NEAR((lines[i][1] - lines[i][0]).Norm(), h, tolerance);
+          angles.push_back(std::atan2(base * axis.GetSecondDirection(), base * axis.GetFirstDirection()));
+        }
+        ASSERT_EQ(angles.size(), 2u);
+        EXPECT_NEAR(std::fabs(std::remainder(angles[1] - angles[0], 2. * std::numbers::pi)),
+                    2. * std::numbers::pi / 3., tolerance);
+        continue;
+      }
+      const std::vector<KORMathPoint> corners = BodyChangesFacePoints(*face);
+      const KORMathVector normal = face->GetSurface().direction;
+      for (int i = 0; i < 4; ++i)
+      {
+        ASSERT_EQ(lines[i].size(), 2u);
+        for (const KORMathPoint& p : lines[i])
+          EXPECT_NEAR((p - corners[0]) * normal / normal.Norm(), 0., tolerance);
+      }
+      // The first two parallel, the others across them.
+      const auto direction = [&](int i) {
+        const KORMathVector d = lines[i][1] - lines[i][0];
+        return (1. / d.Norm()) * d;
+      };
+      EXPECT_NEAR(std::fabs(direction(1) * direction(0)), 1., tolerance);
+      for (int i = 2; i < 4; ++i)
+        EXPECT_NEAR(direction(i) * direction(0), 0., tolerance);
+      if (!c.box)
+      {
+        // Chords of the disc: ends on its polygon, inside its circle.
+        for (const auto& line : lines)
+          for (const KORMathPoint& p : line)
+          {
+            const KORMathVector d = p - axis.GetOrigin();
+            const double radial = (d - (d * z) * z).Norm();
+            EXPECT_LE(radial, r + tolerance);
+            EXPECT_GT(radial, r * 0.9);
+          }
+        continue;
+      }
+      const KORMathVector side[2] = {corners[1] - corners[0], corners[3] - corners[0]};
+      double across[4];
+      for (int i = 0; i < 4; ++i)
+      {
+        // Lines of constant v run along the first side, at a third and two thirds across.
+        const int s = i < 2 ? 0 : 1;
+        const KORMathVector along = lines[i][1] - lines[i][0];
+        EXPECT_NEAR(std::fabs(along * side[s]), side[s].SquareNorm(), 1e-4);
+        across[i] = (lines[i][0] - corners[0]) * side[1 - s] / side[1 - s].SquareNorm();
+        EXPECT_NEAR(std::fabs(across[i] - 0.5), 1. / 6., tolerance);
+      }
+      EXPECT_NEAR(std::fabs(across[1] - across[0]), 1. / 3., tolerance);
+      EXPECT_NEAR(std::fabs(across[3] - across[2]), 1. / 3., tolerance);
+    }
+  }
 }
 
 // Levels of detail of a shaded cylinder: at most seven, each with at most (1 - ratio) of the
@@ -836,8 +972,59 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, TracesTellTheStepsAndCounts)
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
+namespace
+{
+// Each point of an edge drawn through its faces' meshes: the face vertex at its offset, lying on the
+// edge's curve (on the segment between its vertices, or on its circle), from its start to its end.
+void BodyChangesExpectEdgeOnFaces(const KORSurfacicRep& iRep, const KORBodyIdentificators& iTable, int iIndex)
+{
+  const KORGraphicPrimitive* element = iRep.GetGeomElt(1, iIndex);
+  ASSERT_NE(element, nullptr);
+  ASSERT_EQ(element->GetType(), KORGraphicPrimitive::Type::Edge3D);
+  const auto* edgeGP = static_cast<const KOR3DEdgeGP*>(element);
+  const KORBRepEdge* edge = KORBRepBody::EdgeFrom(iTable.GetIdent(KORIdentInternalEdge, iIndex));
+  ASSERT_NE(edge, nullptr);
+  // The first face is the mesh shown for one of the edge's faces.
+  const KOR3DFaceGP* face = edgeGP->GetFirstFace();
+  ASSERT_NE(face, nullptr);
+  bool shown = false;
+  for (int f = 0; f < iRep.GetFaceCount(); ++f)
+    shown = shown || iRep.GetFace(f) == face;
+  EXPECT_TRUE(shown);
+  const std::vector<float>& vertices = face->GetVertices();
+  const std::vector<int>& offsets = edgeGP->GetOffsets();
+  ASSERT_GE(offsets.size(), 2u);
+  ASSERT_EQ(edgeGP->GetPoints().size(), 3 * offsets.size());
+  const KORBRepCurve& curve = edge->GetCurve();
+  const double tolerance = 1e-5;
+  for (std::size_t k = 0; k < offsets.size(); ++k)
+  {
+    const int offset = offsets[k];
+    ASSERT_EQ(offset % 3, 0);
+    ASSERT_TRUE(offset >= 0 && static_cast<std::size_t>(offset) + 2 < vertices.size());
+    const KORMathPoint p(vertices[offset], vertices[offset + 1], vertices[offset + 2]);
+    EXPECT_EQ(edgeGP->GetPoints()[3 * k], vertices[offset]);
+    const KORMathPoint start = edge->GetBRepVertex(1)->GetPoint(), end = edge->GetBRepVertex(-1)->GetPoint();
+    if (k == 0)
+      EXPECT_LT(p.DistanceTo(start), tolerance);
+    if (k + 1 == offsets.size())
+      EXPECT_LT(p.DistanceTo(end), tolerance);
+    if (curve.kind == KORBRepCurve::Line)
+    {
+      EXPECT_NEAR(p.DistanceTo(start) + p.DistanceTo(end), start.DistanceTo(end), tolerance);
+      continue;
+    }
+    const KORMathVector d = p - curve.center;
+    const KORMathVector axis = (1. / curve.axis.Norm()) * curve.axis;
+    EXPECT_NEAR(d * axis, 0., tolerance);
+    EXPECT_NEAR((d - (d * axis) * axis).Norm(), curve.radius, tolerance);
+  }
+}
+} // namespace
+
 // "KORVisUseEdgeGP" set in the environment (any value, even empty) when the library loads asks the
-// tessellation for edges as points of their faces; the representation is the same.
+// tessellation for edges as points of their faces: the edges of a box and of a cylinder, in a tilted
+// frame, are drawn through the vertices of their faces' meshes.
 TEST(KORExtI3DGeoVisuBodyChangesTest, EdgeRequestSwitchIsReadAtLoad)
 {
   EXPECT_EQ(KORExtI3DGeoVisuBody::UsesEdgeGP(), std::getenv("KORVisUseEdgeGP") != nullptr);
@@ -851,6 +1038,17 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, EdgeRequestSwitchIsReadAtLoad)
     ASSERT_NE(rep, nullptr);
     EXPECT_EQ(rep->GetFaceCount(), 6);
     EXPECT_EQ(rep->GetGeomEltCount(1), 12);
+    const KORMathAxis axis = BodyChangesAxis(KORGviFrames().back());
+    for (KORBRepBody* body : {KORBRepMakers::MakeBox(factory, axis, 2., 3., 6.),
+                              KORBRepMakers::MakeCylinder(factory, axis, 2., 3.)})
+    {
+      BodyChangesView view(body);
+      KORSurfacicRep* shown = view.Surfacic();
+      ASSERT_NE(shown, nullptr);
+      ASSERT_GT(shown->GetGeomEltCount(1), 0);
+      for (int k = 0; k < shown->GetGeomEltCount(1); ++k)
+        BodyChangesExpectEdgeOnFaces(*shown, view.Table(), k);
+    }
   });
   EXPECT_TRUE(run.Passed()) << run.Report();
 }

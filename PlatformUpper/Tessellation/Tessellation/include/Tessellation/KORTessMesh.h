@@ -5,7 +5,9 @@
 
 // A tessellated surface or face: points with their exact normals and surface parameters, triangles
 // (three point numbers each, counterclockwise about the normals) and strips (point numbers strip
-// after strip, with each strip's count). Planar when every normal is the first one.
+// after strip, with each strip's count). Planar when every normal is the first one. Isoparametric
+// polylines, when asked, are point numbers line after line with each line's count; their points
+// follow the triangles' points and no triangle uses them.
 struct KORTessMesh
 {
   std::vector<double> points;
@@ -14,6 +16,8 @@ struct KORTessMesh
   std::vector<int> triangles;
   std::vector<int> strips;
   std::vector<int> stripCounts;
+  std::vector<int> isoLines;
+  std::vector<int> isoCounts;
   int planar = 0;
 
   long GetNumberOfPoints() const { return static_cast<long>(points.size() / 3); }
@@ -26,6 +30,8 @@ struct KORTessMesh
     triangles.clear();
     strips.clear();
     stripCounts.clear();
+    isoLines.clear();
+    isoCounts.clear();
     planar = 0;
   }
 };

@@ -20,6 +20,15 @@ public:
   // Plane faces by ear clipping of their loops (inner loops bridged to the outer one), cylinder faces
   // by a grid on their boundary's angles and heights.
   int FaceMesh(const KORBRepFace& iFace, KORTessMesh& oMesh) const;
+  // Appends to a face's mesh (made by FaceMesh) iNbU polylines of constant v, then iNbV of constant u,
+  // at the fractions (i + 1) / (n + 1) of the face's parameter ranges, clipped to the face: a plane
+  // face's parameters run along its outer loop's first side and across it, a cylinder face's are its
+  // angle and height. Answers 0, adding nothing, for counts out of [0, 1000] or a face it cannot read.
+  int FaceIsoLines(const KORBRepFace& iFace, int iNbU, int iNbV, KORTessMesh& ioMesh) const;
+  // The numbers of the mesh points lying on the edge's polyline points, in its order; 0, with
+  // nothing, when one of them is not in the mesh.
+  static int EdgePointNumbers(const std::vector<double>& iEdgePoints, const KORTessMesh& iMesh,
+                              std::vector<int>& oNumbers);
 
 private:
   // The loops of a face as rings of points (each edge's last point dropped: the next edge starts there).

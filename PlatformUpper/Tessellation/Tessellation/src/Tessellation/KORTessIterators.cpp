@@ -1,5 +1,7 @@
 #include "KORMathVector.h"
 #include "KORTessMesh.h"
+#include "KORTessEdgeIter.h"
+#include "KORTessIsoparIter.h"
 #include "KORTessPointIter.h"
 #include "KORTessStripeIter.h"
 #include "KORTessTrianIter.h"
@@ -61,4 +63,35 @@ int KORTessStripeIter::GetStriNbPts() const { return IsExhausted() ? 0 : _mesh.s
 void KORTessStripeIter::GetStriNuPts(int* oPoints) const
 {
   std::copy_n(_mesh.strips.begin() + _offset, GetStriNbPts(), oPoints);
+}
+
+long KORTessIsoparIter::GetNumberOfIsopars() const { return static_cast<long>(_mesh.isoCounts.size()); }
+
+void KORTessIsoparIter::Reset()
+{
+  _index = 0;
+  _offset = 0;
+}
+
+void KORTessIsoparIter::GoToNext()
+{
+  _offset += GetIsoparNbPts();
+  ++_index;
+}
+
+int KORTessIsoparIter::GetIsoparNbPts() const
+{
+  return IsExhausted() ? 0 : _mesh.isoCounts[static_cast<size_t>(_index)];
+}
+
+void KORTessIsoparIter::GetIsoparNuPts(int* oPoints) const
+{
+  std::copy_n(_mesh.isoLines.begin() + _offset, GetIsoparNbPts(), oPoints);
+}
+
+void KORTessEdgeIter::GetEdgeNuPts(int iFace, int* oPoints) const
+{
+  if ((iFace != 1 && iFace != 2) || !_faces[iFace - 1] || !oPoints)
+    return;
+  std::copy(_points[iFace - 1].begin(), _points[iFace - 1].end(), oPoints);
 }

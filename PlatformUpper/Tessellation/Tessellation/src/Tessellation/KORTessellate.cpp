@@ -7,6 +7,8 @@
 #include "KORBody.h"
 #include "KORISavedMesh.h"
 #include "KORTessBRepMesher.h"
+#include "KORTessEdgeIter.h"
+#include "KORTessIsoparIter.h"
 #include "KORTessMesh.h"
 #include "KORTessPointIter.h"
 #include "KORTessStore.h"
@@ -57,6 +59,7 @@ KORTessellate::~KORTessellate() = default;
 int KORTessellate::Run(KORTessStore& ioStore)
 {
   _done = 0;
+  _facesDelivered = 0;
   _edges.clear();
   _faces.clear();
   _meshes.clear();
@@ -72,6 +75,8 @@ int KORTessellate::Run(KORTessStore& ioStore)
     if (cell.needed && mesher.EdgePolyline(*edges[i], cell.points))
       cell.floats.assign(cell.points.begin(), cell.points.end());
   }
+  const int calIsopare = _settings.GetCalIsopare();
+  const bool isopars = calIsopare == 1 || calIsopare == 2;
   const auto& faces = _body->GetFaces();
   _faces.resize(faces.size());
   _meshes.resize(faces.size());
@@ -79,8 +84,8 @@ int KORTessellate::Run(KORTessStore& ioStore)
   {
     _faces[i].needed =
       ioStore.DoYouNeed(faces[i]) && !HasSavedMesh(faces[i], _settings, SideKey(*_body, *faces[i])) ? 1 : 0;
-    if (_faces[i].needed)
-      mesher.FaceMesh(*faces[i], _meshes[i]);
+    if (_faces[i].needed && mesher.FaceMesh(*faces[i], _meshes[i]) && isopars)
+      mesher.FaceIsoLines(*faces[i], _settings.GetNbIsoU(), _settings.GetNbIsoV(), _meshes[i]);
   }
   _done = 1;
   return 1;
@@ -107,14 +112,47 @@ void KORTessellate::GetEdges(KORTessStore& ioStore) const
   {
     const Cell& cell = _edges[i];
     const long count = static_cast<long>(cell.floats.size() / 3);
+    if (cell.needed && count && ioStore.IsCurveDataAsPointsFaceAsked() && GetEdgeAsPointsFace(i, ioStore))
+      continue;
     ioStore.StoreEdge(edges[i], cell.needed && count ? 1 : 0, count, count ? cell.floats.data() : nullptr);
   }
+}
+
+bool KORTessellate::GetEdgeAsPointsFace(size_t iEdge, KORTessStore& ioStore) const
+{
+  if (!_facesDelivered)
+    return false;
+  KORBRepEdge* edge = _body->GetEdges()[iEdge];
+  const auto& faces = _body->GetFaces();
+  KORFace* found[2] = {nullptr, nullptr};
+  std::vector<int> numbers[2];
+  int count = 0;
+  for (const auto& [cell, orientation] : _body->GetUpward(edge))
+  {
+    if (!cell || cell->GetDimension() != 2)
+      continue;
+    const auto at = std::find(faces.begin(), faces.end(), cell);
+    if (count == 2 || at == faces.end())
+      return false;
+    const size_t f = static_cast<size_t>(at - faces.begin());
+    // A face the store took from its cache has no mesh of this run to point into.
+    if (!_faces[f].needed ||
+        !KORTessBRepMesher::EdgePointNumbers(_edges[iEdge].points, _meshes[f], numbers[count]))
+      return false;
+    found[count++] = *at;
+  }
+  if (count == 0)
+    return false;
+  KORTessEdgeIter iter(found[0], std::move(numbers[0]), found[1], std::move(numbers[1]));
+  ioStore.StoreEdge(edge, 1, &iter);
+  return true;
 }
 
 void KORTessellate::GetFaces(KORTessStore& ioStore)
 {
   if (!_done)
     return;
+  const int calIsopare = _settings.GetCalIsopare();
   const auto& faces = _body->GetFaces();
   for (size_t i = 0; i < faces.size(); ++i)
   {
@@ -131,7 +169,18 @@ void KORTessellate::GetFaces(KORTessStore& ioStore)
     KORTessPointIter pointIter(mesh);
     KORTessStripeIter stripIter(mesh);
     KORTessTrianIter trianIter(mesh);
-    ioStore.StoreFace(face, 1, inVolume != 0, side, mesh.planar, points, &pointIter, stripIter.GetNumberOfStrips(),
-                      &stripIter, 0, nullptr, 0, nullptr, trianIter.GetNumberOfTriangles(), &trianIter);
+    KORTessIsoparIter isoparIter(mesh);
+    if (calIsopare == 2)
+      ioStore.StoreFace(face, 1, inVolume != 0, side, mesh.planar, points, &pointIter, isoparIter.GetNumberOfIsopars(),
+                        &isoparIter);
+    else if (calIsopare == 1)
+      ioStore.StoreFace(face, 1, inVolume != 0, side, mesh.planar, points, &pointIter, stripIter.GetNumberOfStrips(),
+                        &stripIter, 0, nullptr, 0, nullptr, trianIter.GetNumberOfTriangles(), &trianIter,
+                        isoparIter.GetNumberOfIsopars(), &isoparIter);
+    else
+      ioStore.StoreFace(face, 1, inVolume != 0, side, mesh.planar, points, &pointIter, stripIter.GetNumberOfStrips(),
+                        &stripIter, 0, nullptr, 0, nullptr, trianIter.GetNumberOfTriangles(), &trianIter);
   }
+  // Iso polylines alone show no face mesh for an edge to point into.
+  _facesDelivered = calIsopare != 2 ? 1 : 0;
 }

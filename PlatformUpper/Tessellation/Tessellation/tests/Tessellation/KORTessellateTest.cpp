@@ -8,6 +8,7 @@
 #include "KORBRepVertex.h"
 #include "KORCellTessellator.h"
 #include "KORMathAxis.h"
+#include "KORTessIsoparIter.h"
 #include "KORTessPointIter.h"
 #include "KORTessStore.h"
 #include "KORTessStripeIter.h"
@@ -47,6 +48,9 @@ public:
     int iNew;
     std::vector<double> points;
   };
+
+  using KORTessStore::StoreEdge;
+  using KORTessStore::StoreFace;
 
   unsigned char DoYouNeed(KORCell* iCell) override
   {
@@ -92,7 +96,29 @@ public:
     faces[iFace] = std::move(call);
   }
 
+  // Isoparametric polylines only: each line's points.
+  void StoreFace(KORFace* iFace, int iNew, int, int, int, long iNumberOfPoints, KORTessPointIter* iPoints,
+                 long iNumberOfIsopars, KORTessIsoparIter* iIsopars) override
+  {
+    auto& lines = isopars[iFace];
+    if (!iNew || !iNumberOfPoints)
+      return;
+    std::vector<double> points(3 * static_cast<size_t>(iNumberOfPoints));
+    iPoints->GetPointXyzAll(points.data());
+    EXPECT_EQ(iIsopars->GetNumberOfIsopars(), iNumberOfIsopars);
+    for (iIsopars->Reset(); !iIsopars->IsExhausted(); iIsopars->GoToNext())
+    {
+      std::vector<int> numbers(static_cast<size_t>(iIsopars->GetIsoparNbPts()));
+      iIsopars->GetIsoparNuPts(numbers.data());
+      std::vector<double> line;
+      for (int n : numbers)
+        line.insert(line.end(), points.begin() + 3 * n, points.begin() + 3 * n + 3);
+      lines.push_back(std::move(line));
+    }
+  }
+
   std::set<const KORCell*> declined;
+  std::map<const KORCell*, std::vector<std::vector<double>>> isopars;
   std::map<const KORCell*, int> asked;
   std::map<const KORCell*, std::array<double, 4>> vertices;
   std::map<const KORCell*, EdgeCall> edges;
@@ -176,6 +202,29 @@ void TessExpectClosedBody(const KORBRepBody& iBody, const RecordingStore& iStore
       EXPECT_GT(TessPoint(call.normals, k) * (KORMathPoint(0., 0., 0.) + TessPoint(call.points, k) - iInside), 0.)
         << "face " << face->GetPersistentTag() << " point " << k;
   }
+}
+// A U in the frame's xy plane: the 6 x 4 rectangle less the notch [2, 4] x [2, 4], with a hole
+// [0.5, 1.5] x [0.5, 1.5] walked clockwise.
+TessBodyPtr TessNotchedFace(KORBRepFactory& ioFactory, const KORTessTestFrame& iFrame)
+{
+  TessBodyPtr body(new KORBRepBody(ioFactory));
+  const auto loop = [&](const std::vector<std::pair<double, double>>& iCorners) {
+    std::vector<KORBRepVertex*> vertices;
+    for (const auto& [x, y] : iCorners)
+      vertices.push_back(body->CreateVertex(iFrame.P(x, y, 0.)));
+    std::vector<std::pair<KORBRepEdge*, short>> edges;
+    for (size_t i = 0; i < vertices.size(); ++i)
+      edges.emplace_back(body->CreateEdge(vertices[i], vertices[(i + 1) % vertices.size()], KORBRepCurve()), 1);
+    return edges;
+  };
+  KORBRepSurface plane;
+  plane.origin = iFrame.P(0., 0., 0.);
+  plane.direction = iFrame.V(0., 0., 1.);
+  KORBRepFace* face = body->CreateFace(plane, 1);
+  face->AddLoop(loop({{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}));
+  face->AddLoop(loop({{0.5, 0.5}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.5}}));
+  body->TopologyChanged();
+  return body;
 }
 } // namespace
 
@@ -296,24 +345,8 @@ TEST(KORTessellateTest, PlaneFacesWithNotchAndHoleAreClippedExactly)
   {
     SCOPED_TRACE(frame.name);
     KORBRepFactory factory;
-    TessBodyPtr body(new KORBRepBody(factory));
-    const auto loop = [&](const std::vector<std::pair<double, double>>& iCorners) {
-      std::vector<KORBRepVertex*> vertices;
-      for (const auto& [x, y] : iCorners)
-        vertices.push_back(body->CreateVertex(frame.P(x, y, 0.)));
-      std::vector<std::pair<KORBRepEdge*, short>> edges;
-      for (size_t i = 0; i < vertices.size(); ++i)
-        edges.emplace_back(body->CreateEdge(vertices[i], vertices[(i + 1) % vertices.size()], KORBRepCurve()), 1);
-      return edges;
-    };
-    // A U: the 6 x 4 rectangle less the notch [2, 4] x [2, 4]; a hole [0.5, 1.5] x [0.5, 1.5] walked clockwise.
-    KORBRepSurface plane;
-    plane.origin = frame.P(0., 0., 0.);
-    plane.direction = frame.V(0., 0., 1.);
-    KORBRepFace* face = body->CreateFace(plane, 1);
-    face->AddLoop(loop({{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}));
-    face->AddLoop(loop({{0.5, 0.5}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.5}}));
-    body->TopologyChanged();
+    TessBodyPtr body = TessNotchedFace(factory, frame);
+    KORBRepFace* face = body->GetFaces().front();
     KORCellTessellator tessellator(face, 0.01, 0.7);
     ASSERT_EQ(tessellator.Run(), 1);
     const KORTessMesh& mesh = tessellator.GetMesh();
@@ -349,6 +382,47 @@ TEST(KORTessellateTest, PlaneFacesWithNotchAndHoleAreClippedExactly)
       EXPECT_FALSE(x > 0.5 && x < 1.5 && y > 0.5 && y < 1.5) << "in the hole: triangle " << t / 3;
     }
     EXPECT_NEAR(area, 24. - 4. - 1., 1e-9);
+  }
+}
+
+// Isoparametric polylines of the notched face with a hole (3 of constant y, then 4 of constant x, at
+// fractions of its 6 x 4 extent), clipped to the face: a line through the hole or the notch comes in
+// pieces, and one along the notch's floor keeps only the parts inside. A store that reads triangles
+// only gets the same triangles when polylines are asked too.
+TEST(KORTessellateTest, IsoPolylinesAreClippedToTheFace)
+{
+  // x0, y0, x1, y1 of each piece, in delivery order.
+  const std::vector<std::array<double, 4>> expected = {
+    {0., 1., .5, 1.},  {1.5, 1., 6., 1.}, {0., 2., 2., 2.},   {4., 2., 6., 2.},   {0., 3., 2., 3.},   {4., 3., 6., 3.},
+    {1.2, 0., 1.2, .5}, {1.2, 1.5, 1.2, 4.}, {2.4, 0., 2.4, 2.}, {3.6, 0., 3.6, 2.}, {4.8, 0., 4.8, 4.}};
+  for (const KORTessTestFrame& frame : KORTessTestFrames())
+  {
+    SCOPED_TRACE(frame.name);
+    KORBRepFactory factory;
+    TessBodyPtr body = TessNotchedFace(factory, frame);
+    const KORBRepFace* face = body->GetFaces().front();
+    RecordingStore isoStore;
+    TessRun(*body, KORTessSettings(0.01, 0., 0.7, 2, 3, 4), isoStore);
+    EXPECT_EQ(isoStore.faces.count(face), 0u);
+    const auto& lines = isoStore.isopars.at(face);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+      ASSERT_EQ(lines[i].size(), 6u) << "line " << i;
+      for (size_t k = 0; k < 2; ++k)
+      {
+        const KORMathVector d = TessPoint(lines[i], k) - (frame.P(0., 0., 0.) - KORMathPoint(0., 0., 0.));
+        EXPECT_NEAR(d * frame.V(1., 0., 0.), expected[i][2 * k], 1e-8) << "line " << i;
+        EXPECT_NEAR(d * frame.V(0., 1., 0.), expected[i][2 * k + 1], 1e-8) << "line " << i;
+        EXPECT_NEAR(d * frame.V(0., 0., 1.), 0., 1e-8) << "line " << i;
+      }
+    }
+    RecordingStore plain, both;
+    TessRun(*body, KORTessSettings(0.01, 0., 0.7, 0, 3, 4), plain);
+    TessRun(*body, KORTessSettings(0.01, 0., 0.7, 1, 3, 4), both);
+    ASSERT_EQ(both.faces.count(face), 1u);
+    EXPECT_EQ(both.faces.at(face).triangles, plain.faces.at(face).triangles);
+    EXPECT_EQ(both.faces.at(face).points.size(), plain.faces.at(face).points.size() + 2 * 3 * expected.size());
   }
 }
 
