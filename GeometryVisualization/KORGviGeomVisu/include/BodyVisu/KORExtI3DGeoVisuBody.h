@@ -73,6 +73,9 @@ private:
   void ChangeMesh(const KORModifyAttribut& iChange, const KORBaseUnknown* iPicked);
   void ChangeEdges(const KORModifyAttribut& iChange);
   void ChangePoints(const KORModifyAttribut& iChange, const KORBaseUnknown* iPicked);
+  // Traces iTraceLine and puts the representation into the path: true when there is one and it is
+  // surfacic (the path then takes sub-elements).
+  bool StartSurfacicPath(const char* iTraceLine, KORRepPath& oRepPath);
   void ChangeLines(const KORModifyAttribut& iChange, const KORBaseUnknown* iPicked);
   // The position in the table (the sub-element number) of the cell's entry of that type; -1 when none.
   int SubElementOf(int iType, const KORBaseUnknown* iCell) const;

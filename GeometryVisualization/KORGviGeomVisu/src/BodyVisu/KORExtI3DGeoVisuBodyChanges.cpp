@@ -317,14 +317,19 @@ void KORExtI3DGeoVisuBody::ChangeLines(const KORModifyAttribut& iChange, const K
   }
 }
 
-int KORExtI3DGeoVisuBody::BuildRepPath(KORPathElement& iPath, KORRepPath& oRepPath)
+bool KORExtI3DGeoVisuBody::StartSurfacicPath(const char* iTraceLine, KORRepPath& oRepPath)
 {
-  DecodeTrace().TraPrint("KORExtI3DGeoVisuBody::BuildRepPath\n");
+  DecodeTrace().TraPrint("%s", iTraceLine);
   KORRep* rep = GetRep();
   if (!rep)
-    return 0;
+    return false;
   oRepPath.AddRep(rep);
-  if (_bodyKind != Surfacic)
+  return _bodyKind == Surfacic;
+}
+
+int KORExtI3DGeoVisuBody::BuildRepPath(KORPathElement& iPath, KORRepPath& oRepPath)
+{
+  if (!StartSurfacicPath("KORExtI3DGeoVisuBody::BuildRepPath\n", oRepPath))
     return 0;
   const int index = _identificators.GetIndex(KORBRepBody::CellFrom(iPath.NextChildElement()));
   if (index >= 0)
@@ -334,12 +339,7 @@ int KORExtI3DGeoVisuBody::BuildRepPath(KORPathElement& iPath, KORRepPath& oRepPa
 
 int KORExtI3DGeoVisuBody::BuildHighlightLook(KORPathElement& iPath, KORRepPath& oRepPath)
 {
-  DecodeTrace().TraPrint("KORExtI3DGeoVisuBody::BuildHighlightLook\n");
-  KORRep* rep = GetRep();
-  if (!rep)
-    return 0;
-  oRepPath.AddRep(rep);
-  if (_bodyKind != Surfacic)
+  if (!StartSurfacicPath("KORExtI3DGeoVisuBody::BuildHighlightLook\n", oRepPath))
     return 0;
   std::vector<int>& list = oRepPath.GetSubElementList();
   const auto append = [&list](int iIndex) {

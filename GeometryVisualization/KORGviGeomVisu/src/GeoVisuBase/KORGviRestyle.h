@@ -45,6 +45,21 @@ inline void ApplyLineic(KORGraphicAttributeSet& ioSet, KORILineicGraphicProperti
   ioSet.SetThickness(thickness >= 0 && thickness < 16 ? thickness : 1);
 }
 
+// A lineic change restyles the first attribute set of iRep (the lineic members of 3D and 2D build
+// custom representations only): true once handled, false for another change.
+inline bool RestyleLineic(const KORNotification& iNotification, KORRep* iRep)
+{
+  KORILineicGraphicProperties* properties =
+    PropertiesOfChange<KORILineicGraphicProperties>(iNotification, IID_KORILineicGraphicProperties);
+  if (!properties)
+    return false;
+  auto* rep = static_cast<KORCustomRep*>(iRep);
+  if (KORGraphicAttributeSet* set = rep ? rep->GetAttribut(0) : nullptr)
+    ApplyLineic(*set, *properties);
+  properties->Release();
+  return true;
+}
+
 // The marker of the representation's first primitive put in its place with a new symbol; the copy
 // keeps the points and the attribute set. Nothing for another first primitive or the same symbol.
 template <class Marker>

@@ -29,12 +29,9 @@ KORRep* KORExtI3DGeoVisuFace::BuildRep()
   ComputeBoundingAndSag(face, sphere, &sag, nullptr);
   KORCellTessellator tessellator(face, sag, std::numbers::pi * 0.25);
   tessellator.Run();
-  int planar = 0;
-  KORTessPointIter* points = nullptr;
-  KORTessStripeIter *strips = nullptr, *fans = nullptr, *polygons = nullptr;
-  KORTessTrianIter* triangles = nullptr;
-  tessellator.GetFace(face, planar, points, strips, fans, polygons, triangles);
-  KOR3DFaceGP* mesh = KORGviSurfaceVisu::MeshPrimitive(planar, points, strips, triangles);
+  KOR3DFaceGP* mesh = KORGviSurfaceVisu::TessellatedMesh(0, [&](auto&... oIterators) {
+    tessellator.GetFace(face, oIterators...);
+  });
   face->Release();
   if (!mesh)
     return nullptr;
@@ -52,14 +49,10 @@ int KORExtI3DGeoVisuFace::ModifyRep(const KORNotification& iNotification)
   const KORModifyAttribut* change = KORGviSurfaceVisu::MeshChange(iNotification);
   if (!change)
     return 1;
-  KORIMeshGraphicProperties* properties = KORGviSurfaceVisu::MeshProperties(*change);
-  if (!properties)
+  KORGviSurfaceVisu::MeshStyle style;
+  if (!KORGviSurfaceVisu::StyleOfChange(*change, style))
     return 1;
-  int red = 0, green = 0, blue = 0;
-  properties->GetColor(red, green, blue);
-  const int opacity = KORGviSurfaceVisu::Opacity(properties->GetOpacity());
-  const KORPickMode pick = properties->GetPickMode();
-  properties->Release();
+  const auto [red, green, blue, opacity, pick] = style;
   // This member builds custom representations only.
   auto* rep = static_cast<KOR3DCustomRep*>(GetRep());
   KORGraphicAttributeSet* set = rep ? rep->GetAttribut(0) : nullptr;

@@ -50,12 +50,9 @@ KORRep* KORExtI3DGeoVisuSurface::BuildRep()
   surface->GetLimits(limits);
   tessellator.AddSurface(surface, limits);
   tessellator.Run();
-  int planar = 1;
-  KORTessPointIter* points = nullptr;
-  KORTessStripeIter *strips = nullptr, *fans = nullptr, *polygons = nullptr;
-  KORTessTrianIter* triangles = nullptr;
-  tessellator.GetSurface(surface, planar, points, strips, fans, polygons, triangles);
-  KOR3DFaceGP* mesh = KORGviSurfaceVisu::MeshPrimitive(planar, points, strips, triangles);
+  KOR3DFaceGP* mesh = KORGviSurfaceVisu::TessellatedMesh(1, [&](auto&... oIterators) {
+    tessellator.GetSurface(surface, oIterators...);
+  });
   surface->Release();
   if (!mesh)
     return nullptr;
@@ -72,14 +69,10 @@ int KORExtI3DGeoVisuSurface::ModifyRep(const KORNotification& iNotification)
   const KORModifyAttribut* change = KORGviSurfaceVisu::MeshChange(iNotification);
   if (!change)
     return KORExtIGeoVisu::ModifyRep(iNotification);
-  KORIMeshGraphicProperties* properties = KORGviSurfaceVisu::MeshProperties(*change);
-  if (!properties)
+  KORGviSurfaceVisu::MeshStyle style;
+  if (!KORGviSurfaceVisu::StyleOfChange(*change, style))
     return 1;
-  int red = 0, green = 0, blue = 0;
-  properties->GetColor(red, green, blue);
-  const int opacity = KORGviSurfaceVisu::Opacity(properties->GetOpacity());
-  const KORPickMode pick = properties->GetPickMode();
-  properties->Release();
+  const auto [red, green, blue, opacity, pick] = style;
   // This member builds surfacic representations only.
   auto* rep = static_cast<KORSurfacicRep*>(GetRep());
   if (!rep)

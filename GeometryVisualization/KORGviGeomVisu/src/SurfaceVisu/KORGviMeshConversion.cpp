@@ -153,5 +153,17 @@ KORIMeshGraphicProperties* MeshProperties(const KORModifyAttribut& iChange)
   return properties;
 }
 
+bool StyleOfChange(const KORModifyAttribut& iChange, MeshStyle& oStyle)
+{
+  KORIMeshGraphicProperties* properties = MeshProperties(iChange);
+  if (!properties)
+    return false;
+  properties->GetColor(oStyle.red, oStyle.green, oStyle.blue);
+  oStyle.opacity = Opacity(properties->GetOpacity());
+  oStyle.pick = properties->GetPickMode();
+  properties->Release();
+  return true;
+}
+
 int Opacity(int iOpacity) { return std::clamp(iOpacity, 0, 255); }
 } // namespace KORGviSurfaceVisu

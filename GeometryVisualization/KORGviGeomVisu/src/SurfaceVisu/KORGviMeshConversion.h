@@ -1,6 +1,8 @@
 #ifndef KORGviMeshConversion_h
 #define KORGviMeshConversion_h
 
+#include "KORShowMode.h"
+
 class KOR3DFaceGP;
 class KORIMeshGraphicProperties;
 class KORModifyAttribut;
@@ -21,10 +23,33 @@ namespace KORGviSurfaceVisu
 KOR3DFaceGP* MeshPrimitive(int iPlanar, KORTessPointIter* iPoints, KORTessStripeIter* iStrips,
                            KORTessTrianIter* iTriangles);
 
+// The primitive of the tessellation that iRead(planar, points, strips, fans, polygons, triangles) hands
+// over, planar starting as iPlanar.
+template <class Read>
+KOR3DFaceGP* TessellatedMesh(int iPlanar, Read iRead)
+{
+  int planar = iPlanar;
+  KORTessPointIter* points = nullptr;
+  KORTessStripeIter *strips = nullptr, *fans = nullptr, *polygons = nullptr;
+  KORTessTrianIter* triangles = nullptr;
+  iRead(planar, points, strips, fans, polygons, triangles);
+  return MeshPrimitive(planar, points, strips, triangles);
+}
+
 // The change of mesh graphic properties a notification is: null for any other notification.
 const KORModifyAttribut* MeshChange(const KORNotification& iNotification);
 // The properties object of that change, with a reference of its own; null when it carries none.
 KORIMeshGraphicProperties* MeshProperties(const KORModifyAttribut& iChange);
+
+// The colour, opacity (within 0 to 255) and pick mode the properties of a mesh change hand over.
+struct MeshStyle
+{
+  int red = 0, green = 0, blue = 0;
+  int opacity = 255;
+  KORPickMode pick = KORPick;
+};
+// false, with oStyle untouched, when the change carries no properties.
+bool StyleOfChange(const KORModifyAttribut& iChange, MeshStyle& oStyle);
 
 // An opacity within 0 (clear) to 255 (opaque).
 int Opacity(int iOpacity);

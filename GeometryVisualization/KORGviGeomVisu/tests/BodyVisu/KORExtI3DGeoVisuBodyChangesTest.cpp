@@ -41,61 +41,6 @@
 
 namespace
 {
-// Mesh and edge properties as a change hands them over: fixed values the test sets.
-class BodyChangesMeshValues : public KORIMeshGraphicProperties
-{
-  KORDeclareClass
-
-public:
-  int red = 10, green = 20, blue = 30, opacity = 255;
-  KORPickMode pick = KORPick;
-
-  void SetColor(int, int, int) override {}
-  int GetColor(int& oRed, int& oGreen, int& oBlue) override
-  {
-    oRed = red, oGreen = green, oBlue = blue;
-    return 1;
-  }
-  void SetOpacity(int) override {}
-  int GetOpacity() override { return opacity; }
-  void SetShowMode(KORShowMode) override {}
-  KORShowMode GetShowMode() override { return KORShow; }
-  void SetPickMode(KORPickMode) override {}
-  KORPickMode GetPickMode() override { return pick; }
-  void SetValue(KORIMeshGraphicProperties*) override {}
-};
-
-class BodyChangesEdgeValues : public KORIEdgeGraphicProperties
-{
-  KORDeclareClass
-
-public:
-  int red = 10, green = 20, blue = 30, thickness = 0, lineType = 1;
-  KORPickMode pick = KORPick;
-
-  void SetColor(int, int, int) override {}
-  int GetColor(int& oRed, int& oGreen, int& oBlue) override
-  {
-    oRed = red, oGreen = green, oBlue = blue;
-    return 1;
-  }
-  void SetThickness(int) override {}
-  int GetThickness() override { return thickness; }
-  void SetLineType(int) override {}
-  int GetLineType() override { return lineType; }
-  void SetShowMode(KORShowMode) override {}
-  KORShowMode GetShowMode() override { return KORShow; }
-  void SetPickMode(KORPickMode) override {}
-  KORPickMode GetPickMode() override { return pick; }
-  void SetValue(KORIEdgeGraphicProperties*) override {}
-};
-} // namespace
-
-KORImplementClass(BodyChangesMeshValues, Implementation, KORIMeshGraphicProperties, GeometryVisualization)
-KORImplementClass(BodyChangesEdgeValues, Implementation, KORIEdgeGraphicProperties, GeometryVisualization)
-
-namespace
-{
 // Colour word of the values' colour (10, 20, 30) with alpha iAlpha.
 constexpr uint32_t BodyChangesColour(uint32_t iAlpha)
 {
@@ -358,8 +303,8 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, MeshChangesRestyleFacesAndLevels)
   for (const Row& row : rows)
   {
     SCOPED_TRACE(row.opacity + 1000 * row.kind);
-    KORBaseUnknown_var values(new BodyChangesMeshValues);
-    auto* mesh = static_cast<BodyChangesMeshValues*>(values.GetPointer());
+    KORBaseUnknown_var values(new KORGviMeshValues);
+    auto* mesh = static_cast<KORGviMeshValues*>(values.GetPointer());
     values->Release();
     mesh->opacity = row.opacity;
     mesh->pick = row.pick;
@@ -375,9 +320,9 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, MeshChangesRestyleFacesAndLevels)
   KORBRepFace* picked = box.body->GetFaces()[2];
   const int index = box.Table().GetIndex(KORIdentFace, picked);
   ASSERT_GE(index, 0);
-  KORBaseUnknown_var values(new BodyChangesMeshValues);
+  KORBaseUnknown_var values(new KORGviMeshValues);
   values->Release();
-  static_cast<BodyChangesMeshValues*>(values.GetPointer())->opacity = 10;
+  static_cast<KORGviMeshValues*>(values.GetPointer())->opacity = 10;
   EXPECT_EQ(box.Change(IID_KORIMeshGraphicProperties, values, 0, picked), 1);
   EXPECT_EQ(box.Change(IID_KORIMeshGraphicProperties, values, 0, box.body->GetEdges().front()), 1);
   for (int i = 0; i < rep->GetFaceCount(); ++i)
@@ -436,9 +381,9 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, LineTypeAndThicknessMapToTheirFields)
     EXPECT_EQ(plane.Change(IID_KORILineicGraphicProperties, lineic, 1), 1);
     EXPECT_EQ(*planeRep->GetAttribut(0), KORGraphicAttributeSet(word(row, 0xFD014000u), BodyChangesColour(255)));
 
-    KORBaseUnknown_var edges(new BodyChangesEdgeValues);
+    KORBaseUnknown_var edges(new KORGviEdgeValues);
     edges->Release();
-    auto* edge = static_cast<BodyChangesEdgeValues*>(edges.GetPointer());
+    auto* edge = static_cast<KORGviEdgeValues*>(edges.GetPointer());
     edge->lineType = row.lineType, edge->thickness = row.thickness, edge->pick = row.pick;
     EXPECT_EQ(box.Change(IID_KORIEdgeGraphicProperties, edges, 0), 1);
     EXPECT_EQ(skin.Change(IID_KORIEdgeGraphicProperties, edges, 0), 1);
@@ -454,7 +399,7 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, LineTypeAndThicknessMapToTheirFields)
   // Another kind of edge change, and a lineic change of a picked free edge of another kind, keep the
   // style; the latter still sets the pick bit.
   const KORGraphicAttributeSet before = *boxRep->GetGeomEltSharedAttribut(0);
-  KORBaseUnknown_var edges(new BodyChangesEdgeValues);
+  KORBaseUnknown_var edges(new KORGviEdgeValues);
   edges->Release();
   EXPECT_EQ(box.Change(IID_KORIEdgeGraphicProperties, edges, 1), 1);
   EXPECT_EQ(*boxRep->GetGeomEltSharedAttribut(0), before);
@@ -568,7 +513,7 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, SurfacicChangeAnswersZeroAndKeepsTheRepres
   EXPECT_EQ(own->GetIsoparsNumberInU(), 4);
 
   const int defaults = box.Extension()->GetDefaultModifyCount();
-  KORBaseUnknown_var mesh(new BodyChangesMeshValues);
+  KORBaseUnknown_var mesh(new KORGviMeshValues);
   mesh->Release();
   EXPECT_EQ(box.Change(IID_KORIMeshGraphicProperties, mesh, 4), 0);
   EXPECT_EQ(box.visu->ModifyRep(KORModify(box.body, IID_KORIMeshGraphicProperties, 0)), 0);
@@ -919,7 +864,7 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, TracesTellTheStepsAndCounts)
     BodyChangesTraceOn decode(KORExtI3DGeoVisuBody::DecodeTrace());
     testing::internal::CaptureStdout();
     KORSurfacicRep* rep = box.Surfacic();
-    KORBaseUnknown_var mesh(new BodyChangesMeshValues);
+    KORBaseUnknown_var mesh(new KORGviMeshValues);
     mesh->Release();
     box.Change(IID_KORIMeshGraphicProperties, mesh, 0);
     KORPathElement path;

@@ -95,17 +95,7 @@ double CurveVisuDistanceToCurve(const KORMathVector& iPoint, const KORCurve& iCu
   for (size_t s = 1; s < iSamples.size(); ++s)
     if ((iSamples[s] - iPoint).Norm() < (iSamples[best] - iPoint).Norm())
       best = s;
-  const double step = 1. / double(iSamples.size() - 1);
-  double low = std::max(0., (double(best) - 1.) * step), high = std::min(1., (double(best) + 1.) * step);
-  for (int k = 0; k < 60; ++k)
-  {
-    const double a = low + (high - low) / 3., b = high - (high - low) / 3.;
-    if (at(a) < at(b))
-      high = b;
-    else
-      low = a;
-  }
-  return at(0.5 * (low + high));
+  return KORGviRefinedDistance(at, best, iSamples.size(), 60);
 }
 
 struct CurveVisuTessellatedCase

@@ -13,6 +13,7 @@
 #include "KORRep.h"
 #include "KORTOVEntryPoints.h"
 
+#include <algorithm>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -50,6 +51,25 @@ struct KORGviVisuRelease
   void operator()(KORI3DGeoVisu* iVisu) const { iVisu->Release(); }
 };
 using KORGviVisuPtr = std::unique_ptr<KORI3DGeoVisu, KORGviVisuRelease>;
+
+// The distance to a curve near sample iBest of iCount samples at parameter ratios k / (iCount - 1):
+// iDistance (the curve's own evaluator at a ratio) minimised by iSteps trisections of the bracket
+// around that sample.
+template <class Distance>
+double KORGviRefinedDistance(Distance iDistance, size_t iBest, size_t iCount, int iSteps)
+{
+  const double step = 1. / double(iCount - 1);
+  double low = std::max(0., (double(iBest) - 1.) * step), high = std::min(1., (double(iBest) + 1.) * step);
+  for (int k = 0; k < iSteps; ++k)
+  {
+    const double a = low + (high - low) / 3., b = high - (high - low) / 3.;
+    if (iDistance(a) < iDistance(b))
+      high = b;
+    else
+      low = a;
+  }
+  return iDistance(0.5 * (low + high));
+}
 
 // The object behind an interface: extensions are registered on implementation types.
 inline KORBaseUnknown* KORGviImplementation(KORBaseUnknown* iObject)

@@ -1,5 +1,6 @@
 #include "Support/KORGviPropertyValues.h"
 
 KORImplementClass(KORGviLineicValues, Implementation, KORILineicGraphicProperties, GeometryVisualization)
+KORImplementClass(KORGviEdgeValues, Implementation, KORIEdgeGraphicProperties, GeometryVisualization)
 KORImplementClass(KORGviPointValues, Implementation, KORIPointGraphicProperties, GeometryVisualization)
 KORImplementClass(KORGviMeshValues, Implementation, KORIMeshGraphicProperties, GeometryVisualization)

@@ -2,15 +2,15 @@
 #define KORGviPropertyValues_h
 
 #include "KORClassMacros.h"
+#include "KORIEdgeGraphicProperties.h"
 #include "KORILineicGraphicProperties.h"
 #include "KORIMeshGraphicProperties.h"
 #include "KORIPointGraphicProperties.h"
 
-// Lineic and point properties as a change hands them over: fixed values the test sets.
-class KORGviLineicValues : public KORILineicGraphicProperties
+// Lineic, edge, point and mesh properties as a change hands them over: fixed values the test sets.
+template <class Interface>
+class KORGviLineValuesOf : public Interface
 {
-  KORDeclareClass
-
 public:
   int red = 10, green = 20, blue = 30, thickness = 0, lineType = 1;
   KORPickMode pick = KORPick;
@@ -29,7 +29,17 @@ public:
   KORShowMode GetShowMode() override { return KORShow; }
   void SetPickMode(KORPickMode) override {}
   KORPickMode GetPickMode() override { return pick; }
-  void SetValue(KORILineicGraphicProperties*) override {}
+  void SetValue(Interface*) override {}
+};
+
+class KORGviLineicValues : public KORGviLineValuesOf<KORILineicGraphicProperties>
+{
+  KORDeclareClass
+};
+
+class KORGviEdgeValues : public KORGviLineValuesOf<KORIEdgeGraphicProperties>
+{
+  KORDeclareClass
 };
 
 class KORGviPointValues : public KORIPointGraphicProperties

@@ -38,38 +38,6 @@
 
 namespace
 {
-// Edge properties as a change hands them over.
-class TopoVisuEdgeValues : public KORIEdgeGraphicProperties
-{
-public:
-  int red = 10, green = 20, blue = 30, thickness = 0, lineType = 1;
-  KORPickMode pick = KORPick;
-
-  void SetColor(int, int, int) override {}
-  int GetColor(int& oRed, int& oGreen, int& oBlue) override
-  {
-    oRed = red, oGreen = green, oBlue = blue;
-    return 1;
-  }
-  void SetThickness(int) override {}
-  int GetThickness() override { return thickness; }
-  void SetLineType(int) override {}
-  int GetLineType() override { return lineType; }
-  void SetShowMode(KORShowMode) override {}
-  KORShowMode GetShowMode() override { return KORShow; }
-  void SetPickMode(KORPickMode) override {}
-  KORPickMode GetPickMode() override { return pick; }
-  void SetValue(KORIEdgeGraphicProperties*) override {}
-  HRESULT QueryInterface(const IID& iIID, void** oPPV) override
-  {
-    if (!(iIID == IID_KORIEdgeGraphicProperties))
-      return KORIEdgeGraphicProperties::QueryInterface(iIID, oPPV);
-    AddRef();
-    *oPPV = this;
-    return S_OK;
-  }
-};
-
 KORMathVector TopoVisuVector(const float* iXYZ) { return KORMathVector(iXYZ[0], iXYZ[1], iXYZ[2]); }
 KORMathVector TopoVisuVector(const KORMathPoint& iPoint)
 {
@@ -201,7 +169,7 @@ TEST(KORExtI3DGeoVisuTopologyTest, EdgeChangesKeepLineTypeAndThicknessInTheirFie
   KORGviVisuPtr visu = KORGviVisu3DOf(wire->GetEdges().front());
   ASSERT_TRUE(visu && visu->GiveRep());
   const KORGraphicAttributeSet* set = static_cast<KOR3DCustomRep*>(visu->GetRep())->GetAttribut(0);
-  auto* values = new TopoVisuEdgeValues;
+  auto* values = new KORGviEdgeValues;
   const struct
   {
     int lineType, thickness;
@@ -299,7 +267,7 @@ TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsOrderTheCellsAndForwardChangesByDim
     point->symbol = 5;
     EXPECT_EQ(visu->ModifyRep(KORModifyAttribut(shell, IID_KORIPointGraphicProperties, point, 0)), 1);
     point->Release();
-    auto* edge = new TopoVisuEdgeValues;
+    auto* edge = new KORGviEdgeValues;
     edge->lineType = 3;
     EXPECT_EQ(visu->ModifyRep(KORModifyAttribut(shell, IID_KORIEdgeGraphicProperties, edge, 0)), 1);
     edge->Release();

@@ -116,17 +116,7 @@ double Visu2DDistanceToCurve(const Visu2DUV& iPoint, const KORPCurve& iCurve, co
   for (size_t s = 1; s < iSamples.size(); ++s)
     if (Visu2DDistance(iSamples[s], iPoint) < Visu2DDistance(iSamples[best], iPoint))
       best = s;
-  const double step = 1. / double(iSamples.size() - 1);
-  double low = std::max(0., (double(best) - 1.) * step), high = std::min(1., (double(best) + 1.) * step);
-  for (int k = 0; k < 40; ++k)
-  {
-    const double a = low + (high - low) / 3., b = high - (high - low) / 3.;
-    if (at(a) < at(b))
-      high = b;
-    else
-      low = a;
-  }
-  return at(0.5 * (low + high));
+  return KORGviRefinedDistance(at, best, iSamples.size(), 40);
 }
 
 KORSurface* Visu2DPlane(KORGeoFactory* iFactory, const KORGviFrame& iFrame)

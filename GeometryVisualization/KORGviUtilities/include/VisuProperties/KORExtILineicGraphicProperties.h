@@ -39,11 +39,8 @@ public:
   virtual long MigrateToVisProperties(int iGeometryType);
 
 private:
-  // The older attribute as stored, or a new one.
-  KORLineicGraphicAttribut Stored() const;
-  // Reads one property from the visualisation properties when the switch is on and the marker is
-  // there: the result of the read, or 1 (S_FALSE) when the older attribute answers.
-  long GetVisProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType);
+  // The shared member logic over this member's state (defined where it is used).
+  auto Core();
 
   int _migrationPending = 1;
   int _geometryType = 3;

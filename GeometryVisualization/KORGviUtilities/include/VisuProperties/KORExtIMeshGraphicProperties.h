@@ -37,12 +37,8 @@ public:
   virtual long MigrateToVisProperties(int iGeometryType);
 
 private:
-  // Loads the older attribute from the object, or the default while the object carries none.
-  void Init();
-  const KORMeshGraphicAttribut& Stored();
-  template <class Change>
-  void ChangeAttribute(Change iChange);
-  long GetVisProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType);
+  // The shared member logic over this member's state (defined where it is used).
+  auto Core();
 
   int _migrationPending = 1;
   int _geometryType = 1;

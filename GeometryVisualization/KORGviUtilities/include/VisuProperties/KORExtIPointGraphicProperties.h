@@ -37,9 +37,8 @@ public:
   virtual long MigrateToVisProperties(int iGeometryType);
 
 private:
-  // The older attribute as stored, or a new one.
-  KORPointGraphicAttribut Stored() const;
-  long GetVisProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType);
+  // The shared member logic over this member's state (defined where it is used).
+  auto Core();
 
   int _migrationPending = 1;
   int _geometryType = 4;

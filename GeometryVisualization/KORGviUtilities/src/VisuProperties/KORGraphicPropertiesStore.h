@@ -277,6 +277,164 @@ inline void FillLine(const KORLineGraphicAttribut& iAttribute, KORVisPropertiesV
   oValues.SetLineType(static_cast<unsigned int>(iAttribute.GetLineType()), 0);
   oValues.SetWidth(static_cast<unsigned int>(iAttribute.GetThickness()), 0);
 }
+
+// How a member reaches its older attribute: read from the object at every use (lineic, point)...
+template <class Attribute>
+struct FreshAttribute
+{
+  using Type = Attribute;
+  KORBaseUnknown* Object;
+
+  Attribute Stored() const { return ReadAttribute<Attribute>(Object); }
+  template <class Change>
+  void Change(Change iChange) const
+  {
+    ChangeAttribute<Attribute>(Object, iChange);
+  }
+  void Migrated() const {}
+};
+
+// ...or kept in memory once loaded (edge, mesh); a migration that removed it from the object drops it.
+template <class Attribute>
+struct CachedAttribute
+{
+  using Type = Attribute;
+  KORBaseUnknown* Object;
+  Attribute& Cached;
+  int& LoadPending;
+
+  const Attribute& Stored() const
+  {
+    if (LoadPending)
+      InitCached(Object, Cached, LoadPending);
+    return Cached;
+  }
+  template <class Change>
+  void Change(Change iChange) const
+  {
+    ChangeCached(Object, Cached, LoadPending, iChange);
+  }
+  void Migrated() const { LoadPending = 1; }
+};
+
+// The logic every graphic-property member shares, over the member's state: its pending migration, its
+// geometry type and the way it reaches its older attribute. Setters called back on the member go
+// through its own (virtual) functions.
+template <class Member, class Access>
+class MemberCore
+{
+public:
+  using Attribute = typename Access::Type;
+  using Kind = KORGraphicAttributeKind<Attribute>;
+
+  MemberCore(Member& ioMember, int& ioMigrationPending, int& ioGeometryType, Access iAccess)
+    : _member(ioMember), _migrationPending(ioMigrationPending), _geometryType(ioGeometryType), _access(iAccess)
+  {
+  }
+
+  long Read(KORVisPropertiesValues& oValues, KORVisPropertyType iType)
+  {
+    return ReadMarked(_member.GetExtendedObject(), Kind::Record, _migrationPending, _geometryType, oValues, iType);
+  }
+
+  // Stores property iType of iValues, or with the switch off lets iChange change the older attribute.
+  template <class Change>
+  void Set(const KORVisPropertiesValues& iValues, KORVisPropertyType iType, Change iChange)
+  {
+    SetMemberProperty(_member, iValues, iType, _migrationPending, _geometryType, [&] { _access.Change(iChange); });
+  }
+
+  void SetColor(int iRed, int iGreen, int iBlue)
+  {
+    KORVisPropertiesValues values;
+    const auto red = static_cast<unsigned int>(iRed), green = static_cast<unsigned int>(iGreen),
+               blue = static_cast<unsigned int>(iBlue);
+    values.SetColor(red, green, blue, 0);
+    Set(values, KORVPColor, [&](Attribute& ioAttribute) { ioAttribute.SetColor(red, green, blue); });
+  }
+
+  int GetColor(int& oRed, int& oGreen, int& oBlue)
+  {
+    KORVisPropertiesValues values;
+    const long read = Read(values, KORVPColor);
+    return AnswerColor(read, values, [this] { return _access.Stored(); }, oRed, oGreen, oBlue);
+  }
+
+  // A one-value property: iGet reads it from the values, iAttributeValue from the older attribute.
+  template <class GetValue, class GetAttributeValue>
+  int Get(KORVisPropertyType iType, GetValue iGet, GetAttributeValue iAttributeValue)
+  {
+    KORVisPropertiesValues values;
+    const long read = Read(values, iType);
+    return AnswerValue(
+      read, [&](unsigned int& oValue) { return iGet(values, oValue); },
+      [&] { return iAttributeValue(_access.Stored()); });
+  }
+
+  void SetShowMode(KORShowMode iMode)
+  {
+    KORVisPropertiesValues values;
+    values.SetShow(ConvertFromShowMode(iMode));
+    Set(values, KORVPShow, [iMode](Attribute& ioAttribute) { ioAttribute.SetShowMode(iMode); });
+  }
+
+  KORShowMode GetShowMode()
+  {
+    KORVisPropertiesValues values;
+    const long read = Read(values, KORVPShow);
+    return AnswerShow(read, values, [this] { return _access.Stored(); });
+  }
+
+  void SetPickMode(KORPickMode iMode)
+  {
+    KORVisPropertiesValues values;
+    values.SetPick(static_cast<unsigned int>(iMode));
+    Set(values, KORVPPick, [iMode](Attribute& ioAttribute) { ioAttribute.SetPickMode(iMode); });
+  }
+
+  KORPickMode GetPickMode()
+  {
+    KORVisPropertiesValues values;
+    const long read = Read(values, KORVPPick);
+    return AnswerPick(read, values, [this] { return _access.Stored(); });
+  }
+
+  // Copies iOther onto the member: colour, then what iCopyOwn copies of the kind's own properties,
+  // then pick and show.
+  template <class Other, class CopyOwn>
+  void SetValue(Other* iOther, CopyOwn iCopyOwn)
+  {
+    if (KORVADR4() && _migrationPending)
+      _member.MigrateToVisProperties(_geometryType);
+    if (!iOther)
+      return;
+    int red = 0, green = 0, blue = 0;
+    iOther->GetColor(red, green, blue);
+    _member.SetColor(red, green, blue);
+    iCopyOwn(*iOther);
+    _member.SetPickMode(iOther->GetPickMode());
+    _member.SetShowMode(iOther->GetShowMode());
+  }
+
+  template <class Fill>
+  long Migrate(int iGeometryType, std::initializer_list<KORVisPropertyType> iTypes, Fill iFill)
+  {
+    _migrationPending = 0;
+    _geometryType = iGeometryType;
+    const long result = MigrateAttribute<Attribute>(_member.GetExtendedObject(), iGeometryType, iTypes, iFill);
+    if (result == E_FAIL)
+      _migrationPending = 1;
+    if (result == S_OK)
+      _access.Migrated();
+    return result;
+  }
+
+private:
+  Member& _member;
+  int& _migrationPending;
+  int& _geometryType;
+  Access _access;
+};
 } // namespace KORGraphicPropertiesStore
 
 #endif
