@@ -105,9 +105,16 @@ unsigned int KORVisTraceAddress(const void* iObject)
   return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(iObject));
 }
 
+// An interface handed out stands for its implementation: the trace names that one.
+const KORBaseUnknown* KORVisTraceImpl(const KORBaseUnknown* iObject)
+{
+  const KORBaseUnknown* implementation = iObject ? iObject->GetImpl() : nullptr;
+  return implementation ? implementation : iObject;
+}
+
 const char* KORVisTraceName(const KORBaseUnknown* iObject)
 {
-  return iObject ? iObject->IsA() : "null";
+  return iObject ? KORVisTraceImpl(iObject)->IsA() : "null";
 }
 } // namespace
 
@@ -330,7 +337,7 @@ long KORExtIVisProperties::RouteOneProperty(Action iAction, KORVisPropertiesValu
     // Set's line closes its colour before the space, reset's and get's after it.
     Trace().TraPrint(iAction == Action::Set ? "\033[32mType Global %s (%x)\033[0m \n"
                                             : "\033[32mType Global %s (%x) \033[0m \n",
-                     target->IsA(), KORVisTraceAddress(target));
+                     KORVisTraceName(target), KORVisTraceAddress(KORVisTraceImpl(target)));
   }
   else
   {
@@ -417,7 +424,7 @@ long KORExtIVisProperties::ChangePropertiesAtt(Action iAction, const KORVisPrope
   const bool set = iAction == Action::Set;
   if (KORIVisPropertiesAbstract* owner = GetPropertyOwner(set ? KORVPSet : KORVPReset, iGeometryType, iNumber))
   {
-    Trace().TraPrint("Owner of visu properties is %s (%x)\n", owner->IsA(), KORVisTraceAddress(owner));
+    Trace().TraPrint("Owner of visu properties is %s (%x)\n", KORVisTraceName(owner), KORVisTraceAddress(KORVisTraceImpl(owner)));
     KORIVisProperties_var properties(owner);
     owner->Release();
     if (!properties.GetPointer())
@@ -499,7 +506,7 @@ long KORExtIVisProperties::GetPropertiesAtt(KORVisPropertiesValues& oValues, KOR
       return E_FAIL;
     if (KORIVisPropertiesAbstract* owner = GetPropertyOwner(KORVPGet, iGeometryType, iNumber))
     {
-      Trace().TraPrint("Owner of visu properties is %s (%x)\n", owner->IsA(), KORVisTraceAddress(owner));
+      Trace().TraPrint("Owner of visu properties is %s (%x)\n", KORVisTraceName(owner), KORVisTraceAddress(KORVisTraceImpl(owner)));
       KORIVisProperties_var properties(owner);
       owner->Release();
       if (!properties.GetPointer())
@@ -626,7 +633,8 @@ KORIModelEvents* KORExtIVisProperties::FindSender(KORPathElement& iPath)
   {
     TraceCall("FindSender", -1);
     if (sender)
-      Trace().TraPrint("Sender found : %s (%x)\n", sender->IsA(), KORVisTraceAddress(sender));
+      Trace().TraPrint("Sender found : %s (%x)\n", KORVisTraceName(sender),
+                       KORVisTraceAddress(KORVisTraceImpl(sender)));
     else
       Trace().TraPrint("Sender not found\n");
   }

@@ -488,11 +488,15 @@ TEST(KORExtIVisPropertiesTest, TraceOfPathCallsNamesThePathOwnerAndSender)
     KORVisExtTraceOn traced;
     out = KORVisExtStderrOf([&] { ASSERT_EQ(fixture.extension->SetProperties(hidden, KORVPShow, path, 1), S_OK); });
   }
+  // The owner of the global types is the modeled object the extension serves.
+  char global[96];
+  std::snprintf(global, sizeof global, "\033[32mType Global KORFeature (%x)\033[0m \n",
+                static_cast<unsigned int>(
+                  reinterpret_cast<std::uintptr_t>(static_cast<const KORBaseUnknown*>(fixture.feature))));
   const std::string expected[] = {KORVisExtHead(fixture.extension, "SetProperties", "KORVPShow"),
                                   "PathElement : /KORFeature/KORVisExtEvents/KORVisExtSelectShow\n",
                                   "Show = KORNoShowAttr \n",
-                                  "\033[32mType Global ",
-                                  "\033[0m \n",
+                                  global,
                                   KORVisExtHead(fixture.extension, "SetPropertiesAtt", "KORVPShow"),
                                   "GeomType = 0 (VPGlobal) propertyNumber = 0 \n",
                                   "Show = KORNoShowAttr \n",
