@@ -11,6 +11,7 @@
 class KORGraphicAttributeSet;
 class KORIModelEvents;
 class KORPathElement;
+class KORTrace;
 
 // Base of the extensions that serve KORIVisProperties on a modeled object: the visualisation
 // properties of geometry type g (0 global, 1 mesh, 2 edge, 3 line, 4 point, 5 assembly), property
@@ -27,6 +28,10 @@ public:
   KORExtIVisProperties();
   explicit KORExtIVisProperties(KORBaseUnknown* iExtended);
   ~KORExtIVisProperties() override;
+
+  // The trace "VisuProperties" (on stderr, off until switched on), opened by the first instance made:
+  // each public operation writes its arguments, the values it carries or read, and its outcome.
+  static KORTrace& Trace();
 
   // KORIVisProperties.
   virtual long SetProperties(KORVisPropertiesValues& iValues, KORVisPropertyType iType, KORPathElement& iPath,
@@ -84,6 +89,13 @@ private:
   // Set and reset of a stored record: owner, defined type, number in range, then write back.
   long ChangePropertiesAtt(Action iAction, const KORVisPropertiesValues* iValues, KORVisPropertyType iType,
                            int iGeometryType, unsigned int iNumber, int iFlag);
+
+  // Trace writers, called only while the trace is on.
+  void TraceCall(const char* iOperation, int iType) const;
+  void TracePath(KORPathElement& iPath) const;
+  void TraceGeometry(int iGeometryType, unsigned int iNumber);
+  static void TraceValues(const KORVisPropertiesValues& iValues);
+  static void TraceOutcome(long iResult, const char* iFailure);
 };
 
 #endif

@@ -7,10 +7,13 @@
 #include "KORModifyShowAttribut.h"
 #include "KORModifyVisProperties.h"
 #include "KORPathElement.h"
+#include "KORTrace.h"
 #include "KORVisManager.h"
 #include "KORVisPropertyRecords.h"
 #include "KORVisSettings.h"
 #include "TIE_KORIVisProperties.h"
+
+#include <cstdint>
 
 KORImplementClass(KORExtIVisProperties, CodeExtension, KORExtensionAdapter, GeometryVisualization)
 KORImplementTIE(KORIVisProperties, KORExtIVisProperties)
@@ -95,11 +98,122 @@ int KORVisCopyProperty(const KORVisPropertiesValues& iFrom, KORVisPropertiesValu
     return 0;
   }
 }
+
+// The address a trace line shows: its low 32 bits, the width "%x" prints.
+unsigned int KORVisTraceAddress(const void* iObject)
+{
+  return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(iObject));
+}
+
+// An interface handed out stands for its implementation: the trace names that one.
+const KORBaseUnknown* KORVisTraceImpl(const KORBaseUnknown* iObject)
+{
+  const KORBaseUnknown* implementation = iObject ? iObject->GetImpl() : nullptr;
+  return implementation ? implementation : iObject;
+}
+
+const char* KORVisTraceName(const KORBaseUnknown* iObject)
+{
+  return iObject ? KORVisTraceImpl(iObject)->IsA() : "null";
+}
 } // namespace
 
-KORExtIVisProperties::KORExtIVisProperties() = default;
+KORExtIVisProperties::KORExtIVisProperties()
+{
+  Trace();
+}
 
-KORExtIVisProperties::KORExtIVisProperties(KORBaseUnknown* iExtended) : KORExtensionAdapter(iExtended) {}
+KORExtIVisProperties::KORExtIVisProperties(KORBaseUnknown* iExtended) : KORExtensionAdapter(iExtended)
+{
+  Trace();
+}
+
+KORTrace& KORExtIVisProperties::Trace()
+{
+  static KORTrace trace("VisuProperties", "Visu Properties Traces", 0, "STDERR", 300);
+  return trace;
+}
+
+void KORExtIVisProperties::TraceCall(const char* iOperation, int iType) const
+{
+  const KORTrace& trace = Trace();
+  trace.TraPrint("\n%s::%s", "KORExtIVisProperties", iOperation);
+  trace.TraPrint(" %s (%x), ", IsA(), KORVisTraceAddress(this));
+  if (iType >= 0)
+    trace.TraPrint("\t propertyType %s\n", KORVPGetPropertyTypeName(iType));
+}
+
+void KORExtIVisProperties::TracePath(KORPathElement& iPath) const
+{
+  const KORTrace& trace = Trace();
+  trace.TraPrint("PathElement : ");
+  for (int i = 0; i < iPath.GetSize(); ++i)
+    trace.TraPrint("/%s", KORVisTraceName(iPath[i]));
+  trace.TraPrint("\n");
+}
+
+void KORExtIVisProperties::TraceGeometry(int iGeometryType, unsigned int iNumber)
+{
+  const KORTrace& trace = Trace();
+  int defined = iGeometryType;
+  if (FAILED(IsGeomTypeDefined(defined)))
+  {
+    trace.TraPrint("GeomType undefined \n");
+    return;
+  }
+  const int number = static_cast<int>(iNumber);
+  KORUnicodeString name;
+  if (SUCCEEDED(GetPropertyName(iGeometryType, name)))
+    trace.TraPrint("GeomType = %d (%s) propertyNumber = %d \n", iGeometryType, name.ConvertToChar(), number);
+  else
+    trace.TraPrint("GeomType = %d (no name associated),  propertyNumber = %d \n", iGeometryType, number);
+}
+
+void KORExtIVisProperties::TraceValues(const KORVisPropertiesValues& iValues)
+{
+  const KORTrace& trace = Trace();
+  unsigned int a = 0, b = 0, c = 0;
+  if (iValues.GetColor(a, b, c))
+    trace.TraPrint("Color R=%d, G=%d, B=%d \n", a, b, c);
+  if (iValues.GetOpacity(a))
+    trace.TraPrint("Opacity = %d \n", a);
+  if (iValues.GetSymbol(a))
+    trace.TraPrint("Symbol = %d \n", a);
+  if (iValues.GetLineType(a))
+    trace.TraPrint("Line type = %d \n", a);
+  if (iValues.GetWidth(a))
+    trace.TraPrint("Width = %d \n", a);
+  if (iValues.GetOctet(0) & KORVisInheritanceSet)
+  {
+    trace.TraPrint("Color Inheritance = %d \n", iValues.GetInheritance(KORVPColor));
+    trace.TraPrint("Opacity Inheritance = %d \n", iValues.GetInheritance(KORVPOpacity));
+    trace.TraPrint("Line Type Inheritance = %d \n", iValues.GetInheritance(KORVPLineType));
+    trace.TraPrint("Width Inheritance = %d \n", iValues.GetInheritance(KORVPWidth));
+  }
+  KORShowAttribut show = KORShowAttr;
+  if (iValues.GetShow(show))
+  {
+    static const char* const names[] = {"KORShowAttr \n", "KORNoShowAttr \n", "KORPermanentShowAttr \n",
+                                        "KORInvisibleAttr \n"};
+    trace.TraPrint("Show = ");
+    if (show >= KORShowAttr && show <= KORInvisibleAttr)
+      trace.TraPrint("%s", names[show]);
+    else
+      trace.TraPrint("%d \n", static_cast<int>(show));
+  }
+  if (iValues.GetPick(a))
+    trace.TraPrint("Pick = %d \n", a);
+  if (iValues.GetLayer(a))
+    trace.TraPrint("Layer = %d \n", a);
+}
+
+void KORExtIVisProperties::TraceOutcome(long iResult, const char* iFailure)
+{
+  if (FAILED(iResult))
+    Trace().TraPrint("%s", iFailure);
+  else
+    Trace().TraPrint("Result = %s \n", iResult == S_AUTOMATIC ? "S_AUTOMATIC" : "S_OK");
+}
 
 KORExtIVisProperties::~KORExtIVisProperties() = default;
 
@@ -108,49 +222,85 @@ KORExtIVisProperties::~KORExtIVisProperties() = default;
 long KORExtIVisProperties::SetProperties(KORVisPropertiesValues& iValues, KORVisPropertyType iType,
                                          KORPathElement& iPath, int iNotify)
 {
-  if (!KORVisIsPropertyType(iType))
-    return E_FAIL;
-  if (iType != KORVPAll)
-    return SetOneProperty(iValues, iType, iPath, iNotify);
-  bool anySet = false;
-  for (const KORVisPropertyType type : KORVisGeometryTypes)
+  const bool traced = Trace().IsActive();
+  if (traced)
   {
-    if ((iValues.GetOctet(0) >> type) & 1)
-      anySet |= SetOneProperty(iValues, type, iPath, iNotify) == S_OK;
+    TraceCall("SetProperties", iType);
+    TracePath(iPath);
+    TraceValues(iValues);
   }
-  KORShowAttribut show = KORShowAttr;
-  unsigned int value = 0;
-  if (iValues.GetShow(show))
-    anySet |= SetOneProperty(iValues, KORVPShow, iPath, iNotify) == S_OK;
-  if (iValues.GetPick(value))
-    anySet |= SetOneProperty(iValues, KORVPPick, iPath, iNotify) == S_OK;
-  if (iValues.GetLayer(value))
-    anySet |= SetOneProperty(iValues, KORVPLayer, iPath, iNotify) == S_OK;
-  return anySet ? S_OK : E_FAIL;
+  const long result = [&]() -> long {
+    if (!KORVisIsPropertyType(iType))
+      return E_FAIL;
+    if (iType != KORVPAll)
+      return SetOneProperty(iValues, iType, iPath, iNotify);
+    bool anySet = false;
+    for (const KORVisPropertyType type : KORVisGeometryTypes)
+    {
+      if ((iValues.GetOctet(0) >> type) & 1)
+        anySet |= SetOneProperty(iValues, type, iPath, iNotify) == S_OK;
+    }
+    KORShowAttribut show = KORShowAttr;
+    unsigned int value = 0;
+    if (iValues.GetShow(show))
+      anySet |= SetOneProperty(iValues, KORVPShow, iPath, iNotify) == S_OK;
+    if (iValues.GetPick(value))
+      anySet |= SetOneProperty(iValues, KORVPPick, iPath, iNotify) == S_OK;
+    if (iValues.GetLayer(value))
+      anySet |= SetOneProperty(iValues, KORVPLayer, iPath, iNotify) == S_OK;
+    return anySet ? S_OK : E_FAIL;
+  }();
+  if (traced)
+    TraceOutcome(result, "SetPropertiesAtt FAILED\n");
+  return result;
 }
 
 long KORExtIVisProperties::ResetProperties(KORVisPropertyType iType, KORPathElement& iPath, int iNotify)
 {
-  if (!KORVisIsPropertyType(iType))
-    return E_FAIL;
-  if (iType != KORVPAll)
-    return ResetOneProperty(iType, iPath, iNotify);
-  for (const KORVisPropertyType type : KORVisAllTypes)
-    ResetOneProperty(type, iPath, iNotify);
-  return S_OK;
+  const bool traced = Trace().IsActive();
+  if (traced)
+  {
+    TraceCall("ResetProperties", iType);
+    TracePath(iPath);
+  }
+  const long result = [&]() -> long {
+    if (!KORVisIsPropertyType(iType))
+      return E_FAIL;
+    if (iType != KORVPAll)
+      return ResetOneProperty(iType, iPath, iNotify);
+    for (const KORVisPropertyType type : KORVisAllTypes)
+      ResetOneProperty(type, iPath, iNotify);
+    return S_OK;
+  }();
+  if (traced)
+    TraceOutcome(result, "ResetPropertiesAtt FAILED\n");
+  return result;
 }
 
 long KORExtIVisProperties::GetProperties(KORVisPropertiesValues& oValues, KORVisPropertyType iType,
                                          KORPathElement& iPath)
 {
-  if (!KORVisIsPropertyType(iType))
-    return E_FAIL;
-  if (iType != KORVPAll)
-    return GetOneProperty(oValues, iType, iPath);
-  bool anyRead = false;
-  for (const KORVisPropertyType type : KORVisAllTypes)
-    anyRead |= GetOneProperty(oValues, type, iPath) != E_FAIL;
-  return anyRead ? S_OK : E_FAIL;
+  const bool traced = Trace().IsActive();
+  if (traced)
+  {
+    TraceCall("GetProperties", iType);
+    TracePath(iPath);
+  }
+  const long result = [&]() -> long {
+    if (!KORVisIsPropertyType(iType))
+      return E_FAIL;
+    if (iType != KORVPAll)
+      return GetOneProperty(oValues, iType, iPath);
+    bool anyRead = false;
+    for (const KORVisPropertyType type : KORVisAllTypes)
+      anyRead |= GetOneProperty(oValues, type, iPath) != E_FAIL;
+    return anyRead ? S_OK : E_FAIL;
+  }();
+  if (traced && !FAILED(result))
+    TraceValues(oValues);
+  if (traced)
+    TraceOutcome(result, "GetPropertiesAtt FAILED\n");
+  return result;
 }
 
 long KORExtIVisProperties::SetOneProperty(KORVisPropertiesValues& iValues, KORVisPropertyType iType,
@@ -184,6 +334,10 @@ long KORExtIVisProperties::RouteOneProperty(Action iAction, KORVisPropertiesValu
     target = GetNoShowOwner(iPath);
     if (!target)
       return E_FAIL;
+    // Set's line closes its colour before the space, reset's and get's after it.
+    Trace().TraPrint(iAction == Action::Set ? "\033[32mType Global %s (%x)\033[0m \n"
+                                            : "\033[32mType Global %s (%x) \033[0m \n",
+                     KORVisTraceName(target), KORVisTraceAddress(KORVisTraceImpl(target)));
   }
   else
   {
@@ -233,13 +387,32 @@ KORIVisProperties* KORExtIVisProperties::GetNoShowOwner(KORPathElement& iPath)
 long KORExtIVisProperties::SetPropertiesAtt(KORVisPropertiesValues& iValues, KORVisPropertyType iType,
                                             int iGeometryType, unsigned int iNumber, int iFlag)
 {
-  return ChangePropertiesAtt(Action::Set, &iValues, iType, iGeometryType, iNumber, iFlag);
+  const bool traced = Trace().IsActive();
+  if (traced)
+  {
+    TraceCall("SetPropertiesAtt", iType);
+    TraceGeometry(iGeometryType, iNumber);
+    TraceValues(iValues);
+  }
+  const long result = ChangePropertiesAtt(Action::Set, &iValues, iType, iGeometryType, iNumber, iFlag);
+  if (traced)
+    TraceOutcome(result, "SetPropertiesAtt FAILED\n");
+  return result;
 }
 
 long KORExtIVisProperties::ResetPropertiesAtt(KORVisPropertyType iType, int iGeometryType, unsigned int iNumber,
                                               int iFlag)
 {
-  return ChangePropertiesAtt(Action::Reset, nullptr, iType, iGeometryType, iNumber, iFlag);
+  const bool traced = Trace().IsActive();
+  if (traced)
+  {
+    TraceCall("ResetPropertiesAtt", iType);
+    TraceGeometry(iGeometryType, iNumber);
+  }
+  const long result = ChangePropertiesAtt(Action::Reset, nullptr, iType, iGeometryType, iNumber, iFlag);
+  if (traced)
+    TraceOutcome(result, "ResetPropertiesAtt FAILED\n");
+  return result;
 }
 
 long KORExtIVisProperties::ChangePropertiesAtt(Action iAction, const KORVisPropertiesValues* iValues,
@@ -251,6 +424,7 @@ long KORExtIVisProperties::ChangePropertiesAtt(Action iAction, const KORVisPrope
   const bool set = iAction == Action::Set;
   if (KORIVisPropertiesAbstract* owner = GetPropertyOwner(set ? KORVPSet : KORVPReset, iGeometryType, iNumber))
   {
+    Trace().TraPrint("Owner of visu properties is %s (%x)\n", KORVisTraceName(owner), KORVisTraceAddress(KORVisTraceImpl(owner)));
     KORIVisProperties_var properties(owner);
     owner->Release();
     if (!properties.GetPointer())
@@ -321,50 +495,77 @@ long KORExtIVisProperties::GetOnePropertyAtt(const KORVisPropertiesValues& iReco
 long KORExtIVisProperties::GetPropertiesAtt(KORVisPropertiesValues& oValues, KORVisPropertyType iType,
                                             int iGeometryType, unsigned int iNumber, int iFlag)
 {
-  if (!KORVisIsPropertyType(iType))
-    return E_FAIL;
-  if (KORIVisPropertiesAbstract* owner = GetPropertyOwner(KORVPGet, iGeometryType, iNumber))
+  const bool traced = Trace().IsActive();
+  if (traced)
   {
-    KORIVisProperties_var properties(owner);
-    owner->Release();
-    if (!properties.GetPointer())
+    TraceCall("GetPropertiesAtt", iType);
+    TraceGeometry(iGeometryType, iNumber);
+  }
+  const long result = [&]() -> long {
+    if (!KORVisIsPropertyType(iType))
       return E_FAIL;
-    return properties->GetPropertiesAtt(oValues, iType, iGeometryType, iNumber, iFlag);
-  }
-  int geometryType = iGeometryType;
-  if (FAILED(IsGeomTypeDefined(geometryType)))
-    return E_FAIL;
-  Records records;
-  if (FAILED(ReadAttributs(iGeometryType, records)) || iNumber >= records.size())
-    return GetStandardProperties(oValues, iType, iGeometryType);
-  const KORVisPropertiesValues& record = records[iNumber];
-  if (iType != KORVPAll)
-  {
-    if (GetOnePropertyAtt(record, oValues, iType, iFlag) == S_OK)
-      return S_OK;
-    return GetStandardProperties(oValues, iType, iGeometryType);
-  }
-  long result = S_OK;
-  for (const KORVisPropertyType type : KORVisGeometryTypes)
-  {
-    if (GetOnePropertyAtt(record, oValues, type, iFlag) == S_OK)
-      continue;
-    if (GetStandardProperties(oValues, type, iGeometryType) == S_AUTOMATIC)
-      result = S_AUTOMATIC;
-  }
+    if (KORIVisPropertiesAbstract* owner = GetPropertyOwner(KORVPGet, iGeometryType, iNumber))
+    {
+      Trace().TraPrint("Owner of visu properties is %s (%x)\n", KORVisTraceName(owner), KORVisTraceAddress(KORVisTraceImpl(owner)));
+      KORIVisProperties_var properties(owner);
+      owner->Release();
+      if (!properties.GetPointer())
+        return E_FAIL;
+      return properties->GetPropertiesAtt(oValues, iType, iGeometryType, iNumber, iFlag);
+    }
+    int geometryType = iGeometryType;
+    if (FAILED(IsGeomTypeDefined(geometryType)))
+      return E_FAIL;
+    Records records;
+    if (FAILED(ReadAttributs(iGeometryType, records)) || iNumber >= records.size())
+      return GetStandardProperties(oValues, iType, iGeometryType);
+    const KORVisPropertiesValues& record = records[iNumber];
+    if (iType != KORVPAll)
+    {
+      if (GetOnePropertyAtt(record, oValues, iType, iFlag) == S_OK)
+        return S_OK;
+      return GetStandardProperties(oValues, iType, iGeometryType);
+    }
+    long read = S_OK;
+    for (const KORVisPropertyType type : KORVisGeometryTypes)
+    {
+      if (GetOnePropertyAtt(record, oValues, type, iFlag) == S_OK)
+        continue;
+      if (GetStandardProperties(oValues, type, iGeometryType) == S_AUTOMATIC)
+        read = S_AUTOMATIC;
+    }
+    return read;
+  }();
+  if (traced && !FAILED(result))
+    TraceValues(oValues);
+  if (traced)
+    TraceOutcome(result, "GetPropertiesAtt FAILED\n");
   return result;
 }
 
 long KORExtIVisProperties::GetStandardProperties(KORVisPropertiesValues& oValues, KORVisPropertyType iType,
                                                  int iGeometryType)
 {
-  if (!KORVisIsPropertyType(iType))
-    return E_FAIL;
-  if (iType != KORVPAll)
-    return GetOneStandardProperty(oValues, iType, iGeometryType);
-  for (const KORVisPropertyType type : KORVisAllTypes)
-    GetOneStandardProperty(oValues, type, iGeometryType);
-  return S_AUTOMATIC;
+  const bool traced = Trace().IsActive();
+  if (traced)
+  {
+    TraceCall("GetStandardPropertiesAtt", iType);
+    TraceGeometry(iGeometryType, 0);
+  }
+  const long result = [&]() -> long {
+    if (!KORVisIsPropertyType(iType))
+      return E_FAIL;
+    if (iType != KORVPAll)
+      return GetOneStandardProperty(oValues, iType, iGeometryType);
+    for (const KORVisPropertyType type : KORVisAllTypes)
+      GetOneStandardProperty(oValues, type, iGeometryType);
+    return S_AUTOMATIC;
+  }();
+  if (traced && !FAILED(result))
+    TraceValues(oValues);
+  if (traced)
+    TraceOutcome(result, "GetPropertiesAtt FAILED\n");
+  return result;
 }
 
 long KORExtIVisProperties::GetOneStandardProperty(KORVisPropertiesValues& oValues, KORVisPropertyType iType,
@@ -427,7 +628,17 @@ KORIVisPropertiesAbstract* KORExtIVisProperties::GetPropertyOwner(KORVisProperty
 
 KORIModelEvents* KORExtIVisProperties::FindSender(KORPathElement& iPath)
 {
-  return static_cast<KORIModelEvents*>(iPath.SearchElement(IID_KORIModelEvents));
+  KORIModelEvents* sender = static_cast<KORIModelEvents*>(iPath.SearchElement(IID_KORIModelEvents));
+  if (Trace().IsActive())
+  {
+    TraceCall("FindSender", -1);
+    if (sender)
+      Trace().TraPrint("Sender found : %s (%x)\n", KORVisTraceName(sender),
+                       KORVisTraceAddress(KORVisTraceImpl(sender)));
+    else
+      Trace().TraPrint("Sender not found\n");
+  }
+  return sender;
 }
 
 unsigned int KORExtIVisProperties::GetPropertyNumber(int iGeometryType)

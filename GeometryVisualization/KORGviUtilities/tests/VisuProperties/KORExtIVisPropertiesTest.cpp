@@ -9,6 +9,7 @@
 #include "KORModifyShowAttribut.h"
 #include "KORModifyVisProperties.h"
 #include "KORPathElement.h"
+#include "KORTrace.h"
 #include "KORVisSettingsScope.h"
 #include "KORVisualization.h"
 #include "TIE_KORIModelEvents.h"
@@ -17,7 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -374,4 +379,139 @@ TEST(KORExtIVisPropertiesTest, PathOperationsRouteGlobalTypesToTheirOwnerAndNoti
   KORVisPropertiesValues global;
   EXPECT_EQ(properties.GetPropertiesAtt(global, KORVPPick, 0, 0, 0), S_AUTOMATIC); // pick 0 no longer stored
   EXPECT_TRUE(global.GetPick(value) && value == 1);
+}
+
+namespace
+{
+// The properties trace switched on for one scope.
+struct KORVisExtTraceOn
+{
+  KORVisExtTraceOn() { KORExtIVisProperties::Trace().SetActive(1); }
+  KORVisExtTraceOn(const KORVisExtTraceOn&) = delete;
+  ~KORVisExtTraceOn() { KORExtIVisProperties::Trace().SetActive(0); }
+};
+
+// What a call wrote to stderr.
+std::string KORVisExtStderrOf(const std::function<void()>& iCall)
+{
+  testing::internal::CaptureStderr();
+  iCall();
+  return testing::internal::GetCapturedStderr();
+}
+
+// The first lines of an operation's trace on the fixture's extension.
+std::string KORVisExtHead(const KORExtIVisProperties* iObject, const char* iOperation, const char* iType)
+{
+  char text[256];
+  std::snprintf(text, sizeof text, "\nKORExtIVisProperties::%s KORVisExtCurveProperties (%x), \t propertyType %s\n",
+                iOperation, static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(iObject)), iType);
+  return text;
+}
+} // namespace
+
+// The trace is opened once, on stderr, off; switched on, each call writes its arguments, values and
+// outcome in call order, nested calls within their caller's lines; off, nothing is written.
+TEST(KORExtIVisPropertiesTest, TraceWritesEachCallsArgumentsValuesAndOutcome)
+{
+  KORVisExtFixture fixture;
+  KORExtIVisProperties& properties = *fixture.extension;
+  const KORTrace& trace = KORExtIVisProperties::Trace();
+  EXPECT_STREQ(trace.GetName(), "VisuProperties");
+  EXPECT_STREQ(trace.GetTitle(), "Visu Properties Traces");
+  EXPECT_EQ(trace.IsActive(), 0);
+
+  KORVisPropertiesValues red;
+  red.SetColor(255, 0, 1);
+  red.SetInheritance(KORVPLineType, 1);
+  KORVisPropertiesValues read;
+  const auto head = [&](const char* iOperation, const char* iType) {
+    return KORVisExtHead(fixture.extension, iOperation, iType);
+  };
+  const struct
+  {
+    const char* name;
+    std::function<long()> call;
+    long result;
+    std::string text;
+  } rows[] = {
+    {"set", [&] { return properties.SetPropertiesAtt(red, KORVPColor, 3, 0, 0); }, S_OK,
+     head("SetPropertiesAtt", "KORVPColor") + "GeomType = 3 (VPLine) propertyNumber = 0 \n" +
+       "Color R=255, G=0, B=1 \n" + "Color Inheritance = 0 \n" + "Opacity Inheritance = 0 \n" +
+       "Line Type Inheritance = 1 \n" + "Width Inheritance = 0 \n" + "Result = S_OK \n"},
+    {"reset", [&] { return properties.ResetPropertiesAtt(KORVPColor, 3, 0, 0); }, S_OK,
+     head("ResetPropertiesAtt", "KORVPColor") + "GeomType = 3 (VPLine) propertyNumber = 0 \n" + "Result = S_OK \n"},
+    {"standard get", [&] { return properties.GetPropertiesAtt(read, KORVPOpacity, 3, 0, 0); }, S_AUTOMATIC,
+     head("GetPropertiesAtt", "KORVPOpacity") + "GeomType = 3 (VPLine) propertyNumber = 0 \n" +
+       head("GetStandardPropertiesAtt", "KORVPOpacity") + "GeomType = 3 (VPLine) propertyNumber = 0 \n" +
+       "Opacity = 200 \n" + "Result = S_AUTOMATIC \n" + "Opacity = 200 \n" + "Result = S_AUTOMATIC \n"},
+    {"set of an undefined type", [&] { return properties.SetPropertiesAtt(red, KORVPColor, 7, 0, 0); }, E_FAIL,
+     head("SetPropertiesAtt", "KORVPColor") + "GeomType undefined \n" + "Color R=255, G=0, B=1 \n" +
+       "Color Inheritance = 0 \n" + "Opacity Inheritance = 0 \n" + "Line Type Inheritance = 1 \n" +
+       "Width Inheritance = 0 \n" + "SetPropertiesAtt FAILED\n"},
+    {"reset past the records", [&] { return properties.ResetPropertiesAtt(KORVPWidth, 3, 5, 0); }, E_FAIL,
+     head("ResetPropertiesAtt", "KORVPWidth") + "GeomType = 3 (VPLine) propertyNumber = 5 \n" +
+       "ResetPropertiesAtt FAILED\n"},
+  };
+  for (const auto& row : rows)
+  {
+    SCOPED_TRACE(row.name);
+    long result = 0;
+    std::string on;
+    {
+      KORVisExtTraceOn traced;
+      on = KORVisExtStderrOf([&] { result = row.call(); });
+    }
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(on, row.text);
+    EXPECT_EQ(KORVisExtStderrOf([&] { result = row.call(); }), "");
+    EXPECT_EQ(result, row.result);
+  }
+}
+
+// Path calls name the path's elements; a global type names the owner it is routed to, and the
+// notification the sender it found.
+TEST(KORExtIVisPropertiesTest, TraceOfPathCallsNamesThePathOwnerAndSender)
+{
+  KORVisExtFixture fixture;
+  KORVisualization scene;
+  auto* events = new KORVisExtEvents;
+  auto* owner = new KORVisExtSelectShow(1);
+  const KORVisExtHeld held[] = {{events}, {owner}};
+  KORPathElement path;
+  path.AddChildElement(fixture.feature);
+  path.AddChildElement(events);
+  path.AddChildElement(owner);
+  KORVisPropertiesValues hidden;
+  hidden.SetShow(KORNoShowAttr);
+  std::string out;
+  {
+    KORVisExtTraceOn traced;
+    out = KORVisExtStderrOf([&] { ASSERT_EQ(fixture.extension->SetProperties(hidden, KORVPShow, path, 1), S_OK); });
+  }
+  // The owner of the global types is the modeled object the extension serves.
+  char global[96];
+  std::snprintf(global, sizeof global, "\033[32mType Global KORFeature (%x)\033[0m \n",
+                static_cast<unsigned int>(
+                  reinterpret_cast<std::uintptr_t>(static_cast<const KORBaseUnknown*>(fixture.feature))));
+  const std::string expected[] = {KORVisExtHead(fixture.extension, "SetProperties", "KORVPShow"),
+                                  "PathElement : /KORFeature/KORVisExtEvents/KORVisExtSelectShow\n",
+                                  "Show = KORNoShowAttr \n",
+                                  global,
+                                  KORVisExtHead(fixture.extension, "SetPropertiesAtt", "KORVPShow"),
+                                  "GeomType = 0 (VPGlobal) propertyNumber = 0 \n",
+                                  "Show = KORNoShowAttr \n",
+                                  "Result = S_OK \n",
+                                  KORVisExtHead(fixture.extension, "GetPropertiesAtt", "KORVPShow"),
+                                  "Result = S_OK \n",
+                                  "\nKORExtIVisProperties::FindSender KORVisExtCurveProperties (",
+                                  "Sender found : KORVisExtEvents (",
+                                  "Result = S_OK \n"};
+  std::size_t from = 0;
+  for (const std::string& text : expected)
+  {
+    const std::size_t found = out.find(text, from);
+    ASSERT_NE(found, std::string::npos) << text << "\nin\n" << out;
+    from = found + text.size();
+  }
+  EXPECT_EQ(out.find("Sender", from), std::string::npos);
 }
