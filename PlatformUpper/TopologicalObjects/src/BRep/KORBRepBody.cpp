@@ -112,14 +112,19 @@ ULONG KORBRepBody::Release()
 
 KORBRepExtensionLinks* KORBRepBody::ExtensionLinksOf(const KORBaseUnknown* iObject)
 {
-  if (KORBRepBody* body = From(iObject))
-    return &body->GetExtensionLinks();
-  if (KORBRepFace* face = FaceFrom(iObject))
-    return &face->GetExtensionLinks();
-  if (KORBRepEdge* edge = EdgeFrom(iObject))
-    return &edge->GetExtensionLinks();
-  if (KORBRepVertex* vertex = VertexFrom(iObject))
-    return &vertex->GetExtensionLinks();
+  // One look at the implementation's class: the body store asks it per cell.
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  if (!implementation)
+    return nullptr;
+  const KORMetaClass* meta = implementation->GetMetaObject();
+  if (meta == MetaObject())
+    return &static_cast<KORBRepBody*>(implementation)->GetExtensionLinks();
+  if (meta == KORBRepFace::MetaObject())
+    return &static_cast<KORBRepFace*>(implementation)->GetExtensionLinks();
+  if (meta == KORBRepEdge::MetaObject())
+    return &static_cast<KORBRepEdge*>(implementation)->GetExtensionLinks();
+  if (meta == KORBRepVertex::MetaObject())
+    return &static_cast<KORBRepVertex*>(implementation)->GetExtensionLinks();
   return nullptr;
 }
 
