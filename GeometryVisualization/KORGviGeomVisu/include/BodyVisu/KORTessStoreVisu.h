@@ -91,6 +91,8 @@ private:
   int _display = 0;
   int _vadr4 = 0;
   bool _anyInfinite = false;
+  // The build trace asked once per build, not per cell.
+  bool _traced = false;
   std::vector<float> _floats;
   std::vector<float> _normals;
   std::vector<float> _uv;

@@ -7,6 +7,7 @@
 #include "KORBRepEdge.h"
 #include "KORBRepFace.h"
 #include "KORBRepLoop.h"
+#include "KORBRepVertex.h"
 #include "KORCell.h"
 #include "KORIEdgeGraphicProperties.h"
 #include "KORILineicGraphicProperties.h"

@@ -68,7 +68,7 @@ KORTessStoreVisu::KORTessStoreVisu(KORSurfacicRep& ioRep, KORBodyIdentificators&
                                    const KORTessSettings& iSettings, KORBaseUnknown* iBody)
   : _rep(ioRep), _identificators(ioIdentificators), _settings(iSettings), _body(KORBRepBody::From(iBody)),
     _mode(KORGviModeOf(iBody)), _display(KORVisGetSettings()), _vadr4(KORVADR4()),
-    _anyInfinite(_body && KORTopBodyTools::GetInfinite(_body))
+    _anyInfinite(_body && KORTopBodyTools::GetInfinite(_body)), _traced(StoreTrace().IsActive() != 0)
 {
   StoreTrace().TraPrint("KORTessStoreVisu::KORTessStoreVisu\n");
 }
@@ -192,8 +192,11 @@ void KORTessStoreVisu::AddPlaneSymbol(KORCell* iFace)
 
 unsigned char KORTessStoreVisu::DoYouNeed(KORCell* iCell)
 {
-  StoreTrace().TraPrint("KORTessStoreVisu::DoYouNeed\n");
-  StoreTraceCell("iCell", iCell);
+  if (_traced)
+  {
+    StoreTrace().TraPrint("KORTessStoreVisu::DoYouNeed\n");
+    StoreTraceCell("iCell", iCell);
+  }
   if (!iCell)
     return 0;
   const bool isFace = iCell->GetDimension() == 2;
@@ -251,8 +254,11 @@ unsigned char KORTessStoreVisu::DoYouNeed(KORCell* iCell)
 
 void KORTessStoreVisu::StoreVertex(KORCell* iVertex, const double* iCoordinates, int iNew, void* iExtra)
 {
-  StoreTrace().TraPrint("KORTessStoreVisu::StoreVertex\n");
-  StoreTraceCell("iVertex", iVertex);
+  if (_traced)
+  {
+    StoreTrace().TraPrint("KORTessStoreVisu::StoreVertex\n");
+    StoreTraceCell("iVertex", iVertex);
+  }
   if (!iNew || !iCoordinates || iExtra)
     return;
   const Kind kind = ClassifyVertex(iVertex);
@@ -276,8 +282,11 @@ void KORTessStoreVisu::StoreVertex(KORCell* iVertex, const double* iCoordinates,
 
 void KORTessStoreVisu::StoreEdge(KORCell* iEdge, int iNew, long iCount, const float* iPoints)
 {
-  StoreTrace().TraPrint("KORTessStoreVisu::StoreEdge (AsFloats)\n");
-  StoreTraceCell("iEdge", iEdge);
+  if (_traced)
+  {
+    StoreTrace().TraPrint("KORTessStoreVisu::StoreEdge (AsFloats)\n");
+    StoreTraceCell("iEdge", iEdge);
+  }
   if (!iNew || iCount <= 0 || !iPoints)
     return;
   const Kind kind = ClassifyEdge(iEdge);
@@ -297,11 +306,14 @@ void KORTessStoreVisu::StoreFace(KORFace* iFace, int iNew, int iVolume, int iSid
                                  long iNumberOfFans, KORTessStripeIter*, long, KORTessStripeIter*,
                                  long iNumberOfTriangles, KORTessTrianIter* iTriangles)
 {
-  StoreTrace().TraPrint("KORTessStoreVisu::StoreFace (triangles only)\n");
-  StoreTraceCell("iFace", iFace);
-  StoreTrace().TraPrint("iNew %d iVolume %d iSide %d iPlane %d\n", iNew, iVolume, iSide, iPlane);
-  StoreTrace().TraPrint("iNumberOfPoints %ld iNumberOfStrips %ld iNumberOfFans %ld iNumberOfTriangles %ld\n",
-                        iNumberOfPoints, iNumberOfStrips, iNumberOfFans, iNumberOfTriangles);
+  if (_traced)
+  {
+    StoreTrace().TraPrint("KORTessStoreVisu::StoreFace (triangles only)\n");
+    StoreTraceCell("iFace", iFace);
+    StoreTrace().TraPrint("iNew %d iVolume %d iSide %d iPlane %d\n", iNew, iVolume, iSide, iPlane);
+    StoreTrace().TraPrint("iNumberOfPoints %ld iNumberOfStrips %ld iNumberOfFans %ld iNumberOfTriangles %ld\n",
+                          iNumberOfPoints, iNumberOfStrips, iNumberOfFans, iNumberOfTriangles);
+  }
   if (!iFace || !iNew || iNumberOfPoints <= 0 || !iPoints)
     return;
   const int sign = iSide == 1 || iSide == -1 ? -iSide : 1;

@@ -94,6 +94,7 @@ public:
 
 private:
   void BuildUpward() const;
+  std::vector<std::pair<KORCell*, short>>& UpwardOf(const KORCell* iCell) const;
   template <class Cell>
   Cell* Adopt(Cell* iCell, std::vector<Cell*>& ioCells);
 
@@ -105,7 +106,17 @@ private:
   std::vector<std::unique_ptr<KORBRepShell>> _shells;
   std::vector<std::unique_ptr<KORBRepWire>> _wires;
   mutable bool _upwardValid = false;
-  mutable std::unordered_map<const KORCell*, std::vector<std::pair<KORCell*, short>>> _upward;
+  // The upward lists, found through a flat index by persistent tag less _upwardBase (the cell checked by
+  // pointer: a cell whose tag another holds, or out of range, goes to the map).
+  struct UpwardSlot
+  {
+    const KORCell* cell = nullptr;
+    size_t list = 0;
+  };
+  mutable std::vector<std::vector<std::pair<KORCell*, short>>> _upwardLists;
+  mutable std::vector<UpwardSlot> _upwardIndex;
+  mutable unsigned long _upwardBase = 0;
+  mutable std::unordered_map<const KORCell*, size_t> _upwardOthers;
 };
 
 #endif

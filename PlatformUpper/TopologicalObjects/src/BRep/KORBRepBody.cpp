@@ -112,14 +112,19 @@ ULONG KORBRepBody::Release()
 
 KORBRepExtensionLinks* KORBRepBody::ExtensionLinksOf(const KORBaseUnknown* iObject)
 {
-  if (KORBRepBody* body = From(iObject))
-    return &body->GetExtensionLinks();
-  if (KORBRepFace* face = FaceFrom(iObject))
-    return &face->GetExtensionLinks();
-  if (KORBRepEdge* edge = EdgeFrom(iObject))
-    return &edge->GetExtensionLinks();
-  if (KORBRepVertex* vertex = VertexFrom(iObject))
-    return &vertex->GetExtensionLinks();
+  // One look at the implementation's class: the body store asks it per cell.
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  if (!implementation)
+    return nullptr;
+  const KORMetaClass* meta = implementation->GetMetaObject();
+  if (meta == MetaObject())
+    return &static_cast<KORBRepBody*>(implementation)->GetExtensionLinks();
+  if (meta == KORBRepFace::MetaObject())
+    return &static_cast<KORBRepFace*>(implementation)->GetExtensionLinks();
+  if (meta == KORBRepEdge::MetaObject())
+    return &static_cast<KORBRepEdge*>(implementation)->GetExtensionLinks();
+  if (meta == KORBRepVertex::MetaObject())
+    return &static_cast<KORBRepVertex*>(implementation)->GetExtensionLinks();
   return nullptr;
 }
 
@@ -185,42 +190,90 @@ int KORBRepBody::Contains(const KORCell* iCell) const { return iCell && BodyOf(i
 const std::vector<std::pair<KORCell*, short>>& KORBRepBody::GetUpward(const KORCell* iCell) const
 {
   static const std::vector<std::pair<KORCell*, short>> none;
+  if (!iCell)
+    return none;
   if (!_upwardValid)
     BuildUpward();
-  const auto found = _upward.find(iCell);
-  return found == _upward.end() ? none : found->second;
+  const unsigned long slot = iCell->GetPersistentTag() - _upwardBase;
+  if (slot < _upwardIndex.size() && _upwardIndex[slot].cell == iCell)
+    return _upwardLists[_upwardIndex[slot].list];
+  if (_upwardOthers.empty())
+    return none;
+  const auto found = _upwardOthers.find(iCell);
+  return found == _upwardOthers.end() ? none : _upwardLists[found->second];
+}
+
+std::vector<std::pair<KORCell*, short>>& KORBRepBody::UpwardOf(const KORCell* iCell) const
+{
+  const unsigned long slot = iCell->GetPersistentTag() - _upwardBase;
+  if (slot < _upwardIndex.size())
+  {
+    UpwardSlot& entry = _upwardIndex[slot];
+    if (entry.cell == iCell)
+      return _upwardLists[entry.list];
+    if (!entry.cell)
+    {
+      entry = {iCell, _upwardLists.size()};
+      return _upwardLists.emplace_back();
+    }
+  }
+  const auto [found, added] = _upwardOthers.try_emplace(iCell, _upwardLists.size());
+  if (added)
+    _upwardLists.emplace_back();
+  return _upwardLists[found->second];
 }
 
 void KORBRepBody::BuildUpward() const
 {
-  _upward.clear();
+  _upwardLists.clear();
+  _upwardIndex.clear();
+  _upwardOthers.clear();
+  // The index spans the tags of the body's own cells; a sparse range is not indexed.
+  unsigned long low = ~0UL, high = 0;
+  size_t count = 0;
+  const auto span = [&](const auto& iCells) {
+    for (const auto* cell : iCells)
+    {
+      low = std::min(low, cell->GetPersistentTag());
+      high = std::max(high, cell->GetPersistentTag());
+    }
+    count += iCells.size();
+  };
+  span(_vertices);
+  span(_edges);
+  span(_faces);
+  span(_volumes);
+  _upwardBase = count ? low : 0;
+  if (count && high - low < 4 * count + 1024)
+    _upwardIndex.resize(high - low + 1);
+  _upwardLists.reserve(count);
   for (KORBRepVertex* vertex : _vertices)
-    _upward[vertex];
+    UpwardOf(vertex);
   for (KORBRepEdge* edge : _edges)
   {
-    _upward[edge];
+    UpwardOf(edge);
     if (KORBRepVertex* start = edge->GetBRepVertex(1))
-      _upward[start].emplace_back(edge, -1);
+      UpwardOf(start).emplace_back(edge, -1);
     if (KORBRepVertex* end = edge->GetBRepVertex(-1))
-      _upward[end].emplace_back(edge, 1);
+      UpwardOf(end).emplace_back(edge, 1);
   }
   for (KORBRepFace* face : _faces)
   {
-    _upward[face];
+    UpwardOf(face);
     for (int i = 0; i < face->GetNumberOfLoops(); ++i)
     {
       for (const auto& [edge, orientation] : face->GetLoop(i)->GetEdges())
-        _upward[edge].emplace_back(face, orientation);
+        UpwardOf(edge).emplace_back(face, orientation);
     }
   }
   for (KORBRepVolume* volume : _volumes)
-    _upward[volume];
+    UpwardOf(volume);
   for (const auto& shell : _shells)
   {
     if (!shell->GetVolume())
       continue;
     for (const auto& [face, orientation] : shell->GetFaces())
-      _upward[face].emplace_back(shell->GetVolume(), orientation);
+      UpwardOf(face).emplace_back(shell->GetVolume(), orientation);
   }
   _upwardValid = true;
 }

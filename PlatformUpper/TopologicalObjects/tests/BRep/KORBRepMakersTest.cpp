@@ -154,6 +154,14 @@ TEST(KORBRepMakersTest, UpwardWalksListEachUseWithItsOrientation)
   // Not this body's cell: no walk.
   KORBRepBodyPtr other(KORBRepMakers::MakeBox(factory, KORMathPoint(0, 0, 0), 1, 1, 1));
   EXPECT_EQ(std::unique_ptr<KORBoundedCellsIterator>(seam->CreateBoundedCellsIterator(KORBody_var(KORBaseUnknown_var(other.get())))), nullptr);
+  // A twin from another factory has cells of the same tags: they are still not this body's.
+  KORBRepFactory otherFactory;
+  KORBRepBodyPtr twin(KORBRepMakers::MakeCylinder(otherFactory, KORMathPoint(0, 0, 0), 1, 1));
+  ASSERT_EQ(twin->GetEdges()[2]->GetPersistentTag(), seam->GetPersistentTag());
+  EXPECT_EQ(twin->GetUpward(twin->GetEdges()[2]).size(), 2u);
+  EXPECT_TRUE(cylinder->GetUpward(twin->GetEdges()[2]).empty());
+  EXPECT_TRUE(cylinder->GetUpward(twin->GetFaces()[0]).empty());
+  EXPECT_TRUE(cylinder->GetUpward(nullptr).empty());
 }
 
 TEST(KORBRepMakersTest, AWireIsAnOpenChainOfFreeEdges)

@@ -19,6 +19,8 @@ struct KORTessSample
 // lies within iSag of its chord and its tangent turns at most iMaxAngle across it and across each of
 // its halves. A piece is measured at its middle, evaluated, and at its quarter points by the cubic
 // through its ends and end tangents, trusted only where that cubic meets the middle within the sag.
+// A piece its chord does not hold is kept as its two halves when their own cubics hold them (see
+// halvesAccepted): mostly the polyline bisection gives, without sampling the halves' middles.
 // Appends the samples of the polyline, both ends included, to ioSamples. Answers 0, with ioSamples as
 // it was, when an evaluation is not finite or the polyline would exceed KORTessMaxPoints.
 // The initial pieces end at iBreak(1) < ... < iBreak(iInitialPieces) = 1 (iBreak(i) = i / iInitialPieces
@@ -67,6 +69,36 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, const Break& iBreak, do
            TurnsAtMost(s0.tangent, s1.tangent, iMaxAngle, cosine) &&
            TurnsAtMost(s1.tangent, s2.tangent, iMaxAngle, cosine);
   };
+  // A piece the chord does not hold may still be kept as its two halves, without sampling their
+  // middles: each half's own cubic (real ends, real tangents) stays within the sag of the half's chord,
+  // meets the piece's cubic where that one was checked against the curve, and turns at most the angle.
+  const auto halvesAccepted = [&](const KORTessSample& s0, const KORTessSample& s1, const KORTessSample& s2) {
+    const KORTessVec miss = 0.5 * (s0.point + s2.point) + bulge(s0, s2, 0.5) - s1.point;
+    if (Dot(miss, miss) > 0.0625 * sag2)
+      return false;
+    if (!TurnsAtMost(s0.tangent, s1.tangent, iMaxAngle, cosine) ||
+        !TurnsAtMost(s1.tangent, s2.tangent, iMaxAngle, cosine))
+      return false;
+    const KORTessSample* const halves[2][2] = {{&s0, &s1}, {&s1, &s2}};
+    for (int h = 0; h < 2; ++h)
+    {
+      const KORTessSample& a = *halves[h][0];
+      const KORTessSample& b = *halves[h][1];
+      for (const double at : {0.25, 0.5, 0.75})
+      {
+        const KORTessVec off = bulge(a, b, at);
+        if (Dot(off, off) > sag2)
+          return false;
+      }
+      // The half's cubic at its middle against the piece's at the same parameter.
+      const double whole = h == 0 ? 0.25 : 0.75;
+      const KORTessVec apart = (0.5 * (a.point + b.point) + bulge(a, b, 0.5)) -
+                               ((1. - whole) * s0.point + whole * s2.point + bulge(s0, s2, whole));
+      if (Dot(apart, apart) > 0.0625 * sag2)
+        return false;
+    }
+    return true;
+  };
   constexpr int maxDepth = 48;
   std::vector<KORTessSample> pool;
   std::vector<Piece> stack;
@@ -92,6 +124,14 @@ int KORTessBisect(const Eval& iEval, int iInitialPieces, const Break& iBreak, do
       {
         if (static_cast<long>(ioSamples.size() - start) >= KORTessMaxPoints)
           return fail();
+        ioSamples.push_back(pool[piece.s2]);
+        continue;
+      }
+      if (halvesAccepted(pool[piece.s0], pool[piece.s1], pool[piece.s2]))
+      {
+        if (static_cast<long>(ioSamples.size() - start) + 1 >= KORTessMaxPoints)
+          return fail();
+        ioSamples.push_back(pool[piece.s1]);
         ioSamples.push_back(pool[piece.s2]);
         continue;
       }

@@ -377,3 +377,68 @@ TEST(KORCurveTessellatorTest, LimitsInsideArcsOfUnequalLengths)
     EXPECT_LE(KORTessLargestTurn(count, points), angle + 1e-9);
   }
 }
+
+// Smooth pieces in a tilted frame off the origin: the bisection keeps every chord within the sag and
+// every turn within the angle (checked densely against the closed form) while evaluating the curve
+// about once per point of the polyline, not once more per piece to measure it.
+TEST(KORCurveTessellatorTest, BisectionEvaluatesAboutOncePerPoint)
+{
+  using Form = std::function<void(double, KORTessSample&)>;
+  const KORTessVec origin{3., -2., 5.};
+  const KORTessVec e1 = (1. / std::sqrt(3.)) * KORTessVec{1., 1., 1.};
+  const KORTessVec e2 = (1. / std::sqrt(2.)) * KORTessVec{1., -1., 0.};
+  const KORTessVec e3 = Cross(e1, e2);
+  const auto frame = [&](double x, double y, double z) { return origin + x * e1 + y * e2 + z * e3; };
+  const auto turn = [&](double x, double y, double z) { return x * e1 + y * e2 + z * e3; };
+  const double pi = std::numbers::pi;
+  const struct
+  {
+    const char* name;
+    Form form;
+    int pieces;
+  } cases[] = {
+    {"circle of radius 4", [&](double t, KORTessSample& o) {
+       const double a = 2. * pi * t;
+       o.point = frame(4. * std::cos(a), 4. * std::sin(a), 0.);
+       o.tangent = turn(-8. * pi * std::sin(a), 8. * pi * std::cos(a), 0.);
+     }, 4},
+    {"helix of radius 2 and pitch 3, two turns", [&](double t, KORTessSample& o) {
+       const double a = 4. * pi * t;
+       o.point = frame(2. * std::cos(a), 2. * std::sin(a), 6. * t);
+       o.tangent = turn(-8. * pi * std::sin(a), 8. * pi * std::cos(a), 6.);
+     }, 8},
+    {"cubic wave", [&](double t, KORTessSample& o) {
+       const double x = 10. * t;
+       o.point = frame(x, std::sin(x) + 0.1 * x * x, std::cos(0.7 * x));
+       o.tangent = turn(10., 10. * (std::cos(x) + 0.2 * x), -7. * std::sin(0.7 * x));
+     }, 10},
+  };
+  const double sag = 0.002, angle = 0.2;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    long evaluations = 0;
+    const auto counted = [&](double t, KORTessSample& o) {
+      ++evaluations;
+      c.form(t, o);
+    };
+    std::vector<KORTessSample> samples;
+    ASSERT_EQ(KORTessBisect(counted, c.pieces, sag, angle, samples), 1);
+    ASSERT_GT(samples.size(), 40u);
+    EXPECT_LT(static_cast<double>(evaluations), 1.4 * static_cast<double>(samples.size()));
+    std::vector<double> points;
+    for (size_t k = 0; k < samples.size(); ++k)
+    {
+      points.insert(points.end(), {samples[k].point.x, samples[k].point.y, samples[k].point.z});
+      if (k + 1 == samples.size())
+        break;
+      for (int j = 1; j < 32; ++j)
+      {
+        KORTessSample inner;
+        c.form(samples[k].t + (samples[k + 1].t - samples[k].t) * j / 32., inner);
+        EXPECT_LE(DistanceToSegment(inner.point, samples[k].point, samples[k + 1].point), sag * (1. + 1e-9));
+      }
+    }
+    EXPECT_LE(KORTessLargestTurn(static_cast<long>(samples.size()), points.data()), angle + 1e-9);
+  }
+}
