@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-// The graphic properties of legacy elements and feature specification objects: the visualisation
+// The graphic properties of legacy elements and of features (KORSpecObject, KORSpecRoot): the visualisation
 // properties of KORExtIVisProperties, whose geometry type follows from the kinds of graphic properties
 // the element serves, and KORIGraphicProperties, whose values live in this object only (never stored
 // on the element). Show and pick modes are passed on to the per-kind graphic properties the element

@@ -15,7 +15,7 @@ KORImplementTIE(KORIVisProperties, KORElementGraphicProperties)
 
 namespace
 {
-// Legacy elements, the legacy geometric container and feature specification objects.
+// Legacy elements, the legacy geometric container and features (KORSpecObject, KORSpecRoot).
 [[maybe_unused]] const int KORElementGPLateTypes = [] {
   for (const char* lateType :
        {"KORElement", "KOR_28_1", "KOR_1000_1", "KOR_1000_4", "KOR_1001_1", "KORSpecObject", "KORSpecRoot"})

@@ -332,7 +332,7 @@ TEST(KORElementGraphicPropertiesTest, TheVisualisationInterfacesAreHeldByCopyAnd
   EXPECT_EQ(properties.GetVisuInterface(), nullptr);
 }
 
-TEST(KORElementGraphicPropertiesTest, LegacyElementsAndSpecificationObjectsAnswerBothInterfaces)
+TEST(KORElementGraphicPropertiesTest, LegacyElementsAndFeaturesAnswerBothInterfaces)
 {
   auto* element = new KORVisEGElement({N, N, N, N, N});
   for (const char* lateType :
