@@ -30,6 +30,8 @@
 #include "KOROlvRoutines.h"
 #include "KORString.h"
 
+#include "Primitives/KORCSGPrimitiveFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -127,18 +129,7 @@ struct KORCSGUntilScene
     return node;
   }
   KORIPrism_var Made() const { return KORIPrism_var(operand->GetResult()); }
-  int Count(const char* iType) const
-  {
-    KORListValKORBaseUnknown_var members;
-    part->ListMembersHere(nullptr, members);
-    int count = 0;
-    for (int i = 1; i <= members.Size(); ++i)
-    {
-      auto* feature = dynamic_cast<KORFeature*>(members[i].GetPointer());
-      count += feature && feature->GetType() == KORUnicodeString(iType);
-    }
-    return count;
-  }
+  int Count(const char* iType) const { return static_cast<int>(KORCSGFeaturesOfType(*part, iType).size()); }
 };
 } // namespace
 

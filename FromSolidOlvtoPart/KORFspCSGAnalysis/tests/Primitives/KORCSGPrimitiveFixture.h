@@ -3,9 +3,11 @@
 
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
+#include "KORFeature.h"
 #include "KORIPrtContainer.h"
 #include "KORImplementationKORVA.h"
 #include "KORIPrtFactory.h"
+#include "KORListValKORBaseUnknown_var.h"
 #include "KORISketch.h"
 #include "KORISketchFactory.h"
 #include "KORMathPoint.h"
@@ -90,6 +92,21 @@ inline void KORCSGSketchCoordinates(const KORMmSketch& iSketch, const KORMathPoi
   const KORMathVector offset = iPoint - KORMathPoint(iSketch.GetOrigin());
   oUV[0] = offset * KORMathVector(iSketch.GetFirstDirection());
   oUV[1] = offset * KORMathVector(iSketch.GetSecondDirection());
+}
+
+// The features of a type that a part container holds, in its order.
+inline std::vector<KORISpecObject*> KORCSGFeaturesOfType(KORMmPartContainer& iPart, const char* iType)
+{
+  KORListValKORBaseUnknown_var members;
+  iPart.ListMembersHere(nullptr, members);
+  std::vector<KORISpecObject*> found;
+  for (int i = 1; i <= members.Size(); ++i)
+  {
+    auto* feature = dynamic_cast<KORFeature*>(members[i].GetPointer());
+    if (feature && feature->GetType() == KORUnicodeString(iType))
+      found.push_back(feature);
+  }
+  return found;
 }
 
 // Expects a call to raise the conversion's error.

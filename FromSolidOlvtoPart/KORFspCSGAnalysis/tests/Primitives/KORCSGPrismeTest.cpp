@@ -132,16 +132,7 @@ KORCSGPrisme* KORPrismeScene::Node(int iPrism) { return dynamic_cast<KORCSGPrism
 
 std::vector<KORISpecObject*> KORPrismeScene::Features(const char* iType) const
 {
-  KORListValKORBaseUnknown_var members;
-  part->ListMembersHere(nullptr, members);
-  std::vector<KORISpecObject*> found;
-  for (int i = 1; i <= members.Size(); ++i)
-  {
-    auto* feature = dynamic_cast<KORFeature*>(members[i].GetPointer());
-    if (feature && feature->GetType() == KORUnicodeString(iType))
-      found.push_back(feature);
-  }
-  return found;
+  return KORCSGFeaturesOfType(*part, iType);
 }
 
 std::map<int, std::string> KORPrismeSnapshot(int iModel)

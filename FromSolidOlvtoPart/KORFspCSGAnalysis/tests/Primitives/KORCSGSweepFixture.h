@@ -116,19 +116,7 @@ struct KORSweepScene : KORCSGPrimitiveScene
     node->InitInternalValues();
     return node;
   }
-  std::vector<KORISpecObject*> Features(const char* iType) const
-  {
-    KORListValKORBaseUnknown_var members;
-    container->ListMembersHere(nullptr, members);
-    std::vector<KORISpecObject*> found;
-    for (int i = 1; i <= members.Size(); ++i)
-    {
-      auto* feature = dynamic_cast<KORFeature*>(members[i].GetPointer());
-      if (feature && feature->GetType() == KORUnicodeString(iType))
-        found.push_back(feature);
-    }
-    return found;
-  }
+  std::vector<KORISpecObject*> Features(const char* iType) const { return KORCSGFeaturesOfType(*container, iType); }
 };
 
 KORMathPoint KORSweepSketchPoint(const KORMmSketch& iSketch, double iU, double iV)
