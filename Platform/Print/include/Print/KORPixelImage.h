@@ -15,7 +15,8 @@ public:
 
   // An image of the given size, every pixel the given colour; null for a width or height out of 1 to
   // MaxSide.
-  static std::unique_ptr<KORPixelImage> Create(int iWidth, int iHeight, std::array<uint8_t, 3> iColour = {255, 255, 255});
+  static std::unique_ptr<KORPixelImage> CreateFilled(int iWidth, int iHeight,
+                                                     std::array<uint8_t, 3> iColour = {255, 255, 255});
   // An image over the given pixels (3 x width x height bytes); null when the sizes do not agree.
   static std::unique_ptr<KORPixelImage> Create(int iWidth, int iHeight, std::vector<uint8_t> iPixels);
 

@@ -169,6 +169,8 @@ struct KOROffscreenRenderer::Impl
   int bufferHeight = 0;
   int maxSide = 0;
   KORPrintScene scene;
+  // The pixels as read, four bytes each.
+  std::vector<uint8_t> readBack;
 
   bool Start();
   void Stop();
@@ -341,16 +343,19 @@ std::unique_ptr<KORPixelImage> KOROffscreenRenderer::Render(const KORRep& iRep, 
   _impl->scene.Gather(iRep, iPlanar);
   if (!iView)
     RendererFit(_impl->scene, frame, iWidth, iHeight, view);
-  std::unique_ptr<KORPixelImage> image = KORPixelImage::Create(iWidth, iHeight);
+  std::unique_ptr<KORPixelImage> image = KORPixelImage::CreateFilled(iWidth, iHeight);
   if (!image || !_impl->MakeCurrent())
     return nullptr;
   bool drawn = _impl->PrepareBuffers(iWidth, iHeight);
   if (drawn)
   {
     _impl->Draw(view, frame, iWidth, iHeight, iSupport);
+    // Read as the buffer stores it (the driver's fast path), then packed here.
+    std::vector<uint8_t>& rgba = _impl->readBack;
+    rgba.resize(static_cast<size_t>(iWidth) * static_cast<size_t>(iHeight) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glReadPixels(0, 0, iWidth, iHeight, GL_RGB, GL_UNSIGNED_BYTE, image->GetPixels().data());
+    glReadPixels(0, 0, iWidth, iHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     drawn = glGetError() == GL_NO_ERROR;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -358,11 +363,16 @@ std::unique_ptr<KORPixelImage> KOROffscreenRenderer::Render(const KORRep& iRep, 
   if (!drawn)
     return nullptr;
   // OpenGL's rows run from the bottom.
-  std::vector<uint8_t>& pixels = image->GetPixels();
-  const size_t stride = static_cast<size_t>(iWidth) * 3;
-  for (int top = 0, bottom = iHeight - 1; top < bottom; ++top, --bottom)
-    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(stride * top),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(stride * (top + 1)),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(stride * bottom));
+  uint8_t* out = image->GetPixels().data();
+  for (int row = iHeight - 1; row >= 0; --row)
+  {
+    const uint8_t* in = _impl->readBack.data() + static_cast<size_t>(row) * static_cast<size_t>(iWidth) * 4;
+    for (int x = 0; x < iWidth; ++x, in += 4, out += 3)
+    {
+      out[0] = in[0];
+      out[1] = in[1];
+      out[2] = in[2];
+    }
+  }
   return image;
 }

@@ -15,6 +15,43 @@ double PixelImageOverlap(double iLow, double iHigh, int iIndex)
 {
   return std::max(0.0, std::min(iHigh, iIndex + 1.0) - std::max(iLow, static_cast<double>(iIndex)));
 }
+
+// For each new pixel along a side: the first source pixel it reads and the weights of the count source
+// pixels from there (zero past what it covers). Mode 1 reads the source pixel under the new pixel's
+// middle, mode 2 the source pixels it covers, each by the part it covers.
+struct PixelImageTaps
+{
+  int count = 1;
+  std::vector<int> first;
+  std::vector<float> weights;
+};
+
+PixelImageTaps PixelImageMakeTaps(int iOldSide, int iNewSide, int iMode)
+{
+  PixelImageTaps taps;
+  const double step = static_cast<double>(iOldSide) / iNewSide;
+  taps.count = iMode == 1 ? 1 : std::min(iOldSide, static_cast<int>(std::ceil(step)) + 1);
+  taps.first.resize(static_cast<size_t>(iNewSide));
+  taps.weights.assign(static_cast<size_t>(iNewSide) * static_cast<size_t>(taps.count), 0.0f);
+  for (int i = 0; i < iNewSide; ++i)
+  {
+    const double low = i * step;
+    const double high = low + step;
+    float* weights = taps.weights.data() + static_cast<size_t>(i) * static_cast<size_t>(taps.count);
+    if (iMode == 1)
+    {
+      taps.first[i] = std::min(iOldSide - 1, static_cast<int>(low + 0.5 * step));
+      weights[0] = 1.0f;
+      continue;
+    }
+    // The first tap is kept so that the taps stay inside the source.
+    const int first = std::min(static_cast<int>(low), std::max(0, iOldSide - taps.count));
+    taps.first[i] = first;
+    for (int t = 0; t < taps.count; ++t)
+      weights[t] = static_cast<float>(PixelImageOverlap(low, high, first + t) / step);
+  }
+  return taps;
+}
 } // namespace
 
 KORPixelImage::KORPixelImage(int iWidth, int iHeight, std::vector<uint8_t> iPixels)
@@ -22,7 +59,7 @@ KORPixelImage::KORPixelImage(int iWidth, int iHeight, std::vector<uint8_t> iPixe
 {
 }
 
-std::unique_ptr<KORPixelImage> KORPixelImage::Create(int iWidth, int iHeight, std::array<uint8_t, 3> iColour)
+std::unique_ptr<KORPixelImage> KORPixelImage::CreateFilled(int iWidth, int iHeight, std::array<uint8_t, 3> iColour)
 {
   if (!PixelImageSideValid(iWidth) || !PixelImageSideValid(iHeight))
     return nullptr;
@@ -59,45 +96,39 @@ std::unique_ptr<KORPixelImage> KORPixelImage::CreateZoomedImage(float iFactor, i
     return nullptr;
   const int newWidth = static_cast<int>(width);
   const int newHeight = static_cast<int>(height);
-  std::unique_ptr<KORPixelImage> zoomed = Create(newWidth, newHeight);
-  // Source pixels per new pixel along each side.
-  const double stepX = static_cast<double>(_width) / newWidth;
-  const double stepY = static_cast<double>(_height) / newHeight;
+  std::unique_ptr<KORPixelImage> zoomed = CreateFilled(newWidth, newHeight);
+  const PixelImageTaps columns = PixelImageMakeTaps(_width, newWidth, iMode);
+  const PixelImageTaps rows = PixelImageMakeTaps(_height, newHeight, iMode);
+  // Across first (each source row to the new width), then down.
+  std::vector<float> across(static_cast<size_t>(_height) * static_cast<size_t>(newWidth) * 3);
+  for (int y = 0; y < _height; ++y)
+  {
+    const uint8_t* in = _pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(_width) * 3;
+    float* out = across.data() + static_cast<size_t>(y) * static_cast<size_t>(newWidth) * 3;
+    for (int x = 0; x < newWidth; ++x, out += 3)
+    {
+      float sum[3] = {0.0f, 0.0f, 0.0f};
+      const float* weights = columns.weights.data() + static_cast<size_t>(x) * static_cast<size_t>(columns.count);
+      const uint8_t* source = in + static_cast<size_t>(columns.first[x]) * 3;
+      for (int t = 0; t < columns.count; ++t, source += 3)
+        for (int c = 0; c < 3; ++c)
+          sum[c] += weights[t] * source[c];
+      std::copy(sum, sum + 3, out);
+    }
+  }
+  const size_t acrossRow = static_cast<size_t>(newWidth) * 3;
   uint8_t* out = zoomed->_pixels.data();
   for (int y = 0; y < newHeight; ++y)
   {
-    const double y0 = y * stepY;
-    const double y1 = y0 + stepY;
-    for (int x = 0; x < newWidth; ++x, out += 3)
+    const float* weights = rows.weights.data() + static_cast<size_t>(y) * static_cast<size_t>(rows.count);
+    const float* first = across.data() + static_cast<size_t>(rows.first[y]) * acrossRow;
+    for (size_t i = 0; i < acrossRow; ++i, ++out)
     {
-      const double x0 = x * stepX;
-      const double x1 = x0 + stepX;
-      if (iMode == 1)
-      {
-        const int sx = std::min(_width - 1, static_cast<int>((x0 + x1) * 0.5));
-        const int sy = std::min(_height - 1, static_cast<int>((y0 + y1) * 0.5));
-        const uint8_t* in = _pixels.data() + (static_cast<size_t>(sy) * static_cast<size_t>(_width) + static_cast<size_t>(sx)) * 3;
-        std::copy(in, in + 3, out);
-        continue;
-      }
-      double sum[3] = {0.0, 0.0, 0.0};
-      double area = 0.0;
-      const int lastY = std::min(_height - 1, static_cast<int>(std::ceil(y1)) - 1);
-      const int lastX = std::min(_width - 1, static_cast<int>(std::ceil(x1)) - 1);
-      for (int sy = static_cast<int>(y0); sy <= lastY; ++sy)
-      {
-        const double wy = PixelImageOverlap(y0, y1, sy);
-        for (int sx = static_cast<int>(x0); sx <= lastX; ++sx)
-        {
-          const double w = wy * PixelImageOverlap(x0, x1, sx);
-          const uint8_t* in = _pixels.data() + (static_cast<size_t>(sy) * static_cast<size_t>(_width) + static_cast<size_t>(sx)) * 3;
-          for (int c = 0; c < 3; ++c)
-            sum[c] += w * in[c];
-          area += w;
-        }
-      }
-      for (int c = 0; c < 3; ++c)
-        out[c] = static_cast<uint8_t>(std::clamp(std::lround(sum[c] / area), 0L, 255L));
+      float sum = 0.0f;
+      for (int t = 0; t < rows.count; ++t)
+        sum += weights[t] * first[static_cast<size_t>(t) * acrossRow + i];
+      // The weights are positive and sum to 1: the sum lies within 0 to 255 but for rounding.
+      *out = static_cast<uint8_t>(std::min(255.0f, sum + 0.5f));
     }
   }
   return zoomed;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,7 @@ double KORPixelPSNR(const KORPixelImage& iA, const KORPixelImage& iB)
 
 TEST(KORPixelImageTest, ZoomedSizesRoundToNearest)
 {
-  const auto source = KORPixelImage::Create(300, 253);
+  const auto source = KORPixelImage::CreateFilled(300, 253);
   ASSERT_NE(source, nullptr);
   struct
   {
@@ -64,7 +65,7 @@ TEST(KORPixelImageTest, ZoomedSizesRoundToNearest)
   };
   for (const auto& test : cases)
   {
-    const auto image = KORPixelImage::Create(test.width, test.height);
+    const auto image = KORPixelImage::CreateFilled(test.width, test.height);
     ASSERT_NE(image, nullptr);
     const auto zoomed = image->CreateZoomedImage(test.factor, test.mode);
     if (test.zoomedWidth == 0)
@@ -76,8 +77,8 @@ TEST(KORPixelImageTest, ZoomedSizesRoundToNearest)
     EXPECT_EQ(zoomed->GetWidth(), test.zoomedWidth);
     EXPECT_EQ(zoomed->GetHeight(), test.zoomedHeight);
   }
-  EXPECT_EQ(KORPixelImage::Create(0, 5), nullptr);
-  EXPECT_EQ(KORPixelImage::Create(5, -1), nullptr);
+  EXPECT_EQ(KORPixelImage::CreateFilled(0, 5), nullptr);
+  EXPECT_EQ(KORPixelImage::CreateFilled(5, -1), nullptr);
   EXPECT_EQ(KORPixelImage::Create(2, 2, std::vector<uint8_t>(11)), nullptr);
 }
 
@@ -108,6 +109,34 @@ TEST(KORPixelImageTest, SmoothedZoomAveragesTheAreaCovered)
   ASSERT_NE(narrowed, nullptr);
   EXPECT_EQ(narrowed->GetPixel(0, 0)[0], 30); // (0 x 1 + 90 x 0.5) / 1.5
   EXPECT_EQ(narrowed->GetPixel(1, 0)[0], 50); // (90 x 0.5 + 30 x 1) / 1.5
+}
+
+TEST(KORPixelImageTest, SmoothedZoomKeepsTheMeanColour)
+{
+  // Averaging areas gives each source pixel the same total weight: the mean of each channel stays (up to
+  // the rounding of each new pixel), and an even image stays even, whatever the factor.
+  const auto picture = KORPixelSmoothPicture(300, 253);
+  const auto even = KORPixelImage::CreateFilled(300, 253, {37, 150, 222});
+  auto mean = [](const KORPixelImage& iImage, int iChannel) {
+    double sum = 0.0;
+    for (size_t i = iChannel; i < iImage.GetPixels().size(); i += 3)
+      sum += iImage.GetPixels()[i];
+    return sum / (iImage.GetWidth() * iImage.GetHeight());
+  };
+  for (const float factor : {130.0f * 0.0033333334f, 0.37f, 0.5f, 0.9f, 1.7f})
+  {
+    const auto zoomed = picture->CreateZoomedImage(factor, 2);
+    const auto evenZoomed = even->CreateZoomedImage(factor, 2);
+    ASSERT_NE(zoomed, nullptr);
+    ASSERT_NE(evenZoomed, nullptr);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(mean(*zoomed, c), mean(*picture, c), 0.5) << "factor " << factor << ", channel " << c;
+    for (size_t i = 0; i < evenZoomed->GetPixels().size(); i += 3)
+      ASSERT_EQ(evenZoomed->GetPixel(static_cast<int>(i / 3) % evenZoomed->GetWidth(),
+                                     static_cast<int>(i / 3) / evenZoomed->GetWidth()),
+                (std::array<uint8_t, 3>{37, 150, 222}))
+        << "factor " << factor;
+  }
 }
 
 TEST(KORPixelImageTest, JPEGRoundTripKeepsThePicture)
