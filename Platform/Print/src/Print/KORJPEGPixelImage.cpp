@@ -10,6 +10,10 @@
 
 namespace
 {
+// The most pixels a stream may ask for: a few header bytes must not make the reader fill hundreds of
+// megabytes.
+constexpr size_t MaxJPEGPixels = size_t{1} << 24;
+
 // The decoder's and encoder's errors come back here by a long jump; warnings are counted so that a
 // damaged stream, which the library would otherwise fill with grey, is refused.
 struct JPEGErrorManager
@@ -62,7 +66,8 @@ bool JPEGDecode(const uint8_t* iBytes, unsigned long iSize, std::vector<uint8_t>
     return false;
   }
   if (info.image_width < 1 || info.image_height < 1 || info.image_width > KORPixelImage::MaxSide ||
-      info.image_height > KORPixelImage::MaxSide)
+      info.image_height > KORPixelImage::MaxSide ||
+      static_cast<size_t>(info.image_width) * info.image_height > MaxJPEGPixels)
   {
     jpeg_destroy_decompress(&info);
     return false;

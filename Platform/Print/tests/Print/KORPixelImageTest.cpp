@@ -182,16 +182,19 @@ TEST(KORPixelImageTest, BadJPEGBytesGiveNoImage)
   // No bytes: nothing is read at all, not even through the pointer.
   EXPECT_EQ(ReadMemoryJPEGPixelImage(nullptr, 100), nullptr);
   EXPECT_EQ(ReadMemoryJPEGPixelImage(good.data(), 0), nullptr);
-  // A frame header claiming sides above the largest image.
-  std::vector<uint8_t> huge = good;
-  for (size_t i = 0; i + 8 < huge.size(); ++i)
-    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) // start of frame: length, precision, height, width
-    {
-      huge[i + 5] = 0xFF;
-      huge[i + 6] = 0xFF;
-      break;
-    }
-  EXPECT_EQ(ReadMemoryJPEGPixelImage(huge.data(), huge.size()), nullptr);
+  // Frame headers claiming a height above the largest side, or sides within it but too many pixels.
+  for (const std::array<uint8_t, 4> sides : {std::array<uint8_t, 4>{0xFF, 0xFF, 0x00, 0x40},
+                                             std::array<uint8_t, 4>{0x40, 0x00, 0x40, 0x00}})
+  {
+    std::vector<uint8_t> huge = good;
+    for (size_t i = 0; i + 8 < huge.size(); ++i)
+      if (huge[i] == 0xFF && huge[i + 1] == 0xC0) // start of frame: length, precision, height, width
+      {
+        std::copy(sides.begin(), sides.end(), huge.begin() + static_cast<std::ptrdiff_t>(i + 5));
+        break;
+      }
+    EXPECT_EQ(ReadMemoryJPEGPixelImage(huge.data(), huge.size()), nullptr);
+  }
   EXPECT_NE(ReadMemoryJPEGPixelImage(good.data(), good.size()), nullptr);
 }
 
