@@ -319,6 +319,37 @@ TEST(KORPrintRepImageTest, RefusedArgumentsGiveNoImage)
   EXPECT_EQ(blank->GetPixels(), std::vector<uint8_t>(8 * 6 * 3, 255));
 }
 
+TEST(KORPrintRepImageTest, DamagedScenesAreDrawnSoundly)
+{
+  ASSERT_TRUE(KORStartPrintRenderer());
+  // A mesh whose second triangle has a corner not finite draws as the first triangle alone: the view is
+  // fitted to what is drawn.
+  const float vertices[] = {0.f, 0.f, 1.f, 2.f, 0.f, 1.f, 0.f, 3.f, 1.f, std::nanf(""), 1.f, 1.f};
+  const int first[] = {0, 3, 6};
+  const int both[] = {0, 3, 6, 0, 6, 9};
+  const float normal[3] = {0.f, 0.f, 1.f};
+  KOR3DCustomRep clean, damaged;
+  clean.AddGP(new KOR3DFaceGP(vertices, 9, normal, 3, first, 1, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 0));
+  damaged.AddGP(new KOR3DFaceGP(vertices, 12, normal, 3, both, 2, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, 0, 0));
+  const auto expected = KORPrint3DRepImage(&clean, 40, 30);
+  const auto drawn = KORPrint3DRepImage(&damaged, 40, 30);
+  ASSERT_NE(expected, nullptr);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->GetPixels(), expected->GetPixels());
+  EXPECT_NE(expected->GetPixels(), std::vector<uint8_t>(40 * 30 * 3, 255));
+  // Two bags holding each other, one of them the mesh too: each branch is walked once.
+  KOR3DBagRep outer, inner;
+  outer.AddChild(&inner);
+  outer.AddChild(&clean);
+  inner.AddChild(&outer);
+  const auto looped = KORPrint3DRepImage(&outer, 40, 30);
+  inner.RemoveChild(&outer);
+  outer.RemoveChild(&inner);
+  outer.RemoveChild(&clean);
+  ASSERT_NE(looped, nullptr);
+  EXPECT_EQ(looped->GetPixels(), expected->GetPixels());
+}
+
 TEST(KORPrintRepImageTest, NoRendererGivesNoImage)
 {
   const KORTestEnvironment environment{{"KOR_PRINT_RENDERER", "none"}};
