@@ -14,9 +14,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace
@@ -348,6 +350,30 @@ TEST(KORPrintRepImageTest, DamagedScenesAreDrawnSoundly)
   outer.RemoveChild(&clean);
   ASSERT_NE(looped, nullptr);
   EXPECT_EQ(looped->GetPixels(), expected->GetPixels());
+}
+
+TEST(KORPrintRepImageTest, ThreadsTakeTurnsAtTheRenderer)
+{
+  ASSERT_TRUE(KORStartPrintRenderer());
+  // Each image is drawn in its caller's thread: the renderer is handed from thread to thread, and every
+  // image is the one a single thread gets.
+  const std::unique_ptr<KORRep> box = KORPrintBoxAsOwnTriangles();
+  const auto expected = KORPrint3DRepImage(box.get(), 64, 48);
+  ASSERT_NE(expected, nullptr);
+  std::atomic<int> same{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 3; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 4; ++i)
+      {
+        const auto image = KORPrint3DRepImage(box.get(), 64, 48);
+        if (image && image->GetPixels() == expected->GetPixels())
+          ++same;
+      }
+    });
+  for (std::thread& thread : threads)
+    thread.join();
+  EXPECT_EQ(same.load(), 12);
 }
 
 TEST(KORPrintRepImageTest, NoRendererGivesNoImage)
