@@ -27,8 +27,8 @@ std::unique_ptr<KORPixelImage> KORPrint3DRepImage(const KORRep* iRep, int iWidth
 // The 3D primitives in the view given (null also for a view whose direction or up is zero, parallel or
 // not finite, or whose scale is not finite and positive).
 std::unique_ptr<KORPixelImage> KORPrint3DRepImage(const KORRep* iRep, int iWidth, int iHeight, const KORPrintView& iView);
-// The 2D primitives (polylines, markers, arcs of circle and ellipse, in (u, v)), fitted as above, on a
-// support of the colour given.
+// The 2D primitives (polylines, markers, arcs of circle and ellipse, in (u, v)) and the representations'
+// own primitives, seen along -z and fitted as above, on a support of the colour given.
 std::unique_ptr<KORPixelImage> KORPrint2DRepImage(const KORRep* iRep, int iWidth, int iHeight,
                                                   std::array<uint8_t, 3> iSupport = {255, 255, 255});
 
