@@ -107,6 +107,7 @@ public:
 
 protected:
   friend class KORFeatureDocument;
+  friend class KORDocumentFile;
   void SetDocument(KORFeatureDocument* iDocument, long iId)
   {
     _document = iDocument;
