@@ -1,6 +1,7 @@
 #include "KORDocumentFile.h"
 
 #include "KORDictionary.h"
+#include "KOREarlySpecAttr.h"
 #include "KORDocumentByteReader.h"
 #include "KORDocumentByteWriter.h"
 #include "KORDocumentSectionCodecs.h"
@@ -148,9 +149,9 @@ void KORDocFileWritePropertySets(KORDocumentByteWriter& ioWriter,
 }
 
 // The id of the member that a value names, 0 for none: objects outside the document are not kept.
-uint32_t KORDocFileReferenceOf(const KORBaseUnknown_var& iObject, const KORFeatureDocument& iDocument)
+uint32_t KORDocFileReferenceOf(KORBaseUnknown* iObject, const KORFeatureDocument& iDocument)
 {
-  KORBaseUnknown* object = iObject.GetPointer();
+  KORBaseUnknown* object = iObject;
   KORBaseUnknown* implementation = object ? object->GetImpl(0) : nullptr;
   const KORMetaClass* meta = implementation ? implementation->GetMetaObject() : nullptr;
   if (!meta || !meta->IsAKindOf(KORFeature::ClassId()))
@@ -185,7 +186,7 @@ void KORDocFileWriteValue(KORDocumentByteWriter& ioWriter, const KORFeature::Val
   else
   {
     ioWriter.Octet(KORDocValueObject);
-    ioWriter.U32(KORDocFileReferenceOf(std::get<KORBaseUnknown_var>(iValue), iDocument));
+    ioWriter.U32(KORDocFileReferenceOf(std::get<KORBaseUnknown_var>(iValue).GetPointer(), iDocument));
   }
 }
 
@@ -209,6 +210,57 @@ void KORDocFileWriteProperty(KORDocumentByteWriter& ioWriter, const CORBAAny& iV
     ioWriter.Octet(KORDocPropertyOctets);
     ioWriter.U64(octets.length());
     ioWriter.Raw(octets.get_buffer(), octets.length());
+  }
+}
+
+// Flags of an attribute in the file: a list, a value held by an early-spec feature's data.
+constexpr unsigned char KORDocAttributeList = 1;
+constexpr unsigned char KORDocAttributeEarly = 2;
+
+// The octets, spec objects and components that an early-spec feature's data holds, as attributes
+// flagged early; none for another feature.
+uint32_t KORDocFileEarlyCount(const KORFeature& iFeature)
+{
+  const KORMetaClass* meta = iFeature.GetMetaObject();
+  if (!meta || !meta->IsAKindOf(KOREarlySpecAttr::ClassId()))
+    return 0;
+  uint32_t count = 0;
+  for (const KOREarlySpecDescription::Value& value : static_cast<const KOREarlySpecAttr&>(iFeature).GetDescription().GetValues())
+    if (value.type == tk_octet || value.type == tk_specobject || value.type == tk_component)
+      ++count;
+  return count;
+}
+
+void KORDocFileWriteEarly(KORDocumentByteWriter& ioWriter, const KORFeature& iFeature, const KORFeatureDocument& iDocument)
+{
+  if (KORDocFileEarlyCount(iFeature) == 0)
+    return;
+  for (const KOREarlySpecDescription::Value& value : static_cast<const KOREarlySpecAttr&>(iFeature).GetDescription().GetValues())
+  {
+    if (value.type != tk_octet && value.type != tk_specobject && value.type != tk_component)
+      continue;
+    KORISpecAttrKey* key = iFeature.GetAttrKey(value.name.c_str());
+    const int size = key ? iFeature.GetListSize(key) : 0;
+    ioWriter.Text(value.name);
+    ioWriter.U32(static_cast<uint32_t>(value.type));
+    ioWriter.Octet(static_cast<unsigned char>(KORDocAttributeEarly | (value.isList ? KORDocAttributeList : 0)));
+    ioWriter.U32(static_cast<uint32_t>(size));
+    for (int i = 0; i < size; ++i)
+    {
+      if (value.type == tk_octet)
+      {
+        ioWriter.Octet(KORDocValueOctet);
+        ioWriter.Octet(iFeature.GetOctet(key, i + 1));
+        continue;
+      }
+      KORISpecObject* object = iFeature.GetSpecObject(key, value.isList ? i + 1 : i);
+      ioWriter.Octet(KORDocValueObject);
+      ioWriter.U32(KORDocFileReferenceOf(object, iDocument));
+      if (object)
+        object->Release();
+    }
+    if (key)
+      key->Release();
   }
 }
 
@@ -351,7 +403,9 @@ bool KORDocFileReadFeature(KORDocumentByteReader& ioReader, KORDocFileFeature& o
     if (!ioReader.Text(attribute.name) || !ioReader.U32(attribute.kind) || !ioReader.Octet(attribute.isList) ||
         !ioReader.Count(valueCount, 2))
       return false;
-    if (!names.insert(attribute.name).second || attribute.isList > 1 || (!attribute.isList && valueCount > 1))
+    const bool list = (attribute.isList & KORDocAttributeList) != 0;
+    const bool early = (attribute.isList & KORDocAttributeEarly) != 0;
+    if (!names.insert(attribute.name).second || attribute.isList > 3 || (!list && !early && valueCount > 1))
       return ioReader.Fail();
     attribute.values.resize(valueCount);
     for (KORDocFileValue& value : attribute.values)
@@ -521,7 +575,41 @@ KORFeature* KORDocFileMakeFeature(const KORDocFileFeature& iRecord)
     object->Release();
     return nullptr;
   }
-  return static_cast<KORFeature*>(object);
+  // A class that makes another type would change the document.
+  auto* feature = static_cast<KORFeature*>(object);
+  if (feature->GetType().GetText() != iRecord.type)
+  {
+    feature->Release();
+    return nullptr;
+  }
+  return feature;
+}
+
+// Gives an early-spec feature's data the values of an attribute flagged early.
+template <class ObjectOf>
+bool KORDocFileSetEarly(KORFeature& ioFeature, const KORDocFileAttribute& iAttribute, bool iList, const ObjectOf& iObjectOf)
+{
+  KORISpecAttrKey* key = ioFeature.GetAttrKey(iAttribute.name.c_str());
+  KORISpecAttrKey_var held(key);
+  if (key)
+    key->Release();
+  const KORMetaClass* meta = ioFeature.GetMetaObject();
+  if (!key || !meta->IsAKindOf(KOREarlySpecAttr::ClassId()) || key->GetKind() != static_cast<int>(iAttribute.kind) ||
+      !ioFeature.TestAttrKey(key) || ioFeature.RemoveAll(key) != 1)
+    return false;
+  for (std::size_t i = 0; i < iAttribute.values.size(); ++i)
+  {
+    const KORDocFileValue& value = iAttribute.values[i];
+    const int index = static_cast<int>(i);
+    if (value.tag != KORDocValueOctet && value.tag != KORDocValueObject)
+      return false;
+    const int set = value.tag == KORDocValueOctet
+                      ? ioFeature.SetOctet(key, static_cast<unsigned char>(value.number), index + 1)
+                      : ioFeature.SetSpecObject(key, iObjectOf(value), iList ? index + 1 : index);
+    if (set != 1)
+      return false;
+  }
+  return true;
 }
 } // namespace
 
@@ -571,7 +659,8 @@ std::vector<unsigned char> KORDocumentFile::Encode(const KORFeatureDocument& iDo
     writer.Text(feature->GetDisplayName().GetText());
     writer.Octet(feature->_hasAlias ? 1 : 0);
     writer.Text(feature->_alias.GetText());
-    writer.U32(static_cast<uint32_t>(feature->_attributes.size()));
+    writer.U32(static_cast<uint32_t>(feature->_attributes.size()) + KORDocFileEarlyCount(*feature));
+    KORDocFileWriteEarly(writer, *feature, iDocument);
     for (const KORFeature::Attribute& attribute : feature->_attributes)
     {
       writer.Text(attribute.key->GetName());
@@ -639,22 +728,29 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
   if (!ioDocument._members.empty() || !ioDocument._containers.empty())
     return Damaged;
 
-  // Every feature is made before the document changes: a type whose class makes nothing fails the read.
+  // Every feature is made and filled before the document changes: a type whose class makes nothing,
+  // or an early value that the class does not describe, fails the read.
   std::vector<KORFeature*> made;
+  const auto fail = [&made] {
+    for (KORFeature* feature : made)
+      feature->DropValues();
+    for (KORFeature* feature : made)
+      feature->Release();
+    return Damaged;
+  };
   for (const KORDocFileFeature& record : contents.features)
   {
     KORFeature* feature = KORDocFileMakeFeature(record);
     if (!feature)
-    {
-      for (KORFeature* done : made)
-        done->Release();
-      return Damaged;
-    }
+      return fail();
     made.push_back(feature);
   }
   std::map<uint32_t, KORFeature*> byId;
   for (std::size_t i = 0; i < made.size(); ++i)
     byId[contents.features[i].id] = made[i];
+  const auto objectOf = [&byId](const KORDocFileValue& iValue) -> KORFeature* {
+    return iValue.number ? byId[static_cast<uint32_t>(iValue.number)] : nullptr;
+  };
 
   for (std::size_t i = 0; i < made.size(); ++i)
   {
@@ -666,13 +762,20 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
       feature->SetAlias(KORUnicodeString(record.alias));
     for (const KORDocFileAttribute& attribute : record.attributes)
     {
-      feature->AddAttribute(attribute.name.c_str(), static_cast<int>(attribute.kind), attribute.isList);
+      const bool list = (attribute.isList & KORDocAttributeList) != 0;
+      if (attribute.isList & KORDocAttributeEarly)
+      {
+        if (!KORDocFileSetEarly(*feature, attribute, list, objectOf))
+          return fail();
+        continue;
+      }
+      feature->AddAttribute(attribute.name.c_str(), static_cast<int>(attribute.kind), list ? 1 : 0);
       KORFeature::Attribute* held = nullptr;
       for (KORFeature::Attribute& candidate : feature->_attributes)
         if (attribute.name == candidate.key->GetName())
           held = &candidate;
       // The class declared it otherwise: keep the class's declaration and its values.
-      if (!held || held->key->GetKind() != static_cast<int>(attribute.kind) || held->key->IsList() != attribute.isList)
+      if (!held || held->key->GetKind() != static_cast<int>(attribute.kind) || (held->key->IsList() != 0) != list)
         continue;
       held->values.clear();
       for (const KORDocFileValue& value : attribute.values)
@@ -692,7 +795,7 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
           held->values.emplace_back(static_cast<unsigned char>(value.number));
           break;
         default:
-          held->values.emplace_back(KORBaseUnknown_var(value.number ? byId[static_cast<uint32_t>(value.number)] : nullptr));
+          held->values.emplace_back(KORBaseUnknown_var(objectOf(value)));
         }
       }
     }

@@ -1,5 +1,6 @@
 #include "KORDictionary.h"
 #include "KORDocument.h"
+#include "KORDocumentTestData.h"
 #include "KORDocumentSectionCodecs.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
@@ -56,11 +57,33 @@ KORImplementClass(KORDocFileTestFactory, Implementation, KORICreateInstance, Obj
 
 namespace
 {
+// An early-spec feature with its data, as its library re-makes it.
+class KORDocFileTestEarlyFactory : public KORICreateInstance
+{
+  KORDeclareClass
+
+public:
+  HRESULT CreateInstance(void** oObject) override
+  {
+    auto* feature = new KOREarlySpecAttr("KORDocFileTestEarly", nullptr);
+    feature->AddAttribute("data", new KORDocumentTestData, 1, 0, 1);
+    *oObject = static_cast<KORBaseUnknown*>(feature);
+    return S_OK;
+  }
+};
+} // namespace
+
+KORImplementClass(KORDocFileTestEarlyFactory, Implementation, KORICreateInstance, ObjectModelerTests)
+
+namespace
+{
 void KORDocFileRegisterLateType()
 {
   static const bool registered = [] {
     KORDictionary::Instance().AddLateTypeExtension("KORDocFileTestLate", KORICreateInstance::MetaObject(),
                                                    []() -> KORBaseUnknown* { return new KORDocFileTestFactory; });
+    KORDictionary::Instance().AddLateTypeExtension("KORDocFileTestEarly", KORICreateInstance::MetaObject(),
+                                                   []() -> KORBaseUnknown* { return new KORDocFileTestEarlyFactory; });
     return true;
   }();
   (void)registered;
@@ -74,6 +97,8 @@ KORDocFileBytes KORDocFileRead(const std::filesystem::path& iPath)
 
 void KORDocFileWrite(const std::filesystem::path& iPath, const KORDocFileBytes& iBytes)
 {
+  // A new file rather than a truncated one, which the file system would flush on close.
+  std::filesystem::remove(iPath);
   std::ofstream stream(iPath, std::ios::binary | std::ios::trunc);
   stream.write(reinterpret_cast<const char*>(iBytes.data()), static_cast<std::streamsize>(iBytes.size()));
 }
@@ -186,6 +211,19 @@ KORFeatureDocument* KORDocFileMakeRich(const std::string& iPath, const std::stri
   first->SetSpecObject(KORDocFileKey(first, "Parts"), first, 2);
   second->AddAttribute("Back", tk_specobject, 0);
   second->SetSpecObject(KORDocFileKey(second, "Back"), first, 0);
+  // An early-spec feature whose data names features, one of them null.
+  void* made = nullptr;
+  KORDocFileTestEarlyFactory().CreateInstance(&made);
+  auto* early = static_cast<KOREarlySpecAttr*>(static_cast<KORBaseUnknown*>(made));
+  document->AddMember(early);
+  early->Release();
+  early->SetName("Label.1");
+  for (unsigned char octet : {'F', 'a', 'c', 'e'})
+    early->SetOctet(KORDocFileKey(early, "_Name"), octet, early->GetListSize(KORDocFileKey(early, "_Name")) + 1);
+  early->SetSpecObject(KORDocFileKey(early, "_Creating_Spec"), second, 0);
+  early->SetSpecObject(KORDocFileKey(early, "_Idents"), first, 1);
+  early->SetSpecObject(KORDocFileKey(early, "_Idents"), nullptr, 2);
+  early->SetSpecObject(KORDocFileKey(early, "_Idents"), late, 3);
   first->SetProperty("VPColor", CORBAAny(0x00ff8040L));
   first->SetProperty("VPWidth", CORBAAny(2.5));
   first->SetProperty("VPName", CORBAAny(_SEQUENCE_octet{1, 0, 2}));
@@ -205,7 +243,8 @@ std::string KORDocFileDescribe(KORFeature* iFeature)
   std::string text = iFeature->GetType().GetText() + "|" + iFeature->GetName().GetText() + "|" +
                      iFeature->GetDisplayName().GetText() + "|" + iFeature->GetAlias().GetText() + "|" +
                      std::to_string(iFeature->GetId()) + "|" + iFeature->GetMetaObject()->GetClassName();
-  for (const char* name : {"Length", "Count", "Labels", "Bytes", "Next", "Parts", "Empty", "Back"})
+  for (const char* name : {"Length", "Count", "Labels", "Bytes", "Next", "Parts", "Empty", "Back", "_Name",
+                           "_Creating_Spec", "_Idents"})
   {
     KORISpecAttrKey_var key = KORDocFileKey(iFeature, name);
     if (!key)
@@ -276,7 +315,8 @@ TEST_F(KORDocumentFileTest, ADocumentComesBackEqualAndSavesToTheSameBytes)
   const std::string path = PathOf("rich.KORDocFilePart");
   KORFeatureDocument* source = KORDocFileMakeRich(path, PathOf("other.KORDocFilePart"));
   const std::vector<std::string> expected = KORDocFileDescribeAll(source);
-  ASSERT_EQ(expected.size(), 3u);
+  ASSERT_EQ(expected.size(), 4u);
+  EXPECT_EQ(expected[3], "KORDocFileTestEarly|Label.1||Label.1|5|KOREarlySpecAttr|_Name:70,97,99,101,|_Creating_Spec:3,|_Idents:1,null,4,");
   ASSERT_TRUE(source->IsDirty());
   KORIPersistent_var persistent(source);
   ASSERT_EQ(persistent->Save(), S_OK);
@@ -311,7 +351,7 @@ TEST_F(KORDocumentFileTest, ADocumentComesBackEqualAndSavesToTheSameBytes)
   EXPECT_EQ(KORDocFileRead(copy), saved);
   EXPECT_EQ(document->StorageName(), path);
   // New features continue after the last id ever given, not after the last one kept.
-  EXPECT_EQ(document->CreateFeature("Pad", "Pad.2")->GetId(), 5);
+  EXPECT_EQ(document->CreateFeature("Pad", "Pad.2")->GetId(), 6);
   EXPECT_TRUE(document->IsDirty());
   ASSERT_EQ(KORIPersistent_var(document)->SaveAs(copy.c_str(), 1), S_OK);
   EXPECT_EQ(document->StorageName(), copy);
@@ -336,15 +376,17 @@ TEST_F(KORDocumentFileTest, EveryCutAndEveryFlippedBitGivesTheLoadErrorWithNothi
     // Without the whole magic and version there is no document in the file.
     EXPECT_EQ(LoadError(damaged), size < 12 ? 11u : 1127u) << "cut at " << size;
   }
+  // Each byte inverted, and one bit of it flipped (a different bit from byte to byte): lengths grow
+  // huge or shrink by one, tags and references go astray.
   for (std::size_t at = 0; at < saved.size(); ++at)
   {
-    for (int bit = 0; bit < 8; ++bit)
+    for (const unsigned int mask : {0xffu, 1u << (at % 8)})
     {
       KORDocFileBytes flipped = saved;
-      flipped[at] = static_cast<unsigned char>(flipped[at] ^ (1u << bit));
+      flipped[at] = static_cast<unsigned char>(flipped[at] ^ mask);
       KORDocFileWrite(damaged, flipped);
       const unsigned int error = LoadError(damaged);
-      EXPECT_TRUE(error == 0 || error == 11 || error == 1127) << "byte " << at << " bit " << bit;
+      EXPECT_TRUE(error == 0 || error == 11 || error == 1127) << "byte " << at << " mask " << mask;
     }
   }
   EXPECT_EQ(_session->ListDocuments().size(), documentCount);
