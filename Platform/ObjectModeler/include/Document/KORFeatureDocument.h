@@ -6,6 +6,7 @@
 #include "_SEQUENCE_KORBaseUnknown_ptr.h"
 #include "_SEQUENCE_octet.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -80,6 +81,11 @@ public:
   // Refused, with the file untouched, for a read-only document or a file that may not be written.
   HRESULT Save();
   HRESULT SaveAs(const char* iPath, int iRename);
+  // The bytes of the document's file (raising what a section codec raised), and a read from such bytes
+  // into an empty document: 0 when read, 11 when they hold no document, 1127 when damaged (the
+  // document then as it was). Neither touches a file or the session.
+  std::vector<unsigned char> SaveToBytes() const;
+  int LoadFromBytes(const unsigned char* iData, std::size_t iSize);
 
 private:
   friend class KORDocumentFile;

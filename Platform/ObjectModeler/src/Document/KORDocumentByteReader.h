@@ -57,6 +57,13 @@ public:
     Skip(size);
     return true;
   }
+  // A text that the system passes on as a C string (a type, a name, a file name): no NUL inside.
+  bool Name(std::string& oName)
+  {
+    if (!Text(oName))
+      return false;
+    return oName.find('\0') == std::string::npos ? true : Fail();
+  }
   bool Bytes(std::vector<unsigned char>& oData)
   {
     uint64_t size = 0;

@@ -293,7 +293,7 @@ bool KORDocFileReadPropertySets(KORDocumentByteReader& ioReader, std::map<std::s
 
 bool KORDocFileReadDocument(KORDocumentByteReader& ioReader, KORDocFileContents& oContents)
 {
-  if (!ioReader.Text(oContents.type) || oContents.type.empty() || ioReader.Left() < KORDocFileUuidSize)
+  if (!ioReader.Name(oContents.type) || oContents.type.empty() || ioReader.Left() < KORDocFileUuidSize)
     return ioReader.Fail();
   oContents.uuid = _SEQUENCE_octet(KORDocFileUuidSize, ioReader.Here());
   KORDocumentByteReader rest(nullptr, 0);
@@ -308,7 +308,7 @@ bool KORDocFileReadLinks(KORDocumentByteReader& ioReader, KORDocFileContents& oC
   for (uint32_t i = 0; i < count; ++i)
   {
     std::string link;
-    if (!ioReader.Text(link))
+    if (!ioReader.Name(link))
       return false;
     oContents.links.push_back(std::move(link));
   }
@@ -391,7 +391,7 @@ bool KORDocFileReadProperty(KORDocumentByteReader& ioReader, CORBAAny& oValue)
 bool KORDocFileReadFeature(KORDocumentByteReader& ioReader, KORDocFileFeature& oFeature)
 {
   uint32_t attributeCount = 0;
-  if (!ioReader.U32(oFeature.id) || !ioReader.Text(oFeature.type) || !ioReader.Text(oFeature.name) ||
+  if (!ioReader.U32(oFeature.id) || !ioReader.Name(oFeature.type) || !ioReader.Text(oFeature.name) ||
       !ioReader.Text(oFeature.displayName) || !ioReader.Octet(oFeature.hasAlias) || !ioReader.Text(oFeature.alias) ||
       !ioReader.Count(attributeCount, 13))
     return false;
@@ -400,7 +400,7 @@ bool KORDocFileReadFeature(KORDocumentByteReader& ioReader, KORDocFileFeature& o
   {
     KORDocFileAttribute attribute;
     uint32_t valueCount = 0;
-    if (!ioReader.Text(attribute.name) || !ioReader.U32(attribute.kind) || !ioReader.Octet(attribute.isList) ||
+    if (!ioReader.Name(attribute.name) || !ioReader.U32(attribute.kind) || !ioReader.Octet(attribute.isList) ||
         !ioReader.Count(valueCount, 2))
       return false;
     const bool list = (attribute.isList & KORDocAttributeList) != 0;
@@ -422,7 +422,7 @@ bool KORDocFileReadFeature(KORDocumentByteReader& ioReader, KORDocFileFeature& o
   {
     std::string name;
     CORBAAny value;
-    if (!ioReader.Text(name) || !KORDocFileReadProperty(ioReader, value))
+    if (!ioReader.Name(name) || !KORDocFileReadProperty(ioReader, value))
       return false;
     oFeature.properties.emplace_back(std::move(name), std::move(value));
   }
@@ -437,7 +437,7 @@ bool KORDocFileReadFeatures(KORDocumentByteReader& ioReader, KORDocFileContents&
   for (uint32_t i = 0; i < catalogCount; ++i)
   {
     std::string catalog;
-    if (!ioReader.Text(catalog))
+    if (!ioReader.Name(catalog))
       return false;
     oContents.catalogs.push_back(std::move(catalog));
   }

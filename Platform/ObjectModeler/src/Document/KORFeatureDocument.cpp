@@ -229,7 +229,7 @@ HRESULT KORFeatureDocument::Load(const char* iPath, int iReadOnly)
   std::vector<unsigned char> bytes;
   if (!KORDocumentFile::ReadFile(iPath, bytes))
     return Fail(11, "ERR_0011", iPath);
-  const KORDocumentFile::Result read = KORDocumentFile::Decode(bytes.data(), bytes.size(), *this);
+  const int read = LoadFromBytes(bytes.data(), bytes.size());
   if (read == KORDocumentFile::NoDocument)
     return Fail(11, "ERR_0011", iPath);
   if (read != KORDocumentFile::Read)
@@ -248,6 +248,13 @@ HRESULT KORFeatureDocument::Load(const char* iPath, int iReadOnly)
   return S_OK;
 }
 
+std::vector<unsigned char> KORFeatureDocument::SaveToBytes() const { return KORDocumentFile::Encode(*this); }
+
+int KORFeatureDocument::LoadFromBytes(const unsigned char* iData, std::size_t iSize)
+{
+  return iData || iSize == 0 ? KORDocumentFile::Decode(iData, iSize, *this) : KORDocumentFile::Damaged;
+}
+
 HRESULT KORFeatureDocument::Save() { return SaveAs(StorageName().c_str(), 1); }
 
 HRESULT KORFeatureDocument::SaveAs(const char* iPath, int iRename)
@@ -261,7 +268,7 @@ HRESULT KORFeatureDocument::SaveAs(const char* iPath, int iRename)
   std::vector<unsigned char> bytes;
   try
   {
-    bytes = KORDocumentFile::Encode(*this);
+    bytes = SaveToBytes();
   }
   catch (...)
   {

@@ -444,6 +444,18 @@ TEST_F(KORDocumentFileTest, HugeLengthsAndCountsAreRefusedWithoutBeingAllocated)
     KORDocFileWrite(path, bytes);
     EXPECT_EQ(LoadError(path), 1127u) << test.what;
   }
+  // A type is a name: one with a NUL inside would lose its end on its way through the system.
+  KORDocFileBytes nul = start();
+  nul[24] = 2;
+  nul.insert(nul.begin() + 29, '\0');
+  nul[16] = 4 + 2 + 16;
+  little(nul, 0, 4);
+  little(nul, 0, 8);
+  KORDocFileWrite(path, nul);
+  EXPECT_EQ(LoadError(path), 1127u);
+  nul[29] = 'x';
+  KORDocFileWrite(path, nul);
+  EXPECT_EQ(LoadError(path), 0u);
 }
 
 TEST_F(KORDocumentFileTest, FilesWithoutADocumentAndMissingNamesGiveTheirErrors)
