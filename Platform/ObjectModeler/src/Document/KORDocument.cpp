@@ -1,11 +1,11 @@
 #include "KORDocument.h"
 
 #include "KORFeatureDocument.h"
+#include "KORFileAccess.h"
 #include "KORSession.h"
 
 #include <algorithm>
 #include <random>
-#include <unistd.h>
 
 KORImplementClass(KORDocument, Implementation, KORIContainer, ObjectModeler)
 
@@ -50,8 +50,8 @@ int KORDocument::ComputeReadOnly() const
 {
   if (_readOnly)
     return 1;
-  return !_storageName.empty() && ::access(_storageName.c_str(), F_OK) == 0 &&
-                 ::access(_storageName.c_str(), W_OK) != 0
+  return !_storageName.empty() && KORFileAccess(_storageName.c_str(), 0) == 0 &&
+                 KORFileAccess(_storageName.c_str(), 2) != 0
            ? 1
            : 0;
 }

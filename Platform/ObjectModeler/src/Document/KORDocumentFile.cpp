@@ -8,6 +8,7 @@
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORICreateInstance.h"
+#include "KORSaveContainerFile.h"
 #include "KORSpecAttrKind.h"
 
 #include <algorithm>
@@ -853,33 +854,6 @@ bool KORDocumentFile::ReadFile(const char* iPath, std::vector<unsigned char>& oB
   return read;
 }
 
-namespace
-{
-// The folder of a path, "." when it names none.
-std::string KORDocFileFolderOf(const std::string& iPath)
-{
-  const std::size_t slash = iPath.find_last_of('/');
-  if (slash == std::string::npos)
-    return ".";
-  return slash == 0 ? "/" : iPath.substr(0, slash);
-}
-
-bool KORDocFileWriteAll(int iDescriptor, const std::vector<unsigned char>& iBytes)
-{
-  std::size_t done = 0;
-  while (done < iBytes.size())
-  {
-    const ssize_t wrote = ::write(iDescriptor, iBytes.data() + done, iBytes.size() - done);
-    if (wrote < 0 && errno == EINTR)
-      continue;
-    if (wrote <= 0)
-      return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
-}
-} // namespace
-
 bool KORDocumentFile::WriteFile(const char* iPath, const std::vector<unsigned char>& iBytes, std::string& oReason)
 {
   if (!iPath || !*iPath)
@@ -887,46 +861,10 @@ bool KORDocumentFile::WriteFile(const char* iPath, const std::vector<unsigned ch
     oReason = "no file name";
     return false;
   }
-  const std::string path(iPath);
-  struct stat status{};
-  const bool exists = ::stat(iPath, &status) == 0;
-  if (exists && !S_ISREG(status.st_mode))
-  {
-    oReason = "not a regular file";
-    return false;
-  }
-  std::string temporary = path + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0)
-  {
-    oReason = std::strerror(errno);
-    return false;
-  }
-  const mode_t mode = exists ? (status.st_mode & 07777) : 0644;
-  bool written = ::fchmod(descriptor, mode) == 0 && KORDocFileWriteAll(descriptor, iBytes) && ::fsync(descriptor) == 0;
-  if (!written)
-    oReason = std::strerror(errno);
-  if (::close(descriptor) != 0 && written)
-  {
-    written = false;
-    oReason = std::strerror(errno);
-  }
-  if (written && ::rename(temporary.c_str(), iPath) != 0)
-  {
-    written = false;
-    oReason = std::strerror(errno);
-  }
-  if (!written)
-  {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  // The rename lasts once the folder is synced.
-  const int folder = ::open(KORDocFileFolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0)
-  {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return true;
+  const int error = KORSaveContainerFile(iPath, [&iBytes](std::ostream& ioStream) {
+    ioStream.write(reinterpret_cast<const char*>(iBytes.data()), static_cast<std::streamsize>(iBytes.size()));
+  });
+  if (error != 0)
+    oReason = std::strerror(error);
+  return error == 0;
 }

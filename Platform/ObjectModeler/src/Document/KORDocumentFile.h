@@ -33,8 +33,8 @@ public:
   // The bytes of a regular file; false for anything else or when it cannot be read. At most iLimit bytes
   // are read when one is given.
   static bool ReadFile(const char* iPath, std::vector<unsigned char>& oBytes, std::size_t iLimit = 0);
-  // Replaces the file only once the new bytes are whole and synced (a new file beside it renamed over
-  // it); on failure the old file is as it was and no new file is left. The reason goes to oReason.
+  // Replaces the file only once the new bytes are whole and synced (the durable save of the system); on
+  // failure the old file is as it was and no new file is left. The reason goes to oReason.
   static bool WriteFile(const char* iPath, const std::vector<unsigned char>& iBytes, std::string& oReason);
 };
 

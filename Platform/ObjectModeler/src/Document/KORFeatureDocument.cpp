@@ -1,13 +1,13 @@
 #include "KORFeatureDocument.h"
 
 #include "KORDocumentFile.h"
+#include "KORFileAccess.h"
 #include "KORISaveLoadError.h"
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
 #include "TIE_KORIPersistent.h"
 #include "TIE_KORIUuid.h"
 
-#include <unistd.h>
 
 #include "KORFeature.h"
 #include "KORFeatureCatalog.h"
@@ -242,7 +242,7 @@ HRESULT KORFeatureDocument::Load(const char* iPath, int iReadOnly)
   if (KORSession* session = KORSession::GetPtrSession())
   {
     for (const std::string& link : GetLinks())
-      if (!session->FindDocument(link.c_str()) && ::access(link.c_str(), F_OK) != 0)
+      if (!session->FindDocument(link.c_str()) && KORFileAccess(link.c_str(), 0) != 0)
         session->GetBrokenLinks().push_back(link);
   }
   return S_OK;
@@ -263,7 +263,8 @@ HRESULT KORFeatureDocument::SaveAs(const char* iPath, int iRename)
   // A read-only document is refused only on its own file; a copy elsewhere is a save as.
   if (!iPath || !*iPath || (sameFile && DocReadOnly()) || GetSaveFailureForTest())
     return Fail(0, nullptr, iPath);
-  if (::access(iPath, F_OK) == 0 && ::access(iPath, W_OK) != 0)
+  // A target that may not be written is refused before anything is made.
+  if (KORFileAccess(iPath, 0) == 0 && KORFileAccess(iPath, 2) != 0)
     return Fail(0, nullptr, iPath);
   std::vector<unsigned char> bytes;
   try

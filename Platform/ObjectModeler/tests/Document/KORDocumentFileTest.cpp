@@ -4,12 +4,14 @@
 #include "KORDocumentSectionCodecs.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
+#include "KORFileAccessDenial.h"
 #include "KORICreateInstance.h"
 #include "KORIPersistent.h"
 #include "KORIProperty.h"
 #include "KORISaveLoadError.h"
 #include "KORISpecAttrAccess.h"
 #include "KORIUuid.h"
+#include "KORSaveFaultInjection.h"
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
 #include "KORSpecAttrKind.h"
@@ -17,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -500,6 +504,33 @@ TEST_F(KORDocumentFileTest, AFailedSaveLeavesTheOldFileAndTheSessionFlag)
   const KORDocFileBytes old = KORDocFileRead(path);
   document->CreateFeature("Pad", "Pad.1");
 
+  // A failure at each step of the durable write, a full disk, a target that may not be written.
+  const std::function<std::unique_ptr<KORSaveFaultInjection>()> faults[] = {
+    [] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::Write, EIO); },
+    [&] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::Write, ENOSPC, path.c_str(), 10); },
+    [] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::Sync, EIO); },
+    [] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::Rename, EACCES); },
+  };
+  for (const auto& fault : faults)
+  {
+    _session->SetErrorFlag(0);
+    const auto injected = fault();
+    EXPECT_EQ(KORIPersistent_var(document)->Save(), E_FAIL);
+    EXPECT_EQ(injected->GetFailureCount(), 1);
+    EXPECT_EQ(_session->GetErrorFlag(), 1);
+    EXPECT_EQ(KORDocFileRead(path), old);
+  }
+  {
+    _session->SetErrorFlag(0);
+    KORFileAccessDenial denial(path.c_str(), 2);
+    KORSaveFaultInjection spy(KORSaveStep::Write, EIO);
+    EXPECT_EQ(document->ComputeReadOnly(), 1);
+    EXPECT_EQ(KORIPersistent_var(document)->Save(), E_FAIL);
+    EXPECT_EQ(spy.GetFailureCount(), 0);
+    EXPECT_EQ(_session->GetErrorFlag(), 1);
+  }
+  EXPECT_EQ(document->ComputeReadOnly(), 0);
+  _session->SetErrorFlag(0);
   document->SetSaveFailureForTest(true);
   EXPECT_EQ(KORIPersistent_var(document)->Save(), E_FAIL);
   EXPECT_EQ(_session->GetErrorFlag(), 1);
@@ -527,6 +558,12 @@ TEST_F(KORDocumentFileTest, AFailedSaveLeavesTheOldFileAndTheSessionFlag)
   EXPECT_EQ(KORDocFileRead(path), old);
   // Nothing but the file is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), std::filesystem::directory_iterator()), 1);
+  // Once the failures pass, the save goes through, and saving twice writes the same bytes.
+  ASSERT_EQ(KORIPersistent_var(document)->Save(), S_OK);
+  const KORDocFileBytes saved = KORDocFileRead(path);
+  EXPECT_NE(saved, old);
+  ASSERT_EQ(KORIPersistent_var(document)->Save(), S_OK);
+  EXPECT_EQ(KORDocFileRead(path), saved);
 }
 
 TEST_F(KORDocumentFileTest, RegisteredSectionsAreWrittenAndAttachedOnlyWhenTheWholeFileIsGood)
