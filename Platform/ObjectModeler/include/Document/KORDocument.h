@@ -47,6 +47,9 @@ public:
   void SetSaveFlag(int iSaved) { _saved = iSaved != 0; }
   int IsEmbedded() const { return _embedded ? 1 : 0; }
   void SetEmbedded(int iEmbedded) { _embedded = iEmbedded != 0; }
+  // The loaded document it is embedded in, null when none; setting one makes it embedded.
+  KORDocument* GetEmbedConnection() const;
+  void SetEmbedConnection(const KORDocument* iContainer);
   // Non-zero for the start-up document that the first read file replaces.
   int GetCreationMode() const { return _creationMode; }
   void SetCreationMode(int iMode) { _creationMode = iMode; }
@@ -68,9 +71,9 @@ public:
   // The loaded documents that it links to and that are saved with it.
   std::vector<KORDocument*> GetListDocumentToSave() const;
   // The loaded documents that link to it.
-  std::vector<KORDocument*> IsPointedBy() const;
+  std::vector<KORDocument*> IsPointedBy(int iUnused = 1) const;
   // After a rename from iOldName: the loaded documents that linked to the old name link to the new one
-  // and need saving.
+  // and need saving; those embedded in it stay so.
   void UpdateDocumentLinks(const char* iOldName);
 
   const std::map<std::string, PropertySet>& GetPropertySets() const { return _propertySets; }
@@ -98,6 +101,7 @@ protected:
 private:
   std::string _type;
   std::string _storageName;
+  std::string _embedContainer;
   _SEQUENCE_octet _uuid;
   std::vector<std::string> _links;
   std::map<std::string, PropertySet> _propertySets;

@@ -78,7 +78,8 @@ public:
   // session's pending error: "ERR_0013" without a file name, "ERR_0011" for a file without a
   // document, "ERR_1127" for a damaged one or a document that is not empty.
   HRESULT Load(const char* iPath, int iReadOnly);
-  // Refused, with the file untouched, for a read-only document or a file that may not be written.
+  // Refused, with the file untouched, for a read-only document, one without a type or a file that may
+  // not be written.
   HRESULT Save();
   HRESULT SaveAs(const char* iPath, int iRename);
   // The bytes of the document's file (raising what a section codec raised), and a read from such bytes

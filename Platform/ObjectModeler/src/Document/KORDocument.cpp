@@ -93,7 +93,19 @@ std::vector<KORDocument*> KORDocument::GetListDocumentToSave() const
   return toSave;
 }
 
-std::vector<KORDocument*> KORDocument::IsPointedBy() const
+KORDocument* KORDocument::GetEmbedConnection() const
+{
+  const KORSession* session = KORSession::GetPtrSession();
+  return session && !_embedContainer.empty() ? session->FindDocument(_embedContainer.c_str()) : nullptr;
+}
+
+void KORDocument::SetEmbedConnection(const KORDocument* iContainer)
+{
+  _embedContainer = iContainer ? iContainer->StorageName() : std::string();
+  _embedded = iContainer != nullptr;
+}
+
+std::vector<KORDocument*> KORDocument::IsPointedBy(int) const
 {
   std::vector<KORDocument*> pointing;
   const KORSession* session = KORSession::GetPtrSession();
@@ -117,6 +129,8 @@ void KORDocument::UpdateDocumentLinks(const char* iOldName)
   {
     if (document == this)
       continue;
+    if (document->_embedContainer == iOldName)
+      document->_embedContainer = _storageName;
     for (std::string& link : document->_links)
     {
       if (link != iOldName)

@@ -261,7 +261,8 @@ HRESULT KORFeatureDocument::SaveAs(const char* iPath, int iRename)
 {
   const bool sameFile = iPath && StorageName() == iPath;
   // A read-only document is refused only on its own file; a copy elsewhere is a save as.
-  if (!iPath || !*iPath || (sameFile && DocReadOnly()) || GetSaveFailureForTest())
+  // A document without a type would make a file that no read accepts.
+  if (!iPath || !*iPath || (sameFile && DocReadOnly()) || GetType().empty() || GetSaveFailureForTest())
     return Fail(0, nullptr, iPath);
   // A target that may not be written is refused before anything is made.
   if (KORFileAccess(iPath, 0) == 0 && KORFileAccess(iPath, 2) != 0)

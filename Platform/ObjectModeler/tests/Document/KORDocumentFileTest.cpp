@@ -1,11 +1,13 @@
 #include "KORDictionary.h"
 #include "KORDocument.h"
 #include "KORDocumentTestData.h"
+#include "KORExportTypeManagers.h"
 #include "KORDocumentSectionCodecs.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORFileAccessDenial.h"
 #include "KORICreateInstance.h"
+#include "KORIExportTypeManager.h"
 #include "KORIPersistent.h"
 #include "KORIProperty.h"
 #include "KORISaveLoadError.h"
@@ -78,6 +80,30 @@ public:
 } // namespace
 
 KORImplementClass(KORDocFileTestEarlyFactory, Implementation, KORICreateInstance, ObjectModelerTests)
+
+namespace
+{
+// An export that writes the document's type and format as the file.
+class KORDocFileTestExport : public KORIExportTypeManager
+{
+  KORDeclareClass
+
+public:
+  explicit KORDocFileTestExport(char iFormat) : _format(iFormat) {}
+  HRESULT Export(KORDocument* iDocument, const char* iTargetName) override
+  {
+    if (!iDocument || !iTargetName)
+      return E_FAIL;
+    std::ofstream(iTargetName) << iDocument->GetType() << ' ' << _format;
+    return S_OK;
+  }
+
+private:
+  char _format;
+};
+} // namespace
+
+KORImplementClass(KORDocFileTestExport, Implementation, KORIExportTypeManager, ObjectModelerTests)
 
 namespace
 {
@@ -556,6 +582,10 @@ TEST_F(KORDocumentFileTest, AFailedSaveLeavesTheOldFileAndTheSessionFlag)
   EXPECT_EQ(KORIPersistent_var(document)->Save(), E_FAIL);
   KORDocumentSectionCodecs::Unregister("KORDocFileFailing");
   EXPECT_EQ(KORDocFileRead(path), old);
+  // A document made without a type has no file that a read would accept.
+  auto* untyped = new KORFeatureDocument;
+  EXPECT_EQ(KORIPersistent_var(untyped)->SaveAs(PathOf("untyped").c_str(), 1), E_FAIL);
+  untyped->Release();
   // Nothing but the file is left in the folder.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_folder), std::filesystem::directory_iterator()), 1);
   // Once the failures pass, the save goes through, and saving twice writes the same bytes.
@@ -626,6 +656,10 @@ TEST_F(KORDocumentFileTest, LinksFollowARenameAndPointedDocumentsAreListedOnce)
   EXPECT_EQ(_session->GetListOfPointedDocument(a), (std::vector<KORDocument*>{b, main}));
   EXPECT_EQ(b->IsPointedBy(), (std::vector<KORDocument*>{main, a}));
   EXPECT_NE(KORIUuid_var(a)->GetUuid(), KORIUuid_var(b)->GetUuid());
+  b->SetEmbedConnection(main);
+  EXPECT_TRUE(b->IsEmbedded());
+  EXPECT_EQ(b->GetEmbedConnection(), main);
+  EXPECT_EQ(a->GetEmbedConnection(), nullptr);
 
   for (KORDocument* document : {main, a, b})
     document->SetDirty(0);
@@ -637,9 +671,35 @@ TEST_F(KORDocumentFileTest, LinksFollowARenameAndPointedDocumentsAreListedOnce)
   EXPECT_TRUE(a->IsDirty());
   EXPECT_TRUE(main->IsDirty());
   EXPECT_FALSE(b->IsDirty());
+  const std::string mainName = main->StorageName();
+  main->SetStorageName(PathOf("main2").c_str());
+  main->UpdateDocumentLinks(mainName.c_str());
+  EXPECT_EQ(b->GetEmbedConnection(), main);
 
   EXPECT_EQ(KORSession::Delete_Session("another", 0, 0), 1);
   EXPECT_EQ(KORSession::GetPtrSession(), _session);
   EXPECT_EQ(_session->RemoveDocument(a), 1);
   EXPECT_EQ(_session->GetListOfPointedDocument(main), std::vector<KORDocument*>{b});
+}
+
+TEST_F(KORDocumentFileTest, ExportManagersAreFoundByTypeAndFormat)
+{
+  const auto stp = []() -> KORIExportTypeManager* { return new KORDocFileTestExport('s'); };
+  const auto txt = []() -> KORIExportTypeManager* { return new KORDocFileTestExport('t'); };
+  ASSERT_EQ(KORExportTypeManagers::Register("KORDocFilePart_stp", stp), 1);
+  ASSERT_EQ(KORExportTypeManagers::Register("KORDocFilePart_txt", txt), 1);
+  ASSERT_EQ(KORExportTypeManagers::Register("KORDocFilePartX_igs", stp), 1);
+  EXPECT_EQ(KORExportTypeManagers::Register("KORDocFilePart_txt", stp), 0);
+  EXPECT_EQ(KORExportTypeManagers::ListFormats("KORDocFilePart"), (std::vector<std::string>{"stp", "txt"}));
+  EXPECT_EQ(KORExportTypeManagers::Create("KORDocFilePart", "igs"), nullptr);
+
+  KORDocument* document = KORDocument::Create("KORDocFilePart", PathOf("a.KORDocFilePart").c_str());
+  KORIExportTypeManager* manager = KORExportTypeManagers::Create("KORDocFilePart", "txt");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->Export(document, PathOf("a.txt").c_str()), S_OK);
+  manager->Release();
+  const KORDocFileBytes written = KORDocFileRead(PathOf("a.txt"));
+  EXPECT_EQ(std::string(written.begin(), written.end()), "KORDocFilePart t");
+  for (const char* name : {"KORDocFilePart_stp", "KORDocFilePart_txt", "KORDocFilePartX_igs"})
+    EXPECT_EQ(KORExportTypeManagers::Unregister(name), 1);
 }
