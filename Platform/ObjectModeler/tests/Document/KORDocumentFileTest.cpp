@@ -684,6 +684,13 @@ TEST_F(KORDocumentFileTest, LinksFollowARenameAndPointedDocumentsAreListedOnce)
   EXPECT_EQ(KORSession::GetPtrSession(), _session);
   EXPECT_EQ(_session->RemoveDocument(a), 1);
   EXPECT_EQ(_session->GetListOfPointedDocument(main), std::vector<KORDocument*>{b});
+
+  // Ended keeping its documents: their references are the caller's.
+  EXPECT_EQ(KORSession::Delete_Session("test session", 0, 1), 0);
+  EXPECT_EQ(KORSession::GetPtrSession(), nullptr);
+  EXPECT_EQ(b->GetType(), "KORDocFilePart");
+  main->Release();
+  b->Release();
 }
 
 TEST_F(KORDocumentFileTest, ExportManagersAreFoundByTypeAndFormat)
