@@ -1,5 +1,7 @@
 #include "Support/KORCurveTestSupport.h"
 #include "KORChildProcess.h"
+#include "KORFileAccessDenial.h"
+#include "KORSaveFaultInjection.h"
 #include "KORUniqueTempFile.h"
 
 #include "KORGeoFactory.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +140,26 @@ TEST_F(KORContainerSaveFileTest, AFailedSaveLeavesThePreviousFileWhole)
   EXPECT_EQ(KORRaisedBy([&] { Save(path); }).key, "GeoObIntContainerNotSaved");
   EXPECT_EQ(SavedContentOf(path), "previous");
   EXPECT_EQ(SavedNamesIn(_folder), std::vector<std::string>{"c.ncgm"});
+}
+
+// The container saves go through the durable write: its refusals and injected faults reach them.
+TEST_F(KORContainerSaveFileTest, ARefusedOrFailedDurableWriteRaisesAndKeepsTheFile)
+{
+  const fs::path path = _folder / "c.ncgm";
+  std::ofstream(path) << "previous";
+  {
+    const KORFileAccessDenial denial(path.c_str(), 2);
+    EXPECT_EQ(KORRaisedBy([&] { Save(path); }).key, "GeoObIntContainerNotSaved");
+  }
+  {
+    const KORSaveFaultInjection fault(KORSaveStep::Sync, EIO, path.c_str());
+    EXPECT_EQ(KORRaisedBy([&] { Save(path); }).key, "GeoObIntContainerNotSaved");
+    EXPECT_EQ(fault.GetFailureCount(), 1);
+  }
+  EXPECT_EQ(SavedContentOf(path), "previous");
+  EXPECT_EQ(SavedNamesIn(_folder), std::vector<std::string>{"c.ncgm"});
+  Save(path);
+  EXPECT_EQ(SavedContentOf(path), Bytes());
 }
 
 TEST_F(KORContainerSaveFileTest, DevicesAreWrittenInPlace)

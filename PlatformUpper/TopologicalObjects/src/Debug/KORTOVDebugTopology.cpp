@@ -51,7 +51,7 @@ void WriteRoot(KORRootContainerTOV* iRoot, const char* iFileName, int iMode)
 {
   if (!iRoot || !iFileName)
     return;
-  KORSaveContainerFile(iFileName, [&](std::ostream& ioFile) {
+  KORWriteContainerFile(iFileName, [&](std::ostream& ioFile) {
     iRoot->WriteFile(ioFile, nullptr, static_cast<KORTOVContainer::KORTOVWrite>(iMode));
   });
 }
