@@ -31,9 +31,17 @@ public:
 
   void SetFather(KORCommand* iFather) { _father = iFather; }
   KORCommand* GetFather() const { return _father; }
-  // Dispatches the notification's class name through the target's callback manager, with this
-  // command as sender.
+  // Sends a notification of this command: the callbacks subscribed to its class on this command run
+  // (in subscription order), then the target and its fathers, nearest first, analyse it until one
+  // answers that it took it.
   void SendNotification(KORCommand* iTarget, KORNotification* iNotification);
+  // A notification sent by iFrom to this command or to one of its children; 1 when taken (it goes no
+  // further up), 0 otherwise (the default).
+  virtual int AnalyseNotification(KORCommand* iFrom, KORNotification* iNotification);
+  // Asks the loop to change the command's status; recorded (the last message) since no command
+  // selector runs here.
+  void RequestStatusChange(int iMessage) { _lastStatusRequest = iMessage; }
+  int GetLastStatusRequest() const { return _lastStatusRequest; }
   // Routes the notifications of that class which the widget sends to a method of this command.
   template <class T>
   KORCallback AddAnalyseNotificationCB(
@@ -54,6 +62,8 @@ public:
 
 protected:
   static KORCallbackEvent NotificationName(const KORNotification* iNotification);
+  // How the loop starts the command: activates it. State commands build their graph first.
+  virtual void Start();
 
 private:
   friend class KOREventLoop;
@@ -62,6 +72,7 @@ private:
   KORCommand* _father = nullptr;
   KOREventLoop* _loop = nullptr;
   bool _destructionRequested = false;
+  int _lastStatusRequest = -1;
 };
 
 #endif

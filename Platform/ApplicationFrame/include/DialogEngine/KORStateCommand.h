@@ -13,12 +13,14 @@ class KORDialogAgent;
 class KORDialogState;
 class KORDialogTransition;
 
-// A command run by a graph of states: BuildGraph (overridden) makes it at the first activation. When
-// an agent of the current state gets a value, the transitions leaving that state are tried in the
-// order they were added; the first whose condition holds runs its action and, when the action
-// answers true, leads to its target state (whose agents start empty). A null target ends the
-// command: it is cancelled and asks for its delayed destruction. States, transitions, conditions and
-// actions belong to the command; agents to the caller.
+// A command run by a graph of states. When the loop starts it, BuildGraph (overridden) makes the graph,
+// then Activate runs, then the command enters its initial state. When an agent of the current state
+// gets a value, the transitions leaving that state are tried in the order they were added; the first
+// whose condition holds (no condition: always) runs its action and, when the action answers true,
+// leads to its target state (whose agents start empty); an action answering false keeps the state. A
+// state without agents is left at once the same way. A null target ends the command: it is cancelled
+// and asks for its delayed destruction. States, transitions, conditions and actions belong to the
+// command; agents to the caller.
 class KORStateCommand : public KORCommand
 {
 public:
@@ -26,7 +28,6 @@ public:
   ~KORStateCommand() override;
 
   virtual void BuildGraph();
-  KORStatusChangeRC Activate(KORCommand* iFromClient, KORNotification* iNotification) override;
 
   KORDialogState* GetInitialState(const char* iName);
   KORDialogState* AddDialogState(const char* iName);
@@ -65,6 +66,9 @@ public:
   // Called by an agent of this command when it gets a value.
   void AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification);
 
+protected:
+  void Start() override;
+
 private:
   template <class T>
   static KORDiaAction::Method Bind(T* iSelf, bool (T::*iMethod)(void*))
@@ -77,6 +81,8 @@ private:
   KORDiaAction* Keep(std::unique_ptr<KORDiaAction> iAction);
   void Enter(KORDialogState* iState);
   void End();
+  // Tries the transitions of the current state; false when none was taken.
+  bool TryTransitions();
 
   std::vector<std::unique_ptr<KORDialogState>> _states;
   std::vector<std::unique_ptr<KORDialogTransition>> _transitions;

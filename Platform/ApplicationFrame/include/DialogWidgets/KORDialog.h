@@ -65,7 +65,7 @@ public:
   bool ReceiveUserEvent(const KORUserEvent& iEvent) override;
 
 protected:
-  // Sends a notification of this widget to its subscribers.
+  // Sends a notification of this widget to its subscribers and up to its fathers.
   void Send(KORNotification* iNotification);
   // The event once the widget is known usable; the base handles the close box of windows.
   virtual bool HandleUserEvent(const KORUserEvent& iEvent);

@@ -35,9 +35,19 @@ void KORCommand::RequestDelayedDestruction()
 
 void KORCommand::SendNotification(KORCommand* iTarget, KORNotification* iNotification)
 {
-  if (iTarget && iNotification)
-    iTarget->GetCallbackManager()->DispatchCallbacks(iNotification->GetName(), iNotification, this);
+  if (!iNotification)
+    return;
+  GetCallbackManager()->DispatchCallbacks(iNotification->GetName(), iNotification, this);
+  for (KORCommand* command = iTarget; command; command = command->_father)
+  {
+    if (command->AnalyseNotification(this, iNotification))
+      return;
+  }
 }
+
+int KORCommand::AnalyseNotification(KORCommand*, KORNotification*) { return 0; }
+
+void KORCommand::Start() { Activate(nullptr, nullptr); }
 
 int KORCommand::RemoveAnalyseNotificationCB(KORCommand* iWidget, KORNotification* iNotification,
                                             KORCallbackData iData)

@@ -56,7 +56,7 @@ int KOREventLoop::Run()
     {
       KORCommand* command = _toActivate.front();
       _toActivate.pop_front();
-      command->Activate(nullptr, nullptr);
+      command->Start();
     }
     else
     {

@@ -3,6 +3,7 @@
 #include "KORDialogAgent.h"
 #include "KORDialogState.h"
 #include "KORDialogTransition.h"
+#include "KOREventLoop.h"
 #include "KORNotification.h"
 
 KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
@@ -14,16 +15,17 @@ KORStateCommand::~KORStateCommand() = default;
 
 void KORStateCommand::BuildGraph() {}
 
-KORStatusChangeRC KORStateCommand::Activate(KORCommand*, KORNotification*)
+void KORStateCommand::Start()
 {
-  if (_built)
-    return 0;
-  _built = true;
-  BuildGraph();
-  // BuildGraph may have ended the command already (nothing to work on).
-  if (!_ended && !IsDestructionRequested())
+  if (!_built)
+  {
+    _built = true;
+    BuildGraph();
+  }
+  Activate(nullptr, nullptr);
+  // BuildGraph or Activate may have ended the command already (nothing to work on).
+  if (!_ended && !IsDestructionRequested() && !_current)
     Enter(_initial);
-  return 0;
 }
 
 KORDialogState* KORStateCommand::GetInitialState(const char* iName)
@@ -82,9 +84,25 @@ KORDiaAction* KORStateCommand::Keep(std::unique_ptr<KORDiaAction> iAction)
 
 void KORStateCommand::Enter(KORDialogState* iState)
 {
-  _current = iState;
-  if (_current)
+  // States without agents are left at once; a graph going round them forever is cut short.
+  KORDialogState* state = iState;
+  for (int step = 0; step < 1000; ++step)
+  {
+    _current = state;
+    if (!_current)
+      return;
     _current->InitializeAgents();
+    if (!_current->GetAgents().empty())
+      return;
+    _trying = true;
+    const bool moved = TryTransitions();
+    _trying = false;
+    if (!moved || _ended)
+      return;
+    state = _current;
+  }
+  KOREventLoop::Current().AddFailure(GetName() + " goes round states without agents");
+  End();
 }
 
 void KORStateCommand::End()
@@ -93,6 +111,34 @@ void KORStateCommand::End()
   _current = nullptr;
   Cancel(nullptr, nullptr);
   RequestDelayedDestruction();
+}
+
+bool KORStateCommand::TryTransitions()
+{
+  KORDialogState* source = _current;
+  for (const auto& transition : _transitions)
+  {
+    if (transition->GetSource() != source)
+      continue;
+    if (transition->GetCondition() && !transition->GetCondition()->Evaluate())
+      continue;
+    if (transition->GetAction() && !transition->GetAction()->Execute())
+    {
+      source->InitializeAgents();
+      return false;
+    }
+    if (!transition->GetTarget())
+    {
+      End();
+      return true;
+    }
+    source->InitializeAgents();
+    if (transition->GetTarget() == source)
+      return true;
+    _current = transition->GetTarget();
+    return true;
+  }
+  return false;
 }
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
@@ -105,28 +151,9 @@ void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNoti
   _lastNotification = iNotification;
   _lastNotificationName = iNotification ? iNotification->GetName() : "";
   KORDialogState* source = _current;
-  for (const auto& transition : _transitions)
-  {
-    if (transition->GetSource() != source)
-      continue;
-    if (transition->GetCondition() && !transition->GetCondition()->Evaluate())
-      continue;
-    if (transition->GetAction() && !transition->GetAction()->Execute())
-    {
-      source->InitializeAgents();
-      break;
-    }
-    if (!transition->GetTarget())
-    {
-      _trying = false;
-      _lastNotification = nullptr;
-      End();
-      return;
-    }
-    source->InitializeAgents();
-    Enter(transition->GetTarget());
-    break;
-  }
+  const bool moved = TryTransitions();
   _lastNotification = nullptr;
   _trying = false;
+  if (moved && !_ended && _current != source)
+    Enter(_current);
 }

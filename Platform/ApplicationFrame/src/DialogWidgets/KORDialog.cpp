@@ -145,10 +145,7 @@ KORNotification* KORDialog::GetWindCloseNotification() const
   return &notification;
 }
 
-void KORDialog::Send(KORNotification* iNotification)
-{
-  GetCallbackManager()->DispatchCallbacks(NotificationName(iNotification), iNotification, this);
-}
+void KORDialog::Send(KORNotification* iNotification) { SendNotification(GetFather(), iNotification); }
 
 bool KORDialog::ReceiveUserEvent(const KORUserEvent& iEvent)
 {

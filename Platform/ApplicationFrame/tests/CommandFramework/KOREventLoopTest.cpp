@@ -1,6 +1,7 @@
 #include "KORDlgDialog.h"
 #include "KORDlgPushButton.h"
 #include "KOREventLoop.h"
+#include "KORNotification.h"
 
 #include <gtest/gtest.h>
 

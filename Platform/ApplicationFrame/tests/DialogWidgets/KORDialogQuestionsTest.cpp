@@ -1,6 +1,7 @@
 #include "KORDlgFile.h"
 #include "KORDlgNotify.h"
 #include "KOREventLoop.h"
+#include "KORNotification.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "KORDlgRadioButton.h"
 #include "KORDlgSelectorList.h"
 #include "KOREventLoop.h"
+#include "KORNotification.h"
 #include "KORMsgCatalog.h"
 #include "KORUniqueTempFile.h"
 
