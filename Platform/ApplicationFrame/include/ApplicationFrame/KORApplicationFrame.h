@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class KORApplication;
 class KORDlgWindow;
 class KORDocument;
 class KOREventLoop;
@@ -57,9 +58,14 @@ public:
   // An editor of this frame, or null; 1 done, 0 refused.
   int SetCurrentEditor(KORFrmEditor* iEditor);
 
+  // Ends the application: recorded (the frame stays until its owner ends it); the main window hides.
+  void Destroy();
+  int IsDestroyed() const { return _destroyed ? 1 : 0; }
+
   KORFrmLayout* GetLayout() const { return _layout.get(); }
   KORMRUManager* GetMRUManager() const { return _mru.get(); }
   KORVAApplication* GetApplication() const { return _application.get(); }
+  KORApplication* GetMainApplication() const { return _mainApplication.get(); }
   KORRunningObjectTable* GetRunningObjectTable() const { return _rot.get(); }
 
 private:
@@ -68,6 +74,7 @@ private:
   KORDlgWindow* _mainWindow;
   int _displayAlerts = 1;
   int _busyCursorCount = 0;
+  bool _destroyed = false;
   std::vector<std::pair<int, std::string>> _messages;
   KORDocument* _applicationDocument = nullptr;
   std::vector<std::unique_ptr<KORFrmEditor>> _editors;
@@ -75,6 +82,7 @@ private:
   std::unique_ptr<KORFrmLayout> _layout;
   std::unique_ptr<KORMRUManager> _mru;
   std::unique_ptr<KORVAApplication> _application;
+  std::unique_ptr<KORApplication> _mainApplication;
   std::unique_ptr<KORRunningObjectTable> _rot;
 };
 

@@ -46,6 +46,9 @@ public:
   // A panel or file dialog shown: answered by the next scripted answer when it names this question,
   // else a failure is recorded and the question stays open.
   void Ask(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText);
+  // The same for a question that waits for its answer: true with the scripted answer, false (and a
+  // failure recorded) when none is scripted for it.
+  bool AskBlocked(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText, KORUserEvent& oAnswer);
 
   // The latest command alive made with this name (null when none).
   KORCommand* FindCommand(const std::string& iName) const;
@@ -63,6 +66,7 @@ private:
   void Start(KORCommand* iCommand);
   void RequestDestruction(KORCommand* iCommand);
   void Deliver(const KORUserEvent& iEvent);
+  bool TakeAnswer(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText, KORUserEvent& oAnswer);
 
   KOREventLoop* _former = nullptr;
   std::vector<KORCommand*> _commands;

@@ -1,5 +1,6 @@
 #include "KORApplicationFrame.h"
 
+#include "KORApplication.h"
 #include "KORDlgWindow.h"
 #include "KOREventLoop.h"
 #include "KORFrmEditor.h"
@@ -22,7 +23,8 @@ KORApplicationFrame*& CurrentFrame()
 KORApplicationFrame::KORApplicationFrame()
   : _loop(std::make_unique<KOREventLoop>()), _former(CurrentFrame()), _mainWindow(new KORDlgWindow(nullptr, "MainWindow")),
     _layout(std::make_unique<KORFrmLayout>()), _mru(std::make_unique<KORMRUManager>()),
-    _application(std::make_unique<KORVAApplication>()), _rot(std::make_unique<KORRunningObjectTable>())
+    _application(std::make_unique<KORVAApplication>()),
+    _mainApplication(std::make_unique<KORApplication>()), _rot(std::make_unique<KORRunningObjectTable>())
 {
   CurrentFrame() = this;
 }
@@ -80,4 +82,10 @@ int KORApplicationFrame::SetCurrentEditor(KORFrmEditor* iEditor)
     return 0;
   _currentEditor = iEditor;
   return 1;
+}
+
+void KORApplicationFrame::Destroy()
+{
+  _destroyed = true;
+  _mainWindow->SetVisibility(4);
 }

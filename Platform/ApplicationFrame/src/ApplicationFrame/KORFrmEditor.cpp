@@ -1,6 +1,8 @@
 #include "KORFrmEditor.h"
 
 #include "KORApplicationFrame.h"
+#include "KORFrmLayout.h"
+#include "KORFrmWindow.h"
 #include "KOROleDocument.h"
 #include "KORRunningObjectTable.h"
 
@@ -37,4 +39,55 @@ unsigned long KORFrmEditor::ROTRegister(const KORUnicodeString& iName)
     table->Revoke(_rotCookie);
   _rotCookie = table->Register(iName.GetText(), this);
   return _rotCookie;
+}
+
+KORBaseUnknown* KORFrmEditor::GetEditedObject() const
+{
+  const int size = _activePath.GetSize();
+  return size > 0 ? _activePath[size - 1] : nullptr;
+}
+
+KORFrmWindow* KORFrmEditor::CreateDefaultWindow(const KORUnicodeString& iBaseName)
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return nullptr;
+  return layout->CreateFrmWindow(this, iBaseName);
+}
+
+int KORFrmEditor::ActivateWindow()
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return 0;
+  const std::vector<KORFrmWindow*> windows = layout->GetWindowsOf(this);
+  return windows.empty() ? 0 : layout->SetCurrentWindow(windows.front());
+}
+
+int KORFrmEditor::GetWindowCount() const
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  return layout ? static_cast<int>(layout->GetWindowsOf(this).size()) : 0;
+}
+
+void KORFrmEditor::SetWindowsBaseName(const KORUnicodeString& iName)
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return;
+  for (KORFrmWindow* window : layout->GetWindowsOf(this))
+    window->SetBaseName(iName);
+}
+
+void KORFrmEditor::CloseWindows()
+{
+  if (KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout())
+    layout->DeleteWindowsOf(this);
+}
+
+int KORFrmEditor::ReleaseWorkingObjects()
+{
+  const int released = _heldWorkingObjects;
+  _heldWorkingObjects = 0;
+  return released;
 }

@@ -84,21 +84,33 @@ void KOREventLoop::FlushDelayedDestruction()
   }
 }
 
-void KOREventLoop::Ask(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText)
+bool KOREventLoop::TakeAnswer(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText,
+                             KORUserEvent& oAnswer)
 {
-  if (!iQuestion)
-    return;
   _questions.push_back({iQuestion->GetName(), iTitle, iText});
   if (_script.empty() || (!_script.front().first.empty() && _script.front().first != iQuestion->GetName()))
   {
     AddFailure("unscripted question: " + iQuestion->GetName());
-    return;
+    return false;
   }
-  KORUserEvent answer = _script.front().second;
+  oAnswer = _script.front().second;
   _script.pop_front();
-  answer.target = iQuestion;
-  answer.targetName.clear();
-  Post(answer);
+  oAnswer.target = iQuestion;
+  oAnswer.targetName.clear();
+  return true;
+}
+
+void KOREventLoop::Ask(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText)
+{
+  KORUserEvent answer;
+  if (iQuestion && TakeAnswer(iQuestion, iTitle, iText, answer))
+    Post(answer);
+}
+
+bool KOREventLoop::AskBlocked(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText,
+                              KORUserEvent& oAnswer)
+{
+  return iQuestion && TakeAnswer(iQuestion, iTitle, iText, oAnswer);
 }
 
 KORCommand* KOREventLoop::FindCommand(const std::string& iName) const

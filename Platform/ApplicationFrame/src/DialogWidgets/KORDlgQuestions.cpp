@@ -18,6 +18,31 @@ void KORDlgNotify::SetVisibility(int iVisibility)
     KOREventLoop::Current().Ask(this, GetTitle().GetText(), _text.GetText());
 }
 
+int KORDlgNotify::DisplayBlocked()
+{
+  KOREventLoop& loop = KOREventLoop::Current();
+  KORDialog::SetVisibility(2);
+  KORUserEvent answer;
+  const bool answered = loop.AskBlocked(this, GetTitle().GetText(), _text.GetText(), answer);
+  KORDialog::SetVisibility(4);
+  if (!answered)
+    return 0;
+  int code = 0;
+  if (answer.kind == KORUserEvent::OK && HasOK())
+    code = 1;
+  else if (answer.kind == KORUserEvent::Cancel && HasCancel())
+    code = 2;
+  else if (answer.kind == KORUserEvent::Yes && HasYesNo())
+    code = 3;
+  else if (answer.kind == KORUserEvent::No && HasYesNo())
+    code = 4;
+  else if (answer.kind == KORUserEvent::Close)
+    code = 5;
+  if (!code)
+    loop.AddFailure(GetName() + " has no button for the scripted answer");
+  return code;
+}
+
 int KORDlgNotify::HasOK() const { return (GetStyle() & 0x300000) ? 1 : 0; }
 
 int KORDlgNotify::HasCancel() const { return (GetStyle() & 0x200000) ? 1 : 0; }

@@ -1,4 +1,6 @@
+#include "KORApplication.h"
 #include "KORApplicationFrame.h"
+#include "KORCommandHeader.h"
 #include "KORDlgWindow.h"
 #include "KOREventLoop.h"
 #include "KORFrmEditor.h"
@@ -125,4 +127,51 @@ TEST(KORApplicationFrame, EndingDeletesWaitingCommandsBeforeTheirPanels)
   loop.FindCommand("PanelHolder")->Activate(nullptr, nullptr);
   EXPECT_EQ(loop.FindCommand("PanelHolder"), nullptr) << "a command asking for deletion is not found by name";
   EXPECT_NE(loop.FindCommand("Held"), nullptr);
+}
+
+TEST(KORApplicationFrame, AnEditorShowsItselfInWindowsAndReleasesItsWorkingObjectsOnce)
+{
+  KORApplicationFrame frame;
+  KORFrmEditor* editor = frame.CreateEditor(FakeDocument(1));
+  KORFrmEditor* other = frame.CreateEditor(FakeDocument(2));
+  EXPECT_EQ(editor->GetWindowCount(), 0);
+  EXPECT_EQ(editor->ActivateWindow(), 0);
+  editor->CreateDefaultWindow("Part1.part");
+  other->CreateDefaultWindow("Part2.part");
+  editor->CreateDefaultWindow("Part1.part");
+  EXPECT_EQ(editor->GetWindowCount(), 2);
+  EXPECT_EQ(editor->ActivateWindow(), 1);
+  EXPECT_EQ(frame.GetLayout()->GetCurrentWindow()->GetEditor(), editor);
+  editor->SetWindowsBaseName("Renamed.part");
+  for (KORFrmWindow* window : frame.GetLayout()->GetWindowsOf(editor))
+    EXPECT_EQ(window->GetBaseName(), KORUnicodeString("Renamed.part"));
+  EXPECT_EQ(frame.GetLayout()->GetWindowsOf(other)[0]->GetBaseName(), KORUnicodeString("Part2.part"));
+  EXPECT_EQ(editor->ReleaseWorkingObjects(), 3);
+  EXPECT_EQ(editor->ReleaseWorkingObjects(), 0);
+  editor->CloseWindows();
+  EXPECT_EQ(editor->GetWindowCount(), 0);
+  EXPECT_EQ(other->GetWindowCount(), 1);
+  EXPECT_EQ(frame.GetLayout()->GetCurrentWindow()->GetEditor(), other);
+  EXPECT_EQ(editor->GetEditedObject(), nullptr);
+  frame.Destroy();
+  EXPECT_EQ(frame.IsDestroyed(), 1);
+  EXPECT_EQ(frame.GetMainWindow()->GetVisibility(), 4);
+}
+
+TEST(KORApplicationFrame, TheMainApplicationStartsAHeadersCommand)
+{
+  EXPECT_EQ(KORApplication::MainApplication(), nullptr);
+  KORApplicationFrame frame;
+  KORApplication* application = KORApplication::MainApplication();
+  ASSERT_NE(application, nullptr);
+  KORCommandHeader plain("FileNew");
+  EXPECT_EQ(application->StartCommand(&plain, const_cast<char*>("Product")), nullptr);
+  EXPECT_EQ(application->StartCommand(nullptr, nullptr), nullptr);
+  KORCommandHeader holder("Holder", [] { return static_cast<KORCommand*>(new PanelHolderCommand()); });
+  int argument = 0;
+  KORCommand* started = application->StartCommand(&holder, &argument);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(holder.GetArgument(), &argument);
+  frame.GetEventLoop().Run();
+  EXPECT_FALSE(frame.GetEventLoop().IsAlive(started));
 }

@@ -143,3 +143,38 @@ TEST(KORDlgFile, AScriptedFileDialogReturnsTheFilesAndFilterChosen)
   EXPECT_EQ(dialog->GetActiveFilterIndex(), 1);
   dialog->RequestDelayedDestruction();
 }
+
+TEST(KORDlgNotify, ABlockingDisplayReturnsTheScriptedAnswersCodeOrNothing)
+{
+  struct Case
+  {
+    unsigned long style;
+    bool scripted;
+    KORUserEvent::Kind answer;
+    int code;
+  };
+  const Case cases[] = {
+    {0x2800200, true, KORUserEvent::Yes, 3},   {0x2800200, true, KORUserEvent::No, 4},
+    {0x2800200, true, KORUserEvent::Close, 5}, {0x8200200, true, KORUserEvent::OK, 1},
+    {0x8200200, true, KORUserEvent::Cancel, 2}, {0x8100200, true, KORUserEvent::Yes, 0},
+    {0x2800200, false, KORUserEvent::Yes, 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.style) + " answered " + std::to_string(c.answer));
+    KOREventLoop loop;
+    if (c.scripted)
+      loop.Script("OverWrite", KORUserEvent::On("", c.answer));
+    KORDlgNotify box(nullptr, "OverWrite", c.style);
+    AnswerLog log;
+    log.ListenToBox(&box);
+    box.SetText("The item: /p/a.part already exists .");
+    EXPECT_EQ(box.DisplayBlocked(), c.code);
+    EXPECT_EQ(box.GetVisibility(), 4);
+    EXPECT_TRUE(log.answers.empty()) << "a blocking answer is returned, not sent";
+    ASSERT_EQ(loop.GetQuestions().size(), 1u);
+    EXPECT_EQ(loop.GetQuestions()[0].text, "The item: /p/a.part already exists .");
+    EXPECT_EQ(loop.GetFailures().size(), c.code == 0 ? 1u : 0u);
+    EXPECT_EQ(loop.Run(), 0) << "nothing left in the queue";
+  }
+}

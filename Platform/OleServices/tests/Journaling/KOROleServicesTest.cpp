@@ -1,4 +1,5 @@
 #include "KORIExecLogEnv.h"
+#include "KOROleClipboard.h"
 #include "KORRunningObjectTable.h"
 #include "KORVAApplication.h"
 
@@ -54,4 +55,22 @@ TEST(KORVAApplication, AutomationCallsAreRecordedAndFailUntilATestSaysOtherwise)
   EXPECT_EQ(table.Revoke(a), 0);
   EXPECT_EQ(table.RevokeObject(object), 1);
   EXPECT_TRUE(table.GetRegistrations().empty());
+}
+
+TEST(KOROleClipboard, AnswersWhatATestSetAndNothingWithoutOne)
+{
+  auto* document = reinterpret_cast<KORDocument*>(static_cast<intptr_t>(64));
+  EXPECT_EQ(ActiveLinkCount(), 0);
+  EXPECT_EQ(KORClipIsDocSource(document), 0);
+  EXPECT_EQ(KOROpenClipboard(), 0);
+  KOROleClipboard clipboard;
+  clipboard.SetActiveLinkCount(2);
+  clipboard.SetSourceDocument(document);
+  EXPECT_EQ(ActiveLinkCount(), 2);
+  EXPECT_EQ(KORClipIsDocSource(document), 1);
+  EXPECT_EQ(KORClipIsDocSource(nullptr), 0);
+  EXPECT_EQ(KOROpenClipboard(), 1);
+  EXPECT_EQ(KORCloseClipboard(), 1);
+  EXPECT_EQ(clipboard.GetOpenCount(), 1);
+  EXPECT_EQ(clipboard.GetCloseCount(), 1);
 }
