@@ -4,6 +4,7 @@
 #include "KORDlgEditor.h"
 #include "KORDlgFrame.h"
 #include "KORDlgLabel.h"
+#include "KORDlgMultiList.h"
 #include "KORDlgRadioButton.h"
 #include "KORDlgSelectorList.h"
 #include "KOREventLoop.h"
@@ -133,5 +134,55 @@ TEST(KORDialog, WidgetsRecordUserChangesAndSendTheirNotifications)
   EXPECT_EQ(editor->GetText(), KORUnicodeString("C:\\parts"));
   EXPECT_EQ(list->GetSelect(), (std::vector<int>{1}));
   EXPECT_EQ(combo->GetSelect(), 1);
+  dialog->RequestDelayedDestruction();
+}
+
+TEST(KORDialog, AMultiColumnListKeepsItsColumnsByLineAndSelectsLikeAList)
+{
+  KOREventLoop loop;
+  auto* dialog = new KORDlgDialog(nullptr, "Locators");
+  auto* list = new KORDlgMultiList(dialog, "ListeLocator");
+  list->SetColumnTitles({"Activate", "Locator strategy"});
+  list->SetColumnVisibleTextWidth(1, 15);
+  list->SetColumnVisibleTextWidth(5, 15);
+  EXPECT_EQ(list->SetColumnItem(0, "YES"), 0);
+  EXPECT_EQ(list->SetColumnItem(1, "Search order", 0, 128), 0);
+  EXPECT_EQ(list->SetColumnItem(0, " "), 0);
+  EXPECT_EQ(list->SetColumnItem(1, "Same folder", 1, 128), 0);
+  EXPECT_EQ(list->SetColumnItem(1, "Nowhere", 2, 128), 1);
+  EXPECT_EQ(list->SetColumnItem(2, "No column"), 1);
+  // Swap the lines' texts as an "Up" button does.
+  EXPECT_EQ(list->SetColumnItem(0, " ", 0, 128), 0);
+  EXPECT_EQ(list->SetColumnItem(1, "Same folder", 0, 128), 0);
+  EXPECT_EQ(list->SetColumnItem(0, "YES", 1, 128), 0);
+  EXPECT_EQ(list->SetColumnItem(1, "Search order", 1, 128), 0);
+  ASSERT_EQ(list->GetLineCount(), 2);
+  KORUnicodeString text;
+  const char* expected[2][2] = {{" ", "Same folder"}, {"YES", "Search order"}};
+  for (int row = 0; row < 2; ++row)
+  {
+    for (int column = 0; column < 2; ++column)
+    {
+      ASSERT_EQ(list->GetColumnItem(column, text, row), 0);
+      EXPECT_EQ(text, KORUnicodeString(expected[row][column])) << row << "," << column;
+    }
+  }
+  EXPECT_EQ(list->GetColumnItem(0, text, 2), 1);
+  EXPECT_EQ(list->GetColumnVisibleTextWidth(1), 15);
+  EXPECT_EQ(list->GetColumnTitle(1), KORUnicodeString("Locator strategy"));
+
+  int activated = 0;
+  KOREventSubscriber listener;
+  listener.AddCallbackFunction(list, list->GetListActivateNotification()->GetName(), [&](auto...) { ++activated; }, nullptr);
+  dialog->SetVisibility(2);
+  KORUserEvent doubleClick = KORUserEvent::On("ListeLocator", KORUserEvent::DoubleClick);
+  doubleClick.lines = {1};
+  loop.Post(doubleClick);
+  loop.Run();
+  EXPECT_EQ(activated, 1);
+  EXPECT_EQ(list->GetSelect(), (std::vector<int>{1}));
+  list->ClearLine();
+  EXPECT_EQ(list->GetLineCount(), 0);
+  EXPECT_EQ(list->GetColumnItem(0, text, 0), 1);
   dialog->RequestDelayedDestruction();
 }
