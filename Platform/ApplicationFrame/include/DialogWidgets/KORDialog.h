@@ -53,6 +53,8 @@ public:
   // The text of the key in the resource files of the window this widget is in, level 0 first; empty
   // when no file has it (see HasResourceKey).
   KORUnicodeString GetResourceValueFromKey(const char* iKey) const;
+  // The same telling a missing key from an empty text: 1 found (oText set), 0 missing (oText kept).
+  int GetResourceValueFromKey(const char* iKey, KORUnicodeString& oText) const;
   int HasResourceKey(const char* iKey) const;
 
   void SetHorizontalAttachment(int iLine, int iCode, std::initializer_list<KORDialog*> iWidgets);

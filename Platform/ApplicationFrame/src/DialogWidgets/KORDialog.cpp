@@ -117,6 +117,15 @@ KORUnicodeString KORDialog::GetResourceValueFromKey(const char* iKey) const
   return FindResource(iKey, text) ? KORUnicodeString(text) : KORUnicodeString();
 }
 
+int KORDialog::GetResourceValueFromKey(const char* iKey, KORUnicodeString& oText) const
+{
+  std::string text;
+  if (!FindResource(iKey, text))
+    return 0;
+  oText = text;
+  return 1;
+}
+
 int KORDialog::HasResourceKey(const char* iKey) const
 {
   std::string text;

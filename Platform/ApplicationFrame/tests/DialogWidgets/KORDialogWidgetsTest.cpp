@@ -65,6 +65,11 @@ TEST(KORDialog, TextsComeFromTheWindowsResourceFileByKeyAndAMissingKeyGivesNothi
   EXPECT_EQ(label->GetTitle(), KORUnicodeString("Name:")) << "a widget's title comes from its window's file";
   EXPECT_EQ(other->GetTitle(), KORUnicodeString());
   EXPECT_EQ(label->HasResourceKey("Missing"), 0);
+  KORUnicodeString kept("kept");
+  EXPECT_EQ(label->GetResourceValueFromKey("Missing", kept), 0);
+  EXPECT_EQ(kept, KORUnicodeString("kept"));
+  EXPECT_EQ(label->GetResourceValueFromKey("Only", kept), 1);
+  EXPECT_EQ(kept, KORUnicodeString("base"));
   label->SetTitle("Set by code");
   EXPECT_EQ(label->GetTitle(), KORUnicodeString("Set by code"));
 
