@@ -312,6 +312,11 @@ TEST(KORBRepBodySectionTest, BodiesThatCannotBeReadBackAreNotSaved)
   EXPECT_EQ(KORSaveBodySection({one.get(), nullptr}, bytes), KORBRepSectionBadBody);
   EXPECT_TRUE(bytes.empty());
   EXPECT_EQ(KORSaveBodySection({one.get(), one.get()}, bytes), KORBRepSectionBadBody);
+  // A shell that still bounds its volume with a face taken out: its edges are used once.
+  KORBRepBodyPtr open(KORBRepMakers::MakeBox(first, KORMathPoint(0., 0., 0.), 1., 1., 1.));
+  open->Remove(open->GetFaces()[0]);
+  ASSERT_TRUE(open->GetShell(0)->IsClosed());
+  EXPECT_EQ(KORSaveBodySection({open.get()}, bytes), KORBRepSectionBadBody);
   // No body at all is a section too.
   ASSERT_EQ(KORSaveBodySection({}, bytes), KORBRepSectionOk);
   KORBodySectionRead read(bytes);
