@@ -48,13 +48,13 @@ struct KORSettingRegistry
   std::map<std::string, std::unique_ptr<KORSettingRepository>> repositories;
 };
 
-KORSettingRegistry& Registry()
+KORSettingRegistry& SettingRegistry()
 {
   static KORSettingRegistry registry;
   return registry;
 }
 
-std::string FolderLocked(KORSettingRegistry& ioRegistry)
+std::string SettingFolderLocked(KORSettingRegistry& ioRegistry)
 {
   if (!ioRegistry.folderSet)
   {
@@ -65,7 +65,7 @@ std::string FolderLocked(KORSettingRegistry& ioRegistry)
   return ioRegistry.folder;
 }
 
-std::string Escaped(const std::string& iText)
+std::string EscapedSetting(const std::string& iText)
 {
   std::string escaped;
   escaped.reserve(iText.size());
@@ -84,7 +84,7 @@ std::string Escaped(const std::string& iText)
 }
 
 // The fields of one line, split at unescaped tabs and unescaped; false for a malformed line.
-bool SplitLine(const std::string& iLine, std::vector<std::string>& oFields)
+bool SplitSettingLine(const std::string& iLine, std::vector<std::string>& oFields)
 {
   oFields.assign(1, std::string());
   for (std::size_t i = 0; i < iLine.size(); ++i)
@@ -115,7 +115,7 @@ bool SplitLine(const std::string& iLine, std::vector<std::string>& oFields)
 }
 
 template <class Number>
-bool ParseNumber(const std::string& iText, Number& oValue)
+bool ParseSettingNumber(const std::string& iText, Number& oValue)
 {
   Number value{};
   const char* end = iText.data() + iText.size();
@@ -126,18 +126,18 @@ bool ParseNumber(const std::string& iText, Number& oValue)
   return true;
 }
 
-bool IsValidValue(const KORSettingRepository::Value& iValue)
+bool IsValidSetting(const KORSettingRepository::Value& iValue)
 {
   int integer = 0;
   double real = 0.;
   if (iValue.type == "int")
-    return ParseNumber(iValue.text, integer);
+    return ParseSettingNumber(iValue.text, integer);
   if (iValue.type == "double")
-    return ParseNumber(iValue.text, real);
+    return ParseSettingNumber(iValue.text, real);
   return IsKnownType(iValue.type);
 }
 
-std::string FileOf(const std::string& iFolder, const std::string& iName)
+std::string SettingFileOf(const std::string& iFolder, const std::string& iName)
 {
   return iFolder.empty() ? std::string() : iFolder + "/" + iName + ".txt";
 }
@@ -147,7 +147,7 @@ KORSettingRepository* KORSettingRepository::GetRepository(const char* iName)
 {
   if (!IsRepositoryName(iName))
     return nullptr;
-  KORSettingRegistry& registry = Registry();
+  KORSettingRegistry& registry = SettingRegistry();
   std::unique_lock<std::mutex> guard(registry.lock);
   std::unique_ptr<KORSettingRepository>& slot = registry.repositories[iName];
   if (slot)
@@ -161,7 +161,7 @@ KORSettingRepository* KORSettingRepository::GetRepository(const char* iName)
 
 void KORSettingRepository::SetFolder(const char* iFolder)
 {
-  KORSettingRegistry& registry = Registry();
+  KORSettingRegistry& registry = SettingRegistry();
   std::vector<KORSettingRepository*> known;
   {
     const std::lock_guard<std::mutex> guard(registry.lock);
@@ -176,9 +176,9 @@ void KORSettingRepository::SetFolder(const char* iFolder)
 
 std::string KORSettingRepository::GetFolder()
 {
-  KORSettingRegistry& registry = Registry();
+  KORSettingRegistry& registry = SettingRegistry();
   const std::lock_guard<std::mutex> guard(registry.lock);
-  return FolderLocked(registry);
+  return SettingFolderLocked(registry);
 }
 
 KORSettingRepository::KORSettingRepository(const std::string& iName) : _name(iName) {}
@@ -186,7 +186,7 @@ KORSettingRepository::KORSettingRepository(const std::string& iName) : _name(iNa
 void KORSettingRepository::Reload()
 {
   _values.clear();
-  const std::string path = FileOf(GetFolder(), _name);
+  const std::string path = SettingFileOf(GetFolder(), _name);
   std::ifstream file(path, std::ios::binary);
   std::string line;
   std::vector<std::string> fields;
@@ -195,10 +195,10 @@ void KORSettingRepository::Reload()
     if (!line.empty() && line.back() == '\r')
       line.pop_back();
     // A line that does not read as a setting is skipped: one bad line loses no other setting.
-    if (!SplitLine(line, fields) || fields.size() != 3 || fields[0].empty())
+    if (!SplitSettingLine(line, fields) || fields.size() != 3 || fields[0].empty())
       continue;
     const Value value{fields[1], fields[2]};
-    if (IsValidValue(value))
+    if (IsValidSetting(value))
       _values[fields[0]] = value;
   }
   _committed = _values;
@@ -241,13 +241,13 @@ int KORSettingRepository::ReadSetting(const char* iKey, KORUnicodeString& oValue
 int KORSettingRepository::ReadSetting(const char* iKey, int& oValue) const
 {
   const Value* value = Find(iKey);
-  return value && value->type == "int" && ParseNumber(value->text, oValue) ? 1 : 0;
+  return value && value->type == "int" && ParseSettingNumber(value->text, oValue) ? 1 : 0;
 }
 
 int KORSettingRepository::ReadSetting(const char* iKey, double& oValue) const
 {
   const Value* value = Find(iKey);
-  return value && value->type == "double" && ParseNumber(value->text, oValue) ? 1 : 0;
+  return value && value->type == "double" && ParseSettingNumber(value->text, oValue) ? 1 : 0;
 }
 
 int KORSettingRepository::WriteSetting(const char* iKey, const KORString& iValue)
@@ -288,12 +288,12 @@ void KORSettingRepository::RemoveSetting(const char* iKey)
 
 int KORSettingRepository::SaveRepository()
 {
-  const std::string path = FileOf(GetFolder(), _name);
+  const std::string path = SettingFileOf(GetFolder(), _name);
   if (path.empty())
     return 0;
   const int error = KORSaveContainerFile(path.c_str(), [&](std::ostream& ioFile) {
     for (const auto& [key, value] : _values)
-      ioFile << Escaped(key) << '\t' << value.type << '\t' << Escaped(value.text) << '\n';
+      ioFile << EscapedSetting(key) << '\t' << value.type << '\t' << EscapedSetting(value.text) << '\n';
   });
   return error == 0 ? 1 : -error;
 }
