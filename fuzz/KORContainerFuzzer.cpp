@@ -1,14 +1,19 @@
 // Loads a root container from the bytes given, as a file is loaded, then writes what was read and
 // reads it again. The stream test classes (points, nodes with links, an older node format and a
 // persistent attribute) are linked in, so that object records and attribute sections are reached.
+// Bytes that start as a document file are read as a document instead: what a read gives, written and
+// read again, must write the same bytes.
 
 #include "KORError.h"
+#include "KORFeatureDocument.h"
 #include "KORRootContainerTOV.h"
 #include "KORTOVOutput.h"
 #include "KORTOVStream.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -49,6 +54,26 @@ bool Load(Root& ioRoot, const std::string& iBytes)
 }
 } // namespace
 
+namespace
+{
+constexpr char DocumentMagic[] = "KORDOC";
+
+// A read document written, read and written again gives the same bytes; anything else is a fault.
+void ReadDocument(const uint8_t* iData, size_t iSize)
+{
+  auto* first = new KORFeatureDocument;
+  auto* second = new KORFeatureDocument;
+  if (first->LoadFromBytes(iData, iSize) == 0)
+  {
+    const std::vector<unsigned char> written = first->SaveToBytes();
+    if (second->LoadFromBytes(written.data(), written.size()) != 0 || second->SaveToBytes() != written)
+      __builtin_trap();
+  }
+  first->Release();
+  second->Release();
+}
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   // The reader reports every refused stream on the modeler's outputs.
@@ -59,6 +84,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* iData, size_t iSize)
 {
+  if (iSize >= sizeof DocumentMagic - 1 && std::memcmp(iData, DocumentMagic, sizeof DocumentMagic - 1) == 0)
+  {
+    ReadDocument(iData, iSize);
+    return 0;
+  }
   Root first;
   if (!Load(first, std::string(reinterpret_cast<const char*>(iData), iSize)))
     return 0;

@@ -36,6 +36,10 @@ public:
   KORISpecObject* GetSpecObject(const KORISpecAttrKey* iKey, int iIndex) const override;
   int SetSpecObject(const KORISpecAttrKey* iKey, KORISpecObject* iValue, int iIndex) override;
 
+protected:
+  // The data goes too: spec objects in it may name the feature itself or features naming it.
+  void DropValues() override;
+
 private:
   const KOREarlySpecDescription::Value* Describe(const KORISpecAttrKey* iKey) const;
 

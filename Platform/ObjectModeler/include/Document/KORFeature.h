@@ -107,6 +107,7 @@ public:
 
 protected:
   friend class KORFeatureDocument;
+  friend class KORDocumentFile;
   void SetDocument(KORFeatureDocument* iDocument, long iId)
   {
     _document = iDocument;
@@ -115,7 +116,7 @@ protected:
   const std::vector<Attribute>& GetAttributes() const { return _attributes; }
   // Drops the values and delegates, with the references they hold, when the document dies: features
   // naming each other (a boolean names the body it belongs to) would otherwise keep each other alive.
-  void DropValues()
+  virtual void DropValues()
   {
     _attributes.clear();
     _delegates.clear();

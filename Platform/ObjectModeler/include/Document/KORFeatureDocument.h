@@ -2,10 +2,11 @@
 #define KORFeatureDocument_h
 
 #include "KORClassMacros.h"
-#include "KORIContainer.h"
+#include "KORDocument.h"
 #include "_SEQUENCE_KORBaseUnknown_ptr.h"
 #include "_SEQUENCE_octet.h"
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,8 +23,9 @@ class KORINamingContext;
 // four octets) names a member, any other the linkable object registered with that identifier.
 // Served as KORIContainer directly, and as KORINamingContext and KORICatalogManager by query.
 // Start-ups of opened catalogs are features of the document's catalog part, findable by FindStartUp
-// and not listed among the members.
-class KORFeatureDocument : public KORIContainer
+// and not listed among the members. Saved and read through KORIPersistent, served by query with
+// KORIUuid.
+class KORFeatureDocument : public KORDocument
 {
   KORDeclareClass
 
@@ -72,7 +74,24 @@ public:
   // The start-up of that type and name among the opened catalogs; not referenced, null when none.
   KORFeature* FindStartUp(const char* iType, const char* iName) const;
 
+  // KORIPersistent. A failure sets the session's save-failure flag; a failed read also leaves the
+  // session's pending error: "ERR_0013" without a file name, "ERR_0011" for a file without a
+  // document, "ERR_1127" for a damaged one or a document that is not empty.
+  HRESULT Load(const char* iPath, int iReadOnly);
+  // Refused, with the file untouched, for a read-only document, one without a type or a file that may
+  // not be written.
+  HRESULT Save();
+  HRESULT SaveAs(const char* iPath, int iRename);
+  // The bytes of the document's file (raising what a section codec raised), and a read from such bytes
+  // into an empty document: 0 when read, 11 when they hold no document, 1127 when damaged (the
+  // document then as it was). Neither touches a file or the session.
+  std::vector<unsigned char> SaveToBytes() const;
+  int LoadFromBytes(const unsigned char* iData, std::size_t iSize);
+
 private:
+  friend class KORDocumentFile;
+  HRESULT Fail(unsigned int iId, const char* iKey, const char* iPath);
+
   // In the order they joined, so by ascending id; the set answers membership without a search.
   std::vector<KORFeature*> _members;
   std::unordered_set<const KORFeature*> _memberSet;

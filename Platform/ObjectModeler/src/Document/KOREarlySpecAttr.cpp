@@ -19,6 +19,12 @@ KOREarlySpecAttr::KOREarlySpecAttr(const char* iTypeName, KORBaseUnknown* iConta
 
 KOREarlySpecAttr::~KOREarlySpecAttr() = default;
 
+void KOREarlySpecAttr::DropValues()
+{
+  KORFeature::DropValues();
+  _data.reset();
+}
+
 int KOREarlySpecAttr::AddAttribute(const char* iName, KOREasyEarlyData* iData, int, int, int)
 {
   if (!iData || !iName || _data)

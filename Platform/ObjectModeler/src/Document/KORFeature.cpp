@@ -176,6 +176,8 @@ int KORFeature::Write(const KORISpecAttrKey* iKey, int iKind, Value iValue, int 
     values.push_back(std::move(iValue));
   else
     values[static_cast<size_t>(position)] = std::move(iValue);
+  if (_document)
+    _document->SetDirty(1);
   return 1;
 }
 

@@ -1,5 +1,14 @@
 #include "KORFeatureDocument.h"
 
+#include "KORDocumentFile.h"
+#include "KORFileAccess.h"
+#include "KORISaveLoadError.h"
+#include "KORSaveLoadError.h"
+#include "KORSession.h"
+#include "TIE_KORIPersistent.h"
+#include "TIE_KORIUuid.h"
+
+
 #include "KORFeature.h"
 #include "KORFeatureCatalog.h"
 #include "KORICatalogManager.h"
@@ -12,7 +21,9 @@
 #include <algorithm>
 #include <map>
 
-KORImplementClass(KORFeatureDocument, Implementation, KORIContainer, ObjectModeler)
+KORImplementClass(KORFeatureDocument, Implementation, KORDocument, ObjectModeler)
+KORImplementTIE(KORIPersistent, KORFeatureDocument)
+KORImplementTIE(KORIUuid, KORFeatureDocument)
 KORImplementTIE(KORINamingContext, KORFeatureDocument)
 KORImplementTIE(KORICatalogManager, KORFeatureDocument)
 
@@ -90,6 +101,7 @@ int KORFeatureDocument::AddMember(KORBaseUnknown* iMember)
   feature->AddRef();
   feature->SetDocument(this, ++_lastId);
   _members.push_back(feature);
+  SetDirty(1);
   return static_cast<int>(_lastId);
 }
 
@@ -101,6 +113,7 @@ int KORFeatureDocument::RemoveMember(KORBaseUnknown* iMember)
   _members.erase(std::find(_members.begin(), _members.end(), feature));
   feature->SetDocument(nullptr, 0);
   feature->Release();
+  SetDirty(1);
   return 1;
 }
 
@@ -159,6 +172,7 @@ int KORFeatureDocument::AddContainer(const char* iUserId, KORBaseUnknown* iConta
   if (!iUserId || !iContainer || FindContainer(iUserId))
     return 0;
   _containers.emplace_back(iUserId, KORBaseUnknown_var(iContainer));
+  SetDirty(1);
   return 1;
 }
 
@@ -189,6 +203,89 @@ KORFeature* KORFeatureDocument::FindStartUp(const char* iType, const char* iName
       return startUp;
   }
   return nullptr;
+}
+
+// Persistence.
+
+HRESULT KORFeatureDocument::Fail(unsigned int iId, const char* iKey, const char* iPath)
+{
+  KORSession* session = KORSession::GetPtrSession();
+  if (!session)
+    return E_FAIL;
+  session->SetErrorFlag(1);
+  if (iId)
+  {
+    KORSaveLoadError error(iId, iKey, "KORFMSaveLoadError");
+    error.SetParameters(1, iPath ? iPath : "");
+    session->GetSaveLoadError()->SetError(&error);
+  }
+  return E_FAIL;
+}
+
+HRESULT KORFeatureDocument::Load(const char* iPath, int iReadOnly)
+{
+  if (!iPath || !*iPath)
+    return Fail(13, "ERR_0013", iPath);
+  std::vector<unsigned char> bytes;
+  if (!KORDocumentFile::ReadFile(iPath, bytes))
+    return Fail(11, "ERR_0011", iPath);
+  const int read = LoadFromBytes(bytes.data(), bytes.size());
+  if (read == KORDocumentFile::NoDocument)
+    return Fail(11, "ERR_0011", iPath);
+  if (read != KORDocumentFile::Read)
+    return Fail(1127, "ERR_1127", iPath);
+  SetStorageName(iPath);
+  SetSaveFlag(1);
+  SetReadOnly(iReadOnly);
+  SetDirty(0);
+  // Links that lead to no file are reported to the opening command.
+  if (KORSession* session = KORSession::GetPtrSession())
+  {
+    for (const std::string& link : GetLinks())
+      if (!session->FindDocument(link.c_str()) && KORFileAccess(link.c_str(), 0) != 0)
+        session->GetBrokenLinks().push_back(link);
+  }
+  return S_OK;
+}
+
+std::vector<unsigned char> KORFeatureDocument::SaveToBytes() const { return KORDocumentFile::Encode(*this); }
+
+int KORFeatureDocument::LoadFromBytes(const unsigned char* iData, std::size_t iSize)
+{
+  return iData || iSize == 0 ? KORDocumentFile::Decode(iData, iSize, *this) : KORDocumentFile::Damaged;
+}
+
+HRESULT KORFeatureDocument::Save() { return SaveAs(StorageName().c_str(), 1); }
+
+HRESULT KORFeatureDocument::SaveAs(const char* iPath, int iRename)
+{
+  const bool sameFile = iPath && StorageName() == iPath;
+  // A read-only document is refused only on its own file; a copy elsewhere is a save as.
+  // A document without a type would make a file that no read accepts.
+  if (!iPath || !*iPath || (sameFile && DocReadOnly()) || GetType().empty() || GetSaveFailureForTest())
+    return Fail(0, nullptr, iPath);
+  // A target that may not be written is refused before anything is made.
+  if (KORFileAccess(iPath, 0) == 0 && KORFileAccess(iPath, 2) != 0)
+    return Fail(0, nullptr, iPath);
+  std::vector<unsigned char> bytes;
+  try
+  {
+    bytes = SaveToBytes();
+  }
+  catch (...)
+  {
+    return Fail(0, nullptr, iPath);
+  }
+  std::string reason;
+  if (!KORDocumentFile::WriteFile(iPath, bytes, reason))
+    return Fail(0, nullptr, iPath);
+  if (iRename)
+  {
+    SetStorageName(iPath);
+    SetSaveFlag(1);
+    SetDirty(0);
+  }
+  return S_OK;
 }
 
 // Catalogs.

@@ -11,6 +11,7 @@
 #include "KORIProperty.h"
 #include "KORISpecAttrAccess.h"
 #include "KORSpecAttrKind.h"
+#include "KORDocumentTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -33,58 +34,6 @@ KORISpecAttrKey_var KORDocumentKey(const KORISpecAttrAccess_var& iAccess, const 
   return held;
 }
 
-// Early data with octets, one spec object and components, as a label feature keeps them.
-class KORDocumentTestData : public KOREasyEarlyData
-{
-public:
-  ~KORDocumentTestData() override
-  {
-    delete[] _octets;
-    delete _specs;
-    delete _components;
-  }
-  KOREasyEarlyData* Copy(KOREarlySpecAttr*, const char*, int) const override { return new KORDocumentTestData; }
-  const char* GetName() const override { return "Test"; }
-  void StoreValueDescriptions(const char* iAttribute, KOREarlySpecDescription& ioDescription) override
-  {
-    ioDescription.AddAttributeName(iAttribute);
-    ioDescription.AddValueDescription(iAttribute, tk_specobject, 1, "_Creating_Spec", 0);
-    ioDescription.AddValueDescription(iAttribute, tk_component, 1, "_Idents", 1);
-    ioDescription.AddValueDescription(iAttribute, tk_octet, 1, "_Name", 1);
-  }
-  unsigned char* GetOctets(int& oCount) const override
-  {
-    oCount = _count;
-    return _octets;
-  }
-  void SetOctets(unsigned char* iOctets, int iCount) override
-  {
-    delete[] _octets;
-    _octets = iOctets;
-    _count = iCount;
-  }
-  KORListValKORISpecObject_var* GetSpecObjects() const override { return _specs; }
-  void AllocateSpecObjects(int iCount) override
-  {
-    delete _specs;
-    _specs = new KORListValKORISpecObject_var;
-    for (int i = 0; i < iCount; ++i)
-      _specs->Append(KORISpecObject_var());
-  }
-  KORListValKORISpecObject_var* GetComponents() const override { return _components; }
-  void SetComponents(KORListValKORISpecObject_var* iList) override
-  {
-    delete _components;
-    _components = iList;
-  }
-  void AllocateComponents(int) override { SetComponents(new KORListValKORISpecObject_var); }
-
-private:
-  unsigned char* _octets = nullptr;
-  int _count = 0;
-  KORListValKORISpecObject_var* _specs = nullptr;
-  KORListValKORISpecObject_var* _components = nullptr;
-};
 } // namespace
 
 TEST(KORFeatureDocumentTest, FeaturesHaveIdsThatTheNamingContextResolves)
@@ -316,4 +265,37 @@ TEST(KORFeatureDocumentTest, NamedPropertiesAreKeptPerFeatureAndReplacedRemovedB
   EXPECT_EQ(early->ExistProperty("VPLine"), 1);
   feature->Release();
   early->Release();
+}
+
+namespace
+{
+// Early data that counts the live ones.
+class KORDocumentCountedData : public KORDocumentTestData
+{
+public:
+  KORDocumentCountedData() { ++alive; }
+  ~KORDocumentCountedData() override { --alive; }
+  static inline int alive = 0;
+};
+} // namespace
+
+TEST(KORFeatureDocumentTest, EarlySpecsNamingThemselvesOrEachOtherEndWithTheirDocument)
+{
+  {
+    KORDocumentHolder holder;
+    auto* self = new KOREarlySpecAttr("BrpLocation", holder.document);
+    auto* other = new KOREarlySpecAttr("BrpLocation", holder.document);
+    for (KOREarlySpecAttr* feature : {self, other})
+    {
+      feature->AddAttribute("data", new KORDocumentCountedData, 1, 0, 1);
+      feature->Release();
+    }
+    KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(self));
+    access->SetSpecObject(KORDocumentKey(access, "_Creating_Spec"), self, 0);
+    access->SetSpecObject(KORDocumentKey(access, "_Idents"), other, 1);
+    KORISpecAttrAccess_var otherAccess(static_cast<KORBaseUnknown*>(other));
+    otherAccess->SetSpecObject(KORDocumentKey(otherAccess, "_Creating_Spec"), self, 0);
+    EXPECT_EQ(KORDocumentCountedData::alive, 2);
+  }
+  EXPECT_EQ(KORDocumentCountedData::alive, 0);
 }

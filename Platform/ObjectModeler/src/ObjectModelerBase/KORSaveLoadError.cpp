@@ -1,0 +1,3 @@
+#include "KORSaveLoadError.h"
+
+KORImplementClass(KORSaveLoadError, Implementation, KORError, ObjectModeler)
