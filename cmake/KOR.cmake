@@ -31,12 +31,13 @@ function(kor_include_folders variable folder)
   set(${variable} ${folders} PARENT_SCOPE)
 endfunction()
 
-# kor_add_library(<name> DIR <folder> [DEPS <libs...>] [NO_FUZZ_COVERAGE])
+# kor_add_library(<name> DIR <folder> [DEPS <libs...>] [NO_FUZZ_COVERAGE] [OPTIMIZED])
 #   One shared library per deliverable: every source under <folder>/src, exported headers in the
 #   module folders of <folder>/include. NO_FUZZ_COVERAGE: a library no fuzzer links, left without the
-#   fuzzer's coverage instrumentation.
+#   fuzzer's coverage instrumentation. OPTIMIZED: a library whose code the tests spend most of their time
+#   in (evaluation of curves and surfaces, the mathematics under it), optimised in the sanitized build.
 function(kor_add_library name)
-  cmake_parse_arguments(ARG "NO_FUZZ_COVERAGE" "DIR" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "NO_FUZZ_COVERAGE;OPTIMIZED" "DIR" "DEPS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/src/*.cpp)
   add_library(${name} SHARED ${sources} ${ARG_SOURCES})
   kor_include_folders(includes ${ARG_DIR}/include)
@@ -46,6 +47,9 @@ function(kor_add_library name)
   # bound and inlined at build time.
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  endif()
+  if(ARG_OPTIMIZED)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Sanitize>:${KOR_SANITIZE_OPTIMIZED_FLAGS}>)
   endif()
   if(KOR_FUZZ_ENABLED AND NOT ARG_NO_FUZZ_COVERAGE)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
@@ -109,10 +113,12 @@ function(kor_add_test_shards name cost)
   if(cost STREQUAL "")
     set(cost 0)
   endif()
+  # LeakSanitizer leaves alone what the off-screen renderer's libraries keep until exit.
+  set(lsan "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan-suppressions.txt:print_suppressions=0")
   if(KOR_TEST_SHARDS LESS_EQUAL 1)
     add_test(NAME ${name} COMMAND ${name})
     math(EXPR cost "${cost} * 2")
-    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost} ENVIRONMENT "${lsan}")
     return()
   endif()
   math(EXPR cost "${cost} * 2 / ${KOR_TEST_SHARDS}")
@@ -120,7 +126,7 @@ function(kor_add_test_shards name cost)
   foreach(shard RANGE ${last})
     add_test(NAME ${name}.${shard} COMMAND ${name})
     set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 1200 COST ${cost}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${KOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${KOR_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};${lsan}")
   endforeach()
 endfunction()
 

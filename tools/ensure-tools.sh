@@ -12,6 +12,12 @@ compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a' >/dev/
 command -v python3 >/dev/null 2>&1 || missing+=(python3)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+command -v pkg-config >/dev/null 2>&1 || missing+=(pkg-config)
+# The off-screen pictures: EGL without a display server, Mesa's software renderer, libjpeg-turbo.
+[ -f /usr/include/EGL/egl.h ] || missing+=(libegl-dev)
+compgen -G '/usr/lib/*/libOpenGL.so' >/dev/null || missing+=(libopengl-dev)
+compgen -G '/usr/lib/*/dri/swrast_dri.so' >/dev/null || missing+=(libgl1-mesa-dri)
+[ -f /usr/include/jpeglib.h ] || missing+=(libjpeg62-turbo-dev)
 
 optional=()
 command -v ccache >/dev/null 2>&1 || optional+=(ccache)

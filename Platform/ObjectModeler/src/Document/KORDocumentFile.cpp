@@ -812,7 +812,8 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
   }
   ioDocument._lastId = contents.lastId;
   for (const std::string& catalog : contents.catalogs)
-    ioDocument.OpenCatalog(catalog.c_str(), nullptr);
+    if (KORBaseUnknown* opened = ioDocument.OpenCatalog(catalog.c_str(), nullptr))
+      opened->Release();
   ioDocument.SetType(contents.type.c_str());
   ioDocument.SetUuid(contents.uuid);
   ioDocument.SetLinks(std::move(contents.links));

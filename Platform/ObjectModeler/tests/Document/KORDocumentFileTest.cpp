@@ -4,6 +4,7 @@
 #include "KORExportTypeManagers.h"
 #include "KORDocumentSectionCodecs.h"
 #include "KORFeature.h"
+#include "KORFeatureCatalog.h"
 #include "KORFeatureDocument.h"
 #include "KORFileAccessDenial.h"
 #include "KORICreateInstance.h"
@@ -258,6 +259,8 @@ KORFeatureDocument* KORDocFileMakeRich(const std::string& iPath, const std::stri
   first->SetProperty("VPWidth", CORBAAny(2.5));
   first->SetProperty("VPName", CORBAAny(_SEQUENCE_octet{1, 0, 2}));
 
+  KORFeatureCatalog::Register("KORDocFile.feat", {{"KORDocFileStartUp", {{"_Algo", tk_integer, 0}}}});
+  document->OpenCatalog("KORDocFile.feat", nullptr)->Release();
   document->GetPropertySet("Summary")["Author"] = {'a', 'b'};
   document->GetPropertySet("KORPreview")["Thumbnail"] = KORDocFileBytes(3000, 0x5a);
   KORDocument::Storage& storage = document->GetStorage("Sub");
@@ -375,6 +378,7 @@ TEST_F(KORDocumentFileTest, ADocumentComesBackEqualAndSavesToTheSameBytes)
   EXPECT_EQ(document->GetLinks(), std::vector<std::string>{PathOf("other.KORDocFilePart")});
   EXPECT_EQ(_session->GetBrokenLinks(), std::vector<std::string>{PathOf("other.KORDocFilePart")});
   EXPECT_FALSE(document->IsDirty());
+  EXPECT_NE(document->FindStartUp("KORDocFileStartUp", "KORDocFileStartUp"), nullptr);
   // Saved again as it was read: the same bytes.
   const std::string copy = PathOf("copy.KORDocFilePart");
   ASSERT_EQ(KORIPersistent_var(document)->SaveAs(copy.c_str(), 0), S_OK);
@@ -680,6 +684,13 @@ TEST_F(KORDocumentFileTest, LinksFollowARenameAndPointedDocumentsAreListedOnce)
   EXPECT_EQ(KORSession::GetPtrSession(), _session);
   EXPECT_EQ(_session->RemoveDocument(a), 1);
   EXPECT_EQ(_session->GetListOfPointedDocument(main), std::vector<KORDocument*>{b});
+
+  // Ended keeping its documents: their references are the caller's.
+  EXPECT_EQ(KORSession::Delete_Session("test session", 0, 1), 0);
+  EXPECT_EQ(KORSession::GetPtrSession(), nullptr);
+  EXPECT_EQ(b->GetType(), "KORDocFilePart");
+  main->Release();
+  b->Release();
 }
 
 TEST_F(KORDocumentFileTest, ExportManagersAreFoundByTypeAndFormat)
