@@ -8,6 +8,11 @@
 class KORDocument;
 class KORFrmEditor;
 
+// The result of an operation that cannot run in the state it was asked in.
+#ifndef E_UNEXPECTED
+#define E_UNEXPECTED ((HRESULT)0x8000FFFFL)
+#endif
+
 // The File menu's operations, without questions unless the frame's display-alerts mode is on: create
 // a document of a type, open a file, create a document from a file, save, save under another name,
 // close an editor and end the session. They never throw; they answer a document (null on failure) or

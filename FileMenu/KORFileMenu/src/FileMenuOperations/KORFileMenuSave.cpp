@@ -178,7 +178,9 @@ long KORFileMenuMethods::SavAs(KORDocument* iDocument, KORUnicodeString iPath, K
   if (iPath.IsNull() || name.IsNull())
     return E_UNEXPECTED;
   // Only a folder of this system is asked: a storage address is no file.
-  if (!address && KORFileAccess(directory.IsNull() ? "." : directory.ConvertToChar(), 2) != 0)
+  KORUnicodeString folder = directory.IsNull() ? KORUnicodeString(".") : directory;
+  GetOnlyPath(folder);
+  if (!address && KORFileAccess(folder.ConvertToChar(), 2) != 0)
     return E_UNEXPECTED;
   KORUnicodeString extension = KORFileExtensionOf(iPath);
   if (extension.IsNull())

@@ -13,9 +13,6 @@ typedef unsigned long ULONG;
 #define E_NOINTERFACE ((HRESULT)0x80004002L)
 #define E_NOTIMPL ((HRESULT)0x80004001L)
 #define E_POINTER ((HRESULT)0x80004003L)
-#ifndef E_UNEXPECTED
-#define E_UNEXPECTED ((HRESULT)0x8000FFFFL)
-#endif
 #define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
 #define FAILED(hr) (((HRESULT)(hr)) < 0)
 
