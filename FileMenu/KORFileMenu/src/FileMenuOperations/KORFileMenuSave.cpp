@@ -76,15 +76,6 @@ void KORShowSaveMessage(const KORUnicodeString& iText)
   frame->SetMessage(iText, 0);
 }
 
-KORUnicodeString KORFileNamePart(const KORUnicodeString& iPath)
-{
-  KORUnicodeString path = iPath;
-  KORUnicodeString name;
-  KORUnicodeString directory;
-  ExploseUnicodeName(path, name, directory);
-  return name;
-}
-
 // Another loaded document has the file: saving over it would leave two documents on one file.
 bool KORFileOfAnotherDocument(const KORDocument* iDocument, const KORUnicodeString& iPath)
 {

@@ -9,6 +9,7 @@
 #include "KORListValKORBaseUnknown_var.h"
 #include "KORSession.h"
 #include "KORUniqueTempFile.h"
+#include "OpenEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,13 @@ protected:
   }
   void TearDown() override
   {
+    // Open remembers the folder of the files it opens: forgotten for the next test.
+    if (OpenEnv* environment = OpenEnv::GetEnv())
+    {
+      KORUnicodeString none;
+      environment->ModifDir(none);
+      OpenEnv::DeleteEnv();
+    }
     _frame.reset();
     KORSession::Delete_Session();
     std::filesystem::remove_all(_folder);
