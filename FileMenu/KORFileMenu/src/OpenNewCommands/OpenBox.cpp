@@ -270,7 +270,7 @@ void OpenBox::ok(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KOR
   if (!_interrupted)
   {
     if (_dialog)
-      _dialog->SetVisibility(0);
+      _dialog->SetVisibility(4);
     _shown = 0;
     RequestDelayedDestruction();
     return;
@@ -281,7 +281,7 @@ void OpenBox::ok(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KOR
     return;
   }
   // The user chooses again.
-  _dialog->SetVisibility(0);
+  _dialog->SetVisibility(4);
   _dialog->SetVisibility(2);
 }
 
@@ -289,7 +289,7 @@ void OpenBox::cancel(KORCallbackEvent, void*, KORNotification*, KORCallbackData,
 {
   KOROpenNewTraceStep("OpenBox::cancel");
   if (_dialog)
-    _dialog->SetVisibility(0);
+    _dialog->SetVisibility(4);
   _shown = 0;
   RequestDelayedDestruction();
 }
