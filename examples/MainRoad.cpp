@@ -682,6 +682,8 @@ void ShowDocumentRoundTrip(KORGeoFactory* iFactory)
       KORLoadTOVContainerSection(bytes.data(), bytes.size(), copy) != 0 || !KORSetDocumentTOVContainer(document, copy))
   {
     std::cout << "The container could not be put in a document\n";
+    if (copy && (!document || KORGetDocumentTOVContainer(document) != copy))
+      KORCloseTOVContainer(copy);
     if (ownSession)
       KORSession::Delete_Session();
     return;
