@@ -1,5 +1,5 @@
 #include "Clipboard/KORCCP_ClipboardFixture.h"
-#include "FileMenuServices/KORFileMenuTraceOn.h"
+#include "Support/KORFileMenuTraceOn.h"
 
 #include "KORCCP_CopyCom.h"
 #include "KORCCP_CutCom.h"
