@@ -13,7 +13,7 @@ class KORString;
 class KORBoxNotify : public KORFrmNotify
 {
 public:
-  enum TypeMode
+  enum TypeMode : int
   {
     New = 0,
     Open = 1,

@@ -67,7 +67,8 @@ TEST_F(KORBoxNotifyTest, EachModeReadsItsKindsTitleAndText)
   const Case cases[] = {
     {0, "New", false},     {1, "Open", false},    {2, "Close", false},   {3, "Save", false},
     {4, "SaveAs", false},  {5, "Exit", false},    {6, nullptr, false},   {7, "NewFrom", false},
-    {8, "SaveAll", false}, {9, nullptr, true},    {12, nullptr, false},
+    {8, "SaveAll", false}, {9, nullptr, true},    {12, nullptr, false},   {42, nullptr, false},
+    {-1, nullptr, false},
   };
   for (const Case& c : cases)
   {
