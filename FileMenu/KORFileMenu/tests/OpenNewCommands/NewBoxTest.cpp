@@ -60,7 +60,7 @@ protected:
   std::unique_ptr<KORSettingsFolder> _settings;
 };
 
-KORUserEvent Event(const std::string& iTarget, KORUserEvent::Kind iKind, std::vector<int> iLines = {},
+KORUserEvent KORNewBoxEvent(const std::string& iTarget, KORUserEvent::Kind iKind, std::vector<int> iLines = {},
                    const std::string& iText = "")
 {
   KORUserEvent event = KORUserEvent::On(iTarget, iKind);
@@ -87,7 +87,7 @@ TEST_F(NewBoxTest, TheListOffersTheCreatableTypesAndTheChosenOneIsCreatedAndReme
   EXPECT_EQ(box->GetTypeField()->GetVisibleTextWidth(), 22) << "the longest name, excluded types included";
 
   ASSERT_NE(KORDocument::Create("asm", "part1.asm"), nullptr);
-  Loop().Post(Event("listDesTypes", KORUserEvent::Select, {Line(*box, "asm")}));
+  Loop().Post(KORNewBoxEvent("listDesTypes", KORUserEvent::Select, {Line(*box, "asm")}));
   Loop().Post(KORUserEvent::On("NewBox", KORUserEvent::OK));
   Loop().Run();
   EXPECT_EQ(StorageNames(), (std::vector<std::string>{"part1.asm", "part2.asm"}));
@@ -106,7 +106,7 @@ TEST_F(NewBoxTest, TheListOffersTheCreatableTypesAndTheChosenOneIsCreatedAndReme
 TEST_F(NewBoxTest, ATypedNameMustMatchALineAndADoubleClickCreatesAtOnce)
 {
   auto* box = static_cast<NewBox*>(fctCreateNewBox(nullptr));
-  Loop().Post(Event("Newtyp", KORUserEvent::Modify, {}, "Sheet"));
+  Loop().Post(KORNewBoxEvent("Newtyp", KORUserEvent::Modify, {}, "Sheet"));
   Loop().Post(KORUserEvent::On("NewBox", KORUserEvent::OK));
   Loop().Run();
   EXPECT_TRUE(Session().ListDocuments().empty());
@@ -114,14 +114,14 @@ TEST_F(NewBoxTest, ATypedNameMustMatchALineAndADoubleClickCreatesAtOnce)
   EXPECT_EQ(box->GetVisibility(), 2);
 
   // Typed in another case, the type of the list is made.
-  Loop().Post(Event("Newtyp", KORUserEvent::Modify, {}, "part"));
+  Loop().Post(KORNewBoxEvent("Newtyp", KORUserEvent::Modify, {}, "part"));
   Loop().Post(KORUserEvent::On("NewBox", KORUserEvent::OK));
   Loop().Run();
   EXPECT_EQ(StorageNames(), std::vector<std::string>{"Part1.Part"});
   EXPECT_EQ(Loop().FindCommand("NewBox"), nullptr);
 
   box = static_cast<NewBox*>(fctCreateNewBox(nullptr));
-  Loop().Post(Event("listDesTypes", KORUserEvent::DoubleClick, {Line(*box, "Part")}));
+  Loop().Post(KORNewBoxEvent("listDesTypes", KORUserEvent::DoubleClick, {Line(*box, "Part")}));
   Loop().Run();
   EXPECT_EQ(StorageNames(), (std::vector<std::string>{"Part1.Part", "Part2.Part"}));
   EXPECT_EQ(Loop().FindCommand("NewBox"), nullptr);

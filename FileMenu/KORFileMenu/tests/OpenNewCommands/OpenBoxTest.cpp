@@ -68,7 +68,7 @@ protected:
   }
 };
 
-bool Has(const std::vector<std::string>& iTypes, const char* iType)
+bool KOROpenBoxHas(const std::vector<std::string>& iTypes, const char* iType)
 {
   return std::find(iTypes.begin(), iTypes.end(), iType) != iTypes.end();
 }
@@ -92,12 +92,12 @@ TEST_F(OpenBoxTest, TheTypesOfferedFollowTheReleaseAndTheEp2Switch)
     const std::vector<std::string> types = OpenBox::OpenableTypes();
     const std::string label = "VADR4 " + std::to_string(test.vadr4) + ", EP2 " + (test.ep2 ? test.ep2 : "unset");
     EXPECT_TRUE(std::is_sorted(types.begin(), types.end())) << label;
-    EXPECT_TRUE(Has(types, "Part") && Has(types, "asm")) << label;
-    EXPECT_FALSE(Has(types, "KORDocument")) << label;
+    EXPECT_TRUE(KOROpenBoxHas(types, "Part") && KOROpenBoxHas(types, "asm")) << label;
+    EXPECT_FALSE(KOROpenBoxHas(types, "KORDocument")) << label;
     for (const char* picture : {"bmp", "jpg", "tif"})
-      EXPECT_EQ(Has(types, picture), test.pictures) << label << " " << picture;
+      EXPECT_EQ(KOROpenBoxHas(types, picture), test.pictures) << label << " " << picture;
     for (const char* catalog : {"catalog", "library"})
-      EXPECT_EQ(Has(types, catalog), test.catalogs) << label << " " << catalog;
+      EXPECT_EQ(KOROpenBoxHas(types, catalog), test.catalogs) << label << " " << catalog;
   }
 }
 
