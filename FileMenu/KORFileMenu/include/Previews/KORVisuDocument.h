@@ -18,6 +18,11 @@ public:
   static bool ActiveProperties;
   static bool ActivePreview;
 
+  // Brings the document's editor forward: makes current the first window of the current layout that
+  // shows it, else opens a window for it. 0; -1 without a running application, a document or an
+  // editor of the document.
+  int ShowDocument();
+
   // Opens the "KORSummaryInformation" set (when ActiveProperties) and, when ActivePreview, writes the
   // "KORPreview" set: format 0 and an empty thumbnail, then, while an application frame runs and the
   // document gives a picture, the picture as JPEG. 0; -1 without a document.

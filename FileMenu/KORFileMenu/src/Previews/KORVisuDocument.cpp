@@ -2,6 +2,9 @@
 
 #include "KORApplicationFrame.h"
 #include "KORDocument.h"
+#include "KORFrmEditor.h"
+#include "KORFrmLayout.h"
+#include "KORFrmWindow.h"
 #include "KORIDocumentPreview.h"
 #include "KORJPEGPixelImage.h"
 #include "KORPixelImage.h"
@@ -12,6 +15,28 @@
 
 bool KORVisuDocument::ActiveProperties = true;
 bool KORVisuDocument::ActivePreview = true;
+
+int KORVisuDocument::ShowDocument()
+{
+  KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
+  if (!frame || !_document)
+    return -1;
+  KORFrmEditor* editor = nullptr;
+  for (const auto& candidate : frame->GetEditors())
+    if (candidate->GetDocument() == _document)
+    {
+      editor = candidate.get();
+      break;
+    }
+  if (!editor)
+    return -1;
+  if (KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout())
+    for (KORFrmWindow* window : layout->GetWindowList())
+      if (window->GetEditor() == editor && layout->SetCurrentWindow(window))
+        return 0;
+  editor->CreateDefaultWindow();
+  return 0;
+}
 
 int KORVisuDocument::StorePreview()
 {

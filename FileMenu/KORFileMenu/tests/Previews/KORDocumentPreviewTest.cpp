@@ -3,6 +3,9 @@
 #include "KORClassMacros.h"
 #include "KORDocument.h"
 #include "KORFeatureDocument.h"
+#include "KORFrmEditor.h"
+#include "KORFrmLayout.h"
+#include "KORFrmWindow.h"
 #include "KORFilePreviewExt.h"
 #include "KORI2DGeoVisu.h"
 #include "KORI3DGeoVisu.h"
@@ -342,4 +345,28 @@ TEST_F(KORDocumentPreviewTest, NoRendererStoresNoPicture)
   EXPECT_EQ(KORVisuDocument(document).StorePreview(), 0);
   EXPECT_EQ(StoredSet(*document).at("ThumbnailFormat"), (std::vector<unsigned char>{0, 0}));
   EXPECT_TRUE(StoredSet(*document).at("Thumbnail").empty());
+}
+
+TEST_F(KORDocumentPreviewTest, ShowingADocumentMakesItsWindowCurrentOrOpensOne)
+{
+  KORFeatureDocument* document = MakeDocument(nullptr);
+  EXPECT_EQ(KORVisuDocument(document).ShowDocument(), -1); // no application
+  KORApplicationFrame frame;
+  EXPECT_EQ(KORVisuDocument(document).ShowDocument(), -1); // no editor
+  KORFrmEditor* editor = frame.CreateEditor(document);
+  KORDocument* other = KORDocument::Create("Part", (_path + ".other").c_str());
+  KORFrmEditor* otherEditor = frame.CreateEditor(other);
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  ASSERT_NE(layout, nullptr);
+  KORFrmWindow* otherWindow = otherEditor->CreateDefaultWindow();
+  // Without a window of its own the document gets one, made current.
+  EXPECT_EQ(KORVisuDocument(document).ShowDocument(), 0);
+  ASSERT_EQ(layout->GetWindowsOf(editor).size(), 1u);
+  KORFrmWindow* window = layout->GetWindowsOf(editor).front();
+  EXPECT_EQ(layout->GetCurrentWindow(), window);
+  // With one, that window comes forward and no other is made.
+  ASSERT_EQ(layout->SetCurrentWindow(otherWindow), 1);
+  EXPECT_EQ(KORVisuDocument(document).ShowDocument(), 0);
+  EXPECT_EQ(layout->GetCurrentWindow(), window);
+  EXPECT_EQ(layout->GetWindowList().size(), 2u);
 }
