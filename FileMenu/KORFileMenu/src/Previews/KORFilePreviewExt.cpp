@@ -6,10 +6,9 @@
 #include "KORJPEGPixelImage.h"
 #include "KORPixelImage.h"
 #include "KORPreviewPropertySet.h"
+#include "KORStorageManager.h"
 #include "TIE_KORIDocumentPreview.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <vector>
 
 KORImplementClass(KORFilePreviewExt, Implementation, KORBaseUnknown, FileMenu)
@@ -35,35 +34,12 @@ std::unique_ptr<KORPixelImage> KORFilePreviewExt::ReadStoredPreview(const KORDoc
   return ReadMemoryJPEGPixelImage(bytes.data(), bytes.size());
 }
 
-namespace
-{
-// The bytes of a regular file; false for anything else (missing, a folder, unreadable).
-bool KORReadPreviewFile(const std::string& iPath, std::vector<unsigned char>& oBytes)
-{
-  std::error_code error;
-  if (iPath.empty() || !std::filesystem::is_regular_file(iPath, error))
-    return false;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(iPath.c_str(), "rb"), &std::fclose);
-  if (!file)
-    return false;
-  unsigned char buffer[65536];
-  size_t read = 0;
-  while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-    oBytes.insert(oBytes.end(), buffer, buffer + read);
-  return std::ferror(file.get()) == 0;
-}
-} // namespace
-
 KORPixelImage* KORFilePreviewExt::GetDocumentPreview(float, float)
 {
-  std::vector<unsigned char> bytes;
-  if (!KORReadPreviewFile(_path, bytes))
+  KORFeatureDocument* document = KORStorageManager::ReadDocumentApart(_path.c_str());
+  if (!document)
     return nullptr;
-  // The document is read apart from the session, only to reach its property sets.
-  auto* document = new KORFeatureDocument;
-  std::unique_ptr<KORPixelImage> image;
-  if (document->LoadFromBytes(bytes.data(), bytes.size()) == 0)
-    image = ReadStoredPreview(*document);
+  std::unique_ptr<KORPixelImage> image = ReadStoredPreview(*document);
   document->Release();
   return image.release();
 }

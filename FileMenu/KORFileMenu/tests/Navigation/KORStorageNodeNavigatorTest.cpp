@@ -112,7 +112,7 @@ TEST_F(KORStorageNodeNavigatorTest, FiltersGoDownTheTreeAsItIsBrowsed)
   {
     const char* alias;
     const char* seen;
-  } cases[] = {{"PartDesign", "a[x]"}, {"Drafting", "b"}, {"Unknown", ""}, {"", ""}};
+  } cases[] = {{"PartDesign", "a[a/x]"}, {"Drafting", "b"}, {"Unknown", ""}, {"", ""}};
   for (const auto& test : cases)
   {
     _root->SetFilter(test.alias);
@@ -125,19 +125,19 @@ TEST_F(KORStorageNodeNavigatorTest, SelectionCollectsSelectedStoragesOrEveryNode
   _root->SetFilter("PartDesign");
   KORINavigateFile_var a = ChildNamed(_root, "a");
   ASSERT_TRUE(a);
-  KORINavigateFile_var x = ChildNamed(a, "x");
+  KORINavigateFile_var x = ChildNamed(a, "a/x");
   ASSERT_TRUE(x);
   _root->SetSelectionMode(1);
   EXPECT_TRUE(Collected(_root).empty());
   x->Select(x->GetStorageData());
   a->Select(a->GetStorageData());
-  EXPECT_EQ(Collected(_root), (std::vector<std::string>{"a", "x"}));
+  EXPECT_EQ(Collected(_root), (std::vector<std::string>{"a", "a/x"}));
   // Unselected, a node's element is still kept: mode 0 collects it with the empty handles of the
   // nodes never selected (the root).
   x->Unselect();
   EXPECT_EQ(Collected(_root), (std::vector<std::string>{"a"}));
   _root->SetSelectionMode(0);
-  EXPECT_EQ(Collected(_root), (std::vector<std::string>{"-", "a", "x"}));
+  EXPECT_EQ(Collected(_root), (std::vector<std::string>{"-", "a", "a/x"}));
   // The storage data a node gives is its storage, properties and all.
   KORIStorageProperty_var properties = x->GetStorageProperty();
   ASSERT_TRUE(properties);

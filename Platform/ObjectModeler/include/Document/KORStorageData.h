@@ -14,8 +14,9 @@ class KORListValKORUnicodeString;
 // The storages of a document file as a tree: the document at the top, under it the storages it
 // holds, a storage named "a/b" under the one named "a" (made, without properties of its own, when the
 // document holds none of that name). A storage takes its type and state from its property set
-// "KORStorage" (keys "Type" and "State", the state as decimal digits). Served as KORIStorageData,
-// KORIStorageProperty and KORINavigateObject (one identifier: the name, the last part of the path).
+// "KORStorage" (keys "Type" and "State", the state as decimal digits); its name is its whole path
+// ("a/b"), the document's its storage name. Served as KORIStorageData, KORIStorageProperty and
+// KORINavigateObject (one identifier: the name).
 // Loads are recorded.
 class KORStorageData : public KORBaseUnknown
 {

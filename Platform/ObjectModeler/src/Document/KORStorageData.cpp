@@ -62,7 +62,7 @@ KORStorageData* KORStorageData::CreateRoot(const KORDocument& iDocument)
       return found->second;
     const size_t slash = iPath.rfind('/');
     KORStorageData* parent = iSelf(slash == std::string::npos ? std::string() : iPath.substr(0, slash), iSelf);
-    auto* node = new KORStorageData(slash == std::string::npos ? iPath : iPath.substr(slash + 1), "", NotLoadable);
+    auto* node = new KORStorageData(iPath, "", NotLoadable);
     parent->AddChild(node);
     node->Release();
     byPath[iPath] = node;
