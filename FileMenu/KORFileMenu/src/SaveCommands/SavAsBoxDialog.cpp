@@ -293,7 +293,9 @@ void SavAsBoxDialog::cb_ok(KORCallbackEvent, void*, KORNotification*, KORCallbac
     directory = _TargetName;
     baseName = KORUnicodeString();
   }
-  const bool accessible = !directory.IsNull() && KORFileAccess(directory.ConvertToChar(), 2) == 0;
+  KORUnicodeString folder = directory;
+  GetOnlyPath(folder);
+  const bool accessible = !folder.IsNull() && KORFileAccess(folder.ConvertToChar(), 2) == 0;
 
   if (KORIExecLogEnv::IsLogActive())
   {
