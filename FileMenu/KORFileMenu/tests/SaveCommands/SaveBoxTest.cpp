@@ -13,6 +13,7 @@
 #include "KORIPersistent.h"
 #include "KORListPtrKORDocument.h"
 #include "KORMsgCatalog.h"
+#include "KOROleDocument.h"
 #include "KORSession.h"
 #include "KORUniqueTempFile.h"
 #include "KORVAApplication.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -525,5 +527,46 @@ TEST_F(SaveBoxTest, ASaveOwedToCloseUnderTheJournalEndsWithACloseNotification)
       EXPECT_EQ(log.close, nullptr) << "the journal's own save owes nothing";
     }
     EXPECT_TRUE(Loop().GetFailures().empty()) << Loop().GetFailures().front();
+  }
+}
+
+TEST_F(SaveBoxTest, TheFinalSavePutsLooseDocumentsBesideTheMainOneAndTellsTheOleSide)
+{
+  for (bool embedded : {false, true})
+  {
+    SCOPED_TRACE(embedded ? "embedded document" : "document in its file");
+    TearDown();
+    SetUp();
+    KORDocument* main = Saved("main.product");
+    KORDocument* loose = KORDocument::Create("Part", "loose.part");
+    main->AddLink(loose);
+    main->SetEmbedded(embedded ? 1 : 0);
+    const auto oldMain = SaveBoxFileBytes(Path("main.product"));
+    KORFrmEditor* editor = _frame->CreateEditor(main);
+    editor->SetOleDocument(1);
+    const char* former = std::getenv("PURGE_ON_SAVE");
+    const std::string formerValue = former ? former : "";
+    setenv("PURGE_ON_SAVE", "1", 1);
+    auto* command = new SaveBox(nullptr, 0);
+    command->_Confirm = 0;
+    Loop().Run();
+    if (former)
+      setenv("PURGE_ON_SAVE", formerValue.c_str(), 1);
+    else
+      unsetenv("PURGE_ON_SAVE");
+
+    EXPECT_EQ(SaveBoxFileBytes(Path("loose.part")), SaveBoxDocumentBytes(loose)) << "saved in the main one's folder";
+    EXPECT_EQ(loose->StorageName(), "loose.part") << "saved there without being renamed";
+    EXPECT_EQ(editor->GetNoEngine()->GetEmptyCount(), 1);
+    if (embedded)
+    {
+      EXPECT_EQ(SaveBoxFileBytes(Path("main.product")), oldMain) << "an embedded document is saved by its container";
+      EXPECT_EQ(editor->GetOleDocument()->GetCalls(), std::vector<std::string>{"SaveEmbed"});
+    }
+    else
+    {
+      EXPECT_EQ(SaveBoxFileBytes(Path("main.product")), SaveBoxDocumentBytes(main));
+      EXPECT_EQ(editor->GetOleDocument()->GetCalls(), std::vector<std::string>{"NotifySave"});
+    }
   }
 }
