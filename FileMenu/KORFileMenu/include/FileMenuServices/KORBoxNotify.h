@@ -1,41 +1,47 @@
 #ifndef KORBoxNotify_h
 #define KORBoxNotify_h
 
+#include "KORCallbackManager.h"
 #include "KORFrmNotify.h"
+#include "KORString.h"
 
-#include <string>
-
-// The File menu's message panel (OK only): its title and text are the resources of its kind
-// ("<kind>Title", "<kind>Text") in "KORBoxNotify"; OK and the close box have it deleted after the
-// event. Not shown until the caller shows it.
+// The File menu's information and warning panel (OK only). Its title and text come from the resource
+// file "KORBoxNotify" under the keys of its mode ("OpenTitle" and "OpenText" ...), both or neither;
+// callers usually set their own text, then show it. A shown panel destroys itself, after the event,
+// once OK or its close box is pressed; one never shown stays with whoever made it.
 class KORBoxNotify : public KORFrmNotify
 {
 public:
-  enum TypeMode
+  // Values past SaveAllAs behave as None (any int is a value of the type).
+  enum TypeMode : int
   {
-    New,
-    Open,
-    Close,
-    Save,
-    SaveAs,
-    Exit,
-    None,
-    NewFrom,
-    SaveAll,
-    SaveAllAs
+    New = 0,
+    Open = 1,
+    Close = 2,
+    Save = 3,
+    SaveAs = 4,
+    Exit = 5,
+    None = 6,
+    NewFrom = 7,
+    SaveAll = 8,
+    SaveAllAs = 9
   };
 
-  KORBoxNotify(KORDialog* iParent, const std::string& iName, TypeMode iMode);
-  std::string GetResourceFilename(int iLevel) const override;
-  KORDialog* GetParentDialog() const { return _parentDialog; }
+  KORBoxNotify(KORDialog* iParent, const KORString& iName, TypeMode iMode);
 
-  // The resource prefix of a kind; empty for None and values past the last kind.
-  static const char* Prefix(int iMode);
+  KORDialog* GetParentDialog() const { return _parentDialog; }
+  TypeMode GetMode() const { return _mode; }
+  std::string GetResourceFilename(int iLevel) const override;
+
+  // The resource prefix of a mode: empty for None and any value out of the table.
+  static const char* KindOf(int iMode);
+
+  void cb_OK_Warning(KORCallbackEvent iEvent, void* iSender, KORNotification* iNotification, KORCallbackData iData,
+                     KORCallback iCallback);
 
 private:
-  void cb_OK_Warning(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
-
   KORDialog* _parentDialog;
+  TypeMode _mode;
 };
 
 #endif

@@ -2,15 +2,14 @@
 #define KORFMNotify_h
 
 #include "KORFrmNotify.h"
+#include "KORString.h"
 
-#include <string>
-
-// The File menu's question panel: a frame message box whose texts come from the resource file
-// "KORFMNotify". Callers set title and text, show it and subscribe to its buttons.
+// The File menu's question panel, with the resource file "KORFMNotify". The style goes to the host
+// panel as given: 0x2800200 Yes/No, 0x1000200 Yes/No/Cancel, 0x8100200 information with OK.
 class KORFMNotify : public KORFrmNotify
 {
 public:
-  KORFMNotify(KORDialog* iParent, const std::string& iName, unsigned long iStyle);
+  KORFMNotify(KORDialog* iParent, const KORString& iName, unsigned long iStyle);
   std::string GetResourceFilename(int iLevel) const override;
 };
 

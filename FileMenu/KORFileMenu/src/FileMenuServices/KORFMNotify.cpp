@@ -1,0 +1,15 @@
+#include "KORFMNotify.h"
+
+#include "KORString.h"
+
+#include <string>
+
+KORFMNotify::KORFMNotify(KORDialog* iParent, const KORString& iName, unsigned long iStyle)
+  : KORFrmNotify(iParent, iName.CastToCharPtr(), iStyle)
+{
+}
+
+std::string KORFMNotify::GetResourceFilename(int iLevel) const
+{
+  return iLevel == 0 ? std::string("KORFMNotify") : KORFrmNotify::GetResourceFilename(iLevel);
+}
