@@ -3,6 +3,7 @@
 #include "KORApplicationFrame.h"
 #include "KORBoxNotify.h"
 #include "KOREventLoop.h"
+#include "KORFileMenuActiveDocument.h"
 #include "KORDlgWindow.h"
 #include "KORFrmEditor.h"
 #include "KORSaveCommandTexts.h"
@@ -39,6 +40,13 @@ KORStatusChangeRC SavAsBox::Activate(KORCommand*, KORNotification*)
   _active = 1;
   KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
   KORDocument* document = editor ? editor->GetDocument() : nullptr;
+  // An editor working on a part of another document saves the document really edited.
+  KORDocument* edited = nullptr;
+  if (document && !IsActiveDocument(editor, document, edited) && edited)
+  {
+    KORTraceFileCommandLine("Sauvegarde du document edite en contexte");
+    document = edited;
+  }
   KORDlgWindow* mainWindow = _frame ? _frame->GetMainWindow() : nullptr;
   if (!document)
   {

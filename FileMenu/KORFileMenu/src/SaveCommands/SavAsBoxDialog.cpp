@@ -408,6 +408,13 @@ void SavAsBoxDialog::MySave()
     _frame->SetBusyCursor();
   if (!_document)
     return;
+  // Only what this save leaves counts: an error an earlier read left is no failure of the save.
+  if (KORSession* session = KORSession::GetPtrSession())
+  {
+    if (KORISaveLoadError* pending = session->GetSaveLoadError())
+      pending->SetError(nullptr);
+    session->SetErrorFlag(0);
+  }
 
   if (KORIExecLogEnv::IsLogActive())
   {
@@ -429,13 +436,6 @@ void SavAsBoxDialog::MySave()
       automation->SaveAs(_TargetName.GetText());
     ManageErrors();
     return;
-  }
-
-  if (KORSession* session = KORSession::GetPtrSession())
-  {
-    if (KORISaveLoadError* pending = session->GetSaveLoadError())
-      pending->SetError(nullptr);
-    session->SetErrorFlag(0);
   }
 
   // An export is written by its manager alone: a native save under the same name would overwrite it.

@@ -417,9 +417,14 @@ TEST_F(SavAsTest, AJournaledSaveGoesThroughAutomationOrIsOwedToClose)
   {
     SCOPED_TRACE(c.typed);
     KORFeatureDocument* document = Make(PathOf("orig" + std::to_string(rank++) + ".SavAsPart"));
+    // A failure an earlier read left behind is none of this save's.
+    KORSession::GetPtrSession()->SetErrorFlag(1);
     Loop().Script("Panel1", Chosen(PathOf(c.typed), std::string(c.typed).ends_with(".stp") ? 1 : 0));
     auto* dialog = new SavAsBoxDialog(nullptr, "Panel1", 0x1801200, document, c.fromClose);
+    SavAsOutcomeLog log;
+    log.ListenTo(dialog);
     Loop().Run();
+    EXPECT_EQ(log.outcomes, std::vector<std::string>{"saved"});
     int saved = -1, exported = -1;
     KORUnicodeString name, format;
     dialog->GetInformationForClose(saved, name, exported, format);

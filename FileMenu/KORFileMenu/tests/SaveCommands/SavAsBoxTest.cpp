@@ -1,6 +1,8 @@
 #include "KORBoxNotify.h"
 #include "KORCommandHeader.h"
+#include "KORFeature.h"
 #include "KORFrmEditor.h"
+#include "KORPathElement.h"
 #include "SavAsBox.h"
 #include "SavAsTestFixture.h"
 
@@ -86,5 +88,26 @@ TEST_F(SavAsTest, ASecondActivationLeavesTheOpenDialogAlone)
   EXPECT_EQ(log.outcomes, std::vector<std::string>{"deleted"});
   EXPECT_EQ(document->StorageName(), PathOf("later.SavAsPart"));
   EXPECT_EQ(Loop().GetFailures(), std::vector<std::string>{"unscripted question: Panel1"});
+}
+
+TEST_F(SavAsTest, TheDialogOpensOnTheDocumentEditedInContext)
+{
+  KORFeatureDocument* assembly = Make(PathOf("assembly.SavAsProduct"), "SavAsProduct");
+  KORFeatureDocument* part = Make(PathOf("part.SavAsPart"));
+  KORFrmEditor* editor = _frame->CreateEditor(assembly);
+  KORPathElement inContext;
+  inContext.AddChildElement(part->CreateFeature("Pad", "Pad.1"));
+  editor->SetActivePath(inContext);
+
+  Loop().Script("Panel1", Chosen(PathOf("renamed")));
+  SavAsOutcomeLog log;
+  SavAsBox* command = SavAsStart(Loop(), log);
+  EXPECT_EQ(log.outcomes, std::vector<std::string>{"deleted"});
+  EXPECT_FALSE(Loop().IsAlive(command));
+  EXPECT_EQ(part->StorageName(), PathOf("renamed.SavAsPart"));
+  EXPECT_EQ(assembly->StorageName(), PathOf("assembly.SavAsProduct"));
+  EXPECT_TRUE(std::filesystem::exists(PathOf("renamed.SavAsPart")));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("renamed.SavAsProduct")));
+  EXPECT_TRUE(Loop().GetFailures().empty());
 }
 } // namespace
