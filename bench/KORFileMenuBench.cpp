@@ -52,4 +52,4 @@ void BM_SaveListOfLinkedDocuments(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_SaveListOfLinkedDocuments)->RangeMultiplier(2)->Range(250, 4000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_SaveListOfLinkedDocuments)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond)->Complexity();

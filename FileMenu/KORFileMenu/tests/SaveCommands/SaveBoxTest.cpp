@@ -570,3 +570,23 @@ TEST_F(SaveBoxTest, TheFinalSavePutsLooseDocumentsBesideTheMainOneAndTellsTheOle
     }
   }
 }
+
+TEST_F(SaveBoxTest, ACommandEndedWhileItsSaveAsDialogIsOpenTakesTheDialogWithIt)
+{
+  KORDocument* document = KORDocument::Create("Part", Path("new.Part").c_str());
+  _frame->CreateEditor(document);
+  auto* command = new SaveBox(document, 0);
+  SaveBoxEventLog log;
+  log.Watch(command);
+  Loop().Script("Panel1", KORUserEvent::On("Panel1", KORUserEvent::Cancel));
+  command->Activate(nullptr, nullptr);
+  ASSERT_NE(Loop().FindCommand("Panel1"), nullptr);
+  command->Activate(nullptr, nullptr);
+  EXPECT_EQ(log.events, std::vector<std::string>{SaveBoxDeletedEvt}) << "a second activation ends it";
+  Loop().Run();
+
+  EXPECT_FALSE(Loop().IsAlive(command));
+  EXPECT_EQ(Loop().FindCommand("Panel1"), nullptr);
+  EXPECT_EQ(log.events, std::vector<std::string>{SaveBoxDeletedEvt}) << "the dialog's answer reached no command";
+  EXPECT_FALSE(std::filesystem::exists(Path("new.Part")));
+}
