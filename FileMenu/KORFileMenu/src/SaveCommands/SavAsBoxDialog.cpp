@@ -25,6 +25,7 @@
 #include "TraceFileCommand.h"
 
 #include <filesystem>
+#include <utility>
 #include <optional>
 
 namespace
