@@ -1,0 +1,21 @@
+#ifndef KORDlgDialog_h
+#define KORDlgDialog_h
+
+#include "KORDialog.h"
+
+// A dialog window: hidden until shown; its OK, Apply and Cancel buttons and its close box send their
+// notifications.
+class KORDlgDialog : public KORDialog
+{
+public:
+  KORDlgDialog(KORDialog* iParent, const char* iName, unsigned long iStyle = 0);
+  bool IsWindow() const override { return true; }
+  KORNotification* GetDiaOKNotification() const;
+  KORNotification* GetDiaAPPLYNotification() const;
+  KORNotification* GetDiaCANCELNotification() const;
+
+protected:
+  bool HandleUserEvent(const KORUserEvent& iEvent) override;
+};
+
+#endif

@@ -1,0 +1,93 @@
+#include "KORFrmEditor.h"
+
+#include "KORApplicationFrame.h"
+#include "KORFrmLayout.h"
+#include "KORFrmWindow.h"
+#include "KOROleDocument.h"
+#include "KORRunningObjectTable.h"
+
+KORFrmEditor::KORFrmEditor(KORDocument* iDocument) : _document(iDocument) {}
+
+KORFrmEditor::~KORFrmEditor()
+{
+  KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
+  if (frame && _rotCookie)
+    frame->GetRunningObjectTable()->Revoke(_rotCookie);
+}
+
+KORFrmEditor* KORFrmEditor::GetCurrentEditor()
+{
+  KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
+  return frame ? frame->GetCurrentEditor() : nullptr;
+}
+
+void KORFrmEditor::SetOleDocument(int iEmbedded)
+{
+  if (!iEmbedded)
+    _oleDocument.reset();
+  else if (!_oleDocument)
+    _oleDocument = std::make_unique<KOROleDocument>();
+}
+
+unsigned long KORFrmEditor::ROTRegister(const KORUnicodeString& iName)
+{
+  KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
+  if (!frame || iName.IsNull())
+    return 0;
+  KORRunningObjectTable* table = frame->GetRunningObjectTable();
+  if (_rotCookie)
+    table->Revoke(_rotCookie);
+  _rotCookie = table->Register(iName.GetText(), this);
+  return _rotCookie;
+}
+
+KORBaseUnknown* KORFrmEditor::GetEditedObject() const
+{
+  const int size = _activePath.GetSize();
+  return size > 0 ? _activePath[size - 1] : nullptr;
+}
+
+KORFrmWindow* KORFrmEditor::CreateDefaultWindow(const KORUnicodeString& iBaseName)
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return nullptr;
+  return layout->CreateFrmWindow(this, iBaseName);
+}
+
+int KORFrmEditor::ActivateWindow()
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return 0;
+  const std::vector<KORFrmWindow*> windows = layout->GetWindowsOf(this);
+  return windows.empty() ? 0 : layout->SetCurrentWindow(windows.front());
+}
+
+int KORFrmEditor::GetWindowCount() const
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  return layout ? static_cast<int>(layout->GetWindowsOf(this).size()) : 0;
+}
+
+void KORFrmEditor::SetWindowsBaseName(const KORUnicodeString& iName)
+{
+  KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout();
+  if (!layout)
+    return;
+  for (KORFrmWindow* window : layout->GetWindowsOf(this))
+    window->SetBaseName(iName);
+}
+
+void KORFrmEditor::CloseWindows()
+{
+  if (KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout())
+    layout->DeleteWindowsOf(this);
+}
+
+int KORFrmEditor::ReleaseWorkingObjects()
+{
+  const int released = _heldWorkingObjects;
+  _heldWorkingObjects = 0;
+  return released;
+}

@@ -1,0 +1,164 @@
+#include "KOREventLoop.h"
+
+#include "KORCommand.h"
+
+#include <algorithm>
+
+namespace
+{
+KOREventLoop*& CurrentLoop()
+{
+  static KOREventLoop* current = nullptr;
+  return current;
+}
+
+const char* UserEventKindName(KORUserEvent::Kind iKind)
+{
+  static const char* const names[] = {"OK",    "Apply",    "Cancel", "Yes",    "No",
+                                      "Close", "Activate", "Modify", "Select", "DoubleClick"};
+  return names[iKind];
+}
+} // namespace
+
+KOREventLoop::KOREventLoop() : _former(CurrentLoop()) { CurrentLoop() = this; }
+
+KOREventLoop::~KOREventLoop()
+{
+  FlushDelayedDestruction();
+  for (KORCommand* command : _commands)
+    command->_loop = nullptr;
+  if (CurrentLoop() == this)
+    CurrentLoop() = _former;
+}
+
+KOREventLoop& KOREventLoop::Current()
+{
+  if (!CurrentLoop())
+  {
+    // Serves commands made while no caller made a loop; it lives as long as the process.
+    static KOREventLoop* defaultLoop = new KOREventLoop();
+    CurrentLoop() = defaultLoop;
+  }
+  return *CurrentLoop();
+}
+
+void KOREventLoop::Post(const KORUserEvent& iEvent) { _events.push_back(iEvent); }
+
+void KOREventLoop::Script(const std::string& iName, const KORUserEvent& iAnswer) { _script.emplace_back(iName, iAnswer); }
+
+int KOREventLoop::Run()
+{
+  int handled = 0;
+  FlushDelayedDestruction();
+  while (!_toActivate.empty() || !_events.empty())
+  {
+    if (!_toActivate.empty())
+    {
+      KORCommand* command = _toActivate.front();
+      _toActivate.pop_front();
+      command->Start();
+    }
+    else
+    {
+      const KORUserEvent event = _events.front();
+      _events.pop_front();
+      Deliver(event);
+      ++handled;
+    }
+    FlushDelayedDestruction();
+  }
+  return handled;
+}
+
+void KOREventLoop::FlushDelayedDestruction()
+{
+  // Deleting a command may delete others (a dialog its widgets); each leaves the queue as it goes.
+  while (!_toDestroy.empty())
+  {
+    KORCommand* command = _toDestroy.front();
+    _toDestroy.pop_front();
+    command->_loop = nullptr;
+    std::erase(_commands, command);
+    std::erase(_toActivate, command);
+    delete command;
+  }
+}
+
+bool KOREventLoop::TakeAnswer(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText,
+                             KORUserEvent& oAnswer)
+{
+  _questions.push_back({iQuestion->GetName(), iTitle, iText});
+  if (_script.empty() || (!_script.front().first.empty() && _script.front().first != iQuestion->GetName()))
+  {
+    AddFailure("unscripted question: " + iQuestion->GetName());
+    return false;
+  }
+  oAnswer = _script.front().second;
+  _script.pop_front();
+  oAnswer.target = iQuestion;
+  oAnswer.targetName.clear();
+  return true;
+}
+
+void KOREventLoop::Ask(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText)
+{
+  KORUserEvent answer;
+  if (iQuestion && TakeAnswer(iQuestion, iTitle, iText, answer))
+    Post(answer);
+}
+
+bool KOREventLoop::AskBlocked(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText,
+                              KORUserEvent& oAnswer)
+{
+  return iQuestion && TakeAnswer(iQuestion, iTitle, iText, oAnswer);
+}
+
+KORCommand* KOREventLoop::FindCommand(const std::string& iName) const
+{
+  for (auto it = _commands.rbegin(); it != _commands.rend(); ++it)
+  {
+    if ((*it)->GetName() == iName && !(*it)->IsDestructionRequested())
+      return *it;
+  }
+  return nullptr;
+}
+
+bool KOREventLoop::IsAlive(const KORCommand* iCommand) const
+{
+  return iCommand && std::find(_commands.begin(), _commands.end(), iCommand) != _commands.end();
+}
+
+void KOREventLoop::Register(KORCommand* iCommand) { _commands.push_back(iCommand); }
+
+void KOREventLoop::Unregister(KORCommand* iCommand)
+{
+  std::erase(_commands, iCommand);
+  std::erase(_toActivate, iCommand);
+  std::erase(_toDestroy, iCommand);
+}
+
+void KOREventLoop::Start(KORCommand* iCommand) { _toActivate.push_back(iCommand); }
+
+void KOREventLoop::RequestDestruction(KORCommand* iCommand)
+{
+  if (std::find(_toDestroy.begin(), _toDestroy.end(), iCommand) == _toDestroy.end())
+    _toDestroy.push_back(iCommand);
+}
+
+void KOREventLoop::Deliver(const KORUserEvent& iEvent)
+{
+  const std::string kind = UserEventKindName(iEvent.kind);
+  KORCommand* target = iEvent.target ? iEvent.target : FindCommand(iEvent.targetName);
+  if (iEvent.target && !IsAlive(iEvent.target))
+  {
+    AddFailure(kind + " for a widget that no longer exists");
+    return;
+  }
+  if (!target)
+  {
+    AddFailure(kind + " for a widget that does not exist: " + iEvent.targetName);
+    return;
+  }
+  if (target->IsDestructionRequested() || !target->ReceiveUserEvent(iEvent))
+    AddFailure(kind + " refused by " + target->GetName());
+}

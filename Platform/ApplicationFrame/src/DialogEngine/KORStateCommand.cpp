@@ -1,0 +1,159 @@
+#include "KORStateCommand.h"
+
+#include "KORDialogAgent.h"
+#include "KORDialogState.h"
+#include "KORDialogTransition.h"
+#include "KOREventLoop.h"
+#include "KORNotification.h"
+
+KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
+  : KORCommand(iName, iMode), _behavior(iBehavior)
+{
+}
+
+KORStateCommand::~KORStateCommand() = default;
+
+void KORStateCommand::BuildGraph() {}
+
+void KORStateCommand::Start()
+{
+  if (!_built)
+  {
+    _built = true;
+    BuildGraph();
+  }
+  Activate(nullptr, nullptr);
+  // BuildGraph or Activate may have ended the command already (nothing to work on).
+  if (!_ended && !IsDestructionRequested() && !_current)
+    Enter(_initial);
+}
+
+KORDialogState* KORStateCommand::GetInitialState(const char* iName)
+{
+  if (!_initial)
+    _initial = AddDialogState(iName);
+  return _initial;
+}
+
+KORDialogState* KORStateCommand::AddDialogState(const char* iName)
+{
+  _states.push_back(std::make_unique<KORDialogState>(this, iName));
+  return _states.back().get();
+}
+
+KORDialogTransition* KORStateCommand::AddTransition(KORDialogState* iFrom, KORDialogState* iTo,
+                                                    KORStateCondition* iCondition, KORDiaAction* iAction)
+{
+  if (!iFrom)
+    return nullptr;
+  _transitions.push_back(std::make_unique<KORDialogTransition>(iFrom, iTo, iCondition, iAction));
+  return _transitions.back().get();
+}
+
+KORStateCondition* KORStateCommand::IsOutputSetCondition(KORDialogAgent* iAgent)
+{
+  return Keep(std::make_unique<KORStateCondition>([iAgent] { return iAgent && iAgent->IsOutputSet(); }));
+}
+
+KORStateCondition* KORStateCommand::IsLastModifiedAgentCondition(KORDialogAgent* iAgent, KORNotification* iNotification)
+{
+  const std::string name = iNotification ? iNotification->GetName() : "";
+  return Keep(std::make_unique<KORStateCondition>([this, iAgent, name] {
+    return iAgent && _lastAgent == iAgent && iAgent->IsOutputSet() && (name.empty() || name == _lastNotificationName);
+  }));
+}
+
+KORStateCondition* KORStateCommand::OrCondition(KORStateCondition* iFirst, KORStateCondition* iSecond)
+{
+  return Keep(std::make_unique<KORStateCondition>([iFirst, iSecond] {
+    return (iFirst && iFirst->Evaluate()) || (iSecond && iSecond->Evaluate());
+  }));
+}
+
+KORStateCondition* KORStateCommand::Keep(std::unique_ptr<KORStateCondition> iCondition)
+{
+  _conditions.push_back(std::move(iCondition));
+  return _conditions.back().get();
+}
+
+KORDiaAction* KORStateCommand::Keep(std::unique_ptr<KORDiaAction> iAction)
+{
+  _actions.push_back(std::move(iAction));
+  return _actions.back().get();
+}
+
+void KORStateCommand::Enter(KORDialogState* iState)
+{
+  // States without agents are left at once; a graph going round them forever is cut short.
+  KORDialogState* state = iState;
+  for (int step = 0; step < 1000; ++step)
+  {
+    _current = state;
+    if (!_current)
+      return;
+    _current->InitializeAgents();
+    if (!_current->GetAgents().empty())
+      return;
+    _trying = true;
+    const bool moved = TryTransitions();
+    _trying = false;
+    if (!moved || _ended)
+      return;
+    state = _current;
+  }
+  KOREventLoop::Current().AddFailure(GetName() + " goes round states without agents");
+  End();
+}
+
+void KORStateCommand::End()
+{
+  _ended = true;
+  _current = nullptr;
+  Cancel(nullptr, nullptr);
+  RequestDelayedDestruction();
+}
+
+bool KORStateCommand::TryTransitions()
+{
+  KORDialogState* source = _current;
+  for (const auto& transition : _transitions)
+  {
+    if (transition->GetSource() != source)
+      continue;
+    if (transition->GetCondition() && !transition->GetCondition()->Evaluate())
+      continue;
+    if (transition->GetAction() && !transition->GetAction()->Execute())
+    {
+      source->InitializeAgents();
+      return false;
+    }
+    if (!transition->GetTarget())
+    {
+      End();
+      return true;
+    }
+    source->InitializeAgents();
+    if (transition->GetTarget() == source)
+      return true;
+    _current = transition->GetTarget();
+    return true;
+  }
+  return false;
+}
+
+void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
+{
+  // A value given while a transition runs (an action accepting an agent) waits for the next event.
+  if (_ended || _trying || !_current || !_current->HasAgent(iAgent))
+    return;
+  _trying = true;
+  _lastAgent = iAgent;
+  _lastNotification = iNotification;
+  _lastNotificationName = iNotification ? iNotification->GetName() : "";
+  KORDialogState* source = _current;
+  const bool moved = TryTransitions();
+  _lastNotification = nullptr;
+  _trying = false;
+  if (moved && !_ended && _current != source)
+    Enter(_current);
+}
