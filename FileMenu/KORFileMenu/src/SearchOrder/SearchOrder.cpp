@@ -15,6 +15,7 @@
 #include "KORFileServices.h"
 #include "KORFrmFile.h"
 #include "KORMsgCatalog.h"
+#include "KORSearchOrderDocLocator.h"
 #include "KORSettingRepository.h"
 #include "KORString.h"
 #include "OpenEnv.h"
@@ -32,7 +33,6 @@ constexpr int SearchOrderChecked = 0x40000;
 constexpr int SearchOrderShown = 2;
 constexpr int SearchOrderHidden = 4;
 
-const char* const SearchOrderActivityNames[] = {"LinkFirst", "SOFirst", "SODeActivated", "SOOnly"};
 const char* const SearchOrderRadioNames[] = {"LinkFirst", "SOFirst", "SOInactivated", "SOOnly"};
 
 bool StartsWithHttp(const std::string& iText) { return iText.rfind("http://", 0) == 0; }
@@ -110,17 +110,7 @@ KORStatusChangeRC SearchOrder::Cancel(KORCommand*, KORNotification*)
   return 0;
 }
 
-int SearchOrder::GetSOActivity()
-{
-  const KORSettingRepository* repository = KORSettingRepository::GetRepository("SymbolicLinks");
-  KORString value;
-  if (!repository || !repository->ReadSetting("SOActivity", value))
-    return LinkFirst;
-  for (int i = 0; i < 4; ++i)
-    if (value.GetText() == SearchOrderActivityNames[i])
-      return i + 1;
-  return LinkFirst;
-}
+int SearchOrder::GetSOActivity() { return KORSearchOrderDocLocator::ReadActivity(); }
 
 std::vector<KORUnicodeString> SearchOrder::GetDirectories() const
 {
@@ -587,7 +577,7 @@ void SearchOrder::SetSOActivity(int iActivity)
 {
   if (!_repository || iActivity < LinkFirst || iActivity > SOOnly)
     return;
-  _repository->WriteSetting("SOActivity", KORString(SearchOrderActivityNames[iActivity - 1]));
+  _repository->WriteSetting("SOActivity", KORString(KORSearchOrderDocLocator::ActivityName(iActivity)));
   _repository->SaveRepository();
 }
 
