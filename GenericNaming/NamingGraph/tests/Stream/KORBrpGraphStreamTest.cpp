@@ -2,6 +2,7 @@
 #include "KORBrpBridgeTable.h"
 #include "KORBrpError.h"
 #include "KORBrpGraph.h"
+#include "KORBrpGraphSection.h"
 #include "KORBrpObject.h"
 #include "KORBrpScope.h"
 #include "KORBrpScopeTable.h"
@@ -360,6 +361,45 @@ TEST(KORBrpGraphStream, FlippedBytesRaiseOrGiveASoundGraph)
     KORTestGraph fromHolding(new KORBrpGraph());
     EXPECT_EQ(KORReadError(*fromHolding, KORWriteGraph(*holding)), 0u) << position;
   }
+}
+
+// As a document's section the stream is the whole of its bytes: a byte more is damage, which the
+// graph's own Read lets pass; failures come back as the error's id, never raised.
+TEST(KORBrpGraphStream, SectionIsTheWholeStreamAndAnswersFailuresByTheirIds)
+{
+  KORTestGraph source(new KORBrpGraph());
+  KORBuildBoxFilletSplit(*source);
+  KORBrpBytes good = {7};
+  ASSERT_EQ(KORSaveNamingGraphSection(*source, good), 0);
+  EXPECT_EQ(good, KORWriteGraph(*source));
+  KORBrpBytes longer = good;
+  longer.push_back(0);
+  KORTestGraph graph(new KORBrpGraph());
+  EXPECT_EQ(KORReadError(*graph, longer), 0u) << "the graph's Read stops at the stream's end";
+  KORTestGraph holding(new KORBrpGraph());
+  holding->CreateScope(50, 1)->CreateNode();
+  const KORBrpBytes before = KORWriteGraph(*holding);
+  for (size_t length : {size_t(0), size_t(3), good.size() / 2, good.size() - 1, good.size() + 1})
+  {
+    KORBrpBytes bytes = length > good.size() ? longer : KORBrpBytes(good.begin(), good.begin() + length);
+    EXPECT_EQ(KORLoadNamingGraphSection(bytes.data(), bytes.size(), *holding), 0x20003) << length;
+    EXPECT_EQ(KORWriteGraph(*holding), before) << length;
+  }
+  EXPECT_EQ(KORLoadNamingGraphSection(nullptr, 5, *holding), 0x20003);
+  KORTestGraph read(new KORBrpGraph());
+  ASSERT_EQ(KORLoadNamingGraphSection(good.data(), good.size(), *read), 0);
+  EXPECT_EQ(KORWriteGraph(*read), good);
+  ASSERT_EQ(KORLoadNamingGraphSection(good.data(), good.size(), *holding), 0);
+  EXPECT_EQ(holding->GetNbScopes(), 4);
+
+  // A graph the format cannot hold: no bytes.
+  KORTestGraph large(new KORBrpGraph());
+  KORBrpScope* scope = large->CreateScope(1, 1);
+  KORBrpObject* node = scope->CreateNode();
+  for (int i = 0; i < 65535; ++i)
+    scope->AddToScope(node, KORBrpRoot::NoCheck);
+  EXPECT_EQ(KORSaveNamingGraphSection(*large, good), 0x20002);
+  EXPECT_TRUE(good.empty());
 }
 
 TEST(KORBrpGraphStream, CountsOverTheFormatsLimitAreNotWritten)

@@ -1,3 +1,4 @@
+#include "KORCommand.h"
 #include "KORCommandHeader.h"
 #include "KOREventLoop.h"
 

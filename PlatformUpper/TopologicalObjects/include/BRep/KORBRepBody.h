@@ -58,6 +58,7 @@ public:
   KORDomain* GetDomain(long iNumber) const;
 
   KORBRepFactory& GetFactory() { return _factory; }
+  const KORBRepFactory& GetFactory() const { return _factory; }
   const std::vector<KORBRepVolume*>& GetVolumes() const { return _volumes; }
   const std::vector<KORBRepFace*>& GetFaces() const { return _faces; }
   const std::vector<KORBRepEdge*>& GetEdges() const { return _edges; }
@@ -93,6 +94,10 @@ public:
   void TopologyChanged() { _upwardValid = false; }
 
 private:
+  // Bodies read back keep the tags they were saved with.
+  friend class KORBRepBodySectionBuilder;
+  KORBRepBody(const KORBRepFactory& iFactory, unsigned long iTag);
+
   void BuildUpward() const;
   std::vector<std::pair<KORCell*, short>>& UpwardOf(const KORCell* iCell) const;
   template <class Cell>

@@ -9,6 +9,8 @@ class KORBRepFactory
 {
 public:
   KORBRepFactory() : _last(std::make_shared<unsigned long>(0)) {}
+  // A counter that goes on after iLastTag: the factory of bodies read back with their tags.
+  explicit KORBRepFactory(unsigned long iLastTag) : _last(std::make_shared<unsigned long>(iLastTag)) {}
 
   unsigned long NextTag() { return ++*_last; }
   unsigned long GetLastTag() const { return *_last; }

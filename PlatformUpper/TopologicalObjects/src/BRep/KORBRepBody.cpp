@@ -46,6 +46,8 @@ bool KORBRepTakeOut(std::vector<Cell*>& ioCells, const KORCell* iCell)
 
 KORBRepBody::KORBRepBody(const KORBRepFactory& iFactory) : KORBRepObject(KORBRepFactory(iFactory).NextTag()), _factory(iFactory) {}
 
+KORBRepBody::KORBRepBody(const KORBRepFactory& iFactory, unsigned long iTag) : KORBRepObject(iTag), _factory(iFactory) {}
+
 KORBRepBody::~KORBRepBody()
 {
   // Faces first: they hold the loops that name the edges.
