@@ -35,12 +35,12 @@ constexpr int SearchOrderHidden = 4;
 
 const char* const SearchOrderRadioNames[] = {"LinkFirst", "SOFirst", "SOInactivated", "SOOnly"};
 
-bool StartsWithHttp(const std::string& iText) { return iText.rfind("http://", 0) == 0; }
+bool SearchOrderStartsWithHttp(const std::string& iText) { return iText.rfind("http://", 0) == 0; }
 
-bool IsSeparator(char iCharacter) { return iCharacter == '\\' || iCharacter == '/'; }
+bool SearchOrderIsSeparator(char iCharacter) { return iCharacter == '\\' || iCharacter == '/'; }
 
 // An existing folder the user may read.
-bool IsReadableDirectory(const KORUnicodeString& iDirectory)
+bool SearchOrderIsReadableDirectory(const KORUnicodeString& iDirectory)
 {
   KORFileInfo info;
   return KORGetFileInfo(iDirectory.ConvertToChar(), info) == 0 && (info.mode & 0xF000) == KORFileInfoDirectory &&
@@ -48,14 +48,14 @@ bool IsReadableDirectory(const KORUnicodeString& iDirectory)
 }
 
 // The texts the browser lists without asking the file system: the root, the drives and addresses.
-bool IsListedAsIs(const std::string& iDirectory)
+bool SearchOrderIsListedAsIs(const std::string& iDirectory)
 {
-  return iDirectory.empty() || iDirectory == " " || (iDirectory.size() == 1 && IsSeparator(iDirectory[0])) ||
-         StartsWithHttp(iDirectory);
+  return iDirectory.empty() || iDirectory == " " || (iDirectory.size() == 1 && SearchOrderIsSeparator(iDirectory[0])) ||
+         SearchOrderStartsWithHttp(iDirectory);
 }
 
 // The text of the catalog's key, empty when the catalog or the key is missing.
-KORUnicodeString CatalogText(const char* iCatalog, const char* iKey)
+KORUnicodeString SearchOrderCatalogText(const char* iCatalog, const char* iKey)
 {
   KORMsgCatalog catalog;
   if (catalog.LoadMsgCatalog(iCatalog) != S_OK || !catalog.HasKey(iKey))
@@ -64,11 +64,11 @@ KORUnicodeString CatalogText(const char* iCatalog, const char* iKey)
 }
 
 // The extension of the file name: what follows the last "." after the last separator.
-std::string FileExtension(const std::string& iPath)
+std::string SearchOrderFileExtension(const std::string& iPath)
 {
   std::size_t start = 0;
   for (std::size_t i = 0; i < iPath.size(); ++i)
-    if (IsSeparator(iPath[i]))
+    if (SearchOrderIsSeparator(iPath[i]))
       start = i + 1;
   const std::size_t dot = iPath.rfind('.');
   return dot == std::string::npos || dot < start ? std::string() : iPath.substr(dot + 1);
@@ -80,7 +80,7 @@ extern "C" KORCommand* fctCreateSearchOrder() { return new SearchOrder(); }
 SearchOrder::SearchOrder() : KORFrmDialog(nullptr, "SearchOrderBox", 0x1000200)
 {
   _repository = KORSettingRepository::GetRepository("SymbolicLinks");
-  _endOfList = CatalogText("KORFMAppFrameMsg", "EOFLabel");
+  _endOfList = SearchOrderCatalogText("KORFMAppFrameMsg", "EOFLabel");
   // The line must be told from an empty folder line even without the catalog.
   if (_endOfList.GetText().empty())
     _endOfList = KORUnicodeString("<End of list>");
@@ -316,7 +316,7 @@ int SearchOrder::FindPath(KORUnicodeString& ioDirectory, KORUnicodeString& oMess
     oMessage = Text("InvalidDirMsg", "Invalid Directory: ") + ioDirectory;
     return 1;
   }
-  if (StartsWithHttp(ioDirectory.GetText()))
+  if (SearchOrderStartsWithHttp(ioDirectory.GetText()))
     return 0;
   GetOnlyPath(ioDirectory);
   const std::vector<KORUnicodeString> directories = GetDirectories();
@@ -325,7 +325,7 @@ int SearchOrder::FindPath(KORUnicodeString& ioDirectory, KORUnicodeString& oMess
     oMessage = ioDirectory + Text("alreadyExistsMsg", " already exists");
     return 1;
   }
-  if (!IsReadableDirectory(ioDirectory))
+  if (!SearchOrderIsReadableDirectory(ioDirectory))
   {
     oMessage = Text("InvalidDirMsg", "Invalid Directory: ") + ioDirectory;
     return 1;
@@ -335,9 +335,9 @@ int SearchOrder::FindPath(KORUnicodeString& ioDirectory, KORUnicodeString& oMess
 
 void SearchOrder::Fill_List(KORUnicodeString iDirectory)
 {
-  if (!IsListedAsIs(iDirectory.GetText()))
+  if (!SearchOrderIsListedAsIs(iDirectory.GetText()))
     GetOnlyPath(iDirectory);
-  if (!IsListedAsIs(iDirectory.GetText()) && !IsReadableDirectory(iDirectory))
+  if (!SearchOrderIsListedAsIs(iDirectory.GetText()) && !SearchOrderIsReadableDirectory(iDirectory))
   {
     KORDlgNotify panel(this, "cannotAccessDir", 0x100200);
     panel.SetTitle(Text("cannotAccessDirTitle", "Warning"));
@@ -584,7 +584,7 @@ void SearchOrder::SetSOActivity(int iActivity)
 void SearchOrder::ConstructWarningPanel()
 {
   auto* panel = new KORDlgNotify(this, "NotifyMode", 0x8100200);
-  panel->SetText(CatalogText("KORGeneralSettingsDialog", "NotifyMode.Text"));
+  panel->SetText(SearchOrderCatalogText("KORGeneralSettingsDialog", "NotifyMode.Text"));
   AddAnalyseNotificationCB(panel, panel->GetNfyOKNotification(), &SearchOrder::UINotifyCB, panel);
   // Closed by its box, it goes as well: nothing else would end it before the dialog.
   AddAnalyseNotificationCB(panel, panel->GetWindCloseNotification(), &SearchOrder::UINotifyCB, panel);
@@ -652,7 +652,7 @@ void SearchOrder::PuskOKSaveSO(KORCallbackEvent, void*, KORNotification*, KORCal
     return;
   KORUnicodeString name;
   _FileDialog->GetSelection(name);
-  if (FileExtension(name.GetText()) != "txt")
+  if (SearchOrderFileExtension(name.GetText()) != "txt")
     name += KORUnicodeString(".txt");
   const std::vector<KORUnicodeString> directories = GetDirectories();
   if (!directories.empty())
