@@ -6,7 +6,7 @@
 #include "KORDlgSelectorList.h"
 #include "KOREventLoop.h"
 #include "KORFileAccessDenial.h"
-#include "../FileMenuServices/KORFileMenuTraceOn.h"
+#include "KORFileMenuTraceOn.h"
 #include "KORMsgCatalog.h"
 #include "KORSettingRepository.h"
 #include "KORSettingsFolder.h"

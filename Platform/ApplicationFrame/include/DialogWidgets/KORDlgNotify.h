@@ -4,7 +4,8 @@
 #include "KORDialog.h"
 
 // A message box. Its buttons follow the style: 0x100000 OK, 0x200000 OK and Cancel, 0x800000 Yes and
-// No (0x8100200 OK only, 0x8200200 OK and Cancel, 0x2800200 Yes and No, 0x10100200 an error with OK);
+// No, 0x1000000 Yes, No and Cancel (0x8100200 OK only, 0x8200200 OK and Cancel, 0x2800200 Yes and No,
+// 0x1000200 Yes, No and Cancel, 0x10100200 an error with OK);
 // the close box is always there. Showing it asks the event loop's script for the answer, which comes as
 // an event; a blocking display takes the answer at once and returns its code.
 class KORDlgNotify : public KORDialog

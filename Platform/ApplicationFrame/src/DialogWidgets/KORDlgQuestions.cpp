@@ -45,9 +45,9 @@ int KORDlgNotify::DisplayBlocked()
 
 int KORDlgNotify::HasOK() const { return (GetStyle() & 0x300000) ? 1 : 0; }
 
-int KORDlgNotify::HasCancel() const { return (GetStyle() & 0x200000) ? 1 : 0; }
+int KORDlgNotify::HasCancel() const { return (GetStyle() & 0x1200000) ? 1 : 0; }
 
-int KORDlgNotify::HasYesNo() const { return (GetStyle() & 0x800000) ? 1 : 0; }
+int KORDlgNotify::HasYesNo() const { return (GetStyle() & 0x1800000) ? 1 : 0; }
 
 KORNotification* KORDlgNotify::GetNfyOKNotification() const
 {

@@ -43,6 +43,8 @@ TEST(KORDlgNotify, AScriptedMessageBoxGetsItsAnswerAndRecordsWhatItShowed)
     {0x8200200, KORUserEvent::Cancel, "Cancel"}, {0x8200200, KORUserEvent::OK, "OK"},
     {0x2800200, KORUserEvent::Yes, "Yes"},   {0x2800200, KORUserEvent::No, "No"},
     {0x2800200, KORUserEvent::OK, nullptr},  {0x10100200, KORUserEvent::Close, "Close"},
+    {0x1000200, KORUserEvent::Yes, "Yes"},   {0x1000200, KORUserEvent::Cancel, "Cancel"},
+    {0x1000200, KORUserEvent::OK, nullptr},
   };
   for (const Case& c : cases)
   {
