@@ -6,7 +6,7 @@
 #include "KORDlgSelectorList.h"
 #include "KOREventLoop.h"
 #include "KORFileAccessDenial.h"
-#include "KORFileMenuTraceOn.h"
+#include "Support/KORFileMenuTraceOn.h"
 #include "KORMsgCatalog.h"
 #include "KORSettingRepository.h"
 #include "KORSettingsFolder.h"
