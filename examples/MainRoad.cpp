@@ -109,7 +109,13 @@
 #include "KORRootContainerTOV.h"
 #include "KORSurParam.h"
 #include "KORTOVObject.h"
+#include "KORTOVContainerSection.h"
 #include "KORTOVEntryPoints.h"
+#include "KORDocument.h"
+#include "KORFeatureDocument.h"
+#include "KORIPersistent.h"
+#include "KORSession.h"
+#include "KORStorageManager.h"
 #include "KORTOVOutput.h"
 
 #include <algorithm>
@@ -661,6 +667,55 @@ void ShowRoundTrip(KORGeoFactory* iFactory, const std::vector<std::pair<unsigned
   std::remove(path.c_str());
 }
 
+// Saves a copy of the container as a part document, closes the document, opens its file and compares
+// the container read with the original.
+void ShowDocumentRoundTrip(KORGeoFactory* iFactory)
+{
+  const std::string path = "MainRoad.KORPart";
+  const bool ownSession = KORSession::GetPtrSession() == nullptr;
+  KORSession* session = ownSession ? KORSession::Create_Session("MainRoad") : KORSession::GetPtrSession();
+  // The document closes the container it is given: it gets a copy read from the original's stream.
+  std::vector<unsigned char> bytes;
+  KORGeoFactory* copy = nullptr;
+  auto* document = static_cast<KORFeatureDocument*>(KORDocument::Create("KORPart", path.c_str()));
+  if (!document || KORSaveTOVContainerSection(iFactory, bytes) != 0 ||
+      KORLoadTOVContainerSection(bytes.data(), bytes.size(), copy) != 0 || !KORSetDocumentTOVContainer(document, copy))
+  {
+    std::cout << "The container could not be put in a document\n";
+    if (copy && (!document || KORGetDocumentTOVContainer(document) != copy))
+      KORCloseTOVContainer(copy);
+    if (ownSession)
+      KORSession::Delete_Session();
+    return;
+  }
+  const HRESULT saved = KORIPersistent_var(document)->Save();
+  session->RemoveDocument(document);
+  std::ifstream sized(path, std::ios::binary | std::ios::ate);
+  std::cout << "Document " << (saved == S_OK ? "saved to " : "not saved to ") << path << ": " << sized.tellg()
+            << " bytes, closed\n";
+
+  KORStorageManager* manager = KORStorageManager::CreateStorageManager(path.c_str());
+  const std::vector<KORDocument*> documents = manager->ProvideDocToLoad();
+  KORStorageManager::RemoveStorageManager(manager);
+  auto* read = documents.empty() ? nullptr : dynamic_cast<KORFeatureDocument*>(documents.front());
+  if (read && KORIPersistent_var(read)->Load(path.c_str(), 0) == S_OK)
+  {
+    KORRootContainerTOV* original = HolderOf(iFactory);
+    KORRootContainerTOV* reopened = HolderOf(KORGetDocumentTOVContainer(read));
+    std::cout << "Document opened; its container compared with the original:\n";
+    const int differences = original && reopened ? original->Diff(reopened) : -1;
+    KORTOVOutput::_std_out.flush();
+    std::cout << "Diff: " << (differences == 0 ? "no difference" : "they differ") << "\n";
+  }
+  else
+    std::cout << "The document could not be opened\n";
+  if (read)
+    session->RemoveDocument(read);
+  std::remove(path.c_str());
+  if (ownSession)
+    KORSession::Delete_Session();
+}
+
 // Extends the curve by 1 beyond its end, curvature-continuously, and prints the second derivatives on
 // both sides of the junction with the old end: they agree.
 void ShowExtension(KORGeoFactory* iFactory, KORNurbsCurve* iCurve)
@@ -1014,6 +1069,7 @@ int main()
     ShowSheetMove(factory);
     const std::vector<std::pair<unsigned long, KORMathPoint>> loftSection = ShowLoftSection(factory);
     ShowRoundTrip(factory, loftSection);
+    ShowDocumentRoundTrip(factory);
     ShowExtension(factory, quarter);
     ShowFitting(factory, quarter);
     ShowSmoothing(factory, quarter);

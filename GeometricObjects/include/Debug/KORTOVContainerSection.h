@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+class KORFeatureDocument;
 class KORGeoFactory;
 
 // The bytes of a root container as a document stores them: the container's own stream, whole.
@@ -15,5 +16,12 @@ int KORSaveTOVContainerSection(const KORGeoFactory* iFactory, std::vector<unsign
 // A new root container read from the bytes (the caller closes it); bytes left over after the stream
 // are damage. On failure oFactory is null and nothing read is kept.
 int KORLoadTOVContainerSection(const unsigned char* iBytes, size_t iLength, KORGeoFactory*& oFactory);
+
+// The root container a document of features keeps in its file (the section "KORTOVContainer",
+// registered when this library loads). The document takes the container over and closes it when it
+// ends; 0, with nothing taken, for a null document or container or a document that has one already.
+int KORSetDocumentTOVContainer(KORFeatureDocument* iDocument, KORGeoFactory* iFactory);
+// The document's root container, null when none; the document keeps it.
+KORGeoFactory* KORGetDocumentTOVContainer(const KORFeatureDocument* iDocument);
 
 #endif

@@ -1,10 +1,15 @@
 #include "KORTOVContainerSection.h"
 
 #include "KORTOVEntryPoints.h"
+#include "KORBaseUnknown.h"
+#include "KORDocumentSectionCodecs.h"
 #include "KORError.h"
+#include "KORFeatureDocument.h"
 
 #include <istream>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <utility>
@@ -25,6 +30,61 @@ public:
     setg(begin, begin, begin + iLength);
   }
 };
+
+// The user identifier of a document's root container.
+constexpr const char* kDocumentContainerId = "KORTOVRootContainer";
+
+// What a document holds for its root container: the container, closed when the document lets go.
+class KORTOVDocumentRoot final : public KORBaseUnknown
+{
+public:
+  explicit KORTOVDocumentRoot(KORGeoFactory* iFactory) : _factory(iFactory) {}
+  ~KORTOVDocumentRoot() override { KORCloseTOVContainer(_factory); }
+  KORTOVDocumentRoot(const KORTOVDocumentRoot&) = delete;
+  KORTOVDocumentRoot& operator=(const KORTOVDocumentRoot&) = delete;
+  KORGeoFactory* Factory() const { return _factory; }
+
+private:
+  KORGeoFactory* _factory;
+};
+
+bool KORTOVWriteDocumentSection(const KORDocument& iDocument, std::vector<unsigned char>& ioBytes)
+{
+  const KORGeoFactory* factory = KORGetDocumentTOVContainer(dynamic_cast<const KORFeatureDocument*>(&iDocument));
+  if (!factory)
+    return false;
+  std::vector<unsigned char> bytes;
+  if (KORSaveTOVContainerSection(factory, bytes) != 0)
+    throw std::runtime_error("the root container cannot be written");
+  ioBytes.insert(ioBytes.end(), bytes.begin(), bytes.end());
+  return true;
+}
+
+KORDocumentSectionCodecs::Attach KORTOVReadDocumentSection(const unsigned char* iBytes, std::size_t iLength)
+{
+  KORGeoFactory* factory = nullptr;
+  if (KORLoadTOVContainerSection(iBytes, iLength, factory) != 0)
+    return nullptr;
+  // Closed with the last copy of the attach when no document took it (a later section was bad).
+  std::shared_ptr<KORTOVDocumentRoot> root(new KORTOVDocumentRoot(factory), [](KORTOVDocumentRoot* iRoot) {
+    iRoot->Release();
+  });
+  return [root](KORDocument& ioDocument) {
+    if (auto* document = dynamic_cast<KORFeatureDocument*>(&ioDocument))
+      document->AddContainer(kDocumentContainerId, root.get());
+  };
+}
+
+// Registered while the library is loaded.
+struct KORTOVSectionRegistration
+{
+  KORTOVSectionRegistration()
+  {
+    KORDocumentSectionCodecs::Register("KORTOVContainer", {KORTOVWriteDocumentSection, KORTOVReadDocumentSection});
+  }
+  ~KORTOVSectionRegistration() { KORDocumentSectionCodecs::Unregister("KORTOVContainer"); }
+};
+const KORTOVSectionRegistration TOVSectionRegistration;
 } // namespace
 
 int KORSaveTOVContainerSection(const KORGeoFactory* iFactory, std::vector<unsigned char>& oBytes)
@@ -74,4 +134,21 @@ int KORLoadTOVContainerSection(const unsigned char* iBytes, size_t iLength, KORG
   }
   oFactory = read;
   return 0;
+}
+
+int KORSetDocumentTOVContainer(KORFeatureDocument* iDocument, KORGeoFactory* iFactory)
+{
+  if (!iDocument || !iFactory || iDocument->FindContainer(kDocumentContainerId))
+    return 0;
+  auto* root = new KORTOVDocumentRoot(iFactory);
+  const int added = iDocument->AddContainer(kDocumentContainerId, root);
+  root->Release();
+  return added;
+}
+
+KORGeoFactory* KORGetDocumentTOVContainer(const KORFeatureDocument* iDocument)
+{
+  const auto* root = iDocument ? dynamic_cast<const KORTOVDocumentRoot*>(iDocument->FindContainer(kDocumentContainerId))
+                               : nullptr;
+  return root ? root->Factory() : nullptr;
 }

@@ -1,5 +1,5 @@
 #include "KORFileMenuNames.h"
-#include "KORFileMenuTraceOn.h"
+#include "Support/KORFileMenuTraceOn.h"
 #include "KORUnicodeString.h"
 #include "KORUniqueTempFile.h"
 

@@ -1,4 +1,4 @@
-#include "KORFileMenuTraceOn.h"
+#include "Support/KORFileMenuTraceOn.h"
 #include "KORTrace.h"
 #include "TraceFileCommand.h"
 

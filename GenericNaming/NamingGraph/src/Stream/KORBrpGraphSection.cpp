@@ -5,6 +5,68 @@
 #include "KORBrpGraphImage.h"
 #include "KORBrpGraphReader.h"
 #include "KORBrpStream.h"
+#include "KORDocument.h"
+#include "KORDocumentSectionCodecs.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace
+{
+// The bytes hold one whole, sound graph stream.
+bool KORBrpGraphSectionIsSound(const unsigned char* iBytes, size_t iLength)
+{
+  if (!iBytes && iLength)
+    return false;
+  KORBrpGraphImage image;
+  try
+  {
+    KORBrpStream stream(iBytes, static_cast<unsigned long>(iLength));
+    KORBrpDecodeGraph(stream, image, 0);
+    return stream.GetRemaining() == 0;
+  }
+  catch (const KORBrpError&)
+  {
+    return false;
+  }
+}
+
+bool KORBrpWriteDocumentSection(const KORDocument& iDocument, std::vector<unsigned char>& ioBytes)
+{
+  const KORBrpGraph* graph = KORFindDocumentNamingGraph(&iDocument);
+  if (!graph)
+    return false;
+  std::vector<unsigned char> bytes;
+  if (KORSaveNamingGraphSection(*graph, bytes) != 0)
+    throw std::runtime_error("the naming graph cannot be written");
+  ioBytes.insert(ioBytes.end(), bytes.begin(), bytes.end());
+  return true;
+}
+
+KORDocumentSectionCodecs::Attach KORBrpReadDocumentSection(const unsigned char* iBytes, std::size_t iLength)
+{
+  if (!KORBrpGraphSectionIsSound(iBytes, iLength))
+    return nullptr;
+  auto bytes = std::make_shared<const std::vector<unsigned char>>(iBytes, iBytes + iLength);
+  return [bytes](KORDocument& ioDocument) {
+    KORINamingContext_var context(static_cast<KORBaseUnknown*>(&ioDocument));
+    auto* graph = new KORBrpGraph(context, context);
+    // The bytes passed the same decoding above: reading them again cannot fail.
+    KORLoadNamingGraphSection(bytes->data(), bytes->size(), *graph);
+  };
+}
+
+// Registered while the library is loaded.
+struct KORBrpSectionRegistration
+{
+  KORBrpSectionRegistration()
+  {
+    KORDocumentSectionCodecs::Register("KORBrpGraph", {KORBrpWriteDocumentSection, KORBrpReadDocumentSection});
+  }
+  ~KORBrpSectionRegistration() { KORDocumentSectionCodecs::Unregister("KORBrpGraph"); }
+};
+const KORBrpSectionRegistration BrpSectionRegistration;
+} // namespace
 
 
 int KORSaveNamingGraphSection(const KORBrpGraph& iGraph, std::vector<unsigned char>& oBytes)
@@ -45,4 +107,18 @@ int KORLoadNamingGraphSection(const unsigned char* iBytes, size_t iLength, KORBr
   }
   KORBrpGraphReader::Build(ioGraph, image);
   return 0;
+}
+
+KORBrpGraph* KORFindDocumentNamingGraph(const KORDocument* iDocument)
+{
+  if (!iDocument)
+    return nullptr;
+  const KORBaseUnknown* document = iDocument->GetImpl(0);
+  for (KORBrpGraph* graph = KORBrpGraph::First(); graph; graph = graph->Next())
+  {
+    const KORINamingContext_var context = graph->GetNamingContext();
+    if (context && context->GetImpl(0) == document)
+      return graph;
+  }
+  return nullptr;
 }

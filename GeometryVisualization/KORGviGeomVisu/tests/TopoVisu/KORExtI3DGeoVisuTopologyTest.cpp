@@ -22,6 +22,7 @@
 #include "KORIPointGraphicProperties.h"
 #include "KORMathAxis.h"
 #include "KORKnotVector.h"
+#include "KORLine.h"
 #include "KORMathGridOfPoints.h"
 #include "KORNurbsSurface.h"
 #include "KORParameterizationOption.h"

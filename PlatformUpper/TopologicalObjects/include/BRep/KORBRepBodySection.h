@@ -5,6 +5,7 @@
 #include <vector>
 
 class KORBRepBody;
+class KORFeatureDocument;
 
 // The bytes of B-rep bodies with the tags of their cells, as a document stores them.
 //
@@ -33,5 +34,14 @@ int KORSaveBodySection(const std::vector<const KORBRepBody*>& iBodies, std::vect
 // distinct, before anything is made: bytes that fail give KORBRepSectionBadBytes with ioBodies
 // untouched.
 int KORLoadBodySection(const unsigned char* iBytes, size_t iLength, std::vector<KORBRepBody*>& ioBodies);
+
+// The bodies a document of features keeps in its file (the section "KORBRepBodies", registered when
+// this library loads); a document read gets them back, the body and its cells registered with it.
+// Adding holds a reference on the body and registers it and its cells with the document for its
+// naming context to find: 1 when added, 0 for a null document or body, or one held already (whose
+// cells are then registered again, as an operation may have made new ones).
+int KORAddDocumentBody(KORFeatureDocument* iDocument, KORBRepBody* iBody);
+// The bodies the document keeps, in the order added; not referenced.
+std::vector<KORBRepBody*> KORGetDocumentBodies(const KORFeatureDocument* iDocument);
 
 #endif

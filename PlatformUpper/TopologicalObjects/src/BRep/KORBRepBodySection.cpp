@@ -7,11 +7,16 @@
 #include "KORBRepVertex.h"
 #include "KORBRepVolume.h"
 #include "KORBRepWire.h"
+#include "KORDocumentSectionCodecs.h"
+#include "KORFeatureDocument.h"
+#include "KORListPtrKORCell.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -612,4 +617,117 @@ int KORLoadBodySection(const unsigned char* iBytes, size_t iLength, std::vector<
   for (const KORBRepSectionBody& body : image.bodies)
     ioBodies.push_back(KORBRepBodySectionBuilder::Build(factory, body));
   return KORBRepSectionOk;
+}
+
+namespace
+{
+// The user identifier of the bodies a document keeps.
+constexpr const char* kDocumentBodiesId = "KORBRepBodies";
+
+// What a document holds for its bodies: one reference on each.
+class KORBRepDocumentBodies final : public KORBaseUnknown
+{
+public:
+  ~KORBRepDocumentBodies() override
+  {
+    for (KORBRepBody* body : _bodies)
+      body->Release();
+  }
+  const std::vector<KORBRepBody*>& Bodies() const { return _bodies; }
+  bool Holds(const KORBRepBody* iBody) const { return std::find(_bodies.begin(), _bodies.end(), iBody) != _bodies.end(); }
+  void Add(KORBRepBody* iBody)
+  {
+    iBody->AddRef();
+    _bodies.push_back(iBody);
+  }
+
+private:
+  std::vector<KORBRepBody*> _bodies;
+};
+
+KORBRepDocumentBodies* KORBRepBodiesOf(const KORFeatureDocument* iDocument)
+{
+  return iDocument ? dynamic_cast<KORBRepDocumentBodies*>(iDocument->FindContainer(kDocumentBodiesId)) : nullptr;
+}
+
+void KORBRepRegisterWithDocument(KORFeatureDocument& ioDocument, KORBRepBody* iBody)
+{
+  ioDocument.RegisterLinkable(iBody);
+  KORListPtrKORCell cells;
+  iBody->GetCells(cells);
+  for (KORCell* cell : cells)
+    ioDocument.RegisterLinkable(cell);
+}
+
+bool KORBRepWriteDocumentSection(const KORDocument& iDocument, std::vector<unsigned char>& ioBytes)
+{
+  std::vector<const KORBRepBody*> bodies;
+  for (const KORBRepBody* body : KORGetDocumentBodies(dynamic_cast<const KORFeatureDocument*>(&iDocument)))
+  {
+    // A body an operation removed is no longer part of the document.
+    if (!body->IsNull())
+      bodies.push_back(body);
+  }
+  if (bodies.empty())
+    return false;
+  std::vector<unsigned char> bytes;
+  if (KORSaveBodySection(bodies, bytes) != KORBRepSectionOk)
+    throw std::runtime_error("the bodies cannot be written");
+  ioBytes.insert(ioBytes.end(), bytes.begin(), bytes.end());
+  return true;
+}
+
+KORDocumentSectionCodecs::Attach KORBRepReadDocumentSection(const unsigned char* iBytes, std::size_t iLength)
+{
+  std::vector<KORBRepBody*> read;
+  if (KORLoadBodySection(iBytes, iLength, read) != KORBRepSectionOk)
+    return nullptr;
+  // The read references go with the last copy of the attach, taken by the document or not.
+  std::shared_ptr<std::vector<KORBRepBody*>> bodies(new std::vector<KORBRepBody*>(std::move(read)),
+                                                    [](std::vector<KORBRepBody*>* iBodies) {
+                                                      for (KORBRepBody* body : *iBodies)
+                                                        body->Release();
+                                                      delete iBodies;
+                                                    });
+  return [bodies](KORDocument& ioDocument) {
+    if (auto* document = dynamic_cast<KORFeatureDocument*>(&ioDocument))
+      for (KORBRepBody* body : *bodies)
+        KORAddDocumentBody(document, body);
+  };
+}
+
+// Registered while the library is loaded.
+struct KORBRepSectionRegistration
+{
+  KORBRepSectionRegistration()
+  {
+    KORDocumentSectionCodecs::Register("KORBRepBodies", {KORBRepWriteDocumentSection, KORBRepReadDocumentSection});
+  }
+  ~KORBRepSectionRegistration() { KORDocumentSectionCodecs::Unregister("KORBRepBodies"); }
+};
+const KORBRepSectionRegistration BRepSectionRegistration;
+} // namespace
+
+int KORAddDocumentBody(KORFeatureDocument* iDocument, KORBRepBody* iBody)
+{
+  if (!iDocument || !iBody)
+    return 0;
+  KORBRepDocumentBodies* held = KORBRepBodiesOf(iDocument);
+  if (!held)
+  {
+    held = new KORBRepDocumentBodies;
+    iDocument->AddContainer(kDocumentBodiesId, held);
+    held->Release();
+  }
+  const bool added = !held->Holds(iBody);
+  if (added)
+    held->Add(iBody);
+  KORBRepRegisterWithDocument(*iDocument, iBody);
+  return added ? 1 : 0;
+}
+
+std::vector<KORBRepBody*> KORGetDocumentBodies(const KORFeatureDocument* iDocument)
+{
+  const KORBRepDocumentBodies* held = KORBRepBodiesOf(iDocument);
+  return held ? held->Bodies() : std::vector<KORBRepBody*>();
 }

@@ -1,18 +1,26 @@
 #include "KORBoxNotify.h"
 
+#include "KORString.h"
 #include "TraceFileCommand.h"
 
-#include <iterator>
-#include <string>
+namespace
+{
+// The resource prefix of a mode, null for none.
+const char* BoxNotifyPrefix(int iMode)
+{
+  static const char* const prefixes[] = {"New",  "Open",    "Close",   "Save",   "SaveAs",
+                                         "Exit", nullptr,   "NewFrom", "SaveAll", "SaveAllAs"};
+  return iMode >= 0 && iMode <= 9 ? prefixes[iMode] : nullptr;
+}
+} // namespace
 
 KORBoxNotify::KORBoxNotify(KORDialog* iParent, const KORString& iName, TypeMode iMode)
-  : KORFrmNotify(iParent, iName.CastToCharPtr(), 0x8100200), _parentDialog(iParent), _mode(iMode)
+  : KORFrmNotify(iParent, iName.CastToCharPtr(), 0x8100200), _parentDialog(iParent)
 {
-  const std::string kind = KindOf(iMode);
-  if (!kind.empty())
+  if (const char* prefix = BoxNotifyPrefix(static_cast<int>(iMode)))
   {
-    KORUnicodeString title;
-    KORUnicodeString text;
+    const std::string kind = prefix;
+    KORUnicodeString title, text;
     if (GetResourceValueFromKey((kind + "Title").c_str(), title) && GetResourceValueFromKey((kind + "Text").c_str(), text))
     {
       SetTitle(title);
@@ -27,14 +35,7 @@ KORBoxNotify::KORBoxNotify(KORDialog* iParent, const KORString& iName, TypeMode 
 
 std::string KORBoxNotify::GetResourceFilename(int iLevel) const
 {
-  return iLevel == 0 ? std::string("KORBoxNotify") : KORFrmNotify::GetResourceFilename(iLevel);
-}
-
-const char* KORBoxNotify::KindOf(int iMode)
-{
-  static const char* const kinds[] = {"New", "Open", "Close", "Save", "SaveAs", "Exit", "", "NewFrom", "SaveAll",
-                                      "SaveAllAs"};
-  return iMode >= 0 && iMode < static_cast<int>(std::size(kinds)) ? kinds[iMode] : "";
+  return iLevel == 0 ? std::string("KORBoxNotify") : KORFrmNotify::GetResourceFilename(iLevel - 1);
 }
 
 void KORBoxNotify::cb_OK_Warning(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)

@@ -2,14 +2,18 @@
 #define KORFMNotify_h
 
 #include "KORFrmNotify.h"
-#include "KORString.h"
 
-// The File menu's question panel, with the resource file "KORFMNotify". The style goes to the host
-// panel as given: 0x2800200 Yes/No, 0x1000200 Yes/No/Cancel, 0x8100200 information with OK.
+#include <string>
+
+class KORString;
+
+// The File menu's question panel: a frame notification panel of the caller's style whose resource
+// file is "KORFMNotify"; the caller sets its title and text, shows it and listens to its answers.
 class KORFMNotify : public KORFrmNotify
 {
 public:
   KORFMNotify(KORDialog* iParent, const KORString& iName, unsigned long iStyle);
+
   std::string GetResourceFilename(int iLevel) const override;
 };
 

@@ -2,8 +2,6 @@
 
 #include "KORString.h"
 
-#include <string>
-
 KORFMNotify::KORFMNotify(KORDialog* iParent, const KORString& iName, unsigned long iStyle)
   : KORFrmNotify(iParent, iName.CastToCharPtr(), iStyle)
 {
@@ -11,5 +9,5 @@ KORFMNotify::KORFMNotify(KORDialog* iParent, const KORString& iName, unsigned lo
 
 std::string KORFMNotify::GetResourceFilename(int iLevel) const
 {
-  return iLevel == 0 ? std::string("KORFMNotify") : KORFrmNotify::GetResourceFilename(iLevel);
+  return iLevel == 0 ? std::string("KORFMNotify") : KORFrmNotify::GetResourceFilename(iLevel - 1);
 }
