@@ -1,7 +1,7 @@
 #include "KORFileMenuOperationsFixture.h"
 
 #include "KORFileAccessDenial.h"
-#include "KORFileMenuTraceOn.h"
+#include "Support/KORFileMenuTraceOn.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
