@@ -7,6 +7,7 @@
 #include "KORDlgLabel.h"
 #include "KORDlgNotify.h"
 #include "KORDlgPushButton.h"
+#include "KORFileMenuMethods.h"
 #include "KORDlgRadioButton.h"
 #include "KORDlgSelectorList.h"
 #include "KORFMDirectory.h"
@@ -14,7 +15,6 @@
 #include "KORFileMenuNames.h"
 #include "KORFileServices.h"
 #include "KORFrmFile.h"
-#include "KORMsgCatalog.h"
 #include "KORSearchOrderDocLocator.h"
 #include "KORSettingRepository.h"
 #include "KORString.h"
@@ -54,15 +54,6 @@ bool SearchOrderIsListedAsIs(const std::string& iDirectory)
          SearchOrderStartsWithHttp(iDirectory);
 }
 
-// The text of the catalog's key, empty when the catalog or the key is missing.
-KORUnicodeString SearchOrderCatalogText(const char* iCatalog, const char* iKey)
-{
-  KORMsgCatalog catalog;
-  if (catalog.LoadMsgCatalog(iCatalog) != S_OK || !catalog.HasKey(iKey))
-    return KORUnicodeString();
-  return KORUnicodeString(catalog.BuildMessage(iKey, {}));
-}
-
 // The extension of the file name: what follows the last "." after the last separator.
 std::string SearchOrderFileExtension(const std::string& iPath)
 {
@@ -80,7 +71,7 @@ extern "C" KORCommand* fctCreateSearchOrder() { return new SearchOrder(); }
 SearchOrder::SearchOrder() : KORFrmDialog(nullptr, "SearchOrderBox", 0x1000200)
 {
   _repository = KORSettingRepository::GetRepository("SymbolicLinks");
-  _endOfList = SearchOrderCatalogText("KORFMAppFrameMsg", "EOFLabel");
+  _endOfList = KORFileMenuMethods::ReadFM_MsgCatalog("EOFLabel", "");
   // The line must be told from an empty folder line even without the catalog.
   if (_endOfList.GetText().empty())
     _endOfList = KORUnicodeString("<End of list>");
@@ -584,7 +575,7 @@ void SearchOrder::SetSOActivity(int iActivity)
 void SearchOrder::ConstructWarningPanel()
 {
   auto* panel = new KORDlgNotify(this, "NotifyMode", 0x8100200);
-  panel->SetText(SearchOrderCatalogText("KORGeneralSettingsDialog", "NotifyMode.Text"));
+  panel->SetText(KORFileMenuMethods::ReadFM_MsgCatalog("NotifyMode.Text", "KORGeneralSettingsDialog"));
   AddAnalyseNotificationCB(panel, panel->GetNfyOKNotification(), &SearchOrder::UINotifyCB, panel);
   // Closed by its box, it goes as well: nothing else would end it before the dialog.
   AddAnalyseNotificationCB(panel, panel->GetWindCloseNotification(), &SearchOrder::UINotifyCB, panel);

@@ -1,7 +1,6 @@
 #include "KORClassMacros.h"
 #include "KORExportTypeManagers.h"
 #include "KORFMNotify.h"
-#include "KORFileMenuMethods.h"
 #include "KORFileAccessDenial.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
@@ -188,7 +187,7 @@ TEST_F(SavAsTest, ASaveAsWritesAReadableEqualDocumentAndMovesTheLinksAndWindows)
   EXPECT_EQ(pointing->GetLinks(), std::vector<std::string>{target});
   EXPECT_EQ(_frame->GetMRUManager()->GetEntries().front(), KORUnicodeString(target));
   EXPECT_EQ(_frame->GetLayout()->GetWindowsOf(editor).front()->GetBaseName(), KORUnicodeString("new.SavAsPart"));
-  EXPECT_EQ(_frame->GetMessage(0), KORUnicodeString(target) + KORFileMenuMethods::ReadFM_MsgCatalog("SavedMsg", ""));
+  EXPECT_EQ(_frame->GetMessage(0), KORUnicodeString(target + " saved"));
 
   // The file reads back into the same document.
   const _SEQUENCE_octet uuid = document->GetUuid();
