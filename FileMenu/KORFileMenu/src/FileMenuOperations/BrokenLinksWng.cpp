@@ -1,5 +1,4 @@
 #include "BrokenLinksWng.h"
-#include "KORString.h"
 
 #include "KORCommandHeader.h"
 #include "KORDlgLabel.h"
