@@ -45,7 +45,9 @@ void KORStartByName(const char* iName, void* iArgument)
 
 KORCommRoll::KORCommRoll() : KORCommand("KORCommRoll", 0) { KORSessionExtension::Register(); }
 
-KORCommRoll::~KORCommRoll() { ForgetNotify(); }
+// A window still shown belongs to the frame's main window, which deletes it; its callbacks to this
+// command end with the command.
+KORCommRoll::~KORCommRoll() = default;
 
 int KORCommRoll::ReadTimeRollSetting()
 {
