@@ -55,6 +55,8 @@ public:
   // a null container or an identifier already taken.
   KORBaseUnknown* FindContainer(const char* iUserId) const;
   int AddContainer(const char* iUserId, KORBaseUnknown* iContainer);
+  // KORIDocRoots: the containers it holds, in the order added.
+  void GiveDocRoots(KORListValKORBaseUnknown_var& oRoots) const;
 
   // KORINamingContext: finds by identifier only; names as text and listings find nothing.
   KORBaseUnknown* GetObjectW(const char*, KORIBindParameters*, const char*) { return nullptr; }

@@ -6,6 +6,7 @@
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
 #include "TIE_KORIPersistent.h"
+#include "TIE_KORIDocRoots.h"
 #include "TIE_KORIUuid.h"
 #include "KORCLE.h"
 #include "KORFormat.h"
@@ -31,6 +32,7 @@
 KORImplementClass(KORFeatureDocument, Implementation, KORDocument, ObjectModeler)
 KORImplementTIE(KORIPersistent, KORFeatureDocument)
 KORImplementTIE(KORIUuid, KORFeatureDocument)
+KORImplementTIE(KORIDocRoots, KORFeatureDocument)
 KORImplementTIE(KORINamingContext, KORFeatureDocument)
 KORImplementTIE(KORICatalogManager, KORFeatureDocument)
 KORImplementTIE(KORICutAndPastable, KORFeatureDocument)
@@ -173,6 +175,12 @@ KORBaseUnknown* KORFeatureDocument::FindContainer(const char* iUserId) const
     if (iUserId && userId == iUserId)
       return container.GetPointer();
   return nullptr;
+}
+
+void KORFeatureDocument::GiveDocRoots(KORListValKORBaseUnknown_var& oRoots) const
+{
+  for (const auto& [userId, container] : _containers)
+    oRoots.Append(container);
 }
 
 int KORFeatureDocument::AddContainer(const char* iUserId, KORBaseUnknown* iContainer)
