@@ -6,6 +6,7 @@
 #include "KORFeatureDocument.h"
 #include "KORFrmEditor.h"
 #include "KORIBackup.h"
+#include "KORIPersistent.h"
 #include "KORISpecAttrKey.h"
 #include "KORSessionExtension.h"
 #include "KORSpecAttrKind.h"
@@ -54,6 +55,9 @@ void KORAutosaveMakeWork()
   part->SetDirty(1);
   drawing->SetDirty(1);
   drawing->SetReadOnly(1);
+  // The part and the product were edited; the drawing was not.
+  part->SetClsIdEditor(IID_KORIPersistent);
+  product->SetClsIdEditor(IID_KORIPersistent);
 }
 
 std::string KORAutosaveHex(const std::vector<unsigned char>& iBytes)
@@ -157,6 +161,12 @@ TEST_F(KORSessionExtensionTest, AChildRollsInAndDiesTheParentRestoresTheSameDocu
   EXPECT_EQ(KORSession::GetPtrSession()->ListDocuments().size(), 3u) << "the starter document is removed";
   EXPECT_EQ(KORRoll::GetMain()->GetRollOutEnds(), std::vector<int>{0});
   EXPECT_TRUE(Started().empty()) << "no default document after a warm start";
+  // The documents that had an editor have one again, shown in a window.
+  ASSERT_EQ(_frame->GetEditors().size(), 2u);
+  EXPECT_EQ(_frame->GetEditors()[0]->GetDocument()->StorageName(), "/models/a.part");
+  EXPECT_EQ(_frame->GetEditors()[1]->GetDocument()->StorageName(), "/models/b.product");
+  for (const auto& editor : _frame->GetEditors())
+    EXPECT_EQ(editor->GetWindowCount(), 1);
   EXPECT_FALSE(KORBindParameters::IsLoadProhibited());
   EXPECT_EQ(Entries(), (std::vector<std::string>{"DOC1.starter", "DOC2.roll", "DOC3.roll", "DOC4.roll"}))
     << "the roll files stay";

@@ -30,9 +30,39 @@ struct KORRolledDocument
   int readOnly = 0;
   int saved = 0;
   int dirty = 0;
+  // The interface of the document's editor; zero when it had none.
+  IID editor{};
 };
 
 constexpr const char* KORStarterMagic = "KORStarter 1";
+
+void KORStarterPutEditor(std::ostream& ioOut, const IID& iEditor)
+{
+  ioOut << iEditor.Data1 << ' ' << iEditor.Data2 << ' ' << iEditor.Data3;
+  for (uint8_t byte : iEditor.Data4)
+    ioOut << ' ' << static_cast<unsigned>(byte);
+  ioOut << ' ';
+}
+
+bool KORStarterGetEditor(std::istream& ioIn, IID& oEditor)
+{
+  unsigned long long first = 0;
+  unsigned second = 0;
+  unsigned third = 0;
+  if (!(ioIn >> first >> second >> third) || first > 0xffffffffull || second > 0xffff || third > 0xffff)
+    return false;
+  oEditor.Data1 = static_cast<uint32_t>(first);
+  oEditor.Data2 = static_cast<uint16_t>(second);
+  oEditor.Data3 = static_cast<uint16_t>(third);
+  for (uint8_t& byte : oEditor.Data4)
+  {
+    unsigned value = 0;
+    if (!(ioIn >> value) || value > 0xff)
+      return false;
+    byte = static_cast<uint8_t>(value);
+  }
+  return true;
+}
 
 // Texts go length first so that any byte of a name reads back.
 void KORStarterPutText(std::ostream& ioOut, const std::string& iText) { ioOut << iText.size() << ':' << iText; }
@@ -59,7 +89,8 @@ bool KORStarterReadList(const std::string& iPath, std::vector<KORRolledDocument>
   for (std::size_t i = 0; i < count; ++i)
   {
     KORRolledDocument entry;
-    if (!(file >> entry.readOnly >> entry.saved >> entry.dirty) || !KORStarterGetText(file, entry.type) ||
+    if (!(file >> entry.readOnly >> entry.saved >> entry.dirty) || !KORStarterGetEditor(file, entry.editor) ||
+        !KORStarterGetText(file, entry.type) ||
         !KORStarterGetText(file, entry.storageName) || !KORStarterGetText(file, entry.rollFile) ||
         entry.type.empty() || entry.rollFile.empty())
       return false;
@@ -106,6 +137,7 @@ KORDocument* KORStarterRestore(const std::string& iStarterPath, const KORRolledD
   document->SetReadOnly(iEntry.readOnly);
   document->SetSaveFlag(iEntry.saved);
   document->SetDirty(iEntry.dirty);
+  document->SetClsIdEditor(iEntry.editor);
   return document;
 }
 } // namespace
@@ -148,7 +180,7 @@ int KORStarterBackup::Rollin()
       continue;
     KORRolledDocument entry{document->GetType(), document->StorageName(),
                             "DOC" + std::to_string(list.size() + 2) + ".roll", document->DocReadOnly(),
-                            document->IsSaved(), document->IsDirty()};
+                            document->IsSaved(), document->IsDirty(), document->GetClsIdEditor()};
     // The copy in the roll work space leaves the document's own name and flags alone.
     KORIPersistent* persistence = KORStarterPersistence(document);
     const std::string rollPath = KORStarterBeside(starter->StorageName(), entry.rollFile);
@@ -165,6 +197,7 @@ int KORStarterBackup::Rollin()
     for (const KORRolledDocument& entry : list)
     {
       ioOut << entry.readOnly << ' ' << entry.saved << ' ' << entry.dirty << ' ';
+      KORStarterPutEditor(ioOut, entry.editor);
       KORStarterPutText(ioOut, entry.type);
       KORStarterPutText(ioOut, entry.storageName);
       KORStarterPutText(ioOut, entry.rollFile);
