@@ -20,12 +20,14 @@
 #include "KORSaveCommandTexts.h"
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
+#include "KORString.h"
 #include "KORVAApplication.h"
 #include "OpenEnv.h"
 #include "TraceFileCommand.h"
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace
 {

@@ -10,6 +10,7 @@
 #include "KORIPersistent.h"
 #include "KORMRUManager.h"
 #include "KORMsgCatalog.h"
+#include "SaveCommands/KORSaveCommandTexts.h"
 #include "KORSaveLoadError.h"
 #include "KORVAApplication.h"
 #include "SavAsTestFixture.h"
@@ -187,7 +188,7 @@ TEST_F(SavAsTest, ASaveAsWritesAReadableEqualDocumentAndMovesTheLinksAndWindows)
   EXPECT_EQ(pointing->GetLinks(), std::vector<std::string>{target});
   EXPECT_EQ(_frame->GetMRUManager()->GetEntries().front(), KORUnicodeString(target));
   EXPECT_EQ(_frame->GetLayout()->GetWindowsOf(editor).front()->GetBaseName(), KORUnicodeString("new.SavAsPart"));
-  EXPECT_EQ(_frame->GetMessage(0), KORUnicodeString(target));
+  EXPECT_EQ(_frame->GetMessage(0), KORUnicodeString(target) + KORSaveCommandMessage("SavedMsg"));
 
   // The file reads back into the same document.
   const _SEQUENCE_octet uuid = document->GetUuid();
