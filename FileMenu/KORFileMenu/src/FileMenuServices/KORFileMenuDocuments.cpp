@@ -5,9 +5,12 @@
 #include "KORFileServices.h"
 #include "KORIPersistent.h"
 #include "KORListPtrKORDocument.h"
+#include "KORSession.h"
 #include "KORUnicodeString.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -42,6 +45,18 @@ long GetListPotentialDocumentToSave(KORDocument* iDocument, KORListPtrKORDocumen
 {
   if (!iDocument)
     return 0;
+  const KORSession* session = KORSession::GetPtrSession();
+  if (!session)
+  {
+    ioList.Append(iDocument);
+    return 0;
+  }
+  // The loaded documents by storage name, the first loaded for a name as the session finds it: a link
+  // is then found without a walk through the session, so the list grows linearly with the links.
+  std::unordered_map<std::string_view, KORDocument*> loaded;
+  loaded.reserve(session->ListDocuments().size());
+  for (KORDocument* document : session->ListDocuments())
+    loaded.emplace(document->StorageName(), document);
   std::unordered_set<const KORDocument*> listed;
   for (int rank = 1; rank <= ioList.Size(); ++rank)
     listed.insert(ioList[rank]);
@@ -52,9 +67,11 @@ long GetListPotentialDocumentToSave(KORDocument* iDocument, KORListPtrKORDocumen
   {
     std::vector<KORDocument*> next;
     for (const KORDocument* document : pass)
-      for (KORDocument* linked : document->GetListDocumentToSave())
+      for (const std::string& link : document->GetLinks())
       {
-        if (!linked || listed.count(linked) || linked->GetEmbedConnection() == iDocument)
+        auto found = loaded.find(link);
+        KORDocument* linked = found == loaded.end() ? nullptr : found->second;
+        if (!linked || listed.count(linked) || (linked->IsEmbedded() && linked->GetEmbedConnection() == iDocument))
           continue;
         listed.insert(linked);
         ioList.Append(linked);

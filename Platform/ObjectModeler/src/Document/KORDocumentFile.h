@@ -36,6 +36,8 @@ public:
   // Replaces the file only once the new bytes are whole and synced (the durable save of the system); on
   // failure the old file is as it was and no new file is left. The reason goes to oReason.
   static bool WriteFile(const char* iPath, const std::vector<unsigned char>& iBytes, std::string& oReason);
+  // Gives a document made from another's file an identity of its own.
+  static void SetUuidOf(KORFeatureDocument& ioDocument, const _SEQUENCE_octet& iUuid) { ioDocument.SetUuid(iUuid); }
 };
 
 #endif
