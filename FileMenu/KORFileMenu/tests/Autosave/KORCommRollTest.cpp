@@ -1,6 +1,8 @@
 #include "Autosave/KORAutosaveFixture.h"
 #include "KORCommRoll.h"
 #include "KOREventLoop.h"
+#include "KORMsgCatalog.h"
+#include "KORTrace.h"
 #include "KORSettingRepository.h"
 #include "KORUserEvent.h"
 
@@ -129,4 +131,49 @@ TEST_F(KORCommRollTest, RollFilesThatCannotAllBeDeletedReportAFailureAndTheRestG
   KORRoll::CreateMain("");
   EXPECT_EQ(command.ExistRollFile(), 0);
   EXPECT_EQ(command.rmAllRollFiles(), 0);
+}
+
+TEST_F(KORCommRollTest, CatalogTextsAreUsedOnlyWhenTheWindowHasBothKeys)
+{
+  struct Case
+  {
+    const char* name;
+    const char* catalog;
+    const char* title;
+    const char* text;
+    bool traced;
+  };
+  const Case cases[] = {
+    {"both keys", "WarmStartTitle = \"Recovery\";\nNoWarmStartWarning = \"Nothing to recover.\";\n", "Recovery",
+     "Nothing to recover.", false},
+    {"title only", "WarmStartTitle = \"Recovery\";\n", "WarmStart", "No warm start available.", true},
+    {"text only", "NoWarmStartWarning = \"Nothing to recover.\";\n", "WarmStart", "No warm start available.", true},
+  };
+  const std::filesystem::path folder = KORUniqueTempFile("roll-catalog");
+  const std::filesystem::path traceFile = folder / "roll.trace";
+  std::filesystem::create_directories(folder);
+  KORTrace* former = TraceRoll;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::ofstream(folder / "KORFMNotify.msgcat") << c.catalog;
+    KORMsgCatalog::AddSearchDirectory(folder.c_str());
+    TraceRoll = new KORTrace("RollSession", "To follow roll actions", 1, traceFile.c_str(), 1024);
+    MakeFrame();
+    KOREventLoop& loop = _frame->GetEventLoop();
+    loop.Script("WarningWarmStart", KORUserEvent::On("", KORUserEvent::OK));
+    new KORCommRoll;
+    loop.Run();
+    ASSERT_EQ(loop.GetQuestions().size(), 1u);
+    EXPECT_EQ(loop.GetQuestions()[0].title, c.title);
+    EXPECT_EQ(loop.GetQuestions()[0].text, c.text);
+    _frame.reset();
+    delete TraceRoll;
+    TraceRoll = former;
+    KORMsgCatalog::ClearSearchDirectories();
+    std::ifstream in(traceFile);
+    const std::string traced((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(traced.find("Problem while reading NLS catalog .") != std::string::npos, c.traced) << traced;
+  }
+  std::filesystem::remove_all(folder);
 }
