@@ -126,3 +126,43 @@ TEST_F(KORSessionExtensionTest, RolloutWithoutWorkSpaceOrRollManagerFails)
   EXPECT_EQ(extension.Rollout(), 1);
   EXPECT_EQ(KORSession::GetPtrSession()->ListDocuments().size(), 1u);
 }
+
+TEST_F(KORSessionExtensionTest, ACutOrAlteredStarterFileRestoresNothing)
+{
+  const std::vector<std::string> crashed = KORAutosaveCrashedWork(_workSpace);
+  ASSERT_EQ(crashed.size(), 3u);
+  const std::filesystem::path starter = _workSpace / "DOC1.starter";
+  std::string whole;
+  {
+    std::ifstream in(starter, std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Restores the starter file as given: answers the result and what the session then holds but the starter.
+  auto restore = [&](const std::string& iBytes) {
+    std::ofstream(starter, std::ios::binary | std::ios::trunc) << iBytes;
+    KORSession::Delete_Session();
+    KORSession::Create_Session("test session");
+    const int result = KORSessionExtension().Rollout();
+    return std::make_pair(result, KORAutosaveSessionWork());
+  };
+  EXPECT_EQ(restore(whole), std::make_pair(0, crashed));
+  // Every cut short of the end mark fails (the last line end alone adds nothing).
+  for (std::size_t size = 0; size + 1 < whole.size(); ++size)
+    EXPECT_EQ(restore(whole.substr(0, size)), std::make_pair(1, std::vector<std::string>{})) << "cut at " << size;
+  // Lengths and counts beyond what is there, a roll file that does not exist, a type left empty.
+  const std::pair<std::string, std::string> alterations[] = {
+    {"\n3\n", "\n4\n"},
+    {"\n3\n", "\n99999\n"},
+    {"DOC3.roll", "DOC9.roll"},
+    {"4:Part", "0:"},
+    {"14:/models/a.part", "999999:/models/a.part"},
+  };
+  for (const auto& [from, to] : alterations)
+  {
+    std::string altered = whole;
+    const std::size_t at = altered.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    altered.replace(at, from.size(), to);
+    EXPECT_EQ(restore(altered), std::make_pair(1, std::vector<std::string>{})) << to;
+  }
+}
