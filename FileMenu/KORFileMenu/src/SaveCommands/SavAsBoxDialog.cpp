@@ -26,6 +26,7 @@
 #include "TraceFileCommand.h"
 
 #include <filesystem>
+#include <utility>
 #include <optional>
 #include <utility>
 
