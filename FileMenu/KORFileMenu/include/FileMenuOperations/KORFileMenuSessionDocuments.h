@@ -18,7 +18,8 @@ KORFrmEditor* KORFindEditorOf(const KORDocument* iDocument);
 // for a name without stem, followed by the text of "WinReadOnly" when read-only) and registers the
 // editor in the running-object table under the path.
 void KORTitleEditorWindows(KORFrmEditor* iEditor, const KORUnicodeString& iPath, int iReadOnly);
-// Closes the windows and editors of the document and removes it from the session.
+// Closes the windows and editors of the document, removes it from the session and releases the
+// naming graph read with it (the reader's, the File menu's: it would otherwise keep the document alive).
 void KORDiscardDocument(KORDocument* iDocument);
 // Names that address no file of this system: storage addresses ("ISTO:") and web names ("http://").
 bool KORIsAddressName(const KORUnicodeString& iPath);

@@ -4,6 +4,7 @@
 #include "KORDlgLabel.h"
 #include "KORDlgSelectorList.h"
 #include "KORListValKORUnicodeString.h"
+#include "KORString.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "KORFileMenuSessionDocuments.h"
 
 #include "KORApplicationFrame.h"
+#include "KORBrpGraph.h"
+#include "KORBrpGraphSection.h"
 #include "KORDocument.h"
 #include "KORFileMenuMethods.h"
 #include "KORFileMenuNames.h"
@@ -143,6 +145,10 @@ void KORDiscardDocument(KORDocument* iDocument)
     editor->CloseWindows();
     KORApplicationFrame::GetFrame()->DeleteEditor(editor);
   }
-  if (KORSession* session = KORSession::GetPtrSession())
-    session->RemoveDocument(iDocument);
+  KORSession* session = KORSession::GetPtrSession();
+  // Only a loaded document's graph is the File menu's to release; it is found while the session's
+  // reference still keeps the document alive, and released last since it may hold the last one.
+  KORBrpGraph* graph = session ? KORFindDocumentNamingGraph(iDocument) : nullptr;
+  if (session && session->RemoveDocument(iDocument) && graph)
+    graph->Release();
 }

@@ -7,6 +7,7 @@
 #include "KORDlgWindow.h"
 #include "KORFrmEditor.h"
 #include "KORSaveCommandTexts.h"
+#include "KORString.h"
 #include "SavAsBoxDialog.h"
 #include "TraceFileCommand.h"
 

@@ -20,6 +20,7 @@
 #include "KORSaveCommandTexts.h"
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
+#include "KORString.h"
 #include "KORVAApplication.h"
 #include "OpenEnv.h"
 #include "TraceFileCommand.h"
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <utility>
 #include <optional>
+#include <utility>
 
 namespace
 {

@@ -38,9 +38,10 @@ public:
   // A notification sent by iFrom to this command or to one of its children; 1 when taken (it goes no
   // further up), 0 otherwise (the default).
   virtual int AnalyseNotification(KORCommand* iFrom, KORNotification* iNotification);
-  // Asks the loop to change the command's status; recorded (the last message) since no command
-  // selector runs here.
-  void RequestStatusChange(int iMessage) { _lastStatusRequest = iMessage; }
+  // Asks the loop to change the command's status; the last message is recorded. Message 1 gives the
+  // command the focus again: the loop activates it once the current event is handled (no command
+  // selector runs here for the other messages).
+  void RequestStatusChange(int iMessage);
   int GetLastStatusRequest() const { return _lastStatusRequest; }
   // Routes the notifications of that class which the widget sends to a method of this command.
   template <class T>

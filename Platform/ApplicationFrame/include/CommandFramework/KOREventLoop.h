@@ -64,6 +64,7 @@ private:
   void Register(KORCommand* iCommand);
   void Unregister(KORCommand* iCommand);
   void Start(KORCommand* iCommand);
+  void Reactivate(KORCommand* iCommand);
   void RequestDestruction(KORCommand* iCommand);
   void Deliver(const KORUserEvent& iEvent);
   bool TakeAnswer(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText, KORUserEvent& oAnswer);
@@ -71,6 +72,8 @@ private:
   KOREventLoop* _former = nullptr;
   std::vector<KORCommand*> _commands;
   std::deque<KORCommand*> _toActivate;
+  // Commands given the focus again: activated (not started anew), each once however often asked.
+  std::deque<KORCommand*> _toReactivate;
   std::deque<KORCommand*> _toDestroy;
   std::deque<KORUserEvent> _events;
   std::deque<std::pair<std::string, KORUserEvent>> _script;

@@ -33,6 +33,13 @@ void KORCommand::RequestDelayedDestruction()
     _loop->RequestDestruction(this);
 }
 
+void KORCommand::RequestStatusChange(int iMessage)
+{
+  _lastStatusRequest = iMessage;
+  if (iMessage == 1 && _loop && !_destructionRequested)
+    _loop->Reactivate(this);
+}
+
 void KORCommand::SendNotification(KORCommand* iTarget, KORNotification* iNotification)
 {
   if (!iNotification)

@@ -50,13 +50,19 @@ int KOREventLoop::Run()
 {
   int handled = 0;
   FlushDelayedDestruction();
-  while (!_toActivate.empty() || !_events.empty())
+  while (!_toActivate.empty() || !_toReactivate.empty() || !_events.empty())
   {
     if (!_toActivate.empty())
     {
       KORCommand* command = _toActivate.front();
       _toActivate.pop_front();
       command->Start();
+    }
+    else if (!_toReactivate.empty())
+    {
+      KORCommand* command = _toReactivate.front();
+      _toReactivate.pop_front();
+      command->Activate(nullptr, nullptr);
     }
     else
     {
@@ -80,6 +86,7 @@ void KOREventLoop::FlushDelayedDestruction()
     command->_loop = nullptr;
     std::erase(_commands, command);
     std::erase(_toActivate, command);
+    std::erase(_toReactivate, command);
     delete command;
   }
 }
@@ -134,10 +141,17 @@ void KOREventLoop::Unregister(KORCommand* iCommand)
 {
   std::erase(_commands, iCommand);
   std::erase(_toActivate, iCommand);
+  std::erase(_toReactivate, iCommand);
   std::erase(_toDestroy, iCommand);
 }
 
 void KOREventLoop::Start(KORCommand* iCommand) { _toActivate.push_back(iCommand); }
+
+void KOREventLoop::Reactivate(KORCommand* iCommand)
+{
+  if (std::find(_toReactivate.begin(), _toReactivate.end(), iCommand) == _toReactivate.end())
+    _toReactivate.push_back(iCommand);
+}
 
 void KOREventLoop::RequestDestruction(KORCommand* iCommand)
 {
