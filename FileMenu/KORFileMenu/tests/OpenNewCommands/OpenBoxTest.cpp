@@ -3,10 +3,12 @@
 
 #include "KORChildProcess.h"
 #include "KORFMFileOpen.h"
+#include "KORFileMenuSessionDocuments.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
 #include "KORIExecLogEnv.h"
+#include "KORMRUManager.h"
 #include "KORSaveLoadError.h"
 #include "KORSettingsFolder.h"
 #include "KORVAApplication.h"
