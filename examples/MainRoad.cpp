@@ -113,10 +113,13 @@
 #include "KORTOVEntryPoints.h"
 #include "KORDocument.h"
 #include "KORFeatureDocument.h"
+#include "KORIDocumentPreview.h"
 #include "KORIPersistent.h"
+#include "KORPixelImage.h"
 #include "KORSession.h"
 #include "KORStorageManager.h"
 #include "KORTOVOutput.h"
+#include "KORVisuDocument.h"
 
 #include <algorithm>
 #include <utility>
@@ -667,8 +670,27 @@ void ShowRoundTrip(KORGeoFactory* iFactory, const std::vector<std::pair<unsigned
   std::remove(path.c_str());
 }
 
+// The picture that a file dialog shows of the document, at the size a save stores. There is none
+// without a renderer or a root that draws itself; a picture of one colour shows nothing either.
+void ShowDocumentPreview(KORDocument* iDocument)
+{
+  const KORIDocumentPreview_var preview(static_cast<KORBaseUnknown*>(iDocument));
+  const std::unique_ptr<KORPixelImage> image(
+    preview ? preview->GetDocumentPreview(KORVisuDocument::PreviewWidth, KORVisuDocument::PreviewHeight) : nullptr);
+  const std::vector<uint8_t>* pixels = image ? &image->GetPixels() : nullptr;
+  bool blank = true;
+  for (std::size_t i = 3; pixels && blank && i < pixels->size(); ++i)
+    blank = (*pixels)[i] == (*pixels)[i % 3];
+  if (blank)
+  {
+    std::cout << "Document preview: none\n";
+    return;
+  }
+  std::cout << "Document preview: " << image->GetWidth() << " x " << image->GetHeight() << " pixels\n";
+}
+
 // Saves a copy of the container as a part document, closes the document, opens its file and compares
-// the container read with the original.
+// the container read with the original, and shows its preview.
 void ShowDocumentRoundTrip(KORGeoFactory* iFactory)
 {
   const std::string path = "MainRoad.KORPart";
@@ -706,6 +728,7 @@ void ShowDocumentRoundTrip(KORGeoFactory* iFactory)
     const int differences = original && reopened ? original->Diff(reopened) : -1;
     KORTOVOutput::_std_out.flush();
     std::cout << "Diff: " << (differences == 0 ? "no difference" : "they differ") << "\n";
+    ShowDocumentPreview(read);
   }
   else
     std::cout << "The document could not be opened\n";

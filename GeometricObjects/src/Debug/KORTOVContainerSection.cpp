@@ -7,8 +7,8 @@
 #include "KORFeatureDocument.h"
 
 #include <istream>
+#include <ostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
@@ -30,6 +30,58 @@ public:
     setg(begin, begin, begin + iLength);
   }
 };
+
+// Appends what the container stream writes to the caller's bytes: the stream goes into the document's
+// file in one copy, with no buffer of its own to grow and copy again.
+class KORTOVSectionSink final : public std::streambuf
+{
+public:
+  explicit KORTOVSectionSink(std::vector<unsigned char>& ioBytes) : _bytes(ioBytes) {}
+
+protected:
+  std::streamsize xsputn(const char* iData, std::streamsize iCount) override
+  {
+    const auto* data = reinterpret_cast<const unsigned char*>(iData);
+    _bytes.insert(_bytes.end(), data, data + iCount);
+    return iCount;
+  }
+  int_type overflow(int_type iCharacter) override
+  {
+    if (!traits_type::eq_int_type(iCharacter, traits_type::eof()))
+      _bytes.push_back(static_cast<unsigned char>(traits_type::to_char_type(iCharacter)));
+    return traits_type::not_eof(iCharacter);
+  }
+
+private:
+  std::vector<unsigned char>& _bytes;
+};
+
+// Appends the container's stream to ioBytes: 0, or what KORSaveTOVContainerSection answers; on
+// failure ioBytes is as it was.
+int KORTOVAppendContainerSection(const KORGeoFactory* iFactory, std::vector<unsigned char>& ioBytes)
+{
+  if (!iFactory)
+    return kNoContainer;
+  const std::size_t start = ioBytes.size();
+  KORTOVSectionSink sink(ioBytes);
+  std::ostream stream(&sink);
+  try
+  {
+    KORSaveTOVContainer(iFactory, stream);
+  }
+  catch (const KORError& error)
+  {
+    ioBytes.resize(start);
+    return static_cast<int>(error.GetId());
+  }
+  catch (...)
+  {
+    ioBytes.resize(start);
+    throw;
+  }
+  // Nothing written: no implementation, or a factory that is no root container.
+  return ioBytes.size() == start ? kNoContainer : 0;
+}
 
 // The user identifier of a document's root container.
 constexpr const char* kDocumentContainerId = "KORTOVRootContainer";
@@ -53,10 +105,8 @@ bool KORTOVWriteDocumentSection(const KORDocument& iDocument, std::vector<unsign
   const KORGeoFactory* factory = KORGetDocumentTOVContainer(dynamic_cast<const KORFeatureDocument*>(&iDocument));
   if (!factory)
     return false;
-  std::vector<unsigned char> bytes;
-  if (KORSaveTOVContainerSection(factory, bytes) != 0)
+  if (KORTOVAppendContainerSection(factory, ioBytes) != 0)
     throw std::runtime_error("the root container cannot be written");
-  ioBytes.insert(ioBytes.end(), bytes.begin(), bytes.end());
   return true;
 }
 
@@ -90,23 +140,7 @@ const KORTOVSectionRegistration TOVSectionRegistration;
 int KORSaveTOVContainerSection(const KORGeoFactory* iFactory, std::vector<unsigned char>& oBytes)
 {
   oBytes.clear();
-  if (!iFactory)
-    return kNoContainer;
-  std::ostringstream stream;
-  try
-  {
-    KORSaveTOVContainer(iFactory, stream);
-  }
-  catch (const KORError& error)
-  {
-    return static_cast<int>(error.GetId());
-  }
-  const std::string bytes = std::move(stream).str();
-  // Nothing written: no implementation, or a factory that is no root container.
-  if (bytes.empty())
-    return kNoContainer;
-  oBytes.assign(bytes.begin(), bytes.end());
-  return 0;
+  return KORTOVAppendContainerSection(iFactory, oBytes);
 }
 
 int KORLoadTOVContainerSection(const unsigned char* iBytes, size_t iLength, KORGeoFactory*& oFactory)

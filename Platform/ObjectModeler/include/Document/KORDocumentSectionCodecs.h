@@ -17,8 +17,9 @@ public:
   using Attach = std::function<void(KORDocument&)>;
   struct Codec
   {
-    // Appends the section's bytes; false when the document has nothing for it (no section written).
-    // May throw: the save then fails.
+    // Appends the section's bytes to the file's, leaving those before untouched; false when the
+    // document has nothing for it (no section written, whatever was appended). May throw: the save
+    // then fails.
     std::function<bool(const KORDocument&, std::vector<unsigned char>&)> write;
     // Checks every byte and makes what they hold, attaching nothing yet; an empty Attach for bad bytes.
     std::function<Attach(const unsigned char*, std::size_t)> read;

@@ -685,14 +685,18 @@ std::vector<unsigned char> KORDocumentFile::Encode(const KORFeatureDocument& iDo
   }
   writer.CloseSection(start);
 
+  // Each codec appends its payload in place, after the section's head: a container of megabytes is
+  // not copied once more. A codec with nothing to write leaves no section.
   for (const std::string& name : KORDocumentSectionCodecs::ListNames())
   {
-    std::vector<unsigned char> payload;
-    if (!KORDocumentSectionCodecs::Find(name)->write(iDocument, payload))
-      continue;
+    const std::size_t before = bytes.size();
     start = writer.OpenSection(KORDocSectionCodec);
     writer.Text(name);
-    writer.Raw(payload.data(), payload.size());
+    if (!KORDocumentSectionCodecs::Find(name)->write(iDocument, bytes))
+    {
+      bytes.resize(before);
+      continue;
+    }
     writer.CloseSection(start);
   }
 

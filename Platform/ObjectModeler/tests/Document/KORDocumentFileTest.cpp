@@ -608,8 +608,11 @@ TEST_F(KORDocumentFileTest, RegisteredSectionsAreWrittenAndAttachedOnlyWhenTheWh
   KORDocumentSectionCodecs::Codec codec;
   codec.write = [](const KORDocument& iDocument, KORDocFileBytes& oBytes) {
     const auto* set = iDocument.FindPropertySet("Number");
+    // Nothing to keep: what it appended before saying so must not reach the file.
+    oBytes.insert(oBytes.end(), 3, 0xee);
     if (!set)
       return false;
+    oBytes.resize(oBytes.size() - 3);
     oBytes.insert(oBytes.end(), 8, set->at("value").front());
     return true;
   };
@@ -636,8 +639,12 @@ TEST_F(KORDocumentFileTest, RegisteredSectionsAreWrittenAndAttachedOnlyWhenTheWh
   KORDocFileWrite(path, KORDocFileBytes(saved.begin(), saved.end() - 1));
   EXPECT_EQ(LoadError(path), 1127u);
   EXPECT_EQ(attached, 0);
+  // A document without the number: no section, the same file as with the codec not loaded.
+  auto* plain = static_cast<KORFeatureDocument*>(KORDocument::Create("KORDocFilePart", PathOf("plain").c_str()));
+  const KORDocFileBytes withCodec = plain->SaveToBytes();
   // A file naming a codec that is not loaded cannot be read in full.
   KORDocumentSectionCodecs::Unregister("KORDocFileNumber");
+  EXPECT_EQ(plain->SaveToBytes(), withCodec);
   KORDocFileWrite(path, saved);
   EXPECT_EQ(LoadError(path), 1127u);
 }
