@@ -1,5 +1,7 @@
 #include "KORTOVContainerSection.h"
 
+#include "KORDictionary.h"
+
 #include "KORTOVEntryPoints.h"
 #include "KORBaseUnknown.h"
 #include "KORDocumentSectionCodecs.h"
@@ -95,6 +97,22 @@ public:
   KORTOVDocumentRoot(const KORTOVDocumentRoot&) = delete;
   KORTOVDocumentRoot& operator=(const KORTOVDocumentRoot&) = delete;
   KORGeoFactory* Factory() const { return _factory; }
+
+  // The holder stands for its container among the document's roots: what it does not answer itself
+  // (the container's visualisation, which the document's preview draws) the container answers, by
+  // its own interfaces or by the extensions of its late type.
+  HRESULT QueryInterface(const IID& iIID, void** oPPV) override
+  {
+    if (KORBaseUnknown::QueryInterface(iIID, oPPV) == S_OK)
+      return S_OK;
+    KORBaseUnknown* container = _factory ? _factory->GetImpl(0) : nullptr;
+    if (!container)
+      return E_NOINTERFACE;
+    if (container->QueryInterface(iIID, oPPV) == S_OK)
+      return S_OK;
+    return KORDictionary::Instance().QueryExtension(container, iIID, oPPV);
+  }
+  using KORBaseUnknown::QueryInterface;
 
 private:
   KORGeoFactory* _factory;

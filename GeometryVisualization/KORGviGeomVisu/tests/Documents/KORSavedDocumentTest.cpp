@@ -4,7 +4,10 @@
 #include "KORBrpGraphSection.h"
 #include "KORDocument.h"
 #include "KORExtIVisProperties.h"
+#include "KORRep.h"
 #include "KORFeature.h"
+#include "KORI3DGeoVisu.h"
+#include "KORIDocRoots.h"
 #include "KORGeoFactory.h"
 #include "KORIPersistent.h"
 #include "KORIProperty.h"
@@ -216,6 +219,29 @@ TEST_F(KORSavedDocumentTest, WhatADocumentKeepsComesBackEqualThroughItsFile)
   ASSERT_EQ(KORLoadTOVContainerSection(golden.data(), golden.size(), direct), 0);
   EXPECT_EQ(KORSavedImplicit(direct)->Diff(KORSavedImplicit(readContainer)), 0);
   KORCloseTOVContainer(direct);
+
+  // The root holding the container stands for it: it answers the container's visualisation, a bag of
+  // the objects' representations, which the document's preview draws.
+  {
+    KORListValKORBaseUnknown_var roots;
+    KORIDocRoots_var(static_cast<KORBaseUnknown*>(read))->GiveDocRoots(roots);
+    std::size_t drawn = 0;
+    for (int i = 1; i <= roots.Size(); ++i)
+    {
+      void* found = nullptr;
+      if (roots[i]->QueryInterface(IID_KORI3DGeoVisu, &found) != S_OK || !found)
+        continue;
+      auto* visu = static_cast<KORI3DGeoVisu*>(found);
+      if (const KORRep* rep = visu->GiveRep())
+      {
+        std::vector<const KORRep*> children;
+        rep->ListChildren(children);
+        drawn = std::max(drawn, children.size());
+      }
+      visu->Release();
+    }
+    EXPECT_GT(drawn, 10u) << "no root draws the golden container's objects";
+  }
 
   // The records.
   KORFeature* readCurve = read->FindFeature(curveId);
