@@ -3,6 +3,7 @@
 
 #include "KORBoxNotify.h"
 #include "KORFrmDialog.h"
+#include "KORString.h"
 
 class KORDlgLabel;
 class KORDlgSelectorList;

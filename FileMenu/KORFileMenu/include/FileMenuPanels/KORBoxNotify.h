@@ -2,10 +2,9 @@
 #define KORBoxNotify_h
 
 #include "KORFrmNotify.h"
+#include "KORString.h"
 
 #include <string>
-
-class KORString;
 
 // The File menu's message panel (OK only): its title and text are the resources "<kind>Title" and
 // "<kind>Text" of its mode's kind, in its resource file "KORBoxNotify". Its OK and its close box

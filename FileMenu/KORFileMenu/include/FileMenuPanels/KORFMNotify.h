@@ -2,10 +2,9 @@
 #define KORFMNotify_h
 
 #include "KORFrmNotify.h"
+#include "KORString.h"
 
 #include <string>
-
-class KORString;
 
 // The File menu's question panel: a frame notification panel of the caller's style whose resource
 // file is "KORFMNotify"; the caller sets its title and text, shows it and listens to its answers.

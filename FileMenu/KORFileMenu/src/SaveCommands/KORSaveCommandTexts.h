@@ -1,7 +1,7 @@
 #ifndef KORSaveCommandTexts_h
 #define KORSaveCommandTexts_h
 
-#include "KORMsgCatalog.h"
+#include "KORFileMenuMethods.h"
 #include "KORUnicodeString.h"
 
 #include <string>
@@ -10,10 +10,7 @@
 // catalog has no such key.
 inline KORUnicodeString KORSaveCommandMessage(const char* iKey, const char* iCatalog = "KORFMAppFrameMsg")
 {
-  KORMsgCatalog catalog;
-  if (catalog.LoadMsgCatalog(iCatalog) != S_OK || !catalog.HasKey(iKey))
-    return KORUnicodeString();
-  return KORUnicodeString(catalog.BuildMessage(iKey, {}));
+  return KORFileMenuMethods::ReadFM_MsgCatalog(iKey, iCatalog);
 }
 
 // A name as a panel shows it: past 60 characters on a line of its own.

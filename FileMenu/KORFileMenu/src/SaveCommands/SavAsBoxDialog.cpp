@@ -26,8 +26,8 @@
 #include "TraceFileCommand.h"
 
 #include <filesystem>
-#include <optional>
 #include <utility>
+#include <optional>
 
 namespace
 {

@@ -10,7 +10,6 @@
 #include "KORIPersistent.h"
 #include "KORMRUManager.h"
 #include "KORMsgCatalog.h"
-#include "SaveCommands/KORSaveCommandTexts.h"
 #include "KORSaveLoadError.h"
 #include "KORVAApplication.h"
 #include "SavAsTestFixture.h"
@@ -188,7 +187,7 @@ TEST_F(SavAsTest, ASaveAsWritesAReadableEqualDocumentAndMovesTheLinksAndWindows)
   EXPECT_EQ(pointing->GetLinks(), std::vector<std::string>{target});
   EXPECT_EQ(_frame->GetMRUManager()->GetEntries().front(), KORUnicodeString(target));
   EXPECT_EQ(_frame->GetLayout()->GetWindowsOf(editor).front()->GetBaseName(), KORUnicodeString("new.SavAsPart"));
-  EXPECT_EQ(_frame->GetMessage(0), KORUnicodeString(target) + KORSaveCommandMessage("SavedMsg"));
+  EXPECT_EQ(_frame->GetMessage(0), KORUnicodeString(target + " saved"));
 
   // The file reads back into the same document.
   const _SEQUENCE_octet uuid = document->GetUuid();

@@ -2,6 +2,7 @@
 #define KORFrmEditor_h
 
 #include "KORDiaNoEngine.h"
+#include "KORListValKORBaseUnknown_var.h"
 #include "KORPathElement.h"
 #include "KORUnicodeString.h"
 
@@ -42,6 +43,12 @@ public:
   // Gives every window of the editor the name.
   void SetWindowsBaseName(const KORUnicodeString& iName);
   void CloseWindows();
+  // The current selection: the objects selected, in the order they were, each referenced while it is.
+  // Adding null or an object selected already does nothing.
+  void AddToSelection(KORBaseUnknown* iObject);
+  void RemoveFromSelection(KORBaseUnknown* iObject);
+  void EmptySelection() { _selection.RemoveAll(); }
+  const KORListValKORBaseUnknown_var& GetSelection() const { return _selection; }
   // Releases the working objects (selection, highlight, preselection) in that order; answers how many
   // were still held (3 from the editor's making, 0 once released).
   int ReleaseWorkingObjects();
@@ -57,6 +64,7 @@ public:
 private:
   KORDocument* _document;
   KORPathElement _activePath;
+  KORListValKORBaseUnknown_var _selection;
   int _heldWorkingObjects = 3;
   KORDiaNoEngine _noEngine;
   std::unique_ptr<KOROleDocument> _oleDocument;

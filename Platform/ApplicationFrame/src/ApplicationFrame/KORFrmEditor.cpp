@@ -85,8 +85,22 @@ void KORFrmEditor::CloseWindows()
     layout->DeleteWindowsOf(this);
 }
 
+void KORFrmEditor::AddToSelection(KORBaseUnknown* iObject)
+{
+  const KORBaseUnknown_var object(iObject);
+  if (object && !_selection.Locate(object))
+    _selection.Append(object);
+}
+
+void KORFrmEditor::RemoveFromSelection(KORBaseUnknown* iObject)
+{
+  const KORBaseUnknown_var object(iObject);
+  _selection.RemoveValue(object);
+}
+
 int KORFrmEditor::ReleaseWorkingObjects()
 {
+  EmptySelection();
   const int released = _heldWorkingObjects;
   _heldWorkingObjects = 0;
   return released;

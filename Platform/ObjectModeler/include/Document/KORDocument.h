@@ -33,6 +33,11 @@ public:
   // session holds it.
   static KORDocument* Create(const char* iType, const char* iStorageName);
 
+  // What the document's classes do not serve is asked of the extensions of their late types
+  // ("KORFeatureDocument", then "KORDocument").
+  HRESULT QueryInterface(const IID& iIID, void** oPPV) override;
+  using KORIContainer::QueryInterface;
+
   const std::string& GetType() const { return _type; }
   const std::string& StorageName() const { return _storageName; }
   // Renames the document (a save under another name); the file is not touched.

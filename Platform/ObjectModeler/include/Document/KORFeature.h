@@ -44,6 +44,10 @@ public:
   KORUnicodeString GetType() const override { return _type; }
   KORISpecObject* Instanciate(const KORUnicodeString& iName, KORIContainer* iContainer) const override;
 
+  // A new feature outside any document with this one's type, names, alias, attributes (references to
+  // other objects kept as they are) and properties; the caller owns its reference.
+  KORFeature* Duplicate() const;
+
   // Declares an attribute (nothing when one of that name exists).
   void AddAttribute(const char* iName, int iKind, int iIsList);
   long GetId() const { return _id; }

@@ -13,7 +13,10 @@
 #include <utility>
 #include <vector>
 
+class KORCLE;
 class KORFeature;
+class KORFormat;
+class KORListPtrKORFormat;
 class KORIBindParameters;
 class KORUnicodeString;
 class KORINamingContext;
@@ -52,6 +55,8 @@ public:
   // a null container or an identifier already taken.
   KORBaseUnknown* FindContainer(const char* iUserId) const;
   int AddContainer(const char* iUserId, KORBaseUnknown* iContainer);
+  // KORIDocRoots: the containers it holds, in the order added.
+  void GiveDocRoots(KORListValKORBaseUnknown_var& oRoots) const;
 
   // KORINamingContext: finds by identifier only; names as text and listings find nothing.
   KORBaseUnknown* GetObjectW(const char*, KORIBindParameters*, const char*) { return nullptr; }
@@ -73,6 +78,18 @@ public:
   KORBaseUnknown* OpenCatalog(const char* iCatalogName, const char* iInterfaceName);
   // The start-up of that type and name among the opened catalogs; not referenced, null when none.
   KORFeature* FindStartUp(const char* iType, const char* iName) const;
+
+  // KORICutAndPastable: its features are copied in the format "KORFeatures" (copies equal to them,
+  // pasted as new features with new ids) and "KORLink" (the features themselves, pasted as link
+  // features of type "Link" with the same name, whose attribute "Target" names the original).
+  int ListExtractFormats(KORListPtrKORFormat& oFormats) const;
+  int ListPasteFormats(KORListPtrKORFormat& oFormats) const;
+  int ListLinkFormats(KORListPtrKORFormat& oFormats) const;
+  int IsOwnObject(KORBaseUnknown* iObject) const;
+  int Extract(const KORListValKORBaseUnknown_var& iObjects, KORCLE* ioElement);
+  int Remove(const KORListValKORBaseUnknown_var& iObjects);
+  int Paste(KORCLE* iElement, const KORFormat* iFormat, const KORListValKORBaseUnknown_var& iTargets,
+            KORListValKORBaseUnknown_var& oCreated);
 
   // KORIPersistent. A failure sets the session's save-failure flag; a failed read also leaves the
   // session's pending error: "ERR_0013" without a file name, "ERR_0011" for a file without a

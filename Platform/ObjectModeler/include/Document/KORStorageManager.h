@@ -7,6 +7,8 @@
 #include <vector>
 
 class KORDocument;
+class KORFeatureDocument;
+class KORStorageData;
 
 // What a document file holds before it is read: the types of its documents, the document to read it
 // into, and the storages asked for. Managers are kept by path until removed.
@@ -32,6 +34,13 @@ public:
   std::vector<KORDocument*> ProvideDocToLoad() const;
   void AddStorageToLoad(const char* iName);
   const std::vector<std::string>& GetStoragesToLoad() const { return _storagesToLoad; }
+  void ResetStoragesToLoad() { _storagesToLoad.clear(); }
+  // The document of the file at the path read apart from the session (to look at its property sets or
+  // storages), new and referenced by the caller; null for anything but a readable document file.
+  static KORFeatureDocument* ReadDocumentApart(const char* iPath);
+  // The storages of the file's document as a tree (KORStorageData::CreateRoot), new and referenced by
+  // the caller; null for a file without a readable document. Reads the file, not the session.
+  KORStorageData* GetRootStorageData() const;
 
 private:
   explicit KORStorageManager(const char* iPath) : _path(iPath ? iPath : "") {}

@@ -11,6 +11,9 @@ public:
   explicit KORFormat(const char* iName) : _name(iName ? iName : "") {}
 
   const char* GetName() const { return _name.c_str(); }
+  // The name shown to a user; empty until given.
+  const char* GetFullName() const { return _fullName.c_str(); }
+  void SetFullName(const char* iFullName) { _fullName = iFullName ? iFullName : ""; }
 
   // The registered format of that name; null when none is.
   static KORFormat* GetRegisteredFormat(const char* iName);
@@ -19,6 +22,7 @@ public:
 
 private:
   std::string _name;
+  std::string _fullName;
 };
 
 #endif

@@ -55,6 +55,11 @@ public:
   // The pending error of the last save or read (the session's, not referenced).
   KORISaveLoadError* GetSaveLoadError() const;
 
+  // What the last copy put on the clipboard (a clipboard element), one reference held until the next
+  // copy or the session's end; null when nothing was copied.
+  KORBaseUnknown* GetClipboard() const { return _clipboard; }
+  void SetClipboard(KORBaseUnknown* iObject) { _clipboard = iObject; }
+
   // Links that a read document names and that lead to no file; the opening command shows and clears them.
   std::vector<std::string>& GetBrokenLinks() { return _brokenLinks; }
 
@@ -64,6 +69,7 @@ private:
 
   std::string _name;
   KORBaseUnknown_var _temporaryFactory;
+  KORBaseUnknown_var _clipboard;
   std::vector<KORDocument*> _documents;
   std::vector<std::string> _brokenLinks;
   unsigned char _errorFlag = 0;

@@ -1,6 +1,7 @@
 #include "KORDocument.h"
 
 #include "KORFeatureDocument.h"
+#include "KORDictionary.h"
 #include "KORFileAccess.h"
 #include "KORSession.h"
 
@@ -44,6 +45,14 @@ KORDocument* KORDocument::Create(const char* iType, const char* iStorageName)
   session->AddDocument(document);
   document->Release();
   return document;
+}
+
+HRESULT KORDocument::QueryInterface(const IID& iIID, void** oPPV)
+{
+  const HRESULT own = KORIContainer::QueryInterface(iIID, oPPV);
+  if (SUCCEEDED(own) || own == E_POINTER)
+    return own;
+  return KORDictionary::Instance().QueryExtension(this, iIID, oPPV);
 }
 
 int KORDocument::ComputeReadOnly() const

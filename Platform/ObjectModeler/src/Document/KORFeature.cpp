@@ -43,6 +43,17 @@ KORISpecObject* KORFeature::Instanciate(const KORUnicodeString& iName, KORIConta
   return instance;
 }
 
+KORFeature* KORFeature::Duplicate() const
+{
+  auto* copy = new KORFeature(_type, _name);
+  copy->_displayName = _displayName;
+  copy->_alias = _alias;
+  copy->_hasAlias = _hasAlias;
+  copy->_attributes = _attributes;
+  copy->_properties = _properties;
+  return copy;
+}
+
 void KORFeature::AddAttribute(const char* iName, int iKind, int iIsList)
 {
   if (!iName)

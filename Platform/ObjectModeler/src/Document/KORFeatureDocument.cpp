@@ -6,7 +6,15 @@
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
 #include "TIE_KORIPersistent.h"
+#include "TIE_KORIDocRoots.h"
 #include "TIE_KORIUuid.h"
+#include "KORCLE.h"
+#include "KORFormat.h"
+#include "KORICutAndPastable.h"
+#include "KORISpecAttrKey.h"
+#include "KORListPtrKORFormat.h"
+#include "KORSpecAttrKind.h"
+#include "TIE_KORICutAndPastable.h"
 
 
 #include "KORFeature.h"
@@ -24,8 +32,10 @@
 KORImplementClass(KORFeatureDocument, Implementation, KORDocument, ObjectModeler)
 KORImplementTIE(KORIPersistent, KORFeatureDocument)
 KORImplementTIE(KORIUuid, KORFeatureDocument)
+KORImplementTIE(KORIDocRoots, KORFeatureDocument)
 KORImplementTIE(KORINamingContext, KORFeatureDocument)
 KORImplementTIE(KORICatalogManager, KORFeatureDocument)
+KORImplementTIE(KORICutAndPastable, KORFeatureDocument)
 
 namespace
 {
@@ -165,6 +175,12 @@ KORBaseUnknown* KORFeatureDocument::FindContainer(const char* iUserId) const
     if (iUserId && userId == iUserId)
       return container.GetPointer();
   return nullptr;
+}
+
+void KORFeatureDocument::GiveDocRoots(KORListValKORBaseUnknown_var& oRoots) const
+{
+  for (const auto& [userId, container] : _containers)
+    oRoots.Append(container);
 }
 
 int KORFeatureDocument::AddContainer(const char* iUserId, KORBaseUnknown* iContainer)
@@ -324,4 +340,109 @@ KORBaseUnknown* FindStartUp(const char* iInterfaceName, const KORUnicodeString& 
   const auto* document = static_cast<const KORFeatureDocument*>(implementation);
   return KORDocumentAnswer(document->FindStartUp(iStartUpType.ConvertToChar(), iStartUpName.ConvertToChar()),
                            iInterfaceName);
+}
+
+namespace
+{
+KORFormat* KORFeaturesFormat() { return KORFormat::RegisterFormat("KORFeatures"); }
+KORFormat* KORLinkFormat() { return KORFormat::RegisterFormat("KORLink"); }
+} // namespace
+
+int KORFeatureDocument::ListExtractFormats(KORListPtrKORFormat& oFormats) const
+{
+  oFormats.Append(KORFeaturesFormat());
+  oFormats.Append(KORLinkFormat());
+  return 2;
+}
+
+int KORFeatureDocument::ListPasteFormats(KORListPtrKORFormat& oFormats) const
+{
+  oFormats.Append(KORFeaturesFormat());
+  return 1;
+}
+
+int KORFeatureDocument::ListLinkFormats(KORListPtrKORFormat& oFormats) const
+{
+  oFormats.Append(KORLinkFormat());
+  return 1;
+}
+
+int KORFeatureDocument::IsOwnObject(KORBaseUnknown* iObject) const
+{
+  const KORFeature* feature = KORDocumentFeatureOf(iObject);
+  return feature && _memberSet.count(feature) ? 1 : 0;
+}
+
+int KORFeatureDocument::Extract(const KORListValKORBaseUnknown_var& iObjects, KORCLE* ioElement)
+{
+  if (!ioElement || iObjects.Size() == 0)
+    return 0;
+  for (const KORBaseUnknown_var& object : iObjects)
+  {
+    if (!IsOwnObject(object))
+      return 0;
+  }
+  KORListValKORBaseUnknown_var copies;
+  KORListValKORBaseUnknown_var originals;
+  for (const KORBaseUnknown_var& object : iObjects)
+  {
+    KORFeature* feature = KORDocumentFeatureOf(object);
+    KORFeature* copy = feature->Duplicate();
+    copies.Append(KORBaseUnknown_var(copy));
+    copy->Release();
+    originals.Append(KORBaseUnknown_var(feature));
+  }
+  ioElement->SetData(KORFeaturesFormat(), copies);
+  ioElement->SetData(KORLinkFormat(), originals);
+  return 1;
+}
+
+int KORFeatureDocument::Remove(const KORListValKORBaseUnknown_var& iObjects)
+{
+  if (iObjects.Size() == 0)
+    return 0;
+  for (const KORBaseUnknown_var& object : iObjects)
+  {
+    if (!IsOwnObject(object))
+      return 0;
+  }
+  // An object listed twice is removed once.
+  for (const KORBaseUnknown_var& object : iObjects)
+    RemoveMember(object);
+  return 1;
+}
+
+int KORFeatureDocument::Paste(KORCLE* iElement, const KORFormat* iFormat, const KORListValKORBaseUnknown_var&,
+                              KORListValKORBaseUnknown_var& oCreated)
+{
+  const bool asLink = iFormat && iFormat == KORLinkFormat();
+  if (!iElement || !iFormat || (iFormat != KORFeaturesFormat() && !asLink))
+    return 0;
+  const KORListValKORBaseUnknown_var* data = iElement->GetData(iFormat);
+  if (!data || data->Size() == 0)
+    return 0;
+  for (const KORBaseUnknown_var& object : *data)
+  {
+    if (!KORDocumentFeatureOf(object))
+      return 0;
+  }
+  for (const KORBaseUnknown_var& object : *data)
+  {
+    const KORFeature* source = KORDocumentFeatureOf(object);
+    KORFeature* made = nullptr;
+    if (asLink)
+    {
+      made = new KORFeature(KORUnicodeString("Link"), source->GetName());
+      made->AddAttribute("Target", tk_specobject, 0);
+      KORISpecAttrKey* target = made->GetAttrKey("Target");
+      made->SetSpecObject(target, const_cast<KORFeature*>(source), 0);
+      target->Release();
+    }
+    else
+      made = source->Duplicate();
+    AddMember(made);
+    oCreated.Append(KORBaseUnknown_var(made));
+    made->Release();
+  }
+  return 1;
 }

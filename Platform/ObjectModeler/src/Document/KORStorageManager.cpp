@@ -2,6 +2,8 @@
 
 #include "KORDocument.h"
 #include "KORDocumentFile.h"
+#include "KORFeatureDocument.h"
+#include "KORStorageData.h"
 #include "KORSession.h"
 
 #include <algorithm>
@@ -70,6 +72,29 @@ std::vector<KORDocument*> KORStorageManager::ProvideDocToLoad() const
   if (!document)
     return {};
   return {document};
+}
+
+KORFeatureDocument* KORStorageManager::ReadDocumentApart(const char* iPath)
+{
+  std::vector<unsigned char> bytes;
+  if (!iPath || !KORDocumentFile::ReadFile(iPath, bytes))
+    return nullptr;
+  auto* document = new KORFeatureDocument;
+  if (document->LoadFromBytes(bytes.data(), bytes.size()) == 0)
+    return document;
+  document->Release();
+  return nullptr;
+}
+
+KORStorageData* KORStorageManager::GetRootStorageData() const
+{
+  KORFeatureDocument* document = ReadDocumentApart(_path.c_str());
+  if (!document)
+    return nullptr;
+  document->SetStorageName(_path.c_str());
+  KORStorageData* root = KORStorageData::CreateRoot(*document);
+  document->Release();
+  return root;
 }
 
 void KORStorageManager::AddStorageToLoad(const char* iName)

@@ -20,6 +20,8 @@ KORSession::KORSession(const char* iName) : _name(iName ? iName : ""), _errors(n
 
 KORSession::~KORSession()
 {
+  // Copies on the clipboard may name objects of the documents: they go first.
+  _clipboard = nullptr;
   // Documents linking each other are ended last loaded first.
   while (!_documents.empty())
   {

@@ -1,0 +1,32 @@
+#ifndef KORFilePreviewExt_h
+#define KORFilePreviewExt_h
+
+#include "KORClassMacros.h"
+
+#include <memory>
+#include <string>
+
+class KORDocument;
+class KORPixelImage;
+
+// Serves KORIDocumentPreview for a document file on disk: the picture stored in the file's "KORPreview"
+// property set, read without loading the document in the session. The asked size is not used.
+class KORFilePreviewExt : public KORBaseUnknown
+{
+  KORDeclareClass
+
+public:
+  explicit KORFilePreviewExt(const char* iPath) : _path(iPath ? iPath : "") {}
+
+  // Null for a file that cannot be read or holds no document, or without a stored picture.
+  KORPixelImage* GetDocumentPreview(float iWidth, float iHeight);
+
+  // The picture stored in a document's "KORPreview" set: null without the set, for a format other
+  // than 0 (JPEG), for an empty thumbnail (nothing is then read) or for bytes that are no JPEG image.
+  static std::unique_ptr<KORPixelImage> ReadStoredPreview(const KORDocument& iDocument);
+
+private:
+  std::string _path;
+};
+
+#endif

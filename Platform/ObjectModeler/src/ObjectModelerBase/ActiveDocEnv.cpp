@@ -1,0 +1,3 @@
+#include "ActiveDocEnv.h"
+
+int ActiveDocEnv = 0;
