@@ -2,9 +2,17 @@
 #define KORRoll_h
 
 #include <string>
+#include <vector>
+
+class KORTrace;
+
+// The roll trace ("RollSession"): null until a roll command makes it.
+extern KORTrace* TraceRoll;
 
 // The roll manager: where the work in progress of the session is kept between autosaves (the roll work
-// space, a folder). There is none until one is made.
+// space, a folder). There is none until one is made. While one lives, a document of type "starter"
+// serves KORIBackup: its roll-in writes the other documents of the session beside its own file
+// (DOC<n>.roll) and lists them in that file; its roll-out makes them again from there.
 class KORRoll
 {
 public:
@@ -22,13 +30,17 @@ public:
   // The session ended: rolling stops.
   void SessionEnd() { _ended = true; }
   bool IsSessionEnded() const { return _ended; }
+  // A restore ended (the roll files stay until the next roll-in replaces them).
+  void RollOutEnd(int iMode) { _rollOutEnds.push_back(iMode); }
+  const std::vector<int>& GetRollOutEnds() const { return _rollOutEnds; }
 
 private:
-  explicit KORRoll(const char* iWorkSpace) : _workSpace(iWorkSpace ? iWorkSpace : "") {}
+  explicit KORRoll(const char* iWorkSpace);
   ~KORRoll() = default;
 
   std::string _workSpace;
   bool _ended = false;
+  std::vector<int> _rollOutEnds;
 };
 
 #endif

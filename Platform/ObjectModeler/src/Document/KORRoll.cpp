@@ -1,5 +1,9 @@
 #include "KORRoll.h"
 
+#include "KORStarterBackup.h"
+
+KORTrace* TraceRoll = nullptr;
+
 namespace
 {
 KORRoll*& KORMainRoll()
@@ -8,6 +12,11 @@ KORRoll*& KORMainRoll()
   return roll;
 }
 } // namespace
+
+KORRoll::KORRoll(const char* iWorkSpace) : _workSpace(iWorkSpace ? iWorkSpace : "")
+{
+  KORStarterBackup::Register();
+}
 
 KORRoll* KORRoll::GetMain() { return KORMainRoll(); }
 

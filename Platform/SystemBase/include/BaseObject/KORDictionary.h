@@ -3,6 +3,9 @@
 
 #include "KORBaseUnknown.h"
 
+#include <string>
+#include <vector>
+
 class KORExtensionAdapter;
 
 // Creates the adapter that serves one interface for an implementation object.
@@ -37,6 +40,9 @@ public:
   typedef KORExtensionAdapter* (*KORObjectExtensionFactory)(KORBaseUnknown* iObject);
   void AddLateTypeExtension(const char* iLateType, const KORMetaClass* iInterfaceMeta,
                             KORObjectExtensionFactory iFactory);
+  // The late type names with an extension serving that interface (or one deriving from it), each once,
+  // in ascending order.
+  std::vector<std::string> ListLateTypesSupporting(const char* iInterfaceName) const;
   // Queries an interface on a late type name: S_OK with a new reference, or E_NOINTERFACE. Extensions
   // that need their object are not made without one.
   HRESULT QueryLateType(const char* iLateType, const IID& iIID, void** oPPV) const;

@@ -4,6 +4,7 @@
 #include "KORSysTypes.h"
 
 #include <string>
+#include <vector>
 
 // Kind of a class as the dictionary knows it.
 enum ENUMTypeOfClass
@@ -41,6 +42,8 @@ public:
   // True when this class is, or derives from, the class of that identifier or name.
   int IsAKindOf(const IID& iClassId) const;
   int IsAKindOf(const char* iClassName) const;
+  // The late types whose objects answer the interface of that name, in ascending order.
+  static std::vector<std::string> ListOfSupportedClass(const char* iInterfaceName);
 
 private:
   IID _classId;

@@ -117,6 +117,27 @@ void KORDictionary::AddLateTypeExtension(const char* iLateType, const KORMetaCla
   _tables->lateTypes[iLateType].push_back({iInterfaceMeta, nullptr, iFactory});
 }
 
+std::vector<std::string> KORDictionary::ListLateTypesSupporting(const char* iInterfaceName) const
+{
+  std::vector<std::string> types;
+  if (!iInterfaceName)
+    return types;
+  // The map keeps its names sorted: the list comes out in ascending order.
+  for (const auto& [lateType, extensions] : _tables->lateTypes)
+    for (const Tables::Extension& extension : extensions)
+      if (extension.interfaceMeta->IsAKindOf(iInterfaceName))
+      {
+        types.push_back(lateType);
+        break;
+      }
+  return types;
+}
+
+std::vector<std::string> KORMetaClass::ListOfSupportedClass(const char* iInterfaceName)
+{
+  return KORDictionary::Instance().ListLateTypesSupporting(iInterfaceName);
+}
+
 HRESULT KORDictionary::QueryLateType(const char* iLateType, const IID& iIID, void** oPPV) const
 {
   return QueryLateType(iLateType, nullptr, iIID, oPPV);

@@ -2,6 +2,7 @@
 #include "KORDictionary.h"
 #include "KORExtensionAdapter.h"
 #include "KORImplementationAdapter.h"
+#include "KORMetaClass.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +107,29 @@ TEST(KORExtensionAdapter, UnservedInterfaceAndNullObject)
   EXPECT_EQ(KORDictionary::Instance().QueryExtension(nullptr, ValueExtension::ClassId(), &found), E_NOINTERFACE);
   EXPECT_EQ(KORDictionary::Instance().QueryExtension(&base, ValueExtension::ClassId(), nullptr), E_POINTER);
   EXPECT_EQ(KORImplementationAdapter::CreateItself(), nullptr);
+}
+
+TEST(KORMetaClass, ListOfSupportedClassNamesEachLateTypeServingTheInterfaceOrADerivedOneOnce)
+{
+  static const IID baseId{0x5e1a7001, 0x2, 0x3, {9, 8, 7, 6, 5, 4, 3, 2}};
+  static const IID childId{0x5e1a7002, 0x2, 0x3, {9, 8, 7, 6, 5, 4, 3, 2}};
+  static const IID otherId{0x5e1a7003, 0x2, 0x3, {9, 8, 7, 6, 5, 4, 3, 2}};
+  static const KORMetaClass base(&baseId, "KORIListProbe", nullptr, nullptr, Interface);
+  static const KORMetaClass child(&childId, "KORIListProbeChild", &base, nullptr, Interface);
+  static const KORMetaClass other(&otherId, "KORIListProbeOther", nullptr, nullptr, Interface);
+  static const bool registered = [] {
+    KORDictionary& dictionary = KORDictionary::Instance();
+    dictionary.AddLateTypeExtension("ListProbeZeta", &base, &BlindExtension::Make);
+    dictionary.AddLateTypeExtension("ListProbeAlpha", &child, &BlindExtension::Make);
+    dictionary.AddLateTypeExtension("ListProbeAlpha", &base, &BlindExtension::Make);
+    dictionary.AddLateTypeExtension("ListProbeMid", &other, &BlindExtension::Make);
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(KORMetaClass::ListOfSupportedClass("KORIListProbe"), (Names{"ListProbeAlpha", "ListProbeZeta"}));
+  EXPECT_EQ(KORMetaClass::ListOfSupportedClass("KORIListProbeChild"), Names{"ListProbeAlpha"});
+  EXPECT_EQ(KORMetaClass::ListOfSupportedClass("KORIListProbeOther"), Names{"ListProbeMid"});
+  EXPECT_TRUE(KORMetaClass::ListOfSupportedClass("KORINoSuchInterface").empty());
+  EXPECT_TRUE(KORMetaClass::ListOfSupportedClass(nullptr).empty());
 }

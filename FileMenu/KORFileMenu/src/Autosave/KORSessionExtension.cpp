@@ -1,0 +1,109 @@
+#include "KORSessionExtension.h"
+
+#include "KORApplicationFrame.h"
+#include "KORAutosaveServices.h"
+#include "KORBindParameters.h"
+#include "KORDictionary.h"
+#include "KORDocument.h"
+#include "KORFileServices.h"
+#include "KORIBackup.h"
+#include "KORRoll.h"
+#include "KORSession.h"
+#include "KORTrace.h"
+#include "KORUnicodeString.h"
+#include "TIE_KORIBackup.h"
+
+KORImplementClass(KORSessionExtension, CodeExtension, KORExtensionAdapter, FileMenu)
+KORImplementTIE(KORIBackup, KORSessionExtension)
+
+namespace
+{
+const bool sessionExtensionRegistered = [] {
+  KORSessionExtension::Register();
+  return true;
+}();
+} // namespace
+
+KORIBackup* KORAutosaveSessionBackup()
+{
+  KORSessionExtension::Register();
+  void* found = nullptr;
+  return KORDictionary::Instance().QueryLateType("KORSession", IID_KORIBackup, &found) == S_OK
+           ? static_cast<KORIBackup*>(found)
+           : nullptr;
+}
+
+KORIBackup* KORAutosaveDocumentBackup(KORDocument* iDocument)
+{
+  void* found = nullptr;
+  return iDocument && KORDictionary::Instance().QueryLateType(iDocument->GetType().c_str(), iDocument, IID_KORIBackup,
+                                                              &found) == S_OK
+           ? static_cast<KORIBackup*>(found)
+           : nullptr;
+}
+
+void KORAutosaveTrace(const char* iFormat, const char* iText)
+{
+  if (TraceRoll)
+    TraceRoll->TraPrint(iFormat, iText);
+}
+
+KORSessionExtension::KORSessionExtension() = default;
+
+void KORSessionExtension::Register()
+{
+  static const bool registered = [] {
+    KORDictionary::Instance().AddLateTypeExtension(
+      "KORSession", KORIBackup::MetaObject(),
+      static_cast<KORDictionary::KORExtensionFactory>([]() -> KORBaseUnknown* { return new KORSessionExtension; }));
+    return true;
+  }();
+  (void)registered;
+}
+
+int KORSessionExtension::Rollin()
+{
+  if (KORApplicationFrame* frame = KORApplicationFrame::GetFrame())
+    frame->SetMessage(KORUnicodeString("Autosave"), 0);
+  KORSession* session = KORSession::GetPtrSession();
+  if (!session || session->ListDocuments().empty())
+    return 0;
+  KORDocument* starter = session->ListDocuments().front();
+  if (starter->GetType() != "starter")
+    return 0;
+  KORIBackup* backup = KORAutosaveDocumentBackup(starter);
+  if (!backup)
+  {
+    KORAutosaveTrace("No backup interface on the starter document %s\n", starter->StorageName().c_str());
+    return 0;
+  }
+  if (backup->Rollin() != 0)
+    KORAutosaveTrace("Roll in of document %s failed\n", starter->StorageName().c_str());
+  backup->Release();
+  return 0;
+}
+
+int KORSessionExtension::Rollout()
+{
+  KORRoll* roll = KORRoll::GetMain();
+  if (!roll)
+    return 1;
+  std::string path;
+  if (!roll->GetRollWS().empty())
+  {
+    KORUnicodeString joined;
+    KORMakePath(KORUnicodeString(roll->GetRollWS()), KORUnicodeString("DOC1.starter"), joined);
+    path = joined.ConvertToChar();
+  }
+  KORDocument* starter = KORDocument::Create("starter", path.c_str());
+  KORIBackup* backup = KORAutosaveDocumentBackup(starter);
+  KORBindParameters::ProhibitLoad();
+  if (!backup)
+    return 1;
+  const int result = backup->Rollout();
+  backup->Release();
+  if (result != 0)
+    return 1;
+  KORBindParameters::ResetDefault();
+  return 0;
+}

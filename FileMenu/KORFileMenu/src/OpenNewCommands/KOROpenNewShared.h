@@ -1,0 +1,24 @@
+#ifndef KOROpenNewShared_h
+#define KOROpenNewShared_h
+
+#include <string>
+
+class KORSession;
+
+// What the Open and New commands share.
+
+// "==> " and the step's name on the File menu's trace.
+void KOROpenNewTraceStep(const char* iStep);
+// "!!! <iText> !!!" on the trace.
+void KOROpenNewTraceProblem(const char* iText);
+// The current session, made ("test session") when there is none.
+KORSession* KOROpenNewSession();
+// Stores iApplication under "<iDocumentType>Setting" in the repository "ApplicationGeneral" and saves
+// it; 1 when written and saved.
+int KORRememberApplication(const std::string& iDocumentType, const std::string& iApplication);
+// The application remembered for the document type, or iDefault.
+std::string KORRememberedApplication(const std::string& iDocumentType, const std::string& iDefault);
+// Makes documents of every session document that the first read file would replace ordinary ones.
+void KORKeepStartupDocuments();
+
+#endif
