@@ -95,10 +95,12 @@ TEST_F(KORFileMenuSaveTest, SaveAsNamesTypesAndAsksBeforeReplacingAFile)
   const std::string shortName = PathOf("o.Part");
   const std::string padding(61 > static_cast<int>(shortName.size()) ? 61 - shortName.size() : 0, 'x');
   const std::string longName = PathOf(padding + "o.Part");
-  // One character shorter, shown inline; its stem is never empty, whatever the folder's length.
-  const std::string inlineName = PathOf(padding.substr(padding.empty() ? 0 : 1) + "o.Part");
   ASSERT_EQ(longName.size(), 61u + (shortName.size() > 61 ? shortName.size() - 61 : 0));
-  for (const std::string& target : {longName, inlineName})
+  // One character shorter, shown inline: only when the folder leaves room for it.
+  std::vector<std::string> targets{longName};
+  if (!padding.empty())
+    targets.push_back(PathOf(padding.substr(1) + "o.Part"));
+  for (const std::string& target : targets)
   {
     SCOPED_TRACE(target);
     Write(target, {'o', 'l', 'd'});
