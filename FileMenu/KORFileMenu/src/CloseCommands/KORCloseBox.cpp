@@ -192,6 +192,11 @@ void KORCloseBox::BackToClose(KORCallbackEvent, void*, KORNotification* iNotific
     }
   }
   _waitingForSave = 0;
+  // A save that ended without writing the document (no editor to save from, for one) must not let the
+  // close drop the changes the user asked to keep: the close is then cancelled like a refused save.
+  KORIPersistent_var persistent(_document);
+  if (_closeWanted && !_saved && !_exported && persistent && persistent->IsDirty())
+    StopClose(nullptr, nullptr, nullptr, nullptr, 0);
   RequestStatusChange(CloseBoxActivateAgain);
 }
 

@@ -28,7 +28,6 @@
 #include <filesystem>
 #include <utility>
 #include <optional>
-#include <utility>
 
 namespace
 {

@@ -12,11 +12,14 @@
 #include "KORFileMenuMethods.h"
 #include "KORFrmEditor.h"
 #include "KORINamingContext.h"
+#include "KORIExecLogEnv.h"
 #include "KORIPersistent.h"
 #include "KORMsgCatalog.h"
 #include "KORNotification.h"
 #include "KORSession.h"
 #include "KORUniqueTempFile.h"
+#include "KORVAApplication.h"
+#include "KORVADocument.h"
 #include "Support/KORFileMenuTraceOn.h"
 
 #include <gtest/gtest.h>
@@ -388,4 +391,59 @@ TEST_F(KORCloseBoxTest, ReleasesTheNamingGraphReadWithTheDocument)
     EXPECT_EQ(liveGraphs(), before) << "the graph read with the document outlives its close";
     EXPECT_TRUE(Loop().GetFailures().empty()) << Loop().GetFailures().front();
   }
+}
+
+// With the journal recording, the close is replayed as a call on the document's automation object
+// (which does the closing), and the exit ends the journal with "Quit". An editor that is still current
+// once its close ended stops the exit instead of being closed again forever.
+TEST_F(KORCloseBoxTest, JournaledCloseAndExitGoThroughTheAutomationObjects)
+{
+  for (bool byExit : {false, true})
+  {
+    SCOPED_TRACE(byExit ? "Exit" : "Close");
+    TearDown();
+    SetUp();
+    KORIExecLogEnv::Scope journal;
+    KORDocument* document = Loaded("main.part", false);
+    KORCommand* command = byExit ? fctCreateKORExitBox() : new KORCloseBox(nullptr);
+    Loop().Run();
+
+    EXPECT_FALSE(Loop().IsAlive(command));
+    EXPECT_EQ(KORIExecLogEnv::IsLogForbidden(), 0) << "journaling is allowed again";
+    EXPECT_EQ(_frame->GetApplication()->GetDocumentObject(document)->GetCalls(), std::vector<std::string>{"Close"});
+    EXPECT_TRUE(IsLoaded(document)) << "the replayed call closes, not the command";
+    EXPECT_EQ(KORSession::GetPtrSession() != nullptr, true);
+    EXPECT_EQ(_frame->IsDestroyed(), 0);
+    ASSERT_EQ(journal.GetItems().size(), byExit ? 1u : 0u);
+    if (byExit)
+    {
+      EXPECT_EQ(journal.GetItems()[0].name, "Quit");
+      EXPECT_EQ(journal.GetItems()[0].object, "KORVAApplication");
+    }
+    EXPECT_EQ(journal.GetCloseCount(), byExit ? 1 : 0);
+    EXPECT_TRUE(Loop().GetFailures().empty()) << Loop().GetFailures().front();
+  }
+}
+
+// Yes asks for the changes to be kept: a Save command that ends without writing the document (here it
+// has no editor to save from) cancels the close instead of dropping them.
+TEST_F(KORCloseBoxTest, ASaveThatWroteNothingKeepsTheDocument)
+{
+  KORDocument* document = KORDocument::Create("Part", Path("alone.part").c_str());
+  ASSERT_NE(document, nullptr);
+  ASSERT_EQ(KORIPersistent_var(document)->Save(), S_OK);
+  document->GetPropertySet("Edits")["last"] = {9};
+  document->SetDirty(1);
+  const std::vector<char> before = CloseBoxFileBytes(Path("alone.part"));
+  Loop().Script("Panel2", KORUserEvent::On("", KORUserEvent::Yes));
+  auto* close = new KORCloseBox(document);
+  CloseBoxEventLog log;
+  log.Watch(close);
+  Loop().Run();
+
+  EXPECT_EQ(log.events, (std::vector<std::string>{CloseBoxCancelledEvt, CloseBoxDeletedEvt}));
+  EXPECT_TRUE(IsLoaded(document));
+  EXPECT_EQ(document->IsDirty(), 1);
+  EXPECT_EQ(CloseBoxFileBytes(Path("alone.part")), before);
+  EXPECT_TRUE(Loop().GetFailures().empty()) << Loop().GetFailures().front();
 }
