@@ -1,0 +1,2 @@
+// Holds the test executable until its first test lands.
+#include <gtest/gtest.h>

@@ -1,0 +1,1 @@
+// Holds the library until its first class lands.
