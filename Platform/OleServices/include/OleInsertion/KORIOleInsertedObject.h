@@ -23,6 +23,9 @@ public:
   virtual HRESULT Open() = 0;
   virtual HRESULT RefreshSite(int iFlag) = 0;
   virtual HRESULT Close() = 0;
+  // The object's picture as BMP bytes, kept by the object (valid while it lives and is not changed);
+  // E_FAIL, with no bytes, when it has none.
+  virtual HRESULT GetImageInMemory(const unsigned char*& oBytes, unsigned long& oSize, int iAspect, int iFlag) = 0;
 };
 
 KORDeclareHandler(KORIOleInsertedObject, KORBaseUnknown);

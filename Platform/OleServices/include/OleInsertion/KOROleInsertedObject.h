@@ -11,7 +11,7 @@ class IOleObject;
 
 // What stands behind a site's KORIOleInsertedObject here: the OLE object given (referenced while held),
 // the link flag and the name. Open, RefreshSite and Close show and refresh nothing: they are recorded
-// ("Open", "RefreshSite 0", "Close") and answer S_OK.
+// ("Open", "RefreshSite 0", "Close") and answer S_OK. Its picture is the bytes a test gave it.
 class KOROleInsertedObject : public KORIOleInsertedObject
 {
   KORDeclareClass
@@ -26,6 +26,9 @@ public:
   HRESULT Open() override;
   HRESULT RefreshSite(int iFlag) override;
   HRESULT Close() override;
+  HRESULT GetImageInMemory(const unsigned char*& oBytes, unsigned long& oSize, int iAspect, int iFlag) override;
+  // The picture the object gives (none until set).
+  void SetImage(std::vector<unsigned char> iBytes) { _image = std::move(iBytes); }
 
   const std::vector<std::string>& GetCalls() const { return _calls; }
 
@@ -34,6 +37,7 @@ private:
   int _isLink;
   KORUnicodeString _name;
   std::vector<std::string> _calls;
+  std::vector<unsigned char> _image;
 };
 
 #endif

@@ -50,6 +50,13 @@ HRESULT KOROleInsertedObject::Close()
   return S_OK;
 }
 
+HRESULT KOROleInsertedObject::GetImageInMemory(const unsigned char*& oBytes, unsigned long& oSize, int, int)
+{
+  oBytes = _image.empty() ? nullptr : _image.data();
+  oSize = static_cast<unsigned long>(_image.size());
+  return _image.empty() ? E_FAIL : S_OK;
+}
+
 // A document's embedded objects are its features of type "KOROleSite"; new ones go into the document
 // itself, named "Embedded object".
 class KOROleDocumentInsertion : public KORExtensionAdapter

@@ -37,12 +37,24 @@ public:
   // factor not finite or not positive, a side that rounds to 0 or above MaxSide, or another mode.
   std::unique_ptr<KORPixelImage> CreateZoomedImage(float iFactor, int iMode) const;
 
+  // The image of a BMP file (see ReadMemBMPPixelImage); null when the file cannot be read or holds none.
+  // The mode is kept for callers that pass one.
+  static std::unique_ptr<KORPixelImage> CreateFromFile(const char* iPath, int iMode);
+
+  // The view units one pixel covers across and down (1 until set).
+  void SetHorizontalPixelRatio(float iRatio) { _horizontalRatio = iRatio; }
+  void SetVerticalPixelRatio(float iRatio) { _verticalRatio = iRatio; }
+  float GetHorizontalPixelRatio() const { return _horizontalRatio; }
+  float GetVerticalPixelRatio() const { return _verticalRatio; }
+
 private:
   KORPixelImage(int iWidth, int iHeight, std::vector<uint8_t> iPixels);
 
   int _width;
   int _height;
   std::vector<uint8_t> _pixels;
+  float _horizontalRatio = 1.0f;
+  float _verticalRatio = 1.0f;
 };
 
 #endif
