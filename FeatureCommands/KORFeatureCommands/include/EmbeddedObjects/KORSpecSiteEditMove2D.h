@@ -4,6 +4,7 @@
 #include "KORExtensionAdapter.h"
 #include "KORMathPoint2D.h"
 
+class KORCommand;
 class KORMathTransformation2D;
 
 // Moving and resizing an embedded-object site: a move captures the site's rectangle ("XPos", "YPos",
@@ -17,7 +18,7 @@ public:
   explicit KORSpecSiteEditMove2D(KORBaseUnknown* iSite) : KORExtensionAdapter(iSite) {}
 
   // The site's 2D manipulator: translation by its image, scaling by four handles (the caller owns it).
-  KORBaseUnknown* CreateManipulator();
+  KORCommand* CreateManipulator();
   int GetMoveState() { return 0; }
   // Captures the rectangle, then moves it.
   void BeginMove(const KORMathTransformation2D& iTransformation);

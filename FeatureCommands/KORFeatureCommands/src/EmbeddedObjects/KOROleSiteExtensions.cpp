@@ -3,7 +3,9 @@
 #include "KORSpecSiteController.h"
 #include "KORSpecSiteEditMove2D.h"
 
+#include "KOR2DManipulatorAgent.h"
 #include "KORDelete.h"
+#include "KORI2DGeoVisu.h"
 #include "KORDictionary.h"
 #include "KORFeature.h"
 #include "KORIEditMove2D.h"
@@ -85,7 +87,36 @@ bool KORFitsExtent(double iSize)
 }
 } // namespace
 
-KORBaseUnknown* KORSpecSiteEditMove2D::CreateManipulator() { return nullptr; }
+KORCommand* KORSpecSiteEditMove2D::CreateManipulator()
+{
+  KORISpecAttrAccess_var access(GetExtendedObject());
+  if (!access)
+    return nullptr;
+  const double x = KORReadSiteDouble(access, "XPos");
+  const double y = KORReadSiteDouble(access, "YPos");
+  const double width = KORReadSiteDouble(access, "Width");
+  const double height = KORReadSiteDouble(access, "Height");
+  auto* agent = new KOR2DManipulatorAgent(GetExtendedObject());
+  agent->Set2DAxis({x + width / 2, y + height / 2}, {1, 0}, {0, 1});
+  agent->Set2DBounds({x, y}, {x + width, y + height});
+  void* found = nullptr;
+  if (SUCCEEDED(GetExtendedObject()->QueryInterface(IID_KORI2DGeoVisu, &found)))
+  {
+    auto* visu = static_cast<KORI2DGeoVisu*>(found);
+    // Dragging the picture moves the site.
+    if (const KORRep* rep = visu->GiveRep())
+    {
+      auto handle = std::make_unique<KOR2DVisuHandle>(agent, "RectangleHandle", 2, 2, rep, 0, nullptr);
+      handle->KeepRepOwner(visu);
+      agent->AddTranslationHandle(std::move(handle));
+    }
+    visu->Release();
+  }
+  for (int corner = 0; corner < 4; ++corner)
+    agent->Add2DScaleHandle(std::make_unique<KOR2DVisuHandle>(agent, "RectangleHandle", 2, 2, nullptr, 0, nullptr));
+  agent->UpdateManipulators();
+  return agent;
+}
 
 void KORSpecSiteEditMove2D::BeginMove(const KORMathTransformation2D& iTransformation)
 {

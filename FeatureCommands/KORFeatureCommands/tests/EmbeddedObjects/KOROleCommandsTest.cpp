@@ -109,8 +109,10 @@ TEST_F(KOROleCommandsTest, InsertObjectOutcomes)
     KORRunOleCommand("KORInsertCmd");
 
     const std::vector<KOROleUIScript::Call>& calls = _script->GetCalls();
-    const size_t dialogs = c.scriptDialog || calls.size() > 0 ? 1 : 0;
-    ASSERT_EQ(calls.size(), dialogs + (c.creation ? 1 : 0));
+    ASSERT_EQ(calls.size(), 1u + (c.creation ? 1 : 0));
+    EXPECT_EQ(calls[0].dialog, "InsertObject");
+    // What nobody scripted is a failure of the script, never an answer.
+    EXPECT_EQ(_script->GetFailures().size(), (c.scriptDialog ? 0u : 1u) + (c.creation && !c.scriptObject ? 1u : 0u));
     if (c.creation)
       EXPECT_EQ(calls.back().dialog, c.creation);
     EXPECT_EQ(KORQuestionNames(), c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
@@ -417,5 +419,22 @@ TEST_F(KOROleCommandsTest, UpdateCountsOnlyAutomaticLinksWhenAskedTo)
   EXPECT_EQ(_script->GetCalls().size(), 3u) << "no dialog for no object";
   EXPECT_EQ(KOROleUILinkContainer::Current(), nullptr);
   EXPECT_EQ(always.GetRefCount(), 1u);
+}
+// The symbolic-link trace opens once per process, on or off as "OMLNKDebug" says then.
+TEST(KOROleLinkTraceTest, WritesOnlyWhenSwitchedOn)
+{
+  for (const char* value : {"1", static_cast<const char*>(nullptr)})
+  {
+    SCOPED_TRACE(value ? value : "unset");
+    KORTestEnvironment environment{{"OMLNKDebug", value}};
+    const KORChildRun run = KORRunInChildProcess([] {
+      KORListValKORISpecObject_var none;
+      KOROleInsertionManager::Update(&none, 1);
+    });
+    EXPECT_TRUE(run.bodyReturned);
+    EXPECT_EQ(run.out.find(">\t-- KOROleUILinkContainer::GetIOleUILinkContainer called --  <") != std::string::npos,
+              value != nullptr)
+      << run.out;
+  }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "KOROleSiteFixture.h"
 
+#include "KOR2DManipulatorAgent.h"
 #include "KORDelete.h"
 #include "KORIEditMove2D.h"
 #include "KORMathTransformation2D.h"
@@ -8,6 +9,7 @@
 #include "KORVisualization.h"
 #include "LifeCycleObject.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -16,6 +18,21 @@
 
 namespace
 {
+// A BMP of 2 x 1 pixels, 24 bits.
+std::vector<unsigned char> KOROleTestPicture()
+{
+  std::vector<unsigned char> bytes(62, 0);
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  bytes[10] = 54;
+  bytes[14] = 40;
+  bytes[18] = 2;
+  bytes[22] = 1;
+  bytes[26] = 1;
+  bytes[28] = 24;
+  return bytes;
+}
+
 class KOROleSiteTest : public KOROleSiteFixture
 {
 protected:
@@ -105,6 +122,43 @@ TEST_F(KOROleSiteTest, MovesAndResizesFromTheCapturedRectangle)
               "SetExtent 1 " + std::to_string(c.extent.cx) + " " + std::to_string(c.extent.cy));
   }
   EXPECT_EQ(DispatchCount("KORModify"), 6) << "one rebuild per transformation";
+}
+
+TEST_F(KOROleSiteTest, ManipulatorGripsThePictureAndScalesByFourHandles)
+{
+  struct Case
+  {
+    const char* name;
+    bool picture;
+    size_t translations;
+  };
+  for (const Case& c : {Case{"with a picture", true, 1}, Case{"without a picture", false, 0}})
+  {
+    SCOPED_TRACE(c.name);
+    InsertedOf(_site)->SetImage(c.picture ? KOROleTestPicture() : std::vector<unsigned char>{});
+    KORIEditMove2D* move = Query<KORIEditMove2D>(IID_KORIEditMove2D);
+    ASSERT_NE(move, nullptr);
+    std::unique_ptr<KOR2DManipulatorAgent> agent(static_cast<KOR2DManipulatorAgent*>(move->CreateManipulator()));
+    move->Release();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->GetObject(), _site);
+    using Point = KOR2DManipulatorAgent::Point;
+    EXPECT_EQ(agent->GetAxis(), (std::array<Point, 3>{Point{60, 45}, Point{1, 0}, Point{0, 1}}));
+    EXPECT_EQ(agent->GetBounds(), (std::array<Point, 2>{Point{10, 20}, Point{110, 70}}));
+    ASSERT_EQ(agent->GetTranslationHandles().size(), c.translations);
+    if (c.picture)
+    {
+      EXPECT_EQ(agent->GetTranslationHandles()[0]->GetName(), "RectangleHandle");
+      EXPECT_NE(agent->GetTranslationHandles()[0]->GetRep(), nullptr);
+    }
+    ASSERT_EQ(agent->GetScaleHandles().size(), 4u);
+    for (const auto& handle : agent->GetScaleHandles())
+    {
+      EXPECT_EQ(handle->GetName(), "RectangleHandle");
+      EXPECT_EQ(handle->GetRep(), nullptr);
+    }
+    EXPECT_EQ(agent->GetUpdateCount(), 1);
+  }
 }
 
 TEST_F(KOROleSiteTest, BadTransformationsChangeNothing)

@@ -3,6 +3,7 @@
 
 #include "KORInterfaceMacros.h"
 
+class KORCommand;
 class KORMathTransformation2D;
 
 extern const IID IID_KORIEditMove2D;
@@ -16,7 +17,7 @@ class KORIEditMove2D : public KORBaseUnknown
 
 public:
   // The 2D manipulator of the object (the caller owns it), or null.
-  virtual KORBaseUnknown* CreateManipulator() = 0;
+  virtual KORCommand* CreateManipulator() = 0;
   virtual int GetMoveState() = 0;
   virtual void BeginMove(const KORMathTransformation2D& iTransformation) = 0;
   virtual void Move(const KORMathTransformation2D& iTransformation) = 0;
