@@ -9,6 +9,7 @@
 #include <memory>
 
 class KORBaseUnknown;
+class KORCSO;
 class KORDocument;
 class KORFrmWindow;
 class KOROleDocument;
@@ -47,8 +48,10 @@ public:
   // Adding null or an object selected already does nothing.
   void AddToSelection(KORBaseUnknown* iObject);
   void RemoveFromSelection(KORBaseUnknown* iObject);
-  void EmptySelection() { _selection.RemoveAll(); }
+  void EmptySelection();
   const KORListValKORBaseUnknown_var& GetSelection() const { return _selection; }
+  // The selection as a publisher: each change of the selection sends KORCSOChangeNotification.
+  KORCSO* GetCSO() const { return _cso.get(); }
   // Releases the working objects (selection, highlight, preselection) in that order; answers how many
   // were still held (3 from the editor's making, 0 once released).
   int ReleaseWorkingObjects();
@@ -65,6 +68,7 @@ private:
   KORDocument* _document;
   KORPathElement _activePath;
   KORListValKORBaseUnknown_var _selection;
+  std::unique_ptr<KORCSO> _cso;
   int _heldWorkingObjects = 3;
   KORDiaNoEngine _noEngine;
   std::unique_ptr<KOROleDocument> _oleDocument;

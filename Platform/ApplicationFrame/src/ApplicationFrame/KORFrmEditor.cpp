@@ -1,12 +1,13 @@
 #include "KORFrmEditor.h"
 
 #include "KORApplicationFrame.h"
+#include "KORCSO.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
 #include "KOROleDocument.h"
 #include "KORRunningObjectTable.h"
 
-KORFrmEditor::KORFrmEditor(KORDocument* iDocument) : _document(iDocument) {}
+KORFrmEditor::KORFrmEditor(KORDocument* iDocument) : _document(iDocument), _cso(std::make_unique<KORCSO>()) {}
 
 KORFrmEditor::~KORFrmEditor()
 {
@@ -88,14 +89,25 @@ void KORFrmEditor::CloseWindows()
 void KORFrmEditor::AddToSelection(KORBaseUnknown* iObject)
 {
   const KORBaseUnknown_var object(iObject);
-  if (object && !_selection.Locate(object))
-    _selection.Append(object);
+  if (!object || _selection.Locate(object))
+    return;
+  _selection.Append(object);
+  _cso->NotifyChange();
 }
 
 void KORFrmEditor::RemoveFromSelection(KORBaseUnknown* iObject)
 {
   const KORBaseUnknown_var object(iObject);
-  _selection.RemoveValue(object);
+  if (_selection.RemoveValue(object))
+    _cso->NotifyChange();
+}
+
+void KORFrmEditor::EmptySelection()
+{
+  if (_selection.Size() == 0)
+    return;
+  _selection.RemoveAll();
+  _cso->NotifyChange();
 }
 
 int KORFrmEditor::ReleaseWorkingObjects()
