@@ -15,6 +15,7 @@
 #include "KORMathAxis.h"
 #include "KORMove.h"
 #include "KORVisualization.h"
+#include "KORITOVContainer.h"
 #include "TIE_KORI3DCompassSniff.h"
 
 #include <cmath>
@@ -438,7 +439,18 @@ TEST(KORTranslationAcquisition, EndingAndBadInputGiveNoVector)
     EXPECT_EQ(run.State(), "SelSecondElem");
   }
   {
-    // Without a frame, a workshop or a panel: no sniffing, and the vector is computed and dropped.
+    // The first element is kept as it was picked: removed from its container meanwhile, it still
+    // gives the vector (the path held it while it was read).
+    KORTranslationRun run;
+    KORLine* removed = model.Line({5, 0, 0}, {0, 0, 1});
+    EXPECT_EQ(KORAcqClick(run.command, KORAcqPath({removed})), 1);
+    model.factory->Remove(removed, KORITOVContainer::KORRemoveObjectOnly);
+    EXPECT_EQ(KORAcqClick(run.command, KORAcqPath({point})), 1);
+    ASSERT_EQ(run.panel.vectors.size(), 1u);
+    KORAcqExpectVector(run.panel.vectors[0], {-4, 2, 0}, "from a removed line", 1e-12);
+  }
+  {
+    // No editor, no current workshop and no panel: no sniffing, and the vector is computed and dropped.
     KORTranslationRun run(false);
     KORAcqClick(run.command, KORAcqPath({line}));
     EXPECT_EQ(run.State(), "SelSecondElemOrDist");
