@@ -1,6 +1,7 @@
 #ifndef KORCompassPanel_h
 #define KORCompassPanel_h
 
+#include "KORAcquisitionPanel.h"
 #include "KORFrmDialog.h"
 #include "KORICkeParm.h"
 #include "KORMathAxis.h"
@@ -17,7 +18,7 @@ class KORMathVector;
 // distance). The shown origin follows the compass; the panel closes when the compass goes away. It
 // opens only on an editor with a compass: without one it shows nothing and asks for its deletion.
 // Steps, angle and distance carry over to the next panel of the process.
-class KORCompassPanel : public KORFrmDialog
+class KORCompassPanel : public KORFrmDialog, public KORAcquisitionPanel
 {
 public:
   KORCompassPanel();
@@ -31,15 +32,18 @@ public:
   void AngleSelectionCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
 
   // For the acquisitions it starts.
-  void OnAcquisitionActivate(KORCommand* iAcquisition);
-  void OnAcquisitionCancel();
+  void OnAcquisitionActivate(KORCommand* iAcquisition) override;
+  void OnAcquisitionCancel() override;
   // The acquired angle (radians) becomes the rotation step.
-  void SetAngle(double iAngle);
+  void SetAngle(double iAngle) override;
   // The acquired vector (absolute) becomes the distance and, in the compass's frame, the steps.
-  void SetTranslation3D(const KORMathVector& iVector);
-  // The distance parameter's object (its change event tells a typed distance), and its stored value.
-  KORBaseUnknown* GetDistanceParm();
-  double GetDistance();
+  void SetTranslation3D(const KORMathVector& iVector) override;
+  // The distance parameter as the publisher of its change event (sent for a typed distance only), that
+  // event, its stored value and its access mode.
+  KOREventSubscriber* GetDistanceParm() override;
+  const char* GetDistanceChangeEvent() override;
+  double GetDistance() override;
+  void SetDistanceAccessMode(int iMode) override;
 
   KORCommand* GetRunningAcquisition() const { return _acquisition; }
   // The compass piloted (null before it is taken and once the panel closed).
@@ -55,6 +59,8 @@ private:
   void Translate(double iA, double iB, double iC);
   void Rotate(const KORMathVector& iDirection, double iAngle);
   void SetVectorSelectionSensitivity(int iSensitivity);
+  // Ends the running acquisition without result (when it still runs).
+  void EndAcquisition();
   KORDialog* Widget(const char* iName) const;
 
   KORICkeParm_var _XParm;

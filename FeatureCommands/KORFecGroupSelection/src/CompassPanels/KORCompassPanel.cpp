@@ -1,6 +1,7 @@
 #include "KORCompassPanel.h"
 
 #include "KOR3DCompass.h"
+#include "KORAngleAcquisition.h"
 #include "KORCompassPanelTraces.h"
 #include "KORDialogAgent.h"
 #include "KORDictionary.h"
@@ -17,6 +18,7 @@
 #include "KORMathTransformation.h"
 #include "KORPanelParameters.h"
 #include "KORParmDictionary.h"
+#include "KORTranslationAcquisition.h"
 #include "KORVisSettings.h"
 
 #include <cmath>
@@ -135,7 +137,9 @@ KORCompassPanel::KORCompassPanel() : KORFrmDialog(nullptr, "CompassPanel", 0x104
 
 KORCompassPanel::~KORCompassPanel()
 {
-  // A panel deleted while open (its window ended with the frame) still gives its references back.
+  // A panel deleted while open (its window ended with the frame) leaves no acquisition pointing at it
+  // and still gives its references back.
+  EndAcquisition();
   if (!_compassObject)
     return;
   _compassObject->Release();
@@ -359,7 +363,9 @@ void KORCompassPanel::CompassDestroyed(KORCallbackEvent, void*, KORNotification*
 void KORCompassPanel::AngleSelectionCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
   SetSensitivity(16);
-
+  auto* acquisition = new KORAngleAcquisition;
+  acquisition->SetPanel(this);
+  _acquisition = acquisition;
 }
 
 void KORCompassPanel::SetVectorSelectionSensitivity(int iSensitivity)
@@ -375,7 +381,9 @@ void KORCompassPanel::VectorSelectionCB(KORCallbackEvent, void*, KORNotification
 {
   GliderTraceEntry("VectorSelectionCB");
   SetVectorSelectionSensitivity(16);
-
+  auto* acquisition = new KORTranslationAcquisition;
+  acquisition->SetPanel(this);
+  _acquisition = acquisition;
 }
 
 void KORCompassPanel::OnAcquisitionActivate(KORCommand* iAcquisition)
@@ -392,8 +400,7 @@ void KORCompassPanel::OnAcquisitionCancel()
   // the distance is no longer typed.
   SetSensitivity(8);
   SetVectorSelectionSensitivity(8);
-  if (_DistParm)
-    _DistParm->SetUserAccess(1);
+  SetDistanceAccessMode(1);
 }
 
 void KORCompassPanel::SetAngle(double iAngle)
@@ -423,15 +430,46 @@ void KORCompassPanel::SetTranslation3D(const KORMathVector& iVector)
   SetVectorSelectionSensitivity(8);
 }
 
-KORBaseUnknown* KORCompassPanel::GetDistanceParm()
+KOREventSubscriber* KORCompassPanel::GetDistanceParm()
 {
-  return _DistParm ? _DistParm->GetImpl() : nullptr;
+  KORIParmEvents_var events(_DistParm);
+  return events ? events->GetEventPublisher() : nullptr;
+}
+
+const char* KORCompassPanel::GetDistanceChangeEvent()
+{
+  KORIParmEvents_var events(_DistParm);
+  return events ? events->GetChangeValueEvent() : nullptr;
+}
+
+void KORCompassPanel::SetDistanceAccessMode(int iMode)
+{
+  if (_DistParm)
+    _DistParm->SetUserAccess(iMode);
 }
 
 double KORCompassPanel::GetDistance()
 {
   CompassLastDistance = KORGetStoredValue(_DistParm);
   return CompassLastDistance;
+}
+
+void KORCompassPanel::EndAcquisition()
+{
+  // The acquisition may have ended on its own since it started.
+  KORCommand* acquisition = _acquisition;
+  _acquisition = nullptr;
+  if (!acquisition || !KOREventLoop::Current().IsAlive(acquisition))
+    return;
+  if (auto* translation = dynamic_cast<KORTranslationAcquisition*>(acquisition))
+  {
+    if (KORDialogAgent* end = translation->GetEndCmdAgent())
+      end->Accept(nullptr, 0);
+    // Not started yet, it has no agents: it must not reach this panel later.
+    translation->SetPanel(nullptr);
+  }
+  else if (auto* angle = dynamic_cast<KORAngleAcquisition*>(acquisition))
+    angle->EndAcquisition();
 }
 
 void KORCompassPanel::CloseCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
@@ -444,13 +482,7 @@ void KORCompassPanel::CloseCB(KORCallbackEvent, void*, KORNotification*, KORCall
   if (KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout())
     RemoveSubscriberCallbacks(layout);
   SetVisibility(4);
-  // The acquisition may have ended on its own since it started.
-  KORCommand* acquisition = _acquisition;
-  _acquisition = nullptr;
-  if (acquisition && KOREventLoop::Current().IsAlive(acquisition))
-  {
-    {}
-  }
+  EndAcquisition();
   for (const KORICkeParm_var* step : {&_dXParm, &_dYParm, &_dZParm})
   {
     KORIParmEvents_var events(*step);

@@ -1,4 +1,6 @@
+#include "Acquisition/KORAcquisitionTestSupport.h"
 #include "KOR3DCompass.h"
+#include "KORAngleAcquisition.h"
 #include "KORApplicationFrame.h"
 #include "KORChildProcess.h"
 #include "KORCkeParamEditor.h"
@@ -14,6 +16,7 @@
 #include "KORMathLine.h"
 #include "KORMathTransformation.h"
 #include "KORMetaClass.h"
+#include "KORTranslationAcquisition.h"
 #include "KORVisSettingsScope.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +262,126 @@ TEST_F(KORCompassPanelTest, WithoutAnEditorOrACompassThePanelDoesNotOpen)
     panel->CloseCB(nullptr, nullptr, nullptr, nullptr, 0);
     Loop().Run();
     EXPECT_FALSE(Loop().IsAlive(panel));
+  }
+  EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+TEST_F(KORCompassPanelTest, AnAcquiredAngleTurnsTheCompassByIt)
+{
+  KOR3DCompass* compass = GiveCompass(CompassAxis(TiltedOrigin, TiltedD1, TiltedD2, TiltedD3));
+  KORCompassPanel* panel = Open();
+  KORAcqContainer model;
+  const double c30 = std::sqrt(3.) / 2.;
+  KORLine* first = model.Line(KORMathPoint(4., -1., 2.), KORMathVector(1., 0., 0.));
+  KORLine* second = model.Line(KORMathPoint(0., 3., -5.), KORMathVector(c30, 0.5, 0.));
+
+  Press("AngleSelBtn");
+  auto* acquisition = dynamic_cast<KORAngleAcquisition*>(panel->GetRunningAcquisition());
+  ASSERT_NE(acquisition, nullptr);
+  EXPECT_EQ(panel->GetSensitivity(), 16);
+  EXPECT_EQ(KORAcqClick(acquisition, KORAcqPath({first})), 1);
+  EXPECT_EQ(KORAcqClick(acquisition, KORAcqPath({second})), 1);
+  Loop().Run();
+  EXPECT_FALSE(Loop().IsAlive(acquisition));
+  EXPECT_EQ(panel->GetRunningAcquisition(), nullptr);
+  EXPECT_EQ(panel->GetSensitivity(), 8);
+  EXPECT_NEAR(Shown("AngleEdit"), M_PI / 6, 1e-12);
+
+  // 30 deg about the third direction: d1 goes to cos 30 d1 + sin 30 d2.
+  Press("ZRot1Btn");
+  ExpectSameAxis(compass->GetAxis(), CompassAxis(TiltedOrigin, c30 * TiltedD1 + 0.5 * TiltedD2,
+                                                 c30 * TiltedD2 - 0.5 * TiltedD1, TiltedD3));
+  Post("CompassPanel", KORUserEvent::OK);
+  EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+TEST_F(KORCompassPanelTest, AnAcquiredTranslationOrTypedDistanceBecomesTheSteps)
+{
+  KOR3DCompass* compass = GiveCompass(KORMathAxis());
+  KORCompassPanel* panel = Open();
+  KORAcqContainer model;
+
+  Press("SelectionTranslationBtn");
+  auto* acquisition = dynamic_cast<KORTranslationAcquisition*>(panel->GetRunningAcquisition());
+  ASSERT_NE(acquisition, nullptr);
+  for (const char* name : {"SelectionTranslationBtn", "AngleSelBtn", "PositionFrame", "dXEdit", "XRot1Btn", "ZRotLabel"})
+    EXPECT_EQ(static_cast<KORDialog*>(Loop().FindCommand(name))->GetSensitivity(), 16) << name;
+  EXPECT_EQ(static_cast<KORDialog*>(Loop().FindCommand("DistanceEdit"))->GetSensitivity(), 8);
+  KORAcqClick(acquisition, KORAcqPath({model.Point(KORMathPoint(1., 2., 3.))}));
+  KORAcqClick(acquisition, KORAcqPath({model.Point(KORMathPoint(4., 6., 3.))}));
+  Loop().Run();
+  EXPECT_FALSE(Loop().IsAlive(acquisition));
+  EXPECT_EQ(Shown("dXEdit"), 3.);
+  EXPECT_EQ(Shown("dYEdit"), 4.);
+  EXPECT_EQ(Shown("dZEdit"), 0.);
+  EXPECT_EQ(Shown("DistanceEdit"), 5.);
+  EXPECT_EQ(static_cast<KORDialog*>(Loop().FindCommand("dXEdit"))->GetSensitivity(), 8);
+  Press("SelTranslation2Btn");
+  KORExpectNearPoint(compass->GetAxis().GetOrigin(), KORMathPoint(-3., -4., 0.), 1e-12);
+
+  // A plane then a typed distance, the compass tilted: 10 along the normal, in the compass's frame.
+  compass->SetAxis(CompassAxis(TiltedOrigin, TiltedD1, TiltedD2, TiltedD3));
+  Press("SelectionTranslationBtn");
+  acquisition = dynamic_cast<KORTranslationAcquisition*>(panel->GetRunningAcquisition());
+  ASSERT_NE(acquisition, nullptr);
+  KORAcqClick(acquisition, KORAcqPath({model.Plane(KORMathPoint(0., 0., 2.), KORMathVector(1., 0., 0.),
+                                                   KORMathVector(0., 1., 0.))}));
+  Loop().Run();
+  Type("DistanceEdit", 10.);
+  EXPECT_FALSE(Loop().IsAlive(acquisition));
+  const KORMathVector v(0., 0., 10.);
+  EXPECT_NEAR(Shown("dXEdit"), TiltedD1 * v, 1e-12);
+  EXPECT_NEAR(Shown("dYEdit"), TiltedD2 * v, 1e-12);
+  EXPECT_NEAR(Shown("dZEdit"), TiltedD3 * v, 1e-12);
+  EXPECT_NEAR(Shown("DistanceEdit"), 10., 1e-12);
+  Post("DistanceEdit", KORUserEvent::Modify, "3");
+  EXPECT_NEAR(Shown("DistanceEdit"), 10., 1e-12) << "typed no more once the acquisition ended";
+  Post("CompassPanel", KORUserEvent::OK);
+}
+
+TEST_F(KORCompassPanelTest, ClosingDuringAnAcquisitionEndsItWithoutResultAndACancelGivesThePanelBack)
+{
+  KOR3DCompass* compass = GiveCompass(KORMathAxis());
+  KORAcqContainer model;
+  for (const char* button : {"AngleSelBtn", "SelectionTranslationBtn"})
+  {
+    SCOPED_TRACE(button);
+    KORCompassPanel* panel = Open();
+    // Ended by the host without result: the whole panel is usable again.
+    Press(button);
+    auto* running = static_cast<KORStateCommand*>(panel->GetRunningAcquisition());
+    ASSERT_NE(running, nullptr);
+    running->Cancel(nullptr, nullptr);
+    running->RequestDelayedDestruction();
+    EXPECT_EQ(panel->GetSensitivity(), 8);
+    for (const char* name : {"SelectionTranslationBtn", "AngleSelBtn", "dXEdit", "XRot1Btn", "SelTranslation1Btn"})
+      EXPECT_EQ(static_cast<KORDialog*>(Loop().FindCommand(name))->GetSensitivity(), 8) << name;
+    EXPECT_EQ(panel->GetRunningAcquisition(), nullptr);
+
+    // Closed while acquiring (the compass goes away): the acquisition ends, nothing is delivered.
+    Press(button);
+    running = static_cast<KORStateCommand*>(panel->GetRunningAcquisition());
+    ASSERT_NE(running, nullptr);
+    Loop().Run();
+    EXPECT_EQ(KORAcqClick(running, KORAcqPath({model.Line(KORMathPoint(), KORMathVector(0., 1., 0.))})), 1);
+    EXPECT_FALSE(running->IsEnded()) << "the second element is still awaited";
+    const double angle = Shown("AngleEdit");
+    const double step = Shown("dXEdit");
+    if (std::string(button) == "AngleSelBtn")
+      compass->SetState(1);
+    else
+      Post("CompassPanel", KORUserEvent::OK);
+    EXPECT_TRUE(running->IsEnded());
+    Loop().Run();
+    EXPECT_FALSE(Loop().IsAlive(running));
+    EXPECT_FALSE(Loop().IsAlive(panel));
+    compass->SetState(0);
+    EXPECT_TRUE(compass->GetMoves().empty());
+    EXPECT_EQ(compass->GetAxis().GetOrigin(), KORMathPoint());
+    panel = Open();
+    EXPECT_EQ(Shown("AngleEdit"), angle) << "no angle delivered";
+    EXPECT_EQ(Shown("dXEdit"), step) << "no vector delivered";
+    Post("CompassPanel", KORUserEvent::OK);
   }
   EXPECT_TRUE(Loop().GetFailures().empty());
 }
