@@ -58,29 +58,29 @@ void GliderTraceEntry(const char* iOperation)
 }
 
 // A step button's data: the compass direction (1 to 3), negative for the minus button.
-KORCallbackData StepData(int iStep)
+KORCallbackData CompassStepData(int iStep)
 {
   return reinterpret_cast<KORCallbackData>(static_cast<intptr_t>(iStep));
 }
-int StepOf(KORCallbackData iData)
+int CompassStepOf(KORCallbackData iData)
 {
   return static_cast<int>(reinterpret_cast<intptr_t>(iData));
 }
 
-KORDialog* FindWidget(KORDialog* iRoot, const std::string& iName)
+KORDialog* FindCompassWidget(KORDialog* iRoot, const std::string& iName)
 {
   for (KORDialog* child : iRoot->GetChildren())
   {
     if (child->GetName() == iName)
       return child;
-    if (KORDialog* found = FindWidget(child, iName))
+    if (KORDialog* found = FindCompassWidget(child, iName))
       return found;
   }
   return nullptr;
 }
 
 // A row of a title label and a separator.
-KORDlgFrame* TitleRow(KORDialog* iParent, const char* iName, const char* iLabel, const char* iSeparator)
+KORDlgFrame* CompassTitleRow(KORDialog* iParent, const char* iName, const char* iLabel, const char* iSeparator)
 {
   auto* frame = new KORDlgFrame(iParent, iName, 0x80000);
   auto* label = new KORDlgLabel(frame, iLabel, 0);
@@ -93,7 +93,7 @@ KORDlgFrame* TitleRow(KORDialog* iParent, const char* iName, const char* iLabel,
   return frame;
 }
 
-KORDlgPushButton* Button(KORDialog* iParent, const char* iName, const char* iTitle = nullptr)
+KORDlgPushButton* CompassButton(KORDialog* iParent, const char* iName, const char* iTitle = nullptr)
 {
   auto* button = new KORDlgPushButton(iParent, iName, 0);
   if (iTitle)
@@ -154,9 +154,9 @@ std::string KORCompassPanel::GetResourceFilename(int iLevel) const
 void KORCompassPanel::BuildPanel()
 {
   auto* mainFrame = new KORDlgFrame(this, "MainFrame", 0x80000);
-  KORDlgFrame* positionSep = TitleRow(mainFrame, "PositionSep", "PositionLabel", "PositionSeparator");
+  KORDlgFrame* positionSep = CompassTitleRow(mainFrame, "PositionSep", "PositionLabel", "PositionSeparator");
   auto* positionFrame = new KORDlgFrame(mainFrame, "PositionFrame", 0x80000);
-  KORDlgFrame* stepSep = TitleRow(mainFrame, "StepSep", "StepLabel", "StepSeparator");
+  KORDlgFrame* stepSep = CompassTitleRow(mainFrame, "StepSep", "StepLabel", "StepSeparator");
   auto* stepFrame = new KORDlgFrame(mainFrame, "StepFrame", 0x80000);
   Attach4Sides(mainFrame);
   mainFrame->SetVerticalAttachment(0, 1, {positionSep});
@@ -173,7 +173,7 @@ void KORCompassPanel::BuildPanel()
                                  CompassLastY, yEdit);
   _ZParm = KORMakePanelParameter(KORParmDictionary::LengthType, "ZParm", positionFrame, CompassEditOptions, "ZPosEdit",
                                  CompassLastZ, zEdit);
-  KORDlgPushButton* applyButton = Button(positionFrame, "ApplyPositionBtn");
+  KORDlgPushButton* applyButton = CompassButton(positionFrame, "ApplyPositionBtn");
   positionFrame->SetVerticalAttachment(0, 5, {xEdit, yEdit, zEdit, applyButton});
 
   // StepFrame, row by row.
@@ -196,22 +196,22 @@ void KORCompassPanel::BuildPanel()
   {
     *steps[k] = KORMakePanelParameter(KORParmDictionary::LengthType, stepNames[k], stepFrame, CompassEditOptions,
                                       editNames[k], lastSteps[k], stepEdits[k]);
-    KORDlgPushButton* minus = Button(stepFrame, minusNames[k], "  -  ");
-    KORDlgPushButton* plus = Button(stepFrame, plusNames[k], "  +  ");
+    KORDlgPushButton* minus = CompassButton(stepFrame, minusNames[k], "  -  ");
+    KORDlgPushButton* plus = CompassButton(stepFrame, plusNames[k], "  +  ");
     AddAnalyseNotificationCB(plus, plus->GetPushBActivateNotification(), &KORCompassPanel::StepTranslateCB,
-                             StepData(k + 1));
+                             CompassStepData(k + 1));
     AddAnalyseNotificationCB(minus, minus->GetPushBActivateNotification(), &KORCompassPanel::StepTranslateCB,
-                             StepData(-(k + 1)));
+                             CompassStepData(-(k + 1)));
     if (k == 1)
       _AngleParm = KORMakePanelParameter(KORParmDictionary::AngleType, "AngleParm", stepFrame, CompassEditOptions,
                                          "AngleEdit", CompassLastAngle, angleEdit);
     auto* rotLabel = new KORDlgLabel(stepFrame, rotLabels[k], 0);
-    KORDlgPushButton* rotMinusButton = Button(stepFrame, rotMinus[k], "  -  ");
-    KORDlgPushButton* rotPlusButton = Button(stepFrame, rotPlus[k], "  +  ");
+    KORDlgPushButton* rotMinusButton = CompassButton(stepFrame, rotMinus[k], "  -  ");
+    KORDlgPushButton* rotPlusButton = CompassButton(stepFrame, rotPlus[k], "  +  ");
     AddAnalyseNotificationCB(rotPlusButton, rotPlusButton->GetPushBActivateNotification(),
-                             &KORCompassPanel::StepRotateCB, StepData(k + 1));
+                             &KORCompassPanel::StepRotateCB, CompassStepData(k + 1));
     AddAnalyseNotificationCB(rotMinusButton, rotMinusButton->GetPushBActivateNotification(),
-                             &KORCompassPanel::StepRotateCB, StepData(-(k + 1)));
+                             &KORCompassPanel::StepRotateCB, CompassStepData(-(k + 1)));
     stepFrame->SetVerticalAttachment(k + 1, 5, {stepEdits[k], minus, plus, rotLabel, rotMinusButton, rotPlusButton});
     KORIParmEvents_var events(*steps[k]);
     if (events)
@@ -219,16 +219,16 @@ void KORCompassPanel::BuildPanel()
   }
   _DistParm = KORMakePanelParameter(KORParmDictionary::LengthType, "DistParm", stepFrame, CompassEditOptions,
                                     "DistanceEdit", CompassLastDistance, distanceEdit);
-  KORDlgPushButton* selMinus = Button(stepFrame, "SelTranslation2Btn", "  -  ");
-  KORDlgPushButton* selPlus = Button(stepFrame, "SelTranslation1Btn", "  +  ");
+  KORDlgPushButton* selMinus = CompassButton(stepFrame, "SelTranslation2Btn", "  -  ");
+  KORDlgPushButton* selPlus = CompassButton(stepFrame, "SelTranslation1Btn", "  +  ");
   AddAnalyseNotificationCB(selPlus, selPlus->GetPushBActivateNotification(), &KORCompassPanel::SelTranslateCB,
-                           StepData(1));
+                           CompassStepData(1));
   AddAnalyseNotificationCB(selMinus, selMinus->GetPushBActivateNotification(), &KORCompassPanel::SelTranslateCB,
-                           StepData(-1));
+                           CompassStepData(-1));
   auto* blank = new KORDlgLabel(stepFrame, "BlankLabel", 0);
   blank->SetTitle("  ");
-  KORDlgPushButton* vectorButton = Button(stepFrame, "SelectionTranslationBtn");
-  KORDlgPushButton* angleButton = Button(stepFrame, "AngleSelBtn");
+  KORDlgPushButton* vectorButton = CompassButton(stepFrame, "SelectionTranslationBtn");
+  KORDlgPushButton* angleButton = CompassButton(stepFrame, "AngleSelBtn");
   stepFrame->SetVerticalAttachment(4, 5, {distanceEdit, selMinus, selPlus});
   stepFrame->SetVerticalAttachment(5, 5, {blank, vectorButton, angleButton});
   stepFrame->SetHorizontalAttachment(0, 1, {translation, stepEdits[0], stepEdits[1], stepEdits[2], distanceEdit});
@@ -252,7 +252,7 @@ void KORCompassPanel::BuildPanel()
 
 KORDialog* KORCompassPanel::Widget(const char* iName) const
 {
-  return FindWidget(const_cast<KORCompassPanel*>(this), iName);
+  return FindCompassWidget(const_cast<KORCompassPanel*>(this), iName);
 }
 
 void KORCompassPanel::Translate(double iA, double iB, double iC)
@@ -273,7 +273,7 @@ void KORCompassPanel::Rotate(const KORMathVector& iDirection, double iAngle)
 
 void KORCompassPanel::StepTranslateCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData iData, KORCallback)
 {
-  const int step = StepOf(iData);
+  const int step = CompassStepOf(iData);
   const double sign = step > 0 ? 1. : -1.;
   double values[3] = {0., 0., 0.};
   switch (std::abs(step))
@@ -293,7 +293,7 @@ void KORCompassPanel::StepTranslateCB(KORCallbackEvent, void*, KORNotification*,
 
 void KORCompassPanel::StepRotateCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData iData, KORCallback)
 {
-  const int step = StepOf(iData);
+  const int step = CompassStepOf(iData);
   CompassLastAngle = KORGetStoredValue(_AngleParm);
   const KORMathDirection directions[3] = {_compassAxis.GetFirstDirection(), _compassAxis.GetSecondDirection(),
                                           _compassAxis.GetThirdDirection()};
@@ -302,7 +302,7 @@ void KORCompassPanel::StepRotateCB(KORCallbackEvent, void*, KORNotification*, KO
 
 void KORCompassPanel::SelTranslateCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData iData, KORCallback)
 {
-  const double sign = StepOf(iData) > 0 ? 1. : -1.;
+  const double sign = CompassStepOf(iData) > 0 ? 1. : -1.;
   CompassLastDX = KORGetStoredValue(_dXParm);
   CompassLastDY = KORGetStoredValue(_dYParm);
   CompassLastDZ = KORGetStoredValue(_dZParm);

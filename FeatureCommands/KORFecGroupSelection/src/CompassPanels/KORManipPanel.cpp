@@ -44,20 +44,20 @@ void ManipTrace(const char* iOperation)
   KORTracePanelEntry(KORManipLinTrace(), "KORManipPanel", iOperation);
 }
 
-KOREditTranslateHeader* EditTranslationHeader()
+KOREditTranslateHeader* ManipEditTranslationHeader()
 {
   // Only the move command's header is registered under that name.
   return static_cast<KOREditTranslateHeader*>(KORCommandHeader::GetHeaderFromList("EditTranslation"));
 }
 
 // The element as a 2D manipulator agent, null when it is none.
-KOR2DManipulatorAgent* AsManipulatorAgent(KORBaseUnknown* iElement)
+KOR2DManipulatorAgent* AsManipAgent(KORBaseUnknown* iElement)
 {
   return iElement && iElement->IsAKindOf("KOR2DManipulatorAgent") ? static_cast<KOR2DManipulatorAgent*>(iElement)
                                                                    : nullptr;
 }
 
-KORCSO* CurrentCSO()
+KORCSO* ManipCurrentCSO()
 {
   KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
   return editor ? editor->GetCSO() : nullptr;
@@ -124,14 +124,14 @@ KORManipPanel::KORManipPanel() : KORFrmDialog(nullptr, "ManipPanel", 0x1043800)
   AddAnalyseNotificationCB(this, GetWindCloseNotification(), &KORManipPanel::CloseCB, nullptr);
   SetVisibility(2);
 
-  if (KORCSO* cso = CurrentCSO())
+  if (KORCSO* cso = ManipCurrentCSO())
     AddCallback(cso, CSOChangeEvent, &KORManipPanel::CloseCB, nullptr);
-  KOREditTranslateHeader* header = EditTranslationHeader();
+  KOREditTranslateHeader* header = ManipEditTranslationHeader();
   if (header)
   {
     for (KORBaseUnknown* element : *header->GetAgentList())
     {
-      if (KOR2DManipulatorAgent* agent = AsManipulatorAgent(element))
+      if (KOR2DManipulatorAgent* agent = AsManipAgent(element))
         AddCallback(agent, EndDirectManipulationEvent, &KORManipPanel::UpdateAbsolutePosition, nullptr);
     }
   }
@@ -167,7 +167,7 @@ void KORManipPanel::GetSelectedAgentList(KORListPtrKORBaseUnknown*& oList, KORBa
   ManipTrace("GetSelectedAgentList");
   oList = nullptr;
   oSelected = nullptr;
-  KOREditTranslateHeader* header = EditTranslationHeader();
+  KOREditTranslateHeader* header = ManipEditTranslationHeader();
   if (!header)
     return;
   oList = header->GetAgentList();
@@ -205,7 +205,7 @@ void KORManipPanel::ApplyCB(KORCallbackEvent, void*, KORNotification*, KORCallba
     ManipLastAngle = KORGetStoredValue(_AngleParm);
   for (KORBaseUnknown* element : *list)
   {
-    KOR2DManipulatorAgent* agent = AsManipulatorAgent(element);
+    KOR2DManipulatorAgent* agent = AsManipAgent(element);
     if (!agent)
       continue;
     const KORMathPoint2D origin = agent->GetOrigin();
@@ -224,7 +224,7 @@ void KORManipPanel::ApplyCB(KORCallbackEvent, void*, KORNotification*, KORCallba
     agent->EndMoveManipulators();
     agent->UpdateManipulators();
   }
-  if (KOR2DManipulatorAgent* agent = AsManipulatorAgent(selected))
+  if (KOR2DManipulatorAgent* agent = AsManipAgent(selected))
   {
     KOREndDirectManipulation notification;
     agent->GetCallbackManager()->DispatchCallbacks(notification.GetName(), &notification, agent);
@@ -237,7 +237,7 @@ void KORManipPanel::UpdateAbsolutePosition(KORCallbackEvent, void*, KORNotificat
   KORListPtrKORBaseUnknown* list = nullptr;
   KORBaseUnknown* selected = nullptr;
   GetSelectedAgentList(list, selected);
-  KOR2DManipulatorAgent* agent = AsManipulatorAgent(selected);
+  KOR2DManipulatorAgent* agent = AsManipAgent(selected);
   if (!agent)
     return;
   const KORMathPoint2D origin = agent->GetOrigin();
@@ -256,7 +256,7 @@ void KORManipPanel::SubscribeToAgents()
     return;
   for (KORBaseUnknown* element : *list)
   {
-    KOR2DManipulatorAgent* agent = AsManipulatorAgent(element);
+    KOR2DManipulatorAgent* agent = AsManipAgent(element);
     if (!agent)
       continue;
     // Once per agent, however many selections end.
@@ -283,16 +283,16 @@ void KORManipPanel::CloseCB(KORCallbackEvent, void*, KORNotification*, KORCallba
     return;
   _closed = true;
   SetVisibility(4);
-  if (KORCSO* cso = CurrentCSO())
+  if (KORCSO* cso = ManipCurrentCSO())
     RemoveCallbacksOn(cso, CSOChangeEvent, nullptr);
-  if (KOREditTranslateHeader* header = EditTranslationHeader())
+  if (KOREditTranslateHeader* header = ManipEditTranslationHeader())
   {
     if (header->GetSelectCommand())
       RemoveSubscriberCallbacks(header->GetSelectCommand());
     RemoveSubscriberCallbacks(header);
     for (KORBaseUnknown* element : *header->GetAgentList())
     {
-      if (KOR2DManipulatorAgent* agent = AsManipulatorAgent(element))
+      if (KOR2DManipulatorAgent* agent = AsManipAgent(element))
         RemoveSubscriberCallbacks(agent);
     }
   }

@@ -30,7 +30,7 @@ struct ParmChangeCounter
   int count = 0;
 };
 
-void TypeInto(KOREventLoop& ioLoop, const char* iWidget, const std::string& iText)
+void TypeIntoParmEditor(KOREventLoop& ioLoop, const char* iWidget, const std::string& iText)
 {
   KORUserEvent event = KORUserEvent::On(iWidget, KORUserEvent::Modify);
   event.text = iText;
@@ -80,21 +80,21 @@ TEST(KORCkeParm, ItsEditorTakesTypedFiniteNumbersOnlyAndSendsChangesAsTheEventsM
   listener.AddCallbackFunction(editor, editor->GetSpinnerModifyNotification()->GetName(),
                                [&](auto...) { modified.push_back(editor->GetName()); }, nullptr);
 
-  TypeInto(loop, "DistanceEdit", " 12.5 ");
+  TypeIntoParmEditor(loop, "DistanceEdit", " 12.5 ");
   EXPECT_DOUBLE_EQ(editor->GetValue(), 12.5);
   EXPECT_DOUBLE_EQ(parameter->Value(), 0.0125);
   EXPECT_EQ(changes.count, 1);
   for (const char* text : {"", "abc", "12mm", "nan", "inf", "-inf", "1e400", "1,5"})
   {
     SCOPED_TRACE(text);
-    TypeInto(loop, "DistanceEdit", text);
+    TypeIntoParmEditor(loop, "DistanceEdit", text);
     EXPECT_DOUBLE_EQ(editor->GetValue(), 12.5) << "the value is kept";
     EXPECT_EQ(changes.count, 1) << "nothing is sent";
   }
   EXPECT_EQ(modified, std::vector<std::string>{"DistanceEdit"});
 
   parameter->SetUserAccess(1);
-  TypeInto(loop, "DistanceEdit", "7");
+  TypeIntoParmEditor(loop, "DistanceEdit", "7");
   EXPECT_DOUBLE_EQ(editor->GetValue(), 12.5) << "a read-only parameter takes no typing";
   EXPECT_EQ(loop.GetFailures(), std::vector<std::string>{"Modify refused by DistanceEdit"});
   parameter->SetUserAccess(3);
@@ -105,7 +105,7 @@ TEST(KORCkeParm, ItsEditorTakesTypedFiniteNumbersOnlyAndSendsChangesAsTheEventsM
   events->SetEvents(2);
   parameter->Valuate(2.);
   EXPECT_EQ(changes.count, 2) << "mode 2: only the user's changes";
-  TypeInto(loop, "DistanceEdit", "3");
+  TypeIntoParmEditor(loop, "DistanceEdit", "3");
   EXPECT_EQ(changes.count, 3);
   dialog->RequestDelayedDestruction();
 }
@@ -117,12 +117,12 @@ TEST(KORDlgSpinner, BoundsTypedValuesByItsRange)
   dialog->SetVisibility(2);
   auto* spinner = new KORDlgSpinner(dialog, "Count");
   spinner->SetRange(5., 1., 1.); // empty: ignored
-  TypeInto(loop, "Count", "-4");
+  TypeIntoParmEditor(loop, "Count", "-4");
   EXPECT_EQ(spinner->GetValue(), -4.);
   spinner->SetRange(0., 10., 0.5);
-  TypeInto(loop, "Count", "12");
+  TypeIntoParmEditor(loop, "Count", "12");
   EXPECT_EQ(spinner->GetValue(), 10.);
-  TypeInto(loop, "Count", "-1");
+  TypeIntoParmEditor(loop, "Count", "-1");
   EXPECT_EQ(spinner->GetValue(), 0.);
   dialog->RequestDelayedDestruction();
 }
