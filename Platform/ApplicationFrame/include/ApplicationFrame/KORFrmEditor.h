@@ -3,12 +3,15 @@
 
 #include "KORDiaNoEngine.h"
 #include "KORListValKORBaseUnknown_var.h"
+#include "KORMathAxis.h"
 #include "KORPathElement.h"
 #include "KORUnicodeString.h"
 
 #include <memory>
 
+class KOR3DCompass;
 class KORBaseUnknown;
+class KORCSO;
 class KORDocument;
 class KORFrmWindow;
 class KOROleDocument;
@@ -47,8 +50,10 @@ public:
   // Adding null or an object selected already does nothing.
   void AddToSelection(KORBaseUnknown* iObject);
   void RemoveFromSelection(KORBaseUnknown* iObject);
-  void EmptySelection() { _selection.RemoveAll(); }
+  void EmptySelection();
   const KORListValKORBaseUnknown_var& GetSelection() const { return _selection; }
+  // The selection as a publisher: each change of the selection sends KORCSOChangeNotification.
+  KORCSO* GetCSO() const { return _cso.get(); }
   // Releases the working objects (selection, highlight, preselection) in that order; answers how many
   // were still held (3 from the editor's making, 0 once released).
   int ReleaseWorkingObjects();
@@ -60,15 +65,28 @@ public:
   // Registers the editor in the frame's running-object table under the name; 0 without a frame or
   // for an empty name, else the registration's cookie. A new name replaces the former one.
   unsigned long ROTRegister(const KORUnicodeString& iName);
+  // The editor's compass (null when it has none; the argument is kept for callers that pass 1). The
+  // editor holds one reference; a compass replaced or dropped (null), and the one held when the editor
+  // ends, sends its destroyed event first.
+  KOR3DCompass* GetCompass(int iUnused = 1) const { return _compass; }
+  void SetCompass(KOR3DCompass* iCompass);
+  // The current local axis system (the absolute one by default); a change is published on the current
+  // layout under CURRENTLOCALAXISSYSTEM_CHANGED.
+  const KORMathAxis& GetCurrentLocalAxisSystem() const { return _localAxis; }
+  void SetCurrentLocalAxisSystem(const KORMathAxis& iAxis);
+  static const char* CURRENTLOCALAXISSYSTEM_CHANGED() { return "KORFrmEditorLocalAxisSystemChanged"; }
 
 private:
   KORDocument* _document;
   KORPathElement _activePath;
   KORListValKORBaseUnknown_var _selection;
+  std::unique_ptr<KORCSO> _cso;
   int _heldWorkingObjects = 3;
   KORDiaNoEngine _noEngine;
   std::unique_ptr<KOROleDocument> _oleDocument;
   unsigned long _rotCookie = 0;
+  KOR3DCompass* _compass = nullptr;
+  KORMathAxis _localAxis;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef KORFrmLayout_h
 #define KORFrmLayout_h
 
+#include "KOREventSubscriber.h"
 #include "KORUnicodeString.h"
 
 #include <memory>
@@ -9,8 +10,9 @@
 class KORFrmEditor;
 class KORFrmWindow;
 
-// The windows of the application frame, in the order they were made, and the current one.
-class KORFrmLayout
+// The windows of the application frame, in the order they were made, and the current one. It publishes
+// the editors' changes of local axis system.
+class KORFrmLayout : public KOREventSubscriber
 {
 public:
   KORFrmLayout();

@@ -1,15 +1,18 @@
 #include "KORFrmEditor.h"
 
+#include "KOR3DCompass.h"
 #include "KORApplicationFrame.h"
+#include "KORCSO.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
 #include "KOROleDocument.h"
 #include "KORRunningObjectTable.h"
 
-KORFrmEditor::KORFrmEditor(KORDocument* iDocument) : _document(iDocument) {}
+KORFrmEditor::KORFrmEditor(KORDocument* iDocument) : _document(iDocument), _cso(std::make_unique<KORCSO>()) {}
 
 KORFrmEditor::~KORFrmEditor()
 {
+  SetCompass(nullptr);
   KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
   if (frame && _rotCookie)
     frame->GetRunningObjectTable()->Revoke(_rotCookie);
@@ -88,14 +91,25 @@ void KORFrmEditor::CloseWindows()
 void KORFrmEditor::AddToSelection(KORBaseUnknown* iObject)
 {
   const KORBaseUnknown_var object(iObject);
-  if (object && !_selection.Locate(object))
-    _selection.Append(object);
+  if (!object || _selection.Locate(object))
+    return;
+  _selection.Append(object);
+  _cso->NotifyChange();
 }
 
 void KORFrmEditor::RemoveFromSelection(KORBaseUnknown* iObject)
 {
   const KORBaseUnknown_var object(iObject);
-  _selection.RemoveValue(object);
+  if (_selection.RemoveValue(object))
+    _cso->NotifyChange();
+}
+
+void KORFrmEditor::EmptySelection()
+{
+  if (_selection.Size() == 0)
+    return;
+  _selection.RemoveAll();
+  _cso->NotifyChange();
 }
 
 int KORFrmEditor::ReleaseWorkingObjects()
@@ -104,4 +118,25 @@ int KORFrmEditor::ReleaseWorkingObjects()
   const int released = _heldWorkingObjects;
   _heldWorkingObjects = 0;
   return released;
+}
+
+void KORFrmEditor::SetCompass(KOR3DCompass* iCompass)
+{
+  if (iCompass == _compass)
+    return;
+  if (iCompass)
+    iCompass->AddRef();
+  KOR3DCompass* former = _compass;
+  _compass = iCompass;
+  if (!former)
+    return;
+  former->Destroyed();
+  former->Release();
+}
+
+void KORFrmEditor::SetCurrentLocalAxisSystem(const KORMathAxis& iAxis)
+{
+  _localAxis = iAxis;
+  if (KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout())
+    layout->GetCallbackManager()->DispatchCallbacks(CURRENTLOCALAXISSYSTEM_CHANGED(), nullptr, this);
 }

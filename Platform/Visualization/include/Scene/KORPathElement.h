@@ -9,7 +9,8 @@ class KORBaseUnknown;
 
 // A path of objects from the top (the object shown) down to a picked sub-element. It holds a reference
 // to each object. A walk stands on the top first (InitToTopElement goes back there); NextChildElement
-// moves one object down and answers it, null past the end.
+// moves one object down and answers it, null past the end. A walk up starts below the leaf
+// (InitToLeafElement): NextFatherElement answers the leaf, then each object above it, then null.
 class KORPathElement
 {
 public:
@@ -24,6 +25,8 @@ public:
   KORBaseUnknown* operator[](int iIndex) const;
   void InitToTopElement() { _cursor = 1; }
   KORBaseUnknown* NextChildElement();
+  void InitToLeafElement() { _cursor = GetSize(); }
+  KORBaseUnknown* NextFatherElement() { return _cursor > 0 && _cursor <= GetSize() ? _objects[--_cursor] : nullptr; }
   // The first object from the top that serves the interface, as that interface (the caller releases
   // it); null when none does.
   KORBaseUnknown* SearchElement(const IID& iIID) const;
