@@ -1,13 +1,12 @@
 #ifndef KORDocumentFile_h
 #define KORDocumentFile_h
 
+#include "KORFeatureDocument.h"
 #include "_SEQUENCE_octet.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
-
-class KORFeatureDocument;
 
 // The document file: a magic, a version, then typed sections each with a 64-bit length (the document,
 // its links, property sets, storages, features, the sections of registered codecs by name) and an end

@@ -317,6 +317,9 @@ HRESULT KORFeature::QueryInterface(const IID& iIID, void** oPPV)
     if (iid == iIID)
       return delegate.GetPointer()->QueryInterface(iIID, oPPV);
   }
-  // Then the extensions registered on the feature's class or one of its bases.
-  return KORDictionary::Instance().QueryExtension(this, iIID, oPPV);
+  // Then the extensions registered on the feature's class or one of its bases, then on its type.
+  const HRESULT extension = KORDictionary::Instance().QueryExtension(this, iIID, oPPV);
+  if (extension != E_NOINTERFACE || _type.GetText().empty())
+    return extension;
+  return KORDictionary::Instance().QueryLateType(_type.ConvertToChar(), this, iIID, oPPV);
 }

@@ -1,0 +1,28 @@
+#ifndef KORSpecSiteController_h
+#define KORSpecSiteController_h
+
+#include <vector>
+
+class KORBaseUnknown;
+
+// The one follower of embedded-object sites: a site registered by its first drawing has its views
+// rebuilt when its object's view changes, until it is unregistered (its removal). Sites are known by
+// address only: nothing is held, so a site ending with its document leaves nothing alive.
+class KORSpecSiteController
+{
+public:
+  static KORSpecSiteController& GetController();
+
+  void ConsiderViewModifications(KORBaseUnknown* iSite);
+  void RemoveViewModifications(KORBaseUnknown* iSite);
+  int IsRegistered(const KORBaseUnknown* iSite) const;
+  // The view of the site's object changed: the views rebuild the site (a KORModify dispatched through
+  // its model events).
+  void OnViewChange(KORBaseUnknown* iSite);
+
+private:
+  KORSpecSiteController() = default;
+  std::vector<KORBaseUnknown*> _sites;
+};
+
+#endif
