@@ -17,6 +17,7 @@
 #include "KORLinkDescription.h"
 #include "KORDlgWindow.h"
 #include "KORMessageWnd.h"
+#include "KORPathElement.h"
 #include "KORRawCollint.h"
 
 #include <vector>
@@ -139,9 +140,12 @@ TEST_F(KOREditLinksWndTest, TheCommandShowsTheLinksWindowTheMessageOrNothingAndE
   EXPECT_EQ(Loop().FindCommand("MessageWnd"), nullptr);
   EXPECT_TRUE(Loop().GetQuestions().empty());
 
-  // Neither listed links nor embedded objects: the message, ended by its OK or its close box.
+  // Neither listed links nor embedded objects: the message, ended by its OK or its close box. A deleted
+  // feature takes its link with it.
   KORFeatureDocument* plain = Document("plain.Part");
   Linked(plain, "Note", PathOf("notes.txt"));
+  ASSERT_EQ(plain->RemoveMember(Linked(plain, "Deleted", File("gone.Part"))), 1);
+  plain->SetDirty(0);
   for (KORUserEvent::Kind answer : {KORUserEvent::OK, KORUserEvent::Close})
   {
     Loop().Script("MessageWnd", KORUserEvent::On("", answer));
@@ -155,6 +159,7 @@ TEST_F(KOREditLinksWndTest, TheCommandShowsTheLinksWindowTheMessageOrNothingAndE
     EXPECT_EQ(Loop().FindCommand("MessageWnd"), nullptr) << "ended by its answer";
   }
   Loop().Script("MessageWnd", KORUserEvent::On("", KORUserEvent::OK));
+  EXPECT_FALSE(plain->IsDirty());
   auto* message = static_cast<KORDlgNotify*>(fctCreateKORMessageWnd());
   EXPECT_EQ(message->GetStyle(), 0x100200u);
   EXPECT_EQ(message->GetVisibility(), 2) << "shown when made";
@@ -436,4 +441,57 @@ TEST_F(KOREditLinksWndTest, RefreshLinksStoresTheCountersOnceAndIsOfferedOnlyWhe
   EXPECT_EQ(Frame().GetMessage(0).GetText(), "Link counters refreshed");
   EXPECT_FALSE(window->IsModified()) << "no link changed";
   EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+TEST_F(KOREditLinksWndTest, InContextTheWindowListsAndRefreshesTheDocumentReallyEdited)
+{
+  KORFeatureDocument* product = Document("assembly.Product");
+  KORFeatureDocument* part = Document("part.Part");
+  KORFeatureDocument* pointed = Document("pointed.Part");
+  Linked(product, "Component", PathOf("pointed.Part"));
+  Linked(part, "Pad.1", PathOf("pointed.Part"));
+  KORIncrementDocLinkCounter(pointed);
+  // The product's editor edits a feature of the part.
+  KORFrmEditor* editor = Frame().CreateEditor(product);
+  KORPathElement path;
+  path.AddChildElement(part->CreateFeature("Pad", "Edited"));
+  editor->SetActivePath(path);
+
+  KOREditLinksWnd* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetLinksInfos()->GetDocument(), part);
+  EXPECT_EQ(Cell(0, 0), "Pad.1");
+  Post("btnRefreshLinks", KORUserEvent::Activate);
+  EXPECT_FALSE(KORDocLinksInfos(part).NeedsRefresh()) << "the counters of the document listed are stored";
+  EXPECT_TRUE(KORDocLinksInfos(product).NeedsRefresh());
+  EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+TEST_F(KOREditLinksWndTest, AnOpenChangeSourceDialogIsNotOpenedTwice)
+{
+  KORFeatureDocument* main = Document("main.Part");
+  const std::string old = File("old.Part");
+  Linked(main, "Pad.1", old);
+  KOREditLinksWnd* window = Open(main);
+  ASSERT_NE(window, nullptr);
+  Post("frmMultiList", KORUserEvent::Select, {0});
+  // Not answered yet: the dialog stays open while the user browses.
+  Post("btnChangeSource", KORUserEvent::Activate);
+  Post("btnChangeSource", KORUserEvent::Activate);
+  EXPECT_EQ(Loop().GetQuestions().size(), 1u);
+  EXPECT_EQ(Loop().GetFailures(), (std::vector<std::string>{"unscripted question: ChangeSource"}));
+  auto* dialog = W<KORDlgFile>("ChangeSource");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetStyle(), 512u);
+  EXPECT_EQ(dialog->GetDialogParent(), static_cast<KORDialog*>(window));
+  EXPECT_EQ(dialog->GetFileName().GetText(), "old.Part");
+  EXPECT_EQ(dialog->GetFilterPatterns(), (std::vector<KORUnicodeString>{KORUnicodeString("*.Part")}));
+  EXPECT_EQ(dialog->GetFilterNames(), dialog->GetFilterPatterns());
+  EXPECT_EQ(dialog->GetDirectory().GetText(), PathOf(""));
+  KORUserEvent chosen = KORUserEvent::On("ChangeSource", KORUserEvent::OK);
+  chosen.files = {File("new.Part")};
+  Loop().Post(chosen);
+  Loop().Run();
+  EXPECT_FALSE(Loop().IsAlive(dialog));
+  EXPECT_EQ(W<KORDlgLabel>("lblSourceVal")->GetTitle().GetText(), PathOf("new.Part"));
 }
