@@ -17,6 +17,7 @@
 #include "KORLinkDescription.h"
 #include "KORDlgWindow.h"
 #include "KORMessageWnd.h"
+#include "KORMsgCatalog.h"
 #include "KORPathElement.h"
 #include "KORRawCollint.h"
 
@@ -494,4 +495,57 @@ TEST_F(KOREditLinksWndTest, AnOpenChangeSourceDialogIsNotOpenedTwice)
   Loop().Run();
   EXPECT_FALSE(Loop().IsAlive(dialog));
   EXPECT_EQ(W<KORDlgLabel>("lblSourceVal")->GetTitle().GetText(), PathOf("new.Part"));
+}
+
+TEST_F(KOREditLinksWndTest, MissingResourceKeysFallBackToTheFixedTexts)
+{
+  struct Case
+  {
+    const char* catalog;
+    std::vector<std::string> titles;
+    std::vector<std::string> line;
+    const char* changeSourceTitle;
+    const char* refreshed;
+  };
+  const Case cases[] = {
+    {"", {"Feature", "Link", "Type", "Found", "Loaded"}, {"unavailable", "Part", " yes ", " no "}, "Change Source", ""},
+    {"FeatureColumnTitle = \"F\";\nLinkColumnTitle = \"L\";\nTypeColumnTitle = \"T\";\nFoundColumnTitle = "
+     "\"Fd\";\nLoadedColumnTitle = \"Ld\";\nyesString = \"Y\";\nnoString = \"N\";\nunavailableString = \"?\";\n"
+     "frmGeneral.frmButtons.btnChangeSource.Title = \"Pick\";\nmessage_nls = \"Done\";\n",
+     {"F", "L", "T", "Fd", "Ld"},
+     {"?", "Part", "Y", "N"},
+     "Pick",
+     "Done"},
+  };
+  const std::string catalogs = PathOf("catalogs");
+  std::filesystem::create_directories(catalogs);
+  KORMsgCatalog::AddSearchDirectory(catalogs.c_str());
+  struct Forget
+  {
+    ~Forget() { KORMsgCatalog::ClearSearchDirectories(); }
+  } forget;
+  int round = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.catalog);
+    std::ofstream(catalogs + "/KOREditLinksWnd.msgcat") << c.catalog;
+    KORFeatureDocument* main = Document("main" + std::to_string(++round) + ".Part");
+    KORFeatureDocument* pointed = Document("pointed" + std::to_string(round) + ".Part");
+    Linked(main, "", File("a.Part"));
+    Linked(main, "Pad.2", PathOf("pointed" + std::to_string(round) + ".Part"));
+    KORIncrementDocLinkCounter(pointed);
+    KOREditLinksWnd* window = Open(main);
+    ASSERT_NE(window, nullptr);
+    for (int column = 0; column < 5; ++column)
+      EXPECT_EQ(W<KORDlgMultiList>("frmMultiList")->GetColumnTitle(column).GetText(), c.titles[column]);
+    EXPECT_EQ((std::vector<std::string>{Cell(0, 0), Cell(2, 0), Cell(3, 0), Cell(4, 0)}), c.line);
+    Post("frmMultiList", KORUserEvent::Select, {0});
+    Loop().Script("ChangeSource", KORUserEvent::On("", KORUserEvent::Cancel));
+    Post("btnChangeSource", KORUserEvent::Activate);
+    EXPECT_EQ(Loop().GetQuestions().back().title, c.changeSourceTitle);
+    Post("btnRefreshLinks", KORUserEvent::Activate);
+    EXPECT_EQ(Frame().GetMessage(0).GetText(), c.refreshed);
+    Post("EditLinksBox", KORUserEvent::OK);
+  }
+  EXPECT_TRUE(Loop().GetFailures().empty());
 }

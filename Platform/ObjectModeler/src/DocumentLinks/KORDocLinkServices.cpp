@@ -17,7 +17,7 @@ namespace
 {
 constexpr const char* KORDocLinkCounterSet = "KORDocLinkCounter";
 
-bool KORIsPathSeparator(char iCharacter) { return iCharacter == '/' || iCharacter == '\\'; }
+bool KORDocLinkIsSeparator(char iCharacter) { return iCharacter == '/' || iCharacter == '\\'; }
 } // namespace
 
 _SEQUENCE_octet KORMakeDocStorageName(const KORUnicodeString& iPath)
@@ -37,7 +37,7 @@ KORUnicodeString GetDocTypeFromName_B(const _SEQUENCE_octet& iStorageName)
   const std::size_t dot = path.rfind('.');
   for (std::size_t i = dot == std::string::npos ? path.size() : dot + 1; i < path.size(); ++i)
   {
-    if (KORIsPathSeparator(path[i]))
+    if (KORDocLinkIsSeparator(path[i]))
       return KORUnicodeString();
   }
   return dot == std::string::npos ? KORUnicodeString() : KORUnicodeString(path.substr(dot + 1));
