@@ -161,7 +161,9 @@ TEST_F(KOREditLinksWndTest, TheCommandShowsTheLinksWindowTheMessageOrNothingAndE
   }
   Loop().Script("MessageWnd", KORUserEvent::On("", KORUserEvent::OK));
   EXPECT_FALSE(plain->IsDirty());
-  auto* message = static_cast<KORDlgNotify*>(fctCreateKORMessageWnd());
+  KORCommandHeader messageHeader("NoLinks", "KORFeatureCommands", "KORMessageWnd");
+  auto* message = static_cast<KORDlgNotify*>(messageHeader.StartCommand());
+  ASSERT_NE(message, nullptr);
   EXPECT_EQ(message->GetStyle(), 0x100200u);
   EXPECT_EQ(message->GetVisibility(), 2) << "shown when made";
   EXPECT_EQ(message->GetResourceFilename(0), "KORMessageWnd");
