@@ -6,6 +6,7 @@
 #include "_SEQUENCE_octet.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,12 @@ public:
   const std::map<std::string, Storage>& GetStorages() const { return _storages; }
   Storage& GetStorage(const char* iName);
 
+  // When the document was last marked modified (nanoseconds of the system clock), 0 until then.
+  long long GetModificationTimer() const { return _modificationTimer; }
+  void SetModificationTimer();
+  // What an upper library keeps with the document for the document's life (its callback manager).
+  std::shared_ptr<void>& GetPublisherSlot() { return _publisherSlot; }
+
   // Test switch: every save of this document fails as a full disk would, leaving its file as it was.
   void SetSaveFailureForTest(bool iFail) { _failSaves = iFail; }
   bool GetSaveFailureForTest() const { return _failSaves; }
@@ -118,6 +125,8 @@ private:
   bool _embedded = false;
   bool _dirty = false;
   bool _failSaves = false;
+  long long _modificationTimer = 0;
+  std::shared_ptr<void> _publisherSlot;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "KORSession.h"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 KORImplementClass(KORDocument, Implementation, KORIContainer, ObjectModeler)
@@ -166,4 +167,13 @@ KORDocument::Storage& KORDocument::GetStorage(const char* iName)
 {
   _dirty = true;
   return _storages[iName ? iName : ""];
+}
+
+void KORDocument::SetModificationTimer()
+{
+  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+  // Each mark is later than the one before, however coarse the clock.
+  _modificationTimer = now > _modificationTimer ? now : _modificationTimer + 1;
 }
