@@ -20,7 +20,8 @@ class KORDialogTransition;
 // leads to its target state (whose agents start empty); an action answering false keeps the state. A
 // state without agents is left at once the same way. A null target ends the command: it is cancelled
 // and asks for its delayed destruction. States, transitions, conditions and actions belong to the
-// command; agents to the caller.
+// command; agents to the caller. An agent valued by the activation or by a transition's action keeps
+// its value in the next state entered, which then tries its transitions at once.
 class KORStateCommand : public KORCommand
 {
 public:
@@ -93,6 +94,7 @@ private:
   KORNotification* _lastNotification = nullptr;
   KORDialogAgent* _lastAgent = nullptr;
   std::string _lastNotificationName;
+  std::vector<KORDialogAgent*> _valuedByCode;
   int _behavior;
   int _repeat = 1;
   bool _built = false;

@@ -6,6 +6,8 @@
 #include "KOREventLoop.h"
 #include "KORNotification.h"
 
+#include <algorithm>
+
 KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
   : KORCommand(iName, iMode), _behavior(iBehavior)
 {
@@ -91,9 +93,20 @@ void KORStateCommand::Enter(KORDialogState* iState)
     _current = state;
     if (!_current)
       return;
-    _current->InitializeAgents();
-    if (!_current->GetAgents().empty())
+    // Agents that the activation or the transition's action valued keep their value in the state
+    // entered, which then goes on at once.
+    KORDialogAgent* valued = nullptr;
+    for (KORDialogAgent* agent : _current->GetAgents())
+    {
+      if (std::find(_valuedByCode.begin(), _valuedByCode.end(), agent) == _valuedByCode.end())
+        agent->InitializeAcquisition();
+      else if (!valued)
+        valued = agent;
+    }
+    _valuedByCode.clear();
+    if (!_current->GetAgents().empty() && !valued)
       return;
+    _lastAgent = valued ? valued : _lastAgent;
     _trying = true;
     const bool moved = TryTransitions();
     _trying = false;
@@ -125,6 +138,8 @@ bool KORStateCommand::TryTransitions()
     if (transition->GetAction() && !transition->GetAction()->Execute())
     {
       source->InitializeAgents();
+      // What the failed action valued leads nowhere.
+      _valuedByCode.clear();
       return false;
     }
     if (!transition->GetTarget())
@@ -143,8 +158,16 @@ bool KORStateCommand::TryTransitions()
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
 {
-  // A value given while a transition runs (an action accepting an agent) waits for the next event.
-  if (_ended || _trying || !_current || !_current->HasAgent(iAgent))
+  if (_ended)
+    return;
+  // A value given while a transition runs or before the first state (an action or the activation
+  // accepting an agent) is kept for the state entered next.
+  if (_trying || !_current)
+  {
+    _valuedByCode.push_back(iAgent);
+    return;
+  }
+  if (!_current->HasAgent(iAgent))
     return;
   _trying = true;
   _lastAgent = iAgent;
