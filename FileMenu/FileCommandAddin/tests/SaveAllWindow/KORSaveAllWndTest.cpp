@@ -179,9 +179,13 @@ TEST_F(KORSaveAllWndTest, TheListCountsTheRowsByStateInTheLegendOfEachMode)
 TEST_F(KORSaveAllWndTest, SaveAsNamesTheEntryAndGivesTheNewDocumentsItPullsInItsFolder)
 {
   std::unique_ptr<KORSaveAllWnd> window(Open(0));
+  // (The row another window remembered may be selected already: the sensitivities are compared.)
+  const int saveAs = Sensitivity("Save_As");
+  const int reset = Sensitivity("Reset");
   Post("frmMultiList", KORUserEvent::Select, {Row("new"), Row("opened")});
   Loop().Run();
-  EXPECT_EQ(Sensitivity("Save_As"), 16) << "two rows selected change nothing";
+  EXPECT_EQ(Sensitivity("Save_As"), saveAs) << "two rows selected change nothing";
+  EXPECT_EQ(Sensitivity("Reset"), reset);
   SaveAs("new", PathOf("sub/named"));
   std::filesystem::create_directories(PathOf("sub"));
   Loop().Run();
