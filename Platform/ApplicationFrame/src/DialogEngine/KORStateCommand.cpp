@@ -6,6 +6,8 @@
 #include "KOREventLoop.h"
 #include "KORNotification.h"
 
+#include <algorithm>
+
 KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
   : KORCommand(iName, iMode), _behavior(iBehavior)
 {
@@ -143,8 +145,15 @@ bool KORStateCommand::TryTransitions()
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
 {
-  // A value given while a transition runs (an action accepting an agent) waits for the next event.
-  if (_ended || _trying || !_current || !_current->HasAgent(iAgent))
+  // A value given while a transition runs (an action accepting an agent) is taken once the transition
+  // has led to its state.
+  if (_trying && !_ended)
+  {
+    if (std::find(_valuedInTransition.begin(), _valuedInTransition.end(), iAgent) == _valuedInTransition.end())
+      _valuedInTransition.push_back(iAgent);
+    return;
+  }
+  if (_ended || !_current || !_current->HasAgent(iAgent))
     return;
   _trying = true;
   _lastAgent = iAgent;
@@ -156,4 +165,16 @@ void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNoti
   _trying = false;
   if (moved && !_ended && _current != source)
     Enter(_current);
+  TakeValuesOfTransition();
+}
+
+void KORStateCommand::TakeValuesOfTransition()
+{
+  const std::vector<KORDialogAgent*> valued = std::move(_valuedInTransition);
+  _valuedInTransition.clear();
+  // Only for the state the transition entered: a value taken there may lead further.
+  const KORDialogState* entered = _current;
+  for (KORDialogAgent* agent : valued)
+    if (!_ended && entered && _current == entered && entered->HasAgent(agent))
+      agent->Accept(nullptr);
 }
