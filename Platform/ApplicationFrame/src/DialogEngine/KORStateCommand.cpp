@@ -24,10 +24,14 @@ void KORStateCommand::Start()
     _built = true;
     BuildGraph();
   }
+  // What the activation values (a choice made at once) is taken in the initial state.
+  _trying = true;
   Activate(nullptr, nullptr);
+  _trying = false;
   // BuildGraph or Activate may have ended the command already (nothing to work on).
   if (!_ended && !IsDestructionRequested() && !_current)
     Enter(_initial);
+  TakeValuesOfTransition();
 }
 
 KORDialogState* KORStateCommand::GetInitialState(const char* iName)
@@ -93,20 +97,9 @@ void KORStateCommand::Enter(KORDialogState* iState)
     _current = state;
     if (!_current)
       return;
-    // Agents that the activation or the transition's action valued keep their value in the state
-    // entered, which then goes on at once.
-    KORDialogAgent* valued = nullptr;
-    for (KORDialogAgent* agent : _current->GetAgents())
-    {
-      if (std::find(_valuedByCode.begin(), _valuedByCode.end(), agent) == _valuedByCode.end())
-        agent->InitializeAcquisition();
-      else if (!valued)
-        valued = agent;
-    }
-    _valuedByCode.clear();
-    if (!_current->GetAgents().empty() && !valued)
+    _current->InitializeAgents();
+    if (!_current->GetAgents().empty())
       return;
-    _lastAgent = valued ? valued : _lastAgent;
     _trying = true;
     const bool moved = TryTransitions();
     _trying = false;
@@ -138,8 +131,6 @@ bool KORStateCommand::TryTransitions()
     if (transition->GetAction() && !transition->GetAction()->Execute())
     {
       source->InitializeAgents();
-      // What the failed action valued leads nowhere.
-      _valuedByCode.clear();
       return false;
     }
     if (!transition->GetTarget())
@@ -158,16 +149,15 @@ bool KORStateCommand::TryTransitions()
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
 {
-  if (_ended)
-    return;
-  // A value given while a transition runs or before the first state (an action or the activation
-  // accepting an agent) is kept for the state entered next.
-  if (_trying || !_current)
+  // A value given while a transition runs (an action accepting an agent) is taken once the transition
+  // has led to its state.
+  if (_trying && !_ended)
   {
-    _valuedByCode.push_back(iAgent);
+    if (std::find(_valuedInTransition.begin(), _valuedInTransition.end(), iAgent) == _valuedInTransition.end())
+      _valuedInTransition.push_back(iAgent);
     return;
   }
-  if (!_current->HasAgent(iAgent))
+  if (_ended || !_current || !_current->HasAgent(iAgent))
     return;
   _trying = true;
   _lastAgent = iAgent;
@@ -179,4 +169,16 @@ void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNoti
   _trying = false;
   if (moved && !_ended && _current != source)
     Enter(_current);
+  TakeValuesOfTransition();
+}
+
+void KORStateCommand::TakeValuesOfTransition()
+{
+  const std::vector<KORDialogAgent*> valued = std::move(_valuedInTransition);
+  _valuedInTransition.clear();
+  // Only for the state the transition entered: a value taken there may lead further.
+  const KORDialogState* entered = _current;
+  for (KORDialogAgent* agent : valued)
+    if (!_ended && entered && _current == entered && entered->HasAgent(agent))
+      agent->Accept(nullptr);
 }

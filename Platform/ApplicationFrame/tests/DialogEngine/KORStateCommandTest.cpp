@@ -257,4 +257,62 @@ TEST(KORStateCommand, AgentsValuedByTheActivationOrAnActionCarryTheCommandOn)
     EXPECT_FALSE(command->next.IsOutputSet());
     command->RequestDelayedDestruction();
   }
+
+TEST(KORStateCommand, AnAgentValuedByAnActionIsTakenInTheStateTheActionLedTo)
+{
+  KOREventLoop loop;
+  // a --go--> b (the action values b's "next", or "back" when told) --next--> c, --back--> b again.
+  struct Chain : KORStateCommand
+  {
+    KORDialogAgent go{"go"};
+    KORDialogAgent next{"next"};
+    KORDialogAgent back{"back"};
+    KORDialogAgent stay{"stay"};
+    bool goBack = false;
+    int backs = 0;
+    Chain() : KORStateCommand("Chain") {}
+    void BuildGraph() override
+    {
+      KORDialogState* a = GetInitialState("a");
+      a->AddDialogAgent(&go);
+      KORDialogState* b = AddDialogState("b");
+      b->AddDialogAgent(&next);
+      b->AddDialogAgent(&back);
+      KORDialogState* c = AddDialogState("c");
+      c->AddDialogAgent(&stay);
+      AddTransition(a, b, IsOutputSetCondition(&go), Action(&Chain::Value));
+      AddTransition(b, c, IsOutputSetCondition(&next));
+      AddTransition(b, b, IsOutputSetCondition(&back), Action(&Chain::Back));
+    }
+    bool Value(void*)
+    {
+      (goBack ? back : next).Accept();
+      stay.Accept();  // an agent of a state further on is not taken there
+      return true;
+    }
+    bool Back(void*)
+    {
+      if (++backs == 1)
+        next.Accept();
+      return true;
+    }
+  };
+  auto* command = new Chain();
+  loop.Run();
+  command->go.Accept();
+  EXPECT_EQ(command->GetCurrentState()->GetName(), "c");
+  EXPECT_FALSE(command->stay.IsOutputSet());
+  command->RequestDelayedDestruction();
+  loop.Run();
+
+  // A transition back to its own state takes the value its action gave, once.
+  auto* again = new Chain();
+  again->goBack = true;
+  loop.Run();
+  again->go.Accept();
+  EXPECT_EQ(again->backs, 1);
+  EXPECT_EQ(again->GetCurrentState()->GetName(), "c");
+  again->RequestDelayedDestruction();
+  loop.Run();
+  EXPECT_TRUE(loop.GetFailures().empty());
 }
