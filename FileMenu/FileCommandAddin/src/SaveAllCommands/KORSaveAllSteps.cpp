@@ -90,6 +90,9 @@ HRESULT KORSaveAllRenameBeforeSave(const KORListPtrKORSaveDocEntry& iEntries, KO
     }
     document->SetStorageName(newName.ConvertToChar());
     document->UpdateDocumentLinks(oldName.c_str());
+    // A read-only file stays behind: under its new name the document is as writable as that file.
+    document->SetReadOnly(0);
+    document->SetReadOnly(document->ComputeReadOnly());
   }
   return result;
 }
