@@ -2,6 +2,7 @@
 #define KORSaveAllWnd_h
 
 #include "KORDlgDialog.h"
+#include "KORSysTypes.h"
 #include "KORUnicodeString.h"
 
 #include <memory>

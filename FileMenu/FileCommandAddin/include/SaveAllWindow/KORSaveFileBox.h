@@ -3,6 +3,7 @@
 
 #include "KORFrmFile.h"
 #include "KORListValKORUnicodeString.h"
+#include "KORSysTypes.h"
 #include "KORUnicodeString.h"
 
 #include <vector>
