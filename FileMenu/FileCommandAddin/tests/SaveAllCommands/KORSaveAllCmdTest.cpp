@@ -1,6 +1,7 @@
 #include "KORCommandHeader.h"
 #include "KORDictionary.h"
 #include "KORDlgLabel.h"
+#include "KORFileMenuMethods.h"
 #include "KORIPersistent.h"
 #include "KORListPtrKORSaveDocEntry.h"
 #include "KORMetaClass.h"
@@ -246,8 +247,14 @@ TEST_F(KORSaveAllCmdTest, SaveAllAsSavesThePulledInDocumentsInTheFolderPropagate
   ExpectUntouchedBut({});
   EXPECT_EQ(Document("modified")->StorageName(), PathOf("moved/modified"));
   EXPECT_EQ(Document("opened")->GetLinks(), std::vector<std::string>{PathOf("moved/modified")});
-  // Such a file reads back.
+  // Such a file reads back into a document of its type, but File > Open, which takes the type from
+  // the name, refuses it.
   KORFeatureDocument* reread = MakeNew("reread.part");
   EXPECT_EQ(KORIPersistent_var(reread)->Load(PathOf("moved/modified").c_str(), 0), S_OK);
+  KORSession::GetPtrSession()->RemoveDocument(Document("modified"));
+  _rows.erase("modified");
+  int state = -1;
+  EXPECT_EQ(KORFileMenuMethods::Open(KORUnicodeString(PathOf("moved/modified")), 0, 0, state), nullptr);
+  EXPECT_EQ(state, KORFileMenuMethods::OpenInvalidDocument);
 }
 } // namespace
