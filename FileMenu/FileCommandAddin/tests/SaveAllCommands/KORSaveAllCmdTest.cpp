@@ -2,6 +2,9 @@
 #include "KORDictionary.h"
 #include "KORDlgLabel.h"
 #include "KORFileMenuMethods.h"
+#include "KORFrmEditor.h"
+#include "KORFrmWindow.h"
+#include "KORMRUManager.h"
 #include "KORIPersistent.h"
 #include "KORListPtrKORSaveDocEntry.h"
 #include "KORMetaClass.h"
@@ -9,6 +12,7 @@
 #include "KORSaveAllCmd.h"
 #include "KORSaveAllWnd.h"
 #include "KORSaveDocEntry.h"
+#include "KORSaveMessage.h"
 #include "Support/KORSaveSessionTable.h"
 
 #include <filesystem>
@@ -107,6 +111,8 @@ TEST_F(KORSaveAllCmdTest, NothingToSaveEndsWithoutAnyQuestion)
 
 TEST_F(KORSaveAllCmdTest, NamedDocumentsAreSavedWithTheOthersAndNothingIsOverwritten)
 {
+  KORFrmWindow* named = _frame->CreateEditor(Document("new"))->CreateDefaultWindow("New window");
+  KORFrmWindow* unsaved = _frame->CreateEditor(Document("failing"))->CreateDefaultWindow("Failing window");
   Loop().Script("MessageWnd", Answer(KORUserEvent::OK));
   auto* command = static_cast<KORSaveAllCmd*>(Start("KORSaveAllCmd"));
   ASSERT_TRUE(Loop().IsAlive(command));
@@ -135,6 +141,12 @@ TEST_F(KORSaveAllCmdTest, NamedDocumentsAreSavedWithTheOthersAndNothingIsOverwri
   // The new document points at the one it pulls in under that one's new name.
   EXPECT_EQ(Document("new")->GetLinks(), std::vector<std::string>{PathOf("Pulled1.part")});
   EXPECT_EQ(ReportLine("ErrorLabel"), "1 errors occurred during Save All");
+  // The window of a document saved takes its file's name, which joins the recent files.
+  EXPECT_EQ(named->GetBaseName().GetText(), "named.part");
+  EXPECT_EQ(unsaved->GetBaseName().GetText(), "Failing window");
+  const std::vector<KORUnicodeString>& recent = KORMRUManager::GetMRUManager()->GetEntries();
+  EXPECT_EQ(std::vector<KORUnicodeString>(recent.begin(), recent.end()),
+            std::vector<KORUnicodeString>{KORUnicodeString(PathOf("named.part"))});
   // What was written reads back.
   KORFeatureDocument* reread = MakeNew("reread.part");
   ASSERT_EQ(KORIPersistent_var(reread)->Load(PathOf("named.part").c_str(), 0), S_OK);
@@ -256,5 +268,31 @@ TEST_F(KORSaveAllCmdTest, SaveAllAsSavesThePulledInDocumentsInTheFolderPropagate
   int state = -1;
   EXPECT_EQ(KORFileMenuMethods::Open(KORUnicodeString(PathOf("moved/modified")), 0, 0, state), nullptr);
   EXPECT_EQ(state, KORFileMenuMethods::OpenInvalidDocument);
+}
+} // namespace
+
+namespace
+{
+TEST_F(KORSaveAllCmdTest, SaveAllAsGivenUpAtItsWarningOrWindowWritesNothing)
+{
+  const std::vector<std::string> files = Files();
+  const std::vector<std::string> names = StorageNames();
+  auto* command = static_cast<KORSaveAllAsCmd*>(Start("KORSaveAllAsCmd"));
+  Name(2, PathOf("copy.part"));
+  Loop().Script("MessageWnd", Answer(KORUserEvent::Cancel));
+  Post("SaveAllAs", KORUserEvent::OK);
+  Loop().Run();
+  ASSERT_TRUE(Loop().IsAlive(command)) << "back in the window";
+  EXPECT_EQ(command->GetBox()->GetVisibility(), 4);
+  int action = 0;
+  (*command->GetEntries())[3]->GetAction(action);
+  EXPECT_EQ(action, KORSaveDocEntry::ActionSave) << "the choices made stay";
+  Post("SaveAllAs", KORUserEvent::Close);
+  Loop().Run();
+  EXPECT_FALSE(Loop().IsAlive(command));
+  EXPECT_TRUE(Failures().empty()) << Failures().front();
+  EXPECT_EQ(Files(), files);
+  EXPECT_EQ(StorageNames(), names);
+  ExpectUntouchedBut({});
 }
 } // namespace
