@@ -18,11 +18,13 @@ class KORPathElement;
 // then Activate runs, then the command enters its initial state. When an agent of the current state
 // gets a value, the transitions leaving that state are tried in the order they were added, those with a
 // condition first: the first whose condition holds (no condition: always, when no conditioned one
-// was taken) runs its action and, when the action answers true,
-// leads to its target state (whose agents start empty); an action answering false keeps the state. A
+// was taken) runs its action and, when the action answers true, leads to its target state (whose
+// agents start empty, but for those the action itself valued: they are then tried in that state); an
+// action answering false keeps the state. A
 // state without agents is left at once the same way. A null target ends the command: it is cancelled
 // and asks for its delayed destruction. States, transitions, conditions and actions belong to the
-// command; agents to the caller.
+// command; agents to the caller. Agents of the initial state that the activation valued are tried
+// there the same way.
 class KORStateCommand : public KORCommand
 {
 public:
@@ -89,6 +91,8 @@ private:
   // Tries the transitions of the current state; false when none was taken.
   bool TryTransitions();
   bool Take(const KORDialogTransition& iTransition, KORDialogState* iSource);
+  // Gives again the values that actions gave to agents of the state they led to.
+  void TakeValuesOfTransition();
 
   std::vector<std::unique_ptr<KORDialogState>> _states;
   std::vector<std::unique_ptr<KORDialogTransition>> _transitions;
@@ -98,6 +102,7 @@ private:
   KORDialogState* _current = nullptr;
   KORNotification* _lastNotification = nullptr;
   KORDialogAgent* _lastAgent = nullptr;
+  std::vector<KORDialogAgent*> _valuedInTransition;
   std::string _lastNotificationName;
   int _behavior;
   int _repeat = 1;

@@ -6,6 +6,8 @@
 #include "KOREventLoop.h"
 #include "KORNotification.h"
 
+#include <algorithm>
+
 KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
   : KORCommand(iName, iMode), _behavior(iBehavior)
 {
@@ -22,10 +24,14 @@ void KORStateCommand::Start()
     _built = true;
     BuildGraph();
   }
+  // What the activation values (a choice made at once) is taken in the initial state.
+  _trying = true;
   Activate(nullptr, nullptr);
+  _trying = false;
   // BuildGraph or Activate may have ended the command already (nothing to work on).
   if (!_ended && !IsDestructionRequested() && !_current)
     Enter(_initial);
+  TakeValuesOfTransition();
 }
 
 KORDialogState* KORStateCommand::GetInitialState(const char* iName)
@@ -151,8 +157,15 @@ bool KORStateCommand::Take(const KORDialogTransition& iTransition, KORDialogStat
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
 {
-  // A value given while a transition runs (an action accepting an agent) waits for the next event.
-  if (_ended || _trying || !_current || !_current->HasAgent(iAgent))
+  // A value given while a transition runs (an action accepting an agent) is taken once the transition
+  // has led to its state.
+  if (_trying && !_ended)
+  {
+    if (std::find(_valuedInTransition.begin(), _valuedInTransition.end(), iAgent) == _valuedInTransition.end())
+      _valuedInTransition.push_back(iAgent);
+    return;
+  }
+  if (_ended || !_current || !_current->HasAgent(iAgent))
     return;
   _trying = true;
   _lastAgent = iAgent;
@@ -164,6 +177,18 @@ void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNoti
   _trying = false;
   if (moved && !_ended && _current != source)
     Enter(_current);
+  TakeValuesOfTransition();
+}
+
+void KORStateCommand::TakeValuesOfTransition()
+{
+  const std::vector<KORDialogAgent*> valued = std::move(_valuedInTransition);
+  _valuedInTransition.clear();
+  // Only for the state the transition entered: a value taken there may lead further.
+  const KORDialogState* entered = _current;
+  for (KORDialogAgent* agent : valued)
+    if (!_ended && entered && _current == entered && entered->HasAgent(agent))
+      agent->Accept(nullptr);
 }
 
 int KORStateCommand::OfferPick(const KORPathElement& iPath, KORNotification* iNotification)
