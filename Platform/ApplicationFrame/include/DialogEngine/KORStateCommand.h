@@ -21,7 +21,8 @@ class KORDialogTransition;
 // are then tried in that state); an action answering false keeps the state. A
 // state without agents is left at once the same way. A null target ends the command: it is cancelled
 // and asks for its delayed destruction. States, transitions, conditions and actions belong to the
-// command; agents to the caller.
+// command; agents to the caller. Agents of the initial state that the activation valued are tried
+// there the same way.
 class KORStateCommand : public KORCommand
 {
 public:

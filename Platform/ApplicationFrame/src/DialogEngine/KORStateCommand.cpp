@@ -24,10 +24,14 @@ void KORStateCommand::Start()
     _built = true;
     BuildGraph();
   }
+  // What the activation values (a choice made at once) is taken in the initial state.
+  _trying = true;
   Activate(nullptr, nullptr);
+  _trying = false;
   // BuildGraph or Activate may have ended the command already (nothing to work on).
   if (!_ended && !IsDestructionRequested() && !_current)
     Enter(_initial);
+  TakeValuesOfTransition();
 }
 
 KORDialogState* KORStateCommand::GetInitialState(const char* iName)

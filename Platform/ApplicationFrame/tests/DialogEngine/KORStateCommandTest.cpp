@@ -178,6 +178,86 @@ TEST(KORStateCommand, AnAgentValuedFromCodeOutsideTheCurrentStateIsIgnored)
   command->RequestDelayedDestruction();
 }
 
+TEST(KORStateCommand, AgentsValuedByTheActivationOrAnActionCarryTheCommandOn)
+{
+  // "a" waits on "start" (valued by the activation when asked); a -> b values "next" in its action,
+  // unless it fails; b waits on "next" and "user"; "next" ends the command.
+  struct Chain : KORStateCommand
+  {
+    KORDialogAgent start{"start"};
+    KORDialogAgent next{"next"};
+    KORDialogAgent user{"user"};
+    bool startAtActivation;
+    bool actionFails;
+    std::vector<std::string>& log;
+    Chain(bool iStart, bool iFail, std::vector<std::string>& oLog)
+      : KORStateCommand("Chain", 0, 0), startAtActivation(iStart), actionFails(iFail), log(oLog)
+    {
+    }
+    void BuildGraph() override
+    {
+      KORDialogState* a = GetInitialState("a");
+      a->AddDialogAgent(&start);
+      a->AddDialogAgent(&user);
+      KORDialogState* b = AddDialogState("b");
+      b->AddDialogAgent(&next);
+      b->AddDialogAgent(&user);
+      AddTransition(a, b, IsOutputSetCondition(&start), Action(&Chain::ValueNext));
+      AddTransition(a, b, IsOutputSetCondition(&user));
+      AddTransition(b, nullptr, IsOutputSetCondition(&next), Action(&Chain::Last));
+    }
+    KORStatusChangeRC Activate(KORCommand*, KORNotification*) override
+    {
+      if (startAtActivation)
+        start.Accept();
+      return 0;
+    }
+    bool ValueNext(void*)
+    {
+      log.push_back("a->b");
+      next.Accept();
+      return !actionFails;
+    }
+    bool Last(void*)
+    {
+      log.push_back("b->end");
+      return true;
+    }
+  };
+  struct Case
+  {
+    bool startAtActivation;
+    bool actionFails;
+    std::vector<std::string> log;
+    const char* state;
+  };
+  const Case cases[] = {
+    {true, false, {"a->b", "b->end"}, nullptr},
+    {false, false, {}, "a"},
+    {true, true, {"a->b"}, "a"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.startAtActivation) + std::to_string(c.actionFails));
+    KOREventLoop loop;
+    std::vector<std::string> log;
+    auto* command = new Chain(c.startAtActivation, c.actionFails, log);
+    loop.Run();
+    EXPECT_EQ(log, c.log);
+    if (!c.state)
+    {
+      EXPECT_FALSE(loop.IsAlive(command));
+      continue;
+    }
+    ASSERT_TRUE(loop.IsAlive(command));
+    EXPECT_EQ(command->GetCurrentState()->GetName(), c.state);
+    // A value that a failed action gave is not carried into a state entered later.
+    command->user.Accept();
+    EXPECT_EQ(command->GetCurrentState()->GetName(), "b");
+    EXPECT_FALSE(command->next.IsOutputSet());
+    command->RequestDelayedDestruction();
+  }
+
 TEST(KORStateCommand, AnAgentValuedByAnActionIsTakenInTheStateTheActionLedTo)
 {
   KOREventLoop loop;

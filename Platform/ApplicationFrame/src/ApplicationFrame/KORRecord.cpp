@@ -1,0 +1,7 @@
+#include "KORRecord.h"
+
+KORRecord* KORRecord::GetMain()
+{
+  static KORRecord main;
+  return &main;
+}
