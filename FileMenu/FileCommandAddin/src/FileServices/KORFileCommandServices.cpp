@@ -110,10 +110,15 @@ int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName)
   // A save that failed without saying why is a failure all the same.
   if (!session->GetErrorFlag())
     return 0;
+  iReport->AddProblem(MakeSaveFailure(iName));
+  return 1;
+}
+
+KORSaveLoadError* MakeSaveFailure(const KORUnicodeString& iName)
+{
   auto* error = new KORSaveLoadError(29, "ERR_0029", "KORFMSaveLoadError");
   error->SetParameters(1, iName.ConvertToChar());
-  iReport->AddProblem(error);
-  return 1;
+  return error;
 }
 
 HRESULT CheckSaveAsPath(KORDocument* iDocument, KORUnicodeString& ioTarget, const KORUnicodeString& iFormat,

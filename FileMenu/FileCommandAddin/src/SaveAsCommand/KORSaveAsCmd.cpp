@@ -21,7 +21,6 @@
 #include "KORMRUManager.h"
 #include "KORMetaClass.h"
 #include "KORSaveAsBox.h"
-#include "KORSaveLoadError.h"
 #include "KORSaveReport.h"
 #include "TraceFileCommand.h"
 
@@ -32,14 +31,6 @@ const KORMetaClass* const saveAsCmdEvents[] = {
   fct_RetrieveMetaObject("KORSaveAsCmdHasBeenDeletedEvt", Implementation, nullptr, "KORNull", "FileMenu")};
 
 KORDialogAgent* SaveAsCmdAgent(const char* iName) { return new KORDialogAgent(iName, 0, 3); }
-
-// A save that failed without telling why, under the target's name.
-KORSaveLoadError* SaveAsCmdFailure(const KORUnicodeString& iTarget)
-{
-  auto* error = new KORSaveLoadError(29, "ERR_0029", "KORFMSaveLoadError");
-  error->SetParameters(1, iTarget.ConvertToChar());
-  return error;
-}
 } // namespace
 
 KORCommand* fctCreateKORSaveAsCmd() { return new KORSaveAsCmd(); }
@@ -235,12 +226,12 @@ bool KORSaveAsCmd::AnalyseFormatAction(void*)
         const HRESULT written = manager->Export(_document, _target.ConvertToChar());
         // What the export left pending is its report; a failure it did not explain is one all the same.
         if (!FileSaveErrors(&Report(), _target) && written != S_OK)
-          Report().AddProblem(SaveAsCmdFailure(_target));
+          Report().AddProblem(MakeSaveFailure(_target));
       }
       else
       {
         // Without the session's errors the export cannot be checked: it is not made, and the user is told.
-        Report().AddProblem(SaveAsCmdFailure(_target));
+        Report().AddProblem(MakeSaveFailure(_target));
       }
       manager->Release();
       if (Report().HasErrors())
