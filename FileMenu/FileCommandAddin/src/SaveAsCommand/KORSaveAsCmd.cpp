@@ -26,7 +26,8 @@
 
 namespace
 {
-const KORMetaClass* const saveAsCmdEvents[] = {
+const KORMetaClass* const saveAsCmdClasses[] = {
+  fct_RetrieveMetaObject("KORSaveAsCmd", Implementation, nullptr, "KORNull", "FileMenu"),
   fct_RetrieveMetaObject("KORSaveAsCmdSaveCancelledEvt", Implementation, nullptr, "KORNull", "FileMenu"),
   fct_RetrieveMetaObject("KORSaveAsCmdHasBeenDeletedEvt", Implementation, nullptr, "KORNull", "FileMenu")};
 

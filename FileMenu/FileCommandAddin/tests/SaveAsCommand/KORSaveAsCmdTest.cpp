@@ -137,9 +137,12 @@ TEST_F(KORSaveAsCmdTest, SavesTheEditedDocumentUnderTheNameChosen)
   document->SetReadOnly(1);
   KORFeatureDocument* pointing = MakeSaved(PathOf("pointing.part"));
   pointing->AddLink(document);
-  const KORMetaClass* event = KORDictionary::Instance().FindMetaClass("KORSaveAsCmdHasBeenDeletedEvt");
-  ASSERT_NE(event, nullptr);
-  EXPECT_EQ(std::string(event->GetFWname()), "FileMenu");
+  for (const char* name : {"KORSaveAsCmd", "KORSaveAsCmdSaveCancelledEvt", "KORSaveAsCmdHasBeenDeletedEvt"})
+  {
+    const KORMetaClass* meta = KORDictionary::Instance().FindMetaClass(name);
+    ASSERT_NE(meta, nullptr) << name;
+    EXPECT_EQ(std::string(meta->GetFWname()), "FileMenu");
+  }
 
   Choose(PathOf("copy"));
   KORSaveAsCmd* command = Start();
