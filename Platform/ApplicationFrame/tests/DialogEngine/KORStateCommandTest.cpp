@@ -257,6 +257,7 @@ TEST(KORStateCommand, AgentsValuedByTheActivationOrAnActionCarryTheCommandOn)
     EXPECT_FALSE(command->next.IsOutputSet());
     command->RequestDelayedDestruction();
   }
+}
 
 TEST(KORStateCommand, AnAgentValuedByAnActionIsTakenInTheStateTheActionLedTo)
 {
