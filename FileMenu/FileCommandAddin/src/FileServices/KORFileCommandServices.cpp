@@ -52,16 +52,21 @@ std::string FileServicesExtension(const std::string& iName)
   return pieces.size() > 1 ? pieces.back() : std::string();
 }
 
-// Saves one document as TestValidPath places it, the failure filed; 1 when it was saved.
+// Saves one document as TestValidPath places it, the failure filed; 1 when it was saved. A document
+// that could not be saved where it was placed keeps the name it had.
 int FileServicesSaveOne(KORDocument* iDocument, const KORUnicodeString& iPath, KORSaveReport* iReport)
 {
   ResetSaveErrors();
   const int before = iReport->GetErrorCount();
+  const std::string name = iDocument->StorageName();
   KORIPersistent_var persistent(iDocument);
   if (persistent && TestValidPath(iDocument, iPath) == 0)
     persistent->Save();
   FileSaveErrors(iReport, KORUnicodeString(iDocument->StorageName()));
-  return iReport->GetErrorCount() == before ? 1 : 0;
+  if (iReport->GetErrorCount() == before)
+    return 1;
+  iDocument->SetStorageName(name.c_str());
+  return 0;
 }
 } // namespace
 
