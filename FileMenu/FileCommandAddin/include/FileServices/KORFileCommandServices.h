@@ -43,6 +43,8 @@ HRESULT ResetSaveErrors();
 int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName);
 // The editor of the document in the application frame, null when none.
 KORFrmEditor* GetDocumentEditor(const KORDocument* iDocument);
+// A new error telling that the save of the file failed, for a failure that left no reason.
+KORSaveLoadError* MakeSaveFailure(const KORUnicodeString& iName);
 // A new save/load error of the catalog "KORFileServices" with one parameter and its type.
 KORSaveLoadError* MakeFileServicesError(unsigned int iId, const char* iKey, const KORUnicodeString& iParameter,
                                         int iType);

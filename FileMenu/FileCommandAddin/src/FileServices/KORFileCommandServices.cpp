@@ -52,16 +52,21 @@ std::string FileServicesExtension(const std::string& iName)
   return pieces.size() > 1 ? pieces.back() : std::string();
 }
 
-// Saves one document as TestValidPath places it, the failure filed; 1 when it was saved.
+// Saves one document as TestValidPath places it, the failure filed; 1 when it was saved. A document
+// that could not be saved where it was placed keeps the name it had.
 int FileServicesSaveOne(KORDocument* iDocument, const KORUnicodeString& iPath, KORSaveReport* iReport)
 {
   ResetSaveErrors();
   const int before = iReport->GetErrorCount();
+  const std::string name = iDocument->StorageName();
   KORIPersistent_var persistent(iDocument);
   if (persistent && TestValidPath(iDocument, iPath) == 0)
     persistent->Save();
   FileSaveErrors(iReport, KORUnicodeString(iDocument->StorageName()));
-  return iReport->GetErrorCount() == before ? 1 : 0;
+  if (iReport->GetErrorCount() == before)
+    return 1;
+  iDocument->SetStorageName(name.c_str());
+  return 0;
 }
 } // namespace
 
@@ -110,10 +115,15 @@ int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName)
   // A save that failed without saying why is a failure all the same.
   if (!session->GetErrorFlag())
     return 0;
+  iReport->AddProblem(MakeSaveFailure(iName));
+  return 1;
+}
+
+KORSaveLoadError* MakeSaveFailure(const KORUnicodeString& iName)
+{
   auto* error = new KORSaveLoadError(29, "ERR_0029", "KORFMSaveLoadError");
   error->SetParameters(1, iName.ConvertToChar());
-  iReport->AddProblem(error);
-  return 1;
+  return error;
 }
 
 HRESULT CheckSaveAsPath(KORDocument* iDocument, KORUnicodeString& ioTarget, const KORUnicodeString& iFormat,

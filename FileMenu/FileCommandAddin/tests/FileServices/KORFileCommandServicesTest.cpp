@@ -215,6 +215,23 @@ TEST_F(KORSaveDocumentsAsTest, AFailedSaveKeepsTheOldNameAndTheLinksToIt)
   }
 }
 
+TEST_F(KORSaveDocumentsAsTest, APulledInDocumentThatCannotBeSavedKeepsItsNameAndTheOthersAreSaved)
+{
+  KORFeatureDocument* assembly = MakeSaved(PathOf("asm.part"));
+  KORFeatureDocument* fresh = MakeNew("fresh.part");
+  assembly->AddLink(fresh);
+  fresh->SetSaveFailureForTest(true);
+  std::filesystem::create_directories(PathOf("out"));
+  KORListPtrKORDocument list{assembly, fresh};
+  KORSaveReport report(nullptr);
+  ASSERT_EQ(SaveDocumentsAs(assembly, PathOf("out/asm2.part"), &list, &report), S_OK);
+  EXPECT_EQ(Problems(report), std::vector<std::string>{"ERR_0029 " + PathOf("out/fresh.part")});
+  EXPECT_EQ(fresh->StorageName(), "fresh.part");
+  EXPECT_FALSE(Exists(PathOf("out/fresh.part")));
+  EXPECT_EQ(assembly->StorageName(), PathOf("out/asm2.part"));
+  EXPECT_TRUE(Exists(PathOf("out/asm2.part")));
+}
+
 TEST_F(KORSaveDocumentsAsTest, InPlaceSavesEveryDocumentAndTellsTheContainerOnlyOnSuccess)
 {
   for (const bool failing : {false, true})
@@ -232,7 +249,7 @@ TEST_F(KORSaveDocumentsAsTest, InPlaceSavesEveryDocumentAndTellsTheContainerOnly
     KORListPtrKORDocument list{document, pulled};
     KORSaveReport report(nullptr);
     setenv("PURGE_ON_SAVE", "1", 1);
-    ASSERT_EQ(SaveDocumentsAs(document, name, &list, &report), S_OK);
+    EXPECT_EQ(SaveDocumentsAs(document, name, &list, &report), S_OK);
     unsetenv("PURGE_ON_SAVE");
     EXPECT_EQ(editor->GetNoEngine()->GetEmptyCount(), 1);
     // The failure of one does not stop the other.
@@ -268,7 +285,7 @@ TEST_F(KORFileCommandsTest, ExportFormatsAndSaveErrorsOfTheSession)
   for (const auto& [format, count] : formats)
   {
     KORListValKORUnicodeString listed;
-    ASSERT_EQ(ListExportFormats(format, listed, document), S_OK);
+    EXPECT_EQ(ListExportFormats(format, listed, document), S_OK);
     EXPECT_EQ(listed.Size(), count) << format;
   }
   KORExportTypeManagers::Unregister("part_stp");
