@@ -1,6 +1,7 @@
 #ifndef KORFrmEditor_h
 #define KORFrmEditor_h
 
+#include "KORBaseUnknown_var.h"
 #include "KORDiaNoEngine.h"
 #include "KORListValKORBaseUnknown_var.h"
 #include "KORPathElement.h"
@@ -27,6 +28,12 @@ public:
 
   // The current frame's current editor (null without a frame or editor).
   static KORFrmEditor* GetCurrentEditor();
+  // Event of the layout's callback manager: the members of a selection set were shown; its data is
+  // the list of their paths.
+  static const char* const SELECTIONSET_ACTIVATED;
+  // The editor as an object of late type "KORFrmEditor": the extensions that the dictionary serves for
+  // that late type, each made on its first query and kept while the editor lives (KORFrmEditorObject).
+  KORBaseUnknown* GetBaseObject();
 
   KORDocument* GetDocument() const { return _document; }
   // The path of the object being edited (empty when none was set) and that object, its last element.
@@ -69,6 +76,7 @@ private:
   KORDiaNoEngine _noEngine;
   std::unique_ptr<KOROleDocument> _oleDocument;
   unsigned long _rotCookie = 0;
+  KORBaseUnknown_var _baseObject;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef KORFrmLayout_h
 #define KORFrmLayout_h
 
+#include "KOREventSubscriber.h"
 #include "KORUnicodeString.h"
 
 #include <memory>
@@ -9,12 +10,13 @@
 class KORFrmEditor;
 class KORFrmWindow;
 
-// The windows of the application frame, in the order they were made, and the current one.
-class KORFrmLayout
+// The windows of the application frame, in the order they were made, and the current one. Its callback
+// manager publishes the editors' events (KORFrmEditor::SELECTIONSET_ACTIVATED).
+class KORFrmLayout : public KOREventSubscriber
 {
 public:
   KORFrmLayout();
-  ~KORFrmLayout();
+  ~KORFrmLayout() override;
   KORFrmLayout(const KORFrmLayout&) = delete;
   KORFrmLayout& operator=(const KORFrmLayout&) = delete;
 

@@ -1,12 +1,26 @@
 #include "KORFrmEditor.h"
 
 #include "KORApplicationFrame.h"
+#include "KORFrmEditorObject.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
 #include "KOROleDocument.h"
 #include "KORRunningObjectTable.h"
 
+const char* const KORFrmEditor::SELECTIONSET_ACTIVATED = "KORFrmEditor::SELECTIONSET_ACTIVATED";
+
 KORFrmEditor::KORFrmEditor(KORDocument* iDocument) : _document(iDocument) {}
+
+KORBaseUnknown* KORFrmEditor::GetBaseObject()
+{
+  if (!_baseObject)
+  {
+    KORBaseUnknown* made = new KORFrmEditorObject();
+    _baseObject = made;
+    made->Release();
+  }
+  return _baseObject;
+}
 
 KORFrmEditor::~KORFrmEditor()
 {

@@ -1,6 +1,7 @@
 #include "KOREventLoop.h"
 
 #include "KORCommand.h"
+#include "KORCommandSelector.h"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ KOREventLoop::KOREventLoop() : _former(CurrentLoop()) { CurrentLoop() = this; }
 
 KOREventLoop::~KOREventLoop()
 {
+  _commandSelector.reset();
   FlushDelayedDestruction();
   for (KORCommand* command : _commands)
     command->_loop = nullptr;
@@ -40,6 +42,19 @@ KOREventLoop& KOREventLoop::Current()
     CurrentLoop() = defaultLoop;
   }
   return *CurrentLoop();
+}
+
+KORCommand* KOREventLoop::GetCommandSelector()
+{
+  if (!_commandSelector)
+  {
+    // Made while this loop is current, so that it registers here.
+    KOREventLoop* current = CurrentLoop();
+    CurrentLoop() = this;
+    _commandSelector.reset(new KORCommandSelector());
+    CurrentLoop() = current;
+  }
+  return _commandSelector.get();
 }
 
 void KOREventLoop::Post(const KORUserEvent& iEvent) { _events.push_back(iEvent); }
