@@ -20,7 +20,9 @@ class KORDialogTransition;
 // leads to its target state (whose agents start empty); an action answering false keeps the state. A
 // state without agents is left at once the same way. A null target ends the command: it is cancelled
 // and asks for its delayed destruction. States, transitions, conditions and actions belong to the
-// command; agents to the caller.
+// command; agents to the caller. An agent valued before the command entered its first state (by a
+// notification sent while BuildGraph or Activate ran) is valued again once it has, as the host's
+// queued notifications would arrive then.
 class KORStateCommand : public KORCommand
 {
 public:
@@ -92,6 +94,7 @@ private:
   KORDialogState* _current = nullptr;
   KORNotification* _lastNotification = nullptr;
   KORDialogAgent* _lastAgent = nullptr;
+  std::vector<KORDialogAgent*> _valuedBeforeStart;
   std::string _lastNotificationName;
   int _behavior;
   int _repeat = 1;

@@ -6,6 +6,8 @@
 #include "KOREventLoop.h"
 #include "KORNotification.h"
 
+#include <algorithm>
+
 KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
   : KORCommand(iName, iMode), _behavior(iBehavior)
 {
@@ -26,6 +28,13 @@ void KORStateCommand::Start()
   // BuildGraph or Activate may have ended the command already (nothing to work on).
   if (!_ended && !IsDestructionRequested() && !_current)
     Enter(_initial);
+  const std::vector<KORDialogAgent*> early = std::move(_valuedBeforeStart);
+  _valuedBeforeStart.clear();
+  for (KORDialogAgent* agent : early)
+  {
+    if (!_ended && _current && _current->HasAgent(agent))
+      agent->Accept(nullptr);
+  }
 }
 
 KORDialogState* KORStateCommand::GetInitialState(const char* iName)
@@ -143,6 +152,9 @@ bool KORStateCommand::TryTransitions()
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
 {
+  if (!_ended && _built && !_current && std::find(_valuedBeforeStart.begin(), _valuedBeforeStart.end(), iAgent) ==
+                                            _valuedBeforeStart.end())
+    _valuedBeforeStart.push_back(iAgent);
   // A value given while a transition runs (an action accepting an agent) waits for the next event.
   if (_ended || _trying || !_current || !_current->HasAgent(iAgent))
     return;
