@@ -4,11 +4,13 @@
 #include "KORBaseUnknown_var.h"
 #include "KORDiaNoEngine.h"
 #include "KORListValKORBaseUnknown_var.h"
+#include "KORMathAxis.h"
 #include "KORPathElement.h"
 #include "KORUnicodeString.h"
 
 #include <memory>
 
+class KOR3DCompass;
 class KORBaseUnknown;
 class KORDocument;
 class KORFrmWindow;
@@ -67,6 +69,16 @@ public:
   // Registers the editor in the frame's running-object table under the name; 0 without a frame or
   // for an empty name, else the registration's cookie. A new name replaces the former one.
   unsigned long ROTRegister(const KORUnicodeString& iName);
+  // The editor's compass (null when it has none; the argument is kept for callers that pass 1). The
+  // editor holds one reference; a compass replaced or dropped (null), and the one held when the editor
+  // ends, sends its destroyed event first.
+  KOR3DCompass* GetCompass(int iUnused = 1) const { return _compass; }
+  void SetCompass(KOR3DCompass* iCompass);
+  // The current local axis system (the absolute one by default); a change is published on the current
+  // layout under CURRENTLOCALAXISSYSTEM_CHANGED.
+  const KORMathAxis& GetCurrentLocalAxisSystem() const { return _localAxis; }
+  void SetCurrentLocalAxisSystem(const KORMathAxis& iAxis);
+  static const char* CURRENTLOCALAXISSYSTEM_CHANGED() { return "KORFrmEditorLocalAxisSystemChanged"; }
 
 private:
   KORDocument* _document;
@@ -76,6 +88,8 @@ private:
   KORDiaNoEngine _noEngine;
   std::unique_ptr<KOROleDocument> _oleDocument;
   unsigned long _rotCookie = 0;
+  KOR3DCompass* _compass = nullptr;
+  KORMathAxis _localAxis;
   KORBaseUnknown_var _baseObject;
 };
 

@@ -10,8 +10,8 @@
 class KORFrmEditor;
 class KORFrmWindow;
 
-// The windows of the application frame, in the order they were made, and the current one. Its callback
-// manager publishes the editors' events (KORFrmEditor::SELECTIONSET_ACTIVATED).
+// The windows of the application frame, in the order they were made, and the current one. It publishes
+// the editors' events: changes of local axis system, selection sets shown (SELECTIONSET_ACTIVATED).
 class KORFrmLayout : public KOREventSubscriber
 {
 public:

@@ -1,5 +1,6 @@
 #include "KORFrmEditor.h"
 
+#include "KOR3DCompass.h"
 #include "KORApplicationFrame.h"
 #include "KORFrmEditorObject.h"
 #include "KORFrmLayout.h"
@@ -24,6 +25,7 @@ KORBaseUnknown* KORFrmEditor::GetBaseObject()
 
 KORFrmEditor::~KORFrmEditor()
 {
+  SetCompass(nullptr);
   KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
   if (frame && _rotCookie)
     frame->GetRunningObjectTable()->Revoke(_rotCookie);
@@ -118,4 +120,25 @@ int KORFrmEditor::ReleaseWorkingObjects()
   const int released = _heldWorkingObjects;
   _heldWorkingObjects = 0;
   return released;
+}
+
+void KORFrmEditor::SetCompass(KOR3DCompass* iCompass)
+{
+  if (iCompass == _compass)
+    return;
+  if (iCompass)
+    iCompass->AddRef();
+  KOR3DCompass* former = _compass;
+  _compass = iCompass;
+  if (!former)
+    return;
+  former->Destroyed();
+  former->Release();
+}
+
+void KORFrmEditor::SetCurrentLocalAxisSystem(const KORMathAxis& iAxis)
+{
+  _localAxis = iAxis;
+  if (KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout())
+    layout->GetCallbackManager()->DispatchCallbacks(CURRENTLOCALAXISSYSTEM_CHANGED(), nullptr, this);
 }
