@@ -7,6 +7,7 @@
 #include "KORMathAxis.h"
 #include "KORPathElement.h"
 #include "KORUnicodeString.h"
+#include "KORXSO.h"
 
 #include <memory>
 
@@ -58,6 +59,8 @@ public:
   void RemoveFromSelection(KORBaseUnknown* iObject);
   void EmptySelection() { _selection.RemoveAll(); }
   const KORListValKORBaseUnknown_var& GetSelection() const { return _selection; }
+  // The highlighted objects (paths to what is shown highlighted); emptied when the working objects go.
+  KORXSO* GetHSO() { return _heldWorkingObjects ? &_highlight : nullptr; }
   // Releases the working objects (selection, highlight, preselection) in that order; answers how many
   // were still held (3 from the editor's making, 0 once released).
   int ReleaseWorkingObjects();
@@ -84,6 +87,7 @@ private:
   KORDocument* _document;
   KORPathElement _activePath;
   KORListValKORBaseUnknown_var _selection;
+  KORXSO _highlight;
   int _heldWorkingObjects = 3;
   KORDiaNoEngine _noEngine;
   std::unique_ptr<KOROleDocument> _oleDocument;

@@ -117,6 +117,7 @@ void KORFrmEditor::RemoveFromSelection(KORBaseUnknown* iObject)
 int KORFrmEditor::ReleaseWorkingObjects()
 {
   EmptySelection();
+  _highlight.Empty();
   const int released = _heldWorkingObjects;
   _heldWorkingObjects = 0;
   return released;

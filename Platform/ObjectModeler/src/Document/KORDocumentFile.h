@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class KORFeatureDocument;
+#include "KORFeatureDocument.h"
 
 // The document file: a magic, a version, then typed sections each with a 64-bit length (the document,
 // its links, property sets, storages, features, the sections of registered codecs by name) and an end
