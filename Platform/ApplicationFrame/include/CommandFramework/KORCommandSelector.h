@@ -1,6 +1,7 @@
 #ifndef KORCommandSelector_h
 #define KORCommandSelector_h
 
+#include "KORBaseUnknown_var.h"
 #include "KORCommand.h"
 
 #include <memory>
@@ -24,13 +25,14 @@ public:
   int AnalyseNotification(KORCommand* iFrom, KORNotification* iNotification) override;
 
   // What the last KORActivate or KORMultiSel brought (null when it brought nothing of that kind).
-  const KORPathElement* GetPath() const { return _path.get(); }
+  const KORPathElement* GetPath() const;
   const KORSO* GetObjects() const { return _objects.get(); }
   // How many such notifications were taken.
   int GetTakenCount() const { return _taken; }
 
 private:
-  std::unique_ptr<KORPathElement> _path;
+  // The path answered, its reference taken over.
+  KORBaseUnknown_var _path;
   std::unique_ptr<KORSO> _objects;
   int _taken = 0;
 };

@@ -18,6 +18,11 @@ KORCommandSelector* KORCommandSelector::GetCommandSelectorInstance(KORCommand*, 
   return static_cast<KORCommandSelector*>(KOREventLoop::Current().GetCommandSelector());
 }
 
+const KORPathElement* KORCommandSelector::GetPath() const
+{
+  return static_cast<const KORPathElement*>(_path.GetPointer());
+}
+
 int KORCommandSelector::AnalyseNotification(KORCommand* iFrom, KORNotification* iNotification)
 {
   if (!iNotification || !iFrom)
@@ -27,12 +32,15 @@ int KORCommandSelector::AnalyseNotification(KORCommand* iFrom, KORNotification* 
   if (!one && !several)
     return 0;
   ++_taken;
-  _path.reset();
+  _path = nullptr;
   _objects.reset();
   void* offered = iFrom->SendCommandSpecificObject("KORPathElement", iNotification);
-  if (one)
-    _path.reset(static_cast<KORPathElement*>(offered));
-  else
+  if (one && offered)
+  {
+    _path = static_cast<KORPathElement*>(offered);
+    static_cast<KORPathElement*>(offered)->Release();
+  }
+  else if (!one)
     _objects.reset(static_cast<KORSO*>(offered));
   return 1;
 }
