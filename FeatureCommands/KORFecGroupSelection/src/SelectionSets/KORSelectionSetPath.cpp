@@ -1,0 +1,69 @@
+#include "KORSelectionSetPath.h"
+
+#include "KORError.h"
+
+#include <cstdio>
+
+KORImplementClass(KORSelectionSetPath, Implementation, KORPathElement, FeatureCommands)
+
+namespace
+{
+// A member path's values are read from "SetPath"; a feature without it has nothing to go back to.
+void KORSelSetPathBackToSetPath(KORIEarlySpec& ioMember)
+{
+  try
+  {
+    ioMember.SetCurrentAttribute("SetPath");
+  }
+  catch (const KORError&)
+  {
+  }
+}
+} // namespace
+
+KORSelectionSetPath::KORSelectionSetPath(const KORIEarlySpec_var& iMember) : _member(iMember) {}
+
+KORSelectionSetPath::~KORSelectionSetPath() = default;
+
+int KORSelectionSetPath::GetValidity() const
+{
+  int validity = 1;
+  if (!_member)
+    return validity;
+  std::printf("KORSelectionSetPath::GetValidity\n");
+  std::fflush(stdout);
+  try
+  {
+    _member->SetCurrentAttribute("Validity");
+    validity = static_cast<int>(_member->GetCurrentInteger(1));
+  }
+  catch (const KORError&)
+  {
+    std::printf("Erreur detectee et ignoree\n");
+    validity = 1;
+  }
+  KORSelSetPathBackToSetPath(*_member.operator->());
+  std::printf(" OK GetInteger %d\n", validity);
+  std::fflush(stdout);
+  return validity;
+}
+
+void KORSelectionSetPath::SetValidity(int iValue)
+{
+  if (!_member)
+    return;
+  std::printf("KORSelectionSetPath::SetValidity %d\n", iValue);
+  std::fflush(stdout);
+  try
+  {
+    _member->SetCurrentAttribute("Validity");
+    _member->SetCurrentInteger(iValue, 1);
+  }
+  catch (const KORError&)
+  {
+    std::printf("Erreur detectee et ignoree\n");
+  }
+  KORSelSetPathBackToSetPath(*_member.operator->());
+  std::printf(" OK SetInteger\n");
+  std::fflush(stdout);
+}
