@@ -4,7 +4,6 @@
 #include "KORStateCommand.h"
 
 class KORDialogAgent;
-class KORPathElementAgent;
 class KORSelGroupDialog;
 
 // The state command "Selection Sets": shows the editor's selection-sets panel (made and recorded on
@@ -35,7 +34,7 @@ private:
   KORDialogAgent* _setCreation = nullptr;
   KORDialogAgent* _setDeletion = nullptr;
   KORDialogAgent* _addToSet = nullptr;
-  KORPathElementAgent* _selection = nullptr;
+  KORDialogAgent* _selection = nullptr;
 };
 
 extern "C" KORCommand* fctCreateKORSelGroupPanel();

@@ -3,6 +3,7 @@
 #include "KORDictionary.h"
 #include "KORISelectionSets.h"
 #include "KORSelGroupDialog.h"
+#include "KORSelectionSetPath.h"
 #include "TIE_KORISelectionSets.h"
 
 KORImplementClass(KORFrmEditorGroup, DataExtension, KORBaseUnknown, FeatureCommands)

@@ -7,6 +7,7 @@
 #include "KORDlgFrame.h"
 #include "KORDlgPushButton.h"
 #include "KORDlgSelectorList.h"
+#include "KORDlgWindow.h"
 #include "KORFrmEditor.h"
 #include "KORFrmEditorGroup.h"
 #include "KORFrmLayout.h"

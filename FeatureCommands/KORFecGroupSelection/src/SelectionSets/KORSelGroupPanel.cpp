@@ -4,7 +4,8 @@
 #include "KORDialogAgent.h"
 #include "KORDialogState.h"
 #include "KORDictionary.h"
-#include "KORPathElementAgent.h"
+#include "KORDocument.h"
+#include "KORFeatureDocument.h"
 #include "KORSelAddToSetNotification.h"
 #include "KORSelGroupDialog.h"
 #include "KORSelSetCreationNotification.h"
@@ -27,6 +28,38 @@ struct KORSelGroupRegistration
   }
 };
 const KORSelGroupRegistration selGroupRegistration;
+
+// The feature document of the current editor, whose undo record takes one step per action that
+// changes the sets; null for another kind of document.
+KORFeatureDocument* KORSelGroupDocument()
+{
+  KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
+  KORBaseUnknown* document = editor && editor->GetDocument() ? editor->GetDocument()->GetImpl(0) : nullptr;
+  return document && document->IsAKindOf("KORFeatureDocument") ? static_cast<KORFeatureDocument*>(document) : nullptr;
+}
+
+// One undo step around what it lives for (none when a step is open already).
+class KORSelGroupUndoStep
+{
+public:
+  KORSelGroupUndoStep() : _document(KORSelGroupDocument())
+  {
+    if (_document && _document->IsUndoStepOpen())
+      _document = nullptr;
+    if (_document)
+      _document->OpenUndoStep();
+  }
+  ~KORSelGroupUndoStep()
+  {
+    if (_document)
+      _document->CloseUndoStep();
+  }
+  KORSelGroupUndoStep(const KORSelGroupUndoStep&) = delete;
+  KORSelGroupUndoStep& operator=(const KORSelGroupUndoStep&) = delete;
+
+private:
+  KORFeatureDocument* _document;
+};
 } // namespace
 
 KORSelGroupPanel::KORSelGroupPanel() : KORStateCommand("Selection Sets", 0, 1) {}
@@ -79,12 +112,12 @@ void KORSelGroupPanel::BuildGraph()
   _setDeletion->AcceptOnNotify(_panel, KORSelSetDeletionNotification::ClassName());
   _addToSet = new KORDialogAgent("AddtoSet", 0, 3);
   _addToSet->AcceptOnNotify(_panel, KORSelAddToSetNotification::ClassName());
-  _selection = new KORPathElementAgent("Selection", nullptr, 0);
+  _selection = new KORDialogAgent("Selection", 0);
   _selection->SetBehavior(4);
   _selection->SetBehavior(0x841000);
 
   KORDialogState* state = GetInitialState("");
-  for (KORDialogAgent* agent : {static_cast<KORDialogAgent*>(_selection), _cancel, _setDeletion, _setCreation, _addToSet})
+  for (KORDialogAgent* agent : {_selection, _cancel, _setDeletion, _setCreation, _addToSet})
     state->AddDialogAgent(agent);
   AddTransition(state, nullptr, IsOutputSetCondition(_cancel));
   AddTransition(state, state, IsOutputSetCondition(_selection), Action(&KORSelGroupPanel::HighlightPicks));
@@ -105,12 +138,6 @@ bool KORSelGroupPanel::HighlightPicks(void*)
   KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
   if (KORXSO* highlight = editor ? editor->GetHSO() : nullptr)
   {
-    for (const KORPathElement& value : _selection->GetListOfValues())
-    {
-      auto* path = new KORPathElement(value);
-      highlight->AddElement(path);
-      path->Release();
-    }
     highlight->EndAddElements();
   }
   _selection->InitializeAcquisition();
@@ -119,14 +146,20 @@ bool KORSelGroupPanel::HighlightPicks(void*)
 
 bool KORSelGroupPanel::CreateSet(void*)
 {
-  _panel->CreateDefaultSet();
+  {
+    KORSelGroupUndoStep step;
+    _panel->CreateDefaultSet();
+  }
   _setCreation->InitializeAcquisition();
   return true;
 }
 
 bool KORSelGroupPanel::DeleteSets(void*)
 {
-  _panel->DeleteSelectedSets();
+  {
+    KORSelGroupUndoStep step;
+    _panel->DeleteSelectedSets();
+  }
   _setDeletion->InitializeAcquisition();
   return true;
 }

@@ -57,6 +57,10 @@ public:
   // The notification that gave the last value, while the transitions are tried (null otherwise).
   KORNotification* GetLastNotification() const { return _lastNotification; }
   KORDialogAgent* GetLastModifiedAgent() const { return _lastAgent; }
+  // The undo engine's calls: the undo (redo) method of the last action taken that has one (that was
+  // undone); 1 when one ran, 0 when there is none.
+  int UndoAction();
+  int RedoAction();
   void ExecuteUndoAtEnd() { _undoAtEnd = true; }
   int IsUndoAtEnd() const { return _undoAtEnd ? 1 : 0; }
   void SetRepeatMode(int iRepeat) { _repeat = iRepeat; }
@@ -95,6 +99,8 @@ private:
   KORNotification* _lastNotification = nullptr;
   KORDialogAgent* _lastAgent = nullptr;
   std::vector<KORDialogAgent*> _valuedBeforeStart;
+  std::vector<KORDiaAction*> _done;
+  std::vector<KORDiaAction*> _undone;
   std::string _lastNotificationName;
   int _behavior;
   int _repeat = 1;

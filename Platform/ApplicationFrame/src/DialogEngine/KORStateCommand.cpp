@@ -136,6 +136,11 @@ bool KORStateCommand::TryTransitions()
       source->InitializeAgents();
       return false;
     }
+    if (transition->GetAction() && transition->GetAction()->HasUndo())
+    {
+      _done.push_back(transition->GetAction());
+      _undone.clear();
+    }
     if (!transition->GetTarget())
     {
       End();
@@ -148,6 +153,28 @@ bool KORStateCommand::TryTransitions()
     return true;
   }
   return false;
+}
+
+int KORStateCommand::UndoAction()
+{
+  if (_done.empty())
+    return 0;
+  KORDiaAction* action = _done.back();
+  _done.pop_back();
+  action->Undo();
+  _undone.push_back(action);
+  return 1;
+}
+
+int KORStateCommand::RedoAction()
+{
+  if (_undone.empty())
+    return 0;
+  KORDiaAction* action = _undone.back();
+  _undone.pop_back();
+  action->Redo();
+  _done.push_back(action);
+  return 1;
 }
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)
