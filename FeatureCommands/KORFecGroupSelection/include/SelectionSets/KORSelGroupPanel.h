@@ -4,6 +4,7 @@
 #include "KORStateCommand.h"
 
 class KORDialogAgent;
+class KORPathElementAgent;
 class KORSelGroupDialog;
 
 // The state command "Selection Sets": shows the editor's selection-sets panel (made and recorded on
@@ -34,7 +35,7 @@ private:
   KORDialogAgent* _setCreation = nullptr;
   KORDialogAgent* _setDeletion = nullptr;
   KORDialogAgent* _addToSet = nullptr;
-  KORDialogAgent* _selection = nullptr;
+  KORPathElementAgent* _selection = nullptr;
 };
 
 extern "C" KORCommand* fctCreateKORSelGroupPanel();

@@ -6,6 +6,7 @@
 #include "KORDictionary.h"
 #include "KORDocument.h"
 #include "KORFeatureDocument.h"
+#include "KORPathElementAgent.h"
 #include "KORSelAddToSetNotification.h"
 #include "KORSelGroupDialog.h"
 #include "KORSelSetCreationNotification.h"
@@ -112,12 +113,12 @@ void KORSelGroupPanel::BuildGraph()
   _setDeletion->AcceptOnNotify(_panel, KORSelSetDeletionNotification::ClassName());
   _addToSet = new KORDialogAgent("AddtoSet", 0, 3);
   _addToSet->AcceptOnNotify(_panel, KORSelAddToSetNotification::ClassName());
-  _selection = new KORDialogAgent("Selection", 0);
+  _selection = new KORPathElementAgent("Selection", nullptr, 0);
   _selection->SetBehavior(4);
   _selection->SetBehavior(0x841000);
 
   KORDialogState* state = GetInitialState("");
-  for (KORDialogAgent* agent : {_selection, _cancel, _setDeletion, _setCreation, _addToSet})
+  for (KORDialogAgent* agent : {static_cast<KORDialogAgent*>(_selection), _cancel, _setDeletion, _setCreation, _addToSet})
     state->AddDialogAgent(agent);
   AddTransition(state, nullptr, IsOutputSetCondition(_cancel));
   AddTransition(state, state, IsOutputSetCondition(_selection), Action(&KORSelGroupPanel::HighlightPicks));
@@ -138,6 +139,12 @@ bool KORSelGroupPanel::HighlightPicks(void*)
   KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
   if (KORXSO* highlight = editor ? editor->GetHSO() : nullptr)
   {
+    for (const KORPathElement& value : _selection->GetListOfValues())
+    {
+      auto* path = new KORPathElement(value);
+      highlight->AddElement(path);
+      path->Release();
+    }
     highlight->EndAddElements();
   }
   _selection->InitializeAcquisition();

@@ -62,6 +62,10 @@ public:
   void Destroy();
   int IsDestroyed() const { return _destroyed ? 1 : 0; }
 
+  // The name of the current workshop (empty when none).
+  const std::string& GetCurrentWorkshop() const { return _workshop; }
+  void SetCurrentWorkshop(const std::string& iName) { _workshop = iName; }
+
   KORFrmLayout* GetLayout() const { return _layout.get(); }
   KORMRUManager* GetMRUManager() const { return _mru.get(); }
   KORVAApplication* GetApplication() const { return _application.get(); }
@@ -79,6 +83,7 @@ private:
   KORDocument* _applicationDocument = nullptr;
   std::vector<std::unique_ptr<KORFrmEditor>> _editors;
   KORFrmEditor* _currentEditor = nullptr;
+  std::string _workshop;
   std::unique_ptr<KORFrmLayout> _layout;
   std::unique_ptr<KORMRUManager> _mru;
   std::unique_ptr<KORVAApplication> _application;

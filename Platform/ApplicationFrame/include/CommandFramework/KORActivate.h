@@ -1,14 +1,15 @@
 #ifndef KORActivate_h
 #define KORActivate_h
 
-#include "KORDialogNotification.h"
+#include "KORViewerNotification.h"
 
-// One object is ready for the command that takes the focus next: it asks the sender for it.
-class KORActivate : public KORDialogNotification
+// Sent when the 3D viewer was clicked; also what a command ending with one object ready sends the command
+// selector (KORCommandSelector).
+class KORActivate : public KORViewerNotification
 {
 public:
-  KORActivate() : KORDialogNotification("KORActivate") {}
-  static const char* ClassName() { return "KORActivate"; }
+  std::unique_ptr<KORNotification> Clone() const override { return std::make_unique<KORActivate>(*this); }
+  const char* GetName() const override { return "KORActivate"; }
 };
 
 #endif

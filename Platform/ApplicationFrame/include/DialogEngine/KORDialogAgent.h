@@ -3,6 +3,7 @@
 
 #include "KORCommand.h"
 
+class KORPathElement;
 class KORStateCommand;
 
 // An agent of a state command: it gets a value when one of the origins it accepts sends the
@@ -26,8 +27,13 @@ public:
   int GetBehavior() const { return _behavior; }
   int GetAgentMode() const { return _agentMode; }
 
+  // A pick offered to the agent by its state command (a path of objects, with the notification that
+  // came with it); 1 when the agent took it as its value. Plain agents take no pick.
+  virtual int OfferPick(const KORPathElement& iPath, KORNotification* iNotification);
+
   // Set by the state command that owns a state holding the agent.
   void SetStateCommand(KORStateCommand* iCommand) { _stateCommand = iCommand; }
+  KORStateCommand* GetStateCommand() const { return _stateCommand; }
 
 private:
   void Valued(KORCallbackEvent iEvent, void* iSender, KORNotification* iNotification, KORCallbackData iData,

@@ -12,11 +12,13 @@
 class KORDialogAgent;
 class KORDialogState;
 class KORDialogTransition;
+class KORPathElement;
 
 // A command run by a graph of states. When the loop starts it, BuildGraph (overridden) makes the graph,
 // then Activate runs, then the command enters its initial state. When an agent of the current state
-// gets a value, the transitions leaving that state are tried in the order they were added; the first
-// whose condition holds (no condition: always) runs its action and, when the action answers true,
+// gets a value, the transitions leaving that state are tried in the order they were added, those with a
+// condition first: the first whose condition holds (no condition: always, when no conditioned one
+// was taken) runs its action and, when the action answers true,
 // leads to its target state (whose agents start empty); an action answering false keeps the state. A
 // state without agents is left at once the same way. A null target ends the command: it is cancelled
 // and asks for its delayed destruction. States, transitions, conditions and actions belong to the
@@ -71,6 +73,9 @@ public:
 
   // Called by an agent of this command when it gets a value.
   void AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification);
+  // A pick (a path of objects and the notification that came with it) offered to the agents of the
+  // current state in their order until one takes it; 1 when one did.
+  int OfferPick(const KORPathElement& iPath, KORNotification* iNotification);
 
 protected:
   void Start() override;
@@ -89,6 +94,7 @@ private:
   void End();
   // Tries the transitions of the current state; false when none was taken.
   bool TryTransitions();
+  bool Take(const KORDialogTransition& iTransition, KORDialogState* iSource);
 
   std::vector<std::unique_ptr<KORDialogState>> _states;
   std::vector<std::unique_ptr<KORDialogTransition>> _transitions;

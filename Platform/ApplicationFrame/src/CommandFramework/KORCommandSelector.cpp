@@ -27,7 +27,7 @@ int KORCommandSelector::AnalyseNotification(KORCommand* iFrom, KORNotification* 
 {
   if (!iNotification || !iFrom)
     return 0;
-  const bool one = std::strcmp(iNotification->GetName(), KORActivate::ClassName()) == 0;
+  const bool one = std::strcmp(iNotification->GetName(), "KORActivate") == 0;
   const bool several = std::strcmp(iNotification->GetName(), KORMultiSel::ClassName()) == 0;
   if (!one && !several)
     return 0;

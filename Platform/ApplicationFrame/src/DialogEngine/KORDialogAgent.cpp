@@ -29,3 +29,8 @@ void KORDialogAgent::Valued(KORCallbackEvent, void*, KORNotification* iNotificat
 {
   Accept(iNotification);
 }
+
+int KORDialogAgent::OfferPick(const KORPathElement&, KORNotification*)
+{
+  return 0;
+}

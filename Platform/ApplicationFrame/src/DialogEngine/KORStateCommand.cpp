@@ -125,34 +125,42 @@ void KORStateCommand::End()
 bool KORStateCommand::TryTransitions()
 {
   KORDialogState* source = _current;
-  for (const auto& transition : _transitions)
+  for (int pass = 0; pass < 2; ++pass)
   {
-    if (transition->GetSource() != source)
-      continue;
-    if (transition->GetCondition() && !transition->GetCondition()->Evaluate())
-      continue;
-    if (transition->GetAction() && !transition->GetAction()->Execute())
+    // Transitions with a condition are tried first; those without one are the state's fallback.
+    for (const auto& transition : _transitions)
     {
-      source->InitializeAgents();
-      return false;
+      if (!transition->LeavesFrom(source) || !transition->GetCondition() != (pass == 1))
+        continue;
+      if (transition->GetCondition() && !transition->GetCondition()->Evaluate())
+        continue;
+      return Take(*transition, source);
     }
-    if (transition->GetAction() && transition->GetAction()->HasUndo())
-    {
-      _done.push_back(transition->GetAction());
-      _undone.clear();
-    }
-    if (!transition->GetTarget())
-    {
-      End();
-      return true;
-    }
-    source->InitializeAgents();
-    if (transition->GetTarget() == source)
-      return true;
-    _current = transition->GetTarget();
-    return true;
   }
   return false;
+}
+
+bool KORStateCommand::Take(const KORDialogTransition& iTransition, KORDialogState* iSource)
+{
+  if (iTransition.GetAction() && !iTransition.GetAction()->Execute())
+  {
+    iSource->InitializeAgents();
+    return false;
+  }
+  if (iTransition.GetAction() && iTransition.GetAction()->HasUndo())
+  {
+    _done.push_back(iTransition.GetAction());
+    _undone.clear();
+  }
+  if (!iTransition.GetTarget())
+  {
+    End();
+    return true;
+  }
+  iSource->InitializeAgents();
+  if (iTransition.GetTarget() != iSource)
+    _current = iTransition.GetTarget();
+  return true;
 }
 
 int KORStateCommand::UndoAction()
@@ -195,4 +203,16 @@ void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNoti
   _trying = false;
   if (moved && !_ended && _current != source)
     Enter(_current);
+}
+
+int KORStateCommand::OfferPick(const KORPathElement& iPath, KORNotification* iNotification)
+{
+  if (_ended || _trying || !_current)
+    return 0;
+  // Taking it may move the command to another state: offer to the agents as they were.
+  const std::vector<KORDialogAgent*> agents = _current->GetAgents();
+  for (KORDialogAgent* agent : agents)
+    if (agent->OfferPick(iPath, iNotification))
+      return 1;
+  return 0;
 }

@@ -9,6 +9,7 @@
 class KORBaseUnknown;
 class KORExtIVisu;
 class KORNotification;
+class KORPathElement;
 class KORRep;
 
 // The scene: what the viewers would show, recorded for tests to read instead of drawn. While a scene
@@ -55,6 +56,9 @@ public:
   void SetPixelSize(double iWorldUnitsPerPixel);
   double GetPixelSize() const { return _pixelSize; }
   KORPickPath Pick(const double iEye[3], const double iDirection[3], double iPixelTolerance) const;
+  // The objects of a pick, as the extension shown whose representation it went through decodes them
+  // into the path (left as it was when none does); 1 when one did.
+  int DecodePick(KORPickPath& iPick, KORPathElement& oPath) const;
 
   // Logs (senders and objects as given, not held).
   void LogDispatch(KORBaseUnknown* iSender, const KORNotification& iNotification);

@@ -3,6 +3,7 @@
 #include "KORExtIVisu.h"
 #include "KORGraphicPrimitive.h"
 #include "KORNotification.h"
+#include "KORPathElement.h"
 #include "KORRep.h"
 #include "KORVisManager.h"
 
@@ -56,7 +57,18 @@ struct KORPickHit
   double depth = std::numeric_limits<double>::infinity();
   KORPickVector point{};
   bool found = false;
+  // 0 a marker, 1 a segment, 2 a triangle; the segment's direction or the triangle's normal (unit).
+  int dimension = 0;
+  KORPickVector normal{};
 };
+
+KORPickVector KORPickUnit(const KORPickVector& iVector)
+{
+  const double length = std::sqrt(KORPickDot(iVector, iVector));
+  if (!(length > 0.0))
+    return {};
+  return {iVector[0] / length, iVector[1] / length, iVector[2] / length};
+}
 
 // Closest approach of the ray (t >= 0) and the segment A + s (B - A), s in [0, 1]: its depth t and
 // squared distance, and the segment's point.
@@ -163,6 +175,8 @@ struct KORPickSearch
         double distance2 = 0.0;
         KORPickSegment(ray, a, b, hit.depth, distance2, hit.point);
         hit.found = distance2 <= tolerance * tolerance;
+        hit.dimension = count > 1 ? 1 : 0;
+        hit.normal = KORPickUnit(KORPickSub(b, a));
         if (hit.found)
           Keep(line, hit, iChain, iRep, iIndex);
       }
@@ -171,8 +185,12 @@ struct KORPickSearch
     for (size_t i = 0; i + 9 <= corners.size(); i += 9)
     {
       const double depth = KORPickTriangle(ray, &corners[i]);
-      if (depth >= 0.0)
-        Keep(triangle, KORPickHit{depth, ray.At(depth), true}, iChain, iRep, iIndex);
+      if (depth < 0.0)
+        continue;
+      const KORPickVector a = KORPickPoint(&corners[i]);
+      const KORPickVector normal =
+        KORPickUnit(KORPickCross(KORPickSub(KORPickPoint(&corners[i + 3]), a), KORPickSub(KORPickPoint(&corners[i + 6]), a)));
+      Keep(triangle, KORPickHit{depth, ray.At(depth), true, 2, normal}, iChain, iRep, iIndex);
     }
   }
 
@@ -281,7 +299,24 @@ KORPickPath KORVisualization::Pick(const double iEye[3], const double iDirection
   KORPickBest& best = lineWins ? search.line : search.triangle;
   if (!best.hit.found)
     return {};
-  return KORPickPath(std::move(best.reps), best.primitive, best.subElement, best.hit.point, best.hit.depth);
+  KORPickPath path(std::move(best.reps), best.primitive, best.subElement, best.hit.point, best.hit.depth);
+  path.SetDimension(static_cast<float>(best.hit.dimension));
+  path.SetGlobalNormal(best.hit.normal);
+  return path;
+}
+
+int KORVisualization::DecodePick(KORPickPath& iPick, KORPathElement& oPath) const
+{
+  if (iPick.IsEmpty())
+    return 0;
+  const int before = oPath.GetSize();
+  for (KORExtIVisu* extension : _extensions)
+  {
+    extension->DecodeGraphic(iPick, oPath);
+    if (oPath.GetSize() > before)
+      return 1;
+  }
+  return 0;
 }
 
 void KORVisualization::LogDispatch(KORBaseUnknown* iSender, const KORNotification& iNotification)

@@ -322,3 +322,55 @@ TEST(KORVisualizationTest, SurfacicRepresentationNumbersItsElementsAndReleasesWh
     KORGraphicPrimitive::Destroy(primitive);
   }
 }
+
+TEST(KORVisualizationTest, APickTellsTheDimensionAndTheNormalOrDirectionOfWhatItHit)
+{
+  const KORVisTiltedFrame frame;
+  KOR3DCustomRep rep;
+  ASSERT_TRUE(rep.AddGP(KORVisSquare(frame)));
+  // A segment along the frame's X above the square, and a marker beside it.
+  const std::vector<float> segment = frame.Floats({{0, 1, 1}, {2, 1, 1}});
+  ASSERT_TRUE(rep.AddGP(new KOR3DLineGP(segment.data(), 2, 1, 0)));
+  const std::vector<float> marker = frame.Floats({{3, 3, 0.5}});
+  ASSERT_TRUE(rep.AddGP(new KOR3DMarkerGP(marker.data(), 1, 1)));
+  KORVisualization scene;
+  scene.Show(&rep);
+  scene.SetPixelSize(0.01);
+
+  const struct
+  {
+    double u, v;
+    float dimension;
+    KORVisPoint along; // the normal or the direction expected, up to its sign (none for a point)
+    KORVisPoint hit;
+  } cases[] = {
+    {0.5, 1.5, 2.f, {0, 0, 1}, {0.5, 1.5, 0}},
+    {1.2, 1.005, 1.f, {1, 0, 0}, {1.2, 1, 1}},
+    {3.004, 3.0, 0.f, {0, 0, 0}, {3, 3, 0.5}},
+  };
+  for (const auto& expected : cases)
+  {
+    KORPickPath path = KORVisPickDown(scene, frame, expected.u, expected.v);
+    ASSERT_FALSE(path.IsEmpty()) << expected.u;
+    EXPECT_EQ(path.GetDimension(), expected.dimension);
+    float normal[3], hit[3];
+    path.GetGlobalNormal(normal);
+    path.GetGlobalIntersection(hit);
+    const KORVisPoint along = frame.Direction(expected.along), point = frame.Point(expected.hit);
+    const double dot = normal[0] * along[0] + normal[1] * along[1] + normal[2] * along[2];
+    const double length = std::hypot(normal[0], normal[1], normal[2]);
+    if (expected.dimension > 0.f)
+    {
+      EXPECT_NEAR(std::fabs(dot), 1.0, 1e-6) << expected.u;
+      EXPECT_NEAR(length, 1.0, 1e-6) << expected.u;
+    }
+    else
+      EXPECT_EQ(length, 0.0);
+    EXPECT_LT(KORVisDistance({hit[0], hit[1], hit[2]}, point), 1e-5) << expected.u;
+  }
+  // Representations shown without an extension decode to nothing: the path stays as it was.
+  KORPickPath inside = KORVisPickDown(scene, frame, 0.5, 1.5);
+  KORPathElement path;
+  EXPECT_EQ(scene.DecodePick(inside, path), 0);
+  EXPECT_EQ(path.GetSize(), 0);
+}
