@@ -115,6 +115,16 @@ TEST_F(KORSelGroupPanelTest, ThePanelCommandShowsTheSetsAndItsButtonsMakeAddAndD
   EXPECT_EQ(panel->GetVisibility(), 2);
   EXPECT_EQ(MemberLeaves(*panel, panel->GetCurrentSelectionSet()), (std::multiset<KORBaseUnknown*>{Face(3)}));
   EXPECT_EQ(MemberPathFeatures(), HeldMembers(*panel));
+  // Objects picked while it runs join the highlight, and so the next set.
+  KORPathElement picked;
+  picked.AddChildElement(_pad);
+  picked.AddChildElement(_body);
+  picked.AddChildElement(Edge(7));
+  EXPECT_EQ(command->OfferPick(picked, nullptr), 1);
+  EXPECT_EQ(HighlightedLeaves(), (std::multiset<KORBaseUnknown*>{Face(3), Edge(7)}));
+  EXPECT_EQ(_editor->GetHSO()->GetClosedRunCount(), 1);
+  Post(KORUserEvent::Activate, "createSet");
+  EXPECT_EQ(MemberLeaves(*panel, panel->FindSet("Set003")), (std::multiset<KORBaseUnknown*>{Face(3), Edge(7)}));
   // The close box ends it the same way.
   Post(KORUserEvent::Close, "SetManagerPanel");
   EXPECT_FALSE(_frame->GetEventLoop().IsAlive(command));
