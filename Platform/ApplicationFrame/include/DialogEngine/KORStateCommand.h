@@ -12,6 +12,7 @@
 class KORDialogAgent;
 class KORDialogState;
 class KORDialogTransition;
+class KORFeatureDocument;
 
 // A command run by a graph of states. When the loop starts it, BuildGraph (overridden) makes the graph,
 // then Activate runs, then the command enters its initial state. When an agent of the current state
@@ -55,6 +56,8 @@ public:
   // The notification that gave the last value, while the transitions are tried (null otherwise).
   KORNotification* GetLastNotification() const { return _lastNotification; }
   KORDialogAgent* GetLastModifiedAgent() const { return _lastAgent; }
+  // Each action runs as one step of the current editor's document's undo record (when no step is open
+  // already); with this set, the steps the command made are undone when it ends.
   void ExecuteUndoAtEnd() { _undoAtEnd = true; }
   int IsUndoAtEnd() const { return _undoAtEnd ? 1 : 0; }
   void SetRepeatMode(int iRepeat) { _repeat = iRepeat; }
@@ -83,6 +86,8 @@ private:
   void End();
   // Tries the transitions of the current state; false when none was taken.
   bool TryTransitions();
+  bool RunAction(const KORDiaAction& iAction);
+  void UndoOwnSteps();
 
   std::vector<std::unique_ptr<KORDialogState>> _states;
   std::vector<std::unique_ptr<KORDialogTransition>> _transitions;
@@ -99,6 +104,9 @@ private:
   bool _ended = false;
   bool _undoAtEnd = false;
   bool _trying = false;
+  // The document whose undo record holds the command's steps, and how many it made there.
+  KORFeatureDocument* _stepsDocument = nullptr;
+  int _steps = 0;
 };
 
 #endif
