@@ -7,6 +7,7 @@
 #include "KORUnicodeString.h"
 
 #include <memory>
+#include <vector>
 
 class KORDocument;
 class KORPathElement;
@@ -57,6 +58,11 @@ public:
   // Removes the set and its members' path features.
   void DeleteSet(const KORIEarlySpec_var& iSet);
   void RenameSet(const KORIEarlySpec_var& iSet, const KORUnicodeString& iName);
+
+  // The next default name of a set: the prefix ("Set" when empty) and the counter in decimal, padded
+  // to three digits, skipping the names taken; the counter then stands past the name given.
+  static KORUnicodeString NextDefaultName(const KORUnicodeString& iPrefix, int& ioCounter,
+                                          const std::vector<KORUnicodeString>& iTaken);
 
   // N of a set (0 for null), and its member at a position (null for an empty one or past those held).
   static int GetPositionCount(const KORIEarlySpec_var& iSet);

@@ -4,8 +4,6 @@
 #include "KORDialogAgent.h"
 #include "KORDialogState.h"
 #include "KORDictionary.h"
-#include "KORDocument.h"
-#include "KORFeatureDocument.h"
 #include "KORPathElementAgent.h"
 #include "KORSelAddToSetNotification.h"
 #include "KORSelGroupDialog.h"
@@ -29,38 +27,6 @@ struct KORSelGroupRegistration
   }
 };
 const KORSelGroupRegistration selGroupRegistration;
-
-// The feature document of the current editor, whose undo record takes one step per action that
-// changes the sets; null for another kind of document.
-KORFeatureDocument* KORSelGroupDocument()
-{
-  KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
-  KORBaseUnknown* document = editor && editor->GetDocument() ? editor->GetDocument()->GetImpl(0) : nullptr;
-  return document && document->IsAKindOf("KORFeatureDocument") ? static_cast<KORFeatureDocument*>(document) : nullptr;
-}
-
-// One undo step around what it lives for (none when a step is open already).
-class KORSelGroupUndoStep
-{
-public:
-  KORSelGroupUndoStep() : _document(KORSelGroupDocument())
-  {
-    if (_document && _document->IsUndoStepOpen())
-      _document = nullptr;
-    if (_document)
-      _document->OpenUndoStep();
-  }
-  ~KORSelGroupUndoStep()
-  {
-    if (_document)
-      _document->CloseUndoStep();
-  }
-  KORSelGroupUndoStep(const KORSelGroupUndoStep&) = delete;
-  KORSelGroupUndoStep& operator=(const KORSelGroupUndoStep&) = delete;
-
-private:
-  KORFeatureDocument* _document;
-};
 } // namespace
 
 KORSelGroupPanel::KORSelGroupPanel() : KORStateCommand("Selection Sets", 0, 1) {}
@@ -153,20 +119,14 @@ bool KORSelGroupPanel::HighlightPicks(void*)
 
 bool KORSelGroupPanel::CreateSet(void*)
 {
-  {
-    KORSelGroupUndoStep step;
-    _panel->CreateDefaultSet();
-  }
+  _panel->CreateDefaultSet();
   _setCreation->InitializeAcquisition();
   return true;
 }
 
 bool KORSelGroupPanel::DeleteSets(void*)
 {
-  {
-    KORSelGroupUndoStep step;
-    _panel->DeleteSelectedSets();
-  }
+  _panel->DeleteSelectedSets();
   _setDeletion->InitializeAcquisition();
   return true;
 }

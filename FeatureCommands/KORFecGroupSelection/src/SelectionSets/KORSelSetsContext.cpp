@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -243,6 +244,21 @@ void KORSelSetsContext::RenameSet(const KORIEarlySpec_var& iSet, const KORUnicod
 {
   if (iSet)
     iSet->SetName(iName);
+}
+
+KORUnicodeString KORSelSetsContext::NextDefaultName(const KORUnicodeString& iPrefix, int& ioCounter,
+                                                    const std::vector<KORUnicodeString>& iTaken)
+{
+  const KORUnicodeString prefix = iPrefix.IsNull() ? KORUnicodeString("Set") : iPrefix;
+  for (;;)
+  {
+    const std::string digits = std::to_string(ioCounter);
+    const std::string padding = ioCounter < 10 ? "00" : ioCounter < 100 ? "0" : "";
+    const KORUnicodeString candidate = prefix + KORUnicodeString(padding + digits);
+    ++ioCounter;
+    if (std::find(iTaken.begin(), iTaken.end(), candidate) == iTaken.end())
+      return candidate;
+  }
 }
 
 int KORSelSetsContext::GetPositionCount(const KORIEarlySpec_var& iSet)

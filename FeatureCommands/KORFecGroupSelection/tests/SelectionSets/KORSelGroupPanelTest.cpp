@@ -140,21 +140,25 @@ TEST_F(KORSelGroupPanelTest, CreationAndDeletionAreUndoneAndRedoneWithTheList)
   KORSelGroupPanel* command = StartPanel();
   KORSelGroupDialog* panel = command->GetPanel();
   const std::string before = Dump(*panel);
+  const std::vector<unsigned char> bytesBefore = _document->SaveToBytes();
   const int steps = _document->GetUndoStepCount();
 
   Highlight({Face(1), Edge(0)});
   Post(KORUserEvent::Activate, "createSet");
   const std::string created = Dump(*panel);
+  const std::vector<unsigned char> bytesCreated = _document->SaveToBytes();
   ASSERT_EQ(_document->GetUndoStepCount(), steps + 1);
   ASSERT_EQ(panel->GetSetList()->GetLineCount(), 2);
 
   ASSERT_EQ(_document->Undo(), 1);
   ASSERT_EQ(command->UndoAction(), 1);
   EXPECT_EQ(Dump(*panel), before);
+  EXPECT_EQ(_document->SaveToBytes(), bytesBefore);
   EXPECT_EQ(panel->GetSetList()->GetLineCount(), 1);
   ASSERT_EQ(_document->Redo(), 1);
   ASSERT_EQ(command->RedoAction(), 1);
   EXPECT_EQ(Dump(*panel), created);
+  EXPECT_EQ(_document->SaveToBytes(), bytesCreated);
   EXPECT_EQ(panel->GetSetList()->GetLineCount(), 2);
 
   Post(KORUserEvent::Select, "setList", {1});

@@ -13,6 +13,7 @@ class KORDialogAgent;
 class KORDialogState;
 class KORDialogTransition;
 class KORPathElement;
+class KORFeatureDocument;
 
 // A command run by a graph of states. When the loop starts it, BuildGraph (overridden) makes the graph,
 // then Activate runs, then the command enters its initial state. When an agent of the current state
@@ -63,6 +64,8 @@ public:
   // undone); 1 when one ran, 0 when there is none.
   int UndoAction();
   int RedoAction();
+  // Each action runs as one step of the current editor's document's undo record (when no step is open
+  // already); with this set, the steps the command made are undone when it ends.
   void ExecuteUndoAtEnd() { _undoAtEnd = true; }
   int IsUndoAtEnd() const { return _undoAtEnd ? 1 : 0; }
   void SetRepeatMode(int iRepeat) { _repeat = iRepeat; }
@@ -95,6 +98,8 @@ private:
   // Tries the transitions of the current state; false when none was taken.
   bool TryTransitions();
   bool Take(const KORDialogTransition& iTransition, KORDialogState* iSource);
+  bool RunAction(const KORDiaAction& iAction);
+  void UndoOwnSteps();
 
   std::vector<std::unique_ptr<KORDialogState>> _states;
   std::vector<std::unique_ptr<KORDialogTransition>> _transitions;
@@ -114,6 +119,9 @@ private:
   bool _ended = false;
   bool _undoAtEnd = false;
   bool _trying = false;
+  // The document whose undo record holds the command's steps, and how many it made there.
+  KORFeatureDocument* _stepsDocument = nullptr;
+  int _steps = 0;
 };
 
 #endif

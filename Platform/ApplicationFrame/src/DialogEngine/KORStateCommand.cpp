@@ -4,9 +4,24 @@
 #include "KORDialogState.h"
 #include "KORDialogTransition.h"
 #include "KOREventLoop.h"
+#include "KORFeatureDocument.h"
+#include "KORFrmEditor.h"
 #include "KORNotification.h"
 
 #include <algorithm>
+
+namespace
+{
+// The feature document of the current editor, null for none or another kind of document.
+KORFeatureDocument* KORStateCommandDocument()
+{
+  KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
+  KORDocument* document = editor ? editor->GetDocument() : nullptr;
+  KORBaseUnknown* implementation = document ? document->GetImpl(0) : nullptr;
+  return implementation && implementation->IsAKindOf("KORFeatureDocument") ? static_cast<KORFeatureDocument*>(implementation)
+                                                                           : nullptr;
+}
+} // namespace
 
 KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
   : KORCommand(iName, iMode), _behavior(iBehavior)
@@ -114,8 +129,42 @@ void KORStateCommand::Enter(KORDialogState* iState)
   End();
 }
 
+bool KORStateCommand::RunAction(const KORDiaAction& iAction)
+{
+  KORFeatureDocument* document = KORStateCommandDocument();
+  if (!document || document->IsUndoStepOpen())
+    return iAction.Execute();
+  // Held while the action runs: it may close the editor.
+  const KORBaseUnknown_var held(static_cast<KORBaseUnknown*>(document));
+  const int before = document->GetUndoStepCount();
+  document->OpenUndoStep();
+  const bool done = iAction.Execute();
+  document->CloseUndoStep();
+  if (document->GetUndoStepCount() > before)
+  {
+    if (_stepsDocument != document)
+      _steps = 0;
+    _stepsDocument = document;
+    ++_steps;
+  }
+  return done;
+}
+
+void KORStateCommand::UndoOwnSteps()
+{
+  // Only while the document is still the one edited: a document closed since is gone.
+  KORFeatureDocument* document = KORStateCommandDocument();
+  if (document && document == _stepsDocument)
+    for (; _steps > 0 && document->Undo(); --_steps)
+      ;
+  _steps = 0;
+  _stepsDocument = nullptr;
+}
+
 void KORStateCommand::End()
 {
+  if (_undoAtEnd)
+    UndoOwnSteps();
   _ended = true;
   _current = nullptr;
   Cancel(nullptr, nullptr);
@@ -142,7 +191,7 @@ bool KORStateCommand::TryTransitions()
 
 bool KORStateCommand::Take(const KORDialogTransition& iTransition, KORDialogState* iSource)
 {
-  if (iTransition.GetAction() && !iTransition.GetAction()->Execute())
+  if (iTransition.GetAction() && !RunAction(*iTransition.GetAction()))
   {
     iSource->InitializeAgents();
     return false;

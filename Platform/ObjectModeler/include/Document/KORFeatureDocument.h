@@ -56,8 +56,8 @@ public:
   // The undo record: one step per command gathers the members added and removed and the values of
   // members changed while it is open (their values before the first change and after the step), so
   // that Undo and Redo give the document back exactly as it was before and after the step. Changes
-  // made with no step open are not recorded and drop the steps that could be redone. Undo and Redo
-  // answer 1 when a step was undone or redone.
+  // made with no step open are not recorded; any change drops the steps that could be redone. Undo
+  // gives back the ids the step gave. Undo and Redo answer 1 when a step was undone or redone.
   void OpenUndoStep();
   void CloseUndoStep();
   int IsUndoStepOpen() const;

@@ -25,7 +25,13 @@ struct KORFeatureDocument::UndoRecord
     std::shared_ptr<const KORFeature::State> before;
     std::shared_ptr<const KORFeature::State> after;
   };
-  using Step = std::vector<Change>;
+  // The changes in order, and the document's last id given before and after them.
+  struct Step
+  {
+    std::vector<Change> changes;
+    long lastIdBefore = 0;
+    long lastIdAfter = 0;
+  };
 
   std::vector<Step> done;
   std::vector<Step> undone;

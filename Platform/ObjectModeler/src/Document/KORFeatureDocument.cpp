@@ -126,10 +126,10 @@ int KORFeatureDocument::AddMember(KORBaseUnknown* iMember)
   SetDirty(1);
   if (_undo && !_undo->replaying)
   {
+    // A new change ends what could be redone.
+    _undo->undone.clear();
     if (_undo->open)
-      _undo->open->push_back({UndoRecord::Added, KORBaseUnknown_var(feature), _lastId, nullptr, nullptr});
-    else
-      _undo->undone.clear();
+      _undo->open->changes.push_back({UndoRecord::Added, KORBaseUnknown_var(feature), _lastId, nullptr, nullptr});
   }
   Notify(FeatureCreated, feature);
   return static_cast<int>(_lastId);
@@ -143,10 +143,9 @@ int KORFeatureDocument::RemoveMember(KORBaseUnknown* iMember)
   _members.erase(std::find(_members.begin(), _members.end(), feature));
   if (_undo && !_undo->replaying)
   {
+    _undo->undone.clear();
     if (_undo->open)
-      _undo->open->push_back({UndoRecord::Removed, KORBaseUnknown_var(feature), feature->GetId(), nullptr, nullptr});
-    else
-      _undo->undone.clear();
+      _undo->open->changes.push_back({UndoRecord::Removed, KORBaseUnknown_var(feature), feature->GetId(), nullptr, nullptr});
   }
   Notify(FeatureRemoved, feature);
   feature->SetDocument(nullptr, 0);

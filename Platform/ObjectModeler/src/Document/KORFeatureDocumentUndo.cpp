@@ -14,7 +14,7 @@ std::vector<KORFeature*> KORFeatureDocument::UndoRecord::HeldFeatures() const
 {
   std::vector<KORFeature*> features;
   const auto add = [&features](const Step& iStep) {
-    for (const Change& change : iStep)
+    for (const Change& change : iStep.changes)
       features.push_back(KORUndoFeatureOf(change.feature));
   };
   for (const Step& step : done)
@@ -30,8 +30,10 @@ void KORFeatureDocument::OpenUndoStep()
 {
   if (!_undo)
     _undo = std::make_unique<UndoRecord>();
-  if (!_undo->open)
-    _undo->open = std::make_unique<UndoRecord::Step>();
+  if (_undo->open)
+    return;
+  _undo->open = std::make_unique<UndoRecord::Step>();
+  _undo->open->lastIdBefore = _lastId;
 }
 
 void KORFeatureDocument::CloseUndoStep()
@@ -39,13 +41,14 @@ void KORFeatureDocument::CloseUndoStep()
   if (!_undo || !_undo->open)
     return;
   std::unique_ptr<UndoRecord::Step> step = std::move(_undo->open);
-  for (UndoRecord::Change& change : *step)
+  step->lastIdAfter = _lastId;
+  for (UndoRecord::Change& change : step->changes)
     if (change.kind == UndoRecord::Modified)
       change.after = KORUndoFeatureOf(change.feature)->SaveState();
-  if (step->empty())
+  if (step->changes.empty())
     return;
   _undo->done.push_back(std::move(*step));
-  for (const UndoRecord::Change& change : _undo->done.back())
+  for (const UndoRecord::Change& change : _undo->done.back().changes)
     if (change.kind == UndoRecord::Modified)
       Notify(FeatureModified, KORUndoFeatureOf(change.feature));
 }
@@ -58,12 +61,11 @@ void KORFeatureDocument::RecordChange(KORFeature* iFeature)
 {
   if (!_undo || _undo->replaying || !iFeature)
     return;
+  // A new change ends what could be redone.
+  _undo->undone.clear();
   if (!_undo->open)
-  {
-    _undo->undone.clear();
     return;
-  }
-  UndoRecord::Step& step = *_undo->open;
+  std::vector<UndoRecord::Change>& step = _undo->open->changes;
   // The values before the step's first change are the ones to give back; a feature the step added
   // goes back out of the document, but its values are restored all the same for a later redo.
   for (const UndoRecord::Change& change : step)
@@ -79,7 +81,7 @@ int KORFeatureDocument::Undo()
   UndoRecord::Step step = std::move(_undo->done.back());
   _undo->done.pop_back();
   _undo->replaying = true;
-  for (auto change = step.rbegin(); change != step.rend(); ++change)
+  for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
   {
     KORFeature* feature = KORUndoFeatureOf(change->feature);
     switch (change->kind)
@@ -97,6 +99,8 @@ int KORFeatureDocument::Undo()
     }
   }
   _undo->replaying = false;
+  // Ids given by the step are given again after it: nothing names them once it is undone.
+  _lastId = step.lastIdBefore;
   _undo->undone.push_back(std::move(step));
   SetDirty(1);
   return 1;
@@ -109,7 +113,7 @@ int KORFeatureDocument::Redo()
   UndoRecord::Step step = std::move(_undo->undone.back());
   _undo->undone.pop_back();
   _undo->replaying = true;
-  for (const UndoRecord::Change& change : step)
+  for (const UndoRecord::Change& change : step.changes)
   {
     KORFeature* feature = KORUndoFeatureOf(change.feature);
     switch (change.kind)
@@ -127,6 +131,7 @@ int KORFeatureDocument::Redo()
     }
   }
   _undo->replaying = false;
+  _lastId = step.lastIdAfter;
   _undo->done.push_back(std::move(step));
   SetDirty(1);
   return 1;
