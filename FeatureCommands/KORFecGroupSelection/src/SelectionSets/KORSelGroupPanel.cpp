@@ -4,6 +4,7 @@
 #include "KORDialogAgent.h"
 #include "KORDialogState.h"
 #include "KORDictionary.h"
+#include "KOREventLoop.h"
 #include "KORPathElementAgent.h"
 #include "KORSelAddToSetNotification.h"
 #include "KORSelGroupDialog.h"
@@ -38,7 +39,8 @@ KORSelGroupPanel::~KORSelGroupPanel()
   delete _setDeletion;
   delete _addToSet;
   delete _selection;
-  if (_panel)
+  // The panel may have been closed (destroyed) while the command ran.
+  if (_panel && KOREventLoop::Current().IsAlive(_panel))
   {
     _panel->SetFather(KORCommandSelector::GetCommandSelectorInstance(this, 0));
     _panel->SetVisibility(4);

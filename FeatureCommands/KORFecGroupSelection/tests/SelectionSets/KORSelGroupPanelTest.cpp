@@ -263,3 +263,22 @@ TEST_F(KORSelGroupPanelTest, BadInputStoresNothingAndAsksNothing)
   EXPECT_EQ(_document->SaveToBytes(), bytes);
   EXPECT_TRUE(_frame->GetEventLoop().GetFailures().empty());
 }
+
+// The panel closed through the editor while its command runs: the command, ending, has no panel to
+// hide or hand over, and the next one makes a new panel.
+TEST_F(KORSelGroupPanelTest, APanelClosedWhileItsCommandRunsIsLeftAloneByTheCommand)
+{
+  KORSelGroupPanel* command = StartPanel();
+  KORISelectionSets_var(_editor->GetBaseObject())->ClosePanel();
+  _frame->GetEventLoop().FlushDelayedDestruction();
+  EXPECT_EQ(RecordedPanel(), nullptr);
+  command->RequestDelayedDestruction();
+  _frame->GetEventLoop().FlushDelayedDestruction();
+  EXPECT_FALSE(_frame->GetEventLoop().IsAlive(command));
+
+  command = StartPanel();
+  EXPECT_NE(RecordedPanel(), nullptr);
+  EXPECT_EQ(RecordedPanel(), command->GetPanel());
+  EXPECT_TRUE(_frame->GetEventLoop().IsAlive(RecordedPanel()));
+  Post(KORUserEvent::OK, "SetManagerPanel");
+}

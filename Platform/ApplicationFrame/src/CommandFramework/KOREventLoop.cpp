@@ -25,8 +25,9 @@ KOREventLoop::KOREventLoop() : _former(CurrentLoop()) { CurrentLoop() = this; }
 
 KOREventLoop::~KOREventLoop()
 {
-  _commandSelector.reset();
+  // Commands ending now may still hand their panels to the selector.
   FlushDelayedDestruction();
+  _commandSelector.reset();
   for (KORCommand* command : _commands)
     command->_loop = nullptr;
   if (CurrentLoop() == this)
