@@ -6,6 +6,8 @@
 #include "KORSpecAttrKind.h"
 #include "TIE_KORIContainer.h"
 
+#include <cstring>
+
 KORImplementClass(KORFeatContainer, Implementation, KORFeature, ObjectModeler)
 KORImplementTIE(KORIContainer, KORFeatContainer)
 
@@ -81,26 +83,20 @@ int KORFeatContainer::AddMember(KORBaseUnknown* iMember)
 
 int KORFeatContainer::Unlist(const KORFeature* iMember)
 {
-  const KORISpecAttrKey_var key = KORFeatContainerKey(*this);
-  const int count = GetListSize(key);
-  std::vector<KORISpecObject_var> kept;
-  bool listed = false;
-  for (int i = 1; i <= count; ++i)
+  // The values held are the members themselves: found by address, without a query each.
+  for (const Attribute& attribute : GetAttributes())
   {
-    KORISpecObject* member = GetSpecObject(key, i);
-    if (member && member->GetImpl(0) == iMember)
-      listed = true;
-    else
-      kept.emplace_back(member);
-    if (member)
-      member->Release();
+    if (std::strcmp(attribute.key->GetName(), KORFeatContainerMembers) != 0)
+      continue;
+    for (std::size_t i = 0; i < attribute.values.size(); ++i)
+    {
+      const KORBaseUnknown_var* held = std::get_if<KORBaseUnknown_var>(&attribute.values[i]);
+      KORBaseUnknown* value = held ? held->GetPointer() : nullptr;
+      if (value && (value == iMember || value->GetImpl(0) == iMember))
+        return RemoveListValue(attribute.key, static_cast<int>(i) + 1);
+    }
   }
-  if (!listed)
-    return 0;
-  RemoveAll(key);
-  for (std::size_t i = 0; i < kept.size(); ++i)
-    SetSpecObject(key, kept[i], static_cast<int>(i) + 1);
-  return 1;
+  return 0;
 }
 
 int KORFeatContainer::RemoveMember(KORBaseUnknown* iMember)
