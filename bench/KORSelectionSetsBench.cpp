@@ -1,9 +1,12 @@
 #include "KORBRepBody.h"
 #include "KORBRepBodySection.h"
+#include "KORBRepEdge.h"
+#include "KORBRepFace.h"
 #include "KORBRepFactory.h"
 #include "KORBRepMakers.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
+#include "KORListPtrKORSelectionSetPath.h"
 #include "KORSelSetsContext.h"
 #include "KORSelectionSetPath.h"
 #include "KORXSO.h"
@@ -61,8 +64,8 @@ struct KORSelSetsBenchSet
   KORIEarlySpec_var set;
 };
 
-// The members of a set rebuilt as paths and put into an emptied highlight set, as the sets panel
-// shows a selected set; with iValidity, each path's validity is read first (it traces two lines on
+// The members of a set rebuilt as paths (BuildSetPaths) and put into an emptied highlight set, as the
+// sets panel shows a selected set; with iValidity, each path's validity is read first (it traces two lines on
 // the standard output, sent to /dev/null meanwhile).
 void KORSelSetsHighlight(benchmark::State& ioState, bool iValidity)
 {
@@ -75,16 +78,16 @@ void KORSelSetsHighlight(benchmark::State& ioState, bool iValidity)
   if (iValidity)
     ::dup2(null, 1);
   int shown = 0;
+  KORListPtrKORSelectionSetPath paths(members);
   for (auto _ : ioState)
   {
     highlight.Empty();
     highlight.Reserve(members);
-    const int positions = KORSelSetsContext::GetPositionCount(fixture.set);
-    for (int i = 1; i <= positions; ++i)
+    paths.RemoveAll();
+    fixture.context.BuildSetPaths(fixture.set, paths);
+    for (int i = 1; i <= paths.Size(); ++i)
     {
-      KORSelectionSetPath* path = fixture.context.BuildMemberPath(KORSelSetsContext::GetMember(fixture.set, i));
-      if (!path)
-        continue;
+      KORSelectionSetPath* path = paths[i];
       if (!iValidity || path->GetValidity() != 0)
         highlight.AddElement(path);
       path->Release();

@@ -10,6 +10,7 @@
 #include <vector>
 
 class KORDocument;
+class KORListPtrKORSelectionSetPath;
 class KORPathElement;
 class KORSelSetFeatureCreator;
 class KORSelectionSetPath;
@@ -50,6 +51,9 @@ public:
   // The path of a member, the caller owning its one reference; null when one of its elements cannot
   // be reached (absent, or reporting itself null).
   KORSelectionSetPath* BuildMemberPath(const KORIEarlySpec_var& iMember) const;
+  // The paths of the set's members that can be rebuilt, in position order (empty positions skipped),
+  // appended to oPaths, the caller owning one reference on each; answers how many were appended.
+  int BuildSetPaths(const KORIEarlySpec_var& iSet, KORListPtrKORSelectionSetPath& oPaths) const;
   // The path of the first member of the named set whose leaf is the object (by identity), owned by the
   // caller; null when none.
   KORSelectionSetPath* FindMemberPath(const KORUnicodeString& iSetName, KORBaseUnknown* iObject) const;

@@ -14,6 +14,8 @@ class KORSelectionSetPath : public KORPathElement
 public:
   // An empty path on the member (none for a null handle).
   explicit KORSelectionSetPath(const KORIEarlySpec_var& iMember = KORIEarlySpec_var());
+  // The same on the member-path feature itself, whose KORIEarlySpec is asked for when first needed.
+  explicit KORSelectionSetPath(KORBaseUnknown* iMemberFeature);
   ~KORSelectionSetPath() override;
 
   // The member's "Validity" integer: 1 when the path holds no member or the value cannot be read (a
@@ -21,10 +23,13 @@ public:
   int GetValidity() const;
   // Writes the member's validity; nothing without a member.
   void SetValidity(int iValue);
-  const KORIEarlySpec_var& GetMember() const { return _member; }
+  KORIEarlySpec_var GetMember() const;
 
 private:
-  KORIEarlySpec_var _member;
+  const KORIEarlySpec_var& Member() const;
+
+  KORBaseUnknown_var _feature;
+  mutable KORIEarlySpec_var _member;
 };
 
 #endif

@@ -6,6 +6,8 @@
 #include "KORFeatureDocument.h"
 #include "KORFrmEditor.h"
 #include "KORILinkableObject.h"
+#include "KOREarlySpecAttr.h"
+#include "KORListPtrKORSelectionSetPath.h"
 #include "KORISpecObject.h"
 #include "KORPathElement.h"
 #include "KORSelSetFeatureCreator.h"
@@ -172,20 +174,31 @@ KORIEarlySpec_var KORSelSetsContext::AddPathToSet(const KORIEarlySpec_var& iSet,
   return KORIEarlySpec_var();
 }
 
-KORSelectionSetPath* KORSelSetsContext::BuildMemberPath(const KORIEarlySpec_var& iMember) const
+namespace
 {
-  if (!iMember)
-    return nullptr;
-  auto* path = new KORSelectionSetPath(iMember);
+// The early-spec feature behind an object, null for anything else.
+KOREarlySpecAttr* KORSelSetsEarlyOf(KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  const KORMetaClass* meta = implementation ? implementation->GetMetaObject() : nullptr;
+  return meta && meta->IsAKindOf(KOREarlySpecAttr::ClassId()) ? static_cast<KOREarlySpecAttr*>(implementation) : nullptr;
+}
+
+// The path of a member read from its feature: "SetPath" is a member's current attribute, made so and
+// left so by every reader. Null when an element cannot be reached.
+KORSelectionSetPath* KORSelSetsPathOf(KOREarlySpecAttr& ioMember)
+{
+  auto* path = new KORSelectionSetPath(static_cast<KORBaseUnknown*>(&ioMember));
   try
   {
-    iMember->SetCurrentAttribute("SetPath");
-    const long count = iMember->GetCurrentInteger(1);
+    const long count = ioMember.GetCurrentInteger(1);
     // A count past the links held names elements that cannot be reached.
-    bool reached = count >= 0 && count <= iMember->GetCurrentExternalCount();
+    bool reached = count >= 0 && count <= ioMember.GetCurrentExternalCount();
+    if (reached)
+      path->Reserve(static_cast<int>(count));
     for (int i = 1; reached && i <= count; ++i)
     {
-      KORBaseUnknown* link = iMember->GetCurrentExternal(i);
+      KORBaseUnknown* link = ioMember.GetCurrentExternal(i);
       reached = link && !link->IsNull();
       if (reached)
         path->AddChildElement(link);
@@ -200,6 +213,33 @@ KORSelectionSetPath* KORSelSetsContext::BuildMemberPath(const KORIEarlySpec_var&
   }
   path->Release();
   return nullptr;
+}
+} // namespace
+
+KORSelectionSetPath* KORSelSetsContext::BuildMemberPath(const KORIEarlySpec_var& iMember) const
+{
+  KOREarlySpecAttr* member = KORSelSetsEarlyOf(iMember);
+  return member ? KORSelSetsPathOf(*member) : nullptr;
+}
+
+int KORSelSetsContext::BuildSetPaths(const KORIEarlySpec_var& iSet, KORListPtrKORSelectionSetPath& oPaths) const
+{
+  KOREarlySpecAttr* set = KORSelSetsEarlyOf(iSet);
+  const int positions = KORSelSetsReadablePositions(iSet);
+  int built = 0;
+  for (int i = 1; set && i <= positions; ++i)
+  {
+    KORISpecObject* object = set->GetCurrentSpecObject(i);
+    KOREarlySpecAttr* member = KORSelSetsEarlyOf(object);
+    KORSelectionSetPath* path = member ? KORSelSetsPathOf(*member) : nullptr;
+    if (object)
+      object->Release();
+    if (!path)
+      continue;
+    oPaths.Append(path);
+    ++built;
+  }
+  return built;
 }
 
 KORSelectionSetPath* KORSelSetsContext::FindMemberPath(const KORUnicodeString& iSetName, KORBaseUnknown* iObject) const
@@ -272,7 +312,7 @@ KORIEarlySpec_var KORSelSetsContext::GetMember(const KORIEarlySpec_var& iSet, in
     return KORIEarlySpec_var();
   try
   {
-    iSet->SetCurrentAttribute("Set");
+    // "Set" is a set's one attribute, so always current.
     KORISpecObject* member = iSet->GetCurrentSpecObject(iPosition);
     KORIEarlySpec_var spec(static_cast<KORBaseUnknown*>(member));
     if (member)

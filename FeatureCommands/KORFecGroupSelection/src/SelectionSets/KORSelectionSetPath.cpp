@@ -21,28 +21,40 @@ void KORSelSetPathBackToSetPath(KORIEarlySpec& ioMember)
 }
 } // namespace
 
-KORSelectionSetPath::KORSelectionSetPath(const KORIEarlySpec_var& iMember) : _member(iMember) {}
+KORSelectionSetPath::KORSelectionSetPath(const KORIEarlySpec_var& iMember) : _feature(iMember), _member(iMember) {}
+
+KORSelectionSetPath::KORSelectionSetPath(KORBaseUnknown* iMemberFeature) : _feature(iMemberFeature) {}
+
+const KORIEarlySpec_var& KORSelectionSetPath::Member() const
+{
+  if (!_member && _feature)
+    _member = KORIEarlySpec_var(_feature);
+  return _member;
+}
+
+KORIEarlySpec_var KORSelectionSetPath::GetMember() const { return Member(); }
 
 KORSelectionSetPath::~KORSelectionSetPath() = default;
 
 int KORSelectionSetPath::GetValidity() const
 {
   int validity = 1;
-  if (!_member)
+  const KORIEarlySpec_var& member = Member();
+  if (!member)
     return validity;
   std::printf("KORSelectionSetPath::GetValidity\n");
   std::fflush(stdout);
   try
   {
-    _member->SetCurrentAttribute("Validity");
-    validity = static_cast<int>(_member->GetCurrentInteger(1));
+    member->SetCurrentAttribute("Validity");
+    validity = static_cast<int>(member->GetCurrentInteger(1));
   }
   catch (const KORError&)
   {
     std::printf("Erreur detectee et ignoree\n");
     validity = 1;
   }
-  KORSelSetPathBackToSetPath(*_member.operator->());
+  KORSelSetPathBackToSetPath(*member.operator->());
   std::printf(" OK GetInteger %d\n", validity);
   std::fflush(stdout);
   return validity;
@@ -50,20 +62,21 @@ int KORSelectionSetPath::GetValidity() const
 
 void KORSelectionSetPath::SetValidity(int iValue)
 {
-  if (!_member)
+  const KORIEarlySpec_var& member = Member();
+  if (!member)
     return;
   std::printf("KORSelectionSetPath::SetValidity %d\n", iValue);
   std::fflush(stdout);
   try
   {
-    _member->SetCurrentAttribute("Validity");
-    _member->SetCurrentInteger(iValue, 1);
+    member->SetCurrentAttribute("Validity");
+    member->SetCurrentInteger(iValue, 1);
   }
   catch (const KORError&)
   {
     std::printf("Erreur detectee et ignoree\n");
   }
-  KORSelSetPathBackToSetPath(*_member.operator->());
+  KORSelSetPathBackToSetPath(*member.operator->());
   std::printf(" OK SetInteger\n");
   std::fflush(stdout);
 }

@@ -17,6 +17,7 @@
 #include "KORISelSet.h"
 #include "KORISelSetsContainer.h"
 #include "KORISpecObject.h"
+#include "KORListPtrKORSelectionSetPath.h"
 #include "KORSelSetFeatureCreator.h"
 #include "KORSelectionSetPath.h"
 
@@ -258,6 +259,13 @@ TEST_F(KORSelSetsModel, MembersThatCannotBeReachedAreLeftOutAndStayCounted)
   EXPECT_EQ(leaves[0], "none");
   EXPECT_EQ(leaves[1], "none");
   EXPECT_EQ(leaves[2], KORSelSetsIdentifier(keptFace));
+  // Read all at once, the set gives the one path that can be rebuilt.
+  KORListPtrKORSelectionSetPath paths;
+  ASSERT_EQ(_context->BuildSetPaths(set, paths), 1);
+  ASSERT_EQ(paths.Size(), 1);
+  EXPECT_EQ(paths[1]->GetLeaf(), keptFace);
+  EXPECT_EQ(paths[1]->GetMember()->GetImpl(0), kept->GetImpl(0));
+  paths[1]->Release();
 }
 
 TEST_F(KORSelSetsModel, FindingGoesByNameThenByLeafInPositionOrder)

@@ -2,6 +2,7 @@
 #define KORFeatContainer_h
 
 #include "KORFeature.h"
+#include "KORListValKORBaseUnknown_var.h"
 
 // A container of features inside a feature document ("KORFeatCont"): itself a feature of the
 // document, whose type is the late type it was made with, listing its members in the order they
@@ -23,6 +24,8 @@ public:
 
   // Takes the feature out of the list only; 1 when it was listed.
   int Unlist(const KORFeature* iMember);
+  // The feature's rank in the list (from 1), 0 when it is not listed.
+  int Position(const KORFeature* iMember) const;
 };
 
 #endif

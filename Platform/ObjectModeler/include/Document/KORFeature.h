@@ -89,6 +89,8 @@ public:
   virtual int TestAttrKey(const KORISpecAttrKey* iKey) const;
   virtual int GetListSize(const KORISpecAttrKey* iKey) const;
   virtual int RemoveAll(const KORISpecAttrKey* iKey);
+  // Takes the value at iIndex (from 1) out of a list attribute, the later ones moving up: 1 when done.
+  int RemoveListValue(const KORISpecAttrKey* iKey, int iIndex);
   virtual long GetInteger(const KORISpecAttrKey* iKey, int iIndex) const;
   virtual int SetInteger(const KORISpecAttrKey* iKey, long iValue, int iIndex);
   virtual double GetDouble(const KORISpecAttrKey* iKey, int iIndex) const;

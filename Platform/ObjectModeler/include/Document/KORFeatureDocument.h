@@ -148,6 +148,9 @@ private:
   // A member in or out again by undo or redo, with its id: neither recorded nor given a new id.
   void Reattach(KORFeature* iFeature, long iId);
   void Detach(KORFeature* iFeature);
+  // Keeps the list of the feature containers among the members.
+  void NoteJoined(KORFeature* iFeature);
+  void NoteLeft(KORFeature* iFeature);
 
   // In the order they joined, so by ascending id; the set answers membership without a search.
   std::vector<KORFeature*> _members;
@@ -158,6 +161,7 @@ private:
   std::vector<std::pair<std::string, KORBaseUnknown_var>> _containers;
   long _lastId = 0;
   int _indexDepth = 0;
+  std::vector<KORFeature*> _featContainers;
   std::unique_ptr<UndoRecord> _undo;
   std::vector<std::pair<int, ModelListener>> _listeners;
   int _lastListenerId = 0;

@@ -876,6 +876,7 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
     made[i]->SetDocument(&ioDocument, static_cast<long>(contents.features[i].id));
     ioDocument._members.push_back(made[i]);
     ioDocument._memberSet.insert(made[i]);
+    ioDocument.NoteJoined(made[i]);
   }
   ioDocument._lastId = contents.lastId;
   for (const std::string& catalog : contents.catalogs)

@@ -5,6 +5,7 @@
 #include "KORFeatureDocument.h"
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 // The steps of a feature document's undo record. Each change holds a reference on its feature, so that
@@ -29,6 +30,8 @@ struct KORFeatureDocument::UndoRecord
   struct Step
   {
     std::vector<Change> changes;
+    // The features whose values the step keeps already (while it is open).
+    std::unordered_set<const KORFeature*> modified;
     long lastIdBefore = 0;
     long lastIdAfter = 0;
   };

@@ -6,6 +6,8 @@
 #include "KORSpecAttrKind.h"
 #include "TIE_KORIContainer.h"
 
+#include <cstring>
+
 KORImplementClass(KORFeatContainer, Implementation, KORFeature, ObjectModeler)
 KORImplementTIE(KORIContainer, KORFeatContainer)
 
@@ -57,50 +59,40 @@ int KORFeatContainer::AddMember(KORBaseUnknown* iMember)
 {
   KORFeature* feature = KORFeatContainerFeatureOf(iMember);
   KORFeatureDocument* document = GetDocument();
-  if (!feature || !document || feature == this)
+  if (!feature || !document || feature == this || Position(feature) > 0)
     return 0;
-  const KORISpecAttrKey_var key = KORFeatContainerKey(*this);
-  const int count = GetListSize(key);
-  for (int i = 1; i <= count; ++i)
-  {
-    KORISpecObject* member = GetSpecObject(key, i);
-    const bool listed = member && member->GetImpl(0) == feature;
-    if (member)
-      member->Release();
-    if (listed)
-      return 0;
-  }
   if (feature->GetDocument() != document)
   {
     if (feature->GetDocument() || !document->AddMember(feature))
       return 0;
   }
-  SetSpecObject(key, feature, count + 1);
+  const KORISpecAttrKey_var key = KORFeatContainerKey(*this);
+  SetSpecObject(key, feature, GetListSize(key) + 1);
   return static_cast<int>(feature->GetId());
+}
+
+int KORFeatContainer::Position(const KORFeature* iMember) const
+{
+  // The values held are the members themselves: found by address, without a query each.
+  for (const Attribute& attribute : GetAttributes())
+  {
+    if (std::strcmp(attribute.key->GetName(), KORFeatContainerMembers) != 0)
+      continue;
+    for (std::size_t i = 0; i < attribute.values.size(); ++i)
+    {
+      const KORBaseUnknown_var* held = std::get_if<KORBaseUnknown_var>(&attribute.values[i]);
+      KORBaseUnknown* value = held ? held->GetPointer() : nullptr;
+      if (value == iMember)
+        return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
 }
 
 int KORFeatContainer::Unlist(const KORFeature* iMember)
 {
-  const KORISpecAttrKey_var key = KORFeatContainerKey(*this);
-  const int count = GetListSize(key);
-  std::vector<KORISpecObject_var> kept;
-  bool listed = false;
-  for (int i = 1; i <= count; ++i)
-  {
-    KORISpecObject* member = GetSpecObject(key, i);
-    if (member && member->GetImpl(0) == iMember)
-      listed = true;
-    else
-      kept.emplace_back(member);
-    if (member)
-      member->Release();
-  }
-  if (!listed)
-    return 0;
-  RemoveAll(key);
-  for (std::size_t i = 0; i < kept.size(); ++i)
-    SetSpecObject(key, kept[i], static_cast<int>(i) + 1);
-  return 1;
+  const int position = Position(iMember);
+  return position > 0 ? RemoveListValue(KORFeatContainerKey(*this), position) : 0;
 }
 
 int KORFeatContainer::RemoveMember(KORBaseUnknown* iMember)

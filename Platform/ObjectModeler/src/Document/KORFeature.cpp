@@ -266,6 +266,18 @@ int KORFeature::RemoveAll(const KORISpecAttrKey* iKey)
   return 1;
 }
 
+int KORFeature::RemoveListValue(const KORISpecAttrKey* iKey, int iIndex)
+{
+  Attribute* attribute = Find(iKey, -1);
+  if (!attribute || !attribute->key->IsList() || iIndex < 1 || iIndex > static_cast<int>(attribute->values.size()))
+    return 0;
+  NoteChange();
+  attribute->values.erase(attribute->values.begin() + (iIndex - 1));
+  if (_document)
+    _document->SetDirty(1);
+  return 1;
+}
+
 long KORFeature::GetInteger(const KORISpecAttrKey* iKey, int iIndex) const
 {
   const Value* value = Read(iKey, tk_integer, iIndex);

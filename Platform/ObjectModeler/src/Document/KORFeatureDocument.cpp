@@ -123,6 +123,7 @@ int KORFeatureDocument::AddMember(KORBaseUnknown* iMember)
   feature->AddRef();
   feature->SetDocument(this, ++_lastId);
   _members.push_back(feature);
+  NoteJoined(feature);
   SetDirty(1);
   if (_undo && !_undo->replaying)
   {
@@ -141,6 +142,7 @@ int KORFeatureDocument::RemoveMember(KORBaseUnknown* iMember)
   if (!feature || _memberSet.erase(feature) == 0)
     return 0;
   _members.erase(std::find(_members.begin(), _members.end(), feature));
+  NoteLeft(feature);
   if (_undo && !_undo->replaying)
   {
     _undo->undone.clear();
@@ -171,11 +173,23 @@ void KORFeatureDocument::RemoveFeature(KORFeature* iFeature)
     return;
   // Held while it leaves the containers: the document may hold the last reference but one.
   KORBaseUnknown_var held(iFeature);
-  const std::vector<KORFeature*> members = _members;
-  for (KORFeature* member : members)
-    if (member != iFeature && member->IsAKindOf("KORFeatContainer"))
-      static_cast<KORFeatContainer*>(member)->Unlist(iFeature);
+  const std::vector<KORFeature*> containers = _featContainers;
+  for (KORFeature* container : containers)
+    if (container != iFeature)
+      static_cast<KORFeatContainer*>(container)->Unlist(iFeature);
   RemoveMember(iFeature);
+}
+
+void KORFeatureDocument::NoteJoined(KORFeature* iFeature)
+{
+  const KORMetaClass* meta = iFeature->GetMetaObject();
+  if (meta && meta->IsAKindOf(KORFeatContainer::ClassId()))
+    _featContainers.push_back(iFeature);
+}
+
+void KORFeatureDocument::NoteLeft(KORFeature* iFeature)
+{
+  std::erase(_featContainers, iFeature);
 }
 
 KORFeature* KORFeatureDocument::CreateFeature(const char* iType, const char* iName)

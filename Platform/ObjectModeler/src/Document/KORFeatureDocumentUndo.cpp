@@ -42,6 +42,7 @@ void KORFeatureDocument::CloseUndoStep()
     return;
   std::unique_ptr<UndoRecord::Step> step = std::move(_undo->open);
   step->lastIdAfter = _lastId;
+  step->modified.clear();
   for (UndoRecord::Change& change : step->changes)
     if (change.kind == UndoRecord::Modified)
       change.after = KORUndoFeatureOf(change.feature)->SaveState();
@@ -65,13 +66,11 @@ void KORFeatureDocument::RecordChange(KORFeature* iFeature)
   _undo->undone.clear();
   if (!_undo->open)
     return;
-  std::vector<UndoRecord::Change>& step = _undo->open->changes;
   // The values before the step's first change are the ones to give back; a feature the step added
   // goes back out of the document, but its values are restored all the same for a later redo.
-  for (const UndoRecord::Change& change : step)
-    if (change.kind == UndoRecord::Modified && change.feature.GetPointer() == iFeature)
-      return;
-  step.push_back({UndoRecord::Modified, KORBaseUnknown_var(iFeature), iFeature->GetId(), iFeature->SaveState(), nullptr});
+  if (!_undo->open->modified.insert(iFeature).second)
+    return;
+  _undo->open->changes.push_back({UndoRecord::Modified, KORBaseUnknown_var(iFeature), iFeature->GetId(), iFeature->SaveState(), nullptr});
 }
 
 int KORFeatureDocument::Undo()
@@ -146,6 +145,7 @@ void KORFeatureDocument::Reattach(KORFeature* iFeature, long iId)
   const auto place = std::lower_bound(_members.begin(), _members.end(), iId,
                                       [](const KORFeature* iMember, long iWanted) { return iMember->GetId() < iWanted; });
   _members.insert(place, iFeature);
+  NoteJoined(iFeature);
   Notify(FeatureCreated, iFeature);
 }
 
@@ -154,6 +154,7 @@ void KORFeatureDocument::Detach(KORFeature* iFeature)
   if (!iFeature || _memberSet.erase(iFeature) == 0)
     return;
   _members.erase(std::find(_members.begin(), _members.end(), iFeature));
+  NoteLeft(iFeature);
   Notify(FeatureRemoved, iFeature);
   iFeature->SetDocument(nullptr, 0);
   iFeature->Release();

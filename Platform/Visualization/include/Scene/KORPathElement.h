@@ -24,6 +24,8 @@ public:
 
   // A null object adds nothing; the flag is kept for callers that pass one.
   void AddChildElement(KORBaseUnknown* iObject, int iFlag = 0);
+  // Room for that many objects, so that a path built element by element allocates once.
+  void Reserve(int iCount) { _objects.reserve(iCount > 0 ? static_cast<size_t>(iCount) : 0); }
   int GetSize() const { return static_cast<int>(_objects.size()); }
   KORBaseUnknown* operator[](int iIndex) const;
   void InitToTopElement() { _cursor = 1; }
@@ -43,6 +45,7 @@ public:
 private:
   void Clear();
   std::vector<KORBaseUnknown*> _objects;
+  // By object index; only as long as the last object with brothers (most paths have none).
   std::vector<std::vector<KORBaseUnknown*>> _brothers;
   int _cursor = 1;
   int _upCursor = 0;

@@ -124,7 +124,6 @@ void KORPathElement::AddChildElement(KORBaseUnknown* iObject, int)
     return;
   iObject->AddRef();
   _objects.push_back(iObject);
-  _brothers.emplace_back();
 }
 
 void KORPathElement::AddBrotherElement(KORBaseUnknown* iObject)
@@ -132,13 +131,14 @@ void KORPathElement::AddBrotherElement(KORBaseUnknown* iObject)
   if (!iObject || _objects.empty())
     return;
   iObject->AddRef();
+  _brothers.resize(_objects.size());
   _brothers.back().push_back(iObject);
 }
 
 const std::vector<KORBaseUnknown*>& KORPathElement::BrotherList(int iIndex) const
 {
   static const std::vector<KORBaseUnknown*> none;
-  return iIndex >= 0 && iIndex < GetSize() ? _brothers[static_cast<size_t>(iIndex)] : none;
+  return iIndex >= 0 && iIndex < static_cast<int>(_brothers.size()) ? _brothers[static_cast<size_t>(iIndex)] : none;
 }
 
 KORBaseUnknown* KORPathElement::operator[](int iIndex) const
