@@ -4,6 +4,7 @@
 #include "KORCommandHeader.h"
 #include "KORDialogState.h"
 #include "KORDialogNotification.h"
+#include "KORDictionary.h"
 
 #include <cmath>
 
@@ -225,4 +226,11 @@ TEST(KORAngleAcquisition, StartedByNameItMeasuresWithoutAPanel)
   EXPECT_EQ(command->IsEnded(), 1);
   KOREventLoop::Current().Run();
   EXPECT_FALSE(KOREventLoop::Current().IsAlive(command));
+  // The classes of the acquisitions are entered in the dictionary under their framework.
+  for (const char* name : {"KORAngleAcquisition", "KORTranslationAcquisition", "KORSnifferAgent"})
+  {
+    const KORMetaClass* meta = KORDictionary::Instance().FindMetaClass(name);
+    ASSERT_NE(meta, nullptr) << name;
+    EXPECT_STREQ(meta->GetFWname(), "FeatureCommands") << name;
+  }
 }

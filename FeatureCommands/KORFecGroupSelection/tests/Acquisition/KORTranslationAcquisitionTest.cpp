@@ -474,3 +474,21 @@ TEST(KORTranslationAcquisition, StartedByNameItComputesWithoutAPanel)
   EXPECT_EQ(KORAcqClick(command, KORAcqPath({model.Point({3, 3, 3})})), 1);
   EXPECT_EQ(command->IsEnded(), 1);
 }
+
+TEST(KORTranslationAcquisition, WithoutAFrameOrAnEditorTheSniffersStayIdleAndPicksStillWork)
+{
+  ASSERT_EQ(KORApplicationFrame::GetFrame(), nullptr);
+  KOREventLoop loop;
+  KORAcqContainer model;
+  KORTranslationRun run;
+  KORActivate click;
+  // No frame, so no workshop: a click on nothing goes past the sniffer to the agent of any pick.
+  EXPECT_EQ(run.command->OfferPick(KORPathElement(), &click), 1);
+  EXPECT_EQ(run.State(), "SelFirstElem");
+  EXPECT_EQ(KORAcqClick(run.command, KORAcqPath({model.Plane({0, 0, 1}, {1, 0, 0}, {0, 1, 0})})), 1);
+  run.panel.TypeDistance(-2.5);
+  ASSERT_EQ(run.panel.vectors.size(), 1u);
+  KORAcqExpectVector(run.panel.vectors[0], {0, 0, -2.5}, "a negative distance goes against the normal", 0.);
+  loop.Run();
+  EXPECT_TRUE(loop.GetFailures().empty());
+}
