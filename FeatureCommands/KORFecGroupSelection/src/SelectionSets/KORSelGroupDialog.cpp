@@ -11,7 +11,6 @@
 #include "KORFrmEditor.h"
 #include "KORFrmEditorGroup.h"
 #include "KORFrmLayout.h"
-#include "KORILinkableObject.h"
 #include "KORMultiSel.h"
 #include "KORNotifyCancel.h"
 #include "KORSO.h"
@@ -62,14 +61,6 @@ KORListValKORBaseUnknown_var KORSelGroupHighlightedPaths(KORXSO& ioHighlight)
   return paths;
 }
 
-bool KORSelGroupIsLinkable(const KORIEarlySpec_var& iMember)
-{
-  void* linkable = nullptr;
-  if (!iMember || FAILED(iMember->QueryInterface(IID_KORILinkableObject, &linkable)) || !linkable)
-    return false;
-  static_cast<KORBaseUnknown*>(linkable)->Release();
-  return true;
-}
 } // namespace
 
 KORSelGroupDialog::KORSelGroupDialog()
@@ -383,15 +374,8 @@ void KORSelGroupDialog::HighlightSelectedSets()
     if (!set)
       continue;
     _memberPaths.RemoveAll();
-    const int count = GetPositionCount(set);
-    for (int position = 1; position <= count; ++position)
-    {
-      KORIEarlySpec_var member = GetMember(set, position);
-      if (!KORSelGroupIsLinkable(member))
-        continue;
-      if (KORSelectionSetPath* path = BuildMemberPath(member))
-        _memberPaths.Append(path);
-    }
+    // The members that can be rebuilt, empty positions skipped.
+    BuildSetPaths(set, _memberPaths);
     if (KORFrmLayout* layout = KORFrmLayout::GetCurrentLayout())
       layout->GetCallbackManager()->DispatchCallbacks(KORFrmEditor::SELECTIONSET_ACTIVATED, nullptr, &_memberPaths);
     for (KORSelectionSetPath* path : _memberPaths)
