@@ -60,7 +60,6 @@ KORListValKORBaseUnknown_var KORSelGroupHighlightedPaths(KORXSO& ioHighlight)
   }
   return paths;
 }
-
 } // namespace
 
 KORSelGroupDialog::KORSelGroupDialog()
