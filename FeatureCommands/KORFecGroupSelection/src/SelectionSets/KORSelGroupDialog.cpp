@@ -199,25 +199,14 @@ void KORSelGroupDialog::OnActivate(KORCallbackEvent, void*, KORNotification*, KO
 
 KORUnicodeString KORSelGroupDialog::NextDefaultName()
 {
-  KORUnicodeString prefix = GetResourceValueFromKey("DefaultPrefix");
-  if (prefix.IsNull())
-    prefix = "Set";
-  for (;;)
+  std::vector<KORUnicodeString> lines;
+  for (int line = 0; line < _setList->GetLineCount(); ++line)
   {
-    const std::string number = std::to_string(_counter);
-    const std::string padding = _counter < 10 ? "00" : (_counter < 100 ? "0" : "");
-    const KORUnicodeString candidate = prefix + KORUnicodeString(padding + number);
-    ++_counter;
-    bool taken = false;
-    for (int line = 0; line < _setList->GetLineCount() && !taken; ++line)
-    {
-      KORUnicodeString text;
-      _setList->GetLine(line, text);
-      taken = text == candidate;
-    }
-    if (!taken)
-      return candidate;
+    KORUnicodeString text;
+    _setList->GetLine(line, text);
+    lines.push_back(text);
   }
+  return KORSelSetsContext::NextDefaultName(GetResourceValueFromKey("DefaultPrefix"), _counter, lines);
 }
 
 std::vector<KORUnicodeString> KORSelGroupDialog::SelectedTexts() const
