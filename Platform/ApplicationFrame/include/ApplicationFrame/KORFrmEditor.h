@@ -1,11 +1,13 @@
 #ifndef KORFrmEditor_h
 #define KORFrmEditor_h
 
+#include "KORBaseUnknown_var.h"
 #include "KORDiaNoEngine.h"
 #include "KORListValKORBaseUnknown_var.h"
 #include "KORMathAxis.h"
 #include "KORPathElement.h"
 #include "KORUnicodeString.h"
+#include "KORXSO.h"
 
 #include <memory>
 
@@ -30,6 +32,12 @@ public:
 
   // The current frame's current editor (null without a frame or editor).
   static KORFrmEditor* GetCurrentEditor();
+  // Event of the layout's callback manager: the members of a selection set were shown; its data is
+  // the list of their paths.
+  static const char* const SELECTIONSET_ACTIVATED;
+  // The editor as an object of late type "KORFrmEditor": the extensions that the dictionary serves for
+  // that late type, each made on its first query and kept while the editor lives (KORFrmEditorObject).
+  KORBaseUnknown* GetBaseObject();
 
   KORDocument* GetDocument() const { return _document; }
   // The path of the object being edited (empty when none was set) and that object, its last element.
@@ -54,6 +62,8 @@ public:
   const KORListValKORBaseUnknown_var& GetSelection() const { return _selection; }
   // The selection as a publisher: each change of the selection sends KORCSOChangeNotification.
   KORCSO* GetCSO() const { return _cso.get(); }
+  // The highlighted objects (paths to what is shown highlighted); emptied when the working objects go.
+  KORXSO* GetHSO() { return _heldWorkingObjects ? &_highlight : nullptr; }
   // Releases the working objects (selection, highlight, preselection) in that order; answers how many
   // were still held (3 from the editor's making, 0 once released).
   int ReleaseWorkingObjects();
@@ -81,12 +91,14 @@ private:
   KORPathElement _activePath;
   KORListValKORBaseUnknown_var _selection;
   std::unique_ptr<KORCSO> _cso;
+  KORXSO _highlight;
   int _heldWorkingObjects = 3;
   KORDiaNoEngine _noEngine;
   std::unique_ptr<KOROleDocument> _oleDocument;
   unsigned long _rotCookie = 0;
   KOR3DCompass* _compass = nullptr;
   KORMathAxis _localAxis;
+  KORBaseUnknown_var _baseObject;
 };
 
 #endif

@@ -11,12 +11,12 @@ class KORFrmEditor;
 class KORFrmWindow;
 
 // The windows of the application frame, in the order they were made, and the current one. It publishes
-// the editors' changes of local axis system.
+// the editors' events: changes of local axis system, selection sets shown (SELECTIONSET_ACTIVATED).
 class KORFrmLayout : public KOREventSubscriber
 {
 public:
   KORFrmLayout();
-  ~KORFrmLayout();
+  ~KORFrmLayout() override;
   KORFrmLayout(const KORFrmLayout&) = delete;
   KORFrmLayout& operator=(const KORFrmLayout&) = delete;
 

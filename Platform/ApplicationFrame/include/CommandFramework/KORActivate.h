@@ -3,7 +3,8 @@
 
 #include "KORViewerNotification.h"
 
-// Sent when the 3D viewer was clicked.
+// Sent when the 3D viewer was clicked; also what a command ending with one object ready sends the command
+// selector (KORCommandSelector).
 class KORActivate : public KORViewerNotification
 {
 public:

@@ -38,6 +38,9 @@ public:
   // A notification sent by iFrom to this command or to one of its children; 1 when taken (it goes no
   // further up), 0 otherwise (the default).
   virtual int AnalyseNotification(KORCommand* iFrom, KORNotification* iNotification);
+  // The objects this command offers to the next one, as an object of that class owned by the caller;
+  // null (the default) when it offers none of that class.
+  virtual void* SendCommandSpecificObject(const char* iClassName, KORNotification* iNotification);
   // Asks the loop to change the command's status; the last message is recorded. Message 1 gives the
   // command the focus again: the loop activates it once the current event is handled (no command
   // selector runs here for the other messages).

@@ -4,6 +4,7 @@
 #include "KORUserEvent.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
   const std::vector<Question>& GetQuestions() const { return _questions; }
   int GetPendingScriptCount() const { return static_cast<int>(_script.size()); }
 
+  // The command selector of this loop (see KORCommandSelector), made on first request; it ends with the
+  // loop.
+  KORCommand* GetCommandSelector();
+
 private:
   friend class KORCommand;
   void Register(KORCommand* iCommand);
@@ -79,6 +84,7 @@ private:
   std::deque<std::pair<std::string, KORUserEvent>> _script;
   std::vector<std::string> _failures;
   std::vector<Question> _questions;
+  std::unique_ptr<KORCommand> _commandSelector;
 };
 
 #endif

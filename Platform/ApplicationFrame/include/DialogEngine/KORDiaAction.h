@@ -16,6 +16,7 @@ public:
   bool Execute() const { return _do ? _do(_data) : true; }
   bool Undo() const { return _undo ? _undo(_data) : false; }
   bool Redo() const { return _redo ? _redo(_data) : false; }
+  bool HasUndo() const { return static_cast<bool>(_undo); }
 
 private:
   Method _do;

@@ -13,6 +13,7 @@ class KORDialogAgent;
 class KORDialogState;
 class KORDialogTransition;
 class KORPathElement;
+class KORFeatureDocument;
 
 // A command run by a graph of states. When the loop starts it, BuildGraph (overridden) makes the graph,
 // then Activate runs, then the command enters its initial state. When an agent of the current state
@@ -23,8 +24,9 @@ class KORPathElement;
 // action answering false keeps the state. A
 // state without agents is left at once the same way. A null target ends the command: it is cancelled
 // and asks for its delayed destruction. States, transitions, conditions and actions belong to the
-// command; agents to the caller. Agents of the initial state that the activation valued are tried
-// there the same way.
+// command; agents to the caller. An agent valued before the command entered its first state (by a
+// notification sent while BuildGraph or Activate ran) is valued again once it has, as the host's
+// queued notifications would arrive then.
 class KORStateCommand : public KORCommand
 {
 public:
@@ -59,6 +61,12 @@ public:
   // The notification that gave the last value, while the transitions are tried (null otherwise).
   KORNotification* GetLastNotification() const { return _lastNotification; }
   KORDialogAgent* GetLastModifiedAgent() const { return _lastAgent; }
+  // The undo engine's calls: the undo (redo) method of the last action taken that has one (that was
+  // undone); 1 when one ran, 0 when there is none.
+  int UndoAction();
+  int RedoAction();
+  // Each action runs as one step of the current editor's document's undo record (when no step is open
+  // already); with this set, the steps the command made are undone when it ends.
   void ExecuteUndoAtEnd() { _undoAtEnd = true; }
   int IsUndoAtEnd() const { return _undoAtEnd ? 1 : 0; }
   void SetRepeatMode(int iRepeat) { _repeat = iRepeat; }
@@ -93,6 +101,8 @@ private:
   bool Take(const KORDialogTransition& iTransition, KORDialogState* iSource);
   // Gives again the values that actions gave to agents of the state they led to.
   void TakeValuesOfTransition();
+  bool RunAction(const KORDiaAction& iAction);
+  void UndoOwnSteps();
 
   std::vector<std::unique_ptr<KORDialogState>> _states;
   std::vector<std::unique_ptr<KORDialogTransition>> _transitions;
@@ -103,6 +113,8 @@ private:
   KORNotification* _lastNotification = nullptr;
   KORDialogAgent* _lastAgent = nullptr;
   std::vector<KORDialogAgent*> _valuedInTransition;
+  std::vector<KORDiaAction*> _done;
+  std::vector<KORDiaAction*> _undone;
   std::string _lastNotificationName;
   int _behavior;
   int _repeat = 1;
@@ -110,6 +122,9 @@ private:
   bool _ended = false;
   bool _undoAtEnd = false;
   bool _trying = false;
+  // The document whose undo record holds the command's steps, and how many it made there.
+  KORFeatureDocument* _stepsDocument = nullptr;
+  int _steps = 0;
 };
 
 #endif

@@ -26,6 +26,7 @@ public:
   int SetColumnItem(int iColumn, const KORUnicodeString& iText, int iIndex = -1, int iFlag = 64);
   int GetColumnItem(int iColumn, KORUnicodeString& oText, int iIndex) const;
   void ClearLine();
+  int DeleteLine(int iIndex) override;
 
 private:
   std::vector<KORUnicodeString> _titles;

@@ -21,6 +21,9 @@ public:
   int GetLine(int iIndex, KORUnicodeString& oText) const;
   int GetLineCount() const { return static_cast<int>(_lines.size()); }
   void ClearLine();
+  // Removes line iIndex; the lines below move up one, and so do their selections (the line's own
+  // selection goes). 0 done; 1 for a line that does not exist.
+  virtual int DeleteLine(int iIndex);
   // Selects the lines that exist among iLines (every other selection cleared).
   void SetSelect(const std::vector<int>& iLines, int iNotify = 0);
   void SetSelect(const int* iLines, int iCount, int iNotify = 0);
@@ -29,6 +32,8 @@ public:
   const std::vector<int>& GetSelect() const { return _selected; }
   void ClearSelect() { _selected.clear(); }
   void SetVisibleTextHeight(int iLines) { _visibleHeight = iLines; }
+  void SetVisibleTextWidth(int iWidth) { _visibleWidth = iWidth; }
+  int GetVisibleTextWidth() const { return _visibleWidth; }
   int GetVisibleTextHeight() const { return _visibleHeight; }
   KORNotification* GetListSelectNotification() const;
   KORNotification* GetListActivateNotification() const;
@@ -42,6 +47,7 @@ private:
   std::vector<KORUnicodeString> _lines;
   std::vector<int> _selected;
   int _visibleHeight = 0;
+  int _visibleWidth = 0;
 };
 
 #endif

@@ -3,12 +3,26 @@
 #include "KOR3DCompass.h"
 #include "KORApplicationFrame.h"
 #include "KORCSO.h"
+#include "KORFrmEditorObject.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
 #include "KOROleDocument.h"
 #include "KORRunningObjectTable.h"
 
+const char* const KORFrmEditor::SELECTIONSET_ACTIVATED = "KORFrmEditor::SELECTIONSET_ACTIVATED";
+
 KORFrmEditor::KORFrmEditor(KORDocument* iDocument) : _document(iDocument), _cso(std::make_unique<KORCSO>()) {}
+
+KORBaseUnknown* KORFrmEditor::GetBaseObject()
+{
+  if (!_baseObject)
+  {
+    KORBaseUnknown* made = new KORFrmEditorObject();
+    _baseObject = made;
+    made->Release();
+  }
+  return _baseObject;
+}
 
 KORFrmEditor::~KORFrmEditor()
 {
@@ -115,6 +129,7 @@ void KORFrmEditor::EmptySelection()
 int KORFrmEditor::ReleaseWorkingObjects()
 {
   EmptySelection();
+  _highlight.Empty();
   const int released = _heldWorkingObjects;
   _heldWorkingObjects = 0;
   return released;

@@ -54,6 +54,8 @@ void KORCommand::SendNotification(KORCommand* iTarget, KORNotification* iNotific
 
 int KORCommand::AnalyseNotification(KORCommand*, KORNotification*) { return 0; }
 
+void* KORCommand::SendCommandSpecificObject(const char*, KORNotification*) { return nullptr; }
+
 void KORCommand::Start() { Activate(nullptr, nullptr); }
 
 int KORCommand::RemoveAnalyseNotificationCB(KORCommand* iWidget, KORNotification* iNotification,

@@ -1,6 +1,7 @@
 #include "KOREventLoop.h"
 
 #include "KORCommand.h"
+#include "KORCommandSelector.h"
 
 #include <algorithm>
 
@@ -24,7 +25,9 @@ KOREventLoop::KOREventLoop() : _former(CurrentLoop()) { CurrentLoop() = this; }
 
 KOREventLoop::~KOREventLoop()
 {
+  // Commands ending now may still hand their panels to the selector.
   FlushDelayedDestruction();
+  _commandSelector.reset();
   for (KORCommand* command : _commands)
     command->_loop = nullptr;
   if (CurrentLoop() == this)
@@ -40,6 +43,19 @@ KOREventLoop& KOREventLoop::Current()
     CurrentLoop() = defaultLoop;
   }
   return *CurrentLoop();
+}
+
+KORCommand* KOREventLoop::GetCommandSelector()
+{
+  if (!_commandSelector)
+  {
+    // Made while this loop is current, so that it registers here.
+    KOREventLoop* current = CurrentLoop();
+    CurrentLoop() = this;
+    _commandSelector.reset(new KORCommandSelector());
+    CurrentLoop() = current;
+  }
+  return _commandSelector.get();
 }
 
 void KOREventLoop::Post(const KORUserEvent& iEvent) { _events.push_back(iEvent); }

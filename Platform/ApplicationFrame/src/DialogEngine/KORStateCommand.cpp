@@ -4,9 +4,24 @@
 #include "KORDialogState.h"
 #include "KORDialogTransition.h"
 #include "KOREventLoop.h"
+#include "KORFeatureDocument.h"
+#include "KORFrmEditor.h"
 #include "KORNotification.h"
 
 #include <algorithm>
+
+namespace
+{
+// The feature document of the current editor, null for none or another kind of document.
+KORFeatureDocument* KORStateCommandDocument()
+{
+  KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor();
+  KORDocument* document = editor ? editor->GetDocument() : nullptr;
+  KORBaseUnknown* implementation = document ? document->GetImpl(0) : nullptr;
+  return implementation && implementation->IsAKindOf("KORFeatureDocument") ? static_cast<KORFeatureDocument*>(implementation)
+                                                                           : nullptr;
+}
+} // namespace
 
 KORStateCommand::KORStateCommand(const char* iName, int iBehavior, KORCommandMode iMode)
   : KORCommand(iName, iMode), _behavior(iBehavior)
@@ -19,13 +34,14 @@ void KORStateCommand::BuildGraph() {}
 
 void KORStateCommand::Start()
 {
+  // What the graph's making or the activation values (a choice made at once, a notification sent
+  // meanwhile) is taken in the initial state.
+  _trying = true;
   if (!_built)
   {
     _built = true;
     BuildGraph();
   }
-  // What the activation values (a choice made at once) is taken in the initial state.
-  _trying = true;
   Activate(nullptr, nullptr);
   _trying = false;
   // BuildGraph or Activate may have ended the command already (nothing to work on).
@@ -111,8 +127,42 @@ void KORStateCommand::Enter(KORDialogState* iState)
   End();
 }
 
+bool KORStateCommand::RunAction(const KORDiaAction& iAction)
+{
+  KORFeatureDocument* document = KORStateCommandDocument();
+  if (!document || document->IsUndoStepOpen())
+    return iAction.Execute();
+  // Held while the action runs: it may close the editor.
+  const KORBaseUnknown_var held(static_cast<KORBaseUnknown*>(document));
+  const int before = document->GetUndoStepCount();
+  document->OpenUndoStep();
+  const bool done = iAction.Execute();
+  document->CloseUndoStep();
+  if (document->GetUndoStepCount() > before)
+  {
+    if (_stepsDocument != document)
+      _steps = 0;
+    _stepsDocument = document;
+    ++_steps;
+  }
+  return done;
+}
+
+void KORStateCommand::UndoOwnSteps()
+{
+  // Only while the document is still the one edited: a document closed since is gone.
+  KORFeatureDocument* document = KORStateCommandDocument();
+  if (document && document == _stepsDocument)
+    for (; _steps > 0 && document->Undo(); --_steps)
+      ;
+  _steps = 0;
+  _stepsDocument = nullptr;
+}
+
 void KORStateCommand::End()
 {
+  if (_undoAtEnd)
+    UndoOwnSteps();
   _ended = true;
   _current = nullptr;
   Cancel(nullptr, nullptr);
@@ -139,10 +189,15 @@ bool KORStateCommand::TryTransitions()
 
 bool KORStateCommand::Take(const KORDialogTransition& iTransition, KORDialogState* iSource)
 {
-  if (iTransition.GetAction() && !iTransition.GetAction()->Execute())
+  if (iTransition.GetAction() && !RunAction(*iTransition.GetAction()))
   {
     iSource->InitializeAgents();
     return false;
+  }
+  if (iTransition.GetAction() && iTransition.GetAction()->HasUndo())
+  {
+    _done.push_back(iTransition.GetAction());
+    _undone.clear();
   }
   if (!iTransition.GetTarget())
   {
@@ -153,6 +208,28 @@ bool KORStateCommand::Take(const KORDialogTransition& iTransition, KORDialogStat
   if (iTransition.GetTarget() != iSource)
     _current = iTransition.GetTarget();
   return true;
+}
+
+int KORStateCommand::UndoAction()
+{
+  if (_done.empty())
+    return 0;
+  KORDiaAction* action = _done.back();
+  _done.pop_back();
+  action->Undo();
+  _undone.push_back(action);
+  return 1;
+}
+
+int KORStateCommand::RedoAction()
+{
+  if (_undone.empty())
+    return 0;
+  KORDiaAction* action = _undone.back();
+  _undone.pop_back();
+  action->Redo();
+  _done.push_back(action);
+  return 1;
 }
 
 void KORStateCommand::AgentValued(KORDialogAgent* iAgent, KORNotification* iNotification)

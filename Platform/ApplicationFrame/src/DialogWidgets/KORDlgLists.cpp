@@ -46,6 +46,20 @@ void KORDlgSelectorList::ClearLine()
   _selected.clear();
 }
 
+int KORDlgSelectorList::DeleteLine(int iIndex)
+{
+  if (iIndex < 0 || iIndex >= GetLineCount())
+    return 1;
+  _lines.erase(_lines.begin() + iIndex);
+  std::erase(_selected, iIndex);
+  for (int& line : _selected)
+  {
+    if (line > iIndex)
+      --line;
+  }
+  return 0;
+}
+
 bool KORDlgSelectorList::Select(const std::vector<int>& iLines)
 {
   std::vector<int> lines;

@@ -50,3 +50,12 @@ void KORDlgMultiList::ClearLine()
   _rows.clear();
   KORDlgSelectorList::ClearLine();
 }
+
+int KORDlgMultiList::DeleteLine(int iIndex)
+{
+  if (KORDlgSelectorList::DeleteLine(iIndex))
+    return 1;
+  if (iIndex < static_cast<int>(_rows.size()))
+    _rows.erase(_rows.begin() + iIndex);
+  return 0;
+}

@@ -317,3 +317,53 @@ TEST(KORStateCommand, AnAgentValuedByAnActionIsTakenInTheStateTheActionLedTo)
   loop.Run();
   EXPECT_TRUE(loop.GetFailures().empty());
 }
+
+namespace
+{
+// Its graph sends its own agent a value before the first state is entered, as a panel refreshed while
+// the graph is built notifies its father; counts the action that value leads to.
+class EarlyValueProbeCommand : public KORStateCommand
+{
+public:
+  explicit EarlyValueProbeCommand(bool iEndFirst) : KORStateCommand("EarlyValueProbe", 0, 0), _endFirst(iEndFirst) {}
+  ~EarlyValueProbeCommand() override { delete _agent; }
+
+  void BuildGraph() override
+  {
+    _agent = new KORDialogAgent("early");
+    KORDialogState* start = GetInitialState("start");
+    start->AddDialogAgent(_agent);
+    AddTransition(start, start, IsOutputSetCondition(_agent), Action(&EarlyValueProbeCommand::Count));
+    _agent->Accept(nullptr);
+    _agent->Accept(nullptr);
+    if (_endFirst)
+      RequestDelayedDestruction();
+  }
+  bool Count(void*)
+  {
+    ++taken;
+    return true;
+  }
+  int taken = 0;
+
+private:
+  bool _endFirst;
+  KORDialogAgent* _agent = nullptr;
+};
+} // namespace
+
+TEST(KORStateCommand, AValueGivenWhileTheGraphIsBuiltIsTakenOnceTheFirstStateIsEntered)
+{
+  KOREventLoop loop;
+  auto* command = new EarlyValueProbeCommand(false);
+  loop.Run();
+  // Two values before the start count as one, as the agent holds one value.
+  EXPECT_EQ(command->taken, 1);
+  EXPECT_EQ(command->GetCurrentState()->GetName(), "start");
+  command->RequestDelayedDestruction();
+  loop.Run();
+
+  new EarlyValueProbeCommand(true);
+  EXPECT_NO_THROW(loop.Run());
+  EXPECT_TRUE(loop.GetFailures().empty());
+}

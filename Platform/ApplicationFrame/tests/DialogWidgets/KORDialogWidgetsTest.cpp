@@ -191,3 +191,37 @@ TEST(KORDialog, AMultiColumnListKeepsItsColumnsByLineAndSelectsLikeAList)
   EXPECT_EQ(list->GetColumnItem(0, text, 0), 1);
   dialog->RequestDelayedDestruction();
 }
+
+// Removing a line moves the lines below it up with their selections, in a plain list and in a list of
+// columns alike (whose other columns must follow their line).
+TEST(KORDialog, RemovingALineMovesTheLinesBelowAndTheirSelectionsUp)
+{
+  KOREventLoop loop;
+  auto* dialog = new KORDlgDialog(nullptr, "Lines");
+  auto* plain = new KORDlgSelectorList(dialog, "Plain");
+  auto* columns = new KORDlgMultiList(dialog, "Columns");
+  columns->SetColumnTitles({"Name", "Kind"});
+  for (const char* name : {"a", "b", "c", "d"})
+  {
+    plain->SetLine(name);
+    columns->SetColumnItem(0, name);
+    columns->SetColumnItem(1, std::string(name) + "-kind", columns->GetLineCount() - 1, 128);
+  }
+  for (KORDlgSelectorList* list : {plain, static_cast<KORDlgSelectorList*>(columns)})
+  {
+    list->SetSelect({0, 1, 3});
+    EXPECT_EQ(list->DeleteLine(1), 0);
+    EXPECT_EQ(list->DeleteLine(3), 1);
+    EXPECT_EQ(list->DeleteLine(-1), 1);
+    ASSERT_EQ(list->GetLineCount(), 3);
+    EXPECT_EQ(list->GetSelect(), (std::vector<int>{0, 2}));
+    KORUnicodeString text;
+    list->GetLine(2, text);
+    EXPECT_EQ(text, KORUnicodeString("d"));
+  }
+  KORUnicodeString kind;
+  ASSERT_EQ(columns->GetColumnItem(1, kind, 1), 0);
+  EXPECT_EQ(kind, KORUnicodeString("c-kind"));
+  EXPECT_EQ(columns->GetColumnItem(1, kind, 3), 1);
+  dialog->RequestDelayedDestruction();
+}

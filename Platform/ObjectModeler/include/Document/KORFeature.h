@@ -38,9 +38,17 @@ public:
   ~KORFeature() override;
 
   KORUnicodeString GetName() const override { return _name; }
-  void SetName(const KORUnicodeString& iName) override { _name = iName; }
+  void SetName(const KORUnicodeString& iName) override
+  {
+    NoteChange();
+    _name = iName;
+  }
   KORUnicodeString GetDisplayName() const override { return _displayName; }
-  void SetDisplayName(const KORUnicodeString& iName) override { _displayName = iName; }
+  void SetDisplayName(const KORUnicodeString& iName) override
+  {
+    NoteChange();
+    _displayName = iName;
+  }
   KORUnicodeString GetType() const override { return _type; }
   KORISpecObject* Instanciate(const KORUnicodeString& iName, KORIContainer* iContainer) const override;
 
@@ -57,6 +65,7 @@ public:
   KORUnicodeString GetAlias() const { return _hasAlias ? _alias : _name; }
   void SetAlias(const KORUnicodeString& iAlias)
   {
+    NoteChange();
     _alias = iAlias;
     _hasAlias = true;
   }
@@ -80,6 +89,8 @@ public:
   virtual int TestAttrKey(const KORISpecAttrKey* iKey) const;
   virtual int GetListSize(const KORISpecAttrKey* iKey) const;
   virtual int RemoveAll(const KORISpecAttrKey* iKey);
+  // Takes the value at iIndex (from 1) out of a list attribute, the later ones moving up: 1 when done.
+  int RemoveListValue(const KORISpecAttrKey* iKey, int iIndex);
   virtual long GetInteger(const KORISpecAttrKey* iKey, int iIndex) const;
   virtual int SetInteger(const KORISpecAttrKey* iKey, long iValue, int iIndex);
   virtual double GetDouble(const KORISpecAttrKey* iKey, int iIndex) const;
@@ -93,8 +104,27 @@ public:
 
   // Attributes of kind tk_external: links to objects of other models (a legacy element's object), held
   // by the feature. Null past the attribute, or for another kind.
-  KORBaseUnknown* GetExternal(const KORISpecAttrKey* iKey, int iIndex) const;
-  int SetExternal(const KORISpecAttrKey* iKey, KORBaseUnknown* iValue, int iIndex);
+  virtual KORBaseUnknown* GetExternal(const KORISpecAttrKey* iKey, int iIndex) const;
+  virtual int SetExternal(const KORISpecAttrKey* iKey, KORBaseUnknown* iValue, int iIndex);
+
+  // The feature's values (names, alias, attributes, properties), kept by the document's undo record
+  // and given back to the feature on undo and redo.
+  struct State
+  {
+    virtual ~State() = default;
+    KORUnicodeString name;
+    KORUnicodeString displayName;
+    KORUnicodeString alias;
+    bool hasAlias = false;
+    std::vector<Attribute> attributes;
+    std::vector<std::pair<std::string, CORBAAny>> properties;
+  };
+  virtual std::shared_ptr<const State> SaveState() const;
+  virtual void RestoreState(const State& iState);
+
+  // Takes the feature out of its document and out of the feature containers of the document that
+  // list it; nothing for a feature in no document.
+  void remove(int iFlag);
 
   // Computes the feature from its inputs: 0 when it went well. A feature of the document has nothing to
   // compute; the kinds that do replace both.
@@ -112,6 +142,10 @@ public:
 protected:
   friend class KORFeatureDocument;
   friend class KORDocumentFile;
+  // Tells the document, before each change of the feature's values, so that its undo record keeps
+  // the values as they were.
+  void NoteChange();
+  void SaveStateInto(State& oState) const;
   void SetDocument(KORFeatureDocument* iDocument, long iId)
   {
     _document = iDocument;

@@ -7,6 +7,8 @@
 #include "_SEQUENCE_octet.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,6 +47,39 @@ public:
   KORFeature* CreateFeature(const char* iType, const char* iName);
   // Null when no member has that id.
   KORFeature* FindFeature(long iId) const;
+  // A new feature container (KORFeatContainer) of that late type among the members, answering the
+  // interface named with one reference for the caller; null for no late type.
+  KORBaseUnknown* CreateFeatContainer(const char* iLateType, const char* iInterfaceName);
+  // Takes a member out of the feature containers listing it, then out of the document.
+  void RemoveFeature(KORFeature* iFeature);
+
+  // The undo record: one step per command gathers the members added and removed and the values of
+  // members changed while it is open (their values before the first change and after the step), so
+  // that Undo and Redo give the document back exactly as it was before and after the step. Changes
+  // made with no step open are not recorded; any change drops the steps that could be redone. Undo
+  // gives back the ids the step gave. Undo and Redo answer 1 when a step was undone or redone.
+  void OpenUndoStep();
+  void CloseUndoStep();
+  int IsUndoStepOpen() const;
+  int Undo();
+  int Redo();
+  int GetUndoStepCount() const;
+  int GetRedoStepCount() const;
+  // Called by a member before each change of its values.
+  void RecordChange(KORFeature* iFeature);
+
+  // Model events: a member added (FeatureCreated), taken out (FeatureRemoved), or whose values a
+  // closed step changed (FeatureModified, once per step); undo and redo tell the same of what they
+  // change. A listener must not add or remove listeners while it is called.
+  enum ModelEvent
+  {
+    FeatureCreated = 1,
+    FeatureRemoved = 2,
+    FeatureModified = 3
+  };
+  using ModelListener = std::function<void(int iEvent, KORFeature* iFeature)>;
+  int AddModelListener(ModelListener iListener);
+  void RemoveModelListener(int iListenerId);
 
   // Other objects that the naming context finds (a body and its cells): by their KORILinkableObject
   // identifier, of a kind other than a feature's; held by the document until it ends.
@@ -107,7 +142,15 @@ public:
 
 private:
   friend class KORDocumentFile;
+  struct UndoRecord;
   HRESULT Fail(unsigned int iId, const char* iKey, const char* iPath);
+  void Notify(int iEvent, KORFeature* iFeature);
+  // A member in or out again by undo or redo, with its id: neither recorded nor given a new id.
+  void Reattach(KORFeature* iFeature, long iId);
+  void Detach(KORFeature* iFeature);
+  // Keeps the list of the feature containers among the members.
+  void NoteJoined(KORFeature* iFeature);
+  void NoteLeft(KORFeature* iFeature);
 
   // In the order they joined, so by ascending id; the set answers membership without a search.
   std::vector<KORFeature*> _members;
@@ -118,6 +161,10 @@ private:
   std::vector<std::pair<std::string, KORBaseUnknown_var>> _containers;
   long _lastId = 0;
   int _indexDepth = 0;
+  std::vector<KORFeature*> _featContainers;
+  std::unique_ptr<UndoRecord> _undo;
+  std::vector<std::pair<int, ModelListener>> _listeners;
+  int _lastListenerId = 0;
 };
 
 #endif

@@ -40,6 +40,12 @@ public:
   virtual void AllocateComponents(int iCount);
   virtual int OctetAsList() const { return 0; }
   virtual int ComponentAsList() const { return 0; }
+  // 0 for values that live in memory only: the document's file leaves them out.
+  virtual int IsPersistent() const { return 1; }
+
+  // The integer and external-object lists the base holds (external entries may be null).
+  std::vector<long>& GetIntegers() const { return *_integers; }
+  KORListValKORBaseUnknown_var& GetExternals() const { return *_externals; }
 
   // The memory an object of iSize bytes costs (its size rounded up to 4).
   static int RealMemCost(size_t iSize);

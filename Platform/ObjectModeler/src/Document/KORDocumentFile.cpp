@@ -8,6 +8,8 @@
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORICreateInstance.h"
+#include "KOREasyEarlyData.h"
+#include "KORILinkableObject.h"
 #include "KORSaveContainerFile.h"
 #include "KORSpecAttrKind.h"
 
@@ -43,7 +45,10 @@ enum KORDocFileValueTag : unsigned char
   KORDocValueReal = 1,
   KORDocValueText = 2,
   KORDocValueOctet = 3,
-  KORDocValueObject = 4
+  KORDocValueObject = 4,
+  // An early external link: the identifier of the linkable object, found again through the document's
+  // naming context once the whole file is read (empty for none).
+  KORDocValueLink = 5
 };
 
 enum KORDocFilePropertyTag : unsigned char
@@ -218,43 +223,72 @@ void KORDocFileWriteProperty(KORDocumentByteWriter& ioWriter, const CORBAAny& iV
 constexpr unsigned char KORDocAttributeList = 1;
 constexpr unsigned char KORDocAttributeEarly = 2;
 
-// The octets, spec objects and components that an early-spec feature's data holds, as attributes
-// flagged early; none for another feature.
-uint32_t KORDocFileEarlyCount(const KORFeature& iFeature)
+// The values that an early-spec feature's data hold (octets, spec objects, components, integers and
+// external links), as attributes flagged early; none for another feature, none of data that live in
+// memory only.
+bool KORDocFileEarlyKind(int iType)
 {
+  return iType == tk_octet || iType == tk_specobject || iType == tk_component || iType == tk_integer ||
+         iType == tk_external;
+}
+
+std::vector<const KOREarlySpecDescription::Value*> KORDocFileEarlyValues(const KORFeature& iFeature)
+{
+  std::vector<const KOREarlySpecDescription::Value*> values;
   const KORMetaClass* meta = iFeature.GetMetaObject();
   if (!meta || !meta->IsAKindOf(KOREarlySpecAttr::ClassId()))
-    return 0;
-  uint32_t count = 0;
-  for (const KOREarlySpecDescription::Value& value : static_cast<const KOREarlySpecAttr&>(iFeature).GetDescription().GetValues())
-    if (value.type == tk_octet || value.type == tk_specobject || value.type == tk_component)
-      ++count;
-  return count;
+    return values;
+  const auto& early = static_cast<const KOREarlySpecAttr&>(iFeature);
+  for (const KOREarlySpecDescription::Value& value : early.GetDescription().GetValues())
+  {
+    const KOREasyEarlyData* data = early.GetData(value.attribute.c_str());
+    if (data && data->IsPersistent() && KORDocFileEarlyKind(value.type))
+      values.push_back(&value);
+  }
+  return values;
+}
+
+std::string KORDocFileIdentifierOf(KORBaseUnknown* iObject)
+{
+  KORILinkableObject_var linkable(iObject);
+  if (!linkable)
+    return std::string();
+  _SEQUENCE_octet identifier;
+  bool uuid = false;
+  linkable->GetIdentifier(identifier, uuid);
+  return std::string(reinterpret_cast<const char*>(identifier.get_buffer()), identifier.length());
 }
 
 void KORDocFileWriteEarly(KORDocumentByteWriter& ioWriter, const KORFeature& iFeature, const KORFeatureDocument& iDocument)
 {
-  if (KORDocFileEarlyCount(iFeature) == 0)
-    return;
-  for (const KOREarlySpecDescription::Value& value : static_cast<const KOREarlySpecAttr&>(iFeature).GetDescription().GetValues())
+  for (const KOREarlySpecDescription::Value* value : KORDocFileEarlyValues(iFeature))
   {
-    if (value.type != tk_octet && value.type != tk_specobject && value.type != tk_component)
-      continue;
-    KORISpecAttrKey* key = iFeature.GetAttrKey(value.name.c_str());
+    KORISpecAttrKey* key = iFeature.GetAttrKey(value->name.c_str());
     const int size = key ? iFeature.GetListSize(key) : 0;
-    ioWriter.Text(value.name);
-    ioWriter.U32(static_cast<uint32_t>(value.type));
-    ioWriter.Octet(static_cast<unsigned char>(KORDocAttributeEarly | (value.isList ? KORDocAttributeList : 0)));
+    ioWriter.Text(value->name);
+    ioWriter.U32(static_cast<uint32_t>(value->type));
+    ioWriter.Octet(static_cast<unsigned char>(KORDocAttributeEarly | (value->isList ? KORDocAttributeList : 0)));
     ioWriter.U32(static_cast<uint32_t>(size));
     for (int i = 0; i < size; ++i)
     {
-      if (value.type == tk_octet)
+      switch (value->type)
       {
+      case tk_octet:
         ioWriter.Octet(KORDocValueOctet);
         ioWriter.Octet(iFeature.GetOctet(key, i + 1));
         continue;
+      case tk_integer:
+        ioWriter.Octet(KORDocValueInteger);
+        ioWriter.U64(static_cast<uint64_t>(iFeature.GetInteger(key, i + 1)));
+        continue;
+      case tk_external:
+        ioWriter.Octet(KORDocValueLink);
+        ioWriter.Text(KORDocFileIdentifierOf(iFeature.GetExternal(key, i + 1)));
+        continue;
+      default:
+        break;
       }
-      KORISpecObject* object = iFeature.GetSpecObject(key, value.isList ? i + 1 : i);
+      KORISpecObject* object = iFeature.GetSpecObject(key, value->isList ? i + 1 : i);
       ioWriter.Octet(KORDocValueObject);
       ioWriter.U32(KORDocFileReferenceOf(object, iDocument));
       if (object)
@@ -338,7 +372,8 @@ bool KORDocFileReadValue(KORDocumentByteReader& ioReader, uint32_t iKind, KORDoc
   if (!ioReader.Octet(oValue.tag))
     return false;
   const int expected = KORDocFileTagOfKind(static_cast<int>(iKind));
-  if (expected >= 0 && expected != oValue.tag)
+  const bool link = oValue.tag == KORDocValueLink && iKind == tk_external;
+  if (expected >= 0 && expected != oValue.tag && !link)
     return ioReader.Fail();
   switch (oValue.tag)
   {
@@ -346,6 +381,7 @@ bool KORDocFileReadValue(KORDocumentByteReader& ioReader, uint32_t iKind, KORDoc
   case KORDocValueReal:
     return ioReader.U64(oValue.number);
   case KORDocValueText:
+  case KORDocValueLink:
     return ioReader.Text(oValue.text);
   case KORDocValueOctet:
   {
@@ -586,9 +622,20 @@ KORFeature* KORDocFileMakeFeature(const KORDocFileFeature& iRecord)
   return feature;
 }
 
-// Gives an early-spec feature's data the values of an attribute flagged early.
+// An early external link to find again once the file is read.
+struct KORDocFileLink
+{
+  KORFeature* feature;
+  KORISpecAttrKey_var key;
+  int index;
+  std::string identifier;
+};
+
+// Gives an early-spec feature's data the values of an attribute flagged early; its links go to
+// ioLinks, their places left empty meanwhile.
 template <class ObjectOf>
-bool KORDocFileSetEarly(KORFeature& ioFeature, const KORDocFileAttribute& iAttribute, bool iList, const ObjectOf& iObjectOf)
+bool KORDocFileSetEarly(KORFeature& ioFeature, const KORDocFileAttribute& iAttribute, bool iList, const ObjectOf& iObjectOf,
+                        std::vector<KORDocFileLink>& ioLinks)
 {
   KORISpecAttrKey* key = ioFeature.GetAttrKey(iAttribute.name.c_str());
   KORISpecAttrKey_var held(key);
@@ -602,11 +649,26 @@ bool KORDocFileSetEarly(KORFeature& ioFeature, const KORDocFileAttribute& iAttri
   {
     const KORDocFileValue& value = iAttribute.values[i];
     const int index = static_cast<int>(i);
-    if (value.tag != KORDocValueOctet && value.tag != KORDocValueObject)
+    int set = 0;
+    switch (value.tag)
+    {
+    case KORDocValueOctet:
+      set = ioFeature.SetOctet(key, static_cast<unsigned char>(value.number), index + 1);
+      break;
+    case KORDocValueObject:
+      set = ioFeature.SetSpecObject(key, iObjectOf(value), iList ? index + 1 : index);
+      break;
+    case KORDocValueInteger:
+      set = key->GetKind() == tk_integer ? ioFeature.SetInteger(key, static_cast<long>(value.number), index + 1) : 0;
+      break;
+    case KORDocValueLink:
+      set = ioFeature.SetExternal(key, nullptr, index + 1);
+      if (set == 1 && !value.text.empty())
+        ioLinks.push_back({&ioFeature, held, index + 1, value.text});
+      break;
+    default:
       return false;
-    const int set = value.tag == KORDocValueOctet
-                      ? ioFeature.SetOctet(key, static_cast<unsigned char>(value.number), index + 1)
-                      : ioFeature.SetSpecObject(key, iObjectOf(value), iList ? index + 1 : index);
+    }
     if (set != 1)
       return false;
   }
@@ -660,7 +722,7 @@ std::vector<unsigned char> KORDocumentFile::Encode(const KORFeatureDocument& iDo
     writer.Text(feature->GetDisplayName().GetText());
     writer.Octet(feature->_hasAlias ? 1 : 0);
     writer.Text(feature->_alias.GetText());
-    writer.U32(static_cast<uint32_t>(feature->_attributes.size()) + KORDocFileEarlyCount(*feature));
+    writer.U32(static_cast<uint32_t>(feature->_attributes.size() + KORDocFileEarlyValues(*feature).size()));
     KORDocFileWriteEarly(writer, *feature, iDocument);
     for (const KORFeature::Attribute& attribute : feature->_attributes)
     {
@@ -743,6 +805,7 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
       feature->Release();
     return Damaged;
   };
+  std::vector<KORDocFileLink> links;
   for (const KORDocFileFeature& record : contents.features)
   {
     KORFeature* feature = KORDocFileMakeFeature(record);
@@ -770,7 +833,7 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
       const bool list = (attribute.isList & KORDocAttributeList) != 0;
       if (attribute.isList & KORDocAttributeEarly)
       {
-        if (!KORDocFileSetEarly(*feature, attribute, list, objectOf))
+        if (!KORDocFileSetEarly(*feature, attribute, list, objectOf, links))
           return fail();
         continue;
       }
@@ -813,6 +876,7 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
     made[i]->SetDocument(&ioDocument, static_cast<long>(contents.features[i].id));
     ioDocument._members.push_back(made[i]);
     ioDocument._memberSet.insert(made[i]);
+    ioDocument.NoteJoined(made[i]);
   }
   ioDocument._lastId = contents.lastId;
   for (const std::string& catalog : contents.catalogs)
@@ -825,6 +889,17 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
   ioDocument.SetStorages(std::move(contents.storages));
   for (const KORDocumentSectionCodecs::Attach& attach : contents.attaches)
     attach(ioDocument);
+  // Links name features and the objects the codecs registered: an object no longer there leaves its
+  // place empty.
+  for (const KORDocFileLink& link : links)
+  {
+    _SEQUENCE_octet identifier(static_cast<unsigned long>(link.identifier.size()),
+                               reinterpret_cast<const unsigned char*>(link.identifier.data()));
+    KORBaseUnknown* object = ioDocument.GetObject_B(identifier, nullptr, nullptr);
+    link.feature->SetExternal(link.key, object, link.index);
+    if (object)
+      object->Release();
+  }
   return Read;
 }
 

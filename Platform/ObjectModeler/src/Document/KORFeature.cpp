@@ -63,6 +63,7 @@ void KORFeature::AddAttribute(const char* iName, int iKind, int iIsList)
     if (std::strcmp(attribute.key->GetName(), iName) == 0)
       return;
   }
+  NoteChange();
   auto* key = new KORFeatureAttrKey(iName, iKind, iIsList);
   _attributes.push_back({KORISpecAttrKey_var(key), {}});
   key->Release();
@@ -115,6 +116,7 @@ HRESULT KORFeature::SetProperty(const char* iName, const CORBAAny& iValue)
 {
   if (!iName || iValue.IsEmpty())
     return E_FAIL;
+  NoteChange();
   for (auto& [name, value] : _properties)
   {
     if (name == iName)
@@ -133,6 +135,7 @@ HRESULT KORFeature::RemoveProperty(const char* iName)
                                   [iName](const auto& iProperty) { return iName && iProperty.first == iName; });
   if (found == _properties.end())
     return E_FAIL;
+  NoteChange();
   _properties.erase(found);
   return S_OK;
 }
@@ -183,6 +186,7 @@ int KORFeature::Write(const KORISpecAttrKey* iKey, int iKind, Value iValue, int 
     return 0;
   if (position < 0 || position > static_cast<int>(values.size()))
     return 0;
+  NoteChange();
   if (position == static_cast<int>(values.size()))
     values.push_back(std::move(iValue));
   else
@@ -190,6 +194,45 @@ int KORFeature::Write(const KORISpecAttrKey* iKey, int iKind, Value iValue, int 
   if (_document)
     _document->SetDirty(1);
   return 1;
+}
+
+void KORFeature::NoteChange()
+{
+  if (_document)
+    _document->RecordChange(this);
+}
+
+void KORFeature::SaveStateInto(State& oState) const
+{
+  oState.name = _name;
+  oState.displayName = _displayName;
+  oState.alias = _alias;
+  oState.hasAlias = _hasAlias;
+  oState.attributes = _attributes;
+  oState.properties = _properties;
+}
+
+std::shared_ptr<const KORFeature::State> KORFeature::SaveState() const
+{
+  auto state = std::make_shared<State>();
+  SaveStateInto(*state);
+  return state;
+}
+
+void KORFeature::RestoreState(const State& iState)
+{
+  _name = iState.name;
+  _displayName = iState.displayName;
+  _alias = iState.alias;
+  _hasAlias = iState.hasAlias;
+  _attributes = iState.attributes;
+  _properties = iState.properties;
+}
+
+void KORFeature::remove(int)
+{
+  if (_document)
+    _document->RemoveFeature(this);
 }
 
 KORISpecAttrKey* KORFeature::GetAttrKey(const char* iName) const
@@ -218,7 +261,20 @@ int KORFeature::RemoveAll(const KORISpecAttrKey* iKey)
   Attribute* attribute = Find(iKey, -1);
   if (!attribute)
     return 0;
+  NoteChange();
   attribute->values.clear();
+  return 1;
+}
+
+int KORFeature::RemoveListValue(const KORISpecAttrKey* iKey, int iIndex)
+{
+  Attribute* attribute = Find(iKey, -1);
+  if (!attribute || !attribute->key->IsList() || iIndex < 1 || iIndex > static_cast<int>(attribute->values.size()))
+    return 0;
+  NoteChange();
+  attribute->values.erase(attribute->values.begin() + (iIndex - 1));
+  if (_document)
+    _document->SetDirty(1);
   return 1;
 }
 

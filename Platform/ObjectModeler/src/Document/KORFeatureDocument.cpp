@@ -17,6 +17,8 @@
 #include "TIE_KORICutAndPastable.h"
 
 
+#include "KORDocumentUndoRecord.h"
+#include "KORFeatContainer.h"
 #include "KORFeature.h"
 #include "KORFeatureCatalog.h"
 #include "KORICatalogManager.h"
@@ -83,6 +85,16 @@ KORFeatureDocument::KORFeatureDocument() = default;
 
 KORFeatureDocument::~KORFeatureDocument()
 {
+  _listeners.clear();
+  // Features only the undo record still holds end with the document; their values first, since
+  // they may name each other or members.
+  if (_undo)
+  {
+    for (KORFeature* held : _undo->HeldFeatures())
+      if (!_memberSet.count(held))
+        held->DropValues();
+    _undo.reset();
+  }
   for (KORFeature* member : _members)
     member->DropValues();
   for (KORFeature* member : _members)
@@ -111,7 +123,16 @@ int KORFeatureDocument::AddMember(KORBaseUnknown* iMember)
   feature->AddRef();
   feature->SetDocument(this, ++_lastId);
   _members.push_back(feature);
+  NoteJoined(feature);
   SetDirty(1);
+  if (_undo && !_undo->replaying)
+  {
+    // A new change ends what could be redone.
+    _undo->undone.clear();
+    if (_undo->open)
+      _undo->open->changes.push_back({UndoRecord::Added, KORBaseUnknown_var(feature), _lastId, nullptr, nullptr});
+  }
+  Notify(FeatureCreated, feature);
   return static_cast<int>(_lastId);
 }
 
@@ -121,10 +142,54 @@ int KORFeatureDocument::RemoveMember(KORBaseUnknown* iMember)
   if (!feature || _memberSet.erase(feature) == 0)
     return 0;
   _members.erase(std::find(_members.begin(), _members.end(), feature));
+  NoteLeft(feature);
+  if (_undo && !_undo->replaying)
+  {
+    _undo->undone.clear();
+    if (_undo->open)
+      _undo->open->changes.push_back({UndoRecord::Removed, KORBaseUnknown_var(feature), feature->GetId(), nullptr, nullptr});
+  }
+  Notify(FeatureRemoved, feature);
   feature->SetDocument(nullptr, 0);
   feature->Release();
   SetDirty(1);
   return 1;
+}
+
+KORBaseUnknown* KORFeatureDocument::CreateFeatContainer(const char* iLateType, const char* iInterfaceName)
+{
+  if (!iLateType || !*iLateType)
+    return nullptr;
+  auto* container = new KORFeatContainer(iLateType);
+  AddMember(container);
+  KORBaseUnknown* answer = KORDocumentAnswer(container, iInterfaceName);
+  container->Release();
+  return answer;
+}
+
+void KORFeatureDocument::RemoveFeature(KORFeature* iFeature)
+{
+  if (!iFeature || !_memberSet.count(iFeature))
+    return;
+  // Held while it leaves the containers: the document may hold the last reference but one.
+  KORBaseUnknown_var held(iFeature);
+  const std::vector<KORFeature*> containers = _featContainers;
+  for (KORFeature* container : containers)
+    if (container != iFeature)
+      static_cast<KORFeatContainer*>(container)->Unlist(iFeature);
+  RemoveMember(iFeature);
+}
+
+void KORFeatureDocument::NoteJoined(KORFeature* iFeature)
+{
+  const KORMetaClass* meta = iFeature->GetMetaObject();
+  if (meta && meta->IsAKindOf(KORFeatContainer::ClassId()))
+    _featContainers.push_back(iFeature);
+}
+
+void KORFeatureDocument::NoteLeft(KORFeature* iFeature)
+{
+  std::erase(_featContainers, iFeature);
 }
 
 KORFeature* KORFeatureDocument::CreateFeature(const char* iType, const char* iName)

@@ -3,6 +3,8 @@
 #include "KORBaseUnknown.h"
 #include "KORPathElement.h"
 
+#include <utility>
+
 KORBodyIdentificators::~KORBodyIdentificators()
 {
   Empty();
@@ -72,21 +74,29 @@ int KORBodyIdentificators::GetType(int iIndex) const
   return iIndex >= 0 && iIndex < GetCount() ? _entries[iIndex].type : -1;
 }
 
-KORPathElement::KORPathElement(const KORPathElement& iOther) : _objects(iOther._objects), _cursor(iOther._cursor)
+KORImplementClass(KORPathElement, Implementation, KORBaseUnknown, Visualization)
+
+KORPathElement::KORPathElement(const KORPathElement& iOther)
+  : KORBaseUnknown(), _objects(iOther._objects), _brothers(iOther._brothers), _cursor(iOther._cursor),
+    _upCursor(iOther._upCursor)
 {
   for (KORBaseUnknown* object : _objects)
     object->AddRef();
+  for (const std::vector<KORBaseUnknown*>& brothers : _brothers)
+    for (KORBaseUnknown* brother : brothers)
+      brother->AddRef();
 }
 
 KORPathElement& KORPathElement::operator=(const KORPathElement& iOther)
 {
   if (this == &iOther)
     return *this;
-  for (KORBaseUnknown* object : iOther._objects)
-    object->AddRef();
+  KORPathElement copy(iOther);
   Clear();
-  _objects = iOther._objects;
+  std::swap(_objects, copy._objects);
+  std::swap(_brothers, copy._brothers);
   _cursor = iOther._cursor;
+  _upCursor = iOther._upCursor;
   return *this;
 }
 
@@ -99,8 +109,13 @@ void KORPathElement::Clear()
 {
   for (KORBaseUnknown* object : _objects)
     object->Release();
+  for (const std::vector<KORBaseUnknown*>& brothers : _brothers)
+    for (KORBaseUnknown* brother : brothers)
+      brother->Release();
   _objects.clear();
+  _brothers.clear();
   _cursor = 1;
+  _upCursor = 0;
 }
 
 void KORPathElement::AddChildElement(KORBaseUnknown* iObject, int)
@@ -109,6 +124,21 @@ void KORPathElement::AddChildElement(KORBaseUnknown* iObject, int)
     return;
   iObject->AddRef();
   _objects.push_back(iObject);
+}
+
+void KORPathElement::AddBrotherElement(KORBaseUnknown* iObject)
+{
+  if (!iObject || _objects.empty())
+    return;
+  iObject->AddRef();
+  _brothers.resize(_objects.size());
+  _brothers.back().push_back(iObject);
+}
+
+const std::vector<KORBaseUnknown*>& KORPathElement::BrotherList(int iIndex) const
+{
+  static const std::vector<KORBaseUnknown*> none;
+  return iIndex >= 0 && iIndex < static_cast<int>(_brothers.size()) ? _brothers[static_cast<size_t>(iIndex)] : none;
 }
 
 KORBaseUnknown* KORPathElement::operator[](int iIndex) const
