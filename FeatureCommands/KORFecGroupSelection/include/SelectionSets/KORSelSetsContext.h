@@ -68,7 +68,8 @@ public:
   static KORUnicodeString NextDefaultName(const KORUnicodeString& iPrefix, int& ioCounter,
                                           const std::vector<KORUnicodeString>& iTaken);
 
-  // N of a set (0 for null), and its member at a position (null for an empty one or past those held).
+  // N of a set (0 for null), but never more than the positions the set holds (a damaged file may
+  // say more), and its member at a position (null for an empty one or past those held).
   static int GetPositionCount(const KORIEarlySpec_var& iSet);
   static KORIEarlySpec_var GetMember(const KORIEarlySpec_var& iSet, int iPosition);
 

@@ -14,7 +14,6 @@
 #include "KORSelectionSetPath.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace
@@ -303,7 +302,7 @@ KORUnicodeString KORSelSetsContext::NextDefaultName(const KORUnicodeString& iPre
 
 int KORSelSetsContext::GetPositionCount(const KORIEarlySpec_var& iSet)
 {
-  return static_cast<int>(std::clamp<long>(KORSelSetsInteger(iSet, "Set"), 0, std::numeric_limits<int>::max()));
+  return KORSelSetsReadablePositions(iSet);
 }
 
 KORIEarlySpec_var KORSelSetsContext::GetMember(const KORIEarlySpec_var& iSet, int iPosition)

@@ -328,6 +328,25 @@ TEST_F(KORSelSetsModel, EmptiedAndDeletedSetsLeaveNoPathFeatureBehind)
   EXPECT_EQ(listed.Size(), 2);
 }
 
+// A count that says more than the positions held (a damaged file) is read no further than them, and
+// takes no new member (nothing is left behind for it).
+TEST_F(KORSelSetsModel, ACountPastThePositionsHeldIsReadNoFurther)
+{
+  const KORIEarlySpec_var set = _context->CreateSet("Damaged");
+  _context->AddPathToSet(set, PathTo(Face(0)));
+  set->SetCurrentAttribute("Set");
+  ASSERT_EQ(set->SetCurrentInteger(2000000000L, 1), 1);
+  EXPECT_EQ(KORSelSetsContext::GetPositionCount(set), 1);
+  KORSelectionSetPath* path = _context->FindMemberPath("Damaged", Face(0));
+  ASSERT_NE(path, nullptr);
+  path->Release();
+  EXPECT_EQ(_context->FindMemberPath("Damaged", Face(1)), nullptr);
+  EXPECT_FALSE(_context->AddPathToSet(set, PathTo(Face(1))));
+  EXPECT_EQ(MemberPathFeatures(), 1);
+  _context->EmptySet(set);
+  EXPECT_EQ(MemberPathFeatures(), 0);
+}
+
 TEST_F(KORSelSetsModel, OneContainerIsAdoptedAndTwoAreNot)
 {
   struct Counting : KORSelSetsContext
