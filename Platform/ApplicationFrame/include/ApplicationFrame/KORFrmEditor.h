@@ -78,7 +78,7 @@ public:
   // The editor's compass (null when it has none; the argument is kept for callers that pass 1). The
   // editor holds one reference; a compass replaced or dropped (null), and the one held when the editor
   // ends, sends its destroyed event first.
-  KOR3DCompass* GetCompass(int iUnused = 1) const { return _compass; }
+  KOR3DCompass* GetCompass(int = 1) const { return _compass; }
   void SetCompass(KOR3DCompass* iCompass);
   // The current local axis system (the absolute one by default); a change is published on the current
   // layout under CURRENTLOCALAXISSYSTEM_CHANGED.

@@ -1,2 +1,0 @@
-// Holds the test executable until its first test lands.
-#include <gtest/gtest.h>
