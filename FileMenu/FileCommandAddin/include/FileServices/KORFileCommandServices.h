@@ -4,7 +4,6 @@
 #include "KORSysTypes.h"
 
 class KORDocument;
-class KORFrmEditor;
 class KORListPtrKORDocument;
 class KORListValKORUnicodeString;
 class KORSaveLoadError;
@@ -41,8 +40,6 @@ HRESULT ResetSaveErrors();
 // Files what the last save left in the session (its pending error, or a failure it flagged without
 // one, named after iName) in the report; 1 when something was filed.
 int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName);
-// The editor of the document in the application frame, null when none.
-KORFrmEditor* GetDocumentEditor(const KORDocument* iDocument);
 // A new error telling that the save of the file failed, for a failure that left no reason.
 KORSaveLoadError* MakeSaveFailure(const KORUnicodeString& iName);
 // A new save/load error of the catalog "KORFileServices" with one parameter and its type.

@@ -7,6 +7,7 @@
 #include "KORFileMenuDocuments.h"
 #include "KORFileMenuMethods.h"
 #include "KORFileMenuNames.h"
+#include "KORFileMenuSessionDocuments.h"
 #include "KORFileServices.h"
 #include "KORFrmEditor.h"
 #include "KORGetEnv.h"
@@ -77,17 +78,6 @@ KORSaveLoadError* MakeFileServicesError(unsigned int iId, const char* iKey, cons
   error->SetParameters(1, iParameter.ConvertToChar());
   error->SetInformationOnErrorType(iType);
   return error;
-}
-
-KORFrmEditor* GetDocumentEditor(const KORDocument* iDocument)
-{
-  const KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
-  if (!frame || !iDocument)
-    return nullptr;
-  for (const auto& editor : frame->GetEditors())
-    if (editor->GetDocument() == iDocument)
-      return editor.get();
-  return nullptr;
 }
 
 HRESULT ResetSaveErrors()
@@ -210,7 +200,7 @@ HRESULT SaveDocumentsAs(KORDocument* iDocument, const KORUnicodeString& iTarget,
     return E_FAIL;
   KORUnicodeString name, type;
   GetUnicodeName(iDocument, name, type);
-  KORFrmEditor* editor = GetDocumentEditor(iDocument);
+  KORFrmEditor* editor = KORFindEditorOf(iDocument);
   if (editor && KORGetEnv("PURGE_ON_SAVE"))
     editor->GetNoEngine()->Empty();
 

@@ -13,6 +13,7 @@
 #include "KORFileMenuActiveDocument.h"
 #include "KORFileMenuMethods.h"
 #include "KORFileMenuNames.h"
+#include "KORFileMenuSessionDocuments.h"
 #include "KORFrmEditor.h"
 #include "KORIExportTypeManager.h"
 #include "KORIPersistent.h"
@@ -288,7 +289,7 @@ bool KORSaveAsCmd::SaveDocumentsAction(void*)
     const KORUnicodeString windowName =
       baseName.IsNull() ? KORFileMenuMethods::ReadFM_MsgCatalog("NoWinName", "")
                         : baseName + KORUnicodeString(".") + KORUnicodeString(_document->GetType());
-    KORFrmEditor* editor = GetDocumentEditor(_document);
+    KORFrmEditor* editor = KORFindEditorOf(_document);
     if (editor && editor == KORFrmEditor::GetCurrentEditor())
     {
       editor->SetWindowsBaseName(windowName);
