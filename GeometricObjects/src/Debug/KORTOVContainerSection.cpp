@@ -7,6 +7,7 @@
 #include "KORDocumentSectionCodecs.h"
 #include "KORError.h"
 #include "KORFeatureDocument.h"
+#include "KORGeoFactory.h"
 
 #include <istream>
 #include <ostream>

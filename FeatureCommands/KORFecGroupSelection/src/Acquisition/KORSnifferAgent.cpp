@@ -6,6 +6,7 @@
 #include "KORDictionary.h"
 #include "KORI3DCompassSniff.h"
 #include "KORMove.h"
+#include "KORStateCommand.h"
 
 #include <string>
 

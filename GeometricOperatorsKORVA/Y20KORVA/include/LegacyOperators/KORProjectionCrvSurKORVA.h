@@ -1,6 +1,7 @@
 #ifndef KORProjectionCrvSurKORVA_h
 #define KORProjectionCrvSurKORVA_h
 
+#include "KORBaseUnknown.h"
 #include "KORProjectionCrvSur.h"
 
 // The projection of a curve of the legacy model on a surface of the legacy model, computed by the

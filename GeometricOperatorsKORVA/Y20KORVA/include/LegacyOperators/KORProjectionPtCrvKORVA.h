@@ -6,6 +6,7 @@
 #include <memory>
 
 class KORLegacyPointProjection;
+class KORCurve;
 class KORMathDirection;
 class KORPoint;
 

@@ -4,6 +4,7 @@
 #include "KORCartesianPoint.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
+#include "KORLegacyOperatorSupport.h"
 #include "KOROlvRoutines.h"
 #include "KORSurface.h"
 #include "KORVABinding.h"

@@ -286,8 +286,8 @@ struct FreshAttribute
   KORBaseUnknown* Object;
 
   Attribute Stored() const { return ReadAttribute<Attribute>(Object); }
-  template <class Change>
-  void Change(Change iChange) const
+  template <class Modification>
+  void Change(Modification iChange) const
   {
     ChangeAttribute<Attribute>(Object, iChange);
   }
@@ -309,8 +309,8 @@ struct CachedAttribute
       InitCached(Object, Cached, LoadPending);
     return Cached;
   }
-  template <class Change>
-  void Change(Change iChange) const
+  template <class Modification>
+  void Change(Modification iChange) const
   {
     ChangeCached(Object, Cached, LoadPending, iChange);
   }

@@ -3,6 +3,7 @@
 
 #include "KORTessSettings.h"
 
+#include <cstddef>
 #include <vector>
 
 class KORBaseUnknown;
