@@ -11,6 +11,7 @@
 #include "KORListValKORISpecObject_var.h"
 #include "KOROleCommandServices.h"
 #include "KOROleCreation.h"
+#include "KOROleSiteEvents.h"
 #include "KORTrace.h"
 
 #include <cwchar>
@@ -110,7 +111,11 @@ KORStatusChangeRC KORInsertCmd::Activate(KORCommand*, KORNotification*)
   if (!refused)
   {
     if (feature)
+    {
+      // The new site follows its object's picture once drawn.
+      KOROleSiteEvents::Attach(feature.GetPointer());
       insertion->AddObject(feature);
+    }
     else
       KORShowOleErrorBox("ErrorInInsertionPopup");
   }

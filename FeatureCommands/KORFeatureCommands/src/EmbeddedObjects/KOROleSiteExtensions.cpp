@@ -8,7 +8,9 @@
 #include "KORI2DGeoVisu.h"
 #include "KORDictionary.h"
 #include "KORFeature.h"
+#include "KORIContentObjectEvents.h"
 #include "KORIEditMove2D.h"
+#include "KORIInsertedObject.h"
 #include "KORIModelEvents.h"
 #include "KORIOleInsertedObject.h"
 #include "KORISpecAttrAccess.h"
@@ -79,6 +81,25 @@ void KORDispatchToSite(KORBaseUnknown* iSite, const KORNotification& iNotificati
   auto* events = static_cast<KORIModelEvents*>(found);
   events->Dispatch(iNotification);
   events->Release();
+}
+
+template <class Itf>
+Itf* KORQuerySite(KORBaseUnknown* iSite, const IID& iIID)
+{
+  void* found = nullptr;
+  return iSite && SUCCEEDED(iSite->QueryInterface(iIID, &found)) ? static_cast<Itf*>(found) : nullptr;
+}
+
+void KORSiteFollowing(KORBaseUnknown* iSite, bool iStart)
+{
+  if (KORIInsertedObject* inserted = KORQuerySite<KORIInsertedObject>(iSite, IID_KORIInsertedObject))
+  {
+    if (iStart)
+      inserted->Start();
+    else
+      inserted->Stop();
+    inserted->Release();
+  }
 }
 
 bool KORFitsExtent(double iSize)
@@ -199,15 +220,36 @@ KORSpecSiteController& KORSpecSiteController::GetController()
   return controller;
 }
 
+// A site is followed once however often it is registered.
 void KORSpecSiteController::ConsiderViewModifications(KORBaseUnknown* iSite)
 {
-  if (iSite && !IsRegistered(iSite))
-    _sites.push_back(iSite);
+  if (!iSite || IsRegistered(iSite))
+    return;
+  _sites.push_back(iSite);
+  KORSiteFollowing(iSite, true);
+  KORIContentObjectEvents* events = KORQuerySite<KORIContentObjectEvents>(iSite, IID_KORIContentObjectEvents);
+  if (!events)
+  {
+    KOROleTraceLine("!!!!!!!!!!!!!!!!!!! NO INTERFACE OF KORIDataEvents  !!!!!!!!\n");
+    return;
+  }
+  AddCallback(events->GetEventPublisher(), events->GetViewChangeEvent(), &KORSpecSiteController::OnViewChange, iSite);
+  events->Release();
 }
 
 void KORSpecSiteController::RemoveViewModifications(KORBaseUnknown* iSite)
 {
+  if (!iSite || !IsRegistered(iSite))
+    return;
   std::erase(_sites, iSite);
+  if (KORIContentObjectEvents* events = KORQuerySite<KORIContentObjectEvents>(iSite, IID_KORIContentObjectEvents))
+  {
+    RemoveCallbacksOn(events->GetEventPublisher(), events->GetViewChangeEvent(), iSite);
+    events->Release();
+  }
+  else
+    KOROleTraceLine("!!!!!!!!!!!!!!!!!!! NO INTERFACE OF KORIDataEvents  !!!!!!!!\n");
+  KORSiteFollowing(iSite, false);
 }
 
 int KORSpecSiteController::IsRegistered(const KORBaseUnknown* iSite) const
@@ -215,8 +257,9 @@ int KORSpecSiteController::IsRegistered(const KORBaseUnknown* iSite) const
   return std::find(_sites.begin(), _sites.end(), iSite) != _sites.end() ? 1 : 0;
 }
 
-void KORSpecSiteController::OnViewChange(KORBaseUnknown* iSite)
+void KORSpecSiteController::OnViewChange(KORCallbackEvent, void*, KORNotification*, KORCallbackData iSite, KORCallback)
 {
-  if (IsRegistered(iSite))
-    KORDispatchToSite(iSite, KORModify(iSite, IID_KORIEditMove2D, 1));
+  auto* site = static_cast<KORBaseUnknown*>(iSite);
+  if (IsRegistered(site))
+    KORDispatchToSite(site, KORModify(site, IID_KORIEditMove2D, 1));
 }

@@ -12,6 +12,7 @@
 #include "KOROleCreation.h"
 #include "KOROleInsertedObject.h"
 #include "KOROleScriptedObject.h"
+#include "KOROleSiteEvents.h"
 #include "KOROleUIScript.h"
 #include "KORSession.h"
 
@@ -53,6 +54,7 @@ protected:
     auto* inserted = new KOROleInsertedObject(&iObject, iIsLink, iName);
     site->AddDelegatedInterface(IID_KORIOleInsertedObject, inserted);
     inserted->Release();
+    KOROleSiteEvents::Attach(site);
     return site;
   }
   static KOROleInsertedObject* InsertedOf(KORBaseUnknown* iSite)

@@ -216,6 +216,26 @@ TEST_F(KOROleSiteTest, RemovalCleansUpOnlyASiteRemovedAloneWithItsObjectSet)
   }
 }
 
+// A registered site follows its object's picture: each change the object reports rebuilds the site
+// once; unregistered, the site has left its object and a change rebuilds nothing.
+TEST_F(KOROleSiteTest, ViewChangesRebuildTheSiteWhileItIsRegistered)
+{
+  _object->Script("SetAdvise", S_OK);
+  KORSpecSiteController& controller = KORSpecSiteController::GetController();
+  _object->ChangeView();
+  controller.ConsiderViewModifications(_site);
+  controller.ConsiderViewModifications(_site);
+  _object->ChangeView();
+  EXPECT_EQ(DispatchCount("KORModify"), 1);
+  _object->ChangeView();
+  EXPECT_EQ(DispatchCount("KORModify"), 2);
+
+  controller.RemoveViewModifications(_site);
+  _object->ChangeView();
+  EXPECT_EQ(DispatchCount("KORModify"), 2);
+  EXPECT_EQ(_object->GetCalls(), (std::vector<std::string>{"SetAdvise 1 sink", "SetAdvise 1 none"}));
+}
+
 // The placement is document content: it comes back from the document's file.
 TEST_F(KOROleSiteTest, SiteAttributesSurviveTheDocumentFile)
 {

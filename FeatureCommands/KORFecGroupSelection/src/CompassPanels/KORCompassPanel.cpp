@@ -107,6 +107,7 @@ KORCompassPanel::KORCompassPanel() : KORFrmDialog(nullptr, "CompassPanel", 0x104
   GliderTraceEntry("KORCompassPanel");
   _editor = KORFrmEditor::GetCurrentEditor();
   BuildPanel();
+  SetDefaultButton(0);
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &KORCompassPanel::CloseCB, nullptr);
   AddAnalyseNotificationCB(this, GetWindCloseNotification(), &KORCompassPanel::CloseCB, nullptr);
 

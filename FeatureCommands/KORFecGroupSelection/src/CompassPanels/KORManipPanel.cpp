@@ -119,6 +119,7 @@ KORManipPanel::KORManipPanel() : KORFrmDialog(nullptr, "ManipPanel", 0x1043800)
                                      ManipLastAngle, editor);
   LayOutManipPage(_rotPage, {labelAngle}, {editor});
 
+  SetDefaultButton(0);
   AddAnalyseNotificationCB(this, GetDiaAPPLYNotification(), &KORManipPanel::ApplyCB, nullptr);
   AddAnalyseNotificationCB(this, GetDiaCANCELNotification(), &KORManipPanel::CloseCB, nullptr);
   AddAnalyseNotificationCB(this, GetWindCloseNotification(), &KORManipPanel::CloseCB, nullptr);

@@ -397,6 +397,7 @@ TEST_F(KORCompassPanelTest, TheHostStartsItByClassNameAndItsLayoutIsAsBuilt)
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetName(), "CompassPanel");
   EXPECT_EQ(panel->GetStyle(), 0x1041400u);
+  EXPECT_EQ(panel->GetDefaultButton(), 0);
   EXPECT_EQ(panel->GetDialogParent(), static_cast<KORDialog*>(_frame.GetMainWindow()));
   EXPECT_EQ(panel->GetVisibility(), 2);
   EXPECT_EQ(panel->GetResourceFilename(0), "KORCompassPanel");

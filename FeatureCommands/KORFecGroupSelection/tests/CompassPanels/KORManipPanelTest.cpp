@@ -237,6 +237,7 @@ TEST_F(KORManipPanelTest, TheHostStartsItByClassName)
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetName(), "ManipPanel");
   EXPECT_EQ(panel->GetStyle(), 0x1043800u);
+  EXPECT_EQ(panel->GetDefaultButton(), 0);
   EXPECT_EQ(panel->GetDialogParent(), static_cast<KORDialog*>(_frame.GetMainWindow()));
   EXPECT_EQ(panel->GetVisibility(), 2);
   EXPECT_EQ(panel->GetResourceFilename(0), "KORManipPanel");

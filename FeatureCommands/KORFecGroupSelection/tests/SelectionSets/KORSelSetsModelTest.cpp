@@ -241,24 +241,26 @@ TEST_F(KORSelSetsModel, MembersThatCannotBeReachedAreLeftOutAndStayCounted)
   const KORIEarlySpec_var gap = _context->AddPathToSet(set, PathTo(Face(0), plain));
   plain->Release();
   const KORIEarlySpec_var removed = _context->AddPathToSet(set, PathTo(Face(1)));
+  KORFeature* const doomed = _document->CreateFeature("Pocket", "Pocket.1");
+  const KORIEarlySpec_var orphaned = _context->AddPathToSet(set, PathTo(Face(2), doomed));
   KORBaseUnknown* const keptFace = Face(3);
   const KORIEarlySpec_var kept = _context->AddPathToSet(set, PathTo(keptFace));
-  ASSERT_TRUE(gap && removed && kept);
+  ASSERT_TRUE(gap && removed && orphaned && kept);
   gap->SetCurrentAttribute("SetPath");
   EXPECT_EQ(gap->GetCurrentInteger(1), 3);
   KORBaseUnknown* empty = gap->GetCurrentExternal(2);
   EXPECT_EQ(empty, nullptr);
 
-  // A face that an operation deleted reports itself null: its member builds no path.
+  // A face that an operation deleted reports itself null, and so does a feature taken out of the
+  // document: the members through them build no path.
   KORBRepOperations::RemoveFace(_body, _body->GetFaces()[1], nullptr);
-  EXPECT_EQ(KORSelSetsContext::GetPositionCount(set), 3);
+  doomed->remove(0);
+  EXPECT_EQ(KORSelSetsContext::GetPositionCount(set), 4);
   EXPECT_EQ(_context->BuildMemberPath(gap), nullptr);
   EXPECT_EQ(_context->BuildMemberPath(removed), nullptr);
-  const std::vector<std::string> leaves = KORSelSetsLeaves(*_context, set);
-  ASSERT_EQ(leaves.size(), 3u);
-  EXPECT_EQ(leaves[0], "none");
-  EXPECT_EQ(leaves[1], "none");
-  EXPECT_EQ(leaves[2], KORSelSetsIdentifier(keptFace));
+  EXPECT_EQ(_context->BuildMemberPath(orphaned), nullptr);
+  EXPECT_EQ(KORSelSetsLeaves(*_context, set),
+            (std::vector<std::string>{"none", "none", "none", KORSelSetsIdentifier(keptFace)}));
   // Read all at once, the set gives the one path that can be rebuilt.
   KORListPtrKORSelectionSetPath paths;
   ASSERT_EQ(_context->BuildSetPaths(set, paths), 1);

@@ -13,9 +13,15 @@ public:
   KORNotification* GetDiaOKNotification() const;
   KORNotification* GetDiaAPPLYNotification() const;
   KORNotification* GetDiaCANCELNotification() const;
+  // Which button answers the Return key; nothing is drawn, the value is kept (-1 until set).
+  void SetDefaultButton(int iButton) { _defaultButton = iButton; }
+  int GetDefaultButton() const { return _defaultButton; }
 
 protected:
   bool HandleUserEvent(const KORUserEvent& iEvent) override;
+
+private:
+  int _defaultButton = -1;
 };
 
 #endif

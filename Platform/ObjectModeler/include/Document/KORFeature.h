@@ -125,6 +125,8 @@ public:
   // Takes the feature out of its document and out of the feature containers of the document that
   // list it; nothing for a feature in no document.
   void remove(int iFlag);
+  // A feature taken out of the document it was in is gone, as a deleted cell is, until it joins one again.
+  int IsNull() const override { return _removed ? 1 : KORISpecObject::IsNull(); }
 
   // Computes the feature from its inputs: 0 when it went well. A feature of the document has nothing to
   // compute; the kinds that do replace both.
@@ -148,6 +150,7 @@ protected:
   void SaveStateInto(State& oState) const;
   void SetDocument(KORFeatureDocument* iDocument, long iId)
   {
+    _removed = !iDocument && _document;
     _document = iDocument;
     _id = iId;
   }
@@ -174,6 +177,7 @@ private:
   bool _hasAlias = false;
   KORFeatureDocument* _document = nullptr;
   long _id = 0;
+  bool _removed = false;
   std::vector<Attribute> _attributes;
   std::vector<std::pair<IID, KORBaseUnknown_var>> _delegates;
   std::vector<std::pair<std::string, CORBAAny>> _properties;

@@ -9,11 +9,11 @@
 
 class KOROleScriptedMoniker;
 
-// An embedded or linked OLE object as a test scripts it: IOleObject always, IOleLink when made a link.
-// Each operation answers its scripted code (E_FAIL unscripted) and only on success reads or changes
-// what the object holds: its verbs, extent, update option, source moniker, user class and types.
-// DoVerb is logged apart ("<verb> <index>").
-class KOROleScriptedObject : public KOROleScripted, public IOleObject, public IOleLink
+// An embedded or linked OLE object as a test scripts it: IOleObject and IViewObject always, IOleLink
+// when made a link. Each operation answers its scripted code (E_FAIL unscripted) and only on success
+// reads or changes what the object holds: its verbs, extent, update option, source moniker, user class
+// and types, its view's sink. DoVerb is logged apart ("<verb> <index>").
+class KOROleScriptedObject : public KOROleScripted, public IOleObject, public IOleLink, public IViewObject
 {
 public:
   explicit KOROleScriptedObject(bool iIsLink = false) : _isLink(iIsLink) {}
@@ -35,6 +35,8 @@ public:
   IMoniker* GetSourceMonikerValue() const { return _source; }
   const CLSID& GetSourceClass() const { return _sourceClass; }
   const std::vector<std::string>& GetDoVerbLog() const { return _doVerbs; }
+  // The test says the object's picture changed: the view's sink, if any, is told.
+  void ChangeView();
   ~KOROleScriptedObject() override;
 
   HRESULT QueryInterface(const IID& iIID, void** oPPV) override;
@@ -58,6 +60,9 @@ public:
   HRESULT GetSourceMoniker(IMoniker** oMoniker) override;
   HRESULT GetSourceDisplayName(LPOLESTR* oName) override;
 
+  // The sink is not referenced: whoever advises ends the connection before it ends.
+  HRESULT SetAdvise(DWORD iAspects, DWORD iFlags, IAdviseSink* iSink) override;
+
 private:
   bool _isLink;
   std::vector<std::pair<long, std::wstring>> _verbs;
@@ -71,6 +76,7 @@ private:
   IMoniker* _source = nullptr;
   CLSID _sourceClass{};
   std::vector<std::string> _doVerbs;
+  IAdviseSink* _viewSink = nullptr;
 };
 
 #endif

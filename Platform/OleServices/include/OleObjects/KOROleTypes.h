@@ -49,6 +49,7 @@ extern const CLSID CLSID_NULL;
 extern const IID IID_IUnknown;
 extern const IID IID_IOleObject;
 extern const IID IID_IOleLink;
+extern const IID IID_IViewObject;
 extern const IID IID_IMoniker;
 extern const IID IID_IOleUILinkContainerW;
 
@@ -119,6 +120,20 @@ public:
   virtual HRESULT SetSourceMoniker(IMoniker* iMoniker, const CLSID& iClsid) = 0;
   virtual HRESULT GetSourceMoniker(IMoniker** oMoniker) = 0;
   virtual HRESULT GetSourceDisplayName(LPOLESTR* oName) = 0;
+};
+
+// Told by an object whose picture changed.
+class IAdviseSink : public IUnknown
+{
+public:
+  virtual void OnViewChange(DWORD iAspect, long iIndex) = 0;
+};
+
+class IViewObject : public IUnknown
+{
+public:
+  // One sink per object: a later call replaces it, a null sink ends the connection.
+  virtual HRESULT SetAdvise(DWORD iAspects, DWORD iFlags, IAdviseSink* iSink) = 0;
 };
 
 class IOleUILinkContainerW : public IUnknown

@@ -9,6 +9,7 @@ const CLSID CLSID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const IID IID_IOleObject = {0x00000112, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const IID IID_IOleLink = {0x0000011d, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+const IID IID_IViewObject = {0x0000010d, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const IID IID_IMoniker = {0x0000000f, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 const IID IID_IOleUILinkContainerW = {0x9C6A2E1B, 0x5A3B, 0x4C1D, {0x8E, 0x21, 0x3B, 0x6F, 0x0D, 0x11, 0x7A, 0x42}};
 
@@ -131,10 +132,27 @@ HRESULT KOROleScriptedObject::QueryInterface(const IID& iIID, void** oPPV)
     *oPPV = static_cast<IOleObject*>(this);
   else if (iIID == IID_IOleLink && _isLink)
     *oPPV = static_cast<IOleLink*>(this);
+  else if (iIID == IID_IViewObject)
+    *oPPV = static_cast<IViewObject*>(this);
   if (!*oPPV)
     return E_NOINTERFACE;
   CountUp();
   return S_OK;
+}
+
+HRESULT KOROleScriptedObject::SetAdvise(DWORD iAspects, DWORD, IAdviseSink* iSink)
+{
+  const HRESULT result = Answer("SetAdvise", std::to_string(iAspects) + (iSink ? " sink" : " none"));
+  // A connection ends whatever the answer: the sink may end next.
+  if (SUCCEEDED(result) || !iSink)
+    _viewSink = iSink;
+  return result;
+}
+
+void KOROleScriptedObject::ChangeView()
+{
+  if (_viewSink)
+    _viewSink->OnViewChange(DVASPECT_CONTENT, -1);
 }
 
 HRESULT KOROleScriptedObject::GetClientSite(IOleClientSite** oSite)
