@@ -275,7 +275,6 @@ bool KORSaveAsCmd::AnalyseFormatAction(void*)
   return true;
 }
 
-
 bool KORSaveAsCmd::AnalyseImpactAction(void*)
 {
   _saveList = std::make_unique<KORListPtrKORDocument>(2);

@@ -1,6 +1,7 @@
 #include "KORDataObjectDocument.h"
 #include "KORFeature.h"
 #include "KORIDataObject.h"
+#include "KORIPersistent.h"
 #include "KORIUndoTransaction.h"
 #include "KORListValKORUnicodeString.h"
 #include "KORSession.h"
@@ -84,6 +85,9 @@ TEST_F(KORDataObjectDocumentTest, ExportsWriteTheDocumentInTheFormatsItOffers)
   document->CreateFeature("Pad", "Pad.1");
   KORIDataObject_var data(static_cast<KORDocument*>(document));
   ASSERT_TRUE(data);
+  // Still a feature document for the commands that save it.
+  EXPECT_TRUE(KORIPersistent_var(static_cast<KORDocument*>(document)));
+  EXPECT_TRUE(KORIUndoTransaction_var(static_cast<KORDocument*>(document)));
   KORListValKORUnicodeString formats;
   formats.Append(KORUnicodeString("Part"));
   data->ListExportFormats(formats);
