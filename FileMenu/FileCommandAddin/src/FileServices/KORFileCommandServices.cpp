@@ -65,7 +65,11 @@ int FileServicesSaveOne(KORDocument* iDocument, const KORUnicodeString& iPath, K
     persistent->Save();
   FileSaveErrors(iReport, KORUnicodeString(iDocument->StorageName()));
   if (iReport->GetErrorCount() == before)
+  {
+    if (persistent)
+      MarkSaveTransaction(iDocument);
     return 1;
+  }
   iDocument->SetStorageName(name.c_str());
   return 0;
 }
@@ -233,6 +237,8 @@ HRESULT SaveDocumentsAs(KORDocument* iDocument, const KORUnicodeString& iTarget,
     persistent->SaveAs(target.c_str(), 1);
   FileSaveErrors(iReport, iTarget);
   const bool saved = persistent && iReport->GetErrorCount() == before && iDocument->StorageName() == target;
+  if (saved)
+    MarkSaveTransaction(iDocument);
   if (!saved || embedded)
     iDocument->SetStorageName(oldName.c_str());
   // Not living under the new name, it takes back the links that followed it there.

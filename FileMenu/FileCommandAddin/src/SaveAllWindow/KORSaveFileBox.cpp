@@ -9,6 +9,7 @@
 #include "KORFileMenuMethods.h"
 #include "KORFileMenuNames.h"
 #include "KORGetEnv.h"
+#include "KORIDataObject.h"
 #include "KORRecord.h"
 #include "OpenEnv.h"
 #include "TraceFileCommand.h"
@@ -77,11 +78,17 @@ HRESULT KORSaveFileBox::Fill(KORDocument* iDocument)
   _chosenFormat = type;
 
   // The document's own type is always offered first: a name already carrying it keeps it as it is.
+  // Then the formats its data object writes, then those of the export managers, each once.
+  KORListValKORUnicodeString offered;
+  if (KORIDataObject_var data(iDocument); data)
+    data->ListExportFormats(offered);
+  for (const std::string& format : KORExportTypeManagers::ListFormats(type.ConvertToChar()))
+    offered.Append(KORUnicodeString(format));
   _formats = KORListValKORUnicodeString();
   _formats.Append(type);
-  for (const std::string& format : KORExportTypeManagers::ListFormats(type.ConvertToChar()))
-    if (KORUnicodeString(format) != type)
-      _formats.Append(KORUnicodeString(format));
+  for (const KORUnicodeString& format : offered)
+    if (!format.IsNull() && _formats.Locate(format) == 0)
+      _formats.Append(format);
   if (KORSaveBoxReplaying())
     AddFormatCombo();
   SetFilters(_formats);

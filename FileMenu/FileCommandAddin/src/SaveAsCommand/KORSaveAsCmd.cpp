@@ -15,6 +15,7 @@
 #include "KORFileMenuNames.h"
 #include "KORFileMenuSessionDocuments.h"
 #include "KORFrmEditor.h"
+#include "KORIDataObject.h"
 #include "KORIExportTypeManager.h"
 #include "KORIPersistent.h"
 #include "KORListPtrKORDocument.h"
@@ -23,6 +24,7 @@
 #include "KORMetaClass.h"
 #include "KORSaveAsBox.h"
 #include "KORSaveReport.h"
+#include "KORStreamArea.h"
 #include "TraceFileCommand.h"
 
 namespace
@@ -33,6 +35,24 @@ const KORMetaClass* const saveAsCmdClasses[] = {
   fct_RetrieveMetaObject("KORSaveAsCmdHasBeenDeletedEvt", Implementation, nullptr, "KORNull", "FileMenu")};
 
 KORDialogAgent* SaveAsCmdAgent(const char* iName) { return new KORDialogAgent(iName, 0, 3); }
+
+// The data object writes the document in the format into a stream area holding the target; what it
+// left pending, or a failure it did not explain, goes to the report.
+void KORSaveAsDataObjectExport(KORIDataObject* iData, const KORUnicodeString& iFormat, const KORUnicodeString& iTarget,
+                               KORSaveReport& ioReport)
+{
+  // Without the session's errors the export cannot be checked: it is not made, and the user is told.
+  if (ResetSaveErrors() != S_OK)
+  {
+    ioReport.AddProblem(MakeSaveFailure(iTarget));
+    return;
+  }
+  auto area = std::make_unique<KORStreamArea>(iTarget);
+  const HRESULT written = iData->ExportData(iFormat, area.get());
+  area.reset();
+  if (!FileSaveErrors(&ioReport, iTarget) && written != S_OK)
+    ioReport.AddProblem(MakeSaveFailure(iTarget));
+}
 } // namespace
 
 KORCommand* fctCreateKORSaveAsCmd() { return new KORSaveAsCmd(); }
@@ -241,6 +261,14 @@ bool KORSaveAsCmd::AnalyseFormatAction(void*)
       _specialSaveFormat->Accept();
       return true;
     }
+  }
+  if (KORIDataObject_var data(_document); data && data->QueryExportFormat(format) == S_OK)
+  {
+    KORSaveAsDataObjectExport(data, format, _target, Report());
+    if (Report().HasErrors())
+      Report().DisplayProblems();
+    _specialSaveFormat->Accept();
+    return true;
   }
   if (!KORIPersistent_var(_document))
     return false;

@@ -182,6 +182,9 @@ TEST_F(KORSaveDocumentsAsTest, ANewNameSavesThePulledInDocumentsBesideAndMovesTh
   EXPECT_EQ(Text(PathOf("asm.part")), before);  // the old file stays as it was
   EXPECT_EQ(pointing->GetLinks(), std::vector<std::string>{PathOf("out/asm2.part")});
   EXPECT_EQ(assembly->IsDirty(), 0);
+  EXPECT_EQ(SaveMark(assembly), 0);
+  EXPECT_EQ(SaveMark(fresh), 0);
+  EXPECT_EQ(SaveMark(pointing), -1);
 }
 
 TEST_F(KORSaveDocumentsAsTest, AFailedSaveKeepsTheOldNameAndTheLinksToIt)
@@ -210,6 +213,7 @@ TEST_F(KORSaveDocumentsAsTest, AFailedSaveKeepsTheOldNameAndTheLinksToIt)
     EXPECT_EQ(document->StorageName(), name);
     EXPECT_EQ(pointing->GetLinks(), std::vector<std::string>{name});
     EXPECT_EQ(Exists(target), !c.failing);
+    EXPECT_EQ(SaveMark(document), c.failing ? -1 : 0);
     // A save that failed without a reason of its own is reported all the same.
     EXPECT_EQ(Problems(report), c.failing ? std::vector<std::string>{"ERR_0029 " + target} : std::vector<std::string>{});
   }
@@ -244,6 +248,8 @@ TEST_F(KORSaveDocumentsAsTest, InPlaceSavesEveryDocumentAndTellsTheContainerOnly
     document->SetDirty(1);
     pulled->SetDirty(1);
     pulled->SetSaveFailureForTest(failing);
+    AddUndoStep(document);
+    AddUndoStep(pulled);
     KORFrmEditor* editor = _frame->CreateEditor(document);
     editor->SetOleDocument(1);
     KORListPtrKORDocument list{document, pulled};
@@ -255,6 +261,8 @@ TEST_F(KORSaveDocumentsAsTest, InPlaceSavesEveryDocumentAndTellsTheContainerOnly
     // The failure of one does not stop the other.
     EXPECT_EQ(document->IsDirty(), 0);
     EXPECT_EQ(pulled->IsDirty(), failing ? 1 : 0);
+    EXPECT_EQ(SaveMark(document), 1);
+    EXPECT_EQ(SaveMark(pulled), failing ? -1 : 1);
     EXPECT_EQ(Problems(report),
               failing ? std::vector<std::string>{"ERR_0029 " + pulled->StorageName()} : std::vector<std::string>{});
     EXPECT_EQ(editor->GetOleDocument()->GetCalls(),

@@ -11,6 +11,7 @@
 #include "KORSession.h"
 #include "KORUniqueTempFile.h"
 #include "KORUserEvent.h"
+#include "Support/KORSaveMarkOf.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,15 @@ protected:
     return std::string(iError.GetMsgId()) + " " + (parameter ? parameter : "");
   }
   static KORUserEvent Answer(KORUserEvent::Kind iKind) { return KORUserEvent::On("", iKind); }
+  // The undo steps done when the document's last save was marked; -1 while none was.
+  static int SaveMark(KORDocument* iDocument) { return KORSaveMarkOf(iDocument); }
+  // One closed undo step on the document, so that a mark counts it.
+  static void AddUndoStep(KORFeatureDocument* iDocument)
+  {
+    iDocument->OpenUndoStep();
+    iDocument->CreateFeature("Pad", "Pad.1");
+    iDocument->CloseUndoStep();
+  }
 
   std::string _folder;
   std::unique_ptr<KORApplicationFrame> _frame;

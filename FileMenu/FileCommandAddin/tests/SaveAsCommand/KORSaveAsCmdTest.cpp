@@ -1,6 +1,7 @@
 #include "FileServices/KORFileCommandsFixture.h"
 #include "KORClassMacros.h"
 #include "KORCommandHeader.h"
+#include "KORDataObjectDocument.h"
 #include "KORDialogState.h"
 #include "KORDictionary.h"
 #include "KORDlgDialog.h"
@@ -11,6 +12,7 @@
 #include "KORFrmWindow.h"
 #include "KORIExportTypeManager.h"
 #include "KORISaveLoadError.h"
+#include "KORListValKORUnicodeString.h"
 #include "KORMRUManager.h"
 #include "KORMetaClass.h"
 #include "KORRunningObjectTable.h"
@@ -310,3 +312,50 @@ TEST_F(KORSaveAsCmdTest, DecliningOrFailingChangesNoDocument)
   }
 }
 } // namespace
+
+// A format of the document's data object comes after its type, before the export managers' (each
+// once), and is written by the data object into the target without the impact analysis; a failure is
+// reported.
+TEST_F(KORSaveAsCmdTest, ADataObjectFormatIsWrittenByTheDocumentAndItsFailureIsReported)
+{
+  const SaveAsCmdStpExport stp(SaveAsCmdTestExport::Writes);
+  for (const bool failing : {false, true})
+  {
+    SCOPED_TRACE(failing ? "failing" : "writing");
+    const std::string name = PathOf(failing ? "failing.part" : "doc.part");
+    KORDataObjectDocument* document = KORDataObjectDocument::Create("part", name.c_str(), {"dxf", "stp"});
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->Save(), S_OK);
+    document->SetExportFailure(failing);
+    KORFeatureDocument* pulled = MakeSaved(PathOf(failing ? "pulled2.part" : "pulled1.part"));
+    document->AddLink(pulled);
+    pulled->SetDirty(1);  // would ask for confirmation in a save
+    _frame->CreateEditor(document)->CreateDefaultWindow(KORUnicodeString("doc.part"));
+
+    KORSaveAsBox box(nullptr, "SaveAsFormats", 0x1801200);
+    ASSERT_EQ(box.SetDocument(document), S_OK);
+    KORListValKORUnicodeString formats;
+    ASSERT_EQ(box.GetFormats(formats), S_OK);
+    std::vector<std::string> offered;
+    for (const KORUnicodeString& format : formats)
+      offered.push_back(format.GetText());
+    EXPECT_EQ(offered, (std::vector<std::string>{"part", "dxf", "stp"}));
+
+    const std::string target = PathOf(failing ? "failed.dxf" : "export.dxf");
+    Choose(target.substr(0, target.size() - 4), 1);
+    KORSaveAsCmd* command = Start();
+    Loop().Run();
+    EXPECT_FALSE(Loop().IsAlive(command));
+    ASSERT_EQ(document->GetExports().size(), 1u);
+    EXPECT_EQ(document->GetExports()[0].format, "dxf");
+    EXPECT_EQ(document->GetExports()[0].target, target);
+    EXPECT_EQ(Text(target).substr(0, 4), failing ? "" : "dxf\n");
+    EXPECT_EQ(SaveAsCmdTestExport::calls, 0);
+    EXPECT_EQ(document->StorageName(), name);
+    EXPECT_EQ(pulled->IsDirty(), 1);
+    EXPECT_EQ(ReportShown(), failing ? "1 errors occurred during Save All" : "");
+    if (KORCommand* dialog = Loop().FindCommand("DisplayProblems"))
+      dialog->RequestDelayedDestruction();
+    Loop().Run();
+  }
+}

@@ -25,5 +25,8 @@ long GetListDocumentToSave(KORDocument* iDocument, KORListPtrKORDocument*& ioLis
 // A document neither embedded nor placed in a folder is placed in the folder of the path (nothing
 // changes when the path has none). 0.
 long TestValidPath(KORDocument* iDocument, KORUnicodeString iPath);
+// After a save that succeeded: the document's undo manager (KORIUndoTransaction) marks the present
+// step as the one its file holds. Nothing for a document without one.
+void MarkSaveTransaction(KORDocument* iDocument);
 
 #endif

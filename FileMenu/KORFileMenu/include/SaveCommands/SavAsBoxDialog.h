@@ -68,6 +68,8 @@ private:
   void FinalSave(const KORListPtrKORDocument& iList);
   // 1 when a manager took the export (the save then ends).
   int ExportThroughManagers();
+  // The document's data object writes the chosen format, when it offers it; 1 when it was asked to.
+  int ExportThroughDataObject();
   void TestPath(KORDocument* iDocument);
   bool TestExtensionValidity(const KORUnicodeString& iExtension);
   void ManageErrors();

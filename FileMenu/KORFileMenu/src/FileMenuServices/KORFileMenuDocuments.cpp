@@ -4,8 +4,10 @@
 #include "KORFileMenuNames.h"
 #include "KORFileServices.h"
 #include "KORIPersistent.h"
+#include "KORIUndoTransaction.h"
 #include "KORListPtrKORDocument.h"
 #include "KORSession.h"
+#include "KORUndoDocument.h"
 #include "KORUnicodeString.h"
 
 #include <string>
@@ -113,4 +115,11 @@ long TestValidPath(KORDocument* iDocument, KORUnicodeString iPath)
   KORMakePath(directory, KORUnicodeString(name), placed);
   iDocument->SetStorageName(placed.ConvertToChar());
   return 0;
+}
+
+void MarkSaveTransaction(KORDocument* iDocument)
+{
+  KORIUndoTransaction_var transaction(iDocument);
+  if (KORUndoDocument* undo = transaction ? transaction->GetUndoDocument(1) : nullptr)
+    undo->SetSaveTransaction(0);
 }

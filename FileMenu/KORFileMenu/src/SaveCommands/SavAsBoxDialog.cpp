@@ -10,6 +10,7 @@
 #include "KORFileMenuNames.h"
 #include "KORFrmEditor.h"
 #include "KORGetEnv.h"
+#include "KORIDataObject.h"
 #include "KORIExecLogEnv.h"
 #include "KORIExportTypeManager.h"
 #include "KORIPersistent.h"
@@ -20,12 +21,15 @@
 #include "KORSaveCommandTexts.h"
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
+#include "KORStreamArea.h"
 #include "KORString.h"
 #include "KORVAApplication.h"
 #include "OpenEnv.h"
 #include "TraceFileCommand.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <optional>
 
@@ -157,11 +161,17 @@ void SavAsBoxDialog::SetDocument(KORDocument* iDocument)
   SetFilterPattern(KORUnicodeString("*.") + _Extension);
   _Format = type;
 
-  // The document's own type first, then each format an export manager writes for it.
-  std::vector<KORUnicodeString> formats{type};
+  // The document's own type first, then each format its data object or an export manager writes
+  // for it, each once.
+  KORListValKORUnicodeString offered;
+  if (KORIDataObject_var data(iDocument); data)
+    data->ListExportFormats(offered);
   for (const std::string& format : KORExportTypeManagers::ListFormats(type.ConvertToChar()))
-    if (KORUnicodeString(format) != type)
-      formats.emplace_back(format);
+    offered.Append(KORUnicodeString(format));
+  std::vector<KORUnicodeString> formats{type};
+  for (const KORUnicodeString& format : offered)
+    if (!format.IsNull() && std::find(formats.begin(), formats.end(), format) == formats.end())
+      formats.push_back(format);
   _formats = KORListValKORUnicodeString();
   for (const KORUnicodeString& format : formats)
     _formats.Append(format);
@@ -440,12 +450,13 @@ void SavAsBoxDialog::MySave()
     return;
   }
 
-  // An export is written by its manager alone: a native save under the same name would overwrite it.
+  // An export is written by its manager or the data object alone: a native save under the same name
+  // would overwrite it.
   if (IsExportFormat(_Format))
   {
-    if (!ExportThroughManagers())
+    if (!ExportThroughManagers() && !ExportThroughDataObject())
     {
-      // No manager wrote the format: a failure, never a native file under the export's name.
+      // Nothing wrote the format: a failure, never a native file under the export's name.
       if (KORSession* session = KORSession::GetPtrSession())
         session->SetErrorFlag(1);
     }
@@ -474,6 +485,22 @@ int SavAsBoxDialog::ExportThroughManagers()
     return 1;
   }
   return 0;
+}
+
+int SavAsBoxDialog::ExportThroughDataObject()
+{
+  KORIDataObject_var data(_document);
+  if (!data || data->QueryExportFormat(_Format) != S_OK)
+    return 0;
+  SavAsTrace("Sauvegarde autre format");
+  auto area = std::make_unique<KORStreamArea>(_TargetName);
+  const HRESULT written = data->ExportData(_Format, area.get());
+  area.reset();
+  // An export that failed without telling the session would be reported as a success.
+  KORSession* session = KORSession::GetPtrSession();
+  if (written != S_OK && session)
+    session->SetErrorFlag(1);
+  return 1;
 }
 
 void SavAsBoxDialog::SaveLevels()
@@ -628,6 +655,8 @@ void SavAsBoxDialog::FinalSave(const KORListPtrKORDocument& iList)
         continue;
       TestPath(iList[rank]);
       persistent->Save();
+      if (!SaveFailed())
+        MarkSaveTransaction(iList[rank]);
     }
     if (!SaveFailed() && editor && editor->GetOleDocument())
       editor->GetOleDocument()->NotifySave();
@@ -645,6 +674,8 @@ void SavAsBoxDialog::FinalSave(const KORListPtrKORDocument& iList)
         continue;
       TestPath(iList[rank]);
       persistent->Save();
+      if (!SaveFailed())
+        MarkSaveTransaction(iList[rank]);
     }
     _document->SetStorageName(oldName.c_str());
     if (!SaveFailed())
@@ -662,6 +693,8 @@ void SavAsBoxDialog::FinalSave(const KORListPtrKORDocument& iList)
       ManageErrors();
       return;
     }
+    if (!SaveFailed())
+      MarkSaveTransaction(_document);
   }
   if (!SaveFailed())
     UpdateWindowsAndRecentFiles();

@@ -381,6 +381,7 @@ void SaveBox::LaunchFinalSaveOperations(KORCallbackEvent, void*, KORNotification
       _Document = document;
       break;
     }
+    MarkSaveTransaction(document);
   }
   list.reset();
   InformFrame();

@@ -1,4 +1,5 @@
 #include "KORClassMacros.h"
+#include "KORDataObjectDocument.h"
 #include "KORExportTypeManagers.h"
 #include "KORFMNotify.h"
 #include "KORFileAccessDenial.h"
@@ -13,6 +14,7 @@
 #include "KORSaveLoadError.h"
 #include "KORVAApplication.h"
 #include "SavAsTestFixture.h"
+#include "Support/KORSaveMarkOf.h"
 
 #include <cstdlib>
 #include <optional>
@@ -135,6 +137,57 @@ TEST_F(SavAsTest, TheNameTypedGetsTheExtensionOfTheFormatChosen)
   EXPECT_TRUE(Loop().GetFailures().empty());
 }
 
+// The data object's formats follow the type, before the managers' (each once); one the managers do not
+// write is written by the data object alone, its failure reported with nothing written.
+TEST_F(SavAsTest, ADataObjectFormatIsWrittenByTheDocument)
+{
+  const SavAsStpExport stp;
+  struct Case
+  {
+    const char* typed;
+    int filter;
+    bool failing;
+    const char* target;
+    const char* written;
+  };
+  const Case cases[] = {
+    {"a", 1, false, "a.dxf", "dxf\n"},
+    {"b.stp", 0, false, "b.stp", "SavAsPart stp"},  // a manager's format stays the manager's
+    {"c", 1, true, "c.dxf", ""},
+  };
+  int rank = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.typed);
+    const std::string name = PathOf("data" + std::to_string(rank++) + ".SavAsPart");
+    KORDataObjectDocument* document = KORDataObjectDocument::Create("SavAsPart", name.c_str(), {"dxf", "stp"});
+    ASSERT_NE(document, nullptr);
+    document->SetExportFailure(c.failing);
+    Loop().Script("Panel1", Chosen(PathOf(c.typed), c.filter));
+    if (c.failing)
+      Loop().Script("ErrorPanel", Answer(KORUserEvent::OK));
+    auto* dialog = new SavAsBoxDialog(nullptr, "Panel1", 0x1801200, document, 0);
+    SavAsOutcomeLog log;
+    log.ListenTo(dialog);
+    std::vector<std::string> formats;
+    for (const KORUnicodeString& format : dialog->GetFormats())
+      formats.push_back(format.GetText());
+    EXPECT_EQ(formats, (std::vector<std::string>{"SavAsPart", "dxf", "stp"}));
+    Loop().Run();
+    const std::string target = PathOf(c.target);
+    EXPECT_EQ(dialog->GetTargetName(), KORUnicodeString(target));
+    EXPECT_EQ(log.outcomes, c.failing ? std::vector<std::string>{} : std::vector<std::string>{"saved"});
+    EXPECT_EQ(SavAsText(Bytes(target)).substr(0, std::string(c.written).size()), c.written);
+    EXPECT_EQ(std::filesystem::exists(target), !c.failing);
+    EXPECT_EQ(document->GetExports().size(), std::string(c.typed) == "b.stp" ? 0u : 1u);
+    EXPECT_EQ(document->StorageName(), name);
+    dialog->RequestDelayedDestruction();
+    Loop().Run();
+  }
+  EXPECT_EQ(QuestionNames(), (std::vector<std::string>{"Panel1", "Panel1", "Panel1", "ErrorPanel"}));
+  EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
 TEST_F(SavAsTest, AFailedExportIsReportedAndWritesNothing)
 {
   const SavAsStpExport failing(true);
@@ -188,6 +241,7 @@ TEST_F(SavAsTest, ASaveAsWritesAReadableEqualDocumentAndMovesTheLinksAndWindows)
   EXPECT_EQ(_frame->GetMRUManager()->GetEntries().front(), KORUnicodeString(target));
   EXPECT_EQ(_frame->GetLayout()->GetWindowsOf(editor).front()->GetBaseName(), KORUnicodeString("new.SavAsPart"));
   EXPECT_EQ(_frame->GetMessage(0), KORUnicodeString(target + " saved"));
+  EXPECT_EQ(KORSaveMarkOf(document), 0) << "the save is marked in the undo record";
 
   // The file reads back into the same document.
   const _SEQUENCE_octet uuid = document->GetUuid();
@@ -240,6 +294,7 @@ TEST_F(SavAsTest, AFailedSaveAfterTheRenameGivesBackTheOldNameAndLinks)
     EXPECT_EQ(pointing->GetLinks(), std::vector<std::string>{oldName});
     EXPECT_FALSE(std::filesystem::exists(PathOf("n.SavAsPart")));
     EXPECT_EQ(Bytes(oldName), oldBytes);
+    EXPECT_EQ(KORSaveMarkOf(document), -1);
     EXPECT_EQ(dialog->GetVisibility(), 2) << "the dialog stays open for another try";
     dialog->RequestDelayedDestruction();
     Loop().Run();

@@ -18,6 +18,7 @@
 #include "KORUniqueTempFile.h"
 #include "KORVAApplication.h"
 #include "SaveBox.h"
+#include "Support/KORSaveMarkOf.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,10 @@ TEST_F(SaveBoxTest, SavesFromTheLastPulledInDocumentAndStopsAtTheFirstFailure)
   EXPECT_EQ(SaveBoxFileBytes(Path("main.product")), oldMain) << "nothing is saved after the failure";
   EXPECT_EQ(main->IsDirty(), 1);
   EXPECT_FALSE(std::filesystem::exists(Path("a.part") + ".tmp"));
+  // Only the save that succeeded is marked in its document's undo record.
+  EXPECT_EQ(KORSaveMarkOf(b), 0);
+  EXPECT_EQ(KORSaveMarkOf(a), -1);
+  EXPECT_EQ(KORSaveMarkOf(main), -1);
 
   const std::string status = _frame->GetMessage(3).GetText();
   EXPECT_EQ(status, "Could not save " + Path("a.part") + ": aborted") << "the failing document is named";

@@ -21,6 +21,7 @@ class KORFormat;
 class KORListPtrKORFormat;
 class KORIBindParameters;
 class KORUnicodeString;
+class KORUndoDocument;
 class KORINamingContext;
 
 // An in-memory document: a container of features, each with an id from 1 in the order it joined,
@@ -67,6 +68,8 @@ public:
   int GetRedoStepCount() const;
   // Called by a member before each change of its values.
   void RecordChange(KORFeature* iFeature);
+  // KORIUndoTransaction: the record's manager for iKind 1, which marks where the document was saved.
+  KORUndoDocument* GetUndoDocument(int iKind);
 
   // Model events: a member added (FeatureCreated), taken out (FeatureRemoved), or whose values a
   // closed step changed (FeatureModified, once per step); undo and redo tell the same of what they

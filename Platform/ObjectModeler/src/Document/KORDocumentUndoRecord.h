@@ -3,6 +3,7 @@
 
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
+#include "KORUndoDocument.h"
 
 #include <memory>
 #include <unordered_set>
@@ -41,6 +42,8 @@ struct KORFeatureDocument::UndoRecord
   std::unique_ptr<Step> open;
   // While undo or redo runs, nothing is recorded.
   bool replaying = false;
+  // The record's manager, made when first asked for.
+  std::unique_ptr<KORUndoDocument> manager;
 
   // The features the record holds, for the document's end: their values go first (they may name
   // each other), then the record.

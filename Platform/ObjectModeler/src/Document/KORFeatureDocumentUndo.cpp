@@ -2,8 +2,12 @@
 
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
+#include "KORUndoDocument.h"
+#include "TIE_KORIUndoTransaction.h"
 
 #include <algorithm>
+
+KORImplementTIE(KORIUndoTransaction, KORFeatureDocument)
 
 namespace
 {
@@ -25,6 +29,19 @@ std::vector<KORFeature*> KORFeatureDocument::UndoRecord::HeldFeatures() const
     add(*open);
   return features;
 }
+
+KORUndoDocument* KORFeatureDocument::GetUndoDocument(int iKind)
+{
+  if (iKind != 1)
+    return nullptr;
+  if (!_undo)
+    _undo = std::make_unique<UndoRecord>();
+  if (!_undo->manager)
+    _undo->manager = std::make_unique<KORUndoDocument>(*this);
+  return _undo->manager.get();
+}
+
+void KORUndoDocument::SetSaveTransaction(int) { _savedSteps = _document.GetUndoStepCount(); }
 
 void KORFeatureDocument::OpenUndoStep()
 {

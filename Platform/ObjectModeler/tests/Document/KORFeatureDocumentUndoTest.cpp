@@ -14,10 +14,10 @@
 
 namespace
 {
-class KORUndoDocument : public KORFeatureDocument
+class KORUndoTestDocument : public KORFeatureDocument
 {
 public:
-  KORUndoDocument() { SetType("Part"); }
+  KORUndoTestDocument() { SetType("Part"); }
 };
 
 void KORUndoSetLength(KORFeature* iFeature, double iLength)
@@ -32,7 +32,7 @@ void KORUndoSetLength(KORFeature* iFeature, double iLength)
 // back, redone the bytes after it.
 TEST(KORFeatureDocumentUndoTest, StepsAreUndoneAndRedoneToTheSameFileBytes)
 {
-  auto* document = new KORUndoDocument();
+  auto* document = new KORUndoTestDocument();
   KORFeature* pad = document->CreateFeature("Pad", "Pad.1");
   pad->AddAttribute("Length", tk_double, 0);
   pad->AddAttribute("Limits", tk_specobject, 1);
