@@ -8,7 +8,7 @@
 
 KOREarlyDataSet* KOREarlyDataSet::Create() { return new (std::nothrow) KOREarlyDataSet(); }
 
-KOREarlyDataSet::KOREarlyDataSet() { _integers->push_back(0); }
+KOREarlyDataSet::KOREarlyDataSet() { _integers.push_back(0); }
 
 KOREarlyDataSet::KOREarlyDataSet(const KOREarlyDataSet& iOther) : KOREasyEarlyData(iOther) {}
 

@@ -10,9 +10,9 @@ KOREarlyDataSetPath* KOREarlyDataSetPath::Create() { return new (std::nothrow) K
 
 KOREarlyDataSetPath::KOREarlyDataSetPath()
 {
-  _integers->push_back(0);
+  _integers.push_back(0);
   for (int i = 0; i < 5; ++i)
-    _externals->Append(KORBaseUnknown_var());
+    _externals.Append(KORBaseUnknown_var());
 }
 
 KOREarlyDataSetPath::KOREarlyDataSetPath(const KOREarlyDataSetPath& iOther) : KOREasyEarlyData(iOther) {}
@@ -25,9 +25,9 @@ KOREasyEarlyData* KOREarlyDataSetPath::Copy(KOREarlySpecAttr* iSpec, const char*
   if (!copy)
     return nullptr;
   KORListValKORBaseUnknown_var* links = CopyExternals(iSpec);
-  copy->_externals->RemoveAll();
+  copy->_externals.RemoveAll();
   for (const KORBaseUnknown_var& link : *links)
-    copy->_externals->Append(link);
+    copy->_externals.Append(link);
   delete links;
   return copy;
 }

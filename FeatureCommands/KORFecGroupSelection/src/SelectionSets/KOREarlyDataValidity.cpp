@@ -8,7 +8,7 @@
 
 KOREarlyDataValidity* KOREarlyDataValidity::Create() { return new (std::nothrow) KOREarlyDataValidity(); }
 
-KOREarlyDataValidity::KOREarlyDataValidity() { _integers->push_back(0); }
+KOREarlyDataValidity::KOREarlyDataValidity() { _integers.push_back(0); }
 
 KOREarlyDataValidity::KOREarlyDataValidity(const KOREarlyDataValidity& iOther) : KOREasyEarlyData(iOther) {}
 

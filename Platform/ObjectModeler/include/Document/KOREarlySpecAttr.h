@@ -77,9 +77,13 @@ private:
   const KOREarlySpecDescription::Value* Describe(const KORISpecAttrKey* iKey) const;
   KOREasyEarlyData* DataOf(const KOREarlySpecDescription::Value& iValue) const;
   KOREasyEarlyData& Current() const;
+  // Makes the data at iIndex current (none for an index out of range).
+  void MakeCurrent(int iIndex);
 
-  std::vector<Held> _data;
+  // The current data, reached without going through the list (read on every value access).
+  KOREasyEarlyData* _currentData = nullptr;
   int _current = -1;
+  std::vector<Held> _data;
   KOREarlySpecDescription _description;
   std::vector<KORISpecAttrKey_var> _keys;
 };

@@ -44,8 +44,8 @@ public:
   virtual int IsPersistent() const { return 1; }
 
   // The integer and external-object lists the base holds (external entries may be null).
-  std::vector<long>& GetIntegers() const { return *_integers; }
-  KORListValKORBaseUnknown_var& GetExternals() const { return *_externals; }
+  std::vector<long>& GetIntegers() const { return _integers; }
+  KORListValKORBaseUnknown_var& GetExternals() const { return _externals; }
 
   // The memory an object of iSize bytes costs (its size rounded up to 4).
   static int RealMemCost(size_t iSize);
@@ -55,11 +55,13 @@ public:
   static KORListValKORISpecObject_var* CopyComponents(const KORListValKORISpecObject_var* iList);
 
 protected:
-  std::vector<long>* _integers;
-  std::vector<double>* _reals;
-  std::vector<KORUnicodeString>* _strings;
-  std::vector<int>* _booleans;
-  KORListValKORBaseUnknown_var* _externals;
+  // Held inline, the lists read most first: a reader reaches the values from the data itself, not
+  // through list objects of their own (empty lists allocate nothing).
+  mutable std::vector<long> _integers;
+  mutable KORListValKORBaseUnknown_var _externals;
+  mutable std::vector<double> _reals;
+  mutable std::vector<KORUnicodeString> _strings;
+  mutable std::vector<int> _booleans;
 };
 
 #endif

@@ -56,7 +56,7 @@ void KOREarlySpecAttr::DropValues()
 {
   KORFeature::DropValues();
   _data.clear();
-  _current = -1;
+  MakeCurrent(-1);
 }
 
 int KOREarlySpecAttr::AddAttribute(const char* iName, KOREasyEarlyData* iData, int, int, int)
@@ -65,7 +65,7 @@ int KOREarlySpecAttr::AddAttribute(const char* iName, KOREasyEarlyData* iData, i
     return 0;
   NoteChange();
   _data.push_back({iName, std::unique_ptr<KOREasyEarlyData>(iData)});
-  _current = static_cast<int>(_data.size()) - 1;
+  MakeCurrent(static_cast<int>(_data.size()) - 1);
   const std::size_t before = _description.GetValues().size();
   iData->StoreValueDescriptions(iName, _description);
   const std::vector<KOREarlySpecDescription::Value>& values = _description.GetValues();
@@ -97,9 +97,16 @@ int KOREarlySpecAttr::GetSize() const { return KOREasyEarlyData::RealMemCost(siz
 
 KOREasyEarlyData& KOREarlySpecAttr::Current() const
 {
-  if (_current < 0 || _current >= GetDataCount())
+  if (!_currentData)
     throw KORError("NoCurrentAttribute", "KORObjectModeler");
-  return *_data[static_cast<size_t>(_current)].data;
+  return *_currentData;
+}
+
+void KOREarlySpecAttr::MakeCurrent(int iIndex)
+{
+  const bool held = iIndex >= 0 && iIndex < GetDataCount();
+  _current = held ? iIndex : -1;
+  _currentData = held ? _data[static_cast<size_t>(iIndex)].data.get() : nullptr;
 }
 
 void KOREarlySpecAttr::SetCurrentAttribute(const char* iName)
@@ -108,7 +115,7 @@ void KOREarlySpecAttr::SetCurrentAttribute(const char* iName)
   {
     if (iName && _data[i].name == iName)
     {
-      _current = static_cast<int>(i);
+      MakeCurrent(static_cast<int>(i));
       return;
     }
   }
@@ -432,5 +439,5 @@ void KOREarlySpecAttr::RestoreState(const State& iState)
   _data.clear();
   for (const auto& [name, data] : early->data)
     _data.push_back({name, std::unique_ptr<KOREasyEarlyData>(data->Copy(this, name.c_str(), 1))});
-  _current = early->current;
+  MakeCurrent(early->current);
 }

@@ -28,27 +28,15 @@ const KOREarlySpecDescription::Value* KOREarlySpecDescription::FindValue(const c
   return nullptr;
 }
 
-KOREasyEarlyData::KOREasyEarlyData()
-  : _integers(new std::vector<long>), _reals(new std::vector<double>), _strings(new std::vector<KORUnicodeString>),
-    _booleans(new std::vector<int>), _externals(new KORListValKORBaseUnknown_var)
-{
-}
+KOREasyEarlyData::KOREasyEarlyData() = default;
 
 KOREasyEarlyData::KOREasyEarlyData(const KOREasyEarlyData& iOther)
-  : _integers(new std::vector<long>(*iOther._integers)), _reals(new std::vector<double>(*iOther._reals)),
-    _strings(new std::vector<KORUnicodeString>(*iOther._strings)), _booleans(new std::vector<int>(*iOther._booleans)),
-    _externals(new KORListValKORBaseUnknown_var(*iOther._externals))
+  : _integers(iOther._integers), _externals(iOther._externals), _reals(iOther._reals), _strings(iOther._strings),
+    _booleans(iOther._booleans)
 {
 }
 
-KOREasyEarlyData::~KOREasyEarlyData()
-{
-  delete _externals;
-  delete _integers;
-  delete _reals;
-  delete _strings;
-  delete _booleans;
-}
+KOREasyEarlyData::~KOREasyEarlyData() = default;
 
 int KOREasyEarlyData::GetSizeInBytes() const { return RealMemCost(sizeof(KOREasyEarlyData)); }
 
@@ -70,7 +58,7 @@ int KOREasyEarlyData::RealMemCost(size_t iSize) { return static_cast<int>((iSize
 
 KORListValKORBaseUnknown_var* KOREasyEarlyData::CopyExternals(KOREarlySpecAttr*) const
 {
-  return new KORListValKORBaseUnknown_var(*_externals);
+  return new KORListValKORBaseUnknown_var(_externals);
 }
 
 KORListValKORISpecObject_var* KOREasyEarlyData::CopySpecObjects(const KORListValKORISpecObject_var* iList, const char*)

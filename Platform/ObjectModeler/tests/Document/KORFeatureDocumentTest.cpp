@@ -1,6 +1,7 @@
 #include "KOREarlySpecAttr.h"
 #include "KOREarlySpecDescription.h"
 #include "KOREasyEarlyData.h"
+#include "KORError.h"
 #include "KORFeature.h"
 #include "KORFeatureCatalog.h"
 #include "KORFeatureDocument.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -298,4 +300,61 @@ TEST(KORFeatureDocumentTest, EarlySpecsNamingThemselvesOrEachOtherEndWithTheirDo
     EXPECT_EQ(KORDocumentCountedData::alive, 2);
   }
   EXPECT_EQ(KORDocumentCountedData::alive, 0);
+}
+
+namespace
+{
+// Early data of integers and external links only, copied with their values.
+class KORDocumentValueData : public KOREasyEarlyData
+{
+public:
+  KORDocumentValueData() = default;
+  KORDocumentValueData(const KORDocumentValueData& iOther) = default;
+  KOREasyEarlyData* Copy(KOREarlySpecAttr*, const char*, int) const override { return new KORDocumentValueData(*this); }
+  const char* GetName() const override { return "Values"; }
+  void StoreValueDescriptions(const char* iAttribute, KOREarlySpecDescription& ioDescription) override
+  {
+    ioDescription.AddAttributeName(iAttribute);
+  }
+};
+} // namespace
+
+// The current attribute's values are those of the data the feature holds now: after a state is restored
+// (the data replaced by copies) and after the values are dropped (no current attribute left).
+TEST(KORFeatureDocumentTest, TheCurrentAttributeFollowsRestoredAndDroppedData)
+{
+  KOREarlySpecAttr* feature = nullptr;
+  {
+    KORDocumentHolder holder;
+    // Its creator's reference keeps it past its document, which drops its values.
+    feature = new KOREarlySpecAttr("BrpLocation", holder.document);
+    EXPECT_THROW(feature->GetCurrentInteger(1), KORError);
+    KORFeature* pad = holder.document->CreateFeature("Pad", "Pad.1");
+    ASSERT_EQ(feature->AddAttribute("first", new KORDocumentValueData, 1, 0, 1), 1);
+    EXPECT_EQ(feature->SetCurrentInteger(7, 1), 1);
+    EXPECT_EQ(feature->SetCurrentExternal(pad, 1), 1);
+    ASSERT_EQ(feature->AddAttribute("second", new KORDocumentValueData, 1, 0, 1), 1);
+    EXPECT_EQ(feature->SetCurrentInteger(9, 1), 1);
+    feature->SetCurrentAttribute("first");
+    const std::shared_ptr<const KORFeature::State> state = feature->SaveState();
+    EXPECT_EQ(feature->SetCurrentInteger(8, 1), 1);
+    EXPECT_EQ(feature->SetCurrentExternal(nullptr, 1), 1);
+    feature->SetCurrentAttribute("second");
+    EXPECT_EQ(feature->SetCurrentInteger(10, 1), 1);
+
+    feature->RestoreState(*state);
+    EXPECT_EQ(feature->GetCurrentInteger(1), 7);
+    ASSERT_EQ(feature->GetCurrentExternalCount(), 1);
+    KORBaseUnknown* link = feature->GetCurrentExternal(1);
+    EXPECT_EQ(link, static_cast<KORBaseUnknown*>(pad));
+    if (link)
+      link->Release();
+    feature->SetCurrentAttribute("second");
+    EXPECT_EQ(feature->GetCurrentInteger(1), 9);
+    EXPECT_THROW(feature->SetCurrentAttribute("third"), KORError);
+    EXPECT_EQ(feature->GetCurrentInteger(1), 9);
+  }
+  EXPECT_EQ(feature->GetDataCount(), 0);
+  EXPECT_THROW(feature->GetCurrentInteger(1), KORError);
+  feature->Release();
 }
