@@ -8,12 +8,14 @@
 #include "KORFileMenuPanels.h"
 #include "KORFileMenuSessionDocuments.h"
 #include "KORFrmEditor.h"
+#include "KORIDataObject.h"
 #include "KORIPersistent.h"
 #include "KORListPtrKORDocument.h"
 #include "KORMRUManager.h"
 #include "KOROleClipboard.h"
 #include "KOROleDocument.h"
 #include "KORSession.h"
+#include "KORStreamArea.h"
 #include "TraceFileCommand.h"
 
 #include <memory>
@@ -63,7 +65,25 @@ bool KORSaveEntries(KORListPtrKORDocument& ioList, int iFirst, const KORUnicodeS
       KORTraceSaveFailure(rank);
       return false;
     }
+    MarkSaveTransaction(entry);
   }
+  return true;
+}
+
+// Exports the document in the type through its data object when that accepts the type; false when it
+// does not (the document is then saved natively). An export failing without telling the session
+// flags it, so that it is not reported as a success.
+bool KORExportThroughDataObject(KORDocument* iDocument, const KORUnicodeString& iType, const KORUnicodeString& iPath)
+{
+  KORIDataObject_var data(iDocument);
+  if (!data || data->QueryExportFormat(iType) != S_OK)
+    return false;
+  auto area = std::make_unique<KORStreamArea>(iPath);
+  const HRESULT written = data->ExportData(iType, area.get());
+  area.reset();
+  KORSession* session = KORSession::GetPtrSession();
+  if (written != S_OK && session)
+    session->SetErrorFlag(1);
   return true;
 }
 
@@ -138,6 +158,7 @@ long KORFileMenuMethods::Save(KORDocument* iDocument)
       KORTraceSaveFailure(rank);
       break;
     }
+    MarkSaveTransaction(entry);
   }
 
   const bool failed = session->GetErrorFlag() != 0;
@@ -224,13 +245,16 @@ long KORFileMenuMethods::SavAs(KORDocument* iDocument, KORUnicodeString iPath, K
     name.IsNull() ? ReadFM_MsgCatalog("NoWinName", "") : name + KORUnicodeString(".") + iType;
   KORListPtrKORDocument list;
   KORListPtrKORDocument* listPointer = &list;
-  GetListDocumentToSave(iDocument, listPointer);
-  if (current == iPath)
+  // An export writes the file in the type and saves nothing natively.
+  const bool exported = KORExportThroughDataObject(iDocument, iType, iPath);
+  if (!exported)
+    GetListDocumentToSave(iDocument, listPointer);
+  if (!exported && current == iPath)
   {
     if (KORSaveEntries(list, 1, &iPath) && editor && editor->GetOleDocument())
       editor->GetOleDocument()->NotifySave();
   }
-  else if (KORSaveEntries(list, 2, &iPath))
+  else if (!exported && KORSaveEntries(list, 2, &iPath))
   {
     KORPersistentSave(iDocument, iPath.ConvertToChar());
     bool moved = !session->GetErrorFlag();
@@ -250,6 +274,7 @@ long KORFileMenuMethods::SavAs(KORDocument* iDocument, KORUnicodeString iPath, K
         editor->SetWindowsBaseName(title);
         editor->ROTRegister(iPath);
       }
+      MarkSaveTransaction(iDocument);
       if (KORMRUManager* recent = KORMRUManager::GetMRUManager())
         recent->SetMRU(iPath);
       iDocument->SetReadOnly(iDocument->ComputeReadOnly());

@@ -1,7 +1,9 @@
 #include "KORFileMenuOperationsFixture.h"
 
+#include "KORDataObjectDocument.h"
 #include "KORFileAccessDenial.h"
 #include "Support/KORFileMenuTraceOn.h"
+#include "Support/KORSaveMarkOf.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
@@ -197,4 +199,53 @@ TEST_F(KORFileMenuSaveTest, CloseAndExitEndEditorsAndDocumentsWithoutQuestions)
   EXPECT_EQ(_frame->GetDisplayAlertsMode(), 0);
   EXPECT_TRUE(Loop().GetQuestions().empty());
   EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+TEST_F(KORFileMenuSaveTest, SavesMarkTheUndoRecordOfWhatTheySavedAndExportsGoThroughTheDataObject)
+{
+  KORFeatureDocument* main = SavedDocument(PathOf("marked.Part"), 1);
+  KORFeatureDocument* a = SavedDocument(PathOf("markedA.Part"), 1);
+  KORFeatureDocument* b = SavedDocument(PathOf("markedB.Part"), 1);
+  main->AddLink(a);
+  a->AddLink(b);
+  // One undo step since the first save: a save marks 1, a document not saved again keeps 0.
+  const auto change = [](KORFeatureDocument* iDocument) {
+    iDocument->OpenUndoStep();
+    iDocument->CreateFeature("Pad", "Pad.2");
+    iDocument->CloseUndoStep();
+  };
+  for (KORFeatureDocument* document : {main, a, b})
+    change(document);
+  a->SetSaveFailureForTest(true);
+  EXPECT_EQ(KORFileMenuMethods::Save(main), E_FAIL);
+  EXPECT_EQ(KORSaveMarkOf(b), 1) << "saved before the failure";
+  EXPECT_EQ(KORSaveMarkOf(a), 0);
+  EXPECT_EQ(KORSaveMarkOf(main), 0);
+  a->SetSaveFailureForTest(false);
+  EXPECT_EQ(KORFileMenuMethods::Save(main), 0);
+  EXPECT_EQ(KORSaveMarkOf(a), 1);
+  EXPECT_EQ(KORSaveMarkOf(main), 1);
+
+  KORFeatureDocument* renamed = SavedDocument(PathOf("renamed.Part"), 1);
+  change(renamed);
+  renamed->SetSaveFailureForTest(true);
+  EXPECT_EQ(KORFileMenuMethods::SavAs(renamed, PathOf("moved.Part"), "Part"), E_FAIL);
+  EXPECT_EQ(KORSaveMarkOf(renamed), 0);
+  renamed->SetSaveFailureForTest(false);
+  EXPECT_EQ(KORFileMenuMethods::SavAs(renamed, PathOf("moved.Part"), "Part"), 0);
+  EXPECT_EQ(KORSaveMarkOf(renamed), 1);
+
+  // A type the document exports itself: written by its data object, not saved natively; the document
+  // keeps its file and name. A failed export is told, and writes nothing.
+  KORDataObjectDocument* exporting = KORDataObjectDocument::Create("Part", PathOf("exporting.Part").c_str(), {"dxf"});
+  ASSERT_NE(exporting, nullptr);
+  EXPECT_EQ(KORFileMenuMethods::SavAs(exporting, PathOf("exported"), "dxf"), 0);
+  const std::vector<char> written = Bytes(PathOf("exported.dxf"));
+  EXPECT_EQ(std::string(written.begin(), written.begin() + std::min<size_t>(4, written.size())), "dxf\n");
+  ASSERT_EQ(exporting->GetExports().size(), 1u);
+  EXPECT_EQ(exporting->StorageName(), PathOf("exporting.Part"));
+  exporting->SetExportFailure(true);
+  EXPECT_EQ(KORFileMenuMethods::SavAs(exporting, PathOf("failed.dxf"), "dxf"), E_FAIL);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("failed.dxf")));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("exporting.Part"))) << "never saved natively";
 }
