@@ -15,7 +15,7 @@ public:
   KOREarlyDataSet(const KOREarlyDataSet& iOther);
   ~KOREarlyDataSet() override;
 
-  // Integers copied; the spec objects through CopySpecObjects in modes 0 and 3, as the same references
+  // Integers copied; the member objects through CopySpecObjects in modes 0 and 3, as the same references
   // in the others.
   KOREasyEarlyData* Copy(KOREarlySpecAttr* iSpec, const char* iAttribute, int iMode) const override;
   const char* GetName() const override { return "Set"; }

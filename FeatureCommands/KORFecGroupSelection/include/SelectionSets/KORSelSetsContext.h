@@ -20,7 +20,7 @@ class KORSelectionSetPath;
 // is located; every operation that needs them then answers null or does nothing.
 //
 // A set is a KOREarlySelSetSpec whose "Set" integer 1 is N, the member positions used, and whose
-// spec objects 1..N are its member-path features (KOREarlySelSetPathSpec: "SetPath" integer 1 is K,
+// referenced objects 1..N are its member-path features (KOREarlySelSetPathSpec: "SetPath" integer 1 is K,
 // external links 1..K the path from its top down to the picked object). N only grows: a member that
 // leaves empties its position. Readers skip empty positions, and read no further than the positions
 // held, whatever N says.

@@ -49,10 +49,10 @@ KORListValKORUnicodeString* KORBaseUnknownOtherSelection::ListDisplayNames()
 {
   auto* names = new KORListValKORUnicodeString();
   KORBaseUnknown* object = GetExtendedObject();
-  KORISpecObject_var spec(object);
-  if (spec)
+  KORISpecObject_var feature(object);
+  if (feature)
   {
-    const KORUnicodeString name = spec->GetDisplayName();
+    const KORUnicodeString name = feature->GetDisplayName();
     if (!name.IsNull() && name != KORUnicodeString(".1") && name != KORUnicodeString(".1.1"))
     {
       names->Append(name);

@@ -175,7 +175,7 @@ KORIEarlySpec_var KORSelSetsContext::AddPathToSet(const KORIEarlySpec_var& iSet,
 
 namespace
 {
-// The early-spec feature behind an object, null for anything else.
+// The early-data feature behind an object, null for anything else.
 KOREarlySpecAttr* KORSelSetsEarlyOf(KORBaseUnknown* iObject)
 {
   KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
@@ -313,10 +313,10 @@ KORIEarlySpec_var KORSelSetsContext::GetMember(const KORIEarlySpec_var& iSet, in
   {
     // "Set" is a set's one attribute, so always current.
     KORISpecObject* member = iSet->GetCurrentSpecObject(iPosition);
-    KORIEarlySpec_var spec(static_cast<KORBaseUnknown*>(member));
+    KORIEarlySpec_var feature(static_cast<KORBaseUnknown*>(member));
     if (member)
       member->Release();
-    return spec;
+    return feature;
   }
   catch (const KORError&)
   {

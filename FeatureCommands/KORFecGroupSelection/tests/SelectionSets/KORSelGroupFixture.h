@@ -123,8 +123,8 @@ protected:
     int count = 0;
     for (const KORBaseUnknown_var& member : members)
     {
-      KORISpecObject_var spec(member);
-      count += spec && spec->GetType() == KORUnicodeString(iType) ? 1 : 0;
+      KORISpecObject_var feature(member);
+      count += feature && feature->GetType() == KORUnicodeString(iType) ? 1 : 0;
     }
     return count;
   }

@@ -127,26 +127,26 @@ std::string KORSelSetsDump(const KORFeatureDocument& iDocument)
   {
     auto* feature = static_cast<KORFeature*>(member->GetImpl(0));
     text << feature->GetId() << ' ' << feature->GetType().GetText() << " '" << feature->GetName().GetText() << "'";
-    KORIEarlySpec_var spec(member);
+    KORIEarlySpec_var early(member);
     const std::string type = feature->GetType().GetText();
     if (type == "KOREarlySelSetSpec")
     {
-      text << " N=" << KORSelSetsContext::GetPositionCount(spec) << " [";
-      spec->SetCurrentAttribute("Set");
-      for (int i = 1; i <= spec->GetCurrentSpecObjectCount(); ++i)
+      text << " N=" << KORSelSetsContext::GetPositionCount(early) << " [";
+      early->SetCurrentAttribute("Set");
+      for (int i = 1; i <= early->GetCurrentSpecObjectCount(); ++i)
       {
-        KORIEarlySpec_var position = KORSelSetsContext::GetMember(spec, i);
+        KORIEarlySpec_var position = KORSelSetsContext::GetMember(early, i);
         text << (position ? static_cast<KORFeature*>(position->GetImpl(0))->GetId() : 0) << ' ';
       }
       text << ']';
     }
     else if (type == "KOREarlySelSetPathSpec")
     {
-      spec->SetCurrentAttribute("SetPath");
-      text << " K=" << spec->GetCurrentInteger(1) << " [";
-      for (int i = 1; i <= spec->GetCurrentExternalCount(); ++i)
+      early->SetCurrentAttribute("SetPath");
+      text << " K=" << early->GetCurrentInteger(1) << " [";
+      for (int i = 1; i <= early->GetCurrentExternalCount(); ++i)
       {
-        KORBaseUnknown* link = spec->GetCurrentExternal(i);
+        KORBaseUnknown* link = early->GetCurrentExternal(i);
         text << KORSelSetsIdentifier(link) << ' ';
         if (link)
           link->Release();

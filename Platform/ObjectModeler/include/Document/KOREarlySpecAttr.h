@@ -9,7 +9,7 @@
 class KOREasyEarlyData;
 
 // A feature whose attributes are described and held by early data objects, one per attribute name:
-// each value a data describes is an attribute of that name; octets (10), spec objects (23) and
+// each value a data describes is an attribute of that name; octets (10), referenced objects (23) and
 // components (26) go to the data's own lists, integers and external objects to the base's lists.
 // One attribute is current at a time (the last added, until another is made current); served as
 // KORIEarlySpec by query. Subclasses give their type's description.
@@ -59,12 +59,12 @@ public:
   KORBaseUnknown* GetExternal(const KORISpecAttrKey* iKey, int iIndex) const override;
   int SetExternal(const KORISpecAttrKey* iKey, KORBaseUnknown* iValue, int iIndex) override;
 
-  // The data are kept as copies (their spec objects and external links shared).
+  // The data are kept as copies (their referenced objects and external links shared).
   std::shared_ptr<const State> SaveState() const override;
   void RestoreState(const State& iState) override;
 
 protected:
-  // The data go too: spec objects in them may name the feature itself or features naming it.
+  // The data go too: referenced objects in them may name the feature itself or features naming it.
   void DropValues() override;
 
 private:

@@ -11,8 +11,8 @@
 class KOREarlySpecAttr;
 class KOREarlySpecDescription;
 
-// The values of an early-spec feature. The base holds the integer, real, string, boolean and external
-// object lists (empty unless a subclass fills them); a subclass adds the octet, spec-object and
+// The values of an early-data feature. The base holds the integer, real, string, boolean and external
+// object lists (empty unless a subclass fills them); a subclass adds the octet, referenced-object and
 // component lists it describes, through the virtual get, set and allocate operations below (the base
 // answers none). A set operation takes ownership of what it is given.
 class KOREasyEarlyData

@@ -9,8 +9,8 @@ class KORISpecObject;
 
 extern const IID IID_KORIEarlySpec;
 
-// An early-spec feature seen through its early data: one data object per attribute, one attribute
-// current at a time, whose integers, spec objects and external links are read and written by
+// An early-data feature seen through its early data: one data object per attribute, one attribute
+// current at a time, whose integers, referenced objects and external links are read and written by
 // position (from 1). Reads answer new references that the caller releases. Reading or writing with
 // no current attribute, or making current an attribute the feature lacks, raises KORError.
 class KORIEarlySpec : public KORBaseUnknown
@@ -26,10 +26,10 @@ public:
   virtual long GetCurrentInteger(int iIndex) const = 0;
   // Replaces the integer at iIndex or appends it at the end: 1 when written, 0 further on.
   virtual int SetCurrentInteger(long iValue, int iIndex) = 0;
-  // The number of spec-object (external) positions the current attribute holds.
+  // The number of object (external) positions the current attribute holds.
   virtual int GetCurrentSpecObjectCount() const = 0;
   virtual KORISpecObject* GetCurrentSpecObject(int iPosition) const = 0;
-  // Replaces the spec object at iPosition or appends it: 1 when stored, 0 further on.
+  // Replaces the object at iPosition or appends it: 1 when stored, 0 further on.
   virtual int SetCurrentSpecObject(KORISpecObject* iObject, int iPosition) = 0;
   // Empties the position; the count of positions stays.
   virtual int RemoveCurrentSpecObject(int iPosition) = 0;

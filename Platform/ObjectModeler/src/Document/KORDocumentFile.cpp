@@ -219,11 +219,11 @@ void KORDocFileWriteProperty(KORDocumentByteWriter& ioWriter, const CORBAAny& iV
   }
 }
 
-// Flags of an attribute in the file: a list, a value held by an early-spec feature's data.
+// Flags of an attribute in the file: a list, a value held by an early-data feature's data.
 constexpr unsigned char KORDocAttributeList = 1;
 constexpr unsigned char KORDocAttributeEarly = 2;
 
-// The values that an early-spec feature's data hold (octets, spec objects, components, integers and
+// The values that an early-data feature's data hold (octets, referenced objects, components, integers and
 // external links), as attributes flagged early; none for another feature, none of data that live in
 // memory only.
 bool KORDocFileEarlyKind(int iType)
@@ -631,7 +631,7 @@ struct KORDocFileLink
   std::string identifier;
 };
 
-// Gives an early-spec feature's data the values of an attribute flagged early; its links go to
+// Gives an early-data feature's data the values of an attribute flagged early; its links go to
 // ioLinks, their places left empty meanwhile.
 template <class ObjectOf>
 bool KORDocFileSetEarly(KORFeature& ioFeature, const KORDocFileAttribute& iAttribute, bool iList, const ObjectOf& iObjectOf,

@@ -420,7 +420,7 @@ std::shared_ptr<const KORFeature::State> KOREarlySpecAttr::SaveState() const
   SaveStateInto(*state);
   for (const Held& held : _data)
   {
-    // Mode 1 copies share the spec objects and external links, as the state must.
+    // Mode 1 copies share the referenced objects and external links, as the state must.
     KOREasyEarlyData* copy = held.data->Copy(const_cast<KOREarlySpecAttr*>(this), held.name.c_str(), 1);
     state->data.emplace_back(held.name, std::shared_ptr<KOREasyEarlyData>(copy));
   }

@@ -64,7 +64,7 @@ KORImplementClass(KORDocFileTestFactory, Implementation, KORICreateInstance, Obj
 
 namespace
 {
-// An early-spec feature with its data, as its library re-makes it.
+// An early-data feature with its data, as its library re-makes it.
 class KORDocFileTestEarlyFactory : public KORICreateInstance
 {
   KORDeclareClass
@@ -242,7 +242,7 @@ KORFeatureDocument* KORDocFileMakeRich(const std::string& iPath, const std::stri
   first->SetSpecObject(KORDocFileKey(first, "Parts"), first, 2);
   second->AddAttribute("Back", tk_specobject, 0);
   second->SetSpecObject(KORDocFileKey(second, "Back"), first, 0);
-  // An early-spec feature whose data names features, one of them null.
+  // An early-data feature whose data names features, one of them null.
   void* made = nullptr;
   KORDocFileTestEarlyFactory().CreateInstance(&made);
   auto* early = static_cast<KOREarlySpecAttr*>(static_cast<KORBaseUnknown*>(made));
