@@ -1,0 +1,1 @@
+// Removed once the library exports headers of its own.
