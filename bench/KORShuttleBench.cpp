@@ -1,0 +1,2 @@
+// Filled by the function editor and fitting simulation work.
+#include <benchmark/benchmark.h>
