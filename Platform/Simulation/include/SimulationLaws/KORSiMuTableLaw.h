@@ -12,8 +12,9 @@ class KORSiMuStateValue;
 // A law given as a table of 24-double states (two frames of 12 coefficients) at increasing
 // parameters, served as KORIASiSiLaw. Between two rows each frame is interpolated by
 // KORSiMuInterpol; outside the table the nearest row holds. The start and end are the first and last
-// parameters; the next parameter after m is the first row above m (m itself after the last). The
-// reference value is what a player compares the start with; it is the lowest double unless set.
+// parameters, unless an end is set: a law may run on past its last row, holding it. The next
+// parameter after m is the first row above m (m itself after the last). The reference value is what a
+// player compares the start with; it is the lowest double unless set.
 class KORSiMuTableLaw : public KORBaseUnknown
 {
   KORDeclareClass
@@ -25,6 +26,7 @@ public:
   // state or a parameter that is not finite.
   bool AddState(double iParameter, const double iState[24]);
   void SetReferenceValue(double iValue) { _reference = iValue; }
+  void SetEndParameter(double iEnd) { _end = iEnd; _endSet = true; }
   int GetRowCount() const { return static_cast<int>(_rows.size()); }
   // How many times Evaluate ran.
   int GetEvaluationCount() const { return _evaluations; }
@@ -49,6 +51,8 @@ private:
   double _reference = std::numeric_limits<double>::lowest();
   double _parameter = 0.0;
   std::array<double, 24> _current{};
+  double _end = 0.0;
+  bool _endSet = false;
   bool _evaluated = false;
   int _evaluations = 0;
 };

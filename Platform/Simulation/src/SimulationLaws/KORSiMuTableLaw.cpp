@@ -54,7 +54,7 @@ HRESULT KORSiMuTableLaw::GetEndParameter(double& oEnd)
 {
   if (_rows.empty())
     return E_FAIL;
-  oEnd = _rows.back().parameter;
+  oEnd = _endSet ? _end : _rows.back().parameter;
   return S_OK;
 }
 
