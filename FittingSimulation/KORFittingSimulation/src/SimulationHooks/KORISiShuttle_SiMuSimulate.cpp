@@ -176,7 +176,8 @@ HRESULT KORISiShuttle_SiMuSimulate::SetSimulationMode(int) { return S_OK; }
 
 HRESULT KORISiShuttle_SiMuSimulate::SetSimulationData(KORBaseUnknown* iData)
 {
-  if (_data && _data != iData)
+  // Each call hands over one reference, the same object's too.
+  if (_data)
     _data->Release();
   _data = iData;
   return S_OK;

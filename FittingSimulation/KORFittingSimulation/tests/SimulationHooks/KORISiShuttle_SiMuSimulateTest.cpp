@@ -273,3 +273,99 @@ TEST(KORISiShuttle_SiMuSimulate, DegenerateLawsGiveShortTraces)
   ASSERT_EQ(1u, bag->GetChildren().size());
   EXPECT_TRUE(bag->GetChildren()[0]->GetChildren().empty());
 }
+
+namespace
+{
+struct Actors
+{
+  ~Actors()
+  {
+    for (KORSiMuActor* actor : {animation, player, recorder, jogPanel, manipulation})
+      if (actor)
+        actor->ActorRelease();
+  }
+  KORSiMuActor* animation = new KORSiMuActor("Animation");
+  KORSiMuActor* player = new KORSiMuActor("Player");
+  KORSiMuActor* recorder = new KORSiMuActor("StoryBoardRecorder");
+  KORSiMuActor* jogPanel = new KORSiMuActor("JogPanel");
+  KORSiMuActor* manipulation = new KORSiMuActor("ManipController");
+};
+
+std::vector<std::string> Log(const KORSiMuActor* iSender, const Actors& iActors, const KORSiMuActor* iManipulation)
+{
+  std::vector<std::string> lines;
+  for (const KORSiMuActor::Connection& c : iSender->GetConnections())
+  {
+    const char* receiver = c.receiver == iManipulation ? "manipulation"
+                           : c.receiver == iActors.animation ? "animation"
+                           : c.receiver == iActors.recorder  ? "recorder"
+                           : c.receiver == iActors.jogPanel  ? "jog panel"
+                                                             : "other";
+    lines.push_back(c.notification + " -> " + receiver + " " + c.method);
+  }
+  return lines;
+}
+} // namespace
+
+// The player's array already holds a manipulation actor: it is taken (one more reference), the array
+// and count stay, and the actors are connected as the player expects; the end gives the reference back.
+TEST(KORISiShuttle_SiMuSimulate, BindsThePlayersManipulationActor)
+{
+  Actors actors;
+  KORSiMuActor* array[2] = {actors.player, actors.manipulation};
+  KORSiMuActor** ioActors = array;
+  int count = 2;
+  auto* hooks = new KORISiShuttle_SiMuSimulate();
+  EXPECT_EQ(S_OK, hooks->InitSimulation(actors.animation, actors.player, actors.recorder, actors.jogPanel, ioActors, count));
+  EXPECT_EQ(array, ioActors);
+  EXPECT_EQ(2, count);
+  EXPECT_EQ(actors.manipulation, hooks->GetManipulationActor());
+  EXPECT_EQ(2, actors.manipulation->GetReferenceCount());
+  EXPECT_EQ((std::vector<std::string>{"Manipulation -> animation KORSiMuAnimation98::cb_FlushBuffer",
+                                      "Discont -> recorder KORSiMuStoryBoardRecorder::cb_SetDiscont",
+                                      "AutoInsert -> jog panel KORSiMuJogPanel98::cb_Insert"}),
+            Log(actors.manipulation, actors, actors.manipulation));
+  EXPECT_EQ((std::vector<std::string>{"Stop -> manipulation KORSiMuManipCActor::cb_Undo",
+                                      "AnimationDone -> manipulation KORSiMuManipCActor::cb_AnimDone"}),
+            Log(actors.animation, actors, actors.manipulation));
+  EXPECT_EQ((std::vector<std::string>{"Play -> manipulation KORSiMuManipCActor::cb_Activate"}),
+            Log(actors.player, actors, actors.manipulation));
+  EXPECT_EQ(S_OK, hooks->EndSimulation());
+  EXPECT_EQ(1, actors.manipulation->GetReferenceCount());
+  EXPECT_EQ(nullptr, hooks->GetManipulationActor());
+  hooks->Release();
+}
+
+// Without one, the manipulation controller's actor is made and appended; missing actors leave their
+// connections out.
+TEST(KORISiShuttle_SiMuSimulate, AddsAManipulationActorWhenThePlayerHasNone)
+{
+  Actors actors;
+  KORSiMuActor** ioActors = nullptr;
+  int count = 0;
+  auto* hooks = new KORISiShuttle_SiMuSimulate();
+  hooks->InitSimulation(nullptr, actors.player, nullptr, nullptr, ioActors, count);
+  ASSERT_EQ(1, count);
+  ASSERT_NE(nullptr, ioActors);
+  KORSiMuActor* made = ioActors[0];
+  EXPECT_STREQ("ManipController", made->GetType());
+  EXPECT_EQ(made, hooks->GetManipulationActor());
+  EXPECT_TRUE(made->GetConnections().empty());
+  EXPECT_EQ(1u, actors.player->GetConnections().size());
+  hooks->EndSimulation();
+  // What is left is the array's reference.
+  EXPECT_EQ(1, made->GetReferenceCount());
+  made->ActorRelease();
+  delete[] ioActors;
+
+  auto* data = new KORSiMuTableLaw();
+  data->AddRef();
+  hooks->SetSimulationData(data);
+  data->AddRef();
+  hooks->SetSimulationData(data);
+  EXPECT_EQ(2u, data->GetOwnCount());
+  EXPECT_EQ(data, hooks->GetSimulationData());
+  hooks->Release();
+  EXPECT_EQ(1u, data->GetOwnCount());
+  data->Release();
+}
