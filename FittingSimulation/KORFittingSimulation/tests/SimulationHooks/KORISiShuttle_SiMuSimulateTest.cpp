@@ -371,7 +371,6 @@ TEST(KORISiShuttle_SiMuSimulate, AddsAManipulationActorWhenThePlayerHasNone)
 
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
-#include "KORISpecObject.h"
 #include "KORIMovable.h"
 #include "KORISiList.h"
 #include "KORISiMuSimulate.h"
