@@ -58,6 +58,9 @@ public:
 
   // Declares an attribute (nothing when one of that name exists).
   void AddAttribute(const char* iName, int iKind, int iIsList);
+  // The same in the feature modeler's terms: a kind (tk_list for a list of iElementKind, otherwise
+  // the kind itself) and a facet, which this document does not use.
+  void AddAttribute(const char* iName, int iKind, int iElementKind, int iFacet);
   long GetId() const { return _id; }
   KORFeatureDocument* GetDocument() const { return _document; }
 
@@ -138,6 +141,11 @@ public:
   // the feature nor a delegate serves is asked of the extensions registered on its class names. A later call for the
   // same interface replaces the delegate, a null delegate drops it.
   void AddDelegatedInterface(const IID& iIID, KORBaseUnknown* iDelegate);
+
+  // The data extensions the feature keeps (KORFeatureExtension), one per class: found by class, null
+  // when none was made; kept until the feature ends, which destroys them.
+  KORBaseUnknown* FindKeptExtension(const KORMetaClass* iClass) const;
+  void KeepExtension(KORBaseUnknown* iExtension);
   HRESULT QueryInterface(const IID& iIID, void** oPPV) override;
   using KORISpecObject::QueryInterface;
 
@@ -180,6 +188,7 @@ private:
   bool _removed = false;
   std::vector<Attribute> _attributes;
   std::vector<std::pair<IID, KORBaseUnknown_var>> _delegates;
+  std::vector<KORBaseUnknown*> _keptExtensions;
   std::vector<std::pair<std::string, CORBAAny>> _properties;
 };
 

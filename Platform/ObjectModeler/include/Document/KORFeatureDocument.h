@@ -116,6 +116,10 @@ public:
   KORBaseUnknown* OpenCatalog(const char* iCatalogName, const char* iInterfaceName);
   // The start-up of that type and name among the opened catalogs; not referenced, null when none.
   KORFeature* FindStartUp(const char* iType, const char* iName) const;
+  // A new start-up of that type and name in the catalog named (opened with it, registered or not),
+  // with the attributes of iSuperType when given; not referenced, null when one of that type and name exists.
+  KORFeature* CreateStartUp(const char* iType, const char* iName, const char* iCatalogName,
+                            const KORFeature* iSuperType = nullptr);
 
   // KORICutAndPastable: its features are copied in the format "KORFeatures" (copies equal to them,
   // pasted as new features with new ids) and "KORLink" (the features themselves, pasted as link

@@ -36,4 +36,16 @@ public:
 KORBaseUnknown* FindStartUp(const char* iInterfaceName, const KORUnicodeString& iStartUpType,
                             const KORUnicodeString& iStartUpName, KORIContainer* iContainer);
 
+// Creates a start-up of that type and name in the document of the container, in the catalog named
+// (opened with it when it is not yet), as a kind of iSuperType when given (its attributes copied);
+// one reference for the caller, answering the interface named, or null when the container is no
+// document's or a start-up of that type and name exists.
+KORBaseUnknown* CreateStartUp(const KORUnicodeString& iStartUpName, const KORUnicodeString& iStartUpType,
+                              const char* iInterfaceName, KORIContainer* iContainer, const char* iCatalogName,
+                              KORISpecObject* iSuperType);
+
+// Makes a start-up's definition ready for instances: its attributes can no longer be added to.
+// Nothing more in this document; 1 for a start-up, 0 otherwise.
+int MakeDefinitionReady(KORISpecObject* iStartUp);
+
 #endif

@@ -11,6 +11,7 @@ enum KORSpecAttrKind : int
   tk_octet = 10,
   tk_external = 22,
   tk_specobject = 23,
+  tk_list = 25,
   tk_component = 26
 };
 

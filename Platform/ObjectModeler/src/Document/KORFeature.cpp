@@ -31,7 +31,32 @@ KORImplementTIE(KORIProperty, KORFeature)
 
 KORFeature::KORFeature(const KORUnicodeString& iType, const KORUnicodeString& iName) : _type(iType), _name(iName) {}
 
-KORFeature::~KORFeature() = default;
+KORFeature::~KORFeature()
+{
+  // Extensions end with the feature; each may still read it while it ends.
+  while (!_keptExtensions.empty())
+  {
+    KORBaseUnknown* extension = _keptExtensions.back();
+    _keptExtensions.pop_back();
+    delete extension;
+  }
+}
+
+KORBaseUnknown* KORFeature::FindKeptExtension(const KORMetaClass* iClass) const
+{
+  for (KORBaseUnknown* extension : _keptExtensions)
+  {
+    if (extension->GetMetaObject() == iClass)
+      return extension;
+  }
+  return nullptr;
+}
+
+void KORFeature::KeepExtension(KORBaseUnknown* iExtension)
+{
+  if (iExtension && !FindKeptExtension(iExtension->GetMetaObject()))
+    _keptExtensions.push_back(iExtension);
+}
 
 KORISpecObject* KORFeature::Instanciate(const KORUnicodeString& iName, KORIContainer* iContainer) const
 {
@@ -67,6 +92,14 @@ void KORFeature::AddAttribute(const char* iName, int iKind, int iIsList)
   auto* key = new KORFeatureAttrKey(iName, iKind, iIsList);
   _attributes.push_back({KORISpecAttrKey_var(key), {}});
   key->Release();
+}
+
+void KORFeature::AddAttribute(const char* iName, int iKind, int iElementKind, int)
+{
+  if (iKind == tk_list)
+    AddAttribute(iName, iElementKind, 1);
+  else
+    AddAttribute(iName, iKind, 0);
 }
 
 KORISymbolicLink* KORFeature::GetSymbolicLink()

@@ -286,6 +286,27 @@ KORFeature* KORFeatureDocument::FindStartUp(const char* iType, const char* iName
   return nullptr;
 }
 
+KORFeature* KORFeatureDocument::CreateStartUp(const char* iType, const char* iName, const char* iCatalogName,
+                                              const KORFeature* iSuperType)
+{
+  if (!iType || !iName || FindStartUp(iType, iName))
+    return nullptr;
+  if (iCatalogName && std::find(_openedCatalogs.begin(), _openedCatalogs.end(), iCatalogName) == _openedCatalogs.end())
+  {
+    if (KORFeatureCatalog::Find(iCatalogName))
+      OpenCatalog(iCatalogName, nullptr);
+    else
+      _openedCatalogs.emplace_back(iCatalogName);
+    if (FindStartUp(iType, iName))
+      return nullptr;
+  }
+  auto* startUp = new KORFeature(KORUnicodeString(iType), KORUnicodeString(iName));
+  if (iSuperType)
+    startUp->_attributes = iSuperType->_attributes;
+  _startUps.push_back(startUp);
+  return startUp;
+}
+
 // Persistence.
 
 HRESULT KORFeatureDocument::Fail(unsigned int iId, const char* iKey, const char* iPath)
@@ -405,6 +426,29 @@ KORBaseUnknown* FindStartUp(const char* iInterfaceName, const KORUnicodeString& 
   const auto* document = static_cast<const KORFeatureDocument*>(implementation);
   return KORDocumentAnswer(document->FindStartUp(iStartUpType.ConvertToChar(), iStartUpName.ConvertToChar()),
                            iInterfaceName);
+}
+
+KORBaseUnknown* CreateStartUp(const KORUnicodeString& iStartUpName, const KORUnicodeString& iStartUpType,
+                              const char* iInterfaceName, KORIContainer* iContainer, const char* iCatalogName,
+                              KORISpecObject* iSuperType)
+{
+  KORBaseUnknown* implementation = iContainer ? iContainer->GetImpl(0) : nullptr;
+  if (!implementation || !implementation->IsAKindOf("KORFeatureDocument"))
+    return nullptr;
+  auto* document = static_cast<KORFeatureDocument*>(implementation);
+  KORBaseUnknown* super = iSuperType ? iSuperType->GetImpl(0) : nullptr;
+  const auto* superType = super && super->IsAKindOf("KORFeature") ? static_cast<const KORFeature*>(super) : nullptr;
+  KORFeature* startUp = document->CreateStartUp(iStartUpType.ConvertToChar(), iStartUpName.ConvertToChar(),
+                                                iCatalogName, superType);
+  if (!startUp)
+    return nullptr;
+  return KORDocumentAnswer(startUp, iInterfaceName);
+}
+
+int MakeDefinitionReady(KORISpecObject* iStartUp)
+{
+  KORBaseUnknown* implementation = iStartUp ? iStartUp->GetImpl(0) : nullptr;
+  return implementation && implementation->IsAKindOf("KORFeature") ? 1 : 0;
 }
 
 namespace

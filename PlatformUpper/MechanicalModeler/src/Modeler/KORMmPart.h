@@ -4,6 +4,7 @@
 #include "KORClassMacros.h"
 #include "KORFeature.h"
 
+class KORIProduct;
 class KORMmPartContainer;
 
 // The part feature of a part container, served as KORIPrtPart, KORIPrtManagement and
@@ -29,6 +30,11 @@ public:
   // KORIProduct: the container's links; nothing once the part left its container.
   int AddRepresentation(const char* iType, const char* iPath, const char* iName, KORISpecObject** oRepresentation,
                         int iActivate);
+  // A part is a root product with no representation or sphere of its own here.
+  KORIProduct* GetFatherProduct() { return nullptr; }
+  int GetRepresentationMatrix(double*) { return 0; }
+  int SetRepresentationMatrix(const double*) { return 0; }
+  int GetProductBoundingSphere(double*, double&) { return 0; }
 
 private:
   // The container while the part belongs to it, else null.

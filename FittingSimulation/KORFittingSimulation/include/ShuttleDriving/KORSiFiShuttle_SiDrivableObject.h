@@ -1,0 +1,80 @@
+#ifndef KORSiFiShuttle_SiDrivableObject_h
+#define KORSiFiShuttle_SiDrivableObject_h
+
+#include "KORFeatureExtension.h"
+#include "KORMathAxis.h"
+#include "KORMathTransformation.h"
+
+#include <utility>
+#include <vector>
+
+class KORSiFiShuttle_SiShuttle;
+
+// How a shuttle is moved: by the 3D manipulator (KORISelectMove3D, KORITRQSelectMove3D) and by a
+// simulation replaying its state value "Position" (24 doubles: the shuttle's frame, then the
+// manipulator's axis). Intermediate steps move only what is drawn; the final step writes anchor 0
+// and every product's position once. The positions a move started from are kept so that a
+// cancelled command or an ended simulation puts everything back. Kept per "SHUTTLE" feature.
+class KORSiFiShuttle_SiDrivableObject : public KORFeatureExtension
+{
+  KORDeclareClass
+
+public:
+  explicit KORSiFiShuttle_SiDrivableObject(KORFeature* iFeature);
+  ~KORSiFiShuttle_SiDrivableObject() override;
+
+  // The drivable extension of a shuttle, null for anything else (not referenced).
+  static KORSiFiShuttle_SiDrivableObject* Of(KORBaseUnknown* iObject);
+
+  // The state value.
+  HRESULT GetNbStateValues(short& oCount);
+  HRESULT GetStateValueName(int iIndex, KORUnicodeString& oName);
+  HRESULT GetStateValueIndex(const KORUnicodeString& iName, short& oIndex);
+  HRESULT GetStateValueType(int iIndex, int& oType);
+  HRESULT GetStateValueSize(int iIndex, short& oSize);
+  // "Position" (index 1) from or into 24 doubles; iCount the number of doubles given or room for.
+  // A shorter array is refused: nothing read, nothing written.
+  HRESULT SetStateValue(int iIndex, const double* iValues, int iCount);
+  HRESULT GetStateValue(int iIndex, double* oValues, int iCount);
+
+  // KORISelectMove3D and KORITRQSelectMove3D.
+  HRESULT AttachManipulator(KORBaseUnknown* iManipulator);
+  HRESULT DetachManipulator();
+  HRESULT BeginMove(const KORMathTransformation* iTransformation);
+  HRESULT Move(const KORMathTransformation* iTransformation);
+  HRESULT EndMove(const KORMathTransformation* iTransformation);
+
+  // Moves the shuttle to T: mode 0 starts a manipulation, 1 is a step, 2 ends it; final writes the model.
+  void Drive(const KORMathTransformation& iT, int iFinal, int iMode);
+  KORMathTransformation GetReferencePosition();
+  void SavePosition(KORBaseUnknown* iObject);
+  void RestorePositions();
+  void ClearSavedPositions() { _saved.clear(); }
+
+  int GetMoving() const { return _moving; }
+  int GetAxisOnlyMode() const { return _axisOnly; }
+  void SetAxisOnlyMode(int iOn) { _axisOnly = iOn ? 1 : 0; }
+  const KORMathAxis& GetManipulatorAxis() const { return _manipulatorAxis; }
+  KORBaseUnknown* GetController() const { return _controller; }
+  int GetSavedCount() const { return static_cast<int>(_saved.size()); }
+  // The selected anchor: the compass snap's when the shuttle has one, 0 otherwise.
+  int GetSelectedAnchor();
+
+  // The product of the representation matrices of the object's fathers (or its own when it is no product).
+  static KORMathTransformation GetParentRepMatrix(KORBaseUnknown* iObject);
+
+private:
+  void RefreshAxis();
+  void DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle, const KORMathTransformation& iDelta, int iFinal, int iMode);
+
+  KORMathTransformation _basePosition;
+  KORMathAxis _manipulatorAxis;
+  KORMathTransformation _savedAnchor;
+  KORBaseUnknown* _controller = nullptr;
+  unsigned char _moving = 0;
+  unsigned char _axisOnly = 0;
+  // Objects touched by a move (implementation objects, held), each with its place before it.
+  std::vector<std::pair<KORBaseUnknown_var, KORMathTransformation>> _saved;
+};
+
+#endif
