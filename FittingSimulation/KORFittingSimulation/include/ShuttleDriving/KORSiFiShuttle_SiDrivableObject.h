@@ -81,7 +81,8 @@ private:
   KORBaseUnknown* _controller = nullptr;
   unsigned char _moving = 0;
   unsigned char _axisOnly = 0;
-  // Objects touched by a move (implementation objects, held), each with its place before it.
+  // Objects touched by a move (implementation objects, held; null for the shuttle itself), each with
+  // its place before it.
   std::vector<std::pair<KORBaseUnknown_var, KORMathTransformation>> _saved;
 };
 

@@ -371,15 +371,17 @@ void KORSiFiShuttle_SiDrivableObject::SavePosition(KORBaseUnknown* iObject)
   KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
   if (!implementation)
     return;
+  // The shuttle's own entry holds no reference: the shuttle keeps this extension.
+  const bool self = implementation == GetFeature();
   for (const auto& [object, position] : _saved)
-    if (object.GetPointer() == implementation)
+    if (self ? !object : object.GetPointer() == implementation)
       return;
   KORMathTransformation position;
   if (KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(implementation))
     shuttle->GetAnchor(position, 0);
   else if (KORIMovable_var movable(implementation); movable)
     movable->GetPosition(position, nullptr);
-  _saved.emplace_back(KORBaseUnknown_var(implementation), position);
+  _saved.emplace_back(self ? KORBaseUnknown_var() : KORBaseUnknown_var(implementation), position);
 }
 
 void KORSiFiShuttle_SiDrivableObject::RestorePositions()
@@ -389,7 +391,7 @@ void KORSiFiShuttle_SiDrivableObject::RestorePositions()
   for (const auto& [object, position] : saved)
   {
     KORBaseUnknown* implementation = object.GetPointer();
-    if (implementation == GetFeature())
+    if (!implementation)
     {
       Drive(position, 1, 1);
       continue;

@@ -64,7 +64,12 @@ protected:
     return KORMathTransformation(KORMathVector(4, -2, 7)) * turn;
   }
 
-  KORFeatureDocument* _document = new KORFeatureDocument;
+  // A document that can be written: it has a type.
+  struct TypedDocument : KORFeatureDocument
+  {
+    TypedDocument() { SetType("KORSiFiTest"); }
+  };
+  KORFeatureDocument* _document = new TypedDocument;
 };
 
 // Coefficient by coefficient.
