@@ -138,6 +138,27 @@ TEST_F(KORSiFiShuttleMoveTest, RestoreAfterAFinishedMovePutsEveryPositionBackExa
   KORSiFiExpectNear(locals[2], LocalPlace(deep), 0.);
 }
 
+TEST_F(KORSiFiShuttleMoveTest, RestoreDuringAMovePutsEveryPositionBackExactly)
+{
+  KORISelectMove3D_var move(shuttle.GetPointer());
+  const KORMathTransformation T = TestMove();
+  const std::vector<KORMathTransformation> locals{LocalPlace(top), LocalPlace(child), LocalPlace(deep)};
+  move->BeginMove(&T);
+  move->Move(&T);
+  // Cancelled before the end: the model comes back as it was and no move is left open.
+  drivable->RestorePositions();
+  EXPECT_EQ(drivable->GetMoving(), 0);
+  EXPECT_EQ(KORSiFiShuttle_SiDrivableObject::Of(inner)->GetMoving(), 0);
+  KORMathTransformation anchor;
+  shuttle->GetAnchor(anchor, 0);
+  KORSiFiExpectNear(anchorBefore, anchor, 0.);
+  inner->GetAnchor(anchor, 0);
+  KORSiFiExpectNear(innerBefore, anchor, 0.);
+  KORSiFiExpectNear(locals[0], LocalPlace(top), 0.);
+  KORSiFiExpectNear(locals[1], LocalPlace(child), 0.);
+  KORSiFiExpectNear(locals[2], LocalPlace(deep), 0.);
+}
+
 TEST_F(KORSiFiShuttleMoveTest, EndMoveWithTheIdentityChangesNothingAndStaysMoving)
 {
   KORISelectMove3D_var move(shuttle.GetPointer());

@@ -225,6 +225,25 @@ TEST_F(KORSiFiShuttleModelTest, ProductsAnchorAndPositionsSurviveSaveAndLoad)
   read->Release();
 }
 
+TEST_F(KORSiFiShuttleModelTest, ShuttleWithoutAListGetsANewEmptyOneAndIsAnnounced)
+{
+  KORISiShuttle_var shuttle = Shuttle(nullptr);
+  ASSERT_TRUE(shuttle);
+  ASSERT_EQ(shuttle->GetNbProductLists(), 1);
+  KORISiList* list = shuttle->GetProductList(0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetListType(), 2);
+  list->Release();
+  KORSiMuModelEvents* events = ContainerEvents(_document);
+  ASSERT_NE(events, nullptr);
+  ASSERT_EQ(events->GetConnected().size(), 1u);
+  EXPECT_EQ(events->GetConnected()[0], shuttle->GetImpl(0));
+  int created = 0;
+  for (const auto& notification : events->GetDispatched())
+    created += std::string(notification->GetName()) == "KORCreate" ? 1 : 0;
+  EXPECT_EQ(created, 1);
+}
+
 TEST_F(KORSiFiShuttleModelTest, StartUpIsMadeOnceWithItsThreeListAttributes)
 {
   KORIContainer* startUps = KORSiMuFindStartUpCont(_document, 1);
