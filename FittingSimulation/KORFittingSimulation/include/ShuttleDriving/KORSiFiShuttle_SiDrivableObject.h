@@ -3,6 +3,8 @@
 
 #include "KORBaseUnknown_var.h"
 #include "KORFeatureExtension.h"
+#include "KORIMovable.h"
+#include "KORIProduct.h"
 #include "KORMathAxis.h"
 #include "KORMathTransformation.h"
 #include "KORUnicodeString.h"
@@ -73,6 +75,22 @@ private:
   // Draws the shuttle at the frame (its representation's matrix), the model unchanged.
   void Redraw(const KORMathTransformation& iFrame);
   void DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle, const KORMathTransformation& iDelta, int iFinal, int iMode);
+  void GatherDriven(KORSiFiShuttle_SiShuttle& iShuttle);
+
+  // What a move drives, list by list: a nested shuttle, or the objects of a list with their handles.
+  struct DrivenObject
+  {
+    KORBaseUnknown_var object;
+    KORIMovable_var movable;
+    KORIProduct_var product;
+    std::vector<KORIProduct_var> fathers;
+  };
+  struct DrivenList
+  {
+    KORBaseUnknown_var nested;
+    std::vector<DrivenObject> objects;
+  };
+  std::vector<DrivenList> _driven;
 
   KORMathTransformation _basePosition;
   KORMathAxis _manipulatorAxis;

@@ -284,62 +284,110 @@ void KORSiFiShuttle_SiDrivableObject::Drive(const KORMathTransformation& iT, int
   DriveProducts(*shuttle, delta, iFinal, iMode);
 }
 
-void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle,
-                                                    const KORMathTransformation& iDelta, int iFinal, int iMode)
+void KORSiFiShuttle_SiDrivableObject::GatherDriven(KORSiFiShuttle_SiShuttle& iShuttle)
 {
+  _driven.clear();
   const int count = iShuttle.GetNbProductLists();
   for (int i = 0; i < count; ++i)
   {
     KORISiList* list = iShuttle.GetProductList(i);
     if (!list)
       continue;
-    if (KORSiFiShuttle_SiDrivableObject* nested = Of(list))
+    DrivenList entry;
+    entry.nested = KORBaseUnknown_var(list->GetImpl(0));
+    if (!Of(list))
     {
+      entry.nested = nullptr;
+      KORListValKORBaseUnknown_var objects;
+      list->GetListOfObjects(objects);
+      for (const KORBaseUnknown_var& object : objects)
+      {
+        DrivenObject driven;
+        driven.object = KORBaseUnknown_var(object->GetImpl(0));
+        driven.movable = KORIMovable_var(object.GetPointer());
+        driven.product = KORIProduct_var(object.GetPointer());
+        // Its fathers, nearest first: their matrices are read at each step, their handles once.
+        KORIProduct* father = driven.product ? driven.product->GetFatherProduct() : nullptr;
+        for (int depth = 0; father && depth < 256; ++depth)
+        {
+          driven.fathers.emplace_back(father);
+          KORIProduct* next = father->GetFatherProduct();
+          father->Release();
+          father = next;
+        }
+        if (father)
+          father->Release();
+        entry.objects.push_back(std::move(driven));
+      }
+    }
+    list->Release();
+    _driven.push_back(std::move(entry));
+  }
+}
+
+void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle,
+                                                    const KORMathTransformation& iDelta, int iFinal, int iMode)
+{
+  // What a move drives is gathered at its start, so that its steps query nothing.
+  if (iMode == 0 || _driven.empty())
+    GatherDriven(iShuttle);
+  for (const DrivenList& list : _driven)
+  {
+    if (list.nested)
+    {
+      KORSiFiShuttle_SiDrivableObject* nested = Of(list.nested);
+      if (!nested)
+        continue;
       if (iMode == 0)
       {
-        SavePosition(list->GetImpl(0));
+        SavePosition(list.nested);
         nested->BeginMove(&iDelta);
       }
       else if (iMode == 1)
         nested->Move(&iDelta);
       else
         nested->EndMove(&iDelta);
-      list->Release();
       continue;
     }
-    KORListValKORBaseUnknown_var objects;
-    list->GetListOfObjects(objects);
-    list->Release();
-    for (const KORBaseUnknown_var& object : objects)
+    for (const DrivenObject& driven : list.objects)
     {
+      // A product deleted meanwhile is no longer moved.
+      if (driven.object->IsNull())
+        continue;
       if (iMode == 0)
-        SavePosition(object->GetImpl(0));
-      KORIMovable_var movable(object.GetPointer());
+        SavePosition(driven.object);
       if (iFinal)
       {
         KORMathTransformation local;
-        if (!movable || !movable->GetPosition(local, nullptr))
+        if (!driven.movable || !driven.movable->GetPosition(local, nullptr))
           continue;
-        const KORMathTransformation fathers = KORSiMuGetAbsolutePosition(movable, 1);
+        const KORMathTransformation fathers = KORSiMuGetAbsolutePosition(driven.movable, 1);
         KORMathTransformation fathersInverse;
         if (!fathers.Inverse(fathersInverse))
           continue;
-        movable->SetPosition(fathersInverse * iDelta * fathers * local, nullptr);
+        driven.movable->SetPosition(fathersInverse * iDelta * fathers * local, nullptr);
         continue;
       }
-      KORIProduct_var product(object.GetPointer());
       KORMathTransformation drawn;
-      if (!KORSiFiRepMatrix(product, drawn))
+      if (!KORSiFiRepMatrix(driven.product, drawn))
         continue;
-      const KORMathTransformation parent = GetParentRepMatrix(object);
+      KORMathTransformation parent;
+      for (const KORIProduct_var& father : driven.fathers)
+      {
+        KORMathTransformation own;
+        if (KORSiFiRepMatrix(father, own))
+          parent = own * parent;
+      }
       KORMathTransformation parentInverse;
       if (!parent.Inverse(parentInverse))
         continue;
       double coefficients[12];
       (parentInverse * iDelta * parent * drawn).GetCoef(coefficients);
-      product->SetRepresentationMatrix(coefficients);
+      driven.product->SetRepresentationMatrix(coefficients);
     }
   }
+  if (iFinal)
+    _driven.clear();
 }
 
 KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetParentRepMatrix(KORBaseUnknown* iObject)
@@ -406,4 +454,5 @@ void KORSiFiShuttle_SiDrivableObject::RestorePositions()
       movable->SetPosition(position, nullptr);
   }
   ClearSavedPositions();
+  _driven.clear();
 }
