@@ -10,6 +10,7 @@ class KOR3DCustomRep;
 class KORIASiSiDrivableObject;
 class KORIASiSiLaw;
 class KORSiMuActor;
+class KORSiMuManipController;
 
 // The simulation hooks of a shuttle, served as KORISiMuSimulate on "SHUTTLE": binds the player's
 // actors to the manipulation actor for one run, lists the shuttle and its objects as drivable
@@ -21,7 +22,7 @@ class KORISiShuttle_SiMuSimulate : public KORExtensionAdapter
 public:
   explicit KORISiShuttle_SiMuSimulate(KORBaseUnknown* iShuttle = nullptr);
 
-  // KORISiMuSimulate.
+  // KORISiMuSimulate. EndSimulation puts back every position the run changed.
   HRESULT InitSimulation(KORSiMuActor* iAnimation, KORSiMuActor* iPlayer, KORSiMuActor* iRecorder,
                          KORSiMuActor* iJogPanel, KORSiMuActor**& ioActors, int& ioCount);
   HRESULT SetSimulationStep(int iStep);
@@ -58,6 +59,8 @@ private:
   KORSiMuActor* _jogPanel = nullptr;
   KORSiMuActor* _recorder = nullptr;
   int _createdHere = 0;
+  // The controller made to drive the shuttle for the run, when none drove it.
+  KORSiMuManipController* _controller = nullptr;
   KORBaseUnknown* _data = nullptr;
 };
 

@@ -9,12 +9,15 @@
 #include "KORGraphicAttributeSet.h"
 #include "KORIASiSiDrivableObject.h"
 #include "KORIASiSiLaw.h"
+#include "KORISiList.h"
 #include "KORISiMuSimulate.h"
 #include "KORMathConstants.h"
 #include "KORMathTransformation.h"
 #include "KORSiMuActor.h"
 #include "KORSiMuInterpol.h"
+#include "KORSiFiShuttle_SiDrivableObject.h"
 #include "KORSiMuManipCActor.h"
+#include "KORSiMuManipController.h"
 #include "KORSiMuStateValue.h"
 #include "TIE_KORISiMuSimulate.h"
 
@@ -353,13 +356,50 @@ HRESULT KORISiShuttle_SiMuSimulate::EndSimulation()
   return S_OK;
 }
 
-void KORISiShuttle_SiMuSimulate::RegisterWithController() {}
-void KORISiShuttle_SiMuSimulate::UnregisterFromController() {}
-void KORISiShuttle_SiMuSimulate::RestoreShuttle() {}
+void KORISiShuttle_SiMuSimulate::RegisterWithController()
+{
+  KORBaseUnknown* shuttle = GetExtendedObject();
+  if (!shuttle || _controller || KORSiMuManipController::GetManipController(shuttle))
+    return;
+  _controller = new KORSiMuManipController();
+  _controller->SetObject(shuttle);
+}
 
-KORListValKORBaseUnknown_var* KORISiShuttle_SiMuSimulate::GetDrivableObjects() { return new KORListValKORBaseUnknown_var(); }
+void KORISiShuttle_SiMuSimulate::UnregisterFromController()
+{
+  if (!_controller)
+    return;
+  _controller->SetObject(nullptr);
+  _controller->Release();
+  _controller = nullptr;
+}
+
+void KORISiShuttle_SiMuSimulate::RestoreShuttle()
+{
+  if (KORSiFiShuttle_SiDrivableObject* drivable = KORSiFiShuttle_SiDrivableObject::Of(GetExtendedObject()))
+    drivable->RestorePositions();
+}
+
+KORListValKORBaseUnknown_var* KORISiShuttle_SiMuSimulate::GetDrivableObjects()
+{
+  auto* objects = new KORListValKORBaseUnknown_var();
+  KORIASiSiDrivableObject_var drivable{KORBaseUnknown_var(GetExtendedObject())};
+  objects->Append(KORBaseUnknown_var(static_cast<KORBaseUnknown*>(drivable.GetPointer())));
+  return objects;
+}
 
 KORListValKORBaseUnknown_var* KORISiShuttle_SiMuSimulate::GetProductDrivableObjects()
 {
-  return new KORListValKORBaseUnknown_var();
+  auto* drivables = new KORListValKORBaseUnknown_var();
+  KORISiList_var list{KORBaseUnknown_var(GetExtendedObject())};
+  if (!list)
+    return drivables;
+  KORListValKORBaseUnknown_var objects;
+  list->GetListOfObjects(objects);
+  for (const KORBaseUnknown_var& object : objects)
+  {
+    KORIASiSiDrivableObject_var drivable{object};
+    drivables->Append(KORBaseUnknown_var(static_cast<KORBaseUnknown*>(drivable.GetPointer())));
+  }
+  return drivables;
 }

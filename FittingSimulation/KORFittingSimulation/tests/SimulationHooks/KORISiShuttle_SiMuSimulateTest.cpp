@@ -116,7 +116,6 @@ std::array<double, 2> Cylindrical(const float iPoint[3])
 TEST(KORISiShuttle_SiMuSimulate, TranslatingLawGivesPointsOnItsLineAndPlainSegments)
 {
   const KORMathTransformation tilt(0.7, KORMathLine(KORMathPoint(0, 0, 0), KORMathVector(1, -2, 0.5)));
-  const KORMathVector step(0.3, -1.1, 2.0);
   std::vector<State> states;
   for (int k = 0; k < 6; ++k)
   {
@@ -368,4 +367,121 @@ TEST(KORISiShuttle_SiMuSimulate, AddsAManipulationActorWhenThePlayerHasNone)
   hooks->Release();
   EXPECT_EQ(1u, data->GetOwnCount());
   data->Release();
+}
+
+#include "KORFeature.h"
+#include "KORFeatureDocument.h"
+#include "KORISpecObject.h"
+#include "KORIMovable.h"
+#include "KORISiList.h"
+#include "KORISiMuSimulate.h"
+#include "KORISiShuttle.h"
+#include "KORISiShuttleFactory.h"
+#include "KORListValKORBaseUnknown_var.h"
+#include "KORSiFiContShuttle.h"
+#include "KORSiFiShuttle_SiDrivableObject.h"
+#include "KORSiLaList_SiList.h"
+#include "KORSiMuManipController.h"
+#include "KORSiMuProduct.h"
+#include "KORSiMuSphere.h"
+
+namespace
+{
+// A document with a shuttle of three products, tilted and off the origin.
+struct ShuttleDocument
+{
+  ShuttleDocument()
+  {
+    KORISiList* list = KORSiLaList_SiList::CreateList(document, KORUnicodeString("Products"), 1);
+    for (int i = 0; i < 3; ++i)
+    {
+      const KORMathTransformation place = KORMathTransformation(KORMathVector(1.0 + i, -2.0, 0.5 * i)) *
+                                          KORMathTransformation(0.3 * i, KORMathLine(KORMathPoint(), KORMathVector(1, 1, 2)));
+      KORFeature* product = KORSiMuProduct::Create(document, "P", place, KORSiMuSphere{KORMathPoint(0, 0, 0), 0.5 + i},
+                                                   nullptr, 1);
+      products.push_back(product);
+      list->AddObject(product, -1, 0);
+    }
+    KORISiShuttleFactory* factory = KORSiFiContShuttle::GetFactory(document);
+    shuttle = factory ? factory->NewShuttle(KORUnicodeString("Shuttle"), list) : nullptr;
+    if (factory)
+      factory->Release();
+    list->Release();
+  }
+  ~ShuttleDocument()
+  {
+    if (shuttle)
+      shuttle->Release();
+    document->Release();
+  }
+  KORMathTransformation Place(int iProduct) const
+  {
+    KORMathTransformation place;
+    KORIMovable_var movable{KORBaseUnknown_var(products[static_cast<size_t>(iProduct)])};
+    if (movable)
+      movable->GetPosition(place, nullptr);
+    return place;
+  }
+  KORFeatureDocument* document = new KORFeatureDocument();
+  std::vector<KORFeature*> products;
+  KORISiShuttle* shuttle = nullptr;
+};
+} // namespace
+
+// A run on a shuttle: the controller drives it while the run lasts, its objects are listed, and the
+// end puts back what a state value moved.
+TEST(KORISiShuttle_SiMuSimulate, EndOfRunPutsTheShuttleBack)
+{
+  ShuttleDocument doc;
+  ASSERT_NE(nullptr, doc.shuttle);
+  KORISiMuSimulate_var simulate{KORBaseUnknown_var(doc.shuttle)};
+  ASSERT_TRUE(simulate);
+  std::unique_ptr<KORListValKORBaseUnknown_var> drivables(simulate->GetDrivableObjects());
+  EXPECT_EQ(1, drivables->Size());
+  std::unique_ptr<KORListValKORBaseUnknown_var> productDrivables(simulate->GetProductDrivableObjects());
+  EXPECT_EQ(3, productDrivables->Size());
+
+  KORSiMuActor** actors = nullptr;
+  int count = 0;
+  simulate->InitSimulation(nullptr, nullptr, nullptr, nullptr, actors, count);
+  EXPECT_NE(nullptr, KORSiMuManipController::GetManipController(doc.shuttle));
+
+  KORSiFiShuttle_SiDrivableObject* drivable = KORSiFiShuttle_SiDrivableObject::Of(doc.shuttle);
+  ASSERT_NE(nullptr, drivable);
+  KORMathTransformation anchor;
+  doc.shuttle->GetAnchor(anchor, 0);
+  const KORMathTransformation places[3] = {doc.Place(0), doc.Place(1), doc.Place(2)};
+  // A state value moves the shuttle by a quarter turn about a tilted axis; a final move writes it.
+  const KORMathTransformation turn(1.5707963267948966, KORMathLine(KORMathPoint(1, 2, 3), KORMathVector(1, 1, 2)));
+  double state[24];
+  (turn * anchor).GetCoef(state);
+  (turn * anchor).GetCoef(state + 12);
+  EXPECT_EQ(S_OK, drivable->SetStateValue(1, state, 24));
+  drivable->Drive(turn * anchor, 1, 2);
+  KORMathTransformation moved;
+  doc.shuttle->GetAnchor(moved, 0);
+  double a[12], b[12];
+  (turn * anchor).GetCoef(a);
+  moved.GetCoef(b);
+  for (int i = 0; i < 12; ++i)
+    ASSERT_NEAR(a[i], b[i], 1e-12);
+
+  simulate->EndSimulation();
+  EXPECT_EQ(nullptr, KORSiMuManipController::GetManipController(doc.shuttle));
+  KORMathTransformation restored;
+  doc.shuttle->GetAnchor(restored, 0);
+  anchor.GetCoef(a);
+  restored.GetCoef(b);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_NEAR(a[i], b[i], 1e-12);
+  for (int p = 0; p < 3; ++p)
+  {
+    places[p].GetCoef(a);
+    doc.Place(p).GetCoef(b);
+    for (int i = 0; i < 12; ++i)
+      EXPECT_NEAR(a[i], b[i], 1e-12) << "product " << p;
+  }
+  for (int i = 0; i < count; ++i)
+    actors[i]->ActorRelease();
+  delete[] actors;
 }
