@@ -1,9 +1,11 @@
 #ifndef KORSiFiShuttle_SiDrivableObject_h
 #define KORSiFiShuttle_SiDrivableObject_h
 
+#include "KORBaseUnknown_var.h"
 #include "KORFeatureExtension.h"
 #include "KORMathAxis.h"
 #include "KORMathTransformation.h"
+#include "KORUnicodeString.h"
 
 #include <utility>
 #include <vector>
@@ -57,6 +59,8 @@ public:
   const KORMathAxis& GetManipulatorAxis() const { return _manipulatorAxis; }
   KORBaseUnknown* GetController() const { return _controller; }
   int GetSavedCount() const { return static_cast<int>(_saved.size()); }
+  // The frame the shuttle is drawn at by the last intermediate step (the representation's matrix).
+  const KORMathTransformation& GetDrawnFrame() const { return _drawnFrame; }
   // The selected anchor: the compass snap's when the shuttle has one, 0 otherwise.
   int GetSelectedAnchor();
 
@@ -70,6 +74,7 @@ private:
   KORMathTransformation _basePosition;
   KORMathAxis _manipulatorAxis;
   KORMathTransformation _savedAnchor;
+  KORMathTransformation _drawnFrame;
   KORBaseUnknown* _controller = nullptr;
   unsigned char _moving = 0;
   unsigned char _axisOnly = 0;

@@ -19,7 +19,8 @@ enum KORSiMuMovableType : int
 // position in its father's frame ("Position", 12 doubles), its bounding sphere in its own frame
 // ("Sphere": centre and radius) and its father ("Father"), all saved with the document; served as
 // KORIMovable and KORIProduct. Its representation, when it has one, is drawn with a matrix kept
-// while the product lives; it starts as the product's absolute place.
+// while the product lives, relative to its father's representation as its position is to its
+// father; it starts as the product's position.
 class KORSiMuProduct : public KORFeatureExtension
 {
   KORDeclareClass

@@ -1,0 +1,376 @@
+#include "KORSiFiShuttle_SiDrivableObject.h"
+
+#include "KORFeature.h"
+#include "KORIMovable.h"
+#include "KORIProduct.h"
+#include "KORISelectMove3D.h"
+#include "KORISiList.h"
+#include "KORITRQSelectMove3D.h"
+#include "KORSiFiShuttleStartUp.h"
+#include "KORSiFiShuttle_SiShuttle.h"
+#include "KORSiMuManipController.h"
+#include "KORSiMuServices.h"
+#include "TIE_KORISelectMove3D.h"
+#include "TIE_KORITRQSelectMove3D.h"
+
+#include <cstring>
+
+KORImplementClass(KORSiFiShuttle_SiDrivableObject, DataExtension, KORFeatureExtension, FittingSimulation)
+KORImplementTIE(KORISelectMove3D, KORSiFiShuttle_SiDrivableObject)
+KORImplementTIE(KORITRQSelectMove3D, KORSiFiShuttle_SiDrivableObject)
+
+namespace
+{
+constexpr int KORSiFiStateSize = 24;
+
+struct KORSiFiDrivableRegistration
+{
+  KORSiFiDrivableRegistration()
+  {
+    KORFeatureExtension::Register<KORSiFiShuttle_SiDrivableObject>(KORSiFiShuttleType,
+                                                                   KORISelectMove3D::MetaObject());
+    KORFeatureExtension::Register<KORSiFiShuttle_SiDrivableObject>(KORSiFiShuttleType,
+                                                                   KORITRQSelectMove3D::MetaObject());
+  }
+};
+const KORSiFiDrivableRegistration SiFiDrivableRegistration;
+
+// The representation matrix of a product as a transformation; false when it has none.
+bool KORSiFiRepMatrix(KORIProduct* iProduct, KORMathTransformation& oMatrix)
+{
+  double coefficients[12];
+  if (!iProduct || !iProduct->GetRepresentationMatrix(coefficients))
+    return false;
+  oMatrix.SetCoef(coefficients);
+  return true;
+}
+} // namespace
+
+KORSiFiShuttle_SiDrivableObject::KORSiFiShuttle_SiDrivableObject(KORFeature* iFeature)
+  : KORFeatureExtension(iFeature)
+{
+}
+
+KORSiFiShuttle_SiDrivableObject::~KORSiFiShuttle_SiDrivableObject() = default;
+
+KORSiFiShuttle_SiDrivableObject* KORSiFiShuttle_SiDrivableObject::Of(KORBaseUnknown* iObject)
+{
+  if (!KORSiFiShuttle_SiShuttle::Of(iObject))
+    return nullptr;
+  KORFeatureExtension* extension =
+    FindOrMake(iObject->GetImpl(0), MetaObject(), [](KORFeature* iFeature) -> KORFeatureExtension* {
+      return new KORSiFiShuttle_SiDrivableObject(iFeature);
+    });
+  if (!extension)
+    return nullptr;
+  extension->Release();
+  return static_cast<KORSiFiShuttle_SiDrivableObject*>(extension);
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::GetNbStateValues(short& oCount)
+{
+  oCount = 1;
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::GetStateValueName(int iIndex, KORUnicodeString& oName)
+{
+  if (iIndex == 1)
+    oName = KORUnicodeString("Position");
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::GetStateValueIndex(const KORUnicodeString& iName, short& oIndex)
+{
+  if (iName == KORUnicodeString("Position"))
+    oIndex = 1;
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::GetStateValueType(int iIndex, int& oType)
+{
+  if (iIndex == 1)
+    oType = 3;
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::GetStateValueSize(int iIndex, short& oSize)
+{
+  if (iIndex == 1)
+    oSize = KORSiFiStateSize;
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::SetStateValue(int iIndex, const double* iValues, int iCount)
+{
+  // A short or missing value is refused before anything moves.
+  if (iIndex != 1 || !iValues || iCount < KORSiFiStateSize)
+    return 0;
+  KORMathTransformation frame(iValues);
+  Drive(frame, 0, 0);
+  const KORMathTransformation axisFrame(iValues + 12);
+  if (auto* controller = static_cast<KORSiMuManipController*>(_controller))
+  {
+    const KORMathAxis axis = axisFrame * KORMathAxis();
+    KORISelectMove3D_var self(static_cast<KORBaseUnknown*>(GetFeature()));
+    controller->SetPosition(axis, self);
+    _manipulatorAxis = axis;
+  }
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::GetStateValue(int iIndex, double* oValues, int iCount)
+{
+  if (iIndex != 1 || !oValues || iCount < KORSiFiStateSize)
+    return 0;
+  GetReferencePosition().GetCoef(oValues);
+  if (_controller)
+    KORMathTransformation(KORMathAxis(), _manipulatorAxis).GetCoef(oValues + 12);
+  else
+    std::memcpy(oValues + 12, oValues, 12 * sizeof(double));
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::AttachManipulator(KORBaseUnknown* iManipulator)
+{
+  _controller = iManipulator && std::strcmp(iManipulator->IsA(), "KORSiMuManipController") == 0 ? iManipulator
+                                                                                                 : nullptr;
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::DetachManipulator()
+{
+  _controller = nullptr;
+  return 0;
+}
+
+void KORSiFiShuttle_SiDrivableObject::RefreshAxis()
+{
+  if (auto* controller = static_cast<KORSiMuManipController*>(_controller))
+    controller->GetPosition(_manipulatorAxis);
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::BeginMove(const KORMathTransformation* iTransformation)
+{
+  _basePosition = GetReferencePosition();
+  if (iTransformation)
+    Drive(*iTransformation * _basePosition, 0, 0);
+  RefreshAxis();
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::Move(const KORMathTransformation* iTransformation)
+{
+  if (iTransformation)
+    Drive(*iTransformation * _basePosition, 0, 1);
+  RefreshAxis();
+  return 0;
+}
+
+HRESULT KORSiFiShuttle_SiDrivableObject::EndMove(const KORMathTransformation* iTransformation)
+{
+  if (iTransformation)
+  {
+    // The identity ends nothing: the shuttle is drawn at its base and the move stays open.
+    if (iTransformation->IsIdentity(0.))
+      Drive(_basePosition, 0, 2);
+    else
+      Drive(*iTransformation * _basePosition, 1, 2);
+  }
+  RefreshAxis();
+  return 0;
+}
+
+int KORSiFiShuttle_SiDrivableObject::GetSelectedAnchor() { return 0; }
+
+KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetReferencePosition()
+{
+  KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(GetFeature());
+  if (!shuttle)
+    return {};
+  if (_moving)
+    return _savedAnchor;
+  KORMathTransformation reference;
+  if (_controller)
+  {
+    const int selected = GetSelectedAnchor();
+    if (selected >= 0)
+      shuttle->GetAnchor(reference, selected);
+    return reference;
+  }
+  shuttle->GetAnchor(reference, 0);
+  return reference;
+}
+
+void KORSiFiShuttle_SiDrivableObject::Drive(const KORMathTransformation& iT, int iFinal, int iMode)
+{
+  KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(GetFeature());
+  if (!shuttle)
+    return;
+  if (iMode == 0)
+    SavePosition(GetFeature());
+  KORMathTransformation stored;
+  shuttle->GetAnchor(stored, 0);
+  if (iFinal)
+  {
+    _savedAnchor = stored;
+    _moving = 0;
+  }
+  else if (!_moving)
+  {
+    _savedAnchor = stored;
+    _moving = 1;
+  }
+  KORMathTransformation inverse;
+  _savedAnchor.Inverse(inverse);
+  const KORMathTransformation delta = iT * inverse;
+  if (_axisOnly)
+  {
+    const int selected = GetSelectedAnchor();
+    if (selected == 0)
+    {
+      shuttle->SetAnchor(iT, 0);
+      shuttle->ComputeItemPositions(-1);
+    }
+    else if (selected > 0)
+    {
+      shuttle->SetAnchor(iT, selected);
+      KORSiMuModifyModelEvent(GetFeature(), nullptr);
+    }
+    return;
+  }
+  if (iFinal)
+  {
+    shuttle->SetAnchor(iT, 0);
+    _moving = 0;
+  }
+  else
+  {
+    _savedAnchor = iT;
+    _moving = 1;
+    _drawnFrame = iT;
+  }
+  DriveProducts(*shuttle, delta, iFinal, iMode);
+}
+
+void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle,
+                                                    const KORMathTransformation& iDelta, int iFinal, int iMode)
+{
+  const int count = iShuttle.GetNbProductLists();
+  for (int i = 0; i < count; ++i)
+  {
+    KORISiList* list = iShuttle.GetProductList(i);
+    if (!list)
+      continue;
+    if (KORSiFiShuttle_SiDrivableObject* nested = Of(list))
+    {
+      if (iMode == 0)
+      {
+        SavePosition(list->GetImpl(0));
+        nested->BeginMove(&iDelta);
+      }
+      else if (iMode == 1)
+        nested->Move(&iDelta);
+      else
+        nested->EndMove(&iDelta);
+      list->Release();
+      continue;
+    }
+    KORListValKORBaseUnknown_var objects;
+    list->GetListOfObjects(objects);
+    list->Release();
+    for (const KORBaseUnknown_var& object : objects)
+    {
+      if (iMode == 0)
+        SavePosition(object->GetImpl(0));
+      KORIMovable_var movable(object.GetPointer());
+      if (iFinal)
+      {
+        KORMathTransformation local;
+        if (!movable || !movable->GetPosition(local, nullptr))
+          continue;
+        const KORMathTransformation fathers = KORSiMuGetAbsolutePosition(movable, 1);
+        KORMathTransformation fathersInverse;
+        if (!fathers.Inverse(fathersInverse))
+          continue;
+        movable->SetPosition(fathersInverse * iDelta * fathers * local, nullptr);
+        continue;
+      }
+      KORIProduct_var product(object.GetPointer());
+      KORMathTransformation drawn;
+      if (!KORSiFiRepMatrix(product, drawn))
+        continue;
+      const KORMathTransformation parent = GetParentRepMatrix(object);
+      KORMathTransformation parentInverse;
+      if (!parent.Inverse(parentInverse))
+        continue;
+      double coefficients[12];
+      (parentInverse * iDelta * parent * drawn).GetCoef(coefficients);
+      product->SetRepresentationMatrix(coefficients);
+    }
+  }
+}
+
+KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetParentRepMatrix(KORBaseUnknown* iObject)
+{
+  KORMathTransformation matrix;
+  KORIProduct_var product(iObject);
+  if (!product)
+    return matrix;
+  KORIProduct* first = product->GetFatherProduct();
+  KORIProduct_var father(first);
+  if (first)
+    first->Release();
+  // Deep enough for any product structure; a cycle of fathers stops here.
+  for (int depth = 0; father && depth < 256; ++depth)
+  {
+    KORMathTransformation own;
+    if (KORSiFiRepMatrix(father, own))
+      matrix = own * matrix;
+    KORIProduct* next = father->GetFatherProduct();
+    father = next;
+    if (next)
+      next->Release();
+  }
+  return matrix;
+}
+
+void KORSiFiShuttle_SiDrivableObject::SavePosition(KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  if (!implementation)
+    return;
+  for (const auto& [object, position] : _saved)
+    if (object.GetPointer() == implementation)
+      return;
+  KORMathTransformation position;
+  if (KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(implementation))
+    shuttle->GetAnchor(position, 0);
+  else if (KORIMovable_var movable(implementation); movable)
+    movable->GetPosition(position, nullptr);
+  _saved.emplace_back(KORBaseUnknown_var(implementation), position);
+}
+
+void KORSiFiShuttle_SiDrivableObject::RestorePositions()
+{
+  // Restoring may drive nested shuttles, which save nothing here: work on the list as it is now.
+  const auto saved = _saved;
+  for (const auto& [object, position] : saved)
+  {
+    KORBaseUnknown* implementation = object.GetPointer();
+    if (implementation == GetFeature())
+    {
+      Drive(position, 1, 1);
+      continue;
+    }
+    if (KORSiFiShuttle_SiDrivableObject* nested = Of(implementation))
+    {
+      nested->RestorePositions();
+      continue;
+    }
+    KORIMovable_var movable(implementation);
+    if (movable)
+      movable->SetPosition(position, nullptr);
+  }
+  ClearSavedPositions();
+}

@@ -1,0 +1,3 @@
+#include "KORSiMuManipCActor.h"
+
+KORSiMuManipCActor* KORSiMuManipCActor::GetManipCActor() { return new KORSiMuManipCActor(); }
