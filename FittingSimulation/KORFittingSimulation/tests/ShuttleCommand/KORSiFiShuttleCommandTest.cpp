@@ -114,7 +114,7 @@ TEST_F(KORSiFiShuttleCommandTest, MadeByNameCreatesAShuttleThatSurvivesSaveAndLo
   EXPECT_EQ(DoublesOf(saved, "Positions").size(), 24u);
 
   const std::vector<unsigned char> bytes = _document->SaveToBytes();
-  auto* loaded = new KORFeatureDocument();
+  auto* loaded = new KORSiFiProductDocument();
   ASSERT_EQ(loaded->LoadFromBytes(bytes.data(), bytes.size()), 0);
   KORFeature* read = FirstOfType(loaded, "SHUTTLE");
   ASSERT_NE(read, nullptr);

@@ -30,12 +30,22 @@
 #include <string>
 #include <vector>
 
+// A product document: a feature document of a type, so that its file can be written and read back.
+class KORSiFiProductDocument : public KORFeatureDocument
+{
+public:
+  KORSiFiProductDocument() { SetType("Product"); }
+};
+
 // A feature document shown in the current editor of a frame, with products placed in tilted frames
 // off the origin, and the means to make lists and shuttles of them.
 class KORSiFiShuttleFixture : public testing::Test
 {
 protected:
-  KORSiFiShuttleFixture() { _editor = _frame->CreateEditor(_document); }
+  KORSiFiShuttleFixture()
+  {
+    _editor = _frame->CreateEditor(_document);
+  }
   ~KORSiFiShuttleFixture() override
   {
     if (KORSiFiShuttleCommand::_Argument)
@@ -140,7 +150,7 @@ protected:
   KOREventLoop& Loop() const { return _frame->GetEventLoop(); }
 
   std::unique_ptr<KORApplicationFrame> _frame = std::make_unique<KORApplicationFrame>();
-  KORFeatureDocument* _document = new KORFeatureDocument();
+  KORFeatureDocument* _document = new KORSiFiProductDocument();
   KORFrmEditor* _editor = nullptr;
   std::unique_ptr<KORCommandHeader> _header;
 };
