@@ -63,6 +63,16 @@ std::vector<KORISiList_var> KORProductListsOf(KORISiShuttle* iShuttle)
   }
   return lists;
 }
+// A list with no removal of its own leaves its document as any feature does.
+void KORRemoveFromDocument(KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  if (!implementation || !implementation->IsAKindOf("KORFeature"))
+    return;
+  auto* feature = static_cast<KORFeature*>(implementation);
+  if (KORFeatureDocument* document = feature->GetDocument())
+    document->RemoveFeature(feature);
+}
 } // namespace
 
 KORSiFiShuttle_Edit::KORSiFiShuttle_Edit(KORBaseUnknown* iShuttle) : KORExtIEdit(iShuttle) {}
@@ -118,6 +128,8 @@ void KORSiFiShuttle_LifeCycleObject::remove(int iForCloseContext)
         continue;
       if (LifeCycleObject_var removal(list); removal)
         removal->remove(0);
+      else
+        KORRemoveFromDocument(list);
     }
     KORSiMuDeleteModelEvent(feature, nullptr);
     if (KORBaseUnknown* container = KORSiMuFindContainers(feature->GetDocument(), "KORISiShuttleFactory",
