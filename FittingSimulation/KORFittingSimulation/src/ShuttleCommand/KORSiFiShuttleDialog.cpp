@@ -154,7 +154,8 @@ void KORSiFiShuttleDialog::Clean()
 void KORSiFiShuttleDialog::OnListChanged(KORCallbackEvent, void*, KORNotification* iNotification, KORCallbackData,
                                          KORCallback)
 {
-  const auto* change = dynamic_cast<const KORSiMuObjectChangeNotification*>(iNotification);
+  // Subscribed to that class of notification only.
+  const auto* change = static_cast<const KORSiMuObjectChangeNotification*>(iNotification);
   KORISiList_var list(change ? change->GetObject() : nullptr);
   if (_shuttle && list)
     _shuttle->SetProductList(list, 0);

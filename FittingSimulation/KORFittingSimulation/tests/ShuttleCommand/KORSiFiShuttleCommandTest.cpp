@@ -296,8 +296,8 @@ TEST_F(KORSiFiShuttleCommandTest, MoveModeFollowsTheRadioButtons)
   Post(KORUserEvent::OK, "ShuttleEdition");
 }
 
-// Bad input: no editor (no dialog, nothing made), a blank name, a product removed before it is picked,
-// a second pick taking a product out again.
+// Bad input: no editor (no dialog, nothing made), a blank name, a product removed before it is picked
+// or while the dialog is open, a second pick taking a product out again.
 TEST_F(KORSiFiShuttleCommandTest, BadInputChangesNothing)
 {
   KORSiFiShuttleCommand* command = StartWithProducts();
@@ -322,6 +322,20 @@ TEST_F(KORSiFiShuttleCommandTest, BadInputChangesNothing)
   EXPECT_EQ(ObjectsOf(first), (std::vector<KORBaseUnknown*>{_b}));
   Post(KORUserEvent::Cancel, "ShuttleEdition");
   EXPECT_EQ(MemberCount("SHUTTLE"), 0);
+
+  // A product of the shuttle deleted while the dialog is open comes back, in its place, on Cancel.
+  const KORMathTransformation b = PositionOf(_b);
+  command = StartWithProducts();
+  ASSERT_NE(command, nullptr);
+  {
+    KORSiMuManipController controller;
+    MoveShuttle(command->GetCreatedShuttle(), controller);
+    controller.SetObject(nullptr);
+  }
+  _document->RemoveFeature(_b);
+  Post(KORUserEvent::Cancel, "ShuttleEdition");
+  EXPECT_EQ(_b->GetDocument(), _document);
+  EXPECT_TRUE(PositionOf(_b) == b);
 
   _frame->DeleteEditor(_editor);
   _editor = nullptr;
