@@ -1,15 +1,20 @@
 #include "KORSiFiShuttle_SiDrivableObject.h"
 
+#include "KOR3DBagRep.h"
 #include "KORFeature.h"
+#include "KORI3DGeoVisu.h"
+#include "KORIASiSiDrivableObject.h"
 #include "KORIMovable.h"
 #include "KORIProduct.h"
 #include "KORISelectMove3D.h"
 #include "KORISiList.h"
 #include "KORITRQSelectMove3D.h"
 #include "KORSiFiShuttleStartUp.h"
+#include "KORSiFiShuttle_3DCompassSnap.h"
 #include "KORSiFiShuttle_SiShuttle.h"
 #include "KORSiMuManipController.h"
 #include "KORSiMuServices.h"
+#include "TIE_KORIASiSiDrivableObject.h"
 #include "TIE_KORISelectMove3D.h"
 #include "TIE_KORITRQSelectMove3D.h"
 
@@ -18,6 +23,7 @@
 KORImplementClass(KORSiFiShuttle_SiDrivableObject, DataExtension, KORFeatureExtension, FittingSimulation)
 KORImplementTIE(KORISelectMove3D, KORSiFiShuttle_SiDrivableObject)
 KORImplementTIE(KORITRQSelectMove3D, KORSiFiShuttle_SiDrivableObject)
+KORImplementTIE(KORIASiSiDrivableObject, KORSiFiShuttle_SiDrivableObject)
 
 namespace
 {
@@ -31,6 +37,8 @@ struct KORSiFiDrivableRegistration
                                                                    KORISelectMove3D::MetaObject());
     KORFeatureExtension::Register<KORSiFiShuttle_SiDrivableObject>(KORSiFiShuttleType,
                                                                    KORITRQSelectMove3D::MetaObject());
+    KORFeatureExtension::Register<KORSiFiShuttle_SiDrivableObject>(KORSiFiShuttleType,
+                                                                   KORIASiSiDrivableObject::MetaObject());
   }
 };
 const KORSiFiDrivableRegistration SiFiDrivableRegistration;
@@ -133,6 +141,12 @@ HRESULT KORSiFiShuttle_SiDrivableObject::GetStateValue(int iIndex, double* oValu
 
 HRESULT KORSiFiShuttle_SiDrivableObject::AttachManipulator(KORBaseUnknown* iManipulator)
 {
+  if (KORSiFiShuttle_3DCompassSnap* snap = KORSiFiShuttle_3DCompassSnap::Of(GetFeature()))
+  {
+    KORMathAxis axis;
+    if (snap->SnapCompass(GetFeature(), &axis) == 0)
+      _manipulatorAxis = axis;
+  }
   _controller = iManipulator && std::strcmp(iManipulator->IsA(), "KORSiMuManipController") == 0 ? iManipulator
                                                                                                  : nullptr;
   return 0;
@@ -181,7 +195,24 @@ HRESULT KORSiFiShuttle_SiDrivableObject::EndMove(const KORMathTransformation* iT
   return 0;
 }
 
-int KORSiFiShuttle_SiDrivableObject::GetSelectedAnchor() { return 0; }
+int KORSiFiShuttle_SiDrivableObject::GetSelectedAnchor()
+{
+  KORSiFiShuttle_3DCompassSnap* snap = KORSiFiShuttle_3DCompassSnap::Of(GetFeature());
+  return snap ? snap->GetSelectedAnchor() : 0;
+}
+
+void KORSiFiShuttle_SiDrivableObject::Redraw(const KORMathTransformation& iFrame)
+{
+  _drawnFrame = iFrame;
+  KORI3DGeoVisu_var visu(static_cast<KORBaseUnknown*>(GetFeature()));
+  // A shuttle is drawn as a bag placed by its matrix.
+  auto* bag = visu ? static_cast<KOR3DBagRep*>(visu->GiveRep()) : nullptr;
+  if (!bag)
+    return;
+  double coefficients[12];
+  iFrame.GetCoef(coefficients);
+  bag->SetMatrix(KOR4x4Matrix::FromCoefficients(coefficients));
+}
 
 KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetReferencePosition()
 {
@@ -248,7 +279,7 @@ void KORSiFiShuttle_SiDrivableObject::Drive(const KORMathTransformation& iT, int
   {
     _savedAnchor = iT;
     _moving = 1;
-    _drawnFrame = iT;
+    Redraw(iT);
   }
   DriveProducts(*shuttle, delta, iFinal, iMode);
 }
@@ -340,15 +371,17 @@ void KORSiFiShuttle_SiDrivableObject::SavePosition(KORBaseUnknown* iObject)
   KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
   if (!implementation)
     return;
+  // The shuttle's own entry holds no reference: the shuttle keeps this extension.
+  const bool self = implementation == GetFeature();
   for (const auto& [object, position] : _saved)
-    if (object.GetPointer() == implementation)
+    if (self ? !object : object.GetPointer() == implementation)
       return;
   KORMathTransformation position;
   if (KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(implementation))
     shuttle->GetAnchor(position, 0);
   else if (KORIMovable_var movable(implementation); movable)
     movable->GetPosition(position, nullptr);
-  _saved.emplace_back(KORBaseUnknown_var(implementation), position);
+  _saved.emplace_back(self ? KORBaseUnknown_var() : KORBaseUnknown_var(implementation), position);
 }
 
 void KORSiFiShuttle_SiDrivableObject::RestorePositions()
@@ -358,7 +391,7 @@ void KORSiFiShuttle_SiDrivableObject::RestorePositions()
   for (const auto& [object, position] : saved)
   {
     KORBaseUnknown* implementation = object.GetPointer();
-    if (implementation == GetFeature())
+    if (!implementation)
     {
       Drive(position, 1, 1);
       continue;
