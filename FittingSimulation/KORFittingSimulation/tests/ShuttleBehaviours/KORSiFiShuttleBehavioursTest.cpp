@@ -1,4 +1,4 @@
-#include "../ShuttleCommand/KORSiFiShuttleFixture.h"
+#include "../ShuttleCommand/KORSiFiShuttleCommandFixture.h"
 
 #include "KOR3DAxisRep.h"
 #include "KOR3DBagRep.h"
@@ -21,19 +21,19 @@
 
 namespace
 {
-KOR4x4Matrix MatrixOf(const KORMathTransformation& iT)
+KOR4x4Matrix KORSiFiMatrixOf(const KORMathTransformation& iT)
 {
   double coef[12];
   iT.GetCoef(coef);
   return KOR4x4Matrix::FromCoefficients(coef);
 }
 
-double Distance(const KORMathPoint& iA, const KORMathPoint& iB)
+double KORSiFiDistance(const KORMathPoint& iA, const KORMathPoint& iB)
 {
   return (iA - iB).Norm();
 }
 
-class KORSiFiShuttleBehavioursTest : public KORSiFiShuttleFixture
+class KORSiFiShuttleBehavioursTest : public KORSiFiShuttleCommandFixture
 {
 protected:
   KORSiFiShuttleBehavioursTest()
@@ -83,7 +83,7 @@ TEST_F(KORSiFiShuttleBehavioursTest, TheBagShowsAnchor0AndTheVisibleAxes)
     std::unique_ptr<KORRep> rep(visu->BuildRep());
     auto* bag = dynamic_cast<KOR3DBagRep*>(rep.get());
     ASSERT_NE(bag, nullptr);
-    EXPECT_TRUE(bag->GetMatrix() == MatrixOf(Anchor(0)));
+    EXPECT_TRUE(bag->GetMatrix() == KORSiFiMatrixOf(Anchor(0)));
     std::vector<const KORRep*> children;
     bag->ListChildren(children);
     ASSERT_EQ(children.size(), visible ? 3u : 1u);
@@ -114,7 +114,7 @@ TEST_F(KORSiFiShuttleBehavioursTest, TheBagShowsAnchor0AndTheVisibleAxes)
       {
         const auto* axes = dynamic_cast<const KOR3DAxisRep*>(children[static_cast<size_t>(i)]);
         ASSERT_NE(axes, nullptr);
-        EXPECT_TRUE(axes->GetMatrix() == MatrixOf(i == 1 ? _relative1 : _relative2));
+        EXPECT_TRUE(axes->GetMatrix() == KORSiFiMatrixOf(i == 1 ? _relative1 : _relative2));
         EXPECT_EQ(axes->GetAxisType(), 3);
         EXPECT_EQ(axes->GetLabel(0), "");
       }
@@ -153,7 +153,7 @@ TEST_F(KORSiFiShuttleBehavioursTest, TheCompassSnapsOnTheNearestAnchor)
   const KORMathPoint at2 = (Anchor(0) * _relative2) * KORMathPoint();
   const KORMathPoint midway((at1.GetX() + at2.GetX()) / 2, (at1.GetY() + at2.GetY()) / 2,
                             (at1.GetZ() + at2.GetZ()) / 2);
-  ASSERT_NEAR(Distance(midway, at1), Distance(midway, at2), 1e-12);
+  ASSERT_NEAR(KORSiFiDistance(midway, at1), KORSiFiDistance(midway, at2), 1e-12);
   const KORMathPoint nearAnchor0 = Anchor(0) * KORMathPoint(0.1, 0., 0.);
   struct Case
   {
@@ -182,13 +182,13 @@ TEST_F(KORSiFiShuttleBehavioursTest, TheCompassSnapsOnTheNearestAnchor)
     EXPECT_EQ(snap->GetSelectedAnchor(), c.selected) << c.what;
     if (c.answer != 0)
     {
-      EXPECT_EQ(Distance(axis.GetOrigin(), before.GetOrigin()), 0.) << c.what;
+      EXPECT_EQ(KORSiFiDistance(axis.GetOrigin(), before.GetOrigin()), 0.) << c.what;
       continue;
     }
     const KORMathTransformation frame =
       c.selected == 0 ? drivable->GetReferencePosition() : Anchor(0) * Anchor(c.selected);
     const KORMathAxis expected = frame * KORMathAxis();
-    EXPECT_NEAR(Distance(axis.GetOrigin(), expected.GetOrigin()), 0., 1e-12) << c.what;
+    EXPECT_NEAR(KORSiFiDistance(axis.GetOrigin(), expected.GetOrigin()), 0., 1e-12) << c.what;
     EXPECT_NEAR((axis.GetFirstDirection() - expected.GetFirstDirection()).Norm(), 0., 1e-12) << c.what;
     EXPECT_NEAR((axis.GetSecondDirection() - expected.GetSecondDirection()).Norm(), 0., 1e-12) << c.what;
   }

@@ -1,4 +1,4 @@
-#include "KORSiFiShuttleFixture.h"
+#include "KORSiFiShuttleCommandFixture.h"
 
 #include "KORDlgFrame.h"
 #include "KORDlgRadioButton.h"
@@ -18,7 +18,7 @@
 namespace
 {
 // The values of a list attribute of doubles, in order.
-std::vector<double> DoublesOf(KORFeature* iFeature, const char* iName)
+std::vector<double> KORSiFiDoublesOf(KORFeature* iFeature, const char* iName)
 {
   std::vector<double> values;
   KORISpecAttrKey* key = iFeature ? iFeature->GetAttrKey(iName) : nullptr;
@@ -30,7 +30,7 @@ std::vector<double> DoublesOf(KORFeature* iFeature, const char* iName)
   return values;
 }
 
-KORFeature* FeatureOf(KORBaseUnknown* iObject)
+KORFeature* KORSiFiFeatureOf(KORBaseUnknown* iObject)
 {
   KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
   return implementation && implementation->IsAKindOf("KORFeature") ? static_cast<KORFeature*>(implementation)
@@ -38,25 +38,25 @@ KORFeature* FeatureOf(KORBaseUnknown* iObject)
 }
 
 // The first member of that type, by query of the document.
-KORFeature* FirstOfType(KORFeatureDocument* iDocument, const char* iType)
+KORFeature* KORSiFiFirstOfType(KORFeatureDocument* iDocument, const char* iType)
 {
   KORListValKORBaseUnknown_var members;
   iDocument->ListMembersHere(nullptr, members);
   for (const KORBaseUnknown_var& member : members)
-    if (KORFeature* feature = FeatureOf(member); feature && feature->GetType() == KORUnicodeString(iType))
+    if (KORFeature* feature = KORSiFiFeatureOf(member); feature && feature->GetType() == KORUnicodeString(iType))
       return feature;
   return nullptr;
 }
 
-std::vector<std::string> NamesOf(const std::vector<KORBaseUnknown*>& iObjects)
+std::vector<std::string> KORSiFiNamesOf(const std::vector<KORBaseUnknown*>& iObjects)
 {
   std::vector<std::string> names;
   for (KORBaseUnknown* object : iObjects)
-    names.push_back(FeatureOf(object) ? FeatureOf(object)->GetName().GetText() : std::string("?"));
+    names.push_back(KORSiFiFeatureOf(object) ? KORSiFiFeatureOf(object)->GetName().GetText() : std::string("?"));
   return names;
 }
 
-class KORSiFiShuttleCommandTest : public KORSiFiShuttleFixture
+class KORSiFiShuttleCommandTest : public KORSiFiShuttleCommandFixture
 {
 protected:
   // A command started by its header, with two products picked into its shuttle.
@@ -108,26 +108,26 @@ TEST_F(KORSiFiShuttleCommandTest, MadeByNameCreatesAShuttleThatSurvivesSaveAndLo
   EXPECT_EQ(Loop().GetFailures(), std::vector<std::string>{});
   // One step of the undo record holds the whole command.
   EXPECT_EQ(_document->GetUndoStepCount(), stepsBefore + 1);
-  KORFeature* saved = FirstOfType(_document, "SHUTTLE");
+  KORFeature* saved = KORSiFiFirstOfType(_document, "SHUTTLE");
   ASSERT_NE(saved, nullptr);
-  EXPECT_EQ(DoublesOf(saved, "Anchor").size(), 12u);
-  EXPECT_EQ(DoublesOf(saved, "Positions").size(), 24u);
+  EXPECT_EQ(KORSiFiDoublesOf(saved, "Anchor").size(), 12u);
+  EXPECT_EQ(KORSiFiDoublesOf(saved, "Positions").size(), 24u);
 
   const std::vector<unsigned char> bytes = _document->SaveToBytes();
-  auto* loaded = new KORSiFiProductDocument();
+  auto* loaded = new KORSiFiCommandDocument();
   ASSERT_EQ(loaded->LoadFromBytes(bytes.data(), bytes.size()), 0);
-  KORFeature* read = FirstOfType(loaded, "SHUTTLE");
+  KORFeature* read = KORSiFiFirstOfType(loaded, "SHUTTLE");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->GetName().GetText(), "Gearbox");
-  EXPECT_EQ(DoublesOf(read, "Anchor"), DoublesOf(saved, "Anchor"));
-  EXPECT_EQ(DoublesOf(read, "Positions"), DoublesOf(saved, "Positions"));
+  EXPECT_EQ(KORSiFiDoublesOf(read, "Anchor"), KORSiFiDoublesOf(saved, "Anchor"));
+  EXPECT_EQ(KORSiFiDoublesOf(read, "Positions"), KORSiFiDoublesOf(saved, "Positions"));
   KORISiShuttle_var readShuttle(static_cast<KORBaseUnknown*>(read));
   ASSERT_TRUE(readShuttle);
   ASSERT_EQ(readShuttle->GetNbProductLists(), 1);
   KORISiList_var readList(readShuttle->GetProductList(0));
   if (readList)
     readList->Release();
-  EXPECT_EQ(NamesOf(ObjectsOf(readList)), (std::vector<std::string>{"Product.A", "Product.B"}));
+  EXPECT_EQ(KORSiFiNamesOf(ObjectsOf(readList)), (std::vector<std::string>{"Product.A", "Product.B"}));
   readShuttle = nullptr;
   readList = nullptr;
   loaded->Release();
@@ -210,7 +210,7 @@ TEST_F(KORSiFiShuttleCommandTest, TheArgumentShuttleIsEditedNotCreated)
 TEST_F(KORSiFiShuttleCommandTest, AnchorsAreEditedOnlyWithTRQ_FIT)
 {
   {
-    KORScopedEnvironment unset("TRQ_FIT", nullptr);
+    KORSiFiScopedEnvironment unset("TRQ_FIT", nullptr);
     KORSiFiShuttleCommand* command = StartWithProducts();
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetDialog()->GetAnchorsFrame(), nullptr);
@@ -218,7 +218,7 @@ TEST_F(KORSiFiShuttleCommandTest, AnchorsAreEditedOnlyWithTRQ_FIT)
     EXPECT_EQ(Loop().FindCommand("Axises are visible"), nullptr);
     Post(KORUserEvent::Cancel, "ShuttleEdition");
   }
-  KORScopedEnvironment set("TRQ_FIT", "1");
+  KORSiFiScopedEnvironment set("TRQ_FIT", "1");
   KORSiFiShuttleCommand* command = StartWithProducts();
   ASSERT_NE(command, nullptr);
   ASSERT_NE(command->GetDialog()->GetAnchorsFrame(), nullptr);

@@ -1,5 +1,5 @@
-#ifndef KORSiFiShuttleFixture_h
-#define KORSiFiShuttleFixture_h
+#ifndef KORSiFiShuttleCommandFixture_h
+#define KORSiFiShuttleCommandFixture_h
 
 #include "KORApplicationFrame.h"
 #include "KORCommandHeader.h"
@@ -31,22 +31,22 @@
 #include <vector>
 
 // A product document: a feature document of a type, so that its file can be written and read back.
-class KORSiFiProductDocument : public KORFeatureDocument
+class KORSiFiCommandDocument : public KORFeatureDocument
 {
 public:
-  KORSiFiProductDocument() { SetType("Product"); }
+  KORSiFiCommandDocument() { SetType("Product"); }
 };
 
 // A feature document shown in the current editor of a frame, with products placed in tilted frames
 // off the origin, and the means to make lists and shuttles of them.
-class KORSiFiShuttleFixture : public testing::Test
+class KORSiFiShuttleCommandFixture : public testing::Test
 {
 protected:
-  KORSiFiShuttleFixture()
+  KORSiFiShuttleCommandFixture()
   {
     _editor = _frame->CreateEditor(_document);
   }
-  ~KORSiFiShuttleFixture() override
+  ~KORSiFiShuttleCommandFixture() override
   {
     if (KORSiFiShuttleCommand::_Argument)
     {
@@ -150,16 +150,16 @@ protected:
   KOREventLoop& Loop() const { return _frame->GetEventLoop(); }
 
   std::unique_ptr<KORApplicationFrame> _frame = std::make_unique<KORApplicationFrame>();
-  KORFeatureDocument* _document = new KORSiFiProductDocument();
+  KORFeatureDocument* _document = new KORSiFiCommandDocument();
   KORFrmEditor* _editor = nullptr;
   std::unique_ptr<KORCommandHeader> _header;
 };
 
 // Sets an environment variable (or unsets it, for null) for one test, and puts it back after.
-class KORScopedEnvironment
+class KORSiFiScopedEnvironment
 {
 public:
-  KORScopedEnvironment(const char* iName, const char* iValue) : _name(iName)
+  KORSiFiScopedEnvironment(const char* iName, const char* iValue) : _name(iName)
   {
     if (const char* former = std::getenv(iName))
       _former = former;
@@ -168,15 +168,15 @@ public:
     else
       unsetenv(iName);
   }
-  ~KORScopedEnvironment()
+  ~KORSiFiScopedEnvironment()
   {
     if (_former)
       setenv(_name.c_str(), _former->c_str(), 1);
     else
       unsetenv(_name.c_str());
   }
-  KORScopedEnvironment(const KORScopedEnvironment&) = delete;
-  KORScopedEnvironment& operator=(const KORScopedEnvironment&) = delete;
+  KORSiFiScopedEnvironment(const KORSiFiScopedEnvironment&) = delete;
+  KORSiFiScopedEnvironment& operator=(const KORSiFiScopedEnvironment&) = delete;
 
 private:
   std::string _name;
