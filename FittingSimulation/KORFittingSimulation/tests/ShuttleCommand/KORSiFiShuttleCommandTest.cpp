@@ -4,6 +4,7 @@
 #include "KORDlgRadioButton.h"
 #include "KORISiExperiment.h"
 #include "KORISiExperimentFactory.h"
+#include "KORISiTemporaryObject.h"
 #include "KORISpecAttrKey.h"
 #include "KORMathAxis.h"
 #include "KORSiFiShuttleDialog.h"
@@ -203,6 +204,30 @@ TEST_F(KORSiFiShuttleCommandTest, TheArgumentShuttleIsEditedNotCreated)
   Post(KORUserEvent::Cancel, "ShuttleEdition");
   EXPECT_EQ(shuttle->GetShuttleName().GetText(), name);
   EXPECT_EQ(MemberCount("SHUTTLE"), 1);
+}
+
+// A list the dialog makes for picked products is temporary until OK keeps it with the shuttle.
+TEST_F(KORSiFiShuttleCommandTest, OKKeepsTheListsTheDialogMade)
+{
+  KORISiShuttle_var shuttle = Shuttle(List("Engine", 1, {_a}));
+  ASSERT_TRUE(shuttle);
+  shuttle->RemoveProductList(0);
+  ASSERT_EQ(shuttle->GetNbProductLists(), 0);
+  shuttle->AddRef();
+  KORSiFiShuttleCommand::_Argument = shuttle;
+  KORSiFiShuttleCommand* command = StartByHeader();
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->OfferPick(PathTo({_b}), nullptr), 1);
+  ASSERT_EQ(shuttle->GetNbProductLists(), 1);
+  KORISiList_var made(shuttle->GetProductList(0));
+  if (made)
+    made->Release();
+  EXPECT_EQ(ObjectsOf(made), std::vector<KORBaseUnknown*>{_b});
+  KORISiTemporaryObject_var temporary(made);
+  ASSERT_TRUE(temporary);
+  EXPECT_EQ(temporary->IsTemporary(), 1);
+  Post(KORUserEvent::OK, "ShuttleEdition");
+  EXPECT_EQ(temporary->IsTemporary(), 0);
 }
 
 // Without TRQ_FIT the dialog has no anchors frame; with it, "New" adds an anchor at the compass (none
