@@ -138,6 +138,27 @@ TEST_F(KORSiFiShuttleMoveTest, RestoreAfterAFinishedMovePutsEveryPositionBackExa
   KORSiFiExpectNear(locals[2], LocalPlace(deep), 0.);
 }
 
+TEST_F(KORSiFiShuttleMoveTest, RestoreDuringAMovePutsEveryPositionBackExactly)
+{
+  KORISelectMove3D_var move(shuttle.GetPointer());
+  const KORMathTransformation T = TestMove();
+  const std::vector<KORMathTransformation> locals{LocalPlace(top), LocalPlace(child), LocalPlace(deep)};
+  move->BeginMove(&T);
+  move->Move(&T);
+  // Cancelled before the end: the model comes back as it was and no move is left open.
+  drivable->RestorePositions();
+  EXPECT_EQ(drivable->GetMoving(), 0);
+  EXPECT_EQ(KORSiFiShuttle_SiDrivableObject::Of(inner)->GetMoving(), 0);
+  KORMathTransformation anchor;
+  shuttle->GetAnchor(anchor, 0);
+  KORSiFiExpectNear(anchorBefore, anchor, 0.);
+  inner->GetAnchor(anchor, 0);
+  KORSiFiExpectNear(innerBefore, anchor, 0.);
+  KORSiFiExpectNear(locals[0], LocalPlace(top), 0.);
+  KORSiFiExpectNear(locals[1], LocalPlace(child), 0.);
+  KORSiFiExpectNear(locals[2], LocalPlace(deep), 0.);
+}
+
 TEST_F(KORSiFiShuttleMoveTest, EndMoveWithTheIdentityChangesNothingAndStaysMoving)
 {
   KORISelectMove3D_var move(shuttle.GetPointer());
@@ -215,6 +236,48 @@ TEST_F(KORSiFiShuttleMoveTest, ControllerDrivesTheShuttleAndReceivesItsAxis)
   EXPECT_NEAR(value[21], axis.GetOrigin().GetX(), 1e-12);
   controller->Release();
   EXPECT_EQ(drivable->GetController(), nullptr);
+}
+
+TEST_F(KORSiFiShuttleMoveTest, AxisOnlyMovesTheSelectedAnchorAlone)
+{
+  shuttle->SetAnchor(KORMathTransformation(KORMathVector(0, 0, 1)), -1);
+  drivable->SetAxisOnlyMode(1);
+  // The compass drives it: a move starts from the selected anchor as stored.
+  auto* controller = new KORSiMuManipController;
+  controller->SetObject(shuttle);
+  KORSiFiShuttle_3DCompassSnap* snap = KORSiFiShuttle_3DCompassSnap::Of(shuttle);
+  ASSERT_NE(snap, nullptr);
+  KORISelectMove3D_var move(shuttle.GetPointer());
+  const KORMathTransformation T = TestMove();
+  // Anchor 0: it moves, the products stay, their entries follow the new anchor.
+  snap->SetSelectedAnchor(0);
+  move->BeginMove(&T);
+  move->EndMove(&T);
+  KORMathTransformation anchor;
+  shuttle->GetAnchor(anchor, 0);
+  KORSiFiExpectNear(T * anchorBefore, anchor, 1e-12);
+  KORSiFiExpectNear(before[1], Absolute(top), 0.);
+  KORSiFiExpectNear(before[3], Absolute(deep), 0.);
+  KORMathTransformation place;
+  shuttle->GetItemPosition(place, 0, 0);
+  KORSiFiExpectNear(before[1], place, 1e-12);
+  // Anchor 1: only it changes, relative to anchor 0 as stored.
+  const KORMathTransformation anchor0 = anchor;
+  snap->SetSelectedAnchor(1);
+  move->BeginMove(&T);
+  move->EndMove(&T);
+  shuttle->GetAnchor(anchor, 1);
+  KORSiFiExpectNear(T * KORMathTransformation(KORMathVector(0, 0, 1)), anchor, 1e-12);
+  shuttle->GetAnchor(anchor, 0);
+  KORSiFiExpectNear(anchor0, anchor, 0.);
+  KORSiFiExpectNear(before[1], Absolute(top), 0.);
+  // No anchor selected: nothing moves.
+  snap->SetSelectedAnchor(-1);
+  move->BeginMove(&T);
+  move->EndMove(&T);
+  shuttle->GetAnchor(anchor, 0);
+  KORSiFiExpectNear(anchor0, anchor, 0.);
+  controller->Release();
 }
 
 TEST_F(KORSiFiShuttleDrivingTest, BadInputTableChangesNothing)

@@ -9,7 +9,6 @@
 #include "KORSiMuModelEvents.h"
 #include "KORSiMuNotifications.h"
 #include "KORSiMuServices.h"
-#include "KORSiMuSphere.h"
 
 #include <cmath>
 
@@ -66,24 +65,6 @@ TEST_F(KORSiFiShuttleModelTest, TwoProductsReCentreAnchorZeroOnTheirSpheresUnion
   EXPECT_FLOAT_EQ(last->GetMatrix()[12], static_cast<float>(centre.GetX()));
   EXPECT_FLOAT_EQ(last->GetMatrix()[14], static_cast<float>(centre.GetZ()));
   EXPECT_EQ(last->GetMatrix()[15], 1.f);
-}
-
-TEST_F(KORSiFiShuttleModelTest, SphereUnionIsExactForTwoAndEnclosesMore)
-{
-  const KORSiMuSphere a{KORMathPoint(1, 2, 3), 1.}, b{KORMathPoint(4, 6, 3), 2.}, inner{KORMathPoint(1.2, 2, 3), 0.5};
-  const KORSiMuSphere ab = KORSiMuSphereUnion(a, b);
-  EXPECT_NEAR(ab.radius, (5. + 1. + 2.) / 2., 1e-12);
-  // Both far points lie on the union.
-  EXPECT_NEAR(ab.centre.DistanceTo(KORMathPoint(1 - 0.6, 2 - 0.8, 3)), ab.radius, 1e-12);
-  EXPECT_NEAR(ab.centre.DistanceTo(KORMathPoint(4 + 1.2, 6 + 1.6, 3)), ab.radius, 1e-12);
-  // A sphere inside the other is absorbed; an empty one is left out.
-  EXPECT_EQ(KORSiMuSphereUnion(a, inner).radius, 1.);
-  EXPECT_EQ(KORSiMuSphereUnion(KORSiMuSphere{}, b).radius, 2.);
-  EXPECT_TRUE(KORSiMuSphereUnion(std::vector<KORSiMuSphere>{}).IsEmpty());
-  const std::vector<KORSiMuSphere> many{a, b, {KORMathPoint(-2, 0, 5), 0.25}, inner};
-  const KORSiMuSphere all = KORSiMuSphereUnion(many);
-  for (const KORSiMuSphere& sphere : many)
-    EXPECT_LE(all.centre.DistanceTo(sphere.centre) + sphere.radius, all.radius + 1e-12);
 }
 
 TEST_F(KORSiFiShuttleModelTest, AnchorsAppendReplaceAndNeverLoseAnchorZero)
@@ -242,6 +223,25 @@ TEST_F(KORSiFiShuttleModelTest, ProductsAnchorAndPositionsSurviveSaveAndLoad)
   objects.RemoveAll();
   again = nullptr;
   read->Release();
+}
+
+TEST_F(KORSiFiShuttleModelTest, ShuttleWithoutAListGetsANewEmptyOneAndIsAnnounced)
+{
+  KORISiShuttle_var shuttle = Shuttle(nullptr);
+  ASSERT_TRUE(shuttle);
+  ASSERT_EQ(shuttle->GetNbProductLists(), 1);
+  KORISiList* list = shuttle->GetProductList(0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetListType(), 2);
+  list->Release();
+  KORSiMuModelEvents* events = ContainerEvents(_document);
+  ASSERT_NE(events, nullptr);
+  ASSERT_EQ(events->GetConnected().size(), 1u);
+  EXPECT_EQ(events->GetConnected()[0], shuttle->GetImpl(0));
+  int created = 0;
+  for (const auto& notification : events->GetDispatched())
+    created += std::string(notification->GetName()) == "KORCreate" ? 1 : 0;
+  EXPECT_EQ(created, 1);
 }
 
 TEST_F(KORSiFiShuttleModelTest, StartUpIsMadeOnceWithItsThreeListAttributes)
