@@ -6,7 +6,7 @@
 class KORListValKORBaseUnknown_var;
 class KORListValKORUnicodeString;
 
-// A shuttle in the specification tree (KORINavigateObject on "SHUTTLE"): named by its name, with its
+// A shuttle in the document's tree (KORINavigateObject on "SHUTTLE"): named by its name, with its
 // nested shuttles and its searchable product lists (of types other than 3 and 4) under it.
 class KORSiFiShuttle_NavigateObject : public KORExtensionAdapter
 {

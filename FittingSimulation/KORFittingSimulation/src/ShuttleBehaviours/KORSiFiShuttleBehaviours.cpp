@@ -50,7 +50,7 @@ const int shuttleBehavioursRegistration =
    0);
 
 // The shuttle's product lists, in order (null entries kept).
-std::vector<KORISiList_var> KORProductListsOf(KORISiShuttle* iShuttle)
+std::vector<KORISiList_var> KORShuttleProductListsOf(KORISiShuttle* iShuttle)
 {
   std::vector<KORISiList_var> lists;
   const int count = iShuttle ? iShuttle->GetNbProductLists() : 0;
@@ -62,6 +62,16 @@ std::vector<KORISiList_var> KORProductListsOf(KORISiShuttle* iShuttle)
       list->Release();
   }
   return lists;
+}
+// A list with no removal of its own leaves its document as any feature does.
+void KORShuttleRemoveFromDocument(KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  if (!implementation || !implementation->IsAKindOf("KORFeature"))
+    return;
+  auto* feature = static_cast<KORFeature*>(implementation);
+  if (KORFeatureDocument* document = feature->GetDocument())
+    document->RemoveFeature(feature);
 }
 } // namespace
 
@@ -111,13 +121,15 @@ void KORSiFiShuttle_LifeCycleObject::remove(int iForCloseContext)
   if (iForCloseContext == 0 && feature)
   {
     KORISiShuttle_var shuttle(static_cast<KORBaseUnknown*>(feature));
-    for (const KORISiList_var& list : KORProductListsOf(shuttle))
+    for (const KORISiList_var& list : KORShuttleProductListsOf(shuttle))
     {
       KORISiTemporaryObject_var temporary(list);
       if (!temporary || !temporary->IsTemporary() || KORISiListSearchable_var(list))
         continue;
       if (LifeCycleObject_var removal(list); removal)
         removal->remove(0);
+      else
+        KORShuttleRemoveFromDocument(list);
     }
     KORSiMuDeleteModelEvent(feature, nullptr);
     if (KORBaseUnknown* container = KORSiMuFindContainers(feature->GetDocument(), "KORISiShuttleFactory",
@@ -146,7 +158,7 @@ KORListValKORBaseUnknown_var* KORSiFiShuttle_NavigateObject::GetChildren()
 {
   KORISiShuttle_var shuttle(GetExtendedObject());
   KORListValKORBaseUnknown_var* children = nullptr;
-  for (const KORISiList_var& list : KORProductListsOf(shuttle))
+  for (const KORISiList_var& list : KORShuttleProductListsOf(shuttle))
   {
     if (!list)
       continue;

@@ -23,7 +23,7 @@ const int compassSnapRegistration =
   (KORFeatureExtension::Register<KORSiFiShuttle_3DCompassSnap>("SHUTTLE", KORI3DCompassSnap::MetaObject()), 0);
 
 // The first object of the picked path serving the interface, as its implementation (null when none).
-KORBaseUnknown* KORFirstInPath(KORISearchObject* iSearch, const IID& iIID)
+KORBaseUnknown* KORShuttleSnapFirstInPath(KORISearchObject* iSearch, const IID& iIID)
 {
   KORBaseUnknown* found = iSearch->SearchObject(iIID);
   if (!found)
@@ -60,12 +60,12 @@ bool KORSiFiShuttle_3DCompassSnap::HandlesSnap(KORBaseUnknown* iPicked)
   if (!search)
     return false;
   KORFeature* shuttle = GetFeature();
-  if (KORFirstInPath(search, IID_KORISiList) == shuttle)
+  if (KORShuttleSnapFirstInPath(search, IID_KORISiList) == shuttle)
     return true;
   KORSiFiShuttle_SiDrivableObject* drivable = KORSiFiShuttle_SiDrivableObject::Of(shuttle);
   if (drivable && drivable->GetAxisOnlyMode())
     return false;
-  KORBaseUnknown* product = KORFirstInPath(search, IID_KORIProduct);
+  KORBaseUnknown* product = KORShuttleSnapFirstInPath(search, IID_KORIProduct);
   KORISiList_var list(static_cast<KORBaseUnknown*>(shuttle));
   if (!product || !list)
     return false;

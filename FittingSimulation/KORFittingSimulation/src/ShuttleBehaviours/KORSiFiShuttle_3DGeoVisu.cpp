@@ -38,7 +38,7 @@ KORExtensionAdapter* KORMakeShuttleVisu(KORBaseUnknown* iObject)
 const int shuttleVisuRegistration =
   (KORDictionary::Instance().AddLateTypeExtension("SHUTTLE", KORI3DGeoVisu::MetaObject(), &KORMakeShuttleVisu), 0);
 
-KOR4x4Matrix KORMatrixOf(const KORMathTransformation& iT)
+KOR4x4Matrix KORShuttleVisuMatrixOf(const KORMathTransformation& iT)
 {
   double coef[12];
   iT.GetCoef(coef);
@@ -46,7 +46,7 @@ KOR4x4Matrix KORMatrixOf(const KORMathTransformation& iT)
 }
 
 // The x and y arrows share one look, the z arrow another: the base word with its high byte replaced.
-constexpr uint32_t KORArrowWord(uint32_t iHighByte)
+constexpr uint32_t KORShuttleVisuArrowWord(uint32_t iHighByte)
 {
   return (KORGraphicAttributeSet::DefaultWord0 & 0x00ffffffu) | iHighByte << 24;
 }
@@ -60,7 +60,7 @@ std::unique_ptr<KORRep> KORBuildAnchor0Rep()
   const uint32_t highBytes[3] = {0xf4u, 0xf4u, 0xf6u};
   for (int axis = 0; axis < 3; ++axis)
     rep->AddGP(new KOR3DFixedArrowGP(origin, directions[axis], labels[axis], 8, 2, 0),
-               KORGraphicAttributeSet(KORArrowWord(highBytes[axis]), 255));
+               KORGraphicAttributeSet(KORShuttleVisuArrowWord(highBytes[axis]), 255));
   rep->SetBoundingElement(KOR3DBoundingSphere(origin, 0.f, 8.f));
   return rep;
 }
@@ -103,12 +103,12 @@ KORRep* KORSiFiShuttle_3DGeoVisu::BuildRep()
     if (i == 0)
     {
       bag->AddChild(KORBuildAnchor0Rep());
-      bag->SetMatrix(KORMatrixOf(anchor));
+      bag->SetMatrix(KORShuttleVisuMatrixOf(anchor));
     }
     else if (axesVisible)
     {
       // Inside the bag: drawn relative to anchor 0, as the anchor is stored.
-      bag->AddChild(std::make_unique<KOR3DAxisRep>(KORMatrixOf(anchor), 3, "", "", ""));
+      bag->AddChild(std::make_unique<KOR3DAxisRep>(KORShuttleVisuMatrixOf(anchor), 3, "", "", ""));
     }
   }
   return bag;

@@ -33,7 +33,7 @@ struct KORSiFiShuttleCommandRegistration
 };
 const KORSiFiShuttleCommandRegistration shuttleCommandRegistration;
 
-KORFeatureDocument* KORCurrentFeatureDocument()
+KORFeatureDocument* KORShuttleCommandDocument()
 {
   KORDocument* document = KORSiMuCurrentDocument();
   KORBaseUnknown* implementation = document ? document->GetImpl(0) : nullptr;
@@ -43,7 +43,7 @@ KORFeatureDocument* KORCurrentFeatureDocument()
 }
 
 // The document's shuttle container as its factory, made on demand; one reference, or null.
-KORISiShuttleFactory* KORShuttleFactory(KORDocument* iDocument)
+KORISiShuttleFactory* KORShuttleCommandFactory(KORDocument* iDocument)
 {
   if (!iDocument)
     return nullptr;
@@ -51,7 +51,7 @@ KORISiShuttleFactory* KORShuttleFactory(KORDocument* iDocument)
     KORSiMuFindContainers(iDocument, KORISiShuttleFactory::ClassName(), "KORSiFiContShuttle", 1));
 }
 
-void KORSetTemporary(KORBaseUnknown* iObject, int iTemporary)
+void KORShuttleCommandSetTemporary(KORBaseUnknown* iObject, int iTemporary)
 {
   if (KORISiTemporaryObject_var temporary(iObject); temporary)
     temporary->SetTemporary(iTemporary);
@@ -88,7 +88,7 @@ int KORSiFiShuttleCommand::ShuttleCommandInit(int iArgument)
 {
   if (KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor())
   {
-    if (KORISiShuttleFactory* factory = KORShuttleFactory(editor->GetDocument()))
+    if (KORISiShuttleFactory* factory = KORShuttleCommandFactory(editor->GetDocument()))
       factory->Release();
     editor->GetNoEngine()->SetAvailability(0);
   }
@@ -97,7 +97,7 @@ int KORSiFiShuttleCommand::ShuttleCommandInit(int iArgument)
 
 KORISiShuttle* KORSiFiShuttleCommand::CreateShuttle()
 {
-  KORISiShuttleFactory* factory = KORShuttleFactory(KORSiMuCurrentDocument());
+  KORISiShuttleFactory* factory = KORShuttleCommandFactory(KORSiMuCurrentDocument());
   if (!factory)
     return nullptr;
   KORISiShuttle* shuttle = factory->NewShuttle(KORUnicodeString(), nullptr);
@@ -107,7 +107,7 @@ KORISiShuttle* KORSiFiShuttleCommand::CreateShuttle()
 
 void KORSiFiShuttleCommand::OpenOwnStep()
 {
-  KORFeatureDocument* document = KORCurrentFeatureDocument();
+  KORFeatureDocument* document = KORShuttleCommandDocument();
   // Inside a step someone else opened, the changes are theirs to keep or undo.
   if (!document || document->IsUndoStepOpen())
     return;
@@ -121,7 +121,7 @@ void KORSiFiShuttleCommand::CloseOwnStep(bool iUndo)
   KORFeatureDocument* document = _stepDocument;
   _stepDocument = nullptr;
   // Only while the document is still the one edited: a document closed since is gone.
-  if (!document || document != KORCurrentFeatureDocument())
+  if (!document || document != KORShuttleCommandDocument())
     return;
   document->CloseUndoStep();
   if (!iUndo || document->GetUndoStepCount() <= _stepsBefore)
@@ -148,7 +148,7 @@ void KORSiFiShuttleCommand::BuildGraph()
   else
   {
     _shuttle = CreateShuttle();
-    KORSetTemporary(_shuttle, 1);
+    KORShuttleCommandSetTemporary(_shuttle, 1);
   }
   KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
   KORDlgWindow* mainWindow = frame ? frame->GetMainWindow() : nullptr;
@@ -179,12 +179,12 @@ bool KORSiFiShuttleCommand::a_OK(void*)
   _validated = 1;
   if (KORSiFiShuttle_SiDrivableObject* drivable = KORSiFiShuttle_SiDrivableObject::Of(_shuttle))
     drivable->ClearSavedPositions();
-  KORSetTemporary(_shuttle, 0);
+  KORShuttleCommandSetTemporary(_shuttle, 0);
   const int count = _shuttle ? _shuttle->GetNbProductLists() : 0;
   for (int i = 0; i < count; ++i)
   {
     KORISiList* list = _shuttle->GetProductList(i);
-    KORSetTemporary(list, 0);
+    KORShuttleCommandSetTemporary(list, 0);
     if (list)
       list->Release();
   }

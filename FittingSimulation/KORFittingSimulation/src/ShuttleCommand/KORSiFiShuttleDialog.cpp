@@ -25,17 +25,17 @@
 
 namespace
 {
-constexpr int KORChecked = 0x40000;
-constexpr int KORUnchecked = 0x80000;
+constexpr int KORShuttleDialogChecked = 0x40000;
+constexpr int KORShuttleDialogUnchecked = 0x80000;
 
-KORSiFiShuttle_SiDrivableObject* KORDrivableOf(KORISiShuttle* iShuttle)
+KORSiFiShuttle_SiDrivableObject* KORShuttleDialogDrivable(KORISiShuttle* iShuttle)
 {
   return KORSiFiShuttle_SiDrivableObject::Of(iShuttle);
 }
 
-void KORSetAxisOnly(KORISiShuttle* iShuttle, int iOn)
+void KORShuttleDialogAxisOnly(KORISiShuttle* iShuttle, int iOn)
 {
-  if (KORSiFiShuttle_SiDrivableObject* drivable = KORDrivableOf(iShuttle))
+  if (KORSiFiShuttle_SiDrivableObject* drivable = KORShuttleDialogDrivable(iShuttle))
     drivable->SetAxisOnlyMode(iOn);
 }
 } // namespace
@@ -45,7 +45,7 @@ KORSiFiShuttleDialog::KORSiFiShuttleDialog(KORDialog* iParent, KORISiShuttle* iS
 {
   if (_shuttle)
     _shuttle->AddRef();
-  KORSetAxisOnly(_shuttle, 0);
+  KORShuttleDialogAxisOnly(_shuttle, 0);
   SetTitle(GetResourceValueFromKey("Window"));
 
   _def = new KORDlgFrame(this, "Def", 0);
@@ -71,8 +71,8 @@ KORSiFiShuttleDialog::KORSiFiShuttleDialog(KORDialog* iParent, KORISiShuttle* iS
   _moveFrame = new KORDlgFrame(_def, "fmove", 0x80000);
   _shuttleRadio = new KORDlgRadioButton(_moveFrame, "Shuttle", 0);
   _axisRadio = new KORDlgRadioButton(_moveFrame, "Axis", 0);
-  _shuttleRadio->SetState(KORChecked);
-  _axisRadio->SetState(KORUnchecked);
+  _shuttleRadio->SetState(KORShuttleDialogChecked);
+  _axisRadio->SetState(KORShuttleDialogUnchecked);
   if (KORSiFiShuttle_SiShuttle::IsUsedInExperiment(_shuttle))
     _axisRadio->SetSensitivity(16);
 
@@ -97,7 +97,7 @@ void KORSiFiShuttleDialog::BuildAnchorsFrame()
   _newButton = new KORDlgPushButton(_anchors, "New", 0);
   _deleteButton = new KORDlgPushButton(_anchors, "Delete", 0);
   _axesCheck = new KORDlgCheckButton(_anchors, "Axises are visible", 0);
-  _axesCheck->SetState(_shuttle && _shuttle->GetAxisVisibility() ? KORChecked : KORUnchecked);
+  _axesCheck->SetState(_shuttle && _shuttle->GetAxisVisibility() ? KORShuttleDialogChecked : KORShuttleDialogUnchecked);
   _anchors->SetVerticalAttachment(0, 1, {_newButton, _deleteButton, _axesCheck});
   AddAnalyseNotificationCB(_newButton, _newButton->GetPushBActivateNotification(), &KORSiFiShuttleDialog::OnNew,
                            nullptr);
@@ -134,7 +134,7 @@ KORStatusChangeRC KORSiFiShuttleDialog::Desactivate(KORCommand* iFromClient, KOR
 
 void KORSiFiShuttleDialog::Clean()
 {
-  KORSetAxisOnly(_shuttle, 0);
+  KORShuttleDialogAxisOnly(_shuttle, 0);
   for (KORDlgFrame* frame : {static_cast<KORDlgFrame*>(_nameFrame), static_cast<KORDlgFrame*>(_listFrame)})
   {
     if (!frame)
@@ -154,7 +154,8 @@ void KORSiFiShuttleDialog::Clean()
 void KORSiFiShuttleDialog::OnListChanged(KORCallbackEvent, void*, KORNotification* iNotification, KORCallbackData,
                                          KORCallback)
 {
-  const auto* change = dynamic_cast<const KORSiMuObjectChangeNotification*>(iNotification);
+  // Subscribed to that class of notification only.
+  const auto* change = static_cast<const KORSiMuObjectChangeNotification*>(iNotification);
   KORISiList_var list(change ? change->GetObject() : nullptr);
   if (_shuttle && list)
     _shuttle->SetProductList(list, 0);
@@ -162,7 +163,7 @@ void KORSiFiShuttleDialog::OnListChanged(KORCallbackEvent, void*, KORNotificatio
 
 void KORSiFiShuttleDialog::ChooseMoveMode()
 {
-  KORSetAxisOnly(_shuttle, _axisRadio->GetState() == KORChecked ? 1 : 0);
+  KORShuttleDialogAxisOnly(_shuttle, _axisRadio->GetState() == KORShuttleDialogChecked ? 1 : 0);
 }
 
 void KORSiFiShuttleDialog::OnMoveMode(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
@@ -223,5 +224,5 @@ void KORSiFiShuttleDialog::ShowAxes(int iVisible)
 
 void KORSiFiShuttleDialog::OnAxes(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
-  ShowAxes(_axesCheck->GetState() == KORChecked ? 1 : 0);
+  ShowAxes(_axesCheck->GetState() == KORShuttleDialogChecked ? 1 : 0);
 }

@@ -11,7 +11,7 @@
 
 namespace
 {
-bool KORIsBlank(const std::string& iText)
+bool KORNameFrameIsBlank(const std::string& iText)
 {
   return std::all_of(iText.begin(), iText.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -58,7 +58,7 @@ void KORSiLaNameChangeFrame2::OnEditorModified(KORCallbackEvent, void*, KORNotif
   if (!alias)
     return;
   const KORUnicodeString text = _editor->GetText();
-  if (KORIsBlank(text.GetText()))
+  if (KORNameFrameIsBlank(text.GetText()))
   {
     Refresh();
     return;

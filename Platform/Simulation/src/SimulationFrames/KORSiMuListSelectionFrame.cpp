@@ -87,6 +87,9 @@ int KORSiMuListSelectionFrame::TakePick(KORBaseUnknown* iPicked)
   if (!_active || !movable)
     return 0;
   KORBaseUnknown* picked = movable->GetImpl(0);
+  // A product removed from its document since it was drawn is no longer there to pick.
+  if (!picked || picked->IsNull())
+    return 0;
   if (!_list)
   {
     KORISiListFactory_var factory(_factory);

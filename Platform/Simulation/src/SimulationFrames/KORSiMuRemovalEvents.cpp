@@ -5,7 +5,7 @@
 
 namespace
 {
-int KORDispatchOn(KORBaseUnknown* iObject, const KORNotification& iNotification)
+int KORSiMuRemovalDispatch(KORBaseUnknown* iObject, const KORNotification& iNotification)
 {
   KORIModelEvents_var events(iObject);
   if (!events)
@@ -18,11 +18,11 @@ int KORDispatchOn(KORBaseUnknown* iObject, const KORNotification& iNotification)
 int KORSiMuDeleteModelEvent(KORBaseUnknown* iObject, const KORNotification* iNotification)
 {
   if (iNotification)
-    return KORDispatchOn(iObject, *iNotification);
-  return KORDispatchOn(iObject, KORSiMuModelChange(iObject, "KORSiMuDelete"));
+    return KORSiMuRemovalDispatch(iObject, *iNotification);
+  return KORSiMuRemovalDispatch(iObject, KORSiMuModelChange(iObject, "KORSiMuDelete"));
 }
 
 int KORSiMuModifAllSpecEvent(KORBaseUnknown* iContainer)
 {
-  return KORDispatchOn(iContainer, KORSiMuModelChange(iContainer, "KORSiMuModifAllSpec"));
+  return KORSiMuRemovalDispatch(iContainer, KORSiMuModelChange(iContainer, "KORSiMuModifAllSpec"));
 }
