@@ -3,6 +3,8 @@
 
 #include "KORBaseUnknown_var.h"
 #include "KORFeatureExtension.h"
+#include "KORIMovable.h"
+#include "KORIProduct.h"
 #include "KORMathAxis.h"
 #include "KORMathTransformation.h"
 #include "KORUnicodeString.h"
@@ -16,7 +18,8 @@ class KORSiFiShuttle_SiShuttle;
 // simulation replaying its state value "Position" (24 doubles: the shuttle's frame, then the
 // manipulator's axis). Intermediate steps move only what is drawn; the final step writes anchor 0
 // and every product's position once. The positions a move started from are kept so that a
-// cancelled command or an ended simulation puts everything back. Kept per "SHUTTLE" feature.
+// cancelled command or an ended simulation puts everything back. Kept per "SHUTTLE" feature; served
+// as KORIASiSiDrivableObject too.
 class KORSiFiShuttle_SiDrivableObject : public KORFeatureExtension
 {
   KORDeclareClass
@@ -61,7 +64,7 @@ public:
   int GetSavedCount() const { return static_cast<int>(_saved.size()); }
   // The frame the shuttle is drawn at by the last intermediate step (the representation's matrix).
   const KORMathTransformation& GetDrawnFrame() const { return _drawnFrame; }
-  // The selected anchor: the compass snap's when the shuttle has one, 0 otherwise.
+  // The selected anchor: the compass snap's (-1 for none).
   int GetSelectedAnchor();
 
   // The product of the representation matrices of the object's fathers (or its own when it is no product).
@@ -69,7 +72,25 @@ public:
 
 private:
   void RefreshAxis();
+  // Draws the shuttle at the frame (its representation's matrix), the model unchanged.
+  void Redraw(const KORMathTransformation& iFrame);
   void DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle, const KORMathTransformation& iDelta, int iFinal, int iMode);
+  void GatherDriven(KORSiFiShuttle_SiShuttle& iShuttle);
+
+  // What a move drives, list by list: a nested shuttle, or the objects of a list with their handles.
+  struct DrivenObject
+  {
+    KORBaseUnknown_var object;
+    KORIMovable_var movable;
+    KORIProduct_var product;
+    std::vector<KORIProduct_var> fathers;
+  };
+  struct DrivenList
+  {
+    KORBaseUnknown_var nested;
+    std::vector<DrivenObject> objects;
+  };
+  std::vector<DrivenList> _driven;
 
   KORMathTransformation _basePosition;
   KORMathAxis _manipulatorAxis;
@@ -78,7 +99,8 @@ private:
   KORBaseUnknown* _controller = nullptr;
   unsigned char _moving = 0;
   unsigned char _axisOnly = 0;
-  // Objects touched by a move (implementation objects, held), each with its place before it.
+  // Objects touched by a move (implementation objects, held; null for the shuttle itself), each with
+  // its place before it.
   std::vector<std::pair<KORBaseUnknown_var, KORMathTransformation>> _saved;
 };
 

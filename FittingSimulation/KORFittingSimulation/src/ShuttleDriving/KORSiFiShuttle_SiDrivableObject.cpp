@@ -1,15 +1,20 @@
 #include "KORSiFiShuttle_SiDrivableObject.h"
 
+#include "KOR3DBagRep.h"
 #include "KORFeature.h"
+#include "KORI3DGeoVisu.h"
+#include "KORIASiSiDrivableObject.h"
 #include "KORIMovable.h"
 #include "KORIProduct.h"
 #include "KORISelectMove3D.h"
 #include "KORISiList.h"
 #include "KORITRQSelectMove3D.h"
 #include "KORSiFiShuttleStartUp.h"
+#include "KORSiFiShuttle_3DCompassSnap.h"
 #include "KORSiFiShuttle_SiShuttle.h"
 #include "KORSiMuManipController.h"
 #include "KORSiMuServices.h"
+#include "TIE_KORIASiSiDrivableObject.h"
 #include "TIE_KORISelectMove3D.h"
 #include "TIE_KORITRQSelectMove3D.h"
 
@@ -18,6 +23,7 @@
 KORImplementClass(KORSiFiShuttle_SiDrivableObject, DataExtension, KORFeatureExtension, FittingSimulation)
 KORImplementTIE(KORISelectMove3D, KORSiFiShuttle_SiDrivableObject)
 KORImplementTIE(KORITRQSelectMove3D, KORSiFiShuttle_SiDrivableObject)
+KORImplementTIE(KORIASiSiDrivableObject, KORSiFiShuttle_SiDrivableObject)
 
 namespace
 {
@@ -31,6 +37,8 @@ struct KORSiFiDrivableRegistration
                                                                    KORISelectMove3D::MetaObject());
     KORFeatureExtension::Register<KORSiFiShuttle_SiDrivableObject>(KORSiFiShuttleType,
                                                                    KORITRQSelectMove3D::MetaObject());
+    KORFeatureExtension::Register<KORSiFiShuttle_SiDrivableObject>(KORSiFiShuttleType,
+                                                                   KORIASiSiDrivableObject::MetaObject());
   }
 };
 const KORSiFiDrivableRegistration SiFiDrivableRegistration;
@@ -133,6 +141,12 @@ HRESULT KORSiFiShuttle_SiDrivableObject::GetStateValue(int iIndex, double* oValu
 
 HRESULT KORSiFiShuttle_SiDrivableObject::AttachManipulator(KORBaseUnknown* iManipulator)
 {
+  if (KORSiFiShuttle_3DCompassSnap* snap = KORSiFiShuttle_3DCompassSnap::Of(GetFeature()))
+  {
+    KORMathAxis axis;
+    if (snap->SnapCompass(GetFeature(), &axis) == 0)
+      _manipulatorAxis = axis;
+  }
   _controller = iManipulator && std::strcmp(iManipulator->IsA(), "KORSiMuManipController") == 0 ? iManipulator
                                                                                                  : nullptr;
   return 0;
@@ -181,7 +195,24 @@ HRESULT KORSiFiShuttle_SiDrivableObject::EndMove(const KORMathTransformation* iT
   return 0;
 }
 
-int KORSiFiShuttle_SiDrivableObject::GetSelectedAnchor() { return 0; }
+int KORSiFiShuttle_SiDrivableObject::GetSelectedAnchor()
+{
+  KORSiFiShuttle_3DCompassSnap* snap = KORSiFiShuttle_3DCompassSnap::Of(GetFeature());
+  return snap ? snap->GetSelectedAnchor() : 0;
+}
+
+void KORSiFiShuttle_SiDrivableObject::Redraw(const KORMathTransformation& iFrame)
+{
+  _drawnFrame = iFrame;
+  KORI3DGeoVisu_var visu(static_cast<KORBaseUnknown*>(GetFeature()));
+  // A shuttle is drawn as a bag placed by its matrix.
+  auto* bag = visu ? static_cast<KOR3DBagRep*>(visu->GiveRep()) : nullptr;
+  if (!bag)
+    return;
+  double coefficients[12];
+  iFrame.GetCoef(coefficients);
+  bag->SetMatrix(KOR4x4Matrix::FromCoefficients(coefficients));
+}
 
 KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetReferencePosition()
 {
@@ -248,67 +279,115 @@ void KORSiFiShuttle_SiDrivableObject::Drive(const KORMathTransformation& iT, int
   {
     _savedAnchor = iT;
     _moving = 1;
-    _drawnFrame = iT;
+    Redraw(iT);
   }
   DriveProducts(*shuttle, delta, iFinal, iMode);
 }
 
-void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle,
-                                                    const KORMathTransformation& iDelta, int iFinal, int iMode)
+void KORSiFiShuttle_SiDrivableObject::GatherDriven(KORSiFiShuttle_SiShuttle& iShuttle)
 {
+  _driven.clear();
   const int count = iShuttle.GetNbProductLists();
   for (int i = 0; i < count; ++i)
   {
     KORISiList* list = iShuttle.GetProductList(i);
     if (!list)
       continue;
-    if (KORSiFiShuttle_SiDrivableObject* nested = Of(list))
+    DrivenList entry;
+    entry.nested = KORBaseUnknown_var(list->GetImpl(0));
+    if (!Of(list))
     {
+      entry.nested = nullptr;
+      KORListValKORBaseUnknown_var objects;
+      list->GetListOfObjects(objects);
+      for (const KORBaseUnknown_var& object : objects)
+      {
+        DrivenObject driven;
+        driven.object = KORBaseUnknown_var(object->GetImpl(0));
+        driven.movable = KORIMovable_var(object.GetPointer());
+        driven.product = KORIProduct_var(object.GetPointer());
+        // Its fathers, nearest first: their matrices are read at each step, their handles once.
+        KORIProduct* father = driven.product ? driven.product->GetFatherProduct() : nullptr;
+        for (int depth = 0; father && depth < 256; ++depth)
+        {
+          driven.fathers.emplace_back(father);
+          KORIProduct* next = father->GetFatherProduct();
+          father->Release();
+          father = next;
+        }
+        if (father)
+          father->Release();
+        entry.objects.push_back(std::move(driven));
+      }
+    }
+    list->Release();
+    _driven.push_back(std::move(entry));
+  }
+}
+
+void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle,
+                                                    const KORMathTransformation& iDelta, int iFinal, int iMode)
+{
+  // What a move drives is gathered at its start, so that its steps query nothing.
+  if (iMode == 0 || _driven.empty())
+    GatherDriven(iShuttle);
+  for (const DrivenList& list : _driven)
+  {
+    if (list.nested)
+    {
+      KORSiFiShuttle_SiDrivableObject* nested = Of(list.nested);
+      if (!nested)
+        continue;
       if (iMode == 0)
       {
-        SavePosition(list->GetImpl(0));
+        SavePosition(list.nested);
         nested->BeginMove(&iDelta);
       }
       else if (iMode == 1)
         nested->Move(&iDelta);
       else
         nested->EndMove(&iDelta);
-      list->Release();
       continue;
     }
-    KORListValKORBaseUnknown_var objects;
-    list->GetListOfObjects(objects);
-    list->Release();
-    for (const KORBaseUnknown_var& object : objects)
+    for (const DrivenObject& driven : list.objects)
     {
+      // A product deleted meanwhile is no longer moved.
+      if (driven.object->IsNull())
+        continue;
       if (iMode == 0)
-        SavePosition(object->GetImpl(0));
-      KORIMovable_var movable(object.GetPointer());
+        SavePosition(driven.object);
       if (iFinal)
       {
         KORMathTransformation local;
-        if (!movable || !movable->GetPosition(local, nullptr))
+        if (!driven.movable || !driven.movable->GetPosition(local, nullptr))
           continue;
-        const KORMathTransformation fathers = KORSiMuGetAbsolutePosition(movable, 1);
+        const KORMathTransformation fathers = KORSiMuGetAbsolutePosition(driven.movable, 1);
         KORMathTransformation fathersInverse;
         if (!fathers.Inverse(fathersInverse))
           continue;
-        movable->SetPosition(fathersInverse * iDelta * fathers * local, nullptr);
+        driven.movable->SetPosition(fathersInverse * iDelta * fathers * local, nullptr);
         continue;
       }
-      KORIProduct_var product(object.GetPointer());
       KORMathTransformation drawn;
-      if (!KORSiFiRepMatrix(product, drawn))
+      if (!KORSiFiRepMatrix(driven.product, drawn))
         continue;
-      const KORMathTransformation parent = GetParentRepMatrix(object);
+      KORMathTransformation parent;
+      for (const KORIProduct_var& father : driven.fathers)
+      {
+        KORMathTransformation own;
+        if (KORSiFiRepMatrix(father, own))
+          parent = own * parent;
+      }
       KORMathTransformation parentInverse;
       if (!parent.Inverse(parentInverse))
         continue;
       double coefficients[12];
       (parentInverse * iDelta * parent * drawn).GetCoef(coefficients);
-      product->SetRepresentationMatrix(coefficients);
+      driven.product->SetRepresentationMatrix(coefficients);
     }
   }
+  if (iFinal)
+    _driven.clear();
 }
 
 KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetParentRepMatrix(KORBaseUnknown* iObject)
@@ -340,15 +419,17 @@ void KORSiFiShuttle_SiDrivableObject::SavePosition(KORBaseUnknown* iObject)
   KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
   if (!implementation)
     return;
+  // The shuttle's own entry holds no reference: the shuttle keeps this extension.
+  const bool self = implementation == GetFeature();
   for (const auto& [object, position] : _saved)
-    if (object.GetPointer() == implementation)
+    if (self ? !object : object.GetPointer() == implementation)
       return;
   KORMathTransformation position;
   if (KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(implementation))
     shuttle->GetAnchor(position, 0);
   else if (KORIMovable_var movable(implementation); movable)
     movable->GetPosition(position, nullptr);
-  _saved.emplace_back(KORBaseUnknown_var(implementation), position);
+  _saved.emplace_back(self ? KORBaseUnknown_var() : KORBaseUnknown_var(implementation), position);
 }
 
 void KORSiFiShuttle_SiDrivableObject::RestorePositions()
@@ -358,7 +439,7 @@ void KORSiFiShuttle_SiDrivableObject::RestorePositions()
   for (const auto& [object, position] : saved)
   {
     KORBaseUnknown* implementation = object.GetPointer();
-    if (implementation == GetFeature())
+    if (!implementation)
     {
       Drive(position, 1, 1);
       continue;
@@ -373,4 +454,5 @@ void KORSiFiShuttle_SiDrivableObject::RestorePositions()
       movable->SetPosition(position, nullptr);
   }
   ClearSavedPositions();
+  _driven.clear();
 }

@@ -1,10 +1,13 @@
 #ifndef KORSiMuNotifications_h
 #define KORSiMuNotifications_h
 
-#include "KORBaseUnknown_var.h"
+#include "KORBaseUnknown.h"
 #include "KORNotification.h"
 
 #include <array>
+
+// The notifications below name their objects without holding them: a model's events keep what
+// they dispatched, and a held object would keep its own container alive.
 
 // A change of an object's placement matrix: the object and its 4 x 4 matrix, rows of four (the last
 // row the translation).
@@ -20,7 +23,7 @@ public:
   int GetValue() const { return _value; }
 
 private:
-  KORBaseUnknown_var _object;
+  KORBaseUnknown* _object;
   std::array<float, 16> _matrix{};
   int _value;
 };
@@ -37,8 +40,8 @@ public:
   KORBaseUnknown* GetContainer() const { return _container; }
 
 private:
-  KORBaseUnknown_var _object;
-  KORBaseUnknown_var _container;
+  KORBaseUnknown* _object;
+  KORBaseUnknown* _container;
 };
 
 // A change of the features of a container, or of a model object, told by the simulation services.
@@ -52,7 +55,7 @@ public:
   KORBaseUnknown* GetObject() const { return _object; }
 
 private:
-  KORBaseUnknown_var _object;
+  KORBaseUnknown* _object;
   const char* _name;
 };
 

@@ -164,10 +164,10 @@ KORIProduct* KORSiMuProduct::GetFatherProduct()
   KORISpecObject* father = GetFeature()->GetSpecObject(KORSiMuKey(GetFeature(), KORSiMuFather), 0);
   if (!father)
     return nullptr;
-  KORIProduct_var product(static_cast<KORBaseUnknown*>(father));
-  father->Release();
   // A deleted father no longer holds its children.
-  if (!product || product->IsNull())
+  KORIProduct_var product(father->IsNull() ? nullptr : static_cast<KORBaseUnknown*>(father));
+  father->Release();
+  if (!product)
     return nullptr;
   KORIProduct* answer = product;
   answer->AddRef();

@@ -22,7 +22,8 @@ public:
     Line2D,
     Marker2D,
     ArcCircle2D,
-    ArcEllipse2D
+    ArcEllipse2D,
+    FixedArrow3D
   };
 
   KORGraphicPrimitive(const KORGraphicPrimitive&) = delete;
