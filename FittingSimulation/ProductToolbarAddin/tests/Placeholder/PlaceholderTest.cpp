@@ -1,3 +1,3 @@
 #include <gtest/gtest.h>
 
-TEST(Placeholder, Builds) { SUCCEED(); }
+TEST(PlaceholderAddin, Builds) { SUCCEED(); }
