@@ -436,9 +436,15 @@ TEST(KORISiShuttle_SiMuSimulate, EndOfRunPutsTheShuttleBack)
   KORISiMuSimulate_var simulate{KORBaseUnknown_var(doc.shuttle)};
   ASSERT_TRUE(simulate);
   std::unique_ptr<KORListValKORBaseUnknown_var> drivables(simulate->GetDrivableObjects());
-  EXPECT_EQ(1, drivables->Size());
+  ASSERT_EQ(1, drivables->Size());
+  KORIASiSiDrivableObject_var asDrivable{(*drivables)[1]};
+  ASSERT_TRUE(asDrivable);
+  EXPECT_EQ(doc.shuttle->GetImpl(), asDrivable->GetImpl());
+  // Products are not driven by a state value of their own: one null element each.
   std::unique_ptr<KORListValKORBaseUnknown_var> productDrivables(simulate->GetProductDrivableObjects());
-  EXPECT_EQ(3, productDrivables->Size());
+  ASSERT_EQ(3, productDrivables->Size());
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_FALSE((*productDrivables)[i]);
 
   KORSiMuActor** actors = nullptr;
   int count = 0;
@@ -455,7 +461,7 @@ TEST(KORISiShuttle_SiMuSimulate, EndOfRunPutsTheShuttleBack)
   double state[24];
   (turn * anchor).GetCoef(state);
   (turn * anchor).GetCoef(state + 12);
-  EXPECT_EQ(S_OK, drivable->SetStateValue(1, state, 24));
+  EXPECT_EQ(S_OK, asDrivable->SetStateValue(1, state, 24));
   drivable->Drive(turn * anchor, 1, 2);
   KORMathTransformation moved;
   doc.shuttle->GetAnchor(moved, 0);
