@@ -4,13 +4,16 @@
 #include "KORCommandHeader.h"
 #include "KOREventSubscriber.h"
 #include "KORIProduct.h"
+#include "KORIUIActiveObjectEvents.h"
 
 class KORCommand;
+class KORFrmEditor;
 class KORPrdEventDispatcher;
 
 // A command header of the fitting workbench whose command is available only when the current product
 // suits it. Mode 0: always available. Otherwise the header follows the current product (found on the
-// current editor's active path) and the product structure's events between StartAvailabilityTracking
+// current editor's active path, again each time that editor's UI-active object changes) and the
+// product structure's events between StartAvailabilityTracking
 // and StopAvailabilityTracking: available in one of the fitting family's workbenches, or when the
 // product has at least 1 (mode 1) or 2 (mode 4) children, or 1 or 2 children holding a represented
 // product (modes 2, 5) or a part or model (modes 3, 6).
@@ -40,10 +43,13 @@ public:
   // How many times the availability changed since the header was made.
   int GetAvailabilityChangeCount() const { return _changes; }
   KORIProduct* GetCurrentProduct() const { return _currentProduct; }
-  int IsTracking() const { return _dispatcher != nullptr; }
+  int IsTracking() const { return _dispatcher != nullptr || _editor != nullptr; }
+  // The editor whose UI-active object the header follows, null when none.
+  KORFrmEditor* GetTrackedEditor() const { return _editor; }
 
 private:
   void OnProductEvent(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
+  void OnUIActiveObjectChanged(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
   // Scans a child's subtree; stops once the flag its mode needs is set.
   void ScanProduct(KORBaseUnknown* iProduct, bool& ioRepresented, bool& ioPart) const;
 
@@ -52,6 +58,8 @@ private:
   int _changes = 0;
   KORIProduct_var _currentProduct;
   KORPrdEventDispatcher* _dispatcher = nullptr;
+  KORFrmEditor* _editor = nullptr;
+  KORIUIActiveObjectEvents_var _editorEvents;
 };
 
 #endif

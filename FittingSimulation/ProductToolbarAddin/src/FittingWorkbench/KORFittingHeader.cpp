@@ -65,10 +65,18 @@ void KORFittingHeader::BecomeUnavailable()
 
 void KORFittingHeader::StartAvailabilityTracking()
 {
-  if (_mode == 0 || _dispatcher)
+  if (_mode == 0 || IsTracking())
     return;
-  // The host editor publishes no change of its active object here: the product is read again at
-  // each start of tracking and of the command.
+  if (KORFrmEditor* editor = KORFrmEditor::GetCurrentEditor())
+  {
+    _editorEvents = KORIUIActiveObjectEvents_var{KORBaseUnknown_var(editor->GetBaseObject())};
+    if (_editorEvents)
+    {
+      _editor = editor;
+      AddCallback(_editorEvents->GetUIActiveObjectPublisher(), KORUIActiveObjectChangeCompleted,
+                  &KORFittingHeader::OnUIActiveObjectChanged, nullptr);
+    }
+  }
   _dispatcher = KORPrdGetRootEventDispatcher();
   if (_dispatcher)
     for (const char* event : ProductEvents)
@@ -79,11 +87,24 @@ void KORFittingHeader::StartAvailabilityTracking()
 
 void KORFittingHeader::StopAvailabilityTracking()
 {
-  if (_mode == 0 || !_dispatcher)
+  if (_mode == 0)
     return;
-  RemoveSubscriberCallbacks(_dispatcher);
-  _dispatcher->Release();
-  _dispatcher = nullptr;
+  if (_dispatcher)
+  {
+    RemoveSubscriberCallbacks(_dispatcher);
+    _dispatcher->Release();
+    _dispatcher = nullptr;
+  }
+  if (_editorEvents)
+    RemoveSubscriberCallbacks(_editorEvents->GetUIActiveObjectPublisher());
+  _editorEvents = nullptr;
+  _editor = nullptr;
+}
+
+void KORFittingHeader::OnUIActiveObjectChanged(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
+{
+  RefreshCurrentProduct();
+  UpdateAvailability();
 }
 
 void KORFittingHeader::OnProductEvent(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)

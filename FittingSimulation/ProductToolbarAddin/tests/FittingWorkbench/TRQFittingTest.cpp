@@ -1,4 +1,5 @@
 #include "KORApplicationFrame.h"
+#include "KORCallbackManager.h"
 #include "KORCmdWorkshop.h"
 #include "KORCommandHeader.h"
 #include "KORDictionary.h"
@@ -7,6 +8,7 @@
 #include "KORIPRDWorkshopConfiguration.h"
 #include "KORISelectMove3D.h"
 #include "KORITRQFittingAddin.h"
+#include "KORIUIActiveObjectEvents.h"
 #include "KORITRQFittingConfigurationFactory.h"
 #include "KORPathElement.h"
 #include "KORPrdEventDispatcher.h"
@@ -306,4 +308,36 @@ TEST(KORFittingHeader, CountsRepresentedAndPartChildren)
     header.StartAvailabilityTracking();
     EXPECT_EQ(c.available, header.GetAvailability()) << "mode " << c.mode;
   }
+}
+
+// The editor's UI-active object changes to a product with a child: the header finds it and becomes
+// available; stopping leaves nothing on the editor's publisher.
+TEST(KORFittingHeader, FollowsTheEditorsActiveObject)
+{
+  ProductSession session;
+  KORFrmEditor* editor = session.frame.GetCurrentEditor();
+  KORIUIActiveObjectEvents_var events{KORBaseUnknown_var(editor->GetBaseObject())};
+  ASSERT_TRUE(events);
+  KOREventSubscriber* publisher = events->GetUIActiveObjectPublisher();
+  KORFittingHeader header(1, "FittingHeaderEditor", "KORFitExplode", "KORSiFiExplodeCommand", nullptr);
+  header.StartAvailabilityTracking();
+  EXPECT_EQ(editor, header.GetTrackedEditor());
+  EXPECT_EQ(0, header.GetAvailability());
+
+  auto* assembly = new KORPrdSessionProduct();
+  auto* part = new KORPrdSessionProduct();
+  assembly->AddChildProduct(part);
+  part->Release();
+  KORPathElement path;
+  path.AddChildElement(assembly);
+  editor->SetActivePath(path);
+  assembly->Release();
+  EXPECT_EQ(0, header.GetAvailability());
+  EXPECT_EQ(1, publisher->GetCallbackManager()->DispatchCallbacks(KORUIActiveObjectChangeCompleted, nullptr, publisher));
+  EXPECT_EQ(assembly, static_cast<KORBaseUnknown*>(header.GetCurrentProduct())->GetImpl());
+  EXPECT_EQ(1, header.GetAvailability());
+
+  header.StopAvailabilityTracking();
+  EXPECT_EQ(nullptr, header.GetTrackedEditor());
+  EXPECT_EQ(0, publisher->GetCallbackManager()->GetCallbackCount());
 }
