@@ -22,7 +22,9 @@ public:
     Line2D,
     Marker2D,
     ArcCircle2D,
-    ArcEllipse2D
+    ArcEllipse2D,
+    // Drawn by its own ImmediateDraw at every drawing (KORDynamicGP).
+    Dynamic2D
   };
 
   KORGraphicPrimitive(const KORGraphicPrimitive&) = delete;

@@ -8,6 +8,7 @@
 class KORBoundingElement;
 class KORGraphicPrimitive;
 class KORGraphicAttributeSet;
+class KORRender;
 
 // A graphic representation: its primitives (points, polylines, triangles), each with a colour, and the
 // representations below it, which it owns. The representations of the scene (custom, bag, surfacic)
@@ -53,6 +54,9 @@ public:
   virtual const KORGraphicPrimitive* GetGraphicPrimitive(int iIndex) const;
   virtual const KORGraphicAttributeSet* GetGraphicPrimitiveAttribut(int iIndex) const;
   virtual int GetGraphicPrimitiveSubElement(int iIndex) const;
+
+  // Draws the representation into a render; the base draws the representations below it.
+  virtual void DrawShading(KORRender& iRender, int iInside);
 
   // A copy of the bounding element given; null until one is set.
   void SetBoundingElement(const KORBoundingElement& iBounding);
