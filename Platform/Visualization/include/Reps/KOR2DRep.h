@@ -23,6 +23,8 @@ public:
     _set.SetColorRGBA(iRed, iGreen, iBlue, iAlpha);
   }
 
+  KOR2DRep* As2DRep() override { return this; }
+
   const std::vector<KOR2DBagRep*>& GetParents() const { return _parents; }
   // Every bag holding this representation recomputes its bounding element.
   void UpdateParentsBounding();
