@@ -67,11 +67,6 @@ public:
   virtual void ComputeCoefficients();
 
 protected:
-  // For kinds that add themselves to their owner once they are built.
-  struct NoOwner {};
-  KORPrimaryFunction(NoOwner, KORFunction* iOwner, double iStart, KORRawColldouble* iCoefficients);
-  KORPrimaryFunction(NoOwner, KORFunction* iOwner, double iStart, KORListPtrKORConstraint* iConstraints);
-
   // Copy of the coefficients, or null.
   KORRawColldouble* CopyCoefficients() const;
   // Continuity of a derivative or integral of this piece.
