@@ -23,6 +23,8 @@ public:
   virtual void Exit(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
 
   static KORXYWindowDocument* sGetEditorToDestroy();
+  // A window document going away is no longer the one to destroy.
+  static void sForgetEditor(KORXYWindowDocument* iWindow);
 
 private:
   static KORXYWindowDocument* sEditorToDestroy;

@@ -1,7 +1,9 @@
 #ifndef KOREditorDocument_h
 #define KOREditorDocument_h
 
+#include "KORUnicodeString.h"
 #include "KORXYPlotDocument.h"
+#include "KORYAxis.h"
 
 class KORDialogEditor;
 class KORDlgCheckButton;
@@ -9,6 +11,8 @@ class KORDlgContainer;
 class KORDlgFrame;
 class KORDlgNotify;
 class KORDlgPushButton;
+class KORFunction;
+class KORYAxis;
 
 // The XY plot document with editing tools beside the plot: new curves, derivative and integral of the
 // active curve, a value ruler, the extrema, a delete mode and an editor mode. What a click on a curve
@@ -84,6 +88,8 @@ private:
   void Notice(const char* iName);
   void AddDerivedCurve(bool iIntegral);
   void AddNewCurve(KORFunction* iFunction);
+  // A curve of this document on a new Y axis; the document deletes both unless the curve is deleted.
+  KORGraphicFunction* AddCurve(KORFunction* iFunction, const KORUnicodeString& iAxisName);
   void SetCheck(KORDlgCheckButton* iButton, int iState);
   void RemoveRulers(KORGraphicFunction* iCurve);
   void DisplayEditorMarks();
@@ -111,6 +117,8 @@ private:
   bool _inRefresh = false;
   bool _inReframe = false;
   std::vector<KORDlgNotify*> _notices;
+  std::vector<KORGraphicFunction*> _ownedCurves;
+  std::vector<std::unique_ptr<KORYAxis>> _ownedAxes;
 };
 
 #endif

@@ -25,16 +25,12 @@
 // The point count of the polyline piece of a function over an explicit range, 0 for other functions
 // (KORPrimaryFunctionPtPtRep.cpp).
 int KORGraphicPolylinePointCount(KORFunction* iFunction);
+// The editor's run trace (KORGraphicObj.cpp).
+void GraphicRunTrace(const std::string& iText);
 
 namespace
 {
-void RunTrace(const std::string& iText)
-{
-  if (KORFERunTrace)
-    KORFERunTrace->TraPutLN(iText.c_str());
-}
-
-void DebugTrace(const char* iText)
+void GraphicDebugTrace(const char* iText)
 {
   if (KORFEDebugTrace)
     KORFEDebugTrace->TraPutLN(iText);
@@ -72,14 +68,14 @@ KORGraphicFunction::KORGraphicFunction(KORFunction* iFunction, KORYAxis* iAxis, 
   _rulers = new KORListPtrKORRuler();
   if (!iFunction || !iAxis)
   {
-    DebugTrace("***** KORGraphicFunction Constructor : *****");
-    DebugTrace("***WARNING : a KORGraphicFunction instance needs a KORFunction \n and a KORYAxis.");
+    GraphicDebugTrace("***** KORGraphicFunction Constructor : *****");
+    GraphicDebugTrace("***WARNING : a KORGraphicFunction instance needs a KORFunction \n and a KORYAxis.");
     return;
   }
   if (iFunction->GetGraphicFunction())
   {
-    DebugTrace("***** KORGraphicFunction Constructor : *****");
-    DebugTrace("***WARNING : KORGraphicFunction must have only one Graphic Representation.");
+    GraphicDebugTrace("***** KORGraphicFunction Constructor : *****");
+    GraphicDebugTrace("***WARNING : KORGraphicFunction must have only one Graphic Representation.");
     return;
   }
   _function = iFunction;
@@ -90,7 +86,7 @@ KORGraphicFunction::KORGraphicFunction(KORFunction* iFunction, KORYAxis* iAxis, 
   if (iEditor)
     iEditor->AddFunction(this);
   else
-    RunTrace("KORGraphicFunction::KORGraphicFunction : Editeur non defini");
+    GraphicRunTrace("KORGraphicFunction::KORGraphicFunction : Editeur non defini");
 }
 
 KORGraphicFunction::~KORGraphicFunction()
@@ -366,22 +362,22 @@ void KORGraphicFunction::BuildDisplay(KOR2DViewer* iViewer)
 
 void KORGraphicFunction::Dump()
 {
-  RunTrace(std::string("GraphicFunction : Name = ") + _name.ConvertToChar());
+  GraphicRunTrace(std::string("GraphicFunction : Name = ") + _name.ConvertToChar());
   if (_function)
     _function->Dump();
   else
-    RunTrace("  Warning : No assossiated Function !");
+    GraphicRunTrace("  Warning : No assossiated Function !");
   if (!_editor)
-    RunTrace("  Warning : No assossiated Editor !");
+    GraphicRunTrace("  Warning : No assossiated Editor !");
   DumpAttributes();
-  RunTrace("  PointType = " + std::to_string(_pointType));
+  GraphicRunTrace("  PointType = " + std::to_string(_pointType));
   if (_axis)
   {
-    RunTrace(", YAxis : ");
+    GraphicRunTrace(", YAxis : ");
     _axis->Dump();
   }
   else
-    RunTrace(", No Y axis associeted");
+    GraphicRunTrace(", No Y axis associeted");
 }
 
 std::string KORGraphicFunction::GetCaptionKey()

@@ -6,14 +6,12 @@
 
 #include <string>
 
-namespace
-{
-void RunTrace(const std::string& iText)
+// Also used by the graphic function.
+void GraphicRunTrace(const std::string& iText)
 {
   if (KORFERunTrace)
     KORFERunTrace->TraPutLN(iText.c_str());
 }
-} // namespace
 
 KORGraphicObj::KORGraphicObj() = default;
 
@@ -99,22 +97,22 @@ void KORGraphicObj::Display(KOR2DViewer* iViewer)
   BuildDisplay(viewer);
 }
 
-void KORGraphicObj::Undisplay(KOR2DViewer*) { RunTrace("Pas de Undisplay pour un KORGraphicObj"); }
+void KORGraphicObj::Undisplay(KOR2DViewer*) { GraphicRunTrace("Pas de Undisplay pour un KORGraphicObj"); }
 
 void KORGraphicObj::DumpAttributes()
 {
-  RunTrace("  Color.red = " + std::to_string(_color.red));
-  RunTrace("  Color.green = " + std::to_string(_color.green));
-  RunTrace("  Color.blue = " + std::to_string(_color.blue));
-  RunTrace(", Visibility = " + std::to_string(_visibility));
-  RunTrace(", Picking = " + std::to_string(_picking));
-  RunTrace(", LineType = " + std::to_string(_lineType));
-  RunTrace(", LineThickness = " + std::to_string(_lineThickness));
+  GraphicRunTrace("  Color.red = " + std::to_string(_color.red));
+  GraphicRunTrace("  Color.green = " + std::to_string(_color.green));
+  GraphicRunTrace("  Color.blue = " + std::to_string(_color.blue));
+  GraphicRunTrace(", Visibility = " + std::to_string(_visibility));
+  GraphicRunTrace(", Picking = " + std::to_string(_picking));
+  GraphicRunTrace(", LineType = " + std::to_string(_lineType));
+  GraphicRunTrace(", LineThickness = " + std::to_string(_lineThickness));
 }
 
 void KORGraphicObj::Dump()
 {
-  RunTrace(std::string("KORGraphicNamedLines : Name = ") + _name.ConvertToChar());
+  GraphicRunTrace(std::string("KORGraphicNamedLines : Name = ") + _name.ConvertToChar());
   DumpAttributes();
 }
 
@@ -122,13 +120,13 @@ const char* KORGraphicObj::GetClassNameW() { return "KORGraphicObj"; }
 
 void KORGraphicObj::AutoTest()
 {
-  RunTrace("KORGraphicObj::AutoTest  Debut ");
+  GraphicRunTrace("KORGraphicObj::AutoTest  Debut ");
   Undisplay(nullptr);
   BuildDisplay(nullptr);
   Update();
-  RunTrace("KORGraphicObj::AutoTest Fin");
+  GraphicRunTrace("KORGraphicObj::AutoTest Fin");
 }
 
-void KORGraphicObj::Update() { RunTrace("KORGraphicObj::BuildDisplay : No Update for a KORGraphicObj"); }
+void KORGraphicObj::Update() { GraphicRunTrace("KORGraphicObj::BuildDisplay : No Update for a KORGraphicObj"); }
 
-void KORGraphicObj::BuildDisplay(KOR2DViewer*) { RunTrace("KORGraphicObj::BuildDisplay : No Display for a KORGraphicObj"); }
+void KORGraphicObj::BuildDisplay(KOR2DViewer*) { GraphicRunTrace("KORGraphicObj::BuildDisplay : No Display for a KORGraphicObj"); }

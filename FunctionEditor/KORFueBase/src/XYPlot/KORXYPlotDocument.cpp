@@ -1,5 +1,6 @@
 #include "KORXYPlotDocument.h"
 
+#include "KOR2DBagRep.h"
 #include "KOR2DManipulator.h"
 #include "KOR2DViewer.h"
 #include "KORDlgFrame.h"

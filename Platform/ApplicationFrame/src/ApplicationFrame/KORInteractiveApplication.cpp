@@ -35,7 +35,7 @@ void KORInteractiveApplication::Destroy()
 }
 
 KORDlgDocument::KORDlgDocument(KORInteractiveApplication* iApplication, const char* iName, unsigned long iStyle)
-  : KORDialog(nullptr, iName, iStyle), _application(iApplication)
+  : KORDlgWindow(nullptr, iName, iStyle), _application(iApplication)
 {
   SetFather(iApplication);
   KORDialog::SetVisibility(4);
