@@ -37,8 +37,8 @@ public:
 
   KORListPtrKORYAxis* GetAxes() { return _axes; }
   // Plot height per plot width of the viewer (W x H pixels) with the X axis' label of iLabelLength
-  // characters: (H - 65)/(W - L), L = 9 x length + 72, when H >= 65 and W > L, else H/W; 1 when that is
-  // not a positive number (no width, a margin as wide as the viewer).
+  // characters: (H - 65)/(W - L), L = 9 x length + 72, when H >= 65 and W > L, else H/W; 1 with no
+  // width, with W = L, and when the ratio is not a positive number.
   static double PlotRatio(int iWidth, int iHeight, int iLabelLength);
 
 private:

@@ -15,6 +15,7 @@ public:
 
   virtual void ApplyAndExit();
   virtual void Apply();
+  using KORDlgDialog::Cancel;
   virtual void Cancel();
   virtual void CloseWindow();
 

@@ -4,9 +4,12 @@
 #include "KORDlgFrame.h"
 #include "KORString.h"
 
+#include <memory>
+
 class KOR2DManipulator;
 class KOR2DViewer;
 class KORDlgLabel;
+class KORFEColorEditorNotification;
 class KORRep;
 
 // A colour picker in hue, lightness and saturation (0-240): a hue/saturation field, a lightness strip
@@ -32,6 +35,7 @@ public:
   void PickLightness(double iY);
   // The end of a manipulation in either field.
   void SendColorNotification();
+  int GetNotificationCount() const { return _notificationCount; }
 
   KOR2DViewer* GetTargetViewer() const { return _target; }
   KOR2DViewer* GetLuminanceViewer() const { return _luminance; }
@@ -80,8 +84,13 @@ private:
   KORRep* _stripRep = nullptr;
   KORRep* _arrowRep = nullptr;
   KORRep* _previewRep = nullptr;
+  KORRep* _targetBackground = nullptr;
+  KORRep* _luminanceBackground = nullptr;
   KOR2DManipulator* _targetIndicator = nullptr;
   KOR2DManipulator* _luminanceIndicator = nullptr;
+  // The last notification sent, kept until the next one or the editor's end.
+  std::unique_ptr<KORFEColorEditorNotification> _notification;
+  int _notificationCount = 0;
   int _imageWidth = 240;
   int _imageHeight = 240;
 };

@@ -3,6 +3,8 @@
 
 #include "KORPrimaryFunctionRep.h"
 
+#include <vector>
+
 // A point-by-point piece's curve: the polyline through (current start + x(i), y(i) x magnitude).
 class KORPrimaryFunctionPtPtRep : public KORPrimaryFunctionRep
 {

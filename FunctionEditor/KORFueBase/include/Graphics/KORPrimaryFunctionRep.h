@@ -27,6 +27,11 @@ public:
   static double GetMagnitude(KORPrimaryFunction* iPiece);
 
 protected:
+  // A rep that registers itself with its piece as the kind of rep it is (see the start rep).
+  struct NoRegistration
+  {
+  };
+  KORPrimaryFunctionRep(KORPrimaryFunction* iPiece, NoRegistration);
   // Takes over the primitive and sets the bounding box of its points; the parents recompute theirs.
   void SetGP(KORGraphicPrimitive* iPrimitive, const float* iPoints, int iCount);
   void ReleaseGP();

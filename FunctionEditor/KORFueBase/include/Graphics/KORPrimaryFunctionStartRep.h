@@ -14,12 +14,6 @@ public:
 
   // The graphic function's point type, 1 when the piece has no function or it no graphic function.
   static int GetSymbol(KORPrimaryFunction* iPiece);
-
-protected:
-  struct NoRegistration
-  {
-  };
-  KORPrimaryFunctionStartRep(KORPrimaryFunction* iPiece, NoRegistration);
 };
 
 #endif

@@ -26,6 +26,7 @@ public:
   virtual void Display(KOR2DViewer* iViewer);
   virtual void Undisplay(KOR2DViewer* iViewer);
   virtual void BuildDisplay(KOR2DViewer* iViewer);
+  using KORFECommand::Activate;
 
   void SetPosition(float iX);
   void SetIntervalObjectPosition(float iX);

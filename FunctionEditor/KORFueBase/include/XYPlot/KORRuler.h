@@ -32,6 +32,8 @@ public:
 
 private:
   void Recompute();
+  // Takes the rep out of the viewer and its manipulator, deletes it and ends the subscriptions.
+  void DropRep();
   void CurveUpdated(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
 
   KORGraphicFunction* _curve;

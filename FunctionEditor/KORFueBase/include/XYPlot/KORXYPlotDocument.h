@@ -45,6 +45,9 @@ public:
   virtual void SetActiveFunction(KORGraphicFunction* iCurve);
   // The click handler of the curves' manipulators (data: the curve); nothing while locked.
   virtual void ChangeActiveFunction(KORCommand* iManipulator, KORNotification* iNotification, void* iCurve);
+  // The callback form of ChangeActiveFunction that the curves' activate notifications call (data: the
+  // curve); modes that swap the click handler put this one back.
+  void ChangeActiveFunctionCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
   void AddFunction(KORGraphicFunction* iCurve);
   // Takes the curve out of the document without deleting it.
   void RemFunction(KORGraphicFunction* iCurve);
@@ -86,8 +89,6 @@ public:
   KOR2DManipulator* GetPointManipulator(KORGraphicFunction* iCurve);
   // The curve whose manipulators call back into the document on "edit", or null.
   KORGraphicFunction* GetEditSubscriber() { return _editCurve; }
-  // The pop-ups opened by the context handlers, last one last.
-  const std::vector<KORDialog*>& GetPopups() const { return _popups; }
 
 private:
   struct CurveManipulators
@@ -103,7 +104,6 @@ private:
   void DestroyManipulators(KORGraphicFunction* iCurve);
   void MoveEditSubscriptions(KORGraphicFunction* iCurve);
   void RemoveEditSubscriptions();
-  void ActivateCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
   void PreactivateCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
   void MoveCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
   void EndContextCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
@@ -141,7 +141,6 @@ private:
   int _lock = 0;
   KORFECloseNotification* _closeNotification;
   KORFEEndFirstCleanNotif* _endFirstCleanNotification;
-  std::vector<KORDialog*> _popups;
   bool _refreshing = false;
 };
 

@@ -59,6 +59,7 @@ TEST(KORFEPopup, EachButtonRunsItsVirtual)
     KOREventLoop loop;
     std::string log;
     auto* popup = new RecordingPopup(log);
+    popup->SetVisibility(2);
     KORUserEvent event = KORUserEvent::On("", row.kind);
     event.target = popup;
     loop.Post(event);
