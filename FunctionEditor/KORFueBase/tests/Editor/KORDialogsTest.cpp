@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace dialogs_test
 {
 void Collect(KORDialog* iWidget, const std::string& iName, std::vector<KORDialog*>& oFound)
 {
@@ -51,7 +51,8 @@ std::vector<std::pair<std::string, std::string>> Pairs(KORDialog* iColumn)
   }
   return pairs;
 }
-} // namespace
+} // namespace dialogs_test
+using namespace dialogs_test;
 
 TEST(KORDialogDefineCoeff, DegreeSpinnerRebuildsOneEditorPerCoefficientInTwoColumns)
 {
