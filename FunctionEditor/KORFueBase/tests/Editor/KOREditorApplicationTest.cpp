@@ -4,6 +4,7 @@
 #include "KORDlgCheckButton.h"
 #include "KOREditorApplication.h"
 #include "KOREditorDocument.h"
+#include "KOREditorTestSupport.h"
 #include "KOREventLoop.h"
 #include "KORFETraces.h"
 #include "KORFunction.h"
@@ -23,14 +24,6 @@
 
 namespace editor_app_test
 {
-KORRawColldouble* Coefficients(std::initializer_list<double> iValues)
-{
-  auto* list = new KORRawColldouble();
-  for (const double value : iValues)
-    list->Append(value);
-  return list;
-}
-
 void Press(KOREventLoop& ioLoop, const char* iButton)
 {
   ioLoop.Post(KORUserEvent::On(iButton, KORUserEvent::Activate));
@@ -64,6 +57,7 @@ int CountExit()
 int RefuseInit() { return 3; }
 } // namespace editor_app_test
 using namespace editor_app_test;
+using namespace editor_test;
 
 // The editor run on its own, driven as a user would: a new curve, pieces given to it, its derivative
 // and its integral made from the tool buttons, the extrema read, a value ruler, and a curve deleted by
