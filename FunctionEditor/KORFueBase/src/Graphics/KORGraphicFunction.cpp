@@ -283,11 +283,18 @@ void KORGraphicFunction::ResetEditor()
 {
   if (GetViewer())
   {
-    // The pieces make their reps again on the next display.
+    Undisplay(GetViewer());
+    // The pieces make their reps again on request; the bags, emptied by that, are made again with
+    // them on the next display.
     ForEachPiece(_function, [](KORPrimaryFunction* iPiece) {
       delete iPiece->GetRep();
       delete iPiece->GetStartRep();
     });
+    delete _lineBag;
+    delete _pointBag;
+    _lineBag = nullptr;
+    _pointBag = nullptr;
+    _bagsDefined = 0;
   }
   SetViewer(nullptr);
   _editor = nullptr;

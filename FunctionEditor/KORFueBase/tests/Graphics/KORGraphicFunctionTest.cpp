@@ -338,6 +338,37 @@ TEST_F(GraphicFunctionTest, DisplayDrawsTheShownBagsInTheirColours)
   EXPECT_EQ(curve->GetViewer(), nullptr);
 }
 
+TEST_F(GraphicFunctionTest, ChangesRedrawACurveOnlyWhereItIsShown)
+{
+  // A curve of no document is shown nowhere: its changes put nothing in the current viewer.
+  ASSERT_EQ(KOR2DViewer::GetCurrentViewer(), document->GetViewer());
+  auto* loose = new KORGraphicFunction(MakeFunction({{0.0, {1.0}}}, 1.0), new KORYAxis("y", "", nullptr), nullptr);
+  loose->SetName("loose", 0);
+  loose->SetColor(KORFEColor(1, 2, 3), 0);
+  EXPECT_EQ(loose->GetViewer(), nullptr);
+  EXPECT_FALSE(document->GetViewer()->HasRep(loose->GetBagRepLine()));
+  // Shown, then destroyed: it leaves the viewer, which draws on without it.
+  loose->Display(document->GetViewer());
+  ASSERT_TRUE(document->GetViewer()->HasRep(loose->GetBagRepLine()));
+  const KOR2DBagRep* bag = loose->GetBagRepLine();
+  delete loose;
+  EXPECT_FALSE(document->GetViewer()->HasRep(bag));
+  document->GetViewer()->Draw();
+
+  // A curve whose reps were dropped with its editor draws again in its next document.
+  KORGraphicFunction* curve = MakeCurve(MakeFunction({{0.0, {2.0, 1.0}}}, 2.0), "again");
+  curve->ResetEditor();
+  EXPECT_FALSE(document->GetViewer()->HasRep(curve->GetBagRepLine()));
+  document->RemFunction(curve);
+  KORXYPlotDocument next(nullptr, window, "Next", 0);
+  next.AddFunction(curve);
+  ASSERT_EQ(curve->GetEditor(), &next);
+  EXPECT_TRUE(next.GetViewer()->HasRep(curve->GetBagRepLine()));
+  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 2u);
+  EXPECT_FALSE(LinePoints((*curve->GetFunction()->GetPrimaryFunctions())[1]).empty());
+  next.RemFunction(curve);
+}
+
 TEST_F(GraphicFunctionTest, IncompleteGraphicFunctionsDrawNothing)
 {
   KORFunction* kept = MakeFunction({{0.0, {1.0}}}, 1.0);
