@@ -7,6 +7,9 @@
 #include "KORFEAxisManager.h"
 #include "KORFECloseNotification.h"
 #include "KORFunction.h"
+#include "KORFunctionDescriptionRep.h"
+#include "KORPolynomialFunctionRep.h"
+#include "KORRender.h"
 #include "Functions/KORFunctionTestSupport.h"
 #include "KORGraphicFunction.h"
 #include "KORGrid.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace plot_test
@@ -235,4 +239,34 @@ TEST_F(XYPlotDocumentTest, RulersFollowTheirCurveAndStayWithinIt)
   popup->Apply();
   EXPECT_FLOAT_EQ(ruler->GetX(), 2.5f);
   manipulator.RemoveRepToManipulate(ruler->GetRep());
+}
+
+TEST_F(XYPlotDocumentTest, BadInputChangesNothing)
+{
+  KORGraphicFunction* curve = Curve("c");
+  // Null curves, rulers and legend entries.
+  document->ChangeActiveFunction(nullptr, nullptr, nullptr);
+  document->SetActiveFunction(nullptr);
+  EXPECT_EQ(document->GetActiveFunction(), curve);
+  EXPECT_EQ(document->GetLineManipulator(nullptr), nullptr);
+  KORRuler lost(nullptr, 1.f);
+  EXPECT_EQ(lost.GetRep(), nullptr);
+  lost.SetPosition(2.f);
+  EXPECT_DOUBLE_EQ(lost.GetValue(), 0.0);
+  KORRuler::ManipulateRuler(nullptr, nullptr, nullptr);
+  KORRuler::EditRuler(nullptr, nullptr, nullptr);
+  KORFunctionDescriptionRep entry(nullptr, 0.0, 0.0, 10.0, 16.0);
+  KORRender render;
+  entry.DrawShading(render, 1);
+  EXPECT_TRUE(render.GetTexts().empty());
+  // A ruler moved to a position that is no number stays where it is.
+  auto* ruler = new KORRuler(curve, 2.f);
+  curve->GetRulers()->Append(ruler);
+  ruler->SetPosition(NAN);
+  EXPECT_FLOAT_EQ(ruler->GetX(), 2.f);
+  // A piece whose values are not numbers draws no curve rather than a broken one.
+  KORPrimaryFunction* piece = (*curve->GetFunction()->GetPrimaryFunctions())[1];
+  piece->SetCoefficients(Coefficients({NAN, 1.0}), 0);
+  EXPECT_EQ(piece->GetRep()->GetGP(), nullptr);
+  document->Refresh();
 }
