@@ -13,6 +13,7 @@
 #include "Functions/KORFunctionTestSupport.h"
 #include "KORGraphicFunction.h"
 #include "KORGrid.h"
+#include "KORXAxis.h"
 #include "KORPolynomialFunction.h"
 #include "KORRuler.h"
 #include "KORRulerPopup.h"
@@ -181,6 +182,12 @@ TEST_F(XYPlotDocumentTest, RefreshAndReframeDrawTheCurvesInTheMainViewer)
   const int frames = viewer->GetReframeCount();
   document->Reframe();
   EXPECT_EQ(viewer->GetReframeCount(), frames + 1);
+  // Framed on the X axis' range and the axis manager's common range.
+  const KORMathPoint2Df origin = viewer->GetMain2DViewpoint()->GetOrigin();
+  EXPECT_FLOAT_EQ(origin.GetX(), static_cast<float>(document->GetXAxis()->GetMin()));
+  EXPECT_FLOAT_EQ(origin.GetY(), static_cast<float>(document->GetAxisManager()->GetMin()));
+  EXPECT_LE(document->GetXAxis()->GetMin(), 0.0);
+  EXPECT_GE(document->GetXAxis()->GetMax(), 4.0);
 }
 
 TEST_F(XYPlotDocumentTest, ContextPopUpsLockTheDocumentAndWaitWhileLocked)
