@@ -170,7 +170,6 @@ void KOREditorDocument::EditorCB(KORCallbackEvent, void*, KORNotification*, KORC
 KORGraphicFunction* KOREditorDocument::AddCurve(KORFunction* iFunction, const KORUnicodeString& iAxisName)
 {
   auto* axis = new KORYAxis(iAxisName, "", nullptr);
-  _ownedAxes.emplace_back(axis);
   auto* curve = new KORGraphicFunction(iFunction, axis, this);
   _ownedCurves.push_back(curve);
   return curve;
