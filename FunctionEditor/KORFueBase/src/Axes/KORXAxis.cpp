@@ -91,7 +91,13 @@ void KORXAxis::ComputeMinMax(int iSilent)
     SendUpdate(GetNotificationCount());
 }
 
-void KORXAxis::Update() { ComputeMinMax(0); }
+void KORXAxis::Update()
+{
+  ComputeMinMax(0);
+  // Colour, line style or name may have changed: shown again with them.
+  if (GetViewer())
+    BuildDisplay(GetViewer());
+}
 
 void KORXAxis::UpdateDisplay() { RefreshRep(); }
 
