@@ -121,3 +121,27 @@ TEST_F(DialogEditorTest, DeleteShowsItsInstructionUntilOk)
   EXPECT_EQ(Loop().FindCommand("Delete"), nullptr);
   EXPECT_TRUE(Loop().GetFailures().empty());
 }
+
+TEST_F(DialogEditorTest, APointByPointCurveGetsAddPointAndDeleteAndNoIntervals)
+{
+  Send(Loop(), "NewCurvePt", KORUserEvent::Activate);
+  KORGraphicFunction* made = _document->GetActiveFunction();
+  ASSERT_NE(made, _curve);
+  EXPECT_STREQ(made->GetFunction()->GetClassNameW(), "KORFunctionPtPt");
+  KORDialogEditor* editor = _document->GetEditorFrame();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->GetGraphicFunction(), made);
+  EXPECT_EQ(editor->GetButton(0)->GetName(), "AddPoint");
+  EXPECT_EQ(editor->GetButton(0)->GetIconName(), "point");
+  EXPECT_EQ(editor->GetButton(1)->GetName(), "Delete");
+  EXPECT_EQ(editor->GetButton(2), nullptr);
+  EXPECT_EQ(editor->GetInterval(), nullptr);
+  EXPECT_EQ(editor->GetConstraintReps(), nullptr);
+  // "AddPoint" idles.
+  Send(Loop(), "AddPoint", KORUserEvent::Activate);
+  EXPECT_EQ(editor->GetAddFunctionDialog(), nullptr);
+  EXPECT_EQ(editor->GetInstructionBox(), nullptr);
+  EXPECT_EQ(made->GetFunction()->GetNumberOfPrimaryFunction(), 0);
+
+  EXPECT_TRUE(Loop().GetFailures().empty());
+}
