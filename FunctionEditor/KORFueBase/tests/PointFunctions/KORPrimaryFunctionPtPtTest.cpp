@@ -1,6 +1,8 @@
 #include "KORPrimaryFunctionPtPt.h"
 
 #include "KORFunctionPtPt2.h"
+#include "KORPrimaryFunctionPtPtRep.h"
+#include "KORPrimaryFunctionPtPtStartRep.h"
 #include "PointFunctions/KORPointFunctionTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -275,4 +277,21 @@ TEST(KORFunctionPtPt2, ACopyHoldsNoPiece)
   std::unique_ptr<KORFunction> copy(function.GetCopy());
   EXPECT_EQ(copy->GetNumberOfPrimaryFunction(), 0);
   EXPECT_EQ(copy->Evaluate(0.5, 0), 0.0);
+}
+
+TEST(KORPrimaryFunctionPtPt, MakesItsPolylineAndMarkersOnce)
+{
+  auto piece = Polyline(1.0, {1.0, 2.0, 4.0}, {0.0, 3.0, 1.0});
+  KORPrimaryFunctionRep* rep = piece->GetRep();
+  ASSERT_NE(dynamic_cast<KORPrimaryFunctionPtPtRep*>(rep), nullptr);
+  EXPECT_EQ(piece->GetRep(), rep);
+  EXPECT_EQ(rep->GetPrimaryFunction(), piece.get());
+  KORPrimaryFunctionStartRep* markers = piece->GetStartRep();
+  ASSERT_NE(dynamic_cast<KORPrimaryFunctionPtPtStartRep*>(markers), nullptr);
+  EXPECT_EQ(piece->GetStartRep(), markers);
+  // Dropping a rep lets the piece make a new one.
+  delete rep;
+  KORPrimaryFunctionRep* again = piece->GetRep();
+  EXPECT_NE(again, nullptr);
+  EXPECT_EQ(piece->GetRep(), again);
 }
