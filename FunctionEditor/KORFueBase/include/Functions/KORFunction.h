@@ -74,8 +74,9 @@ protected:
 
 private:
   friend class KORPrimaryFunction;
-  // The pieces' starts in list order, rebuilt when a start or the list changed.
+  // The pieces' starts in list order, kept with the list; rebuilt after a change it could not follow.
   void StartsChanged() { _startsValid = false; }
+  void StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart);
   const std::vector<double>& Starts();
   std::vector<double> _starts;
   bool _startsValid = false;

@@ -13,10 +13,10 @@
 
 namespace
 {
-constexpr int kSet = 0x40000;
+constexpr int kDefineSet = 0x40000;
 
 // The whole text as a finite float; text that is no number leaves oValue as it was.
-bool ReadFloat(const KORDlgEditor* iEditor, float& oValue)
+bool ReadDefineFloat(const KORDlgEditor* iEditor, float& oValue)
 {
   if (!iEditor)
     return false;
@@ -36,7 +36,7 @@ bool ReadFloat(const KORDlgEditor* iEditor, float& oValue)
   return true;
 }
 
-bool IsSet(const KORDlgRadioButton* iButton) { return iButton && iButton->GetState() == kSet; }
+bool IsRadioSet(const KORDlgRadioButton* iButton) { return iButton && iButton->GetState() == kDefineSet; }
 } // namespace
 
 KORDialogAddFunction::KORDialogAddFunction(KORGraphicFunction* iCurve, KORDialogEditor* iFrame, int iPolynomial,
@@ -66,7 +66,7 @@ void KORDialogAddFunction::BuildWidgets()
     AddAnalyseNotificationCB(_continuityButtons[i], _continuityButtons[i]->GetRadBModifyNotification(),
                              &KORDialogAddFunction::ContinuityModifyCB, nullptr);
   }
-  _continuityButtons[0]->SetState(kSet);
+  _continuityButtons[0]->SetState(kDefineSet);
 
   auto* kind = new KORDlgFrame(this, "KindFrame", 0x80000);
   const char* kindNames[3] = {"SinusRB", "ExponentialRB", "PolynomeRB"};
@@ -80,12 +80,12 @@ void KORDialogAddFunction::BuildWidgets()
     AddAnalyseNotificationCB(_kindButtons[i], _kindButtons[i]->GetRadBModifyNotification(),
                              &KORDialogAddFunction::TypeFunctionModifyCB, nullptr);
   }
-  _kindButtons[2]->SetState(kSet);
+  _kindButtons[2]->SetState(kDefineSet);
 
   auto* definition = new KORDlgFrame(this, "DefinitionFrame", 0x80000);
   _definitionButtons[0] = new KORDlgRadioButton(definition, "ByCoefficients");
   _definitionButtons[1] = new KORDlgRadioButton(definition, "ByConstraints");
-  _definitionButtons[0]->SetState(kSet);
+  _definitionButtons[0]->SetState(kDefineSet);
   for (KORDlgRadioButton* button : _definitionButtons)
     AddAnalyseNotificationCB(button, button->GetRadBModifyNotification(), &KORDialogAddFunction::TypeDefinitionModifyCB,
                              nullptr);
@@ -102,19 +102,19 @@ void KORDialogAddFunction::BuildWidgets()
 
 void KORDialogAddFunction::StartModifyCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
-  ReadFloat(_startEditor, _start);
+  ReadDefineFloat(_startEditor, _start);
 }
 
 void KORDialogAddFunction::EndModifyCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
-  ReadFloat(_endEditor, _end);
+  ReadDefineFloat(_endEditor, _end);
 }
 
 void KORDialogAddFunction::ContinuityModifyCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
   for (int i = 0; i < 4; ++i)
   {
-    if (IsSet(_continuityButtons[i]))
+    if (IsRadioSet(_continuityButtons[i]))
       _continuity = i;
   }
 }
@@ -127,7 +127,7 @@ void KORDialogAddFunction::TypeFunctionModifyCB(KORCallbackEvent, void*, KORNoti
   const TypeFunction codes[3] = {Polynomial, Sinus, Exponential};
   for (int i = 0; i < 3; ++i)
   {
-    if (IsSet(ordered[i]))
+    if (IsRadioSet(ordered[i]))
       _kind = codes[i];
   }
   if (_definition == 0)
@@ -137,12 +137,12 @@ void KORDialogAddFunction::TypeFunctionModifyCB(KORCallbackEvent, void*, KORNoti
 void KORDialogAddFunction::TypeDefinitionModifyCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData,
                                                   KORCallback)
 {
-  if (IsSet(_definitionButtons[0]))
+  if (IsRadioSet(_definitionButtons[0]))
   {
     _definition = 0;
     OpenCoeffDialog();
   }
-  else if (IsSet(_definitionButtons[1]))
+  else if (IsRadioSet(_definitionButtons[1]))
   {
     _definition = 1;
     OpenConstraintDialog();

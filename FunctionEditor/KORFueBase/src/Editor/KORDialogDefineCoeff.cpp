@@ -14,7 +14,7 @@
 namespace
 {
 // A label and an editor side by side in iFrame.
-void SideBySide(KORDlgFrame* iFrame, KORDialog* iLabel, KORDialog* iEditor)
+void CoeffSideBySide(KORDlgFrame* iFrame, KORDialog* iLabel, KORDialog* iEditor)
 {
   iFrame->SetHorizontalAttachment(0, 1, {iLabel, iEditor});
   iFrame->SetHorizontalAttachment(1, 3, {iLabel, iEditor});
@@ -68,7 +68,7 @@ void KORDialogDefineCoeff::BuildFixed(int iCount)
     auto* frame = new KORDlgFrame(this, ("frame" + number).c_str(), 0x80000);
     auto* label = new KORDlgLabel(frame, ("label" + number).c_str());
     auto* editor = new KORDlgEditor(frame, ("editor" + number).c_str());
-    SideBySide(frame, label, editor);
+    CoeffSideBySide(frame, label, editor);
     column.push_back(frame);
   }
   for (KORDialog* widget : column)
@@ -119,6 +119,6 @@ void KORDialogDefineCoeff::BuildCoeff(int iDegree)
     char value[32];
     std::snprintf(value, sizeof value, "%f", 0.01);
     editor->SetText(value);
-    SideBySide(pair, label, editor);
+    CoeffSideBySide(pair, label, editor);
   }
 }

@@ -14,9 +14,9 @@
 
 namespace
 {
-constexpr double kLineHeight = 16.;
+constexpr double kCaptionLineHeight = 16.;
 
-std::vector<KORGraphicFunction*> SortedCurves(KORXYPlotDocument* iDocument)
+std::vector<KORGraphicFunction*> CaptionSortedCurves(KORXYPlotDocument* iDocument)
 {
   std::vector<KORGraphicFunction*> curves;
   for (KORGraphicFunction* curve : *iDocument->GetGraphicFunctions())
@@ -75,7 +75,7 @@ void KOREditorCaption::CreateDescriptions(double, double)
 {
   if (!_document || _descriptions)
     return;
-  const std::vector<KORGraphicFunction*> curves = SortedCurves(_document);
+  const std::vector<KORGraphicFunction*> curves = CaptionSortedCurves(_document);
   double x0 = 0., y0 = 0., x1 = 0., y1 = 0.;
   int width = 0;
   if (curves.empty() || !Corners(x0, y0, x1, y1, width))
@@ -87,7 +87,7 @@ void KOREditorCaption::CreateDescriptions(double, double)
   for (int i = 1; i <= _count; ++i)
   {
     KORGraphicFunction* curve = curves[i - 1];
-    auto* description = new KORFunctionDescriptionRep(curve, x0, y1 - kLineHeight * i, width, kLineHeight);
+    auto* description = new KORFunctionDescriptionRep(curve, x0, y1 - kCaptionLineHeight * i, width, kCaptionLineHeight);
     _descriptions[i - 1] = description;
     AddCallback(curve, UPDATE_EVENT(), &KOREditorCaption::ReceiveUpdate, nullptr);
     viewer->AddRep(description);
@@ -137,7 +137,7 @@ void KOREditorCaption::UpdateCaptionDescriptions(double, double)
   _waiting = 0;
   if (!_document)
     return;
-  const std::vector<KORGraphicFunction*> curves = SortedCurves(_document);
+  const std::vector<KORGraphicFunction*> curves = CaptionSortedCurves(_document);
   bool same = static_cast<int>(curves.size()) == _count && _count > 0;
   for (int i = 0; same && i < _count; ++i)
     same = _descriptions[i]->GetFunction() == curves[i];
@@ -148,7 +148,7 @@ void KOREditorCaption::UpdateCaptionDescriptions(double, double)
     if (!Corners(x0, y0, x1, y1, width))
       return;
     for (int i = 1; i <= _count; ++i)
-      _descriptions[i - 1]->Update(x0, y0 - kLineHeight * i, width, kLineHeight);
+      _descriptions[i - 1]->Update(x0, y0 - kCaptionLineHeight * i, width, kCaptionLineHeight);
     RedrawViewer();
     return;
   }

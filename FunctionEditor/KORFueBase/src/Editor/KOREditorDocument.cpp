@@ -24,8 +24,8 @@
 
 namespace
 {
-constexpr int kSet = 0x40000;
-constexpr int kUnset = 0x80000;
+constexpr int kDocSet = 0x40000;
+constexpr int kDocUnset = 0x80000;
 constexpr unsigned long kNoticeStyle = 0x8000200;
 } // namespace
 
@@ -153,7 +153,7 @@ void KOREditorDocument::ValueCB(KORCallbackEvent, void*, KORNotification*, KORCa
 
 void KOREditorDocument::DeleteCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
-  if (_delCurve && _delCurve->GetState() == kSet)
+  if (_delCurve && _delCurve->GetState() == kDocSet)
     DeleteMode();
   else
     ExitDelete();
@@ -161,7 +161,7 @@ void KOREditorDocument::DeleteCB(KORCallbackEvent, void*, KORNotification*, KORC
 
 void KOREditorDocument::EditorCB(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
-  if (_editor && _editor->GetState() == kSet)
+  if (_editor && _editor->GetState() == kDocSet)
     EditorMode();
   else
     ExitEditor();
@@ -170,7 +170,6 @@ void KOREditorDocument::EditorCB(KORCallbackEvent, void*, KORNotification*, KORC
 KORGraphicFunction* KOREditorDocument::AddCurve(KORFunction* iFunction, const KORUnicodeString& iAxisName)
 {
   auto* axis = new KORYAxis(iAxisName, "", nullptr);
-  _ownedAxes.emplace_back(axis);
   auto* curve = new KORGraphicFunction(iFunction, axis, this);
   _ownedCurves.push_back(curve);
   return curve;
@@ -206,7 +205,7 @@ void KOREditorDocument::AddNewCurve(KORFunction* iFunction)
   Reframe();
   if (IsEditorDefine() == 1)
   {
-    SetCheck(_editor, kSet);
+    SetCheck(_editor, kDocSet);
     EditorMode();
   }
 }
@@ -311,7 +310,7 @@ void KOREditorDocument::DeleteMode()
   {
     Notice("DelCurve");
     _deleteMode = 0;
-    SetCheck(_delCurve, kUnset);
+    SetCheck(_delCurve, kDocUnset);
     return;
   }
   _deleteMode = 1;
@@ -324,7 +323,7 @@ void KOREditorDocument::ExitDelete()
   if (_clickMode == ClickMode::Delete)
     _clickMode = ClickMode::Normal;
   SetLockState(0);
-  SetCheck(_delCurve, kUnset);
+  SetCheck(_delCurve, kDocUnset);
   _deleteMode = 0;
 }
 
@@ -389,7 +388,7 @@ void KOREditorDocument::EditorMode()
   {
     Notice("Editor");
     _state = 0;
-    SetCheck(_editor, kUnset);
+    SetCheck(_editor, kDocUnset);
     return;
   }
   SetLockState(1);
@@ -425,7 +424,7 @@ void KOREditorDocument::ExitEditor()
   delete _editorFrame;
   _editorFrame = nullptr;
   SetLockState(0);
-  SetCheck(_editor, kUnset);
+  SetCheck(_editor, kDocUnset);
   _state = 0;
   Refresh();
 }

@@ -26,11 +26,11 @@
 
 namespace
 {
-constexpr int kSet = 0x40000;
-constexpr int kUnset = 0x80000;
+constexpr int kPopupSet = 0x40000;
+constexpr int kPopupUnset = 0x80000;
 
 // Widgets sharing vertical lines 0 and 1, stacked on horizontal lines 0/1, 2/3, ...
-void Column(KORDialog* iParent, const std::vector<KORDialog*>& iWidgets)
+void PopupColumn(KORDialog* iParent, const std::vector<KORDialog*>& iWidgets)
 {
   for (size_t i = 0; i < iWidgets.size(); ++i)
   {
@@ -41,7 +41,7 @@ void Column(KORDialog* iParent, const std::vector<KORDialog*>& iWidgets)
   }
 }
 
-void Row(KORDialog* iParent, const std::vector<KORDialog*>& iWidgets)
+void PopupRow(KORDialog* iParent, const std::vector<KORDialog*>& iWidgets)
 {
   for (size_t i = 0; i < iWidgets.size(); ++i)
   {
@@ -52,26 +52,26 @@ void Row(KORDialog* iParent, const std::vector<KORDialog*>& iWidgets)
   }
 }
 
-struct Entry
+struct PopupEntry
 {
   const char* button;
   const char* icon;
 };
-constexpr Entry kPointTypes[6] = {{"CrossPB", "S_Xcross"},         {"PlusPB", "S_Plus"},
+constexpr PopupEntry kPointTypes[6] = {{"CrossPB", "S_Xcross"},         {"PlusPB", "S_Plus"},
                                   {"ConcentricPB", "S_Circle"},    {"CoincidentPB", "S_Coincident"},
                                   {"FullcirclePB", "S_FullCircle"}, {"FullsquarePB", "S_FullSquare"}};
-constexpr Entry kLineTypes[4] = {
+constexpr PopupEntry kLineTypes[4] = {
   {"SolidPB", "S_Thick2"}, {"DottedPB", "S_Dotted"}, {"DashedPB", "S_Dashed"}, {"DotdashPB", "S_Dotdash"}};
-constexpr Entry kThicknesses[6] = {{"Thick1PB", "S_Thick1"}, {"Thick2PB", "S_Thick2"}, {"Thick3PB", "S_Thick3"},
+constexpr PopupEntry kThicknesses[6] = {{"Thick1PB", "S_Thick1"}, {"Thick2PB", "S_Thick2"}, {"Thick3PB", "S_Thick3"},
                                    {"Thick4PB", "S_Thick4"}, {"Thick5PB", "S_Thick5"}, {"Thick6PB", "S_Thick6"}};
 
-KORCallbackData AsData(intptr_t iValue) { return reinterpret_cast<KORCallbackData>(iValue); }
-int FromData(KORCallbackData iData) { return static_cast<int>(reinterpret_cast<intptr_t>(iData)); }
+KORCallbackData PopupData(intptr_t iValue) { return reinterpret_cast<KORCallbackData>(iValue); }
+int PopupIndex(KORCallbackData iData) { return static_cast<int>(reinterpret_cast<intptr_t>(iData)); }
 
-bool IsSet(const KORDlgCheckButton* iButton) { return iButton && iButton->GetState() == kSet; }
+bool IsChecked(const KORDlgCheckButton* iButton) { return iButton && iButton->GetState() == kPopupSet; }
 
 // The resource text of the key, else iFallback.
-KORUnicodeString TextOr(const KORDialog* iDialog, const char* iKey, const char* iFallback)
+KORUnicodeString PopupText(const KORDialog* iDialog, const char* iKey, const char* iFallback)
 {
   KORUnicodeString text;
   return iDialog->GetResourceValueFromKey(iKey, text) ? text : KORUnicodeString(iFallback);
@@ -139,15 +139,15 @@ void KOREditorPopup::BuildWidgets()
   nameFrame->Attach4Sides(_nameEditor);
 
   auto* pointOrLine = new KORDlgFrame(attributes, "PointOrLineFrame", 0x80000);
-  Column(attributes, {nameFrame, pointOrLine});
+  PopupColumn(attributes, {nameFrame, pointOrLine});
 
   auto* viewFrame = new KORDlgFrame(pointOrLine, "ViewFrame");
   viewFrame->SetDefaultOrientation(0);
   _pointCheck = new KORDlgCheckButton(viewFrame, "Point");
-  _pointCheck->SetState(_current.visibility & 4 ? kSet : kUnset);
+  _pointCheck->SetState(_current.visibility & 4 ? kPopupSet : kPopupUnset);
   _lineCheck = new KORDlgCheckButton(viewFrame, "Line");
-  _lineCheck->SetState(_current.visibility & 2 ? kSet : kUnset);
-  Column(viewFrame, {_pointCheck, _lineCheck});
+  _lineCheck->SetState(_current.visibility & 2 ? kPopupSet : kPopupUnset);
+  PopupColumn(viewFrame, {_pointCheck, _lineCheck});
 
   auto* lineFrame = new KORDlgFrame(pointOrLine, "LineFrame");
   auto* pointFrame = new KORDlgFrame(pointOrLine, "PointFrame");
@@ -157,50 +157,50 @@ void KOREditorPopup::BuildWidgets()
   // Points: type and colour.
   auto* pointTypeFrame = new KORDlgFrame(pointFrame, "PointTypeFrame", 0x80000);
   auto* pointColour = new KORDlgFrame(pointFrame, "couleur", 0x80000);
-  Column(pointFrame, {pointTypeFrame, pointColour});
+  PopupColumn(pointFrame, {pointTypeFrame, pointColour});
   auto* pointColorPB = new KORDlgPushButton(pointColour, "PointColorPB");
   auto* pointViewerFrame = new KORDlgFrame(pointColour, "pointviewerframe", 0x80000);
-  Row(pointColour, {pointColorPB, pointViewerFrame});
+  PopupRow(pointColour, {pointColorPB, pointViewerFrame});
   _pointViewer = new KOR2DViewer(pointViewerFrame, "pontviewer", 45, 25);
   pointViewerFrame->Attach4Sides(_pointViewer);
   auto* pointTypeLabel = new KORDlgLabel(pointTypeFrame, "PointTypeLabel", 0x80000);
   _pointTypeBox = new KORDlgIconBox(pointTypeFrame, "PointTypeIB");
-  Row(pointTypeFrame, {pointTypeLabel, _pointTypeBox});
+  PopupRow(pointTypeFrame, {pointTypeLabel, _pointTypeBox});
 
   // Lines: type, colour and thickness.
   auto* lineTypeFrame = new KORDlgFrame(lineFrame, "LineTypeFrame", 0x80000);
   auto* lineColour = new KORDlgFrame(lineFrame, "couleur", 0x80000);
   auto* thicknessFrame = new KORDlgFrame(lineFrame, "ThicknessFrame", 0x80000);
-  Column(lineFrame, {lineTypeFrame, lineColour, thicknessFrame});
+  PopupColumn(lineFrame, {lineTypeFrame, lineColour, thicknessFrame});
   auto* lineColorPB = new KORDlgPushButton(lineColour, "LineColorPB");
   auto* lineViewerFrame = new KORDlgFrame(lineColour, "linecolorframe", 0x80000);
-  Row(lineColour, {lineColorPB, lineViewerFrame});
+  PopupRow(lineColour, {lineColorPB, lineViewerFrame});
   _lineViewer = new KOR2DViewer(lineViewerFrame, "lineviewer", 45, 25);
   lineViewerFrame->Attach4Sides(_lineViewer);
   auto* lineTypeLabel = new KORDlgLabel(lineTypeFrame, "LineTypeLabel", 0x80000);
   _lineTypeBox = new KORDlgIconBox(lineTypeFrame, "LineTypeIB");
-  Row(lineTypeFrame, {lineTypeLabel, _lineTypeBox});
+  PopupRow(lineTypeFrame, {lineTypeLabel, _lineTypeBox});
   auto* thickLabel = new KORDlgLabel(thicknessFrame, "ThickLabel", 0x80000);
   _thicknessBox = new KORDlgIconBox(thicknessFrame, "ThickIB");
-  Row(thicknessFrame, {thickLabel, _thicknessBox});
+  PopupRow(thicknessFrame, {thickLabel, _thicknessBox});
 
   // The Y axis page.
   auto* axisFrame = new KORDlgFrame(yAxis, "AxisFrame");
   auto* legend = new KORDlgFrame(yAxis, "Legend");
-  Row(yAxis, {axisFrame, legend});
+  PopupRow(yAxis, {axisFrame, legend});
   _principalRB = new KORDlgRadioButton(axisFrame, "PrincipalAxisRB");
   _secondaryRB = new KORDlgRadioButton(axisFrame, "SecondaryAxisRB");
-  (_current.axisVisibility & 2 ? _secondaryRB : _principalRB)->SetState(kSet);
-  Column(axisFrame, {_principalRB, _secondaryRB});
+  (_current.axisVisibility & 2 ? _secondaryRB : _principalRB)->SetState(kPopupSet);
+  PopupColumn(axisFrame, {_principalRB, _secondaryRB});
   auto* axisLabel = new KORDlgLabel(legend, "nameAxeLabel");
   _axisNameEditor = new KORDlgEditor(legend, "nameAxeEditor");
   _axisNameEditor->SetText(_current.axisName);
-  Row(legend, {axisLabel, _axisNameEditor});
+  PopupRow(legend, {axisLabel, _axisNameEditor});
 
   struct Box
   {
     KORDlgIconBox* box;
-    const Entry* entries;
+    const PopupEntry* entries;
     int count;
     int value;
   };
@@ -228,9 +228,9 @@ void KOREditorPopup::Subscribe()
   auto* pointPB = static_cast<KORDlgPushButton*>(_pointViewer->GetDialogParent()->GetDialogParent()->GetChildren()[0]);
   auto* linePB = static_cast<KORDlgPushButton*>(_lineViewer->GetDialogParent()->GetDialogParent()->GetChildren()[0]);
   AddAnalyseNotificationCB(pointPB, pointPB->GetPushBActivateNotification(), &KOREditorPopup::LaunchColorEditor,
-                           AsData(0));
+                           PopupData(0));
   AddAnalyseNotificationCB(linePB, linePB->GetPushBActivateNotification(), &KOREditorPopup::LaunchColorEditor,
-                           AsData(1));
+                           PopupData(1));
   struct Box
   {
     KORDlgIconBox* box;
@@ -244,7 +244,7 @@ void KOREditorPopup::Subscribe()
     {
       auto* button = static_cast<KORDlgPushButton*>(entries[i]);
       AddAnalyseNotificationCB(button, button->GetPushBActivateNotification(), b.handler,
-                               AsData(static_cast<intptr_t>(i)));
+                               PopupData(static_cast<intptr_t>(i)));
     }
   }
   AddAnalyseNotificationCB(_pointCheck, _pointCheck->GetChkBModifyNotification(), &KOREditorPopup::SetPointOrLine,
@@ -316,32 +316,32 @@ void KOREditorPopup::SetFctName(KORCallbackEvent, void*, KORNotification*, KORCa
 
 void KOREditorPopup::SetPointType(KORCallbackEvent, void*, KORNotification*, KORCallbackData iData, KORCallback)
 {
-  _current.pointType = FromData(iData) + 1;
-  _pointTypeBox->SetSelect(FromData(iData));
+  _current.pointType = PopupIndex(iData) + 1;
+  _pointTypeBox->SetSelect(PopupIndex(iData));
   if (_curve)
     _curve->SetPointType(_current.pointType, 0);
 }
 
 void KOREditorPopup::SetLineType(KORCallbackEvent, void*, KORNotification*, KORCallbackData iData, KORCallback)
 {
-  _current.lineType = FromData(iData) + 1;
-  _lineTypeBox->SetSelect(FromData(iData));
+  _current.lineType = PopupIndex(iData) + 1;
+  _lineTypeBox->SetSelect(PopupIndex(iData));
   if (_curve)
     _curve->SetLineType(_current.lineType, 0);
 }
 
 void KOREditorPopup::SetThickness(KORCallbackEvent, void*, KORNotification*, KORCallbackData iData, KORCallback)
 {
-  _current.thickness = FromData(iData) + 1;
-  _thicknessBox->SetSelect(FromData(iData));
+  _current.thickness = PopupIndex(iData) + 1;
+  _thicknessBox->SetSelect(PopupIndex(iData));
   if (_curve)
     _curve->SetLineThickness(_current.thickness, 0);
 }
 
 void KOREditorPopup::SetPointOrLine(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
-  const bool point = IsSet(_pointCheck);
-  const bool line = IsSet(_lineCheck);
+  const bool point = IsChecked(_pointCheck);
+  const bool line = IsChecked(_lineCheck);
   const int v = _atOpening.visibility;
   int visibility = v & ~6;
   if (point && line)
@@ -381,9 +381,9 @@ void KOREditorPopup::SetSecondaryAxis(KORCallbackEvent, void*, KORNotification*,
   if (!axis)
     return;
   const int opening = _atOpening.axisVisibility;
-  if (_principalRB->GetState() == kSet)
+  if (_principalRB->GetState() == kPopupSet)
     _current.axisVisibility = opening & ~2;
-  else if (_secondaryRB->GetState() == kSet)
+  else if (_secondaryRB->GetState() == kPopupSet)
     _current.axisVisibility = opening | 2;
   else
     return;
@@ -400,10 +400,10 @@ void KOREditorPopup::LaunchColorEditor(KORCallbackEvent, void*, KORNotification*
 {
   if (_colorWindow || !_curve)
     return;
-  const int data = FromData(iData);
-  const KORUnicodeString windowName = TextOr(this, "ColorWindow", "ColorWindow");
+  const int data = PopupIndex(iData);
+  const KORUnicodeString windowName = PopupText(this, "ColorWindow", "ColorWindow");
   _colorWindow = new KORDlgDialog(this, windowName.ConvertToChar(), 0x40e00);
-  const KORUnicodeString editorName = TextOr(this, "ColorEditor", "ColorEditor");
+  const KORUnicodeString editorName = PopupText(this, "ColorEditor", "ColorEditor");
   _colorEditor = new KORFEColorEditor(_colorWindow, editorName.ConvertToChar(), 0);
   _colorWindow->SetFather(this);
   _colorAtWindowOpening = data == 1 ? _curve->GetColorLine() : _curve->GetColorPoint();
@@ -452,7 +452,7 @@ void KOREditorPopup::CloseColorEditor(KORCallbackEvent, void*, KORNotification*,
 
 void KOREditorPopup::CancelColorEditor(KORCallbackEvent, void*, KORNotification*, KORCallbackData iData, KORCallback)
 {
-  const int data = FromData(iData);
+  const int data = PopupIndex(iData);
   if (_curve && _colorEditor)
   {
     if (data == 1)

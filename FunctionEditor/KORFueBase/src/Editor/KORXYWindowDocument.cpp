@@ -8,7 +8,7 @@
 
 namespace
 {
-void Debug(const char* iText)
+void WindowDebug(const char* iText)
 {
   if (KORFEDebugTrace)
     KORFEDebugTrace->TraPrint("%s\n", iText);
@@ -32,18 +32,18 @@ KORXYWindowDocument::~KORXYWindowDocument() { KOREditorApplication::sForgetEdito
 
 KORNotification* KORXYWindowDocument::GetFECloseNotification()
 {
-  Debug("---GetFECloseNotification()---");
+  WindowDebug("---GetFECloseNotification()---");
   return _plot->GetFECloseNotification();
 }
 
 void KORXYWindowDocument::DestroyXYPlot()
 {
-  Debug("---DestroyXYPlot()---");
+  WindowDebug("---DestroyXYPlot()---");
   _plot->DestroyXYPlot();
 }
 
 void KORXYWindowDocument::Reframe()
 {
-  Debug("---Reframe()---");
+  WindowDebug("---Reframe()---");
   _plot->Reframe();
 }

@@ -82,6 +82,18 @@ const std::vector<double>& KORFunction::Starts()
   return _starts;
 }
 
+void KORFunction::StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart)
+{
+  if (!_startsValid)
+    return;
+  const auto found = std::lower_bound(_starts.begin(), _starts.end(), iOldStart);
+  const int rank = static_cast<int>(found - _starts.begin()) + 1;
+  if (found != _starts.end() && *found == iOldStart && (*_pieces)[rank] == iPiece)
+    *found = iNewStart;
+  else
+    StartsChanged();
+}
+
 KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
 {
   const int count = _pieces->Size();
@@ -242,7 +254,10 @@ int KORFunction::AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent)
 void KORFunction::TakeIn(KORPrimaryFunction* iPiece, int iRank, int iSilent)
 {
   _pieces->InsertAt(iRank, iPiece);
-  StartsChanged();
+  if (_startsValid && iRank >= 1 && iRank <= static_cast<int>(_starts.size()) + 1)
+    _starts.insert(_starts.begin() + (iRank - 1), iPiece->_intervalStart);
+  else
+    StartsChanged();
   AddCallback(iPiece, UPDATE_EVENT(), &KORFunction::PieceUpdated, iPiece);
   PutRepsInBags(iPiece);
   iPiece->SetFunction(this, iSilent);
@@ -285,9 +300,11 @@ void KORFunction::DelPrimaryFunction(KORPrimaryFunction* iPiece)
 
 void KORFunction::RemPrimaryFunction(KORPrimaryFunction* iPiece)
 {
-  if (!iPiece || !_pieces->RemoveValue(iPiece))
+  const int rank = iPiece ? KORFERankOf(*_pieces, Starts(), iPiece) : 0;
+  if (rank == 0)
     return;
-  StartsChanged();
+  _pieces->RemovePosition(rank);
+  _starts.erase(_starts.begin() + (rank - 1));
   RemoveSubscriberCallbacks(iPiece);
   if (iPiece->_function == this)
     iPiece->ResetFunction();

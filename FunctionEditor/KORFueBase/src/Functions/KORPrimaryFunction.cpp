@@ -140,7 +140,7 @@ void KORPrimaryFunction::SetIntervalStart(double iX, int iSilent)
     previous->MoveLockedConstraints(oldStart, iX);
   _intervalStart = iX;
   if (_function)
-    _function->StartsChanged();
+    _function->StartMoved(this, oldStart, iX);
   if (_constraints)
     ComputeCoefficients();
   if (previous && previous->_constraints)
