@@ -7,7 +7,7 @@
 #include "KORFEAxisManager.h"
 #include "KORFECloseNotification.h"
 #include "KORFunction.h"
-#include "KORFunctionTestSupport.h"
+#include "Functions/KORFunctionTestSupport.h"
 #include "KORGraphicFunction.h"
 #include "KORGrid.h"
 #include "KORPolynomialFunction.h"
