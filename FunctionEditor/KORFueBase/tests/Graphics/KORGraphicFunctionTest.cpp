@@ -10,7 +10,7 @@
 #include "KORFunctionDescriptionRep.h"
 #include "KORFunctionPtPt.h"
 #include "KORFunctionPtPt2.h"
-#include "Functions/KORFunctionTestSupport.h"
+#include "KORFunctionTestSupport.h"
 #include "KORGraphicFunction.h"
 #include "KORPolynomialFunction.h"
 #include "KORPolynomialFunctionRep.h"

@@ -10,7 +10,7 @@
 #include "KORFunctionDescriptionRep.h"
 #include "KORPolynomialFunctionRep.h"
 #include "KORRender.h"
-#include "Functions/KORFunctionTestSupport.h"
+#include "KORFunctionTestSupport.h"
 #include "KORGraphicFunction.h"
 #include "KORGrid.h"
 #include "KORXAxis.h"
