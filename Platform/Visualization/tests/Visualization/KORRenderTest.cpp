@@ -97,10 +97,16 @@ TEST(KOR2DBagRep, ChildrenLeaveTheBagWhenDestroyedAndBoundsFollow)
   KORRender render;
   bag->DrawShading(render, 1);
   EXPECT_EQ(render.GetPolylines().size(), 2u);
-  // A destroyed child leaves the bag; a destroyed bag leaves its children.
+  // A child's new bounds are taken in at once; a destroyed child leaves the bag, and the next
+  // computation drops its bounds.
+  right->SetBoundingElement(KOR2DBoundingBox(3.f, 8.f, -1.f, 1.f));
+  right->UpdateParentsBounding();
+  box = dynamic_cast<const KOR2DBoundingBox*>(bag->GetBoundingElement());
+  EXPECT_FLOAT_EQ(box->GetUMax(), 8.f);
+  EXPECT_FLOAT_EQ(box->GetVMin(), -1.f);
   left.reset();
   ASSERT_EQ(bag->GetChildList().size(), 1u);
-  right->UpdateParentsBounding();
+  bag->ComputeBoundingElement();
   box = dynamic_cast<const KOR2DBoundingBox*>(bag->GetBoundingElement());
   EXPECT_FLOAT_EQ(box->GetUMin(), 3.f);
   bag.reset();
