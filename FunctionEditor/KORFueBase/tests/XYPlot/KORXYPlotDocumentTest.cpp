@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace plot_test
@@ -276,4 +277,38 @@ TEST_F(XYPlotDocumentTest, BadInputChangesNothing)
   piece->SetCoefficients(Coefficients({NAN, 1.0}), 0);
   EXPECT_EQ(piece->GetRep()->GetGP(), nullptr);
   document->Refresh();
+}
+
+namespace plot_test
+{
+class CloseCounter : public KORCommand
+{
+public:
+  CloseCounter() : KORCommand("CloseCounter") {}
+  void Closed(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback) { ++closes; }
+  int AnalyseNotification(KORCommand*, KORNotification* iNotification) override
+  {
+    analysed += iNotification && std::string(iNotification->GetName()) == "KORFECloseNotification";
+    return 1;
+  }
+  int closes = 0;
+  int analysed = 0;
+};
+} // namespace plot_test
+
+TEST_F(XYPlotDocumentTest, TheCloseNotificationGoesToTheFatherOrOnceToTheDocumentItself)
+{
+  // Without a father the document announces its close to its own subscribers, once, and the
+  // notification climbs no loop of fathers.
+  CloseCounter listener;
+  listener.AddCallback(document, document->GetFECloseNotification()->GetName(), &CloseCounter::Closed, nullptr);
+  EXPECT_EQ(document->GetDocumentFather(), document);
+  document->EndEditorDocument();
+  EXPECT_EQ(listener.closes, 1);
+  // With a father, the father analyses it.
+  CloseCounter father;
+  KORXYPlotDocument child(&father, window, "Child", 0);
+  EXPECT_EQ(child.GetDocumentFather(), &father);
+  child.EndEditorDocument();
+  EXPECT_EQ(father.analysed, 1);
 }
