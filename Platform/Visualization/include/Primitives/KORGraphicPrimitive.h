@@ -23,7 +23,9 @@ public:
     Marker2D,
     ArcCircle2D,
     ArcEllipse2D,
-    FixedArrow3D
+    FixedArrow3D,
+    // Drawn by its own ImmediateDraw at every drawing (KORDynamicGP).
+    Dynamic2D
   };
 
   KORGraphicPrimitive(const KORGraphicPrimitive&) = delete;

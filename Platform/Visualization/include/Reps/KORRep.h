@@ -8,6 +8,8 @@
 class KORBoundingElement;
 class KORGraphicPrimitive;
 class KORGraphicAttributeSet;
+class KORRender;
+class KOR2DRep;
 
 // A graphic representation: its primitives (points, polylines, triangles), each with a colour, and the
 // representations below it, which it owns. The representations of the scene (custom, bag, surfacic)
@@ -53,6 +55,11 @@ public:
   virtual const KORGraphicPrimitive* GetGraphicPrimitive(int iIndex) const;
   virtual const KORGraphicAttributeSet* GetGraphicPrimitiveAttribut(int iIndex) const;
   virtual int GetGraphicPrimitiveSubElement(int iIndex) const;
+
+  // Draws the representation into a render; the base draws the representations below it.
+  virtual void DrawShading(KORRender& iRender, int iInside);
+  // This representation as a 2D one drawn by code of its own, or null.
+  virtual KOR2DRep* As2DRep() { return nullptr; }
 
   // A copy of the bounding element given; null until one is set.
   void SetBoundingElement(const KORBoundingElement& iBounding);

@@ -33,6 +33,12 @@ void KORRep::AddChild(std::unique_ptr<KORRep> iChild)
     _children.push_back(std::move(iChild));
 }
 
+void KORRep::DrawShading(KORRender& iRender, int iInside)
+{
+  for (const auto& child : _children)
+    child->DrawShading(iRender, iInside);
+}
+
 void KORRep::ListChildren(std::vector<const KORRep*>& oChildren) const
 {
   for (const auto& child : _children)

@@ -1,0 +1,85 @@
+#ifndef KORFunction_h
+#define KORFunction_h
+
+#include "KORFECommand.h"
+#include "KORFEListTypes.h"
+
+#include <vector>
+
+class KORGraphicFunction;
+class KORPrimaryFunction;
+
+// A real function y = f(x) made of consecutive pieces ordered by start, closed by an end marker.
+// The function owns its pieces. Setters take a trailing silent flag: 0 sends an update.
+class KORFunction : public KORFECommand
+{
+public:
+  // An empty function asking continuity iContinuity of its pieces (-1: none).
+  explicit KORFunction(int iContinuity = -1);
+  KORFunction(const KORFunction& iSource);
+  ~KORFunction() override;
+
+  virtual KORFunction* GetCopy();
+  virtual KORFunction& operator=(const KORFunction& iSource);
+  // The covering piece's value, or 0 where no piece covers x.
+  virtual double Evaluate(double iX, int iMode);
+  virtual double EvaluateDerivative(int iOrder, double iX, int iMode);
+  // New functions owned by the caller; null when a piece has none.
+  virtual KORFunction* GetDerivative();
+  virtual KORFunction* GetIntegrative();
+  virtual void Dump();
+  // 1 when the piece was taken, 0 when refused.
+  virtual int AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent);
+  virtual void DelPrimaryFunction(KORPrimaryFunction* iPiece);
+  virtual void SetGraphicFunction(KORGraphicFunction* iGraphic);
+  virtual void SetContinuity(int iContinuity);
+  virtual void SetFunctionEnd(double iX, int iSilent);
+  virtual KORGraphicFunction* GetGraphicFunction();
+  virtual int GetNumberOfPrimaryFunction();
+  virtual int GetContinuity();
+  virtual double GetFunctionStart();
+  virtual double GetFunctionEnd();
+  virtual double GetYMin();
+  virtual double GetYMax();
+  // The piece covering x ([start(i), start(i+1)); the end marker at the end), or null.
+  virtual KORPrimaryFunction* GetPrimaryFunction(double iX);
+  virtual KORPrimaryFunction* GetPrimaryFunctionBefore(KORPrimaryFunction* iPiece);
+  virtual KORPrimaryFunction* GetPrimaryFunctionAfter(KORPrimaryFunction* iPiece);
+  // The list itself.
+  virtual KORListPtrKORPrimaryFunction* GetPrimaryFunctions();
+  virtual const char* GetClassNameW();
+  virtual void Update();
+  virtual void ResetGraphicFunction();
+  // Takes the piece out of the list, without deleting or notifying it.
+  virtual void RemPrimaryFunction(KORPrimaryFunction* iPiece);
+  virtual void SetYMin(double iValue, int iSilent);
+  virtual void SetYMax(double iValue, int iSilent);
+
+protected:
+  // The receiver of the pieces' updates.
+  void PieceUpdated(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
+  // Subscribes to the piece, puts its reps in the bags and gives it its owner.
+  void TakeIn(KORPrimaryFunction* iPiece, int iRank, int iSilent);
+  void PutRepsInBags(KORPrimaryFunction* iPiece);
+  void TakeRepsOutOfBags(KORPrimaryFunction* iPiece);
+  void DeleteAllPieces();
+  // The y range over all pieces, silently.
+  void RebuildYRange();
+
+  KORListPtrKORPrimaryFunction* _pieces = nullptr;
+  int _continuity = -1;
+  KORGraphicFunction* _graphicFunction = nullptr;
+  double _yMin = 0.0;
+  double _yMax = -1.0;
+
+private:
+  friend class KORPrimaryFunction;
+  // The pieces' starts in list order, kept with the list; rebuilt after a change it could not follow.
+  void StartsChanged() { _startsValid = false; }
+  void StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart);
+  const std::vector<double>& Starts();
+  std::vector<double> _starts;
+  bool _startsValid = false;
+};
+
+#endif

@@ -1,0 +1,413 @@
+#include "KORFunction.h"
+
+#include "KOREndFunction.h"
+#include "KORFEUpdateNotification.h"
+#include "KORFunctionLinks.h"
+#include "KORFunctionTraces.h"
+#include "KORPrimaryFunction.h"
+#include "KORRawColldouble.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// The rank of a piece among pieces of distinct increasing starts: found by its start, then checked.
+int KORFERankOf(KORListPtrKORPrimaryFunction& iPieces, const std::vector<double>& iStarts, KORPrimaryFunction* iPiece)
+{
+  if (!iPiece)
+    return 0;
+  const auto found = std::lower_bound(iStarts.begin(), iStarts.end(), iPiece->GetIntervalStart());
+  const int rank = static_cast<int>(found - iStarts.begin()) + 1;
+  if (iPieces[rank] == iPiece)
+    return rank;
+  return iPieces.Locate(iPiece);
+}
+} // namespace
+
+KORFunction::KORFunction(int iContinuity) : _pieces(new KORListPtrKORPrimaryFunction()), _continuity(iContinuity) {}
+
+KORFunction::KORFunction(const KORFunction& iSource) : KORFunction(iSource._continuity)
+{
+  for (int i = iSource._pieces->Size(); i >= 1; --i)
+    (*iSource._pieces)[i]->GetCopy(this);
+}
+
+KORFunction::~KORFunction()
+{
+  DeleteAllPieces();
+  delete _pieces;
+}
+
+void KORFunction::DeleteAllPieces()
+{
+  // From the last: each piece is freed first, so that it does not look for itself in the list.
+  for (int i = _pieces->Size(); i >= 1; --i)
+  {
+    KORPrimaryFunction* piece = (*_pieces)[i];
+    RemoveSubscriberCallbacks(piece);
+    piece->ResetFunction();
+    delete piece;
+  }
+  _pieces->RemoveAll();
+  StartsChanged();
+}
+
+KORFunction* KORFunction::GetCopy() { return new KORFunction(*this); }
+
+KORFunction& KORFunction::operator=(const KORFunction& iSource)
+{
+  if (&iSource == this)
+    return *this;
+  DeleteAllPieces();
+  // From the last piece, as the copy does: taken from the first, the pieces would move the end
+  // marker past each new one and the source's end marker would be refused.
+  for (int i = iSource._pieces->Size(); i >= 1; --i)
+    (*iSource._pieces)[i]->GetCopy(this);
+  Update();
+  return *this;
+}
+
+const std::vector<double>& KORFunction::Starts()
+{
+  if (!_startsValid)
+  {
+    _starts.clear();
+    _starts.reserve(static_cast<size_t>(_pieces->Size()));
+    for (KORPrimaryFunction* piece : *_pieces)
+      _starts.push_back(piece->_intervalStart);
+    _startsValid = true;
+  }
+  return _starts;
+}
+
+void KORFunction::StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart)
+{
+  if (!_startsValid)
+    return;
+  const auto found = std::lower_bound(_starts.begin(), _starts.end(), iOldStart);
+  const int rank = static_cast<int>(found - _starts.begin()) + 1;
+  if (found != _starts.end() && *found == iOldStart && (*_pieces)[rank] == iPiece)
+    *found = iNewStart;
+  else
+    StartsChanged();
+}
+
+KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
+{
+  const int count = _pieces->Size();
+  if (count == 0 || std::isnan(iX))
+    return nullptr;
+  const std::vector<double>& starts = Starts();
+  const double* s = starts.data() - 1; // ranked from 1
+  if (iX < s[1] || iX > s[count])
+    return nullptr;
+  if (iX == s[1])
+    return (*_pieces)[1];
+  if (iX == s[count])
+    return (*_pieces)[count];
+  int low = 1;
+  int high = count;
+  int probe = (count + 1) / 2;
+  for (;;)
+  {
+    if (probe + 1 > count)
+      break;
+    if (iX < s[probe])
+      high = probe;
+    else if (iX < s[probe + 1])
+      return (*_pieces)[probe];
+    else
+      low = probe;
+    const int next = (low + high) / 2;
+    if (next == probe)
+      break;
+    probe = next;
+  }
+  if (KORFERunOn())
+  {
+    KORFERunTrace->TraPrint("Debut = %d, Coupure = %d, Fin = %d\n", low, probe, high);
+    KORFERunTrace->TraPrint("KORFunction::GetPrimaryFunction : ERREUR, On boucle\n");
+  }
+  return nullptr;
+}
+
+double KORFunction::Evaluate(double iX, int)
+{
+  KORPrimaryFunction* piece = GetPrimaryFunction(iX);
+  return piece ? piece->Evaluate(iX, 0) : 0.0;
+}
+
+double KORFunction::EvaluateDerivative(int iOrder, double iX, int)
+{
+  KORPrimaryFunction* piece = GetPrimaryFunction(iX);
+  return piece ? piece->EvaluateDerivative(iOrder, iX, 0) : 0.0;
+}
+
+namespace
+{
+// The derivative or the integral of each piece, from the last, into a new function.
+KORFunction* KORFEDerivedFunction(KORListPtrKORPrimaryFunction& iPieces, int iContinuity, bool iIntegral)
+{
+  auto* result = new KORFunction(iContinuity >= 1 ? iContinuity - 1 : -1);
+  for (int i = iPieces.Size(); i >= 1; --i)
+  {
+    KORPrimaryFunction* piece = iIntegral ? iPieces[i]->GetIntegrative() : iPieces[i]->GetDerivative();
+    if (!piece)
+    {
+      delete result;
+      return nullptr;
+    }
+    if (!result->AddPrimaryFunction(piece, 0))
+      delete piece;
+  }
+  return result;
+}
+} // namespace
+
+KORFunction* KORFunction::GetDerivative() { return KORFEDerivedFunction(*_pieces, _continuity, false); }
+
+KORFunction* KORFunction::GetIntegrative()
+{
+  KORFunction* result = KORFEDerivedFunction(*_pieces, _continuity, true);
+  if (!result)
+    return nullptr;
+  KORListPtrKORPrimaryFunction& pieces = *result->_pieces;
+  const int count = pieces.Size();
+  for (int i = 2; i <= count - 1; ++i)
+  {
+    KORRawColldouble* coefficients = pieces[i]->GetCoefficients();
+    if (!coefficients || coefficients->Size() == 0)
+      continue;
+    (*coefficients)[coefficients->Size()] = pieces[i - 1]->Evaluate(pieces[i]->GetIntervalStart(), 0);
+  }
+  if (count >= 2)
+  {
+    double yMin = pieces[1]->GetYMin();
+    double yMax = pieces[1]->GetYMax();
+    for (int i = 2; i <= count - 1; ++i)
+    {
+      yMin = std::min(yMin, pieces[i]->GetYMin());
+      yMax = std::max(yMax, pieces[i]->GetYMax());
+    }
+    result->SetYMax(yMax, 1);
+    result->SetYMin(yMin, 0);
+  }
+  return result;
+}
+
+void KORFunction::Dump()
+{
+  if (!KORFERunOn())
+    return;
+  KORFERunWrite(std::string(GetClassNameW()) + " : ");
+  for (KORPrimaryFunction* piece : *_pieces)
+    piece->Dump();
+  std::string text = "  Continiuty = " + std::to_string(_continuity);
+  if (!_graphicFunction)
+    text += "  No GraphicFunction defined";
+  text += "\nYMin = " + KORFENumber(_yMin) + ", YMax = " + KORFENumber(_yMax) + "\n";
+  KORFERunWrite(text);
+}
+
+int KORFunction::AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent)
+{
+  // A piece already owned (here or elsewhere) is refused untouched, as is a start that is no number.
+  if (!iPiece || iPiece->_function || !std::isfinite(iPiece->_intervalStart))
+    return 0;
+  const double start = iPiece->_intervalStart;
+  const bool isEnd = std::strcmp(iPiece->GetClassId(), "KOREndFunction") == 0;
+  if (isEnd)
+  {
+    if (_pieces->Size() != 0)
+      return 0;
+    TakeIn(iPiece, 1, iSilent);
+    return 1;
+  }
+  if (_pieces->Size() == 0)
+  {
+    auto* marker = new KOREndFunction(nullptr, start + 1.0, nullptr);
+    TakeIn(marker, 1, 0);
+    TakeIn(iPiece, 1, iSilent);
+    return 1;
+  }
+  if (start < GetFunctionEnd())
+  {
+    KORPrimaryFunction* covering = GetPrimaryFunction(start);
+    if (covering && covering->_intervalStart == start)
+      return 0;
+    const int rank = covering ? KORFERankOf(*_pieces, Starts(), covering) + 1 : 1;
+    TakeIn(iPiece, rank, iSilent);
+    if (covering && !iSilent)
+      covering->Update(1);
+    return 1;
+  }
+  KORPrimaryFunction* marker = (*_pieces)[_pieces->Size()];
+  marker->SetIntervalStart(start + 1.0, 0);
+  TakeIn(iPiece, _pieces->Size(), iSilent);
+  if (KORPrimaryFunction* before = GetPrimaryFunctionBefore(iPiece))
+    before->Update(1);
+  return 1;
+}
+
+void KORFunction::TakeIn(KORPrimaryFunction* iPiece, int iRank, int iSilent)
+{
+  _pieces->InsertAt(iRank, iPiece);
+  if (_startsValid && iRank >= 1 && iRank <= static_cast<int>(_starts.size()) + 1)
+    _starts.insert(_starts.begin() + (iRank - 1), iPiece->_intervalStart);
+  else
+    StartsChanged();
+  AddCallback(iPiece, UPDATE_EVENT(), &KORFunction::PieceUpdated, iPiece);
+  PutRepsInBags(iPiece);
+  iPiece->SetFunction(this, iSilent);
+}
+
+void KORFunction::PutRepsInBags(KORPrimaryFunction* iPiece) { KORFEPutRepsInBags(_graphicFunction, iPiece); }
+
+void KORFunction::TakeRepsOutOfBags(KORPrimaryFunction* iPiece) { KORFETakeRepsOutOfBags(_graphicFunction, iPiece); }
+
+void KORFunction::DelPrimaryFunction(KORPrimaryFunction* iPiece)
+{
+  // Only a piece of this function is deleted here.
+  if (!iPiece || iPiece->_function != this || !KORFERankOf(*_pieces, Starts(), iPiece))
+    return;
+  KORPrimaryFunction* neighbour = GetPrimaryFunctionBefore(iPiece);
+  if (!neighbour)
+    neighbour = GetPrimaryFunctionAfter(iPiece);
+  TakeRepsOutOfBags(iPiece);
+  RemPrimaryFunction(iPiece);
+  if (_pieces->Size() == 1)
+  {
+    KORPrimaryFunction* marker = (*_pieces)[1];
+    TakeRepsOutOfBags(marker);
+    RemPrimaryFunction(marker);
+    if (neighbour == marker)
+      neighbour = nullptr;
+    delete marker;
+  }
+  delete iPiece;
+  if (neighbour)
+  {
+    neighbour->Update(0);
+    return;
+  }
+  // The function is empty: nobody else is left to announce it.
+  RebuildYRange();
+  Update();
+  SendUpdate(GetNotificationCount());
+}
+
+void KORFunction::RemPrimaryFunction(KORPrimaryFunction* iPiece)
+{
+  const int rank = iPiece ? KORFERankOf(*_pieces, Starts(), iPiece) : 0;
+  if (rank == 0)
+    return;
+  _pieces->RemovePosition(rank);
+  _starts.erase(_starts.begin() + (rank - 1));
+  RemoveSubscriberCallbacks(iPiece);
+  if (iPiece->_function == this)
+    iPiece->ResetFunction();
+}
+
+void KORFunction::SetGraphicFunction(KORGraphicFunction* iGraphic)
+{
+  if (!_graphicFunction)
+    _graphicFunction = iGraphic;
+}
+
+void KORFunction::SetContinuity(int iContinuity) { _continuity = iContinuity; }
+
+void KORFunction::SetFunctionEnd(double iX, int iSilent)
+{
+  KORPrimaryFunction* marker = GetPrimaryFunction(GetFunctionEnd());
+  if (!marker)
+    return;
+  marker->SetIntervalStart(iX, 0);
+  Update();
+  if (!iSilent)
+    SendUpdate(GetNotificationCount());
+}
+
+KORGraphicFunction* KORFunction::GetGraphicFunction() { return _graphicFunction; }
+
+int KORFunction::GetNumberOfPrimaryFunction() { return _pieces->Size(); }
+
+int KORFunction::GetContinuity() { return _continuity; }
+
+double KORFunction::GetFunctionStart() { return _pieces->Size() ? (*_pieces)[1]->GetIntervalStart() : 0.0; }
+
+double KORFunction::GetFunctionEnd() { return _pieces->Size() ? (*_pieces)[_pieces->Size()]->GetIntervalStart() : 1.0; }
+
+double KORFunction::GetYMin() { return _pieces->Size() ? _yMin : 0.0; }
+
+double KORFunction::GetYMax() { return _pieces->Size() ? _yMax : 1.0; }
+
+
+KORPrimaryFunction* KORFunction::GetPrimaryFunctionBefore(KORPrimaryFunction* iPiece)
+{
+  const int rank = KORFERankOf(*_pieces, Starts(), iPiece);
+  return rank > 1 ? (*_pieces)[rank - 1] : nullptr;
+}
+
+KORPrimaryFunction* KORFunction::GetPrimaryFunctionAfter(KORPrimaryFunction* iPiece)
+{
+  const int rank = KORFERankOf(*_pieces, Starts(), iPiece);
+  return rank >= 1 ? (*_pieces)[rank + 1] : nullptr;
+}
+
+KORListPtrKORPrimaryFunction* KORFunction::GetPrimaryFunctions() { return _pieces; }
+
+const char* KORFunction::GetClassNameW() { return "KORFunction"; }
+
+void KORFunction::Update() { KORFEUpdateGraphic(_graphicFunction); }
+
+void KORFunction::ResetGraphicFunction() { _graphicFunction = nullptr; }
+
+void KORFunction::SetYMin(double iValue, int iSilent)
+{
+  _yMin = iValue;
+  if (!iSilent)
+    SendUpdate(GetNotificationCount());
+}
+
+void KORFunction::SetYMax(double iValue, int iSilent)
+{
+  _yMax = iValue;
+  if (!iSilent)
+    SendUpdate(GetNotificationCount());
+}
+
+void KORFunction::RebuildYRange()
+{
+  const int count = _pieces->Size();
+  if (count == 0)
+    return;
+  double yMin = (*_pieces)[1]->GetYMin();
+  double yMax = (*_pieces)[1]->GetYMax();
+  for (int i = 2; i <= count; ++i)
+  {
+    yMin = std::min(yMin, (*_pieces)[i]->GetYMin());
+    yMax = std::max(yMax, (*_pieces)[i]->GetYMax());
+  }
+  SetYMin(yMin, 1);
+  SetYMax(yMax, 1);
+}
+
+void KORFunction::PieceUpdated(KORCallbackEvent, void*, KORNotification* iNotification, KORCallbackData iData,
+                               KORCallback)
+{
+  auto* sender = static_cast<KORPrimaryFunction*>(iData);
+  const int rank = KORFERankOf(*_pieces, Starts(), sender);
+  if (rank == 0)
+    return;
+  for (int i = rank - 1; i >= 1; --i)
+    (*_pieces)[i]->Update(1);
+  for (int i = rank + 1; i <= _pieces->Size(); ++i)
+    (*_pieces)[i]->Update(1);
+  RebuildYRange();
+  KORFEComputeYAxis(_graphicFunction);
+  Update();
+  auto* update = static_cast<KORFEUpdateNotification*>(iNotification);
+  SendUpdate(update ? update->GetNotificationNumber() : GetNotificationCount());
+}
