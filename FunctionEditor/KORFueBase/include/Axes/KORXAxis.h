@@ -28,6 +28,10 @@ public:
   KORFEAxisRep* GetRep() override;
   const char* GetClassNameW() override { return "KORXAxis"; }
 
+protected:
+  // The display range follows the data range.
+  void SetDataRange(double iMin, double iMax);
+
 private:
   void FunctionUpdated(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback);
 

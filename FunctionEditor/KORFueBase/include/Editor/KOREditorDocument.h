@@ -3,7 +3,6 @@
 
 #include "KORUnicodeString.h"
 #include "KORXYPlotDocument.h"
-#include "KORYAxis.h"
 
 class KORDialogEditor;
 class KORDlgCheckButton;
@@ -88,7 +87,8 @@ private:
   void Notice(const char* iName);
   void AddDerivedCurve(bool iIntegral);
   void AddNewCurve(KORFunction* iFunction);
-  // A curve of this document on a new Y axis; the document deletes both unless the curve is deleted.
+  // A curve of this document on a new Y axis (the curve deletes its axis); the document deletes the
+  // curves it made that were not deleted before.
   KORGraphicFunction* AddCurve(KORFunction* iFunction, const KORUnicodeString& iAxisName);
   void SetCheck(KORDlgCheckButton* iButton, int iState);
   void RemoveRulers(KORGraphicFunction* iCurve);
@@ -118,7 +118,6 @@ private:
   bool _inReframe = false;
   std::vector<KORDlgNotify*> _notices;
   std::vector<KORGraphicFunction*> _ownedCurves;
-  std::vector<std::unique_ptr<KORYAxis>> _ownedAxes;
 };
 
 #endif

@@ -19,6 +19,14 @@ KORXAxis::KORXAxis(KORXYPlotDocument* iEditor, KORUnicodeString iName, KORUnicod
   FillValuesFromRange(0.0, 1.0);
 }
 
+void KORXAxis::SetDataRange(double iMin, double iMax)
+{
+  KORFEAxis::SetDataRange(iMin, iMax);
+  // The X axis is shown over its whole range: plot x is the value itself.
+  _minToDisplay = iMin;
+  _maxToDisplay = iMax;
+}
+
 KORXAxis::~KORXAxis() = default;
 
 KORXYPlotDocument* KORXAxis::GetEditor() { return _editor; }
@@ -83,7 +91,13 @@ void KORXAxis::ComputeMinMax(int iSilent)
     SendUpdate(GetNotificationCount());
 }
 
-void KORXAxis::Update() { ComputeMinMax(0); }
+void KORXAxis::Update()
+{
+  ComputeMinMax(0);
+  // Colour, line style or name may have changed: shown again with them.
+  if (GetViewer())
+    BuildDisplay(GetViewer());
+}
 
 void KORXAxis::UpdateDisplay() { RefreshRep(); }
 

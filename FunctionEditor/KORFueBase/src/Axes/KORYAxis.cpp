@@ -83,7 +83,13 @@ void KORYAxis::ComputeMinMax()
   UpdateDisplay();
 }
 
-void KORYAxis::Update() { ComputeMinMax(); }
+void KORYAxis::Update()
+{
+  ComputeMinMax();
+  // Colour, line style or name may have changed: shown again with them.
+  if (GetViewer())
+    BuildDisplay(GetViewer());
+}
 
 void KORYAxis::UpdateDisplay() { RefreshRep(); }
 

@@ -18,14 +18,14 @@
 
 namespace
 {
-struct EditorButtonSpec
+struct EditorButtonEntry
 {
   const char* name;
   const char* icon;
 };
-constexpr EditorButtonSpec kPiecesButtons[3] = {
+constexpr EditorButtonEntry kPiecesButtons[3] = {
   {"AddFunction", "addfunction"}, {"AddConstraint", "addconstraint"}, {"AddPConstraint", "cbdelet"}};
-constexpr EditorButtonSpec kPointButtons[2] = {{"AddPoint", "point"}, {"Delete", "cbdelet"}};
+constexpr EditorButtonEntry kPointButtons[2] = {{"AddPoint", "point"}, {"Delete", "cbdelet"}};
 } // namespace
 
 KORDialogEditor::KORDialogEditor(KORGraphicFunction* iCurve, KOREditorDocument* iDocument, KORDlgContainer* iZone)
@@ -52,12 +52,12 @@ KORDialogEditor::KORDialogEditor(KORGraphicFunction* iCurve, KOREditorDocument* 
   if (_kind == Other)
     return;
 
-  const EditorButtonSpec* specs = _kind == Pieces ? kPiecesButtons : kPointButtons;
+  const EditorButtonEntry* entries = _kind == Pieces ? kPiecesButtons : kPointButtons;
   const int count = _kind == Pieces ? 3 : 2;
   for (int i = 0; i < count; ++i)
   {
-    _buttons[i] = new KORDlgPushButton(icon, specs[i].name);
-    _buttons[i]->SetIconName(specs[i].icon);
+    _buttons[i] = new KORDlgPushButton(icon, entries[i].name);
+    _buttons[i]->SetIconName(entries[i].icon);
   }
   if (_kind == Pieces)
   {

@@ -3,6 +3,7 @@
 #include "KOR2DIndication.h"
 #include "KOR2DManipulator.h"
 #include "KOR2DViewer.h"
+#include "KORConstraint.h"
 #include "KORDialogEditor.h"
 #include "KORDlgCheckButton.h"
 #include "KORDlgContainer.h"
@@ -14,6 +15,9 @@
 #include "KORFunctionPtPt.h"
 #include "KORGraphicFunction.h"
 #include "KORInterval.h"
+#include "KORListPtrKORConstraint.h"
+#include "KORListPtrKORPrimaryFunction.h"
+#include "KORPrimaryFunction.h"
 #include "KORRuler.h"
 #include "KORRulerRep.h"
 #include "KORTrace.h"
@@ -170,7 +174,6 @@ void KOREditorDocument::EditorCB(KORCallbackEvent, void*, KORNotification*, KORC
 KORGraphicFunction* KOREditorDocument::AddCurve(KORFunction* iFunction, const KORUnicodeString& iAxisName)
 {
   auto* axis = new KORYAxis(iAxisName, "", nullptr);
-  _ownedAxes.emplace_back(axis);
   auto* curve = new KORGraphicFunction(iFunction, axis, this);
   _ownedCurves.push_back(curve);
   return curve;
@@ -457,6 +460,26 @@ void KOREditorDocument::DisplayEditorMarks()
   {
     interval->Update();
     interval->Display(interval->GetViewer() ? interval->GetViewer() : GetViewer());
+  }
+  KORGraphicFunction* curve = _editorFrame->GetGraphicFunction();
+  KORFunction* function = curve ? curve->GetFunction() : nullptr;
+  KORListPtrKORPrimaryFunction* pieces = function ? function->GetPrimaryFunctions() : nullptr;
+  const int count = pieces ? function->GetNumberOfPrimaryFunction() : 0;
+  for (int i = 1; i <= count; ++i)
+  {
+    KORPrimaryFunction* piece = (*pieces)[i];
+    KORListPtrKORConstraint* constraints = piece ? piece->GetConstraints() : nullptr;
+    if (!constraints)
+      continue;
+    std::stable_sort(constraints->begin(), constraints->end(),
+                     [](KORConstraint* a, KORConstraint* b) { return KORConstraint::CompareKind(a, b) < 0; });
+    for (KORConstraint* constraint : *constraints)
+    {
+      if (!constraint)
+        continue;
+      constraint->Update();
+      constraint->Display(constraint->GetViewer() ? constraint->GetViewer() : GetViewer());
+    }
   }
 }
 

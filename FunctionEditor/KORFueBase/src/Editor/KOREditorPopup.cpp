@@ -98,7 +98,10 @@ KOREditorPopup::KOREditorPopup(KORGraphicFunction* iCurve, KORDialog* iFather)
   }
   _atOpening = _current;
   SetDefaultButton(0);
+  // The swatch viewers are no place to draw curves in: the current viewer stays the plot's.
+  KOR2DViewer* current = KOR2DViewer::GetCurrentViewer();
   BuildWidgets();
+  KOR2DViewer::SetCurrentViewer(current);
   Subscribe();
   SetVisibility(2);
 }
@@ -404,7 +407,9 @@ void KOREditorPopup::LaunchColorEditor(KORCallbackEvent, void*, KORNotification*
   const KORUnicodeString windowName = PopupText(this, "ColorWindow", "ColorWindow");
   _colorWindow = new KORDlgDialog(this, windowName.ConvertToChar(), 0x40e00);
   const KORUnicodeString editorName = PopupText(this, "ColorEditor", "ColorEditor");
+  KOR2DViewer* current = KOR2DViewer::GetCurrentViewer();
   _colorEditor = new KORFEColorEditor(_colorWindow, editorName.ConvertToChar(), 0);
+  KOR2DViewer::SetCurrentViewer(current);
   _colorWindow->SetFather(this);
   _colorAtWindowOpening = data == 1 ? _curve->GetColorLine() : _curve->GetColorPoint();
   _colorEditor->SetColor(_colorAtWindowOpening.red, _colorAtWindowOpening.green, _colorAtWindowOpening.blue);

@@ -6,6 +6,7 @@
 #include "KORDlgFrame.h"
 #include "KORDlgLabel.h"
 #include "KORDlgSpinner.h"
+#include "KOREditorTestSupport.h"
 #include "KOREventLoop.h"
 
 #include <gtest/gtest.h>
@@ -13,31 +14,13 @@
 #include <string>
 #include <vector>
 
+using namespace editor_test;
+
 namespace
 {
-void Collect(KORDialog* iWidget, const std::string& iName, std::vector<KORDialog*>& oFound)
-{
-  for (KORDialog* child : iWidget->GetChildren())
-  {
-    if (child->GetName() == iName)
-      oFound.push_back(child);
-    Collect(child, iName, oFound);
-  }
-}
-
-KORDialog* Find(KORDialog* iWidget, const std::string& iName)
-{
-  std::vector<KORDialog*> found;
-  Collect(iWidget, iName, found);
-  return found.empty() ? nullptr : found.front();
-}
-
 void Modify(KOREventLoop& ioLoop, const std::string& iTarget, const std::string& iText)
 {
-  KORUserEvent event = KORUserEvent::On(iTarget, KORUserEvent::Modify);
-  event.text = iText;
-  ioLoop.Post(event);
-  ioLoop.Run();
+  Send(ioLoop, iTarget, KORUserEvent::Modify, iText);
 }
 
 // The coefficient pairs of a column, as (label title, editor text).

@@ -19,6 +19,9 @@ public:
 
   // The box around the bounding boxes of its children (none without a child bounded).
   void ComputeBoundingElement();
+  // A child's bounds changed: the box grows to take them in (it may stay larger than needed until the
+  // next ComputeBoundingElement, which keeps a change of one child from costing a pass over all).
+  void ChildBoundsChanged(const KORRep* iChild);
 
   void SetGraphicAttributeSet(const KORGraphicAttributeSet& iSet) { _set = iSet; }
   const KORGraphicAttributeSet& GetGraphicAttributeSet() const { return _set; }
@@ -26,6 +29,8 @@ public:
 
 private:
   KORGraphicAttributeSet _set;
+  // Whether the box bounds at least one child (an empty box bounds nothing).
+  bool _bounded = false;
 };
 
 #endif

@@ -19,7 +19,7 @@ KOR2DRep::~KOR2DRep()
 void KOR2DRep::UpdateParentsBounding()
 {
   for (KOR2DBagRep* bag : _parents)
-    bag->ComputeBoundingElement();
+    bag->ChildBoundsChanged(this);
 }
 
 void KOR2DRep::AddParent(KOR2DBagRep* iBag)
@@ -75,6 +75,25 @@ void KOR2DBagRep::ComputeBoundingElement()
     box[3] = std::max({box[3], bounding->GetVMin(), bounding->GetVMax()});
   }
   SetBoundingElement(any ? KOR2DBoundingBox(box[0], box[1], box[2], box[3]) : KOR2DBoundingBox());
+  _bounded = any;
+}
+
+void KOR2DBagRep::ChildBoundsChanged(const KORRep* iChild)
+{
+  const auto* child = iChild ? dynamic_cast<const KOR2DBoundingBox*>(iChild->GetBoundingElement()) : nullptr;
+  if (!child)
+    return;
+  const auto* own = _bounded ? dynamic_cast<const KOR2DBoundingBox*>(GetBoundingElement()) : nullptr;
+  if (!own)
+  {
+    SetBoundingElement(*child);
+    _bounded = true;
+    return;
+  }
+  const float u[4] = {own->GetUMin(), own->GetUMax(), child->GetUMin(), child->GetUMax()};
+  const float v[4] = {own->GetVMin(), own->GetVMax(), child->GetVMin(), child->GetVMax()};
+  SetBoundingElement(KOR2DBoundingBox(std::min({u[0], u[1], u[2], u[3]}), std::max({u[0], u[1], u[2], u[3]}),
+                                      std::min({v[0], v[1], v[2], v[3]}), std::max({v[0], v[1], v[2], v[3]})));
 }
 
 void KOR2DBagRep::DrawShading(KORRender& iRender, int iInside)

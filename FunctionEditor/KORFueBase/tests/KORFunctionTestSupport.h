@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-// Independent truth for polynomial pieces: coefficients highest power first, in u = x - start.
+// Shared by the editor's tests. Independent truth for polynomial pieces: coefficients highest power first, in u = x - start.
 namespace korfe_test
 {
 inline KORRawColldouble* Coefficients(const std::vector<double>& iValues)
