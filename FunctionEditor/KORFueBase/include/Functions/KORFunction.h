@@ -77,8 +77,14 @@ private:
   // The pieces' starts in list order, kept with the list; rebuilt after a change it could not follow.
   void StartsChanged() { _startsValid = false; }
   void StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart);
-  const std::vector<double>& Starts();
-  std::vector<double> _starts;
+  struct Start
+  {
+    double start;
+    KORPrimaryFunction* piece;
+  };
+  const std::vector<Start>& Starts();
+  friend int KORFERankOf(KORListPtrKORPrimaryFunction&, const std::vector<Start>&, KORPrimaryFunction*);
+  std::vector<Start> _starts;
   bool _startsValid = false;
 };
 

@@ -11,20 +11,19 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
 // The rank of a piece among pieces of distinct increasing starts: found by its start, then checked.
-int KORFERankOf(KORListPtrKORPrimaryFunction& iPieces, const std::vector<double>& iStarts, KORPrimaryFunction* iPiece)
+int KORFERankOf(KORListPtrKORPrimaryFunction& iPieces, const std::vector<KORFunction::Start>& iStarts,
+                KORPrimaryFunction* iPiece)
 {
   if (!iPiece)
     return 0;
-  const auto found = std::lower_bound(iStarts.begin(), iStarts.end(), iPiece->GetIntervalStart());
-  const int rank = static_cast<int>(found - iStarts.begin()) + 1;
-  if (iPieces[rank] == iPiece)
-    return rank;
+  const double start = iPiece->GetIntervalStart();
+  const auto found = std::lower_bound(iStarts.begin(), iStarts.end(), start,
+                                      [](const KORFunction::Start& iEntry, double iX) { return iEntry.start < iX; });
+  if (found != iStarts.end() && found->piece == iPiece)
+    return static_cast<int>(found - iStarts.begin()) + 1;
   return iPieces.Locate(iPiece);
 }
-} // namespace
 
 KORFunction::KORFunction(int iContinuity) : _pieces(new KORListPtrKORPrimaryFunction()), _continuity(iContinuity) {}
 
@@ -69,14 +68,14 @@ KORFunction& KORFunction::operator=(const KORFunction& iSource)
   return *this;
 }
 
-const std::vector<double>& KORFunction::Starts()
+const std::vector<KORFunction::Start>& KORFunction::Starts()
 {
   if (!_startsValid)
   {
     _starts.clear();
     _starts.reserve(static_cast<size_t>(_pieces->Size()));
     for (KORPrimaryFunction* piece : *_pieces)
-      _starts.push_back(piece->_intervalStart);
+      _starts.push_back({piece->_intervalStart, piece});
     _startsValid = true;
   }
   return _starts;
@@ -86,10 +85,10 @@ void KORFunction::StartMoved(KORPrimaryFunction* iPiece, double iOldStart, doubl
 {
   if (!_startsValid)
     return;
-  const auto found = std::lower_bound(_starts.begin(), _starts.end(), iOldStart);
-  const int rank = static_cast<int>(found - _starts.begin()) + 1;
-  if (found != _starts.end() && *found == iOldStart && (*_pieces)[rank] == iPiece)
-    *found = iNewStart;
+  const auto found = std::lower_bound(_starts.begin(), _starts.end(), iOldStart,
+                                      [](const Start& iEntry, double iX) { return iEntry.start < iX; });
+  if (found != _starts.end() && found->piece == iPiece)
+    found->start = iNewStart;
   else
     StartsChanged();
 }
@@ -99,14 +98,15 @@ KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
   const int count = _pieces->Size();
   if (count == 0 || std::isnan(iX))
     return nullptr;
-  const std::vector<double>& starts = Starts();
-  const double* s = starts.data() - 1; // ranked from 1
-  if (iX < s[1] || iX > s[count])
+  const Start* entries = Starts().data();
+  // Ranked from 1, as the search counts.
+  const auto start = [entries](int iRank) { return entries[iRank - 1].start; };
+  if (iX < start(1) || iX > start(count))
     return nullptr;
-  if (iX == s[1])
-    return (*_pieces)[1];
-  if (iX == s[count])
-    return (*_pieces)[count];
+  if (iX == start(1))
+    return entries[0].piece;
+  if (iX == start(count))
+    return entries[count - 1].piece;
   int low = 1;
   int high = count;
   int probe = (count + 1) / 2;
@@ -114,10 +114,10 @@ KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
   {
     if (probe + 1 > count)
       break;
-    if (iX < s[probe])
+    if (iX < start(probe))
       high = probe;
-    else if (iX < s[probe + 1])
-      return (*_pieces)[probe];
+    else if (iX < start(probe + 1))
+      return entries[probe - 1].piece;
     else
       low = probe;
     const int next = (low + high) / 2;
@@ -255,7 +255,7 @@ void KORFunction::TakeIn(KORPrimaryFunction* iPiece, int iRank, int iSilent)
 {
   _pieces->InsertAt(iRank, iPiece);
   if (_startsValid && iRank >= 1 && iRank <= static_cast<int>(_starts.size()) + 1)
-    _starts.insert(_starts.begin() + (iRank - 1), iPiece->_intervalStart);
+    _starts.insert(_starts.begin() + (iRank - 1), Start{iPiece->_intervalStart, iPiece});
   else
     StartsChanged();
   AddCallback(iPiece, UPDATE_EVENT(), &KORFunction::PieceUpdated, iPiece);

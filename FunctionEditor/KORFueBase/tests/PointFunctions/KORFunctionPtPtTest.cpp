@@ -1,6 +1,9 @@
 #include "KORFunctionPtPt.h"
 
+#include "KORFETraces.h"
 #include "KORFEUpdateNotification.h"
+#include "KORPrimaryFunctionPtPt.h"
+#include "KORTrace.h"
 #include "PointFunctions/KORPointFunctionTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -300,4 +303,52 @@ TEST(KORFunctionPtPt, CopiesHoldTheSamePoints)
   EXPECT_STREQ(plain->GetClassNameW(), "KORFunction");
   delete plain;
   EXPECT_STREQ(function.GetClassNameW(), "KORFunctionPtPt");
+}
+
+namespace
+{
+// Switches an editor trace on for one test and back off after it.
+class KORPtPtTraceOn
+{
+public:
+  explicit KORPtPtTraceOn(KORTrace* iTrace) : _trace(iTrace), _was(iTrace->IsActive())
+  {
+    _trace->SetActive(1);
+    ::testing::internal::CaptureStdout();
+  }
+  ~KORPtPtTraceOn() { _trace->SetActive(_was); }
+  std::string Written() { return ::testing::internal::GetCapturedStdout(); }
+
+private:
+  KORTrace* _trace;
+  int _was;
+};
+} // namespace
+
+TEST(KORFunctionPtPt, TracesUnsortedTablesAndPolylineCopies)
+{
+  ASSERT_TRUE(KORFEDebugTrace && KORFERunTrace);
+  {
+    KORPtPtTraceOn debug(KORFEDebugTrace);
+    KORFunctionPtPt function;
+    const double x[] = {0, 2, 1, 1};
+    const double y[] = {0, 0, 0, 0};
+    EXPECT_EQ(function.AddPoint(x, y, 4), 1);
+    const std::string written = debug.Written();
+    EXPECT_NE(written.find("1 points not well sort"), std::string::npos) << written;
+    EXPECT_NE(written.find("2 points not well sort"), std::string::npos) << written;
+    EXPECT_EQ(written.find("0 points not well sort"), std::string::npos) << written;
+  }
+  {
+    KORPtPtTraceOn run(KORFERunTrace);
+    const double x[] = {0, 1};
+    KORPrimaryFunctionPtPt piece(nullptr, 0.0, x, x, 2);
+    EXPECT_EQ(piece.GetCopy(nullptr), nullptr);
+    KORFunctionPtPt function(x, x, 2, 0);
+    function.Dump();
+    const std::string written = run.Written();
+    EXPECT_NE(written.find("Not Yet Implemented"), std::string::npos) << written;
+    EXPECT_NE(written.find("KORFunctionPtPt : Number of points = 2"), std::string::npos) << written;
+    EXPECT_NE(written.find("    Point[ 1 ] = ( 1 , 1 )"), std::string::npos) << written;
+  }
 }
