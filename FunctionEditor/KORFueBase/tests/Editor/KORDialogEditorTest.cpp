@@ -2,6 +2,7 @@
 #include "KORDialogAddConstraint.h"
 #include "KORDialogAddFunction.h"
 #include "KORDialogEditor.h"
+#include "KORDlgContainer.h"
 #include "KORDlgPushButton.h"
 #include "KORDlgWindow.h"
 #include "KOREditorDocument.h"
