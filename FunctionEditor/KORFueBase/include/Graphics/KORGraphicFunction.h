@@ -66,7 +66,8 @@ public:
 
 private:
   void AddPiecesToBags();
-  void ApplyLineAttributes(KORGraphicAttributeSet& ioSet);
+  // Rebuilds the pieces' reps when the Y axis' scale changed since they were made.
+  void RebuildRepsOnNewMagnitude();
 
   KORFunction* _function = nullptr;
   KORYAxis* _axis = nullptr;
@@ -80,6 +81,7 @@ private:
   KOR2DBagRep* _pointBag = nullptr;
   int _bagsDefined = 0;
   bool _complete = false;
+  double _repMagnitude = 1.0;
 };
 
 #endif

@@ -15,7 +15,7 @@
 
 namespace
 {
-KORUnicodeString Label(double iValue)
+KORUnicodeString AxisTickLabel(double iValue)
 {
   char text[32];
   std::snprintf(text, sizeof(text), "%g", iValue);
@@ -23,7 +23,7 @@ KORUnicodeString Label(double iValue)
 }
 
 // The left edge of the plot: the X axis' low limit of the first attached function's document.
-double PlotLeft(KORYAxis* iAxis)
+double AxisPlotLeft(KORYAxis* iAxis)
 {
   for (KORGraphicFunction* graphic : *iAxis->GetAttachedFunction())
   {
@@ -35,7 +35,7 @@ double PlotLeft(KORYAxis* iAxis)
 }
 
 // The bottom of the plot: the common range's low limit.
-double PlotBottom(KORXAxis* iAxis)
+double AxisPlotBottom(KORXAxis* iAxis)
 {
   KORXYPlotDocument* editor = iAxis->GetEditor();
   if (editor && editor->GetAxisManager())
@@ -51,7 +51,7 @@ void KORXAxisRep::CreateGP()
   auto* axis = static_cast<KORXAxis*>(_axis);
   if (!axis)
     return;
-  const float y = static_cast<float>(PlotBottom(axis));
+  const float y = static_cast<float>(AxisPlotBottom(axis));
   const float line[4] = {static_cast<float>(axis->GetMin()), y, static_cast<float>(axis->GetMax()), y};
   SetPrimitive(0, new KOR2DLineGP(line, 2, 1, 0));
   std::vector<KORMathPoint2Df> ticks;
@@ -59,7 +59,7 @@ void KORXAxisRep::CreateGP()
   for (double value : *axis->GetValuesToDisplay())
   {
     ticks.emplace_back(static_cast<float>(value), y);
-    labels.push_back(Label(value));
+    labels.push_back(AxisTickLabel(value));
   }
   SetPrimitive(1, new KORXGraduationGP(ticks.data(), static_cast<int>(ticks.size()), labels));
 }
@@ -72,7 +72,7 @@ void KORYAxisRep::CreateGP()
   if (!axis)
     return;
   const double s = axis->GetScaleMagnitude();
-  const float x = static_cast<float>(PlotLeft(axis));
+  const float x = static_cast<float>(AxisPlotLeft(axis));
   const float line[4] = {x, static_cast<float>(axis->GetMinToDisplay() * s), x,
                          static_cast<float>(axis->GetMaxToDisplay() * s)};
   SetPrimitive(0, new KOR2DLineGP(line, 2, 1, 0));
@@ -81,7 +81,7 @@ void KORYAxisRep::CreateGP()
   for (double value : *axis->GetValuesToDisplay())
   {
     ticks.emplace_back(x, static_cast<float>(value * s));
-    labels.push_back(Label(value));
+    labels.push_back(AxisTickLabel(value));
   }
   SetPrimitive(1, new KORYGraduationGP(ticks.data(), static_cast<int>(ticks.size()), labels));
 }

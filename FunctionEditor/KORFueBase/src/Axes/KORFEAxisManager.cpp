@@ -15,7 +15,7 @@
 namespace
 {
 // A data range the normalisation can divide by.
-bool Usable(double iLow, double iHigh)
+bool AxisRangeUsable(double iLow, double iHigh)
 {
   return std::isfinite(iLow) && std::isfinite(iHigh) && iHigh > iLow && (iLow != 0.0 || iHigh != 0.0);
 }
@@ -97,7 +97,7 @@ void KORFEAxisManager::Update()
   {
     const double a = axis->GetMin();
     const double b = axis->GetMax();
-    if (!Usable(a, b))
+    if (!AxisRangeUsable(a, b))
       continue;
     const double low = -a >= b ? -1.0 : a / b;
     const double high = -a >= b ? -b / a : 1.0;
@@ -131,7 +131,7 @@ void KORFEAxisManager::Update()
   {
     const double a = axis->GetMin();
     const double b = axis->GetMax();
-    if (!Usable(a, b))
+    if (!AxisRangeUsable(a, b))
       continue;
     if (b > -a)
     {

@@ -7,20 +7,20 @@
 namespace
 {
 // n x mantissa x 10^k, written so that decimal limits come out as the nearest double.
-double Multiple(double iCount, double iMantissa, int iExponent)
+double AxisRangeMultiple(double iCount, double iMantissa, int iExponent)
 {
   if (iExponent >= 0)
     return iCount * iMantissa * std::pow(10.0, iExponent);
   return iCount * iMantissa / std::pow(10.0, -iExponent);
 }
 
-struct StepParts
+struct AxisStepParts
 {
   double mantissa = 1.0;
   int exponent = 0;
 };
 
-StepParts FindStep(double iSpan)
+AxisStepParts AxisFindStep(double iSpan)
 {
   const double target = iSpan / 10.0;
   if (!(target > 0.0) || !std::isfinite(target))
@@ -31,7 +31,7 @@ StepParts FindStep(double iSpan)
   {
     for (double mantissa : {1.0, 2.0, 5.0})
     {
-      const double step = Multiple(1.0, mantissa, k);
+      const double step = AxisRangeMultiple(1.0, mantissa, k);
       if (step >= target * (1.0 - 1e-12))
         return {mantissa, k};
     }
@@ -42,8 +42,8 @@ StepParts FindStep(double iSpan)
 
 double KORFEAxisRange::Step(double iMin, double iMax)
 {
-  const StepParts parts = FindStep(std::fabs(iMax - iMin));
-  return Multiple(1.0, parts.mantissa, parts.exponent);
+  const AxisStepParts parts = AxisFindStep(std::fabs(iMax - iMin));
+  return AxisRangeMultiple(1.0, parts.mantissa, parts.exponent);
 }
 
 void KORFEAxisRange::RoundOutward(double& ioMin, double& ioMax)
@@ -63,15 +63,15 @@ void KORFEAxisRange::RoundOutward(double& ioMin, double& ioMax)
     ioMax = m + 1.0;
     return;
   }
-  const StepParts parts = FindStep(ioMax - ioMin);
-  const double step = Multiple(1.0, parts.mantissa, parts.exponent);
+  const AxisStepParts parts = AxisFindStep(ioMax - ioMin);
+  const double step = AxisRangeMultiple(1.0, parts.mantissa, parts.exponent);
   // A limit already on a multiple stays there despite the division's rounding.
   double low = std::floor(ioMin / step);
-  if (Multiple(low + 1.0, parts.mantissa, parts.exponent) <= ioMin)
+  if (AxisRangeMultiple(low + 1.0, parts.mantissa, parts.exponent) <= ioMin)
     low += 1.0;
   double high = std::ceil(ioMax / step);
-  if (Multiple(high - 1.0, parts.mantissa, parts.exponent) >= ioMax)
+  if (AxisRangeMultiple(high - 1.0, parts.mantissa, parts.exponent) >= ioMax)
     high -= 1.0;
-  ioMin = Multiple(low, parts.mantissa, parts.exponent);
-  ioMax = Multiple(high, parts.mantissa, parts.exponent);
+  ioMin = AxisRangeMultiple(low, parts.mantissa, parts.exponent);
+  ioMax = AxisRangeMultiple(high, parts.mantissa, parts.exponent);
 }

@@ -27,7 +27,7 @@ void ColorEditorDebug(const char* iText)
     KORFEDebugTrace->TraPutLN(iText);
 }
 
-KORGraphicAttributeSet ColourSet(int iRed, int iGreen, int iBlue)
+KORGraphicAttributeSet ColorEditorSet(int iRed, int iGreen, int iBlue)
 {
   KORGraphicAttributeSet set;
   set.SetColorRGBA(static_cast<unsigned>(iRed), static_cast<unsigned>(iGreen), static_cast<unsigned>(iBlue), 255u);
@@ -35,14 +35,14 @@ KORGraphicAttributeSet ColourSet(int iRed, int iGreen, int iBlue)
   return set;
 }
 
-void AddSegment(KOR2DCustomRep* ioRep, float iX1, float iY1, float iX2, float iY2, const KORGraphicAttributeSet& iSet)
+void ColorEditorSegment(KOR2DCustomRep* ioRep, float iX1, float iY1, float iX2, float iY2, const KORGraphicAttributeSet& iSet)
 {
   const float points[4] = {iX1, iY1, iX2, iY2};
   ioRep->AddGP(new KOR2DLineGP(points, 2, 1, 0), iSet);
 }
 
 // An int picked from a coordinate: int(v + 0.5) within [0, iTop].
-int Picked(double iValue, int iTop)
+int ColorEditorPicked(double iValue, int iTop)
 {
   if (!std::isfinite(iValue))
     return 0;
@@ -172,8 +172,8 @@ void KORFEColorEditor::RecomputeRGB() { KORFEColorModel::HLSToRGB(_hue, _lightne
 
 void KORFEColorEditor::PickHueSaturation(double iX, double iY)
 {
-  _hue = Picked(iX, 239);
-  _saturation = Picked(iY, 240);
+  _hue = ColorEditorPicked(iX, 239);
+  _saturation = ColorEditorPicked(iY, 240);
   RecomputeRGB();
   DrawStrip();
   DrawPreview();
@@ -182,7 +182,7 @@ void KORFEColorEditor::PickHueSaturation(double iX, double iY)
 
 void KORFEColorEditor::PickLightness(double iY)
 {
-  _lightness = Picked(iY, 240);
+  _lightness = ColorEditorPicked(iY, 240);
   RecomputeRGB();
   DrawArrow();
   DrawPreview();
@@ -227,7 +227,7 @@ void KORFEColorEditor::DrawStrip()
     int r = 0, g = 0, b = 0;
     KORFEColorModel::HLSToRGB(_hue, lightness, _saturation, r, g, b);
     const float y = static_cast<float>(lightness);
-    AddSegment(rep, 15.f, y, 29.f, y, ColourSet(r, g, b));
+    ColorEditorSegment(rep, 15.f, y, 29.f, y, ColorEditorSet(r, g, b));
   }
   Replace(_luminance, _stripRep, rep);
   _luminance->Draw();
@@ -238,7 +238,7 @@ void KORFEColorEditor::DrawArrow()
   auto* rep = new KOR2DCustomRep;
   const float l = static_cast<float>(_lightness);
   const float points[8] = {30.f, l, 45.f, l + 7.5f, 45.f, l - 7.5f, 30.f, l};
-  rep->AddGP(new KOR2DLineGP(points, 4, 1, 0), ColourSet(0, 0, 0));
+  rep->AddGP(new KOR2DLineGP(points, 4, 1, 0), ColorEditorSet(0, 0, 0));
   Replace(_luminance, _arrowRep, rep);
   _luminance->Draw();
 }
@@ -248,11 +248,11 @@ void KORFEColorEditor::DrawCrossHair()
   auto* rep = new KOR2DCustomRep;
   const float h = static_cast<float>(_hue);
   const float s = static_cast<float>(_saturation);
-  const KORGraphicAttributeSet set = ColourSet(0, 0, 0);
-  AddSegment(rep, h + 5.f, s, h + 15.f, s, set);
-  AddSegment(rep, h, s - 5.f, h, s - 15.f, set);
-  AddSegment(rep, h - 5.f, s, h - 15.f, s, set);
-  AddSegment(rep, h, s + 5.f, h, s + 15.f, set);
+  const KORGraphicAttributeSet set = ColorEditorSet(0, 0, 0);
+  ColorEditorSegment(rep, h + 5.f, s, h + 15.f, s, set);
+  ColorEditorSegment(rep, h, s - 5.f, h, s - 15.f, set);
+  ColorEditorSegment(rep, h - 5.f, s, h - 15.f, s, set);
+  ColorEditorSegment(rep, h, s + 5.f, h, s + 15.f, set);
   Replace(_target, _crossHairRep, rep);
   _target->Draw();
 }

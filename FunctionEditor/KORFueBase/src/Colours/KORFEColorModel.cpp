@@ -5,13 +5,13 @@
 
 namespace
 {
-int Scale(double iValue, int iTop)
+int ColorModelScale(double iValue, int iTop)
 {
   const double v = std::clamp(iValue, 0.0, 1.0);
   return static_cast<int>(v * iTop + 0.5);
 }
 
-double Unit(int iValue, int iTop) { return std::clamp(iValue, 0, iTop) / static_cast<double>(iTop); }
+double ColorModelUnit(int iValue, int iTop) { return std::clamp(iValue, 0, iTop) / static_cast<double>(iTop); }
 }
 
 void KORFEColorModel::RGBToHLS(double iRed, double iGreen, double iBlue, double& oHue, double& oLightness,
@@ -70,17 +70,17 @@ void KORFEColorModel::HLSToRGB(double iHue, double iLightness, double iSaturatio
 void KORFEColorModel::RGBToHLS(int iRed, int iGreen, int iBlue, int& oHue, int& oLightness, int& oSaturation)
 {
   double h = 0.0, l = 0.0, s = 0.0;
-  RGBToHLS(Unit(iRed, 255), Unit(iGreen, 255), Unit(iBlue, 255), h, l, s);
-  oHue = std::min(Scale(h, 240), 239);
-  oLightness = Scale(l, 240);
-  oSaturation = Scale(s, 240);
+  RGBToHLS(ColorModelUnit(iRed, 255), ColorModelUnit(iGreen, 255), ColorModelUnit(iBlue, 255), h, l, s);
+  oHue = std::min(ColorModelScale(h, 240), 239);
+  oLightness = ColorModelScale(l, 240);
+  oSaturation = ColorModelScale(s, 240);
 }
 
 void KORFEColorModel::HLSToRGB(int iHue, int iLightness, int iSaturation, int& oRed, int& oGreen, int& oBlue)
 {
   double r = 0.0, g = 0.0, b = 0.0;
-  HLSToRGB(Unit(iHue, 240), Unit(iLightness, 240), Unit(iSaturation, 240), r, g, b);
-  oRed = Scale(r, 255);
-  oGreen = Scale(g, 255);
-  oBlue = Scale(b, 255);
+  HLSToRGB(ColorModelUnit(iHue, 240), ColorModelUnit(iLightness, 240), ColorModelUnit(iSaturation, 240), r, g, b);
+  oRed = ColorModelScale(r, 255);
+  oGreen = ColorModelScale(g, 255);
+  oBlue = ColorModelScale(b, 255);
 }

@@ -94,6 +94,8 @@ KORGraphicFunction::~KORGraphicFunction()
   KORXYPlotDocument* editor = _editor;
   if (_editor)
     _editor->RemFunction(this);
+  if (GetViewer())
+    Undisplay(GetViewer());
   for (int i = _rulers->Size(); i >= 1; --i)
   {
     KORRuler* ruler = (*_rulers)[i];
@@ -281,11 +283,18 @@ void KORGraphicFunction::ResetEditor()
 {
   if (GetViewer())
   {
-    // The pieces make their reps again on the next display.
+    Undisplay(GetViewer());
+    // The pieces make their reps again on request; the bags, emptied by that, are made again with
+    // them on the next display.
     ForEachPiece(_function, [](KORPrimaryFunction* iPiece) {
       delete iPiece->GetRep();
       delete iPiece->GetStartRep();
     });
+    delete _lineBag;
+    delete _pointBag;
+    _lineBag = nullptr;
+    _pointBag = nullptr;
+    _bagsDefined = 0;
   }
   SetViewer(nullptr);
   _editor = nullptr;
@@ -293,7 +302,13 @@ void KORGraphicFunction::ResetEditor()
 
 double KORGraphicFunction::GetMagnitude() { return _axis ? _axis->GetScaleMagnitude() : 1.0; }
 
-void KORGraphicFunction::Update() { Display(nullptr); }
+// A redisplay where the curve is shown; a curve shown nowhere stays so (a viewer that merely is the
+// current one would keep its bags after the curve is gone).
+void KORGraphicFunction::Update()
+{
+  if (GetViewer())
+    Display(GetViewer());
+}
 
 void KORGraphicFunction::Undisplay(KOR2DViewer* iViewer)
 {
@@ -322,6 +337,7 @@ void KORGraphicFunction::BuildDisplay(KOR2DViewer* iViewer)
       GetBagRepPoint();
       _bagsDefined = 1;
     }
+    RebuildRepsOnNewMagnitude();
     if (_visibility & VisibilityLines)
     {
       KORGraphicAttributeSet set = ColourSet(_lineColor);
@@ -358,6 +374,21 @@ void KORGraphicFunction::BuildDisplay(KOR2DViewer* iViewer)
         ruler->GetRep()->SetGraphicAttributeSet(set);
   }
   viewer->Draw();
+}
+
+void KORGraphicFunction::RebuildRepsOnNewMagnitude()
+{
+  // The axis manager rescales the Y axes as curves come and go: reps made at another scale are stale.
+  const double magnitude = GetMagnitude();
+  if (magnitude == _repMagnitude)
+    return;
+  _repMagnitude = magnitude;
+  ForEachPiece(_function, [](KORPrimaryFunction* iPiece) {
+    if (KORPrimaryFunctionRep* rep = iPiece->GetRep())
+      rep->Update();
+    if (KORPrimaryFunctionStartRep* rep = iPiece->GetStartRep())
+      rep->Update();
+  });
 }
 
 void KORGraphicFunction::Dump()

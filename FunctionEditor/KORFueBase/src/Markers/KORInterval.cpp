@@ -17,7 +17,7 @@ namespace
 // The flag that shows a marker as active or edited.
 constexpr int IntervalActiveFlag = 2;
 
-KORXYPlotDocument* EditorOf(KORPrimaryFunction* iPiece)
+KORXYPlotDocument* IntervalEditorOf(KORPrimaryFunction* iPiece)
 {
   KORFunction* function = iPiece ? iPiece->GetFunction() : nullptr;
   KORGraphicFunction* graphic = function ? function->GetGraphicFunction() : nullptr;
@@ -30,7 +30,7 @@ KORInterval::KORInterval(KORListPtrKORInterval* iSiblings, KORPrimaryFunction* i
 {
   if (!_piece)
     return;
-  KORXYPlotDocument* editor = EditorOf(_piece);
+  KORXYPlotDocument* editor = IntervalEditorOf(_piece);
   _viewer = editor ? editor->GetViewer() : nullptr;
   _position = static_cast<float>(_piece->GetIntervalStart());
   _rep = new KORIntervalRep(_piece);
@@ -210,7 +210,7 @@ void KORInterval::Manipulate(KORCallbackEvent, void*, KORNotification* iNotifica
 void KORInterval::Edit(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback)
 {
   SetHighlight(1);
-  new KORIntervalPopup(this, EditorOf(_piece));
+  new KORIntervalPopup(this, IntervalEditorOf(_piece));
 }
 
 void KORInterval::EndEdit(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback) { SetHighlight(0); }

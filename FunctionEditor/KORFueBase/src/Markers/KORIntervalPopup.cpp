@@ -14,7 +14,7 @@
 namespace
 {
 // The editor's real value: the whole text must be a finite number.
-bool ReadReal(const std::string& iText, double& oValue)
+bool IntervalReadReal(const std::string& iText, double& oValue)
 {
   const char* begin = iText.c_str();
   char* end = nullptr;
@@ -53,7 +53,7 @@ void KORIntervalPopup::SetPosition(KORCallbackEvent, void*, KORNotification*, KO
   if (!_marker)
     return;
   double value = 0.0;
-  if (!ReadReal(_editor->GetText().GetText(), value))
+  if (!IntervalReadReal(_editor->GetText().GetText(), value))
     return;
   double lower = 0.0, upper = 0.0;
   KORInterval::GetBounds(_marker->GetPrimaryFunction(), lower, upper);

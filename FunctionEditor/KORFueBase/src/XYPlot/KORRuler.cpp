@@ -17,6 +17,9 @@ KORRuler::KORRuler(KORGraphicFunction* iCurve, float iX) : _curve(iCurve), _x(iX
   if (!_curve)
     return;
   AddCallback(_curve, UPDATE_EVENT(), &KORRuler::CurveUpdated, nullptr);
+  // The curve announces its own attributes only; its function announces the changes of its values.
+  if (_curve->GetFunction())
+    AddCallback(_curve->GetFunction(), UPDATE_EVENT(), &KORRuler::CurveUpdated, nullptr);
   KORXYPlotDocument* document = _curve->GetEditor();
   if (document && document->GetAxisManager())
     AddCallback(document->GetAxisManager(), UPDATE_EVENT(), &KORRuler::CurveUpdated, nullptr);
@@ -76,10 +79,15 @@ void KORRuler::DropRep()
     delete _rep;
     _rep = nullptr;
   }
-  if (_curve)
-    RemoveSubscriberCallbacks(_curve);
-  if (_curve && _curve->GetEditor() && _curve->GetEditor()->GetAxisManager())
+  if (!_curve)
+    return;
+  RemoveSubscriberCallbacks(_curve);
+  if (_curve->GetFunction())
+    RemoveSubscriberCallbacks(_curve->GetFunction());
+  if (_curve->GetEditor() && _curve->GetEditor()->GetAxisManager())
     RemoveSubscriberCallbacks(_curve->GetEditor()->GetAxisManager());
+  // An erased ruler waits for its deletion after its curve may be gone.
+  _curve = nullptr;
 }
 
 void KORRuler::CurveUpdated(KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback) { Recompute(); }

@@ -4,6 +4,7 @@
 #include "KOR2DManipulator.h"
 #include "KOR2DViewer.h"
 #include "KORDlgFrame.h"
+#include "KORDlgLabel.h"
 #include "KORDlgWindow.h"
 #include "KORFECloseNotification.h"
 #include "KORFEEndFirstCleanNotif.h"
@@ -46,6 +47,7 @@ void KORXYPlotDocument::BuildPlot()
   KOR2DViewer::SetCurrentViewer(_viewer);
   AddCallback(_captionViewer, KOR2DViewer::VIEWER_UPDATE(), &KORXYPlotDocument::UpdateCaption, nullptr);
   CreateAxesAndCaption();
+  new KORDlgLabel(this, "StatusBar");
   if (_type != 0)
     _dialogFrame = new KORDlgFrame(this, "Dialog");
 }

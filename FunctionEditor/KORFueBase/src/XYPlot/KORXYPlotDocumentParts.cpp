@@ -123,8 +123,9 @@ bool KORXYPlotDocument::GetFrameRange(float& oXMin, float& oXMax, float& oYMin, 
 {
   if (!_xAxis || !_axisManager)
     return false;
-  oXMin = static_cast<float>(_xAxis->GetMinToDisplay());
-  oXMax = static_cast<float>(_xAxis->GetMaxToDisplay());
+  // x is drawn as is: the X axis' own range; y in the common range the axis manager laid out.
+  oXMin = static_cast<float>(_xAxis->GetMin());
+  oXMax = static_cast<float>(_xAxis->GetMax());
   oYMin = static_cast<float>(_axisManager->GetMin());
   oYMax = static_cast<float>(_axisManager->GetMax());
   return true;

@@ -21,7 +21,7 @@
 
 namespace
 {
-KORFunction* Ramp(double iSlope, double iEnd)
+KORFunction* AxisTestRamp(double iSlope, double iEnd)
 {
   auto* function = new KORFunction;
   new KORPolynomialFunction(function, 0.0, KORFEValues({iSlope, 0.0}));
@@ -71,8 +71,8 @@ TEST(KORFEAxisManager, ShowsOnlyTheActiveFunctionsAxis)
   auto* document = new KORXYPlotDocument(nullptr, window, "Plot");
   auto* firstAxis = new KORYAxis("a", "", nullptr);
   auto* secondAxis = new KORYAxis("b", "", nullptr);
-  auto* first = new KORGraphicFunction(Ramp(1.0, 4.0), firstAxis, document);
-  auto* second = new KORGraphicFunction(Ramp(-3.0, 4.0), secondAxis, document);
+  auto* first = new KORGraphicFunction(AxisTestRamp(1.0, 4.0), firstAxis, document);
+  auto* second = new KORGraphicFunction(AxisTestRamp(-3.0, 4.0), secondAxis, document);
   KOR2DViewer* viewer = document->GetViewer();
   KORFEAxisManager* manager = document->GetAxisManager();
   document->SetActiveFunction(second);

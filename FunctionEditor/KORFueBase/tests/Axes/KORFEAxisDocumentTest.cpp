@@ -18,7 +18,7 @@
 namespace
 {
 // A plot of y = x on [0, 10] and y = x - 5 on [0, 10], each on its own Y axis.
-class PlotFixture : public ::testing::Test
+class AxisPlotFixture : public ::testing::Test
 {
 protected:
   void SetUp() override
@@ -59,7 +59,7 @@ protected:
 };
 }
 
-TEST_F(PlotFixture, LayoutKeepsEqualUnitsOnBothDirections)
+TEST_F(AxisPlotFixture, LayoutKeepsEqualUnitsOnBothDirections)
 {
   KORXAxis* x = document->GetXAxis();
   ASSERT_NE(x, nullptr);
@@ -76,7 +76,7 @@ TEST_F(PlotFixture, LayoutKeepsEqualUnitsOnBothDirections)
   EXPECT_DOUBLE_EQ(symmetric->GetScaleMagnitude(), high / 5.0);
 }
 
-TEST_F(PlotFixture, ViewersWithoutWidthOrAsWideAsTheMarginKeepASquarePlot)
+TEST_F(AxisPlotFixture, ViewersWithoutWidthOrAsWideAsTheMarginKeepASquarePlot)
 {
   KORFEAxisManager* manager = document->GetAxisManager();
   const int sizes[][2] = {{0, 300}, {81, 300}, {200, 65}, {0, 0}};
@@ -94,7 +94,7 @@ TEST_F(PlotFixture, ViewersWithoutWidthOrAsWideAsTheMarginKeepASquarePlot)
   EXPECT_DOUBLE_EQ(manager->GetMax(), High(0.25));
 }
 
-TEST_F(PlotFixture, TheXAxisFollowsItsFunctions)
+TEST_F(AxisPlotFixture, TheXAxisFollowsItsFunctions)
 {
   KORXAxis* x = document->GetXAxis();
   KORFEUpdateCounter counter;

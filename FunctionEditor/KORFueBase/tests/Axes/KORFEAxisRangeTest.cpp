@@ -8,7 +8,7 @@
 
 namespace
 {
-struct RangeCase
+struct AxisRangeCase
 {
   double min, max, step, roundedMin, roundedMax;
 };
@@ -16,7 +16,7 @@ struct RangeCase
 
 TEST(KORFEAxisRange, TableOfRangesGivesReadableLimits)
 {
-  const RangeCase cases[] = {
+  const AxisRangeCase cases[] = {
     {0.0, 10.0, 1.0, 0.0, 10.0},
     {0.0, 1.0, 0.1, 0.0, 1.0},
     {0.3, 0.7, 0.05, 0.3, 0.7},
@@ -33,7 +33,7 @@ TEST(KORFEAxisRange, TableOfRangesGivesReadableLimits)
     {1e6 + 1.0, 1e6 + 2.0, 0.1, 1e6 + 1.0, 1e6 + 2.0},
     {-1e-3, -2e-4, 1e-4, -1e-3, -2e-4},
   };
-  for (const RangeCase& c : cases)
+  for (const AxisRangeCase& c : cases)
   {
     EXPECT_DOUBLE_EQ(KORFEAxisRange::Step(c.min, c.max), c.step) << c.min << " " << c.max;
     double m = c.min, M = c.max;
@@ -45,7 +45,7 @@ TEST(KORFEAxisRange, TableOfRangesGivesReadableLimits)
 
 TEST(KORFEAxisRange, DegenerateAndBadRangesAreWidened)
 {
-  const RangeCase cases[] = {
+  const AxisRangeCase cases[] = {
     {0.0, 0.0, 0, -1.0, 1.0},
     {3.0, 3.0, 0, 2.0, 4.0},
     {-7.5, -7.5 + 1e-13, 0, -8.5, -6.5},
@@ -54,7 +54,7 @@ TEST(KORFEAxisRange, DegenerateAndBadRangesAreWidened)
     {0.0, std::numeric_limits<double>::infinity(), 0, 0.0, 1.0},
     {10.0, 0.0, 0, 0.0, 10.0},
   };
-  for (const RangeCase& c : cases)
+  for (const AxisRangeCase& c : cases)
   {
     double m = c.min, M = c.max;
     KORFEAxisRange::RoundOutward(m, M);

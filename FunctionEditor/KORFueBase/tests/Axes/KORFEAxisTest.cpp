@@ -38,7 +38,7 @@ public:
 };
 
 // y = a x + b on [iStart, iEnd], one polynomial piece and the end marker.
-KORFunction* Line(double iA, double iB, double iStart, double iEnd)
+KORFunction* AxisTestLine(double iA, double iB, double iStart, double iEnd)
 {
   auto* function = new KORFunction;
   new KORPolynomialFunction(function, iStart, KORFEValues({iA, iA * iStart + iB}));
@@ -94,11 +94,11 @@ TEST(KORYAxis, ComputeMinMaxCoversTheAttachedFunctionsWithReadableLimits)
 {
   auto* axis = new KORYAxis("y", "", nullptr);
   // y = 0.73 x on [0, 10]: y in [0, 7.3], step 1.
-  auto* first = new KORGraphicFunction(Line(0.73, 0.0, 0.0, 10.0), axis, nullptr);
+  auto* first = new KORGraphicFunction(AxisTestLine(0.73, 0.0, 0.0, 10.0), axis, nullptr);
   EXPECT_DOUBLE_EQ(axis->GetMin(), 0.0);
   EXPECT_DOUBLE_EQ(axis->GetMax(), 8.0);
   // A second function reaching down to -12.5: [-12.5, 7.3], step 2.
-  auto* second = new KORGraphicFunction(Line(-1.25, 0.0, 0.0, 10.0), axis, nullptr);
+  auto* second = new KORGraphicFunction(AxisTestLine(-1.25, 0.0, 0.0, 10.0), axis, nullptr);
   EXPECT_EQ(axis->GetAttachedFunction()->Size(), 2);
   EXPECT_DOUBLE_EQ(axis->GetMin(), -14.0);
   EXPECT_DOUBLE_EQ(axis->GetMax(), 8.0);
@@ -117,11 +117,11 @@ TEST(KORYAxis, ComputeMinMaxCoversTheAttachedFunctionsWithReadableLimits)
 TEST(KORYAxis, AConstantFunctionGetsAUnitMarginEachSide)
 {
   auto* axis = new KORYAxis("y", "", nullptr);
-  auto* constant = new KORGraphicFunction(Line(0.0, 3.0, -2.0, 2.0), axis, nullptr);
+  auto* constant = new KORGraphicFunction(AxisTestLine(0.0, 3.0, -2.0, 2.0), axis, nullptr);
   EXPECT_DOUBLE_EQ(axis->GetMin(), 2.0);
   EXPECT_DOUBLE_EQ(axis->GetMax(), 4.0);
   auto* zero = new KORYAxis("z", "", nullptr);
-  auto* flat = new KORGraphicFunction(Line(0.0, 0.0, 0.0, 1.0), zero, nullptr);
+  auto* flat = new KORGraphicFunction(AxisTestLine(0.0, 0.0, 0.0, 1.0), zero, nullptr);
   EXPECT_DOUBLE_EQ(zero->GetMin(), -1.0);
   EXPECT_DOUBLE_EQ(zero->GetMax(), 1.0);
   delete flat;

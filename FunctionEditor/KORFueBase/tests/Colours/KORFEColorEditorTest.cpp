@@ -28,14 +28,14 @@ public:
   int received = 0;
 };
 
-struct Hls
+struct ColourEditorHls
 {
   int r, g, b, h, s, l;
 };
 
-Hls Read(const KORFEColorEditor& iEditor)
+ColourEditorHls ColourEditorRead(const KORFEColorEditor& iEditor)
 {
-  Hls c{};
+  ColourEditorHls c{};
   iEditor.GetColor(c.r, c.g, c.b, c.h, c.s, c.l);
   return c;
 }
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ColourEditorFixture, StartsOnTheDefaultColourAndWorksWithoutItsPicture)
 {
-  const Hls c = Read(*editor);
+  const ColourEditorHls c = ColourEditorRead(*editor);
   EXPECT_EQ(c.r, 35);
   EXPECT_EQ(c.g, 100);
   EXPECT_EQ(c.b, 200);
@@ -70,12 +70,12 @@ TEST_F(ColourEditorFixture, StartsOnTheDefaultColourAndWorksWithoutItsPicture)
 
 TEST_F(ColourEditorFixture, SetColorDerivesHueSaturationAndLightness)
 {
-  const Hls cases[] = {
+  const ColourEditorHls cases[] = {
     {255, 0, 0, 239, 240, 120}, {0, 0, 0, 0, 0, 0}, {255, 255, 255, 0, 0, 240}, {0, 0, 255, 160, 240, 120}};
-  for (const Hls& c : cases)
+  for (const ColourEditorHls& c : cases)
   {
     editor->SetColor(c.r, c.g, c.b);
-    const Hls read = Read(*editor);
+    const ColourEditorHls read = ColourEditorRead(*editor);
     EXPECT_EQ(read.h, c.h) << c.r << " " << c.g << " " << c.b;
     EXPECT_EQ(read.s, c.s) << c.r << " " << c.g << " " << c.b;
     EXPECT_EQ(read.l, c.l) << c.r << " " << c.g << " " << c.b;
@@ -108,7 +108,7 @@ TEST_F(ColourEditorFixture, PicksAreClampedToTheirRanges)
   for (const Pick& p : picks)
   {
     editor->PickHueSaturation(p.x, p.y);
-    const Hls c = Read(*editor);
+    const ColourEditorHls c = ColourEditorRead(*editor);
     EXPECT_EQ(c.h, p.hue) << p.x;
     EXPECT_EQ(c.s, p.saturation) << p.y;
     EXPECT_EQ(c.l, 120);
@@ -119,11 +119,11 @@ TEST_F(ColourEditorFixture, PicksAreClampedToTheirRanges)
     EXPECT_EQ(c.b, b);
   }
   editor->PickLightness(-3.0);
-  EXPECT_EQ(Read(*editor).l, 0);
-  EXPECT_EQ(Read(*editor).r, 0);
+  EXPECT_EQ(ColourEditorRead(*editor).l, 0);
+  EXPECT_EQ(ColourEditorRead(*editor).r, 0);
   editor->PickLightness(240.4);
-  EXPECT_EQ(Read(*editor).l, 240);
-  EXPECT_EQ(Read(*editor).g, 255);
+  EXPECT_EQ(ColourEditorRead(*editor).l, 240);
+  EXPECT_EQ(ColourEditorRead(*editor).g, 255);
 }
 
 TEST_F(ColourEditorFixture, LightnessRedrawsArrowAndPreviewOnlyAndReleasingNotifiesTheFather)
@@ -133,7 +133,7 @@ TEST_F(ColourEditorFixture, LightnessRedrawsArrowAndPreviewOnlyAndReleasingNotif
   KORRep* strip = editor->GetStripRep();
   KORRep* cross = editor->GetCrossHairRep();
   luminance->Fire(KOR2DManipulator::BeginManipulate, KORMathPoint2D(10.0, 60.2));
-  EXPECT_EQ(Read(*editor).l, 60);
+  EXPECT_EQ(ColourEditorRead(*editor).l, 60);
   EXPECT_EQ(editor->GetStripRep(), strip);
   EXPECT_EQ(editor->GetCrossHairRep(), cross);
   EXPECT_EQ(editor->GetLuminanceViewer()->GetDrawCount(), stripDraws + 1);
@@ -142,8 +142,8 @@ TEST_F(ColourEditorFixture, LightnessRedrawsArrowAndPreviewOnlyAndReleasingNotif
   EXPECT_EQ(window->received, 1);
   KOR2DManipulator* target = editor->GetTargetIndicator();
   target->Fire(KOR2DManipulator::BeginManipulate, KORMathPoint2D(40.0, 200.0));
-  EXPECT_EQ(Read(*editor).h, 40);
-  EXPECT_EQ(Read(*editor).s, 200);
+  EXPECT_EQ(ColourEditorRead(*editor).h, 40);
+  EXPECT_EQ(ColourEditorRead(*editor).s, 200);
   EXPECT_NE(editor->GetStripRep(), strip);
   target->Fire(KOR2DManipulator::EndManipulate);
   EXPECT_EQ(window->received, 2);

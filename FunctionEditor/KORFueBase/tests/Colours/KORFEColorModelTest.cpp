@@ -6,7 +6,7 @@
 
 namespace
 {
-struct HlsCase
+struct ColorModelCase
 {
   int r, g, b, hue, lightness, saturation;
 };
@@ -14,14 +14,14 @@ struct HlsCase
 
 TEST(KORFEColorModel, KnownColoursGiveTheirHueLightnessAndSaturation)
 {
-  const HlsCase cases[] = {
+  const ColorModelCase cases[] = {
     {255, 0, 0, 239, 120, 240},     // the red sector ends at a full turn, kept below 240
     {0, 0, 0, 0, 0, 0},             {255, 255, 255, 0, 240, 0}, {128, 128, 128, 0, 120, 0},
     {0, 255, 0, 80, 120, 240},      {0, 0, 255, 160, 120, 240}, {255, 255, 0, 40, 120, 240},
     {0, 255, 255, 120, 120, 240},   {255, 0, 255, 200, 120, 240},
     {128, 0, 0, 239, 60, 240},      {255, 128, 128, 239, 180, 240},
   };
-  for (const HlsCase& c : cases)
+  for (const ColorModelCase& c : cases)
   {
     int h = -1, l = -1, s = -1;
     KORFEColorModel::RGBToHLS(c.r, c.g, c.b, h, l, s);

@@ -166,15 +166,16 @@ TEST_F(GraphicFunctionTest, CurvesFollowAMovedStartAndTheBagsBoundEveryPiece)
   ASSERT_EQ(second.size(), 4u);
   EXPECT_FLOAT_EQ(second[0], 3.f);
   EXPECT_NEAR(second[1], 2.0 * m, 1e-6);
-  // The line bag holds the two curves (the end marker has none) and the point bag the three markers.
+  // The line bag holds the three curve reps (the end marker's draws nothing) and the point bag the
+  // three markers.
   EXPECT_EQ(curve->IsBagRepDefine(), 1);
-  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 2u);
+  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 3u);
   EXPECT_EQ(curve->GetBagRepPoint()->GetChildList().size(), 3u);
   // A piece added later joins the bags; one deleted leaves them.
   auto* extra = new KORPolynomialFunction(curve->GetFunction(), 4.0, Coefficients({1.0}));
-  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 3u);
+  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 4u);
   curve->GetFunction()->DelPrimaryFunction(extra);
-  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 2u);
+  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 3u);
   EXPECT_EQ(curve->GetBagRepPoint()->GetChildList().size(), 3u);
 }
 
@@ -196,7 +197,7 @@ TEST_F(GraphicFunctionTest, PointByPointCurvesFollowTheirTables)
       EXPECT_NEAR(points[k], k % 2 ? expected[i][k] * m : expected[i][k], 1e-6) << "piece " << i;
   }
   // A table over [10, 13]: the polyline through (start + x, y x magnitude), markers on every point.
-  const double tx[] = {0.0, 0.5, 2.0, 3.0};
+  const double tx[] = {10.0, 10.5, 12.0, 13.0};
   const double ty[] = {1.0, -1.0, 4.0, 0.5};
   KORGraphicFunction* table = MakeCurve(new KORFunctionPtPt2(10.0, 13.0, tx, ty, 4), "table");
   const double tm = table->GetYAxis()->GetScaleMagnitude();
@@ -210,7 +211,7 @@ TEST_F(GraphicFunctionTest, PointByPointCurvesFollowTheirTables)
   EXPECT_EQ(symbol, table->GetPointType());
   for (int i = 0; i < 4; ++i)
   {
-    EXPECT_FLOAT_EQ(line[2 * i], static_cast<float>(10.0 + tx[i]));
+    EXPECT_FLOAT_EQ(line[2 * i], static_cast<float>(tx[i]));
     EXPECT_NEAR(line[2 * i + 1], ty[i] * tm, 1e-6);
   }
 }
@@ -302,17 +303,30 @@ TEST_F(GraphicFunctionTest, DisplayDrawsTheShownBagsInTheirColours)
   const KORRender& render = viewer->GetRender();
   ASSERT_FALSE(render.GetPolylines().empty());
   unsigned r, g, b, a;
+  const std::vector<float> piece = LinePoints((*curve->GetFunction()->GetPrimaryFunctions())[1]);
+  ASSERT_EQ(piece.size(), 4u);
+  EXPECT_FLOAT_EQ(piece[0], 1.f);
+  EXPECT_FLOAT_EQ(piece[2], 3.f);
   bool found = false;
   for (const KORRender::Polyline& line : render.GetPolylines())
   {
+    if (line.points != piece)
+      continue;
+    found = true;
     line.attributes.GetColorRGBA(r, g, b, a);
-    if (r == 200 && g == 10 && b == 20 && line.points.size() == 4)
-    {
-      found = true;
-      EXPECT_EQ(line.attributes.GetLineType(), 1);
-      EXPECT_FLOAT_EQ(line.points[0], 1.f);
-      EXPECT_FLOAT_EQ(line.points[2], 3.f);
-    }
+    EXPECT_EQ(std::vector<unsigned>({r, g, b, a}), std::vector<unsigned>({200, 10, 20, 255}));
+    EXPECT_EQ(line.attributes.GetLineType(), 1);
+  }
+  EXPECT_TRUE(found);
+  const std::vector<float> marker = MarkerPoints((*curve->GetFunction()->GetPrimaryFunctions())[1]);
+  found = false;
+  for (const KORRender::Markers& markers : render.GetMarkers())
+  {
+    if (markers.points != marker)
+      continue;
+    found = true;
+    markers.attributes.GetColorRGBA(r, g, b, a);
+    EXPECT_EQ(std::vector<unsigned>({r, g, b}), std::vector<unsigned>({5, 6, 7}));
   }
   EXPECT_TRUE(found);
   // Lines hidden: the line bag leaves the viewer on the next display.
@@ -322,6 +336,37 @@ TEST_F(GraphicFunctionTest, DisplayDrawsTheShownBagsInTheirColours)
   curve->Undisplay(viewer);
   EXPECT_FALSE(viewer->HasRep(curve->GetBagRepPoint()));
   EXPECT_EQ(curve->GetViewer(), nullptr);
+}
+
+TEST_F(GraphicFunctionTest, ChangesRedrawACurveOnlyWhereItIsShown)
+{
+  // A curve of no document is shown nowhere: its changes put nothing in the current viewer.
+  ASSERT_EQ(KOR2DViewer::GetCurrentViewer(), document->GetViewer());
+  auto* loose = new KORGraphicFunction(MakeFunction({{0.0, {1.0}}}, 1.0), new KORYAxis("y", "", nullptr), nullptr);
+  loose->SetName("loose", 0);
+  loose->SetColor(KORFEColor(1, 2, 3), 0);
+  EXPECT_EQ(loose->GetViewer(), nullptr);
+  EXPECT_FALSE(document->GetViewer()->HasRep(loose->GetBagRepLine()));
+  // Shown, then destroyed: it leaves the viewer, which draws on without it.
+  loose->Display(document->GetViewer());
+  ASSERT_TRUE(document->GetViewer()->HasRep(loose->GetBagRepLine()));
+  const KOR2DBagRep* bag = loose->GetBagRepLine();
+  delete loose;
+  EXPECT_FALSE(document->GetViewer()->HasRep(bag));
+  document->GetViewer()->Draw();
+
+  // A curve whose reps were dropped with its editor draws again in its next document.
+  KORGraphicFunction* curve = MakeCurve(MakeFunction({{0.0, {2.0, 1.0}}}, 2.0), "again");
+  curve->ResetEditor();
+  EXPECT_FALSE(document->GetViewer()->HasRep(curve->GetBagRepLine()));
+  document->RemFunction(curve);
+  KORXYPlotDocument next(nullptr, window, "Next", 0);
+  next.AddFunction(curve);
+  ASSERT_EQ(curve->GetEditor(), &next);
+  EXPECT_TRUE(next.GetViewer()->HasRep(curve->GetBagRepLine()));
+  EXPECT_EQ(curve->GetBagRepLine()->GetChildList().size(), 2u);
+  EXPECT_FALSE(LinePoints((*curve->GetFunction()->GetPrimaryFunctions())[1]).empty());
+  next.RemFunction(curve);
 }
 
 TEST_F(GraphicFunctionTest, IncompleteGraphicFunctionsDrawNothing)

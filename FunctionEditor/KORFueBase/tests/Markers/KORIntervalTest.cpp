@@ -180,3 +180,23 @@ TEST(KORInterval, AMarkerWithoutPieceStaysEmpty)
   loop.FlushDelayedDestruction();
   EXPECT_FALSE(loop.IsAlive(marker));
 }
+
+TEST_F(IntervalFixture, EditHighlightsTheMarkerAndOpensItsPopup)
+{
+  KOR2DManipulator* manipulator = Marker(2)->GetManipulator();
+  manipulator->Fire(KOR2DManipulator::EndManipulate);
+  EXPECT_EQ(Marker(2)->GetRep()->GetGraphicAttributeSet().GetFlagByte() & 2, 0);
+  manipulator->Fire(KOR2DManipulator::Edit);
+  EXPECT_EQ(Marker(2)->GetRep()->GetGraphicAttributeSet().GetFlagByte() & 2, 2);
+  auto* popup = static_cast<KORIntervalPopup*>(loop.FindCommand("IntervalPopup"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetEditor()->GetText(), KORUnicodeString("2.000000"));
+  Type(popup, "2.5");
+  EXPECT_DOUBLE_EQ(Start(2), 2.5);
+  manipulator->Fire(KOR2DManipulator::EndEdit);
+  EXPECT_EQ(Marker(2)->GetRep()->GetGraphicAttributeSet().GetFlagByte() & 2, 0);
+  loop.Post(KORUserEvent::On("IntervalPopup", KORUserEvent::OK));
+  loop.Run();
+  EXPECT_DOUBLE_EQ(Start(2), 2.5);
+  EXPECT_EQ(loop.FindCommand("IntervalPopup"), nullptr);
+}
