@@ -2,6 +2,7 @@
 #include "KORDialogAddConstraint.h"
 #include "KORDialogAddFunction.h"
 #include "KORDialogEditor.h"
+#include "KORDlgContainer.h"
 #include "KORDlgPushButton.h"
 #include "KORDlgWindow.h"
 #include "KOREditorDocument.h"
@@ -143,5 +144,46 @@ TEST_F(DialogEditorTest, APointByPointCurveGetsAddPointAndDeleteAndNoIntervals)
   EXPECT_EQ(editor->GetInstructionBox(), nullptr);
   EXPECT_EQ(made->GetFunction()->GetNumberOfPrimaryFunction(), 0);
 
+  EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+// Bad input: a dialog cancelled or closed after typing leaves the function as it was.
+TEST_F(DialogEditorTest, CancelledDialogsChangeNothing)
+{
+  struct Case
+  {
+    const char* open;
+    const char* dialog;
+    KORUserEvent::Kind end;
+  };
+  const Case cases[] = {{"AddFunction", "Define", KORUserEvent::Cancel},
+                        {"AddFunction", "Define", KORUserEvent::OK},
+                        {"AddConstraint", "AddConstraint", KORUserEvent::Close}};
+  KORFunction* function = _curve->GetFunction();
+  auto values = [function]() {
+    std::vector<double> sampled;
+    for (double x = 0.; x <= 2.; x += 0.25)
+      sampled.push_back(function->Evaluate(x, 0));
+    return sampled;
+  };
+  const std::vector<double> before = values();
+  const int pieces = function->GetNumberOfPrimaryFunction();
+  for (const Case& c : cases)
+  {
+    Send(Loop(), c.open, KORUserEvent::Activate);
+    if (KORDialog* constraint = _editor->GetAddConstraintDialog())
+      constraint->SetVisibility(2);
+    if (_editor->GetAddFunctionDialog())
+    {
+      Send(Loop(), "StartEditor", KORUserEvent::Modify, "0.5");
+      Send(Loop(), "ByConstraints", KORUserEvent::Modify, "1");
+    }
+    Send(Loop(), c.dialog, c.end);
+    EXPECT_EQ(function->GetNumberOfPrimaryFunction(), pieces) << c.dialog;
+    EXPECT_EQ(values(), before) << c.dialog;
+  }
+  _editor->ExitAddFunction();
+  EXPECT_EQ(_editor->GetAddFunctionDialog(), nullptr);
+  EXPECT_EQ(_editor->GetAddConstraintDialog(), nullptr);
   EXPECT_TRUE(Loop().GetFailures().empty());
 }

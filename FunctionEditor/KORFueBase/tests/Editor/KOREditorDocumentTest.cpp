@@ -2,6 +2,8 @@
 #include "KOR2DViewer.h"
 #include "KORApplicationFrame.h"
 #include "KORDialogEditor.h"
+#include "KORDlgContainer.h"
+#include "KORDlgFrame.h"
 #include "KORDlgCheckButton.h"
 #include "KORDlgNotify.h"
 #include "KORDlgWindow.h"
