@@ -107,6 +107,21 @@ KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
     return entries[0].piece;
   if (iX == start(count))
     return entries[count - 1].piece;
+  // The last start not above x, without a branch per step (random abscissae defeat the predictor).
+  const Start* base = entries;
+  int remaining = count;
+  while (remaining > 1)
+  {
+    const int half = remaining / 2;
+    __builtin_prefetch(&base[half / 2]);
+    __builtin_prefetch(&base[half + half / 2]);
+    base = base[half].start <= iX ? base + half : base;
+    remaining -= half;
+  }
+  const int found = static_cast<int>(base - entries) + 1;
+  if (found < count && start(found) <= iX && iX < start(found + 1))
+    return base->piece;
+  // Only starts out of order get here: the probing below then reports the loop.
   int low = 1;
   int high = count;
   int probe = (count + 1) / 2;
