@@ -242,6 +242,8 @@ int KORFunction::AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent)
   }
   if (_pieces->Size() == 0)
   {
+    if (!(start + 1.0 > start))
+      return 0;
     auto* marker = new KOREndFunction(nullptr, start + 1.0, nullptr);
     TakeIn(marker, 1, 0);
     TakeIn(iPiece, 1, iSilent);
@@ -258,6 +260,9 @@ int KORFunction::AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent)
       covering->Update(1);
     return 1;
   }
+  // The end marker goes one past the new piece; where one more is the same number, the two would share a start.
+  if (!(start + 1.0 > start))
+    return 0;
   KORPrimaryFunction* marker = (*_pieces)[_pieces->Size()];
   marker->SetIntervalStart(start + 1.0, 0);
   TakeIn(iPiece, _pieces->Size(), iSilent);
