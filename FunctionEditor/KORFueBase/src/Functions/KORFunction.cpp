@@ -107,6 +107,21 @@ KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
     return entries[0].piece;
   if (iX == start(count))
     return entries[count - 1].piece;
+  // The last start not above x, without a branch per step (random abscissae defeat the predictor).
+  const Start* base = entries;
+  int remaining = count;
+  while (remaining > 1)
+  {
+    const int half = remaining / 2;
+    __builtin_prefetch(&base[half / 2]);
+    __builtin_prefetch(&base[half + half / 2]);
+    base = base[half].start <= iX ? base + half : base;
+    remaining -= half;
+  }
+  const int found = static_cast<int>(base - entries) + 1;
+  if (found < count && start(found) <= iX && iX < start(found + 1))
+    return base->piece;
+  // Only starts out of order get here: the probing below then reports the loop.
   int low = 1;
   int high = count;
   int probe = (count + 1) / 2;
@@ -227,6 +242,8 @@ int KORFunction::AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent)
   }
   if (_pieces->Size() == 0)
   {
+    if (!(start + 1.0 > start))
+      return 0;
     auto* marker = new KOREndFunction(nullptr, start + 1.0, nullptr);
     TakeIn(marker, 1, 0);
     TakeIn(iPiece, 1, iSilent);
@@ -243,6 +260,9 @@ int KORFunction::AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent)
       covering->Update(1);
     return 1;
   }
+  // The end marker goes one past the new piece; where one more is the same number, the two would share a start.
+  if (!(start + 1.0 > start))
+    return 0;
   KORPrimaryFunction* marker = (*_pieces)[_pieces->Size()];
   marker->SetIntervalStart(start + 1.0, 0);
   TakeIn(iPiece, _pieces->Size(), iSilent);

@@ -461,6 +461,7 @@ TEST(KORFunction, BadInputChangesNothing)
   auto* foreign = new KORPolynomialFunction(&other, 5.0, Coefficients({2}));
   KORPolynomialFunction notANumber(nullptr, nan, Coefficients({2}));
   KOREndFunction secondMarker(nullptr, 9.0, nullptr);
+  KORPolynomialFunction huge(nullptr, 1e17, Coefficients({2}));
   struct Row
   {
     const char* what;
@@ -472,9 +473,12 @@ TEST(KORFunction, BadInputChangesNothing)
     {"a piece already here", f.AddPrimaryFunction(piece, 0)},
     {"a start that is no number", f.AddPrimaryFunction(&notANumber, 0)},
     {"a second end marker", f.AddPrimaryFunction(&secondMarker, 0)},
+    {"a start past which the end marker cannot go", f.AddPrimaryFunction(&huge, 0)},
   };
   for (const Row& row : adds)
     EXPECT_EQ(row.answer, 0) << row.what;
+  EXPECT_EQ(empty.AddPrimaryFunction(&huge, 0), 0);
+  EXPECT_EQ(empty.GetNumberOfPrimaryFunction(), 0);
   EXPECT_EQ(foreign->GetFunction(), &other);
   EXPECT_EQ(piece->GetFunction(), &f);
   f.DelPrimaryFunction(foreign);
