@@ -1,1 +1,0 @@
-// Removed once the library exports headers of its own.
