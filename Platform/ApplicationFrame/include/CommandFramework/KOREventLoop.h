@@ -3,9 +3,12 @@
 
 #include "KORUserEvent.h"
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class KORCommand;
@@ -68,6 +71,7 @@ private:
   friend class KORCommand;
   void Register(KORCommand* iCommand);
   void Unregister(KORCommand* iCommand);
+  void ForgetCommand(KORCommand* iCommand);
   void Start(KORCommand* iCommand);
   void Reactivate(KORCommand* iCommand);
   void RequestDestruction(KORCommand* iCommand);
@@ -75,7 +79,11 @@ private:
   bool TakeAnswer(KORCommand* iQuestion, const std::string& iTitle, const std::string& iText, KORUserEvent& oAnswer);
 
   KOREventLoop* _former = nullptr;
-  std::vector<KORCommand*> _commands;
+  // The live commands in the order they were made (a function editor makes one per piece: 1e5 of them must
+  // come and go without scanning the others).
+  std::map<std::uint64_t, KORCommand*> _commands;
+  std::unordered_map<const KORCommand*, std::uint64_t> _commandOrder;
+  std::uint64_t _nextCommandOrder = 0;
   std::deque<KORCommand*> _toActivate;
   // Commands given the focus again: activated (not started anew), each once however often asked.
   std::deque<KORCommand*> _toReactivate;

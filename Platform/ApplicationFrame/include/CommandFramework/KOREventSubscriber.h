@@ -3,6 +3,8 @@
 
 #include "KORCallbackManager.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 // An object that publishes events through its callback manager and subscribes methods of its own to
@@ -43,8 +45,10 @@ private:
   void Forget(KORCallbackManager* iManager);
 
   KORCallbackManager* _manager = nullptr;
-  // The managers holding callbacks of this object (one entry per manager).
+  // The managers holding callbacks of this object (one entry per manager) and where each stands in the
+  // list: an object subscribed to 1e5 publishers must join and leave each without scanning the others.
   std::vector<KORCallbackManager*> _subscribedTo;
+  std::unordered_map<KORCallbackManager*, std::size_t> _subscribedAt;
 };
 
 #endif

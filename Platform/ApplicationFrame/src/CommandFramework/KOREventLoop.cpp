@@ -28,7 +28,7 @@ KOREventLoop::~KOREventLoop()
   // Commands ending now may still hand their panels to the selector.
   FlushDelayedDestruction();
   _commandSelector.reset();
-  for (KORCommand* command : _commands)
+  for (const auto& [order, command] : _commands)
     command->_loop = nullptr;
   if (CurrentLoop() == this)
     CurrentLoop() = _former;
@@ -100,7 +100,7 @@ void KOREventLoop::FlushDelayedDestruction()
     KORCommand* command = _toDestroy.front();
     _toDestroy.pop_front();
     command->_loop = nullptr;
-    std::erase(_commands, command);
+    ForgetCommand(command);
     std::erase(_toActivate, command);
     std::erase(_toReactivate, command);
     delete command;
@@ -140,22 +140,38 @@ KORCommand* KOREventLoop::FindCommand(const std::string& iName) const
 {
   for (auto it = _commands.rbegin(); it != _commands.rend(); ++it)
   {
-    if ((*it)->GetName() == iName && !(*it)->IsDestructionRequested())
-      return *it;
+    if (it->second->GetName() == iName && !it->second->IsDestructionRequested())
+      return it->second;
   }
   return nullptr;
 }
 
 bool KOREventLoop::IsAlive(const KORCommand* iCommand) const
 {
-  return iCommand && std::find(_commands.begin(), _commands.end(), iCommand) != _commands.end();
+  return iCommand && _commandOrder.contains(iCommand);
 }
 
-void KOREventLoop::Register(KORCommand* iCommand) { _commands.push_back(iCommand); }
+void KOREventLoop::Register(KORCommand* iCommand)
+{
+  if (_commandOrder.contains(iCommand))
+    return;
+  const std::uint64_t order = _nextCommandOrder++;
+  _commands.emplace(order, iCommand);
+  _commandOrder.emplace(iCommand, order);
+}
+
+void KOREventLoop::ForgetCommand(KORCommand* iCommand)
+{
+  const auto found = _commandOrder.find(iCommand);
+  if (found == _commandOrder.end())
+    return;
+  _commands.erase(found->second);
+  _commandOrder.erase(found);
+}
 
 void KOREventLoop::Unregister(KORCommand* iCommand)
 {
-  std::erase(_commands, iCommand);
+  ForgetCommand(iCommand);
   std::erase(_toActivate, iCommand);
   std::erase(_toReactivate, iCommand);
   std::erase(_toDestroy, iCommand);

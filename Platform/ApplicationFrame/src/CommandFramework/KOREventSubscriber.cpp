@@ -1,7 +1,5 @@
 #include "KOREventSubscriber.h"
 
-#include <algorithm>
-
 KOREventSubscriber::KOREventSubscriber() = default;
 
 KOREventSubscriber::~KOREventSubscriber()
@@ -46,8 +44,23 @@ int KOREventSubscriber::RemoveSubscriberCallbacks(KOREventSubscriber* iPublisher
 
 void KOREventSubscriber::Subscribed(KORCallbackManager* iManager)
 {
-  if (std::find(_subscribedTo.begin(), _subscribedTo.end(), iManager) == _subscribedTo.end())
+  if (_subscribedAt.emplace(iManager, _subscribedTo.size()).second)
     _subscribedTo.push_back(iManager);
 }
 
-void KOREventSubscriber::Forget(KORCallbackManager* iManager) { std::erase(_subscribedTo, iManager); }
+void KOREventSubscriber::Forget(KORCallbackManager* iManager)
+{
+  const auto found = _subscribedAt.find(iManager);
+  if (found == _subscribedAt.end())
+    return;
+  // The last entry takes the place of the one leaving.
+  const std::size_t at = found->second;
+  _subscribedAt.erase(found);
+  KORCallbackManager* last = _subscribedTo.back();
+  _subscribedTo.pop_back();
+  if (at < _subscribedTo.size())
+  {
+    _subscribedTo[at] = last;
+    _subscribedAt[last] = at;
+  }
+}

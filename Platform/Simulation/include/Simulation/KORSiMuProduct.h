@@ -6,6 +6,7 @@
 #include "KORSiMuSphere.h"
 
 class KORFeatureDocument;
+class KORISpecObject;
 class KORIProduct;
 
 // The kinds of movable objects.

@@ -1,5 +1,6 @@
 #include "KORSiMuModelEvents.h"
 
+#include "KORFeature.h"
 #include "KORIModelEvents.h"
 #include "TIE_KORIModelEvents.h"
 
