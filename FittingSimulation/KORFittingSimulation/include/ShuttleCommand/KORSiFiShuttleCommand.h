@@ -44,7 +44,7 @@ private:
   KORDialogAgent* _okAgent = nullptr;
   KORDialogAgent* _cancelAgent = nullptr;
   bool _cancelled = false;
-  // The document whose undo step the command opened, and its step count then.
+  // The document whose undo step the command opened (held while it is open), and its step count then.
   KORFeatureDocument* _stepDocument = nullptr;
   int _stepsBefore = 0;
 };

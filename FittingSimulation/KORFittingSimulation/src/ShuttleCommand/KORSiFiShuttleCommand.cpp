@@ -111,6 +111,8 @@ void KORSiFiShuttleCommand::OpenOwnStep()
   // Inside a step someone else opened, the changes are theirs to keep or undo.
   if (!document || document->IsUndoStepOpen())
     return;
+  // Held until the step is closed, whatever editor is current by then.
+  document->AddRef();
   _stepDocument = document;
   _stepsBefore = document->GetUndoStepCount();
   document->OpenUndoStep();
@@ -120,20 +122,18 @@ void KORSiFiShuttleCommand::CloseOwnStep(bool iUndo)
 {
   KORFeatureDocument* document = _stepDocument;
   _stepDocument = nullptr;
-  // Only while the document is still the one edited: a document closed since is gone.
-  if (!document || document != KORShuttleCommandDocument())
+  if (!document)
     return;
   document->CloseUndoStep();
-  if (!iUndo || document->GetUndoStepCount() <= _stepsBefore)
-    return;
-  document->Undo();
-  // A change outside any step ends what could be redone: the given-up command leaves nothing to redo.
-  if (_shuttle)
+  if (iUndo && document->GetUndoStepCount() > _stepsBefore)
   {
-    KORBaseUnknown* implementation = _shuttle->GetImpl(0);
+    document->Undo();
+    // A change outside any step ends what could be redone: the given-up command leaves nothing to redo.
+    KORBaseUnknown* implementation = _shuttle ? _shuttle->GetImpl(0) : nullptr;
     if (implementation && implementation->IsAKindOf("KORFeature"))
       document->RecordChange(static_cast<KORFeature*>(implementation));
   }
+  document->Release();
 }
 
 void KORSiFiShuttleCommand::BuildGraph()
