@@ -6,6 +6,7 @@
 #include "KORDictionary.h"
 #include "KORDlgWindow.h"
 #include "KOREventLoop.h"
+#include "KORFeature.h"
 #include "KORFeatureDocument.h"
 #include "KORFrmEditor.h"
 #include "KORISiList.h"

@@ -7,6 +7,7 @@
 #include "KORICkeParamFrame.h"
 #include "KORIParmAsStored.h"
 #include "KORIParmEvents.h"
+#include "KORNotification.h"
 #include "KORParmDictionary.h"
 
 #include <gtest/gtest.h>
