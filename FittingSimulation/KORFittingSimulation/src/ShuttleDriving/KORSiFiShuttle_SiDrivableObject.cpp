@@ -12,6 +12,7 @@
 #include "KORPathElement.h"
 #include "KORSiFiShuttleStartUp.h"
 #include "KORSiFiShuttle_3DCompassSnap.h"
+#include "KORSiFiShuttle_3DGeoVisu.h"
 #include "KORSiFiShuttle_SiShuttle.h"
 #include "KORSiMuManipController.h"
 #include "KORSiMuServices.h"
@@ -210,9 +211,13 @@ int KORSiFiShuttle_SiDrivableObject::GetSelectedAnchor()
 void KORSiFiShuttle_SiDrivableObject::Redraw(const KORMathTransformation& iFrame)
 {
   _drawnFrame = iFrame;
-  KORI3DGeoVisu_var visu(static_cast<KORBaseUnknown*>(GetFeature()));
+  // The shuttle's drawing is kept by its feature once made: a step asks no interface for it.
+  auto* kept = static_cast<KORSiFiShuttle_3DGeoVisu*>(
+    GetFeature()->FindKeptExtension(KORSiFiShuttle_3DGeoVisu::MetaObject()));
+  KORI3DGeoVisu_var visu(kept ? nullptr : static_cast<KORBaseUnknown*>(GetFeature()));
   // A shuttle is drawn as a bag placed by its matrix.
-  auto* bag = visu ? static_cast<KOR3DBagRep*>(visu->GiveRep()) : nullptr;
+  KORRep* rep = kept ? kept->GiveRep() : visu ? visu->GiveRep() : nullptr;
+  auto* bag = static_cast<KOR3DBagRep*>(rep);
   if (!bag)
     return;
   double coefficients[12];
