@@ -87,7 +87,7 @@ private:
     KORBaseUnknown_var object;
     KORIMovable_var movable;
     KORIProduct_var product;
-    KORMathTransformation start;
+    double start[12] = {};
     int group = 0;
     bool drawn = false;
   };
@@ -102,7 +102,7 @@ private:
     KORBaseUnknown* father = nullptr;
     KORMathTransformation parent;
     KORMathTransformation parentInverse;
-    KORMathTransformation step;
+    double step[12] = {};
     bool valid = false;
   };
   std::vector<DrivenList> _driven;

@@ -56,6 +56,21 @@ bool KORSiFiRepMatrix(KORIProduct* iProduct, KORMathTransformation& oMatrix)
   oMatrix.SetCoef(coefficients);
   return true;
 }
+
+// oAB = A x B on the coefficients of two transformations (three columns, then the translation): the
+// one product a step makes per object, written out so that it builds no intermediate objects.
+void KORSiFiCompose(const double iA[12], const double iB[12], double oAB[12])
+{
+  for (int column = 0; column < 4; ++column)
+  {
+    const double* b = iB + 3 * column;
+    for (int row = 0; row < 3; ++row)
+    {
+      const double product = iA[row] * b[0] + iA[3 + row] * b[1] + iA[6 + row] * b[2];
+      oAB[3 * column + row] = column == 3 ? product + iA[9 + row] : product;
+    }
+  }
+}
 } // namespace
 
 KORSiFiShuttle_SiDrivableObject::KORSiFiShuttle_SiDrivableObject(KORFeature* iFeature)
@@ -362,7 +377,7 @@ void KORSiFiShuttle_SiDrivableObject::GatherDriven(KORSiFiShuttle_SiShuttle& iSh
         father->Release();
       if (follows)
         continue;
-      driven.drawn = KORSiFiRepMatrix(driven.product, driven.start);
+      driven.drawn = driven.product && driven.product->GetRepresentationMatrix(driven.start);
       const auto [found, added] = groupOf.emplace(nearest, static_cast<int>(_groups.size()));
       driven.group = found->second;
       if (added)
@@ -399,7 +414,7 @@ void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iS
   const KORMathTransformation sinceStart = iT * _driveOriginInverse;
   if (!iFinal)
     for (DrivenGroup& group : _groups)
-      group.step = group.parentInverse * sinceStart * group.parent;
+      (group.parentInverse * sinceStart * group.parent).GetCoef(group.step);
   const KORMathTransformation identity;
   for (const DrivenList& list : _driven)
   {
@@ -443,7 +458,7 @@ void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iS
       if (!driven.drawn || !group.valid)
         continue;
       double coefficients[12];
-      (group.step * driven.start).GetCoef(coefficients);
+      KORSiFiCompose(group.step, driven.start, coefficients);
       driven.product->SetRepresentationMatrix(coefficients);
     }
   }
