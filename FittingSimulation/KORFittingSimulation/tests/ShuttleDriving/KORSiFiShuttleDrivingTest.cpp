@@ -265,8 +265,8 @@ TEST_F(KORSiFiShuttleMoveTest, AttachedManipulatorTakesTheAxisOfTheAnchorNearest
 }
 
 // A father, its child and its grandchild all in the shuttle, the child listed before its father and
-// the grandchild in a second list: each ends at T x its old place; only the father's place is written,
-// the others follow it.
+// the grandchild in a second list with the father again: each ends at T x its old place; only the
+// father's place is written, once, the others follow it.
 TEST_F(KORSiFiShuttleDrivingTest, ProductsUnderAFatherInTheSameMoveAreMovedOnce)
 {
   KORFeature* father = Product("Father", DriveTilted, KORMathPoint(), 1.);
@@ -276,7 +276,7 @@ TEST_F(KORSiFiShuttleDrivingTest, ProductsUnderAFatherInTheSameMoveAreMovedOnce)
   KORFeature* grandchild =
     Product("Grandchild", KORMathTransformation(KORMathVector(0, 3, -1)), KORMathPoint(), 0.25, child);
   KORISiShuttle_var shuttle = Shuttle(List({child, father}));
-  shuttle->AddProductList(List({grandchild}));
+  shuttle->AddProductList(List({grandchild, father}));
   KORSiFiShuttle_SiDrivableObject* drivable = KORSiFiShuttle_SiDrivableObject::Of(shuttle);
   ASSERT_NE(drivable, nullptr);
   const std::vector<KORFeature*> products{father, child, grandchild};
