@@ -19,7 +19,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Counts the allocations of the process, so that the steps of a drag can show they make none.
+namespace
+{
+std::atomic<long> KORShuttleBenchAllocations{0};
+}
+void* operator new(std::size_t iSize)
+{
+  KORShuttleBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(iSize ? iSize : 1))
+    return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* iMemory) noexcept { std::free(iMemory); }
+void operator delete(void* iMemory, std::size_t) noexcept { std::free(iMemory); }
 
 namespace
 {
@@ -69,16 +87,21 @@ void BM_ShuttleMove(benchmark::State& state)
   for (int k = 1; k <= 100; ++k)
     steps.push_back(KORMathTransformation(KORMathVector(0.001 * k, 0, 0)) * KORMathTransformation(0.002 * k, axis));
   const KORMathTransformation start;
+  long stepAllocations = 0;
   for (auto _ : state)
   {
     shuttle.drivable->BeginMove(&start);
+    const long beforeSteps = KORShuttleBenchAllocations.load(std::memory_order_relaxed);
     for (const KORMathTransformation& step : steps)
       shuttle.drivable->Move(&step);
+    stepAllocations += KORShuttleBenchAllocations.load(std::memory_order_relaxed) - beforeSteps;
     shuttle.drivable->EndMove(&steps.back());
     // What OK in the shuttle command does: the moves are kept.
     shuttle.drivable->ClearSavedPositions();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["allocations_per_step"] =
+    static_cast<double>(stepAllocations) / static_cast<double>(state.iterations() * steps.size());
 }
 BENCHMARK(BM_ShuttleMove)->Arg(1000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -74,23 +74,41 @@ private:
   void RefreshAxis();
   // Draws the shuttle at the frame (its representation's matrix), the model unchanged.
   void Redraw(const KORMathTransformation& iFrame);
-  void DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle, const KORMathTransformation& iDelta, int iFinal, int iMode);
+  // iFromInverse: the inverse of the frame last drawn (or stored, when no move is open).
+  void DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle, const KORMathTransformation& iT,
+                     const KORMathTransformation& iFromInverse, int iFinal, int iMode);
   void GatherDriven(KORSiFiShuttle_SiShuttle& iShuttle);
 
   // What a move drives, list by list: a nested shuttle, or the objects of a list with their handles.
+  // A product is drawn during the move at its group's step matrix times the matrix it had when the
+  // move started; products under the same father share a group (the fathers do not move meanwhile).
   struct DrivenObject
   {
     KORBaseUnknown_var object;
     KORIMovable_var movable;
     KORIProduct_var product;
-    std::vector<KORIProduct_var> fathers;
+    double start[12] = {};
+    int group = 0;
+    bool drawn = false;
   };
   struct DrivenList
   {
     KORBaseUnknown_var nested;
     std::vector<DrivenObject> objects;
   };
+  // The fathers' drawn matrix and its inverse, read once per move; step is inverse x move x parent.
+  struct DrivenGroup
+  {
+    KORBaseUnknown* father = nullptr;
+    KORMathTransformation parent;
+    KORMathTransformation parentInverse;
+    double step[12] = {};
+    bool valid = false;
+  };
   std::vector<DrivenList> _driven;
+  std::vector<DrivenGroup> _groups;
+  // The inverse of the frame the products' start matrices were read at.
+  KORMathTransformation _driveOriginInverse;
 
   KORMathTransformation _basePosition;
   KORMathAxis _manipulatorAxis;

@@ -9,8 +9,10 @@
 #include "KORISelectMove3D.h"
 #include "KORISiList.h"
 #include "KORITRQSelectMove3D.h"
+#include "KORPathElement.h"
 #include "KORSiFiShuttleStartUp.h"
 #include "KORSiFiShuttle_3DCompassSnap.h"
+#include "KORSiFiShuttle_3DGeoVisu.h"
 #include "KORSiFiShuttle_SiShuttle.h"
 #include "KORSiMuManipController.h"
 #include "KORSiMuServices.h"
@@ -19,6 +21,8 @@
 #include "TIE_KORITRQSelectMove3D.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 KORImplementClass(KORSiFiShuttle_SiDrivableObject, DataExtension, KORFeatureExtension, FittingSimulation)
 KORImplementTIE(KORISelectMove3D, KORSiFiShuttle_SiDrivableObject)
@@ -51,6 +55,21 @@ bool KORSiFiRepMatrix(KORIProduct* iProduct, KORMathTransformation& oMatrix)
     return false;
   oMatrix.SetCoef(coefficients);
   return true;
+}
+
+// oAB = A x B on the coefficients of two transformations (three columns, then the translation): the
+// one product a step makes per object, written out so that it builds no intermediate objects.
+void KORSiFiCompose(const double iA[12], const double iB[12], double oAB[12])
+{
+  for (int column = 0; column < 4; ++column)
+  {
+    const double* b = iB + 3 * column;
+    for (int row = 0; row < 3; ++row)
+    {
+      const double product = iA[row] * b[0] + iA[3 + row] * b[1] + iA[6 + row] * b[2];
+      oAB[3 * column + row] = column == 3 ? product + iA[9 + row] : product;
+    }
+  }
 }
 } // namespace
 
@@ -143,8 +162,11 @@ HRESULT KORSiFiShuttle_SiDrivableObject::AttachManipulator(KORBaseUnknown* iMani
 {
   if (KORSiFiShuttle_3DCompassSnap* snap = KORSiFiShuttle_3DCompassSnap::Of(GetFeature()))
   {
+    // The snap looks for the shuttle in a picked path: give it one holding the shuttle alone.
+    KORPathElement path;
+    path.AddChildElement(GetFeature());
     KORMathAxis axis;
-    if (snap->SnapCompass(GetFeature(), &axis) == 0)
+    if (snap->SnapCompass(&path, &axis) == 0)
       _manipulatorAxis = axis;
   }
   _controller = iManipulator && std::strcmp(iManipulator->IsA(), "KORSiMuManipController") == 0 ? iManipulator
@@ -204,9 +226,13 @@ int KORSiFiShuttle_SiDrivableObject::GetSelectedAnchor()
 void KORSiFiShuttle_SiDrivableObject::Redraw(const KORMathTransformation& iFrame)
 {
   _drawnFrame = iFrame;
-  KORI3DGeoVisu_var visu(static_cast<KORBaseUnknown*>(GetFeature()));
+  // The shuttle's drawing is kept by its feature once made: a step asks no interface for it.
+  auto* kept = static_cast<KORSiFiShuttle_3DGeoVisu*>(
+    GetFeature()->FindKeptExtension(KORSiFiShuttle_3DGeoVisu::MetaObject()));
+  KORI3DGeoVisu_var visu(kept ? nullptr : static_cast<KORBaseUnknown*>(GetFeature()));
   // A shuttle is drawn as a bag placed by its matrix.
-  auto* bag = visu ? static_cast<KOR3DBagRep*>(visu->GiveRep()) : nullptr;
+  KORRep* rep = kept ? kept->GiveRep() : visu ? visu->GiveRep() : nullptr;
+  auto* bag = static_cast<KOR3DBagRep*>(rep);
   if (!bag)
     return;
   double coefficients[12];
@@ -254,7 +280,6 @@ void KORSiFiShuttle_SiDrivableObject::Drive(const KORMathTransformation& iT, int
   }
   KORMathTransformation inverse;
   _savedAnchor.Inverse(inverse);
-  const KORMathTransformation delta = iT * inverse;
   if (_axisOnly)
   {
     const int selected = GetSelectedAnchor();
@@ -281,56 +306,116 @@ void KORSiFiShuttle_SiDrivableObject::Drive(const KORMathTransformation& iT, int
     _moving = 1;
     Redraw(iT);
   }
-  DriveProducts(*shuttle, delta, iFinal, iMode);
+  DriveProducts(*shuttle, iT, inverse, iFinal, iMode);
 }
 
 void KORSiFiShuttle_SiDrivableObject::GatherDriven(KORSiFiShuttle_SiShuttle& iShuttle)
 {
   _driven.clear();
+  _groups.clear();
+  std::vector<KORISiList_var> lists;
+  std::unordered_set<KORBaseUnknown*> carried;
   const int count = iShuttle.GetNbProductLists();
   for (int i = 0; i < count; ++i)
   {
     KORISiList* list = iShuttle.GetProductList(i);
+    lists.emplace_back(list);
+    if (!list)
+      continue;
+    list->Release();
+    if (Of(list))
+      continue;
+    KORListValKORBaseUnknown_var objects;
+    list->GetListOfObjects(objects);
+    for (const KORBaseUnknown_var& object : objects)
+      if (object)
+        carried.insert(object->GetImpl(0));
+  }
+  std::unordered_map<KORBaseUnknown*, int> groupOf;
+  std::unordered_set<KORBaseUnknown*> taken;
+  for (const KORISiList_var& list : lists)
+  {
     if (!list)
       continue;
     DrivenList entry;
-    entry.nested = KORBaseUnknown_var(list->GetImpl(0));
-    if (!Of(list))
+    if (Of(list))
     {
-      entry.nested = nullptr;
-      KORListValKORBaseUnknown_var objects;
-      list->GetListOfObjects(objects);
-      for (const KORBaseUnknown_var& object : objects)
-      {
-        DrivenObject driven;
-        driven.object = KORBaseUnknown_var(object->GetImpl(0));
-        driven.movable = KORIMovable_var(object.GetPointer());
-        driven.product = KORIProduct_var(object.GetPointer());
-        // Its fathers, nearest first: their matrices are read at each step, their handles once.
-        KORIProduct* father = driven.product ? driven.product->GetFatherProduct() : nullptr;
-        for (int depth = 0; father && depth < 256; ++depth)
-        {
-          driven.fathers.emplace_back(father);
-          KORIProduct* next = father->GetFatherProduct();
-          father->Release();
-          father = next;
-        }
-        if (father)
-          father->Release();
-        entry.objects.push_back(std::move(driven));
-      }
+      entry.nested = KORBaseUnknown_var(list->GetImpl(0));
+      _driven.push_back(std::move(entry));
+      continue;
     }
-    list->Release();
+    KORListValKORBaseUnknown_var objects;
+    list->GetListOfObjects(objects);
+    for (const KORBaseUnknown_var& object : objects)
+    {
+      if (!object)
+        continue;
+      DrivenObject driven;
+      driven.object = KORBaseUnknown_var(object->GetImpl(0));
+      // An object in two lists is moved once.
+      if (!taken.insert(driven.object.GetPointer()).second)
+        continue;
+      driven.movable = KORIMovable_var(object.GetPointer());
+      driven.product = KORIProduct_var(object.GetPointer());
+      // A product under a father this move carries follows its father: moving it too would move it twice.
+      KORBaseUnknown* nearest = nullptr;
+      std::vector<KORIProduct_var> fathers;
+      bool follows = false;
+      KORIProduct* father = driven.product ? driven.product->GetFatherProduct() : nullptr;
+      for (int depth = 0; father && depth < 256; ++depth)
+      {
+        fathers.emplace_back(father);
+        KORBaseUnknown* implementation = father->GetImpl(0);
+        if (!nearest)
+          nearest = implementation;
+        follows = follows || carried.count(implementation) != 0;
+        KORIProduct* next = father->GetFatherProduct();
+        father->Release();
+        father = next;
+      }
+      if (father)
+        father->Release();
+      if (follows)
+        continue;
+      driven.drawn = driven.product && driven.product->GetRepresentationMatrix(driven.start);
+      const auto [found, added] = groupOf.emplace(nearest, static_cast<int>(_groups.size()));
+      driven.group = found->second;
+      if (added)
+      {
+        DrivenGroup group;
+        group.father = nearest;
+        for (const KORIProduct_var& each : fathers)
+        {
+          KORMathTransformation own;
+          if (KORSiFiRepMatrix(each, own))
+            group.parent = own * group.parent;
+        }
+        group.valid = group.parent.Inverse(group.parentInverse);
+        _groups.push_back(group);
+      }
+      entry.objects.push_back(std::move(driven));
+    }
     _driven.push_back(std::move(entry));
   }
 }
 
-void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle,
-                                                    const KORMathTransformation& iDelta, int iFinal, int iMode)
+void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle, const KORMathTransformation& iT,
+                                                    const KORMathTransformation& iFromInverse, int iFinal, int iMode)
 {
-  // What a move drives is gathered at its start, so that its steps query nothing.
+  // What a move drives, with what does not change during it, is gathered at its start: a step is
+  // one product per object.
   if (iMode == 0 || _driven.empty())
+  {
     GatherDriven(iShuttle);
+    _driveOriginInverse = iFromInverse;
+  }
+  // From the last frame drawn, and from where the move started.
+  const KORMathTransformation delta = iT * iFromInverse;
+  const KORMathTransformation sinceStart = iT * _driveOriginInverse;
+  if (!iFinal)
+    for (DrivenGroup& group : _groups)
+      (group.parentInverse * sinceStart * group.parent).GetCoef(group.step);
+  const KORMathTransformation identity;
   for (const DrivenList& list : _driven)
   {
     if (list.nested)
@@ -341,12 +426,13 @@ void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iS
       if (iMode == 0)
       {
         SavePosition(list.nested);
-        nested->BeginMove(&iDelta);
+        nested->BeginMove(&sinceStart);
       }
       else if (iMode == 1)
-        nested->Move(&iDelta);
+        nested->Move(iFinal ? &delta : &sinceStart);
       else
-        nested->EndMove(&iDelta);
+        // An end that ends nothing here ends nothing there either.
+        nested->EndMove(iFinal ? &delta : &identity);
       continue;
     }
     for (const DrivenObject& driven : list.objects)
@@ -365,29 +451,22 @@ void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iS
         KORMathTransformation fathersInverse;
         if (!fathers.Inverse(fathersInverse))
           continue;
-        driven.movable->SetPosition(fathersInverse * iDelta * fathers * local, nullptr);
+        driven.movable->SetPosition(fathersInverse * delta * fathers * local, nullptr);
         continue;
       }
-      KORMathTransformation drawn;
-      if (!KORSiFiRepMatrix(driven.product, drawn))
-        continue;
-      KORMathTransformation parent;
-      for (const KORIProduct_var& father : driven.fathers)
-      {
-        KORMathTransformation own;
-        if (KORSiFiRepMatrix(father, own))
-          parent = own * parent;
-      }
-      KORMathTransformation parentInverse;
-      if (!parent.Inverse(parentInverse))
+      const DrivenGroup& group = _groups[static_cast<size_t>(driven.group)];
+      if (!driven.drawn || !group.valid)
         continue;
       double coefficients[12];
-      (parentInverse * iDelta * parent * drawn).GetCoef(coefficients);
+      KORSiFiCompose(group.step, driven.start, coefficients);
       driven.product->SetRepresentationMatrix(coefficients);
     }
   }
   if (iFinal)
+  {
     _driven.clear();
+    _groups.clear();
+  }
 }
 
 KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetParentRepMatrix(KORBaseUnknown* iObject)
@@ -455,4 +534,5 @@ void KORSiFiShuttle_SiDrivableObject::RestorePositions()
   }
   ClearSavedPositions();
   _driven.clear();
+  _groups.clear();
 }

@@ -1,6 +1,7 @@
 #include "KORIASiSiDrivableObject.h"
 #include "KORIProduct.h"
 #include "KORISelectMove3D.h"
+#include "KORMathAxis.h"
 #include "KORSiFiShuttle_3DCompassSnap.h"
 #include "ShuttleModel/KORSiFiShuttleFixture.h"
 #include "KORSiFiShuttle_SiDrivableObject.h"
@@ -92,6 +93,9 @@ TEST_F(KORSiFiShuttleMoveTest, BeginThreeMovesAndEndMoveEverythingByTOnceAtTheEn
     KORSiFiExpectNear(anchorBefore, stored, 0.);
     KORSiFiExpectNear(step * before[2], DrawnMatrix(assembly) * DrawnMatrix(child), 1e-9);
     KORSiFiExpectNear(step * anchorBefore, drivable->GetDrawnFrame(), 1e-12);
+    // The nested shuttle is drawn where the whole move so far takes it, not where the last step does.
+    KORSiFiExpectNear(step * innerBefore, KORSiFiShuttle_SiDrivableObject::Of(inner)->GetDrawnFrame(), 1e-12);
+    KORSiFiExpectNear(step * before[3], DrawnMatrix(deep), 1e-9);
   }
   EXPECT_EQ(drivable->GetMoving(), 1);
   EXPECT_EQ(move->EndMove(&T), 0);
@@ -236,6 +240,80 @@ TEST_F(KORSiFiShuttleMoveTest, ControllerDrivesTheShuttleAndReceivesItsAxis)
   EXPECT_NEAR(value[21], axis.GetOrigin().GetX(), 1e-12);
   controller->Release();
   EXPECT_EQ(drivable->GetController(), nullptr);
+}
+
+TEST_F(KORSiFiShuttleMoveTest, AttachedManipulatorTakesTheAxisOfTheAnchorNearestTheOrigin)
+{
+  // Anchor 1 is put near the origin, anchor 0 is far from it: the snap of the attach chooses 1.
+  const KORMathTransformation near1 =
+    KORMathTransformation(KORMathVector(0.2, -0.1, 0.3)) *
+    KORMathTransformation(0.4, KORMathLine(KORMathPoint(), KORMathVector(1, -2, 2)));
+  KORMathTransformation anchorInverse;
+  ASSERT_TRUE(anchorBefore.Inverse(anchorInverse));
+  ASSERT_GT(anchorBefore.GetVector().Norm(), 2 * near1.GetVector().Norm());
+  shuttle->SetAnchor(anchorInverse * near1, -1);
+  auto* controller = new KORSiMuManipController;
+  controller->SetObject(shuttle);
+  ASSERT_EQ(drivable->GetController(), controller);
+  EXPECT_EQ(KORSiFiShuttle_3DCompassSnap::Of(shuttle)->GetSelectedAnchor(), 1);
+  const KORMathAxis expected = near1 * KORMathAxis();
+  const KORMathAxis& axis = drivable->GetManipulatorAxis();
+  EXPECT_NEAR((axis.GetOrigin() - expected.GetOrigin()).Norm(), 0., 1e-12);
+  EXPECT_NEAR((axis.GetFirstDirection() - expected.GetFirstDirection()).Norm(), 0., 1e-12);
+  EXPECT_NEAR((axis.GetThirdDirection() - expected.GetThirdDirection()).Norm(), 0., 1e-12);
+  controller->Release();
+}
+
+// A father, its child and its grandchild all in the shuttle, the child listed before its father and
+// the grandchild in a second list with the father again: each ends at T x its old place; only the
+// father's place is written, once, the others follow it.
+TEST_F(KORSiFiShuttleDrivingTest, ProductsUnderAFatherInTheSameMoveAreMovedOnce)
+{
+  KORFeature* father = Product("Father", DriveTilted, KORMathPoint(), 1.);
+  KORFeature* child = Product("Child", KORMathTransformation(KORMathVector(1, -2, 0.5)) *
+                                         KORMathTransformation(0.9, KORMathLine(KORMathPoint(), KORMathVector(0, 1, 1))),
+                              KORMathPoint(), 0.5, father);
+  KORFeature* grandchild =
+    Product("Grandchild", KORMathTransformation(KORMathVector(0, 3, -1)), KORMathPoint(), 0.25, child);
+  KORISiShuttle_var shuttle = Shuttle(List({child, father}));
+  shuttle->AddProductList(List({grandchild, father}));
+  KORSiFiShuttle_SiDrivableObject* drivable = KORSiFiShuttle_SiDrivableObject::Of(shuttle);
+  ASSERT_NE(drivable, nullptr);
+  const std::vector<KORFeature*> products{father, child, grandchild};
+  std::vector<KORMathTransformation> before;
+  std::vector<int> writes;
+  for (KORFeature* product : products)
+  {
+    before.push_back(Absolute(product));
+    writes.push_back(KORSiMuProduct::Of(product)->GetPositionWriteCount());
+  }
+  const auto drawn = [&](size_t iIndex) {
+    KORMathTransformation matrix;
+    for (size_t i = 0; i <= iIndex; ++i)
+      matrix = matrix * DrawnMatrix(products[i]);
+    return matrix;
+  };
+  KORISelectMove3D_var move(shuttle.GetPointer());
+  const KORMathTransformation T = TestMove();
+  const KORMathTransformation half(0.5, KORMathLine(KORMathPoint(3, -1, 2), KORMathVector(2, 1, -1)));
+  move->BeginMove(&half);
+  move->Move(&half);
+  for (size_t i = 0; i < products.size(); ++i)
+    KORSiFiExpectNear(half * before[i], drawn(i), 1e-9);
+  move->Move(&T);
+  move->EndMove(&T);
+  for (size_t i = 0; i < products.size(); ++i)
+  {
+    KORSiFiExpectNear(T * before[i], drawn(i), 1e-9);
+    KORSiFiExpectNear(T * before[i], Absolute(products[i]), 1e-12);
+  }
+  EXPECT_EQ(KORSiMuProduct::Of(father)->GetPositionWriteCount(), writes[0] + 1);
+  EXPECT_EQ(KORSiMuProduct::Of(child)->GetPositionWriteCount(), writes[1]);
+  EXPECT_EQ(KORSiMuProduct::Of(grandchild)->GetPositionWriteCount(), writes[2]);
+  // A cancel puts the father back, and the others with it.
+  drivable->RestorePositions();
+  for (size_t i = 0; i < products.size(); ++i)
+    KORSiFiExpectNear(before[i], Absolute(products[i]), 1e-12);
 }
 
 TEST_F(KORSiFiShuttleMoveTest, AxisOnlyMovesTheSelectedAnchorAlone)

@@ -9,8 +9,12 @@
 #include "KORSiMuModelEvents.h"
 #include "KORSiMuNotifications.h"
 #include "KORSiMuServices.h"
+#include "KORMsgCatalog.h"
+#include "KORUniqueTempFile.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -265,5 +269,27 @@ TEST_F(KORSiFiShuttleModelTest, StartUpIsMadeOnceWithItsThreeListAttributes)
   }
   first->Release();
   second->Release();
+}
+// The start-up's name is the catalog's text: the shipped one, or one found first in another directory.
+TEST_F(KORSiFiShuttleModelTest, StartUpNameIsTheCatalogText)
+{
+  KORMsgCatalog shipped;
+  ASSERT_EQ(shipped.LoadMsgCatalog("KORSiMuTypes"), S_OK);
+  ASSERT_EQ(shipped.HasKey("SHUTTLE.TypeName"), 1);
+  EXPECT_EQ(KORSiFiShuttleStartUpName(), KORUnicodeString(shipped.BuildMessage("SHUTTLE.TypeName", {}).c_str()));
+  const std::filesystem::path folder = KORUniqueTempFile("shuttle-types");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "KORSiMuTypes.msgcat") << "SHUTTLE.TypeName = \"Navette\";\n";
+  KORMsgCatalog::AddSearchDirectory(folder.c_str());
+  KORIContainer* startUps = KORSiMuFindStartUpCont(_document, 1);
+  KORISpecObject* startUp = startUps ? KORSiFiFindOrCreateShuttleStartUp(startUps) : nullptr;
+  const KORUnicodeString name = KORSiFiShuttleStartUpName();
+  KORMsgCatalog::ClearSearchDirectories();
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(name, KORUnicodeString("Navette"));
+  ASSERT_NE(startUp, nullptr);
+  EXPECT_EQ(startUp->GetName(), KORUnicodeString("Navette"));
+  startUp->Release();
+  startUps->Release();
 }
 } // namespace
