@@ -22,12 +22,12 @@ using namespace korfe_test;
 // give, bit for bit, what the covering piece gives.
 namespace
 {
-bool SameBits(double iA, double iB)
+bool CacheSameBits(double iA, double iB)
 {
   return (std::isnan(iA) && std::isnan(iB)) || std::memcmp(&iA, &iB, sizeof(double)) == 0;
 }
 
-std::vector<double> Samples(KORFunction& iFunction)
+std::vector<double> CacheSamples(KORFunction& iFunction)
 {
   std::mt19937 random(29);
   const double start = iFunction.GetFunctionStart();
@@ -45,27 +45,27 @@ std::vector<double> Samples(KORFunction& iFunction)
   return samples;
 }
 
-void ExpectPiecesAnswer(KORFunction& iFunction, const std::string& iWhat)
+void CacheExpectPiecesAnswer(KORFunction& iFunction, const std::string& iWhat)
 {
   int wrong = 0;
-  for (const double x : Samples(iFunction))
+  for (const double x : CacheSamples(iFunction))
   {
     KORPrimaryFunction* piece = iFunction.GetPrimaryFunction(x);
     const double expected = piece ? piece->Evaluate(x, 0) : 0.0;
     const double value = iFunction.Evaluate(x, 0);
-    if (!SameBits(value, expected) && ++wrong <= 3)
+    if (!CacheSameBits(value, expected) && ++wrong <= 3)
       ADD_FAILURE() << iWhat << ": at x = " << x << " the function gives " << value << ", its piece " << expected;
   }
 }
 
-void EvaluateEverywhere(KORFunction& iFunction)
+void CacheEvaluateEverywhere(KORFunction& iFunction)
 {
-  for (const double x : Samples(iFunction))
+  for (const double x : CacheSamples(iFunction))
     iFunction.Evaluate(x, 0);
 }
 
 // Pieces of degrees 0 to 8 (the last two longer than the dense copy holds), one sine piece (rank 8), off the origin.
-void Fill(KORFunction& oFunction)
+void CacheFill(KORFunction& oFunction)
 {
   std::mt19937 random(5);
   std::uniform_real_distribution<double> coefficient(-2.0, 2.0);
@@ -87,64 +87,64 @@ void Fill(KORFunction& oFunction)
   }
 }
 
-KORPrimaryFunction* PieceAt(KORFunction& iFunction, int iRank) { return (*iFunction.GetPrimaryFunctions())[iRank]; }
+KORPrimaryFunction* CachePieceAt(KORFunction& iFunction, int iRank) { return (*iFunction.GetPrimaryFunctions())[iRank]; }
 } // namespace
 
 TEST(KORFunctionEvaluationCache, EveryEditIsSeenByTheEvaluation)
 {
   const std::vector<std::pair<std::string, std::function<void(KORFunction&)>>> edits = {
-    {"start moved silently", [](KORFunction& f) { PieceAt(f, 11)->SetIntervalStart(PieceAt(f, 11)->GetIntervalStart() + 0.3, 1); }},
-    {"start moved", [](KORFunction& f) { PieceAt(f, 11)->SetIntervalStart(PieceAt(f, 11)->GetIntervalStart() - 0.3, 0); }},
+    {"start moved silently", [](KORFunction& f) { CachePieceAt(f, 11)->SetIntervalStart(CachePieceAt(f, 11)->GetIntervalStart() + 0.3, 1); }},
+    {"start moved", [](KORFunction& f) { CachePieceAt(f, 11)->SetIntervalStart(CachePieceAt(f, 11)->GetIntervalStart() - 0.3, 0); }},
     {"end moved", [](KORFunction& f) { f.SetFunctionEnd(f.GetFunctionEnd() + 2.0, 1); }},
-    {"coefficients replaced silently", [](KORFunction& f) { PieceAt(f, 4)->SetCoefficients(Coefficients({3, -1, 2}), 1); }},
-    {"coefficients replaced", [](KORFunction& f) { PieceAt(f, 4)->SetCoefficients(Coefficients({-3, 1}), 0); }},
+    {"coefficients replaced silently", [](KORFunction& f) { CachePieceAt(f, 4)->SetCoefficients(Coefficients({3, -1, 2}), 1); }},
+    {"coefficients replaced", [](KORFunction& f) { CachePieceAt(f, 4)->SetCoefficients(Coefficients({-3, 1}), 0); }},
     {"lent collection edited, then Update",
      [](KORFunction& f) {
-       (*PieceAt(f, 5)->GetCoefficients())[1] += 3.0;
-       PieceAt(f, 5)->Update(1);
+       (*CachePieceAt(f, 5)->GetCoefficients())[1] += 3.0;
+       CachePieceAt(f, 5)->Update(1);
      }},
     {"lent collection edited later, never announced",
      [](KORFunction& f) {
-       KORRawColldouble* coefficients = PieceAt(f, 6)->GetCoefficients();
-       EvaluateEverywhere(f);
+       KORRawColldouble* coefficients = CachePieceAt(f, 6)->GetCoefficients();
+       CacheEvaluateEverywhere(f);
        (*coefficients)[1] -= 5.0;
      }},
     {"given collection edited, then the piece's Update",
      [](KORFunction& f) {
        KORRawColldouble* coefficients = Coefficients({1, 2, 3});
-       PieceAt(f, 10)->SetCoefficients(coefficients, 1);
-       EvaluateEverywhere(f);
+       CachePieceAt(f, 10)->SetCoefficients(coefficients, 1);
+       CacheEvaluateEverywhere(f);
        (*coefficients)[2] = 9.0;
-       PieceAt(f, 10)->Update(1);
+       CachePieceAt(f, 10)->Update(1);
      }},
     {"given collection edited, then the function's Update",
      [](KORFunction& f) {
        KORRawColldouble* coefficients = Coefficients({1, 2, 3});
-       PieceAt(f, 13)->SetCoefficients(coefficients, 1);
-       EvaluateEverywhere(f);
+       CachePieceAt(f, 13)->SetCoefficients(coefficients, 1);
+       CacheEvaluateEverywhere(f);
        (*coefficients)[1] = -4.0;
        f.Update();
      }},
     {"constraints solved",
      [](KORFunction& f) {
-       KORPrimaryFunction* piece = PieceAt(f, 3);
+       KORPrimaryFunction* piece = CachePieceAt(f, 3);
        const double x = piece->GetIntervalStart();
        auto* constraints = new KORListPtrKORConstraint();
        constraints->Append(new KORConstraintPoint(piece, x, 1.0));
        constraints->Append(new KORConstraintPoint(piece, x + 0.25, -2.0));
        constraints->Append(new KORConstraintPoint(piece, x + 0.5, 4.0));
        piece->SetConstraints(constraints, 1);
-       EvaluateEverywhere(f);
+       CacheEvaluateEverywhere(f);
        piece->ComputeCoefficients();
      }},
     {"degree raised past the dense copy",
-     [](KORFunction& f) { PieceAt(f, 2)->SetCoefficients(Coefficients({1, 0, 0, 0, 0, 0, 0, 0, -1}), 1); }},
+     [](KORFunction& f) { CachePieceAt(f, 2)->SetCoefficients(Coefficients({1, 0, 0, 0, 0, 0, 0, 0, -1}), 1); }},
     {"piece added inside", [](KORFunction& f) { f.AddPrimaryFunction(new KORPolynomialFunction(nullptr, 6.1, Coefficients({7, 1})), 1); }},
     {"piece added past the end",
      [](KORFunction& f) { f.AddPrimaryFunction(new KORPolynomialFunction(nullptr, f.GetFunctionEnd() + 1.0, Coefficients({2, 2})), 1); }},
     {"piece added before the start",
      [](KORFunction& f) { f.AddPrimaryFunction(new KORPolynomialFunction(nullptr, 1.0, Coefficients({-1, 0, 5})), 1); }},
-    {"piece deleted", [](KORFunction& f) { f.DelPrimaryFunction(PieceAt(f, 12)); }},
+    {"piece deleted", [](KORFunction& f) { f.DelPrimaryFunction(CachePieceAt(f, 12)); }},
     {"assigned another function",
      [](KORFunction& f) {
        KORFunction other;
@@ -156,10 +156,10 @@ TEST(KORFunctionEvaluationCache, EveryEditIsSeenByTheEvaluation)
   for (const auto& [what, edit] : edits)
   {
     KORFunction function;
-    Fill(function);
-    ExpectPiecesAnswer(function, what + " (before)");
+    CacheFill(function);
+    CacheExpectPiecesAnswer(function, what + " (before)");
     edit(function);
-    ExpectPiecesAnswer(function, what);
+    CacheExpectPiecesAnswer(function, what);
   }
 }
 
@@ -168,13 +168,13 @@ TEST(KORFunctionEvaluationCache, PointsAddedAndDeletedAreSeen)
   const double x[] = {-3.0, -1.5, 0.25, 2.0, 4.5};
   const double y[] = {1.0, -2.0, 0.5, 3.0, -1.0};
   KORFunctionPtPt function(x, y, 5, 0);
-  ExpectPiecesAnswer(function, "built");
+  CacheExpectPiecesAnswer(function, "built");
   function.AddPoint(1.0, 6.0);
-  ExpectPiecesAnswer(function, "point added");
+  CacheExpectPiecesAnswer(function, "point added");
   function.DelPoint(-1.5);
-  ExpectPiecesAnswer(function, "point deleted");
+  CacheExpectPiecesAnswer(function, "point deleted");
   const double more[] = {0.25, 3.0};
   const double values[] = {-7.0, 2.5};
   function.AddPoint(more, values, 2);
-  ExpectPiecesAnswer(function, "points merged");
+  CacheExpectPiecesAnswer(function, "points merged");
 }
