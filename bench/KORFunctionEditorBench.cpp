@@ -1,6 +1,7 @@
 // Piecewise functions of the function editor: evaluation at random abscissae of functions of 10, 1,000
 // and 1e5 cubic pieces (aims: under 70 ns per point at 10, under 300 ns at 1e5), and one start moved
-// in a 1,000-piece function, with the function's update passed on (aim: under 5 ms).
+// in a 1,000-piece function, with the function's update passed on (aim: under 5 ms); and the first
+// evaluation after a piece was added and deleted.
 #include "KORFunction.h"
 #include "KORPolynomialFunction.h"
 #include "KORRawColldouble.h"
@@ -55,6 +56,25 @@ void BM_FunctionEvaluateRandom(benchmark::State& ioState)
                                                     benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_FunctionEvaluateRandom)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A piece added in the middle, silently, and taken out again, each followed by one evaluation: what
+// a change of the list costs the next evaluation (the dense copy of the pieces is rebuilt whole).
+void BM_FunctionEvaluateAfterListEdit(benchmark::State& ioState)
+{
+  const int pieces = static_cast<int>(ioState.range(0));
+  std::unique_ptr<KORFunction> function = MakeFunction(pieces);
+  const double middle = pieces / 2 + 0.5;
+  for (auto _ : ioState)
+  {
+    auto* piece = new KORPolynomialFunction(nullptr, middle, new KORRawColldouble{1.0, 2.0});
+    function->AddPrimaryFunction(piece, 1);
+    benchmark::DoNotOptimize(function->Evaluate(middle, 0));
+    function->RemPrimaryFunction(piece);
+    delete piece;
+    benchmark::DoNotOptimize(function->Evaluate(middle, 0));
+  }
+}
+BENCHMARK(BM_FunctionEvaluateAfterListEdit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // A start in the middle moved back and forth; each move rebuilds both pieces' neighbours and the y range.
 void BM_FunctionMoveStart(benchmark::State& ioState)

@@ -4,8 +4,10 @@
 #include "KORFECommand.h"
 #include "KORFEListTypes.h"
 
+#include <memory>
 #include <vector>
 
+class KORFunctionEvalCache;
 class KORGraphicFunction;
 class KORPrimaryFunction;
 
@@ -65,6 +67,8 @@ protected:
   void DeleteAllPieces();
   // The y range over all pieces, silently.
   void RebuildYRange();
+  // True when Evaluate may read the evaluation cache: the lookup is this class's own.
+  virtual bool EvaluatesThroughStarts();
 
   KORListPtrKORPrimaryFunction* _pieces = nullptr;
   int _continuity = -1;
@@ -75,8 +79,12 @@ protected:
 private:
   friend class KORPrimaryFunction;
   // The pieces' starts in list order, kept with the list; rebuilt after a change it could not follow.
-  void StartsChanged() { _startsValid = false; }
+  void StartsChanged();
   void StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart);
+  // A piece's coefficients may have changed: its block of the evaluation cache is rewritten.
+  void PieceChanged(KORPrimaryFunction* iPiece);
+  // The evaluation cache, brought up to date; null when this function may not use it.
+  KORFunctionEvalCache* EvaluationCache();
   struct Start
   {
     double start;
@@ -86,6 +94,8 @@ private:
   friend int KORFERankOf(KORListPtrKORPrimaryFunction&, const std::vector<Start>&, KORPrimaryFunction*);
   std::vector<Start> _starts;
   bool _startsValid = false;
+  // Dense starts and coefficients for Evaluate, rebuilt lazily after the pieces change.
+  std::unique_ptr<KORFunctionEvalCache> _evalCache;
 };
 
 #endif

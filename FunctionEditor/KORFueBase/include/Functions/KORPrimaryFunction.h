@@ -49,7 +49,11 @@ public:
   virtual double GetIntervalEnd();
   virtual double GetYMin();
   virtual double GetYMax();
+  // The collection itself, for the caller to edit and then announce by Update; from then on the
+  // function's evaluation asks this piece directly.
   virtual KORRawColldouble* GetCoefficients();
+  // The collection, to read only.
+  const KORRawColldouble* ReadCoefficients() const { return _coefficients; }
   virtual int GetContinuity();
   virtual KORListPtrKORConstraint* GetConstraints();
   virtual KORUnicodeString GetName();
@@ -75,6 +79,10 @@ protected:
   void DumpInterval(const char* iSeparator);
   // Moves the locked constraints that sit on the old start; sends their updates.
   void MoveLockedConstraints(double iOldStart, double iNewStart);
+  // Takes a new collection (deleting the old one) and tells the owner that the values changed.
+  void ReplaceCoefficients(KORRawColldouble* iCoefficients);
+  // Tells the owner that the coefficients may have changed.
+  void CoefficientsChanged();
 
   KORFunction* _function = nullptr;
   double _intervalStart = 0.0;
@@ -86,7 +94,11 @@ protected:
 
 private:
   friend class KORFunction;
+  friend class KORFunctionEvalCache;
   void TakeConstraints(KORListPtrKORConstraint* iConstraints);
+
+  // Set once GetCoefficients has handed the collection out; cleared when the collection is replaced.
+  bool _coefficientsLent = false;
 };
 
 #endif

@@ -29,6 +29,9 @@ public:
   void Dump() override;
   const char* GetClassNameW() override;
 
+protected:
+  bool EvaluatesThroughStarts() override;
+
 private:
   // Rebuilds the pieces from sorted points with distinct abscissas.
   void Rebuild(const std::vector<double>& iX, const std::vector<double>& iY);

@@ -2,6 +2,7 @@
 
 #include "KOREndFunction.h"
 #include "KORFEUpdateNotification.h"
+#include "KORFunctionEvalCache.h"
 #include "KORFunctionLinks.h"
 #include "KORFunctionTraces.h"
 #include "KORPrimaryFunction.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 // The rank of a piece among pieces of distinct increasing starts: found by its start, then checked.
 int KORFERankOf(KORListPtrKORPrimaryFunction& iPieces, const std::vector<KORFunction::Start>& iStarts,
@@ -25,7 +27,11 @@ int KORFERankOf(KORListPtrKORPrimaryFunction& iPieces, const std::vector<KORFunc
   return iPieces.Locate(iPiece);
 }
 
-KORFunction::KORFunction(int iContinuity) : _pieces(new KORListPtrKORPrimaryFunction()), _continuity(iContinuity) {}
+KORFunction::KORFunction(int iContinuity)
+  : _pieces(new KORListPtrKORPrimaryFunction()), _continuity(iContinuity),
+    _evalCache(std::make_unique<KORFunctionEvalCache>())
+{
+}
 
 KORFunction::KORFunction(const KORFunction& iSource) : KORFunction(iSource._continuity)
 {
@@ -81,8 +87,37 @@ const std::vector<KORFunction::Start>& KORFunction::Starts()
   return _starts;
 }
 
+void KORFunction::StartsChanged()
+{
+  _startsValid = false;
+  _evalCache->Invalidate();
+}
+
+void KORFunction::PieceChanged(KORPrimaryFunction* iPiece)
+{
+  if (!_evalCache->IsValid())
+    return;
+  const int rank = _evalCache->RankOf(iPiece, iPiece->_intervalStart);
+  if (!_evalCache->Refresh(rank, iPiece))
+    _evalCache->Invalidate();
+}
+
+bool KORFunction::EvaluatesThroughStarts() { return typeid(*this) == typeid(KORFunction); }
+
+KORFunctionEvalCache* KORFunction::EvaluationCache()
+{
+  if (_evalCache->IsValid())
+    return _evalCache.get();
+  if (!EvaluatesThroughStarts())
+    return nullptr;
+  _evalCache->Rebuild(*_pieces);
+  return _evalCache.get();
+}
+
 void KORFunction::StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart)
 {
+  if (_evalCache->IsValid() && !_evalCache->MoveStart(iPiece, iOldStart, iNewStart))
+    _evalCache->Invalidate();
   if (!_startsValid)
     return;
   const auto found = std::lower_bound(_starts.begin(), _starts.end(), iOldStart,
@@ -150,6 +185,18 @@ KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
 
 double KORFunction::Evaluate(double iX, int)
 {
+  if (const KORFunctionEvalCache* cache = EvaluationCache())
+  {
+    const int rank = cache->Find(iX);
+    if (rank == KORFunctionEvalCache::kOutside)
+      return 0.0;
+    if (rank >= 0)
+    {
+      // NaN marks a piece that answers itself (and a NaN value, which the piece gives again).
+      const double value = cache->Value(rank, iX);
+      return std::isnan(value) ? cache->Piece(rank)->Evaluate(iX, 0) : value;
+    }
+  }
   KORPrimaryFunction* piece = GetPrimaryFunction(iX);
   return piece ? piece->Evaluate(iX, 0) : 0.0;
 }
@@ -192,11 +239,13 @@ KORFunction* KORFunction::GetIntegrative()
   const int count = pieces.Size();
   for (int i = 2; i <= count - 1; ++i)
   {
-    KORRawColldouble* coefficients = pieces[i]->GetCoefficients();
+    KORRawColldouble* coefficients = pieces[i]->_coefficients;
     if (!coefficients || coefficients->Size() == 0)
       continue;
     (*coefficients)[coefficients->Size()] = pieces[i - 1]->Evaluate(pieces[i]->GetIntervalStart(), 0);
   }
+  // The constants were written in place.
+  result->_evalCache->Invalidate();
   if (count >= 2)
   {
     double yMin = pieces[1]->GetYMin();
@@ -274,6 +323,7 @@ int KORFunction::AddPrimaryFunction(KORPrimaryFunction* iPiece, int iSilent)
 void KORFunction::TakeIn(KORPrimaryFunction* iPiece, int iRank, int iSilent)
 {
   _pieces->InsertAt(iRank, iPiece);
+  _evalCache->Invalidate();
   if (_startsValid && iRank >= 1 && iRank <= static_cast<int>(_starts.size()) + 1)
     _starts.insert(_starts.begin() + (iRank - 1), Start{iPiece->_intervalStart, iPiece});
   else
@@ -324,6 +374,7 @@ void KORFunction::RemPrimaryFunction(KORPrimaryFunction* iPiece)
   if (rank == 0)
     return;
   _pieces->RemovePosition(rank);
+  _evalCache->Invalidate();
   _starts.erase(_starts.begin() + (rank - 1));
   RemoveSubscriberCallbacks(iPiece);
   if (iPiece->_function == this)
@@ -380,7 +431,12 @@ KORListPtrKORPrimaryFunction* KORFunction::GetPrimaryFunctions() { return _piece
 
 const char* KORFunction::GetClassNameW() { return "KORFunction"; }
 
-void KORFunction::Update() { KORFEUpdateGraphic(_graphicFunction); }
+void KORFunction::Update()
+{
+  // An update may follow coefficients edited in place where nobody else saw it.
+  _evalCache->Invalidate();
+  KORFEUpdateGraphic(_graphicFunction);
+}
 
 void KORFunction::ResetGraphicFunction() { _graphicFunction = nullptr; }
 
@@ -421,6 +477,8 @@ void KORFunction::PieceUpdated(KORCallbackEvent, void*, KORNotification* iNotifi
   const int rank = KORFERankOf(*_pieces, Starts(), sender);
   if (rank == 0)
     return;
+  // Every piece is updated below: one rebuild later costs less than each piece's block rewritten.
+  _evalCache->Invalidate();
   for (int i = rank - 1; i >= 1; --i)
     (*_pieces)[i]->Update(1);
   for (int i = rank + 1; i <= _pieces->Size(); ++i)

@@ -201,8 +201,7 @@ void KORPolynomialFunction::ComputeCoefficients()
   auto* coefficients = new KORRawColldouble();
   for (const double value : values)
     coefficients->Append(value);
-  delete _coefficients;
-  _coefficients = coefficients;
+  ReplaceCoefficients(coefficients);
 }
 
 int KORPolynomialFunction::GetOrder() { return (_coefficients ? _coefficients->Size() : 0) - 1; }

@@ -154,13 +154,26 @@ void KORPrimaryFunction::SetIntervalStart(double iX, int iSilent)
     previous->SendUpdate(number);
 }
 
-void KORPrimaryFunction::SetCoefficients(KORRawColldouble* iCoefficients, int iSilent)
+void KORPrimaryFunction::ReplaceCoefficients(KORRawColldouble* iCoefficients)
 {
   if (iCoefficients != _coefficients)
   {
     delete _coefficients;
     _coefficients = iCoefficients;
+    _coefficientsLent = false;
   }
+  CoefficientsChanged();
+}
+
+void KORPrimaryFunction::CoefficientsChanged()
+{
+  if (_function)
+    _function->PieceChanged(this);
+}
+
+void KORPrimaryFunction::SetCoefficients(KORRawColldouble* iCoefficients, int iSilent)
+{
+  ReplaceCoefficients(iCoefficients);
   Update(1);
   if (!iSilent)
     SendUpdate(GetNotificationCount());
@@ -229,7 +242,16 @@ double KORPrimaryFunction::GetYMin() { return Evaluate(_intervalStart, 0); }
 
 double KORPrimaryFunction::GetYMax() { return Evaluate(_intervalStart, 0); }
 
-KORRawColldouble* KORPrimaryFunction::GetCoefficients() { return _coefficients; }
+KORRawColldouble* KORPrimaryFunction::GetCoefficients()
+{
+  // The caller may edit the collection without a word: the owner stops reading it on its own.
+  if (_coefficients && !_coefficientsLent)
+  {
+    _coefficientsLent = true;
+    CoefficientsChanged();
+  }
+  return _coefficients;
+}
 
 int KORPrimaryFunction::GetContinuity() { return _continuity; }
 
@@ -258,6 +280,8 @@ void KORPrimaryFunction::ResetFunction() { _function = nullptr; }
 
 void KORPrimaryFunction::Update(int iSilent)
 {
+  // A caller that edited the coefficients in place announces it here.
+  CoefficientsChanged();
   KORFEUpdateReps(_rep, _startRep);
   if (!iSilent)
     SendUpdate(GetNotificationCount());

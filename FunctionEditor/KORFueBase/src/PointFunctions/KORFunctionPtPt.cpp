@@ -8,13 +8,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
 
 namespace
 {
 // The ordinate a piece carries: its last coefficient (0 without coefficients).
 double KORPtPtPointY(KORPrimaryFunction* iPiece)
 {
-  KORRawColldouble* coefficients = iPiece->GetCoefficients();
+  const KORRawColldouble* coefficients = iPiece->ReadCoefficients();
   return coefficients && coefficients->Size() > 0 ? (*coefficients)[coefficients->Size()] : 0.0;
 }
 
@@ -30,6 +31,8 @@ KORFunctionPtPt::KORFunctionPtPt(const double* iX, const double* iY, int iCount,
 KORFunctionPtPt::KORFunctionPtPt(const KORFunctionPtPt& iSource) : KORFunction(iSource) {}
 
 KORFunctionPtPt::~KORFunctionPtPt() = default;
+
+bool KORFunctionPtPt::EvaluatesThroughStarts() { return typeid(*this) == typeid(KORFunctionPtPt); }
 
 void KORFunctionPtPt::CollectPoints(std::vector<double>& oX, std::vector<double>& oY)
 {
