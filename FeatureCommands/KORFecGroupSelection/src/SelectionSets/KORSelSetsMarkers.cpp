@@ -44,13 +44,7 @@ class KORSelSetsContCreate : public KORBaseUnknown
   KORDeclareClass
 
 public:
-  HRESULT CreateInstance(void** oObject)
-  {
-    if (!oObject)
-      return E_POINTER;
-    *oObject = static_cast<KORBaseUnknown*>(new (std::nothrow) KORFeatContainer("KORSelSetsCont"));
-    return *oObject ? S_OK : E_FAIL;
-  }
+  HRESULT CreateInstance(void** oObject) { return KORFeatContainer::CreateInstanceOf("KORSelSetsCont", oObject); }
 };
 } // namespace
 

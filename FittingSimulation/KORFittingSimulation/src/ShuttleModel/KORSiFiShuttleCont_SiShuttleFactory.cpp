@@ -34,13 +34,7 @@ class KORSiFiContShuttleCreate : public KORBaseUnknown
   KORDeclareClass
 
 public:
-  HRESULT CreateInstance(void** oObject)
-  {
-    if (!oObject)
-      return E_POINTER;
-    *oObject = static_cast<KORBaseUnknown*>(new (std::nothrow) KORFeatContainer(KORSiFiShuttleContType));
-    return *oObject ? S_OK : E_FAIL;
-  }
+  HRESULT CreateInstance(void** oObject) { return KORFeatContainer::CreateInstanceOf(KORSiFiShuttleContType, oObject); }
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 #define KORSiFiShuttleCommandFixture_h
 
 #include "KORApplicationFrame.h"
+#include "KORChildProcess.h"
 #include "KORCommandHeader.h"
 #include "KOREventLoop.h"
 #include "KORFeature.h"
@@ -153,34 +154,6 @@ protected:
   KORFeatureDocument* _document = new KORSiFiCommandDocument();
   KORFrmEditor* _editor = nullptr;
   std::unique_ptr<KORCommandHeader> _header;
-};
-
-// Sets an environment variable (or unsets it, for null) for one test, and puts it back after.
-class KORSiFiScopedEnvironment
-{
-public:
-  KORSiFiScopedEnvironment(const char* iName, const char* iValue) : _name(iName)
-  {
-    if (const char* former = std::getenv(iName))
-      _former = former;
-    if (iValue)
-      setenv(iName, iValue, 1);
-    else
-      unsetenv(iName);
-  }
-  ~KORSiFiScopedEnvironment()
-  {
-    if (_former)
-      setenv(_name.c_str(), _former->c_str(), 1);
-    else
-      unsetenv(_name.c_str());
-  }
-  KORSiFiScopedEnvironment(const KORSiFiScopedEnvironment&) = delete;
-  KORSiFiScopedEnvironment& operator=(const KORSiFiScopedEnvironment&) = delete;
-
-private:
-  std::string _name;
-  std::optional<std::string> _former;
 };
 
 #endif

@@ -235,7 +235,7 @@ TEST_F(KORSiFiShuttleCommandTest, OKKeepsTheListsTheDialogMade)
 TEST_F(KORSiFiShuttleCommandTest, AnchorsAreEditedOnlyWithTRQ_FIT)
 {
   {
-    KORSiFiScopedEnvironment unset("TRQ_FIT", nullptr);
+    KORTestEnvironment unset({{"TRQ_FIT", nullptr}});
     KORSiFiShuttleCommand* command = StartWithProducts();
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetDialog()->GetAnchorsFrame(), nullptr);
@@ -243,7 +243,7 @@ TEST_F(KORSiFiShuttleCommandTest, AnchorsAreEditedOnlyWithTRQ_FIT)
     EXPECT_EQ(Loop().FindCommand("Axises are visible"), nullptr);
     Post(KORUserEvent::Cancel, "ShuttleEdition");
   }
-  KORSiFiScopedEnvironment set("TRQ_FIT", "1");
+  KORTestEnvironment set({{"TRQ_FIT", "1"}});
   KORSiFiShuttleCommand* command = StartWithProducts();
   ASSERT_NE(command, nullptr);
   ASSERT_NE(command->GetDialog()->GetAnchorsFrame(), nullptr);

@@ -15,6 +15,10 @@ class KORFeatContainer : public KORFeature
 public:
   explicit KORFeatContainer(const char* iLateType);
 
+  // The body of a container type's creation extension (KORICreateInstance), which makes the container
+  // again when a document is read: a new container of that late type in oObject.
+  static HRESULT CreateInstanceOf(const char* iLateType, void** oObject);
+
   // KORIContainer. Adding makes the feature a member of the document as well (when it is none yet)
   // and answers its id there, 0 for a feature listed already or when the container is in no document;
   // removing takes it out of the document too.

@@ -7,6 +7,7 @@
 #include "TIE_KORIContainer.h"
 
 #include <cstring>
+#include <new>
 
 KORImplementClass(KORFeatContainer, Implementation, KORFeature, ObjectModeler)
 KORImplementTIE(KORIContainer, KORFeatContainer)
@@ -102,4 +103,12 @@ int KORFeatContainer::RemoveMember(KORBaseUnknown* iMember)
     return 0;
   feature->remove(0);
   return 1;
+}
+
+HRESULT KORFeatContainer::CreateInstanceOf(const char* iLateType, void** oObject)
+{
+  if (!oObject)
+    return E_POINTER;
+  *oObject = static_cast<KORBaseUnknown*>(new (std::nothrow) KORFeatContainer(iLateType));
+  return *oObject ? S_OK : E_FAIL;
 }

@@ -52,13 +52,7 @@ class KORSiMuExperimentContCreate : public KORBaseUnknown
   KORDeclareClass
 
 public:
-  HRESULT CreateInstance(void** oObject)
-  {
-    if (!oObject)
-      return E_POINTER;
-    *oObject = static_cast<KORBaseUnknown*>(new (std::nothrow) KORFeatContainer(KORSiMuExperiment::ContainerType));
-    return *oObject ? S_OK : E_FAIL;
-  }
+  HRESULT CreateInstance(void** oObject) { return KORFeatContainer::CreateInstanceOf(KORSiMuExperiment::ContainerType, oObject); }
 };
 } // namespace
 
