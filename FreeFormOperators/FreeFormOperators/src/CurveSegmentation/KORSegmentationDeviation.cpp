@@ -75,11 +75,12 @@ public:
   void Eval(const double& iU, long iMask, double* oF, double* oD1, double*) const override
   {
     double xyz[3], d1[3], d2[3];
+    const bool slope = (iMask & OptionFirstDeriv) && oD1;
     EvalArc(iU, OptionValue | OptionFirstDeriv | OptionSecondDeriv, xyz, d1, d2);
     const double v[3] = {xyz[0] - _point[0], xyz[1] - _point[1], xyz[2] - _point[2]};
     if ((iMask & OptionValue) && oF)
       *oF = v[0] * d1[0] + v[1] * d1[1] + v[2] * d1[2];
-    if ((iMask & OptionFirstDeriv) && oD1)
+    if (slope)
       *oD1 = d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2] + v[0] * d2[0] + v[1] * d2[1] + v[2] * d2[2];
   }
   KORMathFunctionX* Duplicate() const override { return new SegFootFunction(*this); }
@@ -100,9 +101,36 @@ private:
     const size_t arc =
       static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(_arcs.x.size()) - 1));
     const double local = iU - _knots[arc];
-    _arcs.x[arc]->Eval(local, iMask, oPoint, oD1, oD2);
-    _arcs.y[arc]->Eval(local, iMask, oPoint + 1, oD1 + 1, oD2 + 1);
-    _arcs.z[arc]->Eval(local, iMask, oPoint + 2, oD1 + 2, oD2 + 2);
+    const bool derivatives = (iMask & (OptionFirstDeriv | OptionSecondDeriv)) != 0;
+    const KORMathPolynomX* const coordinates[3] = {_arcs.x[arc].get(), _arcs.y[arc].get(), _arcs.z[arc].get()};
+    for (int c = 0; c < 3; ++c)
+      SegHorner(*coordinates[c], local, derivatives, oPoint[c], oD1[c], oD2[c]);
+  }
+
+  // Value, first and second derivatives in one Horner pass: the search evaluates the foot function
+  // millions of times, and the polynomial's general Eval runs one pass per order through a virtual call.
+  static void SegHorner(const KORMathPolynomX& iPolynomial, double iT, bool iDerivatives, double& oValue,
+                        double& oFirst, double& oSecond)
+  {
+    const double* c = iPolynomial.GetCoefficients();
+    const int degree = iPolynomial.GetDegree();
+    double value = c[degree], first = 0.0, second = 0.0;
+    if (!iDerivatives)
+    {
+      for (int i = degree - 1; i >= 0; --i)
+        value = value * iT + c[i];
+      oValue = value;
+      return;
+    }
+    for (int i = degree - 1; i >= 0; --i)
+    {
+      second = second * iT + first;
+      first = first * iT + value;
+      value = value * iT + c[i];
+    }
+    oValue = value;
+    oFirst = first;
+    oSecond = 2.0 * second;
   }
 
   const SegArcEquations& _arcs;
