@@ -54,6 +54,33 @@ void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquat
     oEquations = SegArcEquations();
 }
 
+// Value, first and second derivatives of a polynomial in one Horner pass (value alone without
+// iDerivatives): the deviation evaluates the arc polynomials hundreds of thousands of times, and the
+// polynomial's general Eval runs one pass per order behind a virtual call.
+void SegHorner(const KORMathPolynomX& iPolynomial, double iT, bool iDerivatives, double& oValue, double& oFirst,
+               double& oSecond)
+{
+  const double* c = iPolynomial.GetCoefficients();
+  const int degree = iPolynomial.GetDegree();
+  double value = c[degree], first = 0.0, second = 0.0;
+  if (!iDerivatives)
+  {
+    for (int i = degree - 1; i >= 0; --i)
+      value = value * iT + c[i];
+    oValue = value;
+    return;
+  }
+  for (int i = degree - 1; i >= 0; --i)
+  {
+    second = second * iT + first;
+    first = first * iT + value;
+    value = value * iT + c[i];
+  }
+  oValue = value;
+  oFirst = first;
+  oSecond = 2.0 * second;
+}
+
 // g(u) = (C(u) - P).C'(u) on a form given by its arc polynomials: zero at the feet of the perpendiculars
 // from P, increasing through the nearest ones.
 class SegFootFunction : public KORMathFunctionX
@@ -97,9 +124,7 @@ public:
 private:
   void EvalArc(double iU, long iMask, double* oPoint, double* oD1, double* oD2) const
   {
-    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iU) - _knots.begin() - 1;
-    const size_t arc =
-      static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(_arcs.x.size()) - 1));
+    const size_t arc = ArcOf(iU);
     const double local = iU - _knots[arc];
     const bool derivatives = (iMask & (OptionFirstDeriv | OptionSecondDeriv)) != 0;
     const KORMathPolynomX* const coordinates[3] = {_arcs.x[arc].get(), _arcs.y[arc].get(), _arcs.z[arc].get()};
@@ -107,35 +132,21 @@ private:
       SegHorner(*coordinates[c], local, derivatives, oPoint[c], oD1[c], oD2[c]);
   }
 
-  // Value, first and second derivatives in one Horner pass: the search evaluates the foot function
-  // millions of times, and the polynomial's general Eval runs one pass per order through a virtual call.
-  static void SegHorner(const KORMathPolynomX& iPolynomial, double iT, bool iDerivatives, double& oValue,
-                        double& oFirst, double& oSecond)
+  // The arc of u; a Newton search stays on one arc mostly, so the last arc is tried before the search.
+  size_t ArcOf(double iU) const
   {
-    const double* c = iPolynomial.GetCoefficients();
-    const int degree = iPolynomial.GetDegree();
-    double value = c[degree], first = 0.0, second = 0.0;
-    if (!iDerivatives)
-    {
-      for (int i = degree - 1; i >= 0; --i)
-        value = value * iT + c[i];
-      oValue = value;
-      return;
-    }
-    for (int i = degree - 1; i >= 0; --i)
-    {
-      second = second * iT + first;
-      first = first * iT + value;
-      value = value * iT + c[i];
-    }
-    oValue = value;
-    oFirst = first;
-    oSecond = 2.0 * second;
+    const size_t arcs = _arcs.x.size();
+    if (_arc < arcs && _knots[_arc] <= iU && iU < _knots[_arc + 1])
+      return _arc;
+    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iU) - _knots.begin() - 1;
+    _arc = static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(arcs) - 1));
+    return _arc;
   }
 
   const SegArcEquations& _arcs;
   const std::vector<double>& _knots;
   double _point[3];
+  mutable size_t _arc = 0;
 };
 
 // Nearest distances to a form, searched first on the arcs about a parameter: the nearest point of that
@@ -312,9 +323,10 @@ public:
     if (_polynomial)
     {
       const size_t a = static_cast<size_t>(arc - 1);
-      xyz[0] = _equations.x[a]->Eval(local);
-      xyz[1] = _equations.y[a]->Eval(local);
-      xyz[2] = _equations.z[a]->Eval(local);
+      double unused[2];
+      SegHorner(*_equations.x[a], local, false, xyz[0], unused[0], unused[1]);
+      SegHorner(*_equations.y[a], local, false, xyz[1], unused[0], unused[1]);
+      SegHorner(*_equations.z[a], local, false, xyz[2], unused[0], unused[1]);
     }
     else
     {
