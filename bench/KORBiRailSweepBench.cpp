@@ -1,8 +1,12 @@
 // Bi-rail sweep, end to end per iteration: a cubic profile of 20 poles between two wavy rails of 20 cubic
 // arcs each, in a container of resolution 3.3e-5 (sampling tolerance about 1e-3): the operator is created
-// and run (BASIC), its surfaces are removed from the container and the operator is freed.
+// and run (BASIC), its surfaces are removed from the container and the operator is freed. Counters: the
+// surfaces ("surfaces"), their poles ("poles") and the largest distance of the surface's edges to the
+// rails ("deviation": on the pair of opposite edges that lies on them), measured once outside the timed loop.
 
 #include "KORBiRailSweep.h"
+#include "KORCreateDistance.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORExtrudedSweepSurface.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
@@ -14,12 +18,15 @@
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORParameterizationOption.h"
+#include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTOVEntryPoints.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -44,7 +51,8 @@ struct KORBiRailBenchScene
         poles.push_back(axis.EvalPoint(3. * g + 0.3 * std::sin(3. * s + g), 0.4 * std::cos(2. * s) + 0.5 * g * s,
                                        g ? 14. * s - 1. : 12. * s));
       }
-      rails[g] = CreateCompositeCurve(Nurbs(poles));
+      railCurves[g] = Nurbs(poles);
+      rails[g] = CreateCompositeCurve(railCurves[g]);
     }
     // From the first rail's start (0, 0.4, 0) to the second's (3 + 0.3 sin 1, 0.4, 0), arching up by 1.
     std::vector<KORMathPoint> poles;
@@ -77,12 +85,15 @@ struct KORBiRailBenchScene
 
   KORGeoFactory* factory;
   KORMathAxis axis;
+  KORCurve* railCurves[2] = {nullptr, nullptr};
   KORFrFCompositeCurve* rails[2] = {nullptr, nullptr};
   KORFrFCompositeCurve* profile = nullptr;
 };
 
-// The operator's surfaces leave the container, so that every iteration starts from the same one.
-long KORBiRailBenchClear(KORBiRailSweep& iSweep, KORGeoFactory* iFactory)
+// The operator's surfaces leave the container, so that every iteration starts from the same one; each
+// surface is measured first when iMeasure is given.
+long KORBiRailBenchClear(KORBiRailSweep& iSweep, KORGeoFactory* iFactory,
+                         const std::function<void(KORSurface&)>& iMeasure = nullptr)
 {
   long count = 0;
   iSweep.BeginningExtrudedSweep();
@@ -92,6 +103,8 @@ long KORBiRailBenchClear(KORBiRailSweep& iSweep, KORGeoFactory* iFactory)
     for (long j = 0; j < iSweep.GetNumberOfExtrudedSurfaces(); ++j)
       if (KORSurface* surface = pieces[j] ? pieces[j]->GetSweepSurface() : nullptr)
       {
+        if (iMeasure)
+          iMeasure(*surface);
         iFactory->Remove(surface, KORITOVContainer::KORRemoveUnusedDependancies);
         ++count;
       }
@@ -99,17 +112,63 @@ long KORBiRailBenchClear(KORBiRailSweep& iSweep, KORGeoFactory* iFactory)
   return count;
 }
 
+// The distance to the nearer rail of the point of the surface at (u, v).
+double KORBiRailBenchGap(const KORBiRailBenchScene& iScene, const KORSurface& iSurface, double iU, double iV)
+{
+  const KORMathPoint point = iSurface.EvalPoint(iSurface.CreateParam(iU, iV));
+  double nearest = HUGE_VAL;
+  for (KORCurve* rail : iScene.railCurves)
+  {
+    KORDistanceMinPtCrv* distance = CreateDistanceMin(iScene.factory, point, rail);
+    nearest = std::min(nearest, distance->GetDistance());
+    Remove(distance);
+  }
+  return nearest;
+}
+
+// The largest gap to the rails along the two edges u = low and u = high, or along v = low and v = high,
+// whichever pair lies on the rails.
+double KORBiRailBenchDeviation(const KORBiRailBenchScene& iScene, const KORSurface& iSurface)
+{
+  constexpr int samples = 32;
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  iSurface.GetStartLimit().GetParams(u0, v0);
+  iSurface.GetEndLimit().GetParams(u1, v1);
+  double alongU = 0., alongV = 0.;
+  for (int i = 0; i <= samples; ++i)
+  {
+    const double u = u0 + (u1 - u0) * i / samples, v = v0 + (v1 - v0) * i / samples;
+    alongU = std::max({alongU, KORBiRailBenchGap(iScene, iSurface, u, v0), KORBiRailBenchGap(iScene, iSurface, u, v1)});
+    alongV = std::max({alongV, KORBiRailBenchGap(iScene, iSurface, u0, v), KORBiRailBenchGap(iScene, iSurface, u1, v)});
+  }
+  return std::min(alongU, alongV);
+}
+
 void KORBiRailSweepRun(benchmark::State& ioState)
 {
   KORBiRailBenchScene scene;
-  long surfaces = 0;
   for (auto _ : ioState)
   {
     KORBiRailSweep* sweep = CreateBiRailSweep(scene.factory, scene.rails, scene.profile, BASIC);
-    surfaces = KORBiRailBenchClear(*sweep, scene.factory);
+    KORBiRailBenchClear(*sweep, scene.factory);
     Remove(sweep);
   }
+  double poles = 0., deviation = 0.;
+  KORBiRailSweep* sweep = CreateBiRailSweep(scene.factory, scene.rails, scene.profile, BASIC);
+  const long surfaces = KORBiRailBenchClear(*sweep, scene.factory,
+                                            [&](KORSurface& iSurface)
+                                            {
+                                              const KORKnotVector* u = iSurface.GetKnotVectorU();
+                                              const KORKnotVector* v = iSurface.GetKnotVectorV();
+                                              if (u && v)
+                                                poles += static_cast<double>(u->GetNumberOfControlPoints() *
+                                                                             v->GetNumberOfControlPoints());
+                                              deviation = std::max(deviation, KORBiRailBenchDeviation(scene, iSurface));
+                                            });
+  Remove(sweep);
   ioState.counters["surfaces"] = static_cast<double>(surfaces);
+  ioState.counters["poles"] = poles;
+  ioState.counters["deviation"] = deviation;
 }
 BENCHMARK(KORBiRailSweepRun)->Unit(benchmark::kMillisecond);
 } // namespace

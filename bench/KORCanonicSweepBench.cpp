@@ -1,10 +1,14 @@
 // Canonic profile sweep: a circle of radius 0.3 about a wavy cubic guide of 20 arcs, 12 long, tilted off
 // every canonical direction and off the origin, in a container of resolution 3.3e-5 (sampling tolerance
 // 1e-3). One iteration creates the operator, runs it (definition, marching, interpolation into sweep
-// surfaces) and removes it with its surfaces.
+// surfaces) and removes it with its surfaces. Counters: the surfaces made ("surfaces"), their poles
+// ("poles") and the largest gap between the tube's radius and the distance of its points to the guide
+// ("deviation"), measured once outside the timed loop on a 16 x 16 grid of each surface.
 
 #include "KORCanonicProfileSweep.h"
 #include "KORConstantLaw.h"
+#include "KORCreateDistance.h"
+#include "KORDistanceMinPtCrv.h"
 #include "KORExtrudedSweepSurface.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCreateCompositeCurve.h"
@@ -16,11 +20,13 @@
 #include "KORMathSetOfPoints.h"
 #include "KORNurbsCurve.h"
 #include "KORParameterizationOption.h"
+#include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTOVEntryPoints.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,7 +47,7 @@ struct KORCanonicSweepBenchGuide
     }
     const long count = static_cast<long>(poles.size());
     const KORKnotVector knots(3, 0, count - 3, 0., 1.);
-    KORNurbsCurve* curve = factory->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(count, poles.data()), nullptr,
+    curve = factory->CreateNurbsCurve(knots, 0, KORMathSetOfPoints(count, poles.data()), nullptr,
                                                      KORParameterizationAsGiven);
     guide = CreateCompositeCurve(curve);
     radius = factory->CreateConstantLaw(0., 1., 0.3);
@@ -55,32 +61,69 @@ struct KORCanonicSweepBenchGuide
   KORCanonicSweepBenchGuide& operator=(const KORCanonicSweepBenchGuide&) = delete;
 
   KORGeoFactory* factory;
+  KORNurbsCurve* curve = nullptr;
   KORFrFCompositeCurve* guide = nullptr;
   KORLaw* radius = nullptr;
 };
 
+// One run of the operator: the surfaces it made, left in the container.
+std::vector<KORSurface*> KORCanonicSweepBenchRun(KORCanonicSweepBenchGuide& iScene)
+{
+  KORCanonicProfileSweep* sweep = CreateCanonicProfileSweep(iScene.factory, iScene.guide, 2, nullptr, 0, iScene.guide,
+                                                            nullptr, nullptr, 0, nullptr, nullptr, ADVANCED);
+  sweep->SetRadiusLaw(iScene.radius);
+  sweep->Run();
+  std::vector<KORSurface*> made;
+  sweep->BeginningExtrudedSweep();
+  while (sweep->NextExtrudedSweep())
+    for (long j = 0; j < sweep->GetNumberOfExtrudedSurfaces(); ++j)
+      made.push_back(sweep->GetExtrudedSurfaces()[j]->GetSurface());
+  Remove(sweep);
+  return made;
+}
+
+// The largest | distance to the guide - 0.3 | over a grid of the surface.
+double KORCanonicSweepBenchDeviation(KORCanonicSweepBenchGuide& iScene, KORSurface& iSurface)
+{
+  constexpr int samples = 16;
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  iSurface.GetStartLimit().GetParams(u0, v0);
+  iSurface.GetEndLimit().GetParams(u1, v1);
+  double deviation = 0.;
+  for (int i = 0; i <= samples; ++i)
+    for (int j = 0; j <= samples; ++j)
+    {
+      const KORMathPoint point =
+        iSurface.EvalPoint(iSurface.CreateParam(u0 + (u1 - u0) * i / samples, v0 + (v1 - v0) * j / samples));
+      KORDistanceMinPtCrv* distance = CreateDistanceMin(iScene.factory, point, iScene.curve);
+      deviation = std::max(deviation, std::fabs(distance->GetDistance() - 0.3));
+      Remove(distance);
+    }
+  return deviation;
+}
+
 void BM_CanonicSweepCircleAlongCubicGuide(benchmark::State& ioState)
 {
   KORCanonicSweepBenchGuide scene;
-  long surfaces = 0;
   for (auto _ : ioState)
-  {
-    KORCanonicProfileSweep* sweep = CreateCanonicProfileSweep(scene.factory, scene.guide, 2, nullptr, 0, scene.guide,
-                                                              nullptr, nullptr, 0, nullptr, nullptr, ADVANCED);
-    sweep->SetRadiusLaw(scene.radius);
-    sweep->Run();
-    std::vector<KORSurface*> made;
-    sweep->BeginningExtrudedSweep();
-    while (sweep->NextExtrudedSweep())
-      for (long j = 0; j < sweep->GetNumberOfExtrudedSurfaces(); ++j)
-        made.push_back(sweep->GetExtrudedSurfaces()[j]->GetSurface());
-    Remove(sweep);
-    surfaces = static_cast<long>(made.size());
-    for (KORSurface* surface : made)
+    for (KORSurface* surface : KORCanonicSweepBenchRun(scene))
       if (surface)
         scene.factory->Remove(surface, KORITOVContainer::KORRemoveUnusedDependancies);
-  }
-  if (surfaces != 1)
+  const std::vector<KORSurface*> made = KORCanonicSweepBenchRun(scene);
+  double poles = 0., deviation = 0.;
+  for (KORSurface* surface : made)
+    if (surface)
+    {
+      const KORKnotVector* u = surface->GetKnotVectorU();
+      const KORKnotVector* v = surface->GetKnotVectorV();
+      poles += u && v ? static_cast<double>(u->GetNumberOfControlPoints() * v->GetNumberOfControlPoints()) : 0.;
+      deviation = std::max(deviation, KORCanonicSweepBenchDeviation(scene, *surface));
+      scene.factory->Remove(surface, KORITOVContainer::KORRemoveUnusedDependancies);
+    }
+  ioState.counters["surfaces"] = static_cast<double>(made.size());
+  ioState.counters["poles"] = poles;
+  ioState.counters["deviation"] = deviation;
+  if (made.size() != 1)
     ioState.SkipWithError("unexpected number of surfaces");
 }
 BENCHMARK(BM_CanonicSweepCircleAlongCubicGuide)->Unit(benchmark::kMillisecond);

@@ -54,6 +54,33 @@ void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquat
     oEquations = SegArcEquations();
 }
 
+// Value, first and second derivatives of a polynomial in one Horner pass (value alone without
+// iDerivatives): the deviation evaluates the arc polynomials hundreds of thousands of times, and the
+// polynomial's general Eval runs one pass per order behind a virtual call.
+void SegHorner(const KORMathPolynomX& iPolynomial, double iT, bool iDerivatives, double& oValue, double& oFirst,
+               double& oSecond)
+{
+  const double* c = iPolynomial.GetCoefficients();
+  const int degree = iPolynomial.GetDegree();
+  double value = c[degree], first = 0.0, second = 0.0;
+  if (!iDerivatives)
+  {
+    for (int i = degree - 1; i >= 0; --i)
+      value = value * iT + c[i];
+    oValue = value;
+    return;
+  }
+  for (int i = degree - 1; i >= 0; --i)
+  {
+    second = second * iT + first;
+    first = first * iT + value;
+    value = value * iT + c[i];
+  }
+  oValue = value;
+  oFirst = first;
+  oSecond = 2.0 * second;
+}
+
 // g(u) = (C(u) - P).C'(u) on a form given by its arc polynomials: zero at the feet of the perpendiculars
 // from P, increasing through the nearest ones.
 class SegFootFunction : public KORMathFunctionX
@@ -75,11 +102,12 @@ public:
   void Eval(const double& iU, long iMask, double* oF, double* oD1, double*) const override
   {
     double xyz[3], d1[3], d2[3];
+    const bool slope = (iMask & OptionFirstDeriv) && oD1;
     EvalArc(iU, OptionValue | OptionFirstDeriv | OptionSecondDeriv, xyz, d1, d2);
     const double v[3] = {xyz[0] - _point[0], xyz[1] - _point[1], xyz[2] - _point[2]};
     if ((iMask & OptionValue) && oF)
       *oF = v[0] * d1[0] + v[1] * d1[1] + v[2] * d1[2];
-    if ((iMask & OptionFirstDeriv) && oD1)
+    if (slope)
       *oD1 = d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2] + v[0] * d2[0] + v[1] * d2[1] + v[2] * d2[2];
   }
   KORMathFunctionX* Duplicate() const override { return new SegFootFunction(*this); }
@@ -96,18 +124,29 @@ public:
 private:
   void EvalArc(double iU, long iMask, double* oPoint, double* oD1, double* oD2) const
   {
-    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iU) - _knots.begin() - 1;
-    const size_t arc =
-      static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(_arcs.x.size()) - 1));
+    const size_t arc = ArcOf(iU);
     const double local = iU - _knots[arc];
-    _arcs.x[arc]->Eval(local, iMask, oPoint, oD1, oD2);
-    _arcs.y[arc]->Eval(local, iMask, oPoint + 1, oD1 + 1, oD2 + 1);
-    _arcs.z[arc]->Eval(local, iMask, oPoint + 2, oD1 + 2, oD2 + 2);
+    const bool derivatives = (iMask & (OptionFirstDeriv | OptionSecondDeriv)) != 0;
+    const KORMathPolynomX* const coordinates[3] = {_arcs.x[arc].get(), _arcs.y[arc].get(), _arcs.z[arc].get()};
+    for (int c = 0; c < 3; ++c)
+      SegHorner(*coordinates[c], local, derivatives, oPoint[c], oD1[c], oD2[c]);
+  }
+
+  // The arc of u; a Newton search stays on one arc mostly, so the last arc is tried before the search.
+  size_t ArcOf(double iU) const
+  {
+    const size_t arcs = _arcs.x.size();
+    if (_arc < arcs && _knots[_arc] <= iU && iU < _knots[_arc + 1])
+      return _arc;
+    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iU) - _knots.begin() - 1;
+    _arc = static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(arcs) - 1));
+    return _arc;
   }
 
   const SegArcEquations& _arcs;
   const std::vector<double>& _knots;
   double _point[3];
+  mutable size_t _arc = 0;
 };
 
 // Nearest distances to a form, searched first on the arcs about a parameter: the nearest point of that
@@ -284,9 +323,10 @@ public:
     if (_polynomial)
     {
       const size_t a = static_cast<size_t>(arc - 1);
-      xyz[0] = _equations.x[a]->Eval(local);
-      xyz[1] = _equations.y[a]->Eval(local);
-      xyz[2] = _equations.z[a]->Eval(local);
+      double unused[2];
+      SegHorner(*_equations.x[a], local, false, xyz[0], unused[0], unused[1]);
+      SegHorner(*_equations.y[a], local, false, xyz[1], unused[0], unused[1]);
+      SegHorner(*_equations.z[a], local, false, xyz[2], unused[0], unused[1]);
     }
     else
     {
