@@ -280,17 +280,17 @@ bool KORSurSurResultCurve::IsOnKeptNode(const double iPoint[4]) const
       !_points)
     return false;
   const long count = _points->GetNumberOfPoints();
-  if (count < 3 || _points->GetDimension() != 4 || _system->GetDimension() != 4 ||
-      !KORMathCleverInterpol::KeepsEveryPoint(*_points, 4) || HasDegenerateEnd())
+  if (count < 3 || _points->GetDimension() != 4 || _system->GetDimension() != 4)
     return false;
   // A node within a hundredth of the Newton tolerance below: the nearest span of the interpolation
-  // ends there, and its quintic passes through it.
+  // ends there, and its quintic passes through it. Looked for first: most points are on no node, and
+  // the track checks below walk it whole.
   const double onNode = 0.01 * KORSquareEpsg;
   const auto atNode = [&](long iNode) { return SquareDistance4(_points->GetPoint(iNode), iPoint) <= onNode; };
   bool found = false;
   for (long k = 0; k < count && !found; ++k)
     found = atNode(k);
-  if (!found)
+  if (!found || !KORMathCleverInterpol::KeepsEveryPoint(*_points, 4) || HasDegenerateEnd())
     return false;
   // Any other span, with the nodes the interpolation may insert on its arc (within a small part of its
   // chord, the marching bounding the turn of each step), stays farther than a quarter of its chord: it

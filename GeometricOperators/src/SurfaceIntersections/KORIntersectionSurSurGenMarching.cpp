@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -157,6 +158,21 @@ void KeepPieceBetweenCrossings(const KORFunctionIntersectionSurSur& iSystem, con
   if (highCrossing)
     piece.AddPointWithVector(highCrossing, ioTrack.GetVector(high));
   ioTrack = std::move(piece);
+}
+
+// Whether two tracks are the same, bit for bit, vectors included.
+bool IsSameTrack(const KORMathSetOfPointsNDWithVectors& iFirst, const KORMathSetOfPointsNDWithVectors& iSecond)
+{
+  const long count = iSecond.GetNumberOfPoints();
+  const long dimension = iSecond.GetDimension();
+  if (iFirst.GetNumberOfPoints() != count || iFirst.GetDimension() != dimension)
+    return false;
+  const std::size_t bytes = static_cast<std::size_t>(dimension) * sizeof(double);
+  for (long k = 0; k < count; ++k)
+    if (std::memcmp(iFirst.GetPoint(k), iSecond.GetPoint(k), bytes) != 0 ||
+        std::memcmp(iFirst.GetVector(k), iSecond.GetVector(k), bytes) != 0)
+      return false;
+  return true;
 }
 } // namespace
 
@@ -491,6 +507,7 @@ void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioP
       return;
     }
     const bool several = solutions.size() > 1;
+    const long firstStored = _curves.GetCount();
     for (KORMathSetOfPointsNDWithVectors& set : solutions)
     {
       if (set.GetNumberOfPoints() < 2)
@@ -501,6 +518,15 @@ void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioP
           ioPoint->SetTreatedType(2);
         continue;
       }
+      // Both senses from a start on a border may walk one track: its copy would only be interpolated
+      // and tested by the cleaning before going as the later of two equal curves.
+      // The curves stored by this loop hold its tracks, with their vectors.
+      bool copy = false;
+      for (long c = firstStored; c < _curves.GetCount() && !copy; ++c)
+        copy = IsSameTrack(static_cast<const KORMathSetOfPointsNDWithVectors&>(*_curves.Get(c)->GetDefinitionPoints()),
+                           set);
+      if (copy)
+        continue;
       auto* points = new KORMathSetOfPointsNDWithVectors(std::move(set));
       StoreCurveSolution(new KORSurSurResultCurve(GetFactory(), _surfaces[0], _surfaces[1], points, curveType,
                                                   _system.get(), _systemDomain.get()));
