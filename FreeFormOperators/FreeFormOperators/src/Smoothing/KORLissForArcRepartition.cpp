@@ -5,6 +5,7 @@
 #include "KORFrFOpeInputError.h"
 #include "KORFrFParamUtilities.h"
 #include "KORKnotVector.h"
+#include "KORMathPoint.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
 
@@ -71,6 +72,9 @@ KORLissForArcRepartition& KORLissForArcRepartition::operator=(const KORLissForAr
   if (this == &iOther)
     return *this;
   _result = CopyOf(iOther._result);
+  _pendingKnots.clear();
+  for (const auto& knots : iOther._pendingKnots)
+    _pendingKnots.push_back(std::make_unique<KORKnotVector>(*knots));
   _interpolation = CopyOf(iOther._interpolation);
   _repartition = iOther._repartition ? std::make_unique<KORKnotVector>(*iOther._repartition) : nullptr;
   _degenerate = iOther._degenerate;
@@ -156,6 +160,7 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   }
   // New points make a new start: a result of earlier points is never carried over.
   _result = std::make_unique<KORFrFNurbsMultiForm>(*_interpolation);
+  _pendingKnots.clear();
   _skipped = iSkip != 0;
 }
 
@@ -308,8 +313,25 @@ void KORLissForArcRepartition::Run()
   SetNewKVValues(_knots.data(), from, to);
   if (_arcCount > 1)
     EvenOutSpacing();
-  const KORKnotVector target(*_repartition);
-  _result->ChangeKnotVector(&target, 0, 0);
+  _pendingKnots.push_back(std::make_unique<KORKnotVector>(*_repartition));
+  if (!KeepsEndPolesOnMove())
+    ApplyPendingKnots();
+}
+
+bool KORLissForArcRepartition::KeepsEndPolesOnMove() const
+{
+  // A rational projection divides by its weights and a periodic one keeps no end: both are applied at once.
+  return _result && !_result->IsRational() && !_result->GetKnotVector()->IsPeriodic();
+}
+
+void KORLissForArcRepartition::ApplyPendingKnots() const
+{
+  // Each move starts from the previous one, as if every run had moved the result at once.
+  while (!_pendingKnots.empty())
+  {
+    _result->ChangeKnotVector(_pendingKnots.front().get(), 0, 0);
+    _pendingKnots.erase(_pendingKnots.begin());
+  }
 }
 
 void KORLissForArcRepartition::EvenOutSpacing()
@@ -367,7 +389,36 @@ void KORLissForArcRepartition::EvenOutInterval(long iFirst, long iArcs, double& 
 
 KORFrFNurbsMultiForm* KORLissForArcRepartition::GetMultiForm() const
 {
+  if (_result)
+    ApplyPendingKnots();
   return CopyOf(_result).release();
+}
+
+KORFrFNurbsMultiForm* KORLissForArcRepartition::GetEndPolesForm() const
+{
+  if (!_result || _pendingKnots.empty())
+    return nullptr;
+  const KORKnotVector& knots = *_pendingKnots.back();
+  const size_t forms = static_cast<size_t>(_result->GetNumberOfForms());
+  const size_t oldCount = static_cast<size_t>(_result->GetNumberOfCPsByForm());
+  const size_t count = static_cast<size_t>(knots.GetNumberOfControlPoints());
+  const KORMathPoint* old = _result->GetControlPoints();
+  std::vector<KORMathPoint> poles(count * forms);
+  for (size_t f = 0; f < forms; ++f)
+  {
+    for (size_t i = 0; i + 1 < count; ++i)
+      poles[i * forms + f] = old[f];
+    poles[(count - 1) * forms + f] = old[(oldCount - 1) * forms + f];
+  }
+  auto form = std::make_unique<KORFrFNurbsMultiForm>();
+  form->Set(poles.data(), 0, &knots, _result->GetDimension(), static_cast<long>(forms), nullptr);
+  if (_result->IsLimited())
+  {
+    double start = 0.0, end = 0.0;
+    _result->GetLimits(start, end);
+    form->SetLimits(start, end);
+  }
+  return form.release();
 }
 
 KORFrFNurbsMultiForm* KORLissForArcRepartition::GetInterpolForm() const

@@ -197,10 +197,13 @@ void KORLissMethodsMk2::LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, l
   // The common case, without energy terms, needs neither the dense system nor its Gram matrices.
   if (_bandSystem->Solve(iForm, iFixed, coords, _params.data(), _pointCount))
   {
+    DropPendingForm();
     _ranks.assign(static_cast<size_t>(std::max(_pointCount, iForm.GetNumberOfCPsByForm()) + 1), 0);
     oSolved = 1;
     return;
   }
+  // The general solver reads the form's poles, and an unsolved form lives on.
+  CompleteForm(iForm);
   KORFrFSolveur solver(iForm, iFixed, ADVANCED);
   solver.UnSetL2Term();
   const long poles = iForm.GetNumberOfCPsByForm();
