@@ -59,6 +59,8 @@ protected:
 
 private:
   void BuildCurvaturePieces();
+  // The result, or the interpolation while the result has not moved.
+  const KORFrFNurbsMultiForm* Current() const;
   // Whether the move of the result onto a knot vector keeps its end poles exactly: a polynomial,
   // non-periodic result.
   bool KeepsEndPolesOnMove() const;

@@ -78,16 +78,21 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
   AssignArcs(*knots, iParams, iCount);
   const double* values = nullptr;
   knots->GetKnots(values);
-  const KORMathPolynomX* const* table = knots->GetPolynomialBasisForAllArcs();
+  const size_t width = static_cast<size_t>(_width);
   for (long j = 0; j < iCount; ++j)
   {
     const long arc = _rowArcs[static_cast<size_t>(j)];
     if (arc < 0)
       continue;
     const double local = iParams[j] - values[arc];
-    for (long k = 0; k <= degree; ++k)
-      _rowValues[static_cast<size_t>(k)] = table[arc * _width + k]->Eval(local);
-    AddRow(_rowValues.data(), _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
+    // Horner's scheme on every basis function of the arc at once: the sums of KORMathPolynomX::Eval.
+    const double* block = knots->GetBasisCoefficients(arc);
+    double* row = _rowValues.data();
+    std::fill(row, row + width, 0.0);
+    for (size_t k = 0; k < width; ++k)
+      for (size_t r = 0; r < width; ++r)
+        row[r] = row[r] * local + block[k * width + r];
+    AddRow(row, _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
   }
   // A weak column makes the general solver report its arcs.
   if (poles > degree + 1)

@@ -152,14 +152,20 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
       const long count = std::min<long>(_pointCount, knots->GetNumberOfKnots());
       std::copy(values, values + count, ioParams);
     }
-    EvalParams(*_interpolation, _pointCount, ioParams, _speeds.data(), _curvatures.data());
+    {
+      // Measured on a copy: the basis the evaluation caches would otherwise ride along every copy of the
+      // interpolation.
+      KORFrFNurbsMultiForm measured(*_interpolation);
+      EvalParams(measured, _pointCount, ioParams, _speeds.data(), _curvatures.data());
+    }
     oEndSpeeds[0] = std::fabs(_speeds.front());
     oEndSpeeds[1] = std::fabs(_speeds.back());
     std::copy(ioParams, ioParams + _pointCount, _params.begin());
     BuildCurvaturePieces();
   }
-  // New points make a new start: a result of earlier points is never carried over.
-  _result = std::make_unique<KORFrFNurbsMultiForm>(*_interpolation);
+  // New points make a new start: a result of earlier points is never carried over. The result starts
+  // as the interpolation, copied when it first moves (see Current).
+  _result.reset();
   _pendingKnots.clear();
   _skipped = iSkip != 0;
 }
@@ -318,14 +324,22 @@ void KORLissForArcRepartition::Run()
     ApplyPendingKnots();
 }
 
+const KORFrFNurbsMultiForm* KORLissForArcRepartition::Current() const
+{
+  return _result ? _result.get() : _interpolation.get();
+}
+
 bool KORLissForArcRepartition::KeepsEndPolesOnMove() const
 {
   // A rational projection divides by its weights and a periodic one keeps no end: both are applied at once.
-  return _result && !_result->IsRational() && !_result->GetKnotVector()->IsPeriodic();
+  const KORFrFNurbsMultiForm* current = Current();
+  return current && !current->IsRational() && !current->GetKnotVector()->IsPeriodic();
 }
 
 void KORLissForArcRepartition::ApplyPendingKnots() const
 {
+  if (!_result && _interpolation)
+    _result = std::make_unique<KORFrFNurbsMultiForm>(*_interpolation);
   // Each move starts from the previous one, as if every run had moved the result at once.
   while (!_pendingKnots.empty())
   {
@@ -389,20 +403,22 @@ void KORLissForArcRepartition::EvenOutInterval(long iFirst, long iArcs, double& 
 
 KORFrFNurbsMultiForm* KORLissForArcRepartition::GetMultiForm() const
 {
-  if (_result)
-    ApplyPendingKnots();
+  if (!Current())
+    return nullptr;
+  ApplyPendingKnots();
   return CopyOf(_result).release();
 }
 
 KORFrFNurbsMultiForm* KORLissForArcRepartition::GetEndPolesForm() const
 {
-  if (!_result || _pendingKnots.empty())
+  const KORFrFNurbsMultiForm* current = Current();
+  if (!current || _pendingKnots.empty())
     return nullptr;
   const KORKnotVector& knots = *_pendingKnots.back();
-  const size_t forms = static_cast<size_t>(_result->GetNumberOfForms());
-  const size_t oldCount = static_cast<size_t>(_result->GetNumberOfCPsByForm());
+  const size_t forms = static_cast<size_t>(current->GetNumberOfForms());
+  const size_t oldCount = static_cast<size_t>(current->GetNumberOfCPsByForm());
   const size_t count = static_cast<size_t>(knots.GetNumberOfControlPoints());
-  const KORMathPoint* old = _result->GetControlPoints();
+  const KORMathPoint* old = current->GetControlPoints();
   std::vector<KORMathPoint> poles(count * forms);
   for (size_t f = 0; f < forms; ++f)
   {
@@ -411,11 +427,11 @@ KORFrFNurbsMultiForm* KORLissForArcRepartition::GetEndPolesForm() const
     poles[(count - 1) * forms + f] = old[(oldCount - 1) * forms + f];
   }
   auto form = std::make_unique<KORFrFNurbsMultiForm>();
-  form->Set(poles.data(), 0, &knots, _result->GetDimension(), static_cast<long>(forms), nullptr);
-  if (_result->IsLimited())
+  form->Set(poles.data(), 0, &knots, current->GetDimension(), static_cast<long>(forms), nullptr);
+  if (current->IsLimited())
   {
     double start = 0.0, end = 0.0;
-    _result->GetLimits(start, end);
+    current->GetLimits(start, end);
     form->SetLimits(start, end);
   }
   return form.release();
