@@ -15,6 +15,27 @@ namespace
 // The general solver refuses longer domains after its C1 reparametrisation.
 constexpr double kLissBandMaxLength = 1e13;
 
+// The basis functions of an arc at a local parameter, by Horner's scheme on every function at once from
+// the knot vector's coefficient block: the sums of KORMathPolynomX::Eval.
+void LissBasisValues(const double* iBlock, size_t iWidth, double iLocal, double* oValues)
+{
+  std::fill(oValues, oValues + iWidth, 0.0);
+  for (size_t k = 0; k < iWidth; ++k)
+    for (size_t r = 0; r < iWidth; ++r)
+      oValues[r] = oValues[r] * iLocal + iBlock[k * iWidth + r];
+}
+
+// The same for the usual quintic, unrolled.
+template <size_t Width>
+void LissBasisValues(const double* iBlock, double iLocal, double* oValues)
+{
+  double values[Width] = {};
+  for (size_t k = 0; k < Width; ++k)
+    for (size_t r = 0; r < Width; ++r)
+      values[r] = values[r] * iLocal + iBlock[k * Width + r];
+  std::copy(values, values + Width, oValues);
+}
+
 bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
 {
   KORFrFNurbsMultiForm normal(iForm);
@@ -85,13 +106,11 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
     if (arc < 0)
       continue;
     const double local = iParams[j] - values[arc];
-    // Horner's scheme on every basis function of the arc at once: the sums of KORMathPolynomX::Eval.
-    const double* block = knots->GetBasisCoefficients(arc);
     double* row = _rowValues.data();
-    std::fill(row, row + width, 0.0);
-    for (size_t k = 0; k < width; ++k)
-      for (size_t r = 0; r < width; ++r)
-        row[r] = row[r] * local + block[k * width + r];
+    if (width == 6)
+      LissBasisValues<6>(knots->GetBasisCoefficients(arc), local, row);
+    else
+      LissBasisValues(knots->GetBasisCoefficients(arc), width, local, row);
     AddRow(row, _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
   }
   // A weak column makes the general solver report its arcs.
@@ -157,15 +176,19 @@ void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const dou
     }
   if (first < 0)
     return;
-  // The same sums, in the same order, as the general solver's normal matrix.
+  // The same sums, in the same order, as the general solver's normal matrix: one term per row and entry.
+  const size_t width = static_cast<size_t>(_width), poles = static_cast<size_t>(_poles);
+  double* right = _right.data() + iFirstPole;
+  const double x = iPoint[0], y = iPoint[1], z = iPoint[2];
   for (long a = first; a <= last; ++a)
   {
     const double value = iValues[a];
-    const long pole = iFirstPole + a;
+    double* band = _band.data() + static_cast<size_t>(iFirstPole + a) * width - static_cast<size_t>(a);
     for (long b = a; b <= last; ++b)
-      _band[static_cast<size_t>(pole * _width + b - a)] += value * iValues[b];
-    for (long c = 0; c < 3; ++c)
-      _right[static_cast<size_t>(c * _poles + pole)] += value * iPoint[c];
+      band[b] += value * iValues[b];
+    right[a] += value * x;
+    right[poles + static_cast<size_t>(a)] += value * y;
+    right[2 * poles + static_cast<size_t>(a)] += value * z;
   }
 }
 
