@@ -38,19 +38,33 @@ bool KORLissArcPolynomials::Build(const KORFrFNurbsMultiForm& iForm)
   return true;
 }
 
+namespace
+{
+// Value and slope of one coordinate, as KORMathPolynomX::Eval sums them.
+template <std::size_t Size>
+void ArcValueAndSlope(const double* iCoefficients, std::size_t iSize, double iLocal, double& oValue, double& oSlope)
+{
+  const std::size_t size = Size ? Size : iSize;
+  double f = 0.0, d = 0.0;
+  for (std::size_t i = size - 1; i >= 1; --i)
+  {
+    f = f * iLocal + iCoefficients[i];
+    d = d * iLocal + static_cast<double>(i) * iCoefficients[i];
+  }
+  oValue = f * iLocal + iCoefficients[0];
+  oSlope = d;
+}
+} // namespace
+
 void KORLissArcPolynomials::Eval(long iArc, double iLocal, double* oPoint, double* oDerivative) const
 {
   const double* arc = _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 3 * _size;
   for (std::size_t c = 0; c < 3; ++c)
   {
-    const double* k = arc + c * _size;
-    double f = 0.0, d = 0.0;
-    for (std::size_t i = _size - 1; i >= 1; --i)
-    {
-      f = f * iLocal + k[i];
-      d = d * iLocal + static_cast<double>(i) * k[i];
-    }
-    oPoint[c] = f * iLocal + k[0];
-    oDerivative[c] = d;
+    // The usual quintic unrolled.
+    if (_size == 6)
+      ArcValueAndSlope<6>(arc + c * _size, _size, iLocal, oPoint[c], oDerivative[c]);
+    else
+      ArcValueAndSlope<0>(arc + c * _size, _size, iLocal, oPoint[c], oDerivative[c]);
   }
 }

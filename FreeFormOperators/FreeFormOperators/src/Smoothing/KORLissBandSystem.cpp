@@ -36,6 +36,28 @@ void LissBasisValues(const double* iBlock, double iLocal, double* oValues)
   std::copy(values, values + Width, oValues);
 }
 
+// A row whose basis values are all nonzero (inside an arc), unrolled for the usual quintic: band entry
+// (a, b) of the row's first pole at a Width + b - a, right-hand sides iPoles apart.
+template <size_t Width>
+void LissAddFullRow(const double* iValues, double* ioBand, double* ioRight, size_t iPoles, const double* iPoint)
+{
+  double values[Width];
+  std::copy(iValues, iValues + Width, values);
+  for (size_t a = 0; a < Width; ++a)
+  {
+    double* band = ioBand + a * Width - a;
+    for (size_t b = a; b < Width; ++b)
+      band[b] += values[a] * values[b];
+  }
+  for (size_t c = 0; c < 3; ++c)
+  {
+    const double coordinate = iPoint[c];
+    double* right = ioRight + c * iPoles;
+    for (size_t a = 0; a < Width; ++a)
+      right[a] += values[a] * coordinate;
+  }
+}
+
 bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
 {
   KORFrFNurbsMultiForm normal(iForm);
@@ -179,6 +201,11 @@ void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const dou
   // The same sums, in the same order, as the general solver's normal matrix: one term per row and entry.
   const size_t width = static_cast<size_t>(_width), poles = static_cast<size_t>(_poles);
   double* right = _right.data() + iFirstPole;
+  if (width == 6 && first == 0 && last == 5)
+  {
+    LissAddFullRow<6>(iValues, _band.data() + static_cast<size_t>(iFirstPole) * width, right, poles, iPoint);
+    return;
+  }
   const double x = iPoint[0], y = iPoint[1], z = iPoint[2];
   for (long a = first; a <= last; ++a)
   {
