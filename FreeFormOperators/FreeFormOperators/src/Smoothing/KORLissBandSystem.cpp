@@ -188,6 +188,16 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
 
 void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)
 {
+  // Inside an arc every quintic basis value is nonzero: the row fills the whole band.
+  if (_width == 6 && std::all_of(iValues, iValues + 6, [](double iValue) { return iValue != 0.0; }))
+  {
+    long* hits = _hits.data() + iFirstPole;
+    for (size_t i = 0; i < 6; ++i)
+      ++hits[i];
+    LissAddFullRow<6>(iValues, _band.data() + static_cast<size_t>(iFirstPole) * 6, _right.data() + iFirstPole,
+                      static_cast<size_t>(_poles), iPoint);
+    return;
+  }
   long first = -1, last = -1;
   for (long i = 0; i < _width; ++i)
     if (iValues[i] != 0.0)
@@ -201,11 +211,6 @@ void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const dou
   // The same sums, in the same order, as the general solver's normal matrix: one term per row and entry.
   const size_t width = static_cast<size_t>(_width), poles = static_cast<size_t>(_poles);
   double* right = _right.data() + iFirstPole;
-  if (width == 6 && first == 0 && last == 5)
-  {
-    LissAddFullRow<6>(iValues, _band.data() + static_cast<size_t>(iFirstPole) * width, right, poles, iPoint);
-    return;
-  }
   const double x = iPoint[0], y = iPoint[1], z = iPoint[2];
   for (long a = first; a <= last; ++a)
   {
