@@ -1,9 +1,10 @@
 #include "KORLissBandSystem.h"
 
+#include "KORLissBandDeterminant.h"
+
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
-#include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPoint.h"
 
@@ -231,5 +232,5 @@ bool KORLissBandSystem::IsSingular() const
     smallest = std::min(smallest, std::fabs(_band[static_cast<size_t>(i * _width)]));
   const double power = std::pow(smallest, static_cast<double>(_poles));
   // The determinant as the general solver takes it, so that both agree on which systems are singular.
-  return power == 0.0 || std::fabs(KORMathNxNFullSymMatrix(_normal).Determinant()) < 0.01 * power;
+  return power == 0.0 || std::fabs(LissBandDeterminant(_band.data(), _poles, _width, _dense, _rowScale)) < 0.01 * power;
 }
