@@ -321,6 +321,8 @@ void KORLissMain::Run()
   _maxDeviation = 0.0;
   _paramsDropped = 0;
   _paramsFrozen = 0;
+  // A form left waiting by a run that failed belonged to repartitions that are gone.
+  _pendingForm = nullptr;
   if (_degree <= 2)
     RunLowDegree();
   else
