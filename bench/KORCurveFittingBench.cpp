@@ -1,6 +1,6 @@
 // Curve fitting: a helix of radius 10 and pitch 5, three turns, fitted to 1e-3 (CreateCrvFittingToNurbsCrv:
 // the helix has no exact form, so it is sampled and smoothed); the row reports the arcs and degree of the
-// result and its deviation.
+// result, its poles and its deviation.
 
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -23,7 +23,7 @@ void BM_CurveFittingHelix(benchmark::State& ioState)
   const KORMathPoint origin(0, 0, 0);
   KORCurve* helix = factory->CreateHelix(KORMathLine(origin, KORMathVector(0, 0, 1)), KORMathPoint(10, 0, 0), 0.0,
                                          6.0 * std::numbers::pi, 5.0, 1, 0.0);
-  long arcs = 0, degree = 0;
+  long arcs = 0, degree = 0, poles = 0;
   double deviation = 0.;
   for (auto _ : ioState)
   {
@@ -31,6 +31,7 @@ void BM_CurveFittingHelix(benchmark::State& ioState)
     const std::unique_ptr<KORFrFNurbsMultiForm> result(fitting->GetNurbsMultiForm());
     arcs = result->GetKnotVector()->GetNumberOfArcs();
     degree = result->GetKnotVector()->GetDegree();
+    poles = result->GetNumberOfCPsByForm();
     deviation = fitting->GetMaxDeviation();
     benchmark::DoNotOptimize(result.get());
     Remove(fitting);
@@ -38,6 +39,7 @@ void BM_CurveFittingHelix(benchmark::State& ioState)
   KORCloseTOVContainer(factory);
   ioState.counters["arcs"] = static_cast<double>(arcs);
   ioState.counters["degree"] = static_cast<double>(degree);
+  ioState.counters["poles"] = static_cast<double>(poles);
   ioState.counters["deviation"] = deviation;
 }
 BENCHMARK(BM_CurveFittingHelix)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
 // Point-set smoothing: 1e3 and 1e4 points of the fitting benchmark's curve smoothed within 1e-3 into
-// the fewest quintic arcs (CreateLiss); the row reports the arcs of the result and its deviation.
+// the fewest quintic arcs (CreateLiss); the row reports the arcs and poles of the result and its deviation.
 
 #include "KORBenchFittingCurve.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -18,7 +18,7 @@ void BM_PointSetSmoothing(benchmark::State& ioState)
   const long count = ioState.range(0);
   KORMathSetOfPointsNDTwoTangents points = KORFittingBenchPoints(count);
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
-  long arcs = 0;
+  long arcs = 0, poles = 0;
   double deviation = 0.;
   for (auto _ : ioState)
   {
@@ -26,12 +26,14 @@ void BM_PointSetSmoothing(benchmark::State& ioState)
     KORLiss* smoothing = CreateLiss(factory, &points, tolerance, BASIC);
     const std::unique_ptr<KORFrFNurbsMultiForm> result(smoothing->GetMultiForm());
     arcs = result->GetKnotVector()->GetNumberOfArcs();
+    poles = result->GetNumberOfCPsByForm();
     deviation = smoothing->GetMaxDeviation();
     benchmark::DoNotOptimize(result.get());
     Remove(smoothing);
   }
   KORCloseTOVContainer(factory);
   ioState.counters["arcs"] = static_cast<double>(arcs);
+  ioState.counters["poles"] = static_cast<double>(poles);
   ioState.counters["deviation"] = deviation;
   ioState.SetItemsProcessed(ioState.iterations() * count);
 }

@@ -362,8 +362,12 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
     return iSet.GetPoint(iPoint)[index];
   };
   const double d = static_cast<double>(degree);
-  // Bernstein weights of the degree elevation of a cubic to the degree.
+  // Bernstein weights of the degree elevation of a cubic to the degree, the same for every arc.
   auto binomial = &KORNurbsKnotSequence::Binomial;
+  std::vector<double> elevation(static_cast<size_t>(degree + 1) * 4, 0.0);
+  for (long i = 0; i <= degree; ++i)
+    for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
+      elevation[static_cast<size_t>(4 * i + j)] = binomial(3, j) * binomial(degree - 3, i - j) / binomial(degree, i);
   for (long arc = 1; arc < nbKnots; ++arc)
   {
     const double h = knots[arc] - knots[arc - 1];
@@ -384,7 +388,7 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
       {
         double value = 0.0;
         for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
-          value += binomial(3, j) * binomial(degree - 3, i - j) / binomial(degree, i) * cubic[j];
+          value += elevation[static_cast<size_t>(4 * i + j)] * cubic[j];
         pole(i, column) = value;
       }
       pole(0, column) = p0;

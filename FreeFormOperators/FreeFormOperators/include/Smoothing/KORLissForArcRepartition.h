@@ -37,6 +37,11 @@ public:
 
   // New copies, owned by the caller; null before the data were set.
   KORFrFNurbsMultiForm* GetMultiForm() const;
+  // A form on the knot vector of the last Run holding the result's end poles, its inner poles left
+  // unset (at the first pole), owned by the caller: the least squares replace every pole but the ends,
+  // which the move onto new knots keeps, so the move waits until GetMultiForm needs the inner poles.
+  // Null when the result was moved already.
+  KORFrFNurbsMultiForm* GetEndPolesForm() const;
   KORFrFNurbsMultiForm* GetInterpolForm() const;
   bool IsCurvatureDegenerate() const { return _degenerate != 0; }
 
@@ -54,6 +59,13 @@ protected:
 
 private:
   void BuildCurvaturePieces();
+  // The result, or the interpolation while the result has not moved.
+  const KORFrFNurbsMultiForm* Current() const;
+  // Whether the move of the result onto a knot vector keeps its end poles exactly: a polynomial,
+  // non-periodic result.
+  bool KeepsEndPolesOnMove() const;
+  // Moves the result onto the knot vectors of the runs not yet applied, in order.
+  void ApplyPendingKnots() const;
   void EvenOutSpacing();
   // Evens out the arcs between two fixed knots of the repartition, from knot iFirst over iArcs arcs.
   void EvenOutInterval(long iFirst, long iArcs, double& ioRatio);
@@ -64,7 +76,9 @@ private:
   long _arcCount = 1;
   long _breakCount = 0;
   long _pointCount = 0;
-  std::unique_ptr<KORFrFNurbsMultiForm> _result;
+  // Mutable: the moves onto the knot vectors of the last runs are applied when a copy is asked for.
+  mutable std::unique_ptr<KORFrFNurbsMultiForm> _result;
+  mutable std::vector<std::unique_ptr<KORKnotVector>> _pendingKnots;
   std::vector<double> _knots;
   std::unique_ptr<KORFrFNurbsMultiForm> _interpolation;
   std::unique_ptr<KORKnotVector> _repartition;

@@ -56,6 +56,12 @@ protected:
   KORFrFNurbsMultiForm* RunForOneForm(long& iFormIndex, double* ioLengths, KORLissForArcRepartition* iRepartition,
                                       double& oDeviation);
 
+  // The inner poles of a form taken from the repartition with its end poles only: the repartition's
+  // moved form replaces it (tangent poles set again). Nothing when the form is complete.
+  void CompleteForm(KORFrFNurbsMultiForm& ioForm);
+  // The current form's inner poles are no longer needed (a solve replaced them).
+  void DropPendingForm() { _pendingForm = nullptr; }
+
   // Points of form iFormIndex: three doubles each.
   const double* FormCoordinates(long iFormIndex) const;
   bool HasFirstTangent(long iFormIndex) const;
@@ -102,6 +108,8 @@ private:
   // Checks a set against the operator before anything changes.
   void CheckSet(const KORMathSetOfPointsND& iPoints, bool iSameCount) const;
   void RunLowDegree();
+  // The tangent poles of a form with imposed tangents and the fixed-pole counts they give.
+  void SetTangentPoles(KORFrFNurbsMultiForm& ioForm, double* iLengths, long iFormIndex, long* oFixed);
   void RunHighDegree();
   // Inner parameters: those of the nearest points of the form.
   void NearestParameters(const KORFrFNurbsMultiForm& iForm, long iFormIndex);
@@ -116,6 +124,10 @@ private:
   std::vector<double> _imposedParams;
   std::vector<double> _outputParams;
   std::unique_ptr<KORFrFNurbsMultiForm> _twinForm;
+  // The repartition whose moved form the current form still waits for (see CompleteForm).
+  KORLissForArcRepartition* _pendingForm = nullptr;
+  double* _pendingLengths = nullptr;
+  long _pendingFormIndex = 0;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <vector>
 
 class KORLissBandSystem;
+class KORLissArcPolynomials;
 
 // The smoothing's numerical steps: least squares through the control-point solver, deviations with
 // parameter correction, local knot removal and insertion, tangent poles and the density check.
@@ -41,6 +42,8 @@ private:
   std::vector<double> _normal;
   // Buffers of the plain least squares, kept across solves.
   std::unique_ptr<KORLissBandSystem> _bandSystem;
+  // The form's arc polynomials for the deviation measure, kept across measures.
+  std::unique_ptr<KORLissArcPolynomials> _arcPolynomials;
 };
 
 #endif

@@ -1,9 +1,10 @@
 #include "KORLissBandSystem.h"
 
+#include "KORLissBandDeterminant.h"
+
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
-#include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPolynomX.h"
 #include "KORMathPoint.h"
 
@@ -14,6 +15,49 @@ namespace
 {
 // The general solver refuses longer domains after its C1 reparametrisation.
 constexpr double kLissBandMaxLength = 1e13;
+
+// The basis functions of an arc at a local parameter, by Horner's scheme on every function at once from
+// the knot vector's coefficient block: the sums of KORMathPolynomX::Eval.
+void LissBasisValues(const double* iBlock, size_t iWidth, double iLocal, double* oValues)
+{
+  std::fill(oValues, oValues + iWidth, 0.0);
+  for (size_t k = 0; k < iWidth; ++k)
+    for (size_t r = 0; r < iWidth; ++r)
+      oValues[r] = oValues[r] * iLocal + iBlock[k * iWidth + r];
+}
+
+// The same for the usual quintic, unrolled.
+template <size_t Width>
+void LissBasisValues(const double* iBlock, double iLocal, double* oValues)
+{
+  double values[Width] = {};
+  for (size_t k = 0; k < Width; ++k)
+    for (size_t r = 0; r < Width; ++r)
+      values[r] = values[r] * iLocal + iBlock[k * Width + r];
+  std::copy(values, values + Width, oValues);
+}
+
+// A row whose basis values are all nonzero (inside an arc), unrolled for the usual quintic: band entry
+// (a, b) of the row's first pole at a Width + b - a, right-hand sides iPoles apart.
+template <size_t Width>
+void LissAddFullRow(const double* iValues, double* ioBand, double* ioRight, size_t iPoles, const double* iPoint)
+{
+  double values[Width];
+  std::copy(iValues, iValues + Width, values);
+  for (size_t a = 0; a < Width; ++a)
+  {
+    double* band = ioBand + a * Width - a;
+    for (size_t b = a; b < Width; ++b)
+      band[b] += values[a] * values[b];
+  }
+  for (size_t c = 0; c < 3; ++c)
+  {
+    const double coordinate = iPoint[c];
+    double* right = ioRight + c * iPoles;
+    for (size_t a = 0; a < Width; ++a)
+      right[a] += values[a] * coordinate;
+  }
+}
 
 bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
 {
@@ -78,16 +122,19 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
   AssignArcs(*knots, iParams, iCount);
   const double* values = nullptr;
   knots->GetKnots(values);
-  const KORMathPolynomX* const* table = knots->GetPolynomialBasisForAllArcs();
+  const size_t width = static_cast<size_t>(_width);
   for (long j = 0; j < iCount; ++j)
   {
     const long arc = _rowArcs[static_cast<size_t>(j)];
     if (arc < 0)
       continue;
     const double local = iParams[j] - values[arc];
-    for (long k = 0; k <= degree; ++k)
-      _rowValues[static_cast<size_t>(k)] = table[arc * _width + k]->Eval(local);
-    AddRow(_rowValues.data(), _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
+    double* row = _rowValues.data();
+    if (width == 6)
+      LissBasisValues<6>(knots->GetBasisCoefficients(arc), local, row);
+    else
+      LissBasisValues(knots->GetBasisCoefficients(arc), width, local, row);
+    AddRow(row, _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
   }
   // A weak column makes the general solver report its arcs.
   if (poles > degree + 1)
@@ -142,6 +189,16 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
 
 void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)
 {
+  // Inside an arc every quintic basis value is nonzero: the row fills the whole band.
+  if (_width == 6 && std::all_of(iValues, iValues + 6, [](double iValue) { return iValue != 0.0; }))
+  {
+    long* hits = _hits.data() + iFirstPole;
+    for (size_t i = 0; i < 6; ++i)
+      ++hits[i];
+    LissAddFullRow<6>(iValues, _band.data() + static_cast<size_t>(iFirstPole) * 6, _right.data() + iFirstPole,
+                      static_cast<size_t>(_poles), iPoint);
+    return;
+  }
   long first = -1, last = -1;
   for (long i = 0; i < _width; ++i)
     if (iValues[i] != 0.0)
@@ -152,15 +209,19 @@ void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const dou
     }
   if (first < 0)
     return;
-  // The same sums, in the same order, as the general solver's normal matrix.
+  // The same sums, in the same order, as the general solver's normal matrix: one term per row and entry.
+  const size_t width = static_cast<size_t>(_width), poles = static_cast<size_t>(_poles);
+  double* right = _right.data() + iFirstPole;
+  const double x = iPoint[0], y = iPoint[1], z = iPoint[2];
   for (long a = first; a <= last; ++a)
   {
     const double value = iValues[a];
-    const long pole = iFirstPole + a;
+    double* band = _band.data() + static_cast<size_t>(iFirstPole + a) * width - static_cast<size_t>(a);
     for (long b = a; b <= last; ++b)
-      _band[static_cast<size_t>(pole * _width + b - a)] += value * iValues[b];
-    for (long c = 0; c < 3; ++c)
-      _right[static_cast<size_t>(c * _poles + pole)] += value * iPoint[c];
+      band[b] += value * iValues[b];
+    right[a] += value * x;
+    right[poles + static_cast<size_t>(a)] += value * y;
+    right[2 * poles + static_cast<size_t>(a)] += value * z;
   }
 }
 
@@ -171,5 +232,5 @@ bool KORLissBandSystem::IsSingular() const
     smallest = std::min(smallest, std::fabs(_band[static_cast<size_t>(i * _width)]));
   const double power = std::pow(smallest, static_cast<double>(_poles));
   // The determinant as the general solver takes it, so that both agree on which systems are singular.
-  return power == 0.0 || std::fabs(KORMathNxNFullSymMatrix(_normal).Determinant()) < 0.01 * power;
+  return power == 0.0 || std::fabs(LissBandDeterminant(_band.data(), _poles, _width, _dense, _rowScale)) < 0.01 * power;
 }

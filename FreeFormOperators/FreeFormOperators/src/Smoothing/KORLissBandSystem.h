@@ -40,6 +40,9 @@ private:
   std::vector<long> _hits;
   std::vector<long> _mask;
   std::vector<double> _solution;
+  // Buffers of the determinant.
+  mutable std::vector<double> _dense;
+  mutable std::vector<double> _rowScale;
 };
 
 #endif

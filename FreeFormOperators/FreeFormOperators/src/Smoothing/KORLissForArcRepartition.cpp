@@ -5,6 +5,7 @@
 #include "KORFrFOpeInputError.h"
 #include "KORFrFParamUtilities.h"
 #include "KORKnotVector.h"
+#include "KORMathPoint.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
 
@@ -71,6 +72,9 @@ KORLissForArcRepartition& KORLissForArcRepartition::operator=(const KORLissForAr
   if (this == &iOther)
     return *this;
   _result = CopyOf(iOther._result);
+  _pendingKnots.clear();
+  for (const auto& knots : iOther._pendingKnots)
+    _pendingKnots.push_back(std::make_unique<KORKnotVector>(*knots));
   _interpolation = CopyOf(iOther._interpolation);
   _repartition = iOther._repartition ? std::make_unique<KORKnotVector>(*iOther._repartition) : nullptr;
   _degenerate = iOther._degenerate;
@@ -148,14 +152,21 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
       const long count = std::min<long>(_pointCount, knots->GetNumberOfKnots());
       std::copy(values, values + count, ioParams);
     }
-    EvalParams(*_interpolation, _pointCount, ioParams, _speeds.data(), _curvatures.data());
+    {
+      // Measured on a copy: the basis the evaluation caches would otherwise ride along every copy of the
+      // interpolation.
+      KORFrFNurbsMultiForm measured(*_interpolation);
+      EvalParams(measured, _pointCount, ioParams, _speeds.data(), _curvatures.data());
+    }
     oEndSpeeds[0] = std::fabs(_speeds.front());
     oEndSpeeds[1] = std::fabs(_speeds.back());
     std::copy(ioParams, ioParams + _pointCount, _params.begin());
     BuildCurvaturePieces();
   }
-  // New points make a new start: a result of earlier points is never carried over.
-  _result = std::make_unique<KORFrFNurbsMultiForm>(*_interpolation);
+  // New points make a new start: a result of earlier points is never carried over. The result starts
+  // as the interpolation, copied when it first moves (see Current).
+  _result.reset();
+  _pendingKnots.clear();
   _skipped = iSkip != 0;
 }
 
@@ -308,8 +319,33 @@ void KORLissForArcRepartition::Run()
   SetNewKVValues(_knots.data(), from, to);
   if (_arcCount > 1)
     EvenOutSpacing();
-  const KORKnotVector target(*_repartition);
-  _result->ChangeKnotVector(&target, 0, 0);
+  _pendingKnots.push_back(std::make_unique<KORKnotVector>(*_repartition));
+  if (!KeepsEndPolesOnMove())
+    ApplyPendingKnots();
+}
+
+const KORFrFNurbsMultiForm* KORLissForArcRepartition::Current() const
+{
+  return _result ? _result.get() : _interpolation.get();
+}
+
+bool KORLissForArcRepartition::KeepsEndPolesOnMove() const
+{
+  // A rational projection divides by its weights and a periodic one keeps no end: both are applied at once.
+  const KORFrFNurbsMultiForm* current = Current();
+  return current && !current->IsRational() && !current->GetKnotVector()->IsPeriodic();
+}
+
+void KORLissForArcRepartition::ApplyPendingKnots() const
+{
+  if (!_result && _interpolation)
+    _result = std::make_unique<KORFrFNurbsMultiForm>(*_interpolation);
+  // Each move starts from the previous one, as if every run had moved the result at once.
+  while (!_pendingKnots.empty())
+  {
+    _result->ChangeKnotVector(_pendingKnots.front().get(), 0, 0);
+    _pendingKnots.erase(_pendingKnots.begin());
+  }
 }
 
 void KORLissForArcRepartition::EvenOutSpacing()
@@ -367,7 +403,38 @@ void KORLissForArcRepartition::EvenOutInterval(long iFirst, long iArcs, double& 
 
 KORFrFNurbsMultiForm* KORLissForArcRepartition::GetMultiForm() const
 {
+  if (!Current())
+    return nullptr;
+  ApplyPendingKnots();
   return CopyOf(_result).release();
+}
+
+KORFrFNurbsMultiForm* KORLissForArcRepartition::GetEndPolesForm() const
+{
+  const KORFrFNurbsMultiForm* current = Current();
+  if (!current || _pendingKnots.empty())
+    return nullptr;
+  const KORKnotVector& knots = *_pendingKnots.back();
+  const size_t forms = static_cast<size_t>(current->GetNumberOfForms());
+  const size_t oldCount = static_cast<size_t>(current->GetNumberOfCPsByForm());
+  const size_t count = static_cast<size_t>(knots.GetNumberOfControlPoints());
+  const KORMathPoint* old = current->GetControlPoints();
+  std::vector<KORMathPoint> poles(count * forms);
+  for (size_t f = 0; f < forms; ++f)
+  {
+    for (size_t i = 0; i + 1 < count; ++i)
+      poles[i * forms + f] = old[f];
+    poles[(count - 1) * forms + f] = old[(oldCount - 1) * forms + f];
+  }
+  auto form = std::make_unique<KORFrFNurbsMultiForm>();
+  form->Set(poles.data(), 0, &knots, current->GetDimension(), static_cast<long>(forms), nullptr);
+  if (current->IsLimited())
+  {
+    double start = 0.0, end = 0.0;
+    current->GetLimits(start, end);
+    form->SetLimits(start, end);
+  }
+  return form.release();
 }
 
 KORFrFNurbsMultiForm* KORLissForArcRepartition::GetInterpolForm() const

@@ -321,6 +321,8 @@ void KORLissMain::Run()
   _maxDeviation = 0.0;
   _paramsDropped = 0;
   _paramsFrozen = 0;
+  // A form left waiting by a run that failed belonged to repartitions that are gone.
+  _pendingForm = nullptr;
   if (_degree <= 2)
     RunLowDegree();
   else
@@ -520,6 +522,7 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
   long worst = 0, previousWorst = 0, passes = 0, passArcs = arcs;
   _leastSquareState = 0;
   oDeviation = 0.0;
+  _pendingForm = nullptr;
   if (!(_tolerance > 0.0))
     return nullptr;
   std::unique_ptr<KORFrFNurbsMultiForm> form;
@@ -553,6 +556,7 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
       if (arcs != formArcs && !_paramsImposed)
         _params = _savedParams = startParams;
       formArcs = arcs;
+      _pendingForm = nullptr;
       if (_twin)
         form = LissOneForm(*_twinForm, iFormIndex);
       else
@@ -560,7 +564,13 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
         long segments = _softCount > 0 ? arcs + _softCount + 1 : arcs;
         iRepartition->SetSegments(segments);
         iRepartition->Run();
-        form.reset(iRepartition->GetMultiForm());
+        // The end poles suffice to the plain least squares; the others wait for CompleteForm.
+        form.reset(iRepartition->GetEndPolesForm());
+        _pendingForm = form ? iRepartition : nullptr;
+        _pendingLengths = ioLengths;
+        _pendingFormIndex = iFormIndex;
+        if (!form)
+          form.reset(iRepartition->GetMultiForm());
       }
     }
     const double previous = deviation;
@@ -568,18 +578,7 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
     long fixed[2] = {1, 1};
     if (_withTangents)
     {
-      KORMathPoint poles[2];
-      CalculPdCTangentes(*form, ioLengths, poles, iFormIndex);
-      if (HasFirstTangent(iFormIndex))
-      {
-        form->SetOneControlPoint(2, 1, poles[0]);
-        fixed[0] = 2;
-      }
-      if (HasLastTangent(iFormIndex))
-      {
-        form->SetOneControlPoint(form->GetNumberOfCPsByForm() - 1, 1, poles[1]);
-        fixed[1] = 2;
-      }
+      SetTangentPoles(*form, ioLengths, iFormIndex, fixed);
       if (_degree == 3 && _twin)
       {
         GetEcartWithParameters(*form, oDeviation, worst, iFormIndex);
@@ -707,6 +706,35 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
     if (deviation == _tolerance)
       return nullptr;
   }
+}
+
+void KORLissMain::SetTangentPoles(KORFrFNurbsMultiForm& ioForm, double* iLengths, long iFormIndex, long* oFixed)
+{
+  KORMathPoint poles[2];
+  CalculPdCTangentes(ioForm, iLengths, poles, iFormIndex);
+  if (HasFirstTangent(iFormIndex))
+  {
+    ioForm.SetOneControlPoint(2, 1, poles[0]);
+    oFixed[0] = 2;
+  }
+  if (HasLastTangent(iFormIndex))
+  {
+    ioForm.SetOneControlPoint(ioForm.GetNumberOfCPsByForm() - 1, 1, poles[1]);
+    oFixed[1] = 2;
+  }
+}
+
+void KORLissMain::CompleteForm(KORFrFNurbsMultiForm& ioForm)
+{
+  KORLissForArcRepartition* source = _pendingForm;
+  if (!source)
+    return;
+  _pendingForm = nullptr;
+  const std::unique_ptr<KORFrFNurbsMultiForm> moved(source->GetMultiForm());
+  ioForm = *moved;
+  long fixed[2] = {1, 1};
+  if (_withTangents)
+    SetTangentPoles(ioForm, _pendingLengths, _pendingFormIndex, fixed);
 }
 
 KORNurbsCurve* KORLissMain::GetResult()

@@ -3,6 +3,7 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFSolveur.h"
 #include "KORKnotVector.h"
+#include "KORLissArcPolynomials.h"
 #include "KORLissBandSystem.h"
 #include "KORLissSupport.h"
 #include "KORMathNxNFullSymMatrix.h"
@@ -64,7 +65,8 @@ double LissDot(const double* iA, const double* iB)
 } // namespace
 
 KORLissMethodsMk2::KORLissMethodsMk2(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance)
-  : KORLissMain(iFactory, iPoints, iTolerance), _bandSystem(std::make_unique<KORLissBandSystem>())
+  : KORLissMain(iFactory, iPoints, iTolerance), _bandSystem(std::make_unique<KORLissBandSystem>()),
+    _arcPolynomials(std::make_unique<KORLissArcPolynomials>())
 {
 }
 
@@ -118,7 +120,9 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
   if (_paramsImposed)
     factor *= std::fabs(_rangeEnd - _rangeStart);
   const double threshold = _paramsImposed ? 10.0 : 1.0;
-  const LissArcEquations equations(iForm);
+  std::unique_ptr<LissArcEquations> equations;
+  if (!_arcPolynomials->Build(iForm))
+    equations = std::make_unique<LissArcEquations>(iForm);
   const KORKnotVector* knots = iForm.GetKnotVector();
   const double* coords = FormCoordinates(iFormIndex);
   for (size_t i = 1; i + 1 < n; ++i)
@@ -127,7 +131,10 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
     long arc = 1;
     knots->ConvertGlobalToLocalParameter(_params[i], local, arc);
     double c[3], d[3];
-    equations.Eval(arc, local, c, d);
+    if (equations)
+      equations->Eval(arc, local, c, d);
+    else
+      _arcPolynomials->Eval(arc, local, c, d);
     const double* p = coords + 3 * i;
     const double toPoint[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
     const double speed2 = LissDot(d, d);
@@ -197,10 +204,13 @@ void KORLissMethodsMk2::LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, l
   // The common case, without energy terms, needs neither the dense system nor its Gram matrices.
   if (_bandSystem->Solve(iForm, iFixed, coords, _params.data(), _pointCount))
   {
+    DropPendingForm();
     _ranks.assign(static_cast<size_t>(std::max(_pointCount, iForm.GetNumberOfCPsByForm()) + 1), 0);
     oSolved = 1;
     return;
   }
+  // The general solver reads the form's poles, and an unsolved form lives on.
+  CompleteForm(iForm);
   KORFrFSolveur solver(iForm, iFixed, ADVANCED);
   solver.UnSetL2Term();
   const long poles = iForm.GetNumberOfCPsByForm();

@@ -207,3 +207,44 @@ TEST(KORLissForArcRepartitionTest, RefusesBadInputBeforeAnyChange)
             }),
             0u);
 }
+
+// The runs' moves wait until a copy of the result is asked for: the copy is then the interpolation moved
+// onto every run's knots in turn, bit for bit, and the end-poles form in between carries the moved form's
+// knots and end poles. A copy of the repartition taken between runs keeps the waiting moves.
+TEST(KORLissForArcRepartitionTest, WaitingMovesGiveTheFormOfMovesInTurn)
+{
+  RepartitionSamples samples = ParabolaSamples(61);
+  const auto repartition = Prepared(samples, 2, 1);
+  const std::unique_ptr<KORFrFNurbsMultiForm> interpolation(repartition->GetInterpolForm());
+  ASSERT_TRUE(interpolation);
+  KORFrFNurbsMultiForm expected(*interpolation);
+  std::unique_ptr<KORLissForArcRepartition> copy;
+  for (long arcs : {1L, 2L, 3L, 5L, 4L, 7L})
+  {
+    SCOPED_TRACE(arcs);
+    long segments = arcs;
+    repartition->SetSegments(segments);
+    repartition->Run();
+    const std::unique_ptr<KORFrFNurbsMultiForm> ends(repartition->GetEndPolesForm());
+    ASSERT_TRUE(ends);
+    expected.ChangeKnotVector(ends->GetKnotVector(), 0, 0);
+    ASSERT_EQ(KnotsOf(*ends->GetKnotVector()), KnotsOf(*expected.GetKnotVector()));
+    ASSERT_EQ(ends->GetNumberOfCPsByForm(), expected.GetNumberOfCPsByForm());
+    for (long pole : {1L, expected.GetNumberOfCPsByForm()})
+      EXPECT_EQ(ends->GetOneControlPoint(pole, 1).DistanceTo(expected.GetOneControlPoint(pole, 1)), 0.0) << pole;
+    if (arcs == 3)
+      copy = std::make_unique<KORLissForArcRepartition>(*repartition);
+  }
+  const std::unique_ptr<KORFrFNurbsMultiForm> moved(repartition->GetMultiForm());
+  ASSERT_EQ(moved->GetNumberOfCPsByForm(), expected.GetNumberOfCPsByForm());
+  for (long pole = 1; pole <= expected.GetNumberOfCPsByForm(); ++pole)
+    EXPECT_EQ(moved->GetOneControlPoint(pole, 1).DistanceTo(expected.GetOneControlPoint(pole, 1)), 0.0) << pole;
+  // Once applied, nothing waits.
+  EXPECT_EQ(repartition->GetEndPolesForm(), nullptr);
+
+  // The copy made at three arcs: its form is the interpolation moved onto one, two and three arcs.
+  ASSERT_TRUE(copy);
+  const std::unique_ptr<KORFrFNurbsMultiForm> copied(copy->GetMultiForm());
+  EXPECT_EQ(copied->GetKnotVector()->GetNumberOfArcs(), 3);
+  ExpectSoundResult(*copy, samples, 3, {});
+}
