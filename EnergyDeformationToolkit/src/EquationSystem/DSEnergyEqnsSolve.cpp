@@ -419,12 +419,21 @@ void DS_energy_eqns::ReducedEnvelope()
   for (int p = 0; p < n; ++p)
     dof_position[order[p]] = p;
   // Last position of the free and joint block reached by the stiffness row of point a (-1: none).
+  const std::size_t width = Size(band + 1);
   auto lastReached = [&](int a) {
     int last = -1;
-    for (int b = std::max(a - band, 0); b <= std::min(a + band, n - 1); ++b)
+    // Column a of the rows above it, then row a.
+    for (int b = std::max(a - band, 0); b < a; ++b)
     {
       const int p = dof_position[b];
-      if (p < nf && p > last && Stiffness(a, b) != 0.0)
+      if (p < nf && p > last && stiffness[Size(b) * width + Size(a - b)] != 0.0)
+        last = p;
+    }
+    const double* row = stiffness + Size(a) * width - Size(a);
+    for (int b = a; b <= std::min(a + band, n - 1); ++b)
+    {
+      const int p = dof_position[b];
+      if (p < nf && p > last && row[b] != 0.0)
         last = p;
     }
     return last;
