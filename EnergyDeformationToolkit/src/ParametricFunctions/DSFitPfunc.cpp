@@ -4,6 +4,7 @@
 #include "DSArrays.h"
 #include "DSDenseMatrixRoutines.h"
 #include "DSErrorBlock.h"
+#include "DSFitSourceCache.h"
 #include "DSGaussLegendre.h"
 #include "DSGeometryUtilities.h"
 #include "DSTolerances.h"
@@ -23,6 +24,7 @@ struct FitElement
   std::vector<double> pts;
   std::vector<double> weights;
   std::vector<double> basis;
+  std::vector<double> source; // the source values at the points, as the error pass reads them again
 };
 
 bool AllFinite(const std::vector<double>& iValues)
@@ -73,7 +75,7 @@ bool FitBandSolve(int n, int iBand, double iTol, std::vector<double>& ioBand, in
 
 int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_min, const double* box_max,
                            double* err_sum, double* def_err_sum, double* err_max, double* def_err_max,
-                           int* worst_elem, int* def_worst_elem)
+                           int* worst_elem, int* def_worst_elem, DSFitSourceCache* source_cache)
 {
   const int dim = m_domain_dim;
   const int imageDim = m_image_dim;
@@ -159,8 +161,18 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
         return -1;
     }
     elem.used = true;
-    if (!evaluateSource(elem, sourceValues))
-      return -1;
+    const DSFitSourceCache::Bounds bounds{lo[0], dim == 2 ? lo[1] : 0.0, hi[0], dim == 2 ? hi[1] : 0.0};
+    const std::vector<double>* known = source_cache ? source_cache->find(bounds) : nullptr;
+    if (known && known->size() == static_cast<std::size_t>(2 * elem.npts * imageDim))
+      sourceValues = *known;
+    else
+    {
+      if (!evaluateSource(elem, sourceValues))
+        return -1;
+      if (source_cache)
+        source_cache->store(bounds, sourceValues);
+    }
+    elem.source = sourceValues;
     int dofCount = 0;
     const int* dofs = elem_dofs(e, &dofCount);
     for (int k = 0; k < elem.npts; ++k)
@@ -219,8 +231,9 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
   for (int e = 0; e < m_elem_count; ++e)
   {
     const FitElement& elem = elements[e];
-    if (!elem.used || !evaluateSource(elem, sourceValues))
+    if (!elem.used)
       continue;
+    sourceValues = elem.source;
     targetValues.assign(sourceValues.size(), 0.0);
     if (eval(elem.npts, elem.pts.data(), 4, static_cast<int>(targetValues.size()), targetValues.data()) != 0)
       continue;

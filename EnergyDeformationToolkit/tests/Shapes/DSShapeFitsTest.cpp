@@ -184,6 +184,18 @@ TEST(DSShapeFits, FitDcurveImageFollowsTheSurfaceAlongTheDomainCurve)
   EXPECT_GT(near->elem_count(), 3);
   EXPECT_EQ(near->get_basis(0)->order(), 5);
   EXPECT_LT(fitsWorstDistance(near.get(), &bicubic, line.get()), 3e-6);
+  // The refinement serves the source values of the elements it did not split from its cache: the poles are
+  // those of a fresh fit over the final knots, bit for bit, and so is the error it reports.
+  std::unique_ptr<DS_pfunc> fresh(near->copy());
+  double errSum = 0.0, defErrSum = 0.0, errMax = 0.0, defErrMax = 0.0;
+  int worst = -1, defWorst = -1;
+  ASSERT_EQ(fresh->DS_fit_pfunc(line.get(), &bicubic, nullptr, nullptr, &errSum, &defErrSum, &errMax, &defErrMax,
+                                &worst, &defWorst),
+            0);
+  EXPECT_LE(errMax, 1e-6);
+  ASSERT_EQ(fresh->dof_count(), near->dof_count());
+  for (int i = 0; i < 3 * near->dof_count(); ++i)
+    EXPECT_EQ(fresh->dof_vec()[i], near->dof_vec()[i]) << i;
 }
 
 TEST(DSShapeFits, FitDcurveImageRefusesWhatCannotBeFitted)
