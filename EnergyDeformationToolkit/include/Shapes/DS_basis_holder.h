@@ -47,6 +47,7 @@ private:
   double* m_gauss_pts = nullptr;
   int* m_elem_dofs = nullptr;
   double* m_table = nullptr;
+  int m_table_capacity = 0; // elements the table has room for
 };
 
 #endif

@@ -48,6 +48,7 @@ void DS_basis_holder::release()
   m_gauss_pts = nullptr;
   m_elem_dofs = nullptr;
   m_table = nullptr;
+  m_table_capacity = 0;
 }
 
 void DS_basis_holder::set_basis(DS_basis_func* basis, int gauss_count)
@@ -87,8 +88,10 @@ void DS_basis_holder::size_tables(int elem_count, int gauss_count, int order)
         {
           DM_free(m_table);
           m_table = nullptr;
+          m_table_capacity = 0;
           const long size = static_cast<long>(elem_count) * 4 * gauss_count * order;
           m_table = DM_allocate_array<double>(static_cast<size_t>(size > 0 ? size : 1));
+          m_table_capacity = elem_count;
         }
         m_elem_count = elem_count;
         m_gauss_count = gauss_count;
@@ -137,19 +140,28 @@ void DS_basis_holder::split_elem_tables(int elem, int gauss_count)
     return;
   }
   const std::size_t block = static_cast<std::size_t>(4 * m_gauss_count * m_order);
-  double* table = nullptr;
-  DS_error_block([&] { table = DM_allocate_array<double>((static_cast<std::size_t>(oldCount) + 1) * block); },
-                 [&] { table = nullptr; });
-  if (!table)
-  {
-    set_basis(m_basis, gauss_count);
-    return;
-  }
   const std::size_t before = static_cast<std::size_t>(elem) * block;
-  std::copy(m_table, m_table + before, table);
-  std::copy(m_table + before + block, m_table + static_cast<std::size_t>(oldCount) * block, table + before + 2 * block);
-  DM_free(m_table);
-  m_table = table;
+  const std::size_t end = static_cast<std::size_t>(oldCount) * block;
+  if (m_table_capacity > oldCount)
+    std::copy_backward(m_table + before + block, m_table + end, m_table + end + block);
+  else
+  {
+    // Room for twice the elements: a refinement splitting one element at a time moves the tail only.
+    const int capacity = 2 * oldCount + 1;
+    double* table = nullptr;
+    DS_error_block([&] { table = DM_allocate_array<double>(static_cast<std::size_t>(capacity) * block); },
+                   [&] { table = nullptr; });
+    if (!table)
+    {
+      set_basis(m_basis, gauss_count);
+      return;
+    }
+    std::copy(m_table, m_table + before, table);
+    std::copy(m_table + before + block, m_table + end, table + before + 2 * block);
+    DM_free(m_table);
+    m_table = table;
+    m_table_capacity = capacity;
+  }
   m_elem_count = oldCount + 1;
   // An element's values read the knots up to an order away on either side.
   const int first = std::max(elem - m_order, 0);
