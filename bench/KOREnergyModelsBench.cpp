@@ -1,4 +1,4 @@
-// Deformable models through the DM_ interface: a bicubic surface of n x n poles (20 and 40) pulled through a
+// Deformable models through the DM_ interface: a bicubic surface of n x n poles (20, 40 and 80) pulled through a
 // point by one point constraint, first DM_solve (assembly included, one iteration) and a solve after moving only
 // the target; a cubic curve of 1000 poles held at two points; two 20 x 20 surfaces linked C1 along a shared
 // border, solved jointly.
@@ -7,6 +7,7 @@
 #include "DMSolveInterface.h"
 #include "DS_cstrn.h"
 #include "DS_dmod.h"
+#include "DS_energy_eqns.h"
 #include "DS_link_cstrn_coupling.h"
 #include "DS_link_mesh.h"
 #include "DS_patch_link_cstrn.h"
@@ -75,12 +76,15 @@ void BM_EnergyModelFirstSolve(benchmark::State& ioState)
     DM_solve(rtn, model, 1, 0.0);
     benchmark::DoNotOptimize(rtn);
     ioState.PauseTiming();
+    ioState.counters["solutions"] = rtn >= 0 ? 1 : 0;
+    // Peak bytes of the system's storage: the stiffness, the reduced stiffness and their workspace.
+    ioState.counters["system_bytes"] = static_cast<double>(model->eqns->system_bytes());
     DM_delete_dmod(rtn, model);
     ioState.ResumeTiming();
   }
   ioState.counters["poles"] = n * n;
 }
-BENCHMARK(BM_EnergyModelFirstSolve)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnergyModelFirstSolve)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 
 void BM_EnergyModelMovedTarget(benchmark::State& ioState)
 {

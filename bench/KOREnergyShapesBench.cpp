@@ -1,9 +1,15 @@
 // Bicubic B-spline surface of 20 x 20 elements in 3-D: position and its nine partial derivatives at
 // 64 points of every element (points grouped per element), per point: from the element tables, and
-// through the shape's evaluation.
+// through the shape's evaluation. The image of a slanted straight domain line on a bicubic of 4 x 4 elements fitted
+// to a tolerance no fit reaches: the refinement runs to its 4,096-element stop (domain lines cut at the knot lines
+// by the tests' straight-line seam).
+#include "../EnergyDeformationToolkit/tests/StraightLineCallbacks.h"
 #include "DS_bspline_basis_func.h"
+#include "DS_bspline_curve_pfunc.h"
 #include "DS_bspline_surface_pfunc.h"
 #include "KORBenchEnergyBasis.h"
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -112,7 +118,36 @@ void BicubicEvalPointAndNineDerivatives(benchmark::State& ioState)
   }
   ioState.SetItemsProcessed(ioState.iterations() * kPoints);
 }
+void FitDcurveImageToItsElementStop(benchmark::State& ioState)
+{
+  DSSupportCallbacksScope scope(StraightLineCallbacks::table());
+  DS_bspline_basis_func* u = KORBenchEnergyBasis(3, 4);
+  DS_bspline_basis_func* v = KORBenchEnergyBasis(3, 4);
+  const int n = u->dof_count() * v->dof_count();
+  std::vector<double> net(static_cast<size_t>(3 * n));
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 3; ++c)
+      net[static_cast<size_t>(3 * i + c)] = std::sin(0.37 * i + c) + 0.2 * i + c;
+  DS_bspline_surface_pfunc surface(u, v, net.data(), nullptr, 3, 0, 10, 0, 0, 0, 0);
+  double lo[2], hi[2];
+  surface.domain_min(lo);
+  surface.domain_max(hi);
+  const double pts[] = {lo[0] + 0.05 * (hi[0] - lo[0]), lo[1] + 0.1 * (hi[1] - lo[1]), lo[0] + 0.95 * (hi[0] - lo[0]),
+                        lo[1] + 0.9 * (hi[1] - lo[1])};
+  DS_bspline_curve_pfunc line(KORBenchEnergyBasis(1, 1), pts, nullptr, 2, 0, 10, 0);
+  int refused = 0;
+  for (auto _ : ioState)
+  {
+    std::unique_ptr<DS_pfunc> fitted(surface.DS_fit_dcurve_image(&line, 3, 1e-300));
+    refused += fitted ? 0 : 1;
+    benchmark::DoNotOptimize(fitted.get());
+  }
+  ioState.counters["solutions"] = ioState.iterations() - refused;
+  ioState.counters["poles"] = n;
+  ioState.counters["deviation"] = 0.0; // refused: no curve to measure
+}
 } // namespace
 
+BENCHMARK(FitDcurveImageToItsElementStop)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BicubicPointAndNineDerivatives)->Unit(benchmark::kMillisecond);
 BENCHMARK(BicubicEvalPointAndNineDerivatives)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,10 @@
 // point, one right-hand side per coordinate; removed by a rook-pivot null-space reduction) and lambda rows
 // (one coefficient per control point and coordinate, one right-hand side; kept as multipliers through a
 // Schur complement). The unknowns are control-point offsets; n-by-d arrays are coordinate-major (point i,
-// coordinate k at i + k*n); symmetric matrices are packed upper triangles, row by row.
+// coordinate k at i + k*n). The stiffness is kept as an upper band (row i holds columns i..i+band, the band
+// widening as entries arrive); the reduced stiffness as a variable band (position t holds columns t..its
+// envelope end, the ends never decreasing), wide enough for the fill of its factor. Only the multiplier
+// matrix is a packed upper triangle.
 //
 // Control-point states before a reduction: 0..n-1 free, -n..-1 joint (solved by a link mesh), below -n
 // zone-fixed (keeps its value). After a reduction dof_state holds the order: free, joint, dependent (row
@@ -51,7 +54,19 @@ public:
   void add_lambda_rhs(int lambda_row, double v) override;
   void add_lambda_matrix(int i, int j, double v) override;
 
+  // Entry (i, j) of the stiffness, either order; the band widens to hold it (null when it cannot).
   double* stiffness_elem(int i, int j);
+  // Read only: 0 outside the band.
+  double stiffness_at(int i, int j) const;
+  int stiffness_band() const { return _stiffnessBand; }
+  // Lays the reduced stiffness out for the envelope ends row_last (one per position of the free and joint
+  // block; null: full rows), zeroed. False when it cannot be allocated.
+  bool shape_reduced_stiffness(const int* row_last);
+  // Entry (t, u), t <= u, of the reduced stiffness; null (or 0) outside its envelope.
+  double* reduced_stiffness_elem(int t, int u);
+  double reduced_stiffness_at(int t, int u) const;
+  // Bytes held by the stiffness, the reduced stiffness and their workspace.
+  std::size_t system_bytes() const;
 
   // reduce then finish. Returns the number of conflicting constraint rows (0 when consistent), or -1 when
   // the input holds a non-finite value, the free block of the reduced stiffness is singular (a pivot of
@@ -73,7 +88,7 @@ public:
   void save_prev_solution();
   double max_move_sq() const;
   // Moves x as little as possible (pseudo-inverse of the rows) so that the constraint rows hold, ignoring the
-  // energy. The overlaid arrays are garbage afterwards: re-assemble and rewrite the states before a solve.
+  // energy. The reduction and factor are dropped: the next solve reduces the rows again.
   double least_squares_solve(double* out_residual);
   // Per coordinate x'Kx - f'x (caller frees with DM_free; null when it cannot be allocated).
   double* load_energy() const;
@@ -107,12 +122,14 @@ public:
   int* dof_state = nullptr;
   int* pivot_col = nullptr;
   int* row_end = nullptr; // per order position: last non-zero column of the reduced stiffness row
+  int* dof_position = nullptr; // per control point: its position in the order (scratch of the reduction)
+  std::size_t* reduced_row_start = nullptr; // per position t: offset of entry (t, t); one more at the end
   double* W = nullptr;
   double* cstrn_load = nullptr;
   double* T = nullptr;
   double* reduced_rhs = nullptr;
-  double* reduced_stiffness = nullptr;
-  double* stiffness = nullptr;
+  double* reduced_stiffness = nullptr; // variable band, see reduced_row_start
+  double* stiffness = nullptr; // band of stiffness_band() + 1 per row
   double* fixed_load_correction = nullptr;
   double* fixed_row_correction = nullptr;
 
@@ -139,7 +156,8 @@ private:
   int reduce_cstrn_rows();
   int replay_cstrn_rhs();
   void build_T();
-  void build_reduced_stiffness();
+  bool build_reduced_stiffness();
+  void ReducedEnvelope();
   void build_cstrn_load();
   void build_reduced_rhs();
   bool has_lambda_work(int mask);
@@ -147,9 +165,22 @@ private:
   void solve_lambda_system(int mask);
   void forward_substitute_vector(double* ioY) const;
   double Stiffness(int i, int j) const;
+  bool WidenStiffnessBand(int band);
+  bool EnsureWorkspace();
+  bool LayOutReducedStiffness();
+  double* ReducedRow(int t) const { return reduced_stiffness + reduced_row_start[t] - t; }
+  int ReducedRowLast(int t) const
+  {
+    return static_cast<int>(reduced_row_start[t + 1] - reduced_row_start[t]) + t - 1;
+  }
 
   char* _blockA = nullptr;
   char* _blockB = nullptr;
+  double* _workspace = nullptr; // W, the constraint load, T and the reduced right-hand side
+  std::size_t _workspaceCapacity = 0;
+  std::size_t _reducedCapacity = 0;
+  int _stiffnessBand = 0;
+  bool _stiffnessLost = false; // an entry could not be stored: the solve fails until the next clear
   std::size_t _blockABytes = 0;
   std::size_t _blockBBytes = 0;
   bool _reductionValid = false;

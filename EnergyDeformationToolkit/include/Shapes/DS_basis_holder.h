@@ -28,6 +28,9 @@ public:
   // Reallocates what changed (contents not kept); on failure frees everything and zeroes the counts.
   void size_tables(int elem_count, int gauss_count, int order);
   void fill_tables();
+  // After the basis split element elem in two (a knot inserted in it): the tables of the elements whose
+  // local knots did not change move along, the others are recomputed. Any other change refills all.
+  void split_elem_tables(int elem, int gauss_count);
   // Gauss points of elem into gauss_pts.
   void elem_gauss_pts(int elem);
   void shift(double offset);
@@ -44,6 +47,7 @@ private:
   double* m_gauss_pts = nullptr;
   int* m_elem_dofs = nullptr;
   double* m_table = nullptr;
+  int m_table_capacity = 0; // elements the table has room for
 };
 
 #endif

@@ -36,12 +36,6 @@ inline std::size_t Size(int iValue)
 {
   return iValue > 0 ? static_cast<std::size_t>(iValue) : 0;
 }
-
-// Start of row t of a packed nf by nf matrix.
-inline std::size_t PackedRow(int nf, int t)
-{
-  return DS_packed_offset(nf, t, t);
-}
 } // namespace
 
 // With no lambda rows the rank is 0 and nothing is done; else work only for a mask with work.
@@ -69,7 +63,7 @@ bool DS_energy_eqns::InputIsFinite(int mask) const
   const std::size_t n = Size(dof_count), d = Size(image_dim), m = Size(cstrn_count), c = Size(lambda_count);
   if (!AllFinite(load, n * d) || !AllFinite(x, n * d))
     return false;
-  if ((mask & kMaskStiffness) && !AllFinite(stiffness, n * (n + 1) / 2))
+  if ((mask & kMaskStiffness) && (_stiffnessLost || !stiffness || !AllFinite(stiffness, n * Size(_stiffnessBand + 1))))
     return false;
   if ((mask & kMaskRows) && !AllFinite(cstrn_data, m * (n + d)))
     return false;
@@ -103,6 +97,8 @@ int DS_energy_eqns::reduce(int mask)
     _reductionValid = _factorValid = false;
     return -1;
   }
+  if (!EnsureWorkspace())
+    return -1;
   int result = 0;
   bool rebuildStiffness = false;
   bool rebuildCstrnLoad = false;
@@ -111,6 +107,11 @@ int DS_energy_eqns::reduce(int mask)
     compute_fixed_row_correction();
     add_fixed_row_correction();
     result = reduce_cstrn_rows();
+    if (!EnsureWorkspace())
+    {
+      _reductionValid = _factorValid = false;
+      return -1;
+    }
     build_T();
     _reductionValid = true;
     rebuildStiffness = rebuildCstrnLoad = true;
@@ -128,8 +129,7 @@ int DS_energy_eqns::reduce(int mask)
   {
     // The correction reads the order: recomputed after every reduction too, as the fixed set may change.
     compute_fixed_load_correction();
-    build_reduced_stiffness();
-    _factorValid = factor_reduced_stiffness();
+    _factorValid = build_reduced_stiffness() && factor_reduced_stiffness();
     if (!_factorValid)
       return -1;
   }
@@ -410,8 +410,58 @@ void DS_energy_eqns::build_T()
       T[Size(j) * Size(nf) + Size(t)] = -cstrn_row[j][dof_state[t]];
 }
 
-// W = K(p, f) + K(p, p) T and Kr = Z'KZ; the terms of T are added where T is not zero.
-void DS_energy_eqns::build_reduced_stiffness()
+// The last column each reduced row can reach, into row_end: its own stiffness band, the stiffness rows of
+// the dependent points where T is not zero, and the columns where T is not zero in a row where W is not.
+void DS_energy_eqns::ReducedEnvelope()
+{
+  const int nf = free_count + joint_count, r = fixed_count, n = dof_count, band = _stiffnessBand;
+  const int* order = dof_state;
+  for (int p = 0; p < n; ++p)
+    dof_position[order[p]] = p;
+  // Last position of the free and joint block reached by the stiffness row of point a (-1: none).
+  const std::size_t width = Size(band + 1);
+  auto lastReached = [&](int a) {
+    int last = -1;
+    // Column a of the rows above it, then row a.
+    for (int b = std::max(a - band, 0); b < a; ++b)
+    {
+      const int p = dof_position[b];
+      if (p < nf && p > last && stiffness[Size(b) * width + Size(a - b)] != 0.0)
+        last = p;
+    }
+    const double* row = stiffness + Size(a) * width - Size(a);
+    for (int b = a; b <= std::min(a + band, n - 1); ++b)
+    {
+      const int p = dof_position[b];
+      if (p < nf && p > last && row[b] != 0.0)
+        last = p;
+    }
+    return last;
+  };
+  for (int t = 0; t < nf; ++t)
+    row_end[t] = std::max(lastReached(order[t]), t);
+  for (int i = 0; i < r; ++i)
+  {
+    const double* ti = T + Size(i) * Size(nf);
+    const double* wi = W + Size(i) * Size(nf);
+    const int lastK = lastReached(order[nf + i]);
+    int lastT = -1;
+    for (int t = 0; t < nf; ++t)
+      if (ti[t] != 0.0)
+        lastT = t;
+    for (int t = 0; t < nf; ++t)
+    {
+      if (ti[t] != 0.0)
+        row_end[t] = std::max(row_end[t], lastK);
+      if (wi[t] != 0.0)
+        row_end[t] = std::max(row_end[t], lastT);
+    }
+  }
+}
+
+// W = K(p, f) + K(p, p) T and Kr = Z'KZ; the terms of T are added where T is not zero. Kr is stored in its
+// envelope only: every entry outside it is zero.
+bool DS_energy_eqns::build_reduced_stiffness()
 {
   const int nf = free_count + joint_count, r = fixed_count;
   const int* order = dof_state;
@@ -431,10 +481,14 @@ void DS_energy_eqns::build_reduced_stiffness()
         wj[t] += kij * ti[t];
     }
   }
+  ReducedEnvelope();
+  if (!LayOutReducedStiffness())
+    return false;
   for (int t = 0; t < nf; ++t)
   {
-    double* row = reduced_stiffness + PackedRow(nf, t) - Size(t);
-    for (int u = t; u < nf; ++u)
+    double* row = ReducedRow(t);
+    const int last = ReducedRowLast(t);
+    for (int u = t; u <= last; ++u)
       row[u] = Stiffness(order[t], order[u]);
   }
   for (int i = 0; i < r; ++i)
@@ -445,8 +499,9 @@ void DS_energy_eqns::build_reduced_stiffness()
     {
       if (ti[t] == 0.0)
         continue;
-      double* row = reduced_stiffness + PackedRow(nf, t) - Size(t);
-      for (int u = t; u < nf; ++u)
+      double* row = ReducedRow(t);
+      const int last = ReducedRowLast(t);
+      for (int u = t; u <= last; ++u)
         row[u] += Stiffness(dependent[i], order[u]) * ti[t];
     }
     for (int u = 0; u < nf; ++u)
@@ -454,9 +509,11 @@ void DS_energy_eqns::build_reduced_stiffness()
       if (ti[u] == 0.0)
         continue;
       for (int t = 0; t <= u; ++t)
-        reduced_stiffness[PackedRow(nf, t) + Size(u - t)] += wi[t] * ti[u];
+        if (u <= ReducedRowLast(t))
+          ReducedRow(t)[u] += wi[t] * ti[u];
     }
   }
+  return true;
 }
 
 void DS_energy_eqns::build_cstrn_load()
@@ -513,11 +570,13 @@ bool DS_energy_eqns::factor_reduced_stiffness()
   const int nf = free_count + joint_count, fc = free_count;
   if (nf <= 0)
     return true;
+  if (!reduced_stiffness)
+    return false;
   for (int t = 0; t < nf; ++t)
   {
-    const double* row = reduced_stiffness + PackedRow(nf, t) - Size(t);
+    const double* row = ReducedRow(t);
     int last = t;
-    for (int u = nf - 1; u > t; --u)
+    for (int u = ReducedRowLast(t); u > t; --u)
       if (row[u] != 0.0)
       {
         last = u;
@@ -527,10 +586,10 @@ bool DS_energy_eqns::factor_reduced_stiffness()
   }
   double largest = 0.0;
   for (int t = 0; t < fc; ++t)
-    largest = std::max(largest, std::fabs(reduced_stiffness[PackedRow(nf, t)]));
+    largest = std::max(largest, std::fabs(ReducedRow(t)[t]));
   for (int i = 0; i < fc; ++i)
   {
-    double* rowI = reduced_stiffness + PackedRow(nf, i) - Size(i);
+    double* rowI = ReducedRow(i);
     const double pivot = rowI[i];
     if (!std::isfinite(pivot) || !(std::fabs(pivot) > kSingularPivotRatio * largest))
       return false;
@@ -540,7 +599,7 @@ bool DS_energy_eqns::factor_reduced_stiffness()
       const double q = rowI[j] / pivot;
       if (q == 0.0)
         continue;
-      double* rowJ = reduced_stiffness + PackedRow(nf, j) - Size(j);
+      double* rowJ = ReducedRow(j);
       for (int t = j; t <= last; ++t)
         rowJ[t] -= q * rowI[t];
       rowI[j] = q;
@@ -552,13 +611,12 @@ bool DS_energy_eqns::factor_reduced_stiffness()
 
 void DS_energy_eqns::forward_substitute_vector(double* ioY) const
 {
-  const int nf = free_count + joint_count;
   for (int t = 0; t < free_count; ++t)
   {
     const double yt = ioY[t];
     if (yt == 0.0)
       continue;
-    const double* row = reduced_stiffness + PackedRow(nf, t) - Size(t);
+    const double* row = ReducedRow(t);
     for (int u = t + 1; u <= row_end[t]; ++u)
       ioY[u] -= row[u] * yt;
   }
@@ -579,7 +637,7 @@ void DS_energy_eqns::back_substitute()
     double* y = reduced_rhs + Size(k) * Size(nf);
     for (int t = free_count - 1; t >= 0; --t)
     {
-      const double* row = reduced_stiffness + PackedRow(nf, t) - Size(t);
+      const double* row = ReducedRow(t);
       double value = y[t] / row[t];
       for (int u = t + 1; u <= row_end[t]; ++u)
         value -= row[u] * y[u];
@@ -636,7 +694,7 @@ void DS_energy_eqns::update_lambda_system(int mask)
           const double value = row[dof_state[t]];
           if (value == 0.0)
             continue;
-          const double* kr = reduced_stiffness + PackedRow(nf, t) - Size(t);
+          const double* kr = ReducedRow(t);
           for (int u = t + 1; u <= row_end[t]; ++u)
             row[dof_state[u]] -= kr[u] * value;
         }
@@ -652,7 +710,7 @@ void DS_energy_eqns::update_lambda_system(int mask)
           const double* rk = lambdaRow(a, k);
           const double* rl = lambdaRow(a, l);
           for (int t = 0; t < free_count; ++t)
-            sum += rl[dof_state[t]] * rk[dof_state[t]] / reduced_stiffness[PackedRow(nf, t)];
+            sum += rl[dof_state[t]] * rk[dof_state[t]] / ReducedRow(t)[t];
         }
         lambda_matrix[DS_packed_offset(c, k, l)] -= sum;
       }
@@ -669,7 +727,7 @@ void DS_energy_eqns::update_lambda_system(int mask)
         value -= cstrn_row[j][n + a] * row[dof_state[nf + j]];
       const double* y = reduced_rhs + Size(a) * Size(nf);
       for (int t = 0; t < free_count; ++t)
-        value -= y[t] * row[dof_state[t]] / reduced_stiffness[PackedRow(nf, t)];
+        value -= y[t] * row[dof_state[t]] / ReducedRow(t)[t];
     }
     lambda[k] = value;
   }
@@ -720,7 +778,7 @@ void DS_energy_eqns::apply_reduced_stiffness()
     double* y = reduced_rhs + Size(k) * Size(nf);
     for (int t = 0; t < fc; ++t)
     {
-      const double* row = reduced_stiffness + PackedRow(nf, t) - Size(t);
+      const double* row = ReducedRow(t);
       double value = y[t];
       for (int u = t + 1; u <= row_end[t]; ++u)
         value += row[u] * y[u];
@@ -737,7 +795,7 @@ void DS_energy_eqns::apply_reduced_stiffness()
       {
         double value = 0.0;
         for (int u = fc; u < nf; ++u)
-          value += reduced_stiffness[DS_packed_offset(nf, t, u)] * y[u];
+          value += reduced_stiffness_at(t, u) * y[u];
         scratch[t - fc] = value;
       }
       std::copy(scratch, scratch + (nf - fc), y + fc);
@@ -748,7 +806,7 @@ void DS_energy_eqns::apply_reduced_stiffness()
       double value = y[u];
       for (int t = 0; t < std::min(u, fc); ++t)
         if (row_end[t] >= u)
-          value += reduced_stiffness[PackedRow(nf, t) + Size(u - t)] * y[t];
+          value += ReducedRow(t)[u] * y[t];
       y[u] = value;
     }
   }

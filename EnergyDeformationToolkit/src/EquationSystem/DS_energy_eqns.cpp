@@ -24,19 +24,17 @@ template <class T> std::size_t Bytes(std::size_t iCount)
   return (iCount * sizeof(T) + 7) / 8 * 8;
 }
 
-// The largest reduced workspace over every rank: s reduced unknowns need W and T (r by s each), the
-// constraint load and the reduced right-hand side (d by s each) and the packed reduced stiffness.
-std::size_t ReducedWorkspaceSize(int n, int d)
+// iCount elements of T from DM_allocate, or null when that fails.
+template <class T> T* TryAllocate(std::size_t iCount)
 {
-  std::size_t best = 0;
-  for (std::size_t s = 0; s <= Count(n); ++s)
-    best = std::max(best, 2 * (Count(n) - s) * s + 2 * Count(d) * s + s * (s + 1) / 2);
-  return best;
+  T* block = nullptr;
+  DS_error_block([&] { block = DM_allocate_array<T>(iCount); }, [&] { block = nullptr; });
+  return block;
 }
 } // namespace
 
-// Byte offsets of the arrays of block A. Everything from x_accepted on is overlaid by the least-squares
-// workspace, which may make the block longer.
+// Byte offsets of the arrays of block A. The stiffness, the reduced stiffness and the reduced workspace live
+// apart, sized by their band and rank: nothing here grows with n squared.
 struct DS_energy_eqns::LayoutA
 {
   LayoutA(int n, int d, int m)
@@ -49,28 +47,23 @@ struct DS_energy_eqns::LayoutA
     rowPointers = at, at += Bytes<double*>(Count(m));
     dofRowMap = at, at += Bytes<int>(Count(n));
     rows = at, at += Bytes<double>(Count(m) * rowLength);
-    overlay = at;
     xAccepted = at, at += Bytes<double>(nd);
     load = at, at += Bytes<double>(nd);
     dofState = at, at += Bytes<int>(Count(n));
     pivotCol = at, at += Bytes<int>(Count(m));
     rowEnd = at, at += Bytes<int>(Count(n));
-    workspace = at, at += Bytes<double>(ReducedWorkspaceSize(n, d));
-    stiffness = at, at += Bytes<double>(Count(n) * (Count(n) + 1) / 2);
+    dofPosition = at, at += Bytes<int>(Count(n));
+    rowStart = at, at += Bytes<std::size_t>(Count(n) + 1);
     loadCorrection = at, at += Bytes<double>(nd);
     rowCorrection = at, at += Bytes<double>(Count(m) * Count(d));
-    const std::size_t big = std::max(Count(n), Count(m));
-    leastSquares = Bytes<double>(nd) + Bytes<double*>(Count(d)) + Bytes<double>(Count(m) * Count(d)) +
-                   Bytes<double*>(Count(d)) + Bytes<double>(big * Count(n)) + Bytes<double*>(big) +
-                   Bytes<double>(Count(n)) + Bytes<double>(Count(n) * Count(n)) + Bytes<double*>(Count(n));
-    total = std::max(at, overlay + leastSquares);
+    total = at;
     if (n <= 0 || d <= 0)
       total = 0;
   }
 
-  std::size_t x = 0, xPrev = 0, rowPointers = 0, dofRowMap = 0, rows = 0, overlay = 0, xAccepted = 0, load = 0,
-              dofState = 0, pivotCol = 0, rowEnd = 0, workspace = 0, stiffness = 0, loadCorrection = 0,
-              rowCorrection = 0, leastSquares = 0, total = 0;
+  std::size_t x = 0, xPrev = 0, rowPointers = 0, dofRowMap = 0, rows = 0, xAccepted = 0, load = 0, dofState = 0,
+              pivotCol = 0, rowEnd = 0, dofPosition = 0, rowStart = 0, loadCorrection = 0, rowCorrection = 0,
+              total = 0;
 };
 
 namespace
@@ -131,23 +124,55 @@ void DS_energy_eqns::CopyFrom(const DS_energy_eqns& iOther)
   joint_count = iOther.joint_count;
   moved_row_count = iOther.moved_row_count;
   lfixed_count = iOther.lfixed_count;
-  _reductionValid = iOther._reductionValid;
-  _factorValid = iOther._factorValid;
   _lastReduceFailed = iOther._lastReduceFailed;
+  bool reductionKept = true;
   if (_blockA && iOther._blockA)
     std::memcpy(_blockA, iOther._blockA, _blockABytes);
+  _stiffnessLost = iOther._stiffnessLost;
+  if (iOther.stiffness && iOther._stiffnessBand != _stiffnessBand)
+  {
+    DM_free(stiffness);
+    stiffness = TryAllocate<double>(Count(dof_count) * Count(iOther._stiffnessBand + 1));
+    _stiffnessBand = stiffness ? iOther._stiffnessBand : 0;
+  }
+  if (stiffness && iOther.stiffness && _stiffnessBand == iOther._stiffnessBand)
+    std::memcpy(stiffness, iOther.stiffness, Count(dof_count) * Count(_stiffnessBand + 1) * sizeof(double));
+  else
+    _stiffnessLost = true;
+  if (iOther._reducedCapacity > 0 && _reducedCapacity < iOther._reducedCapacity)
+  {
+    DM_free(reduced_stiffness);
+    reduced_stiffness = TryAllocate<double>(iOther._reducedCapacity);
+    _reducedCapacity = reduced_stiffness ? iOther._reducedCapacity : 0;
+  }
+  if (reduced_stiffness && iOther.reduced_stiffness)
+    std::memcpy(reduced_stiffness, iOther.reduced_stiffness, iOther._reducedCapacity * sizeof(double));
+  else
+    reductionKept = iOther._reducedCapacity == 0;
   if (_blockB && iOther._blockB)
     std::memcpy(_blockB, iOther._blockB, _blockBBytes);
   // The row pointers point into the other block: rebase them.
   for (int i = 0; i < cstrn_count; ++i)
     cstrn_row[i] = cstrn_data + (iOther.cstrn_row[i] - iOther.cstrn_data);
   set_rank(iOther.fixed_count);
+  if (_workspace && iOther._workspace)
+    std::memcpy(_workspace, iOther._workspace, std::min(_workspaceCapacity, iOther._workspaceCapacity) * sizeof(double));
+  else
+    reductionKept = false;
+  _reductionValid = reductionKept && iOther._reductionValid;
+  _factorValid = reductionKept && iOther._factorValid;
 }
 
 void DS_energy_eqns::FreeBlocks()
 {
   DM_free(_blockA);
   DM_free(_blockB);
+  DM_free(stiffness);
+  DM_free(_workspace);
+  DM_free(reduced_stiffness);
+  stiffness = _workspace = reduced_stiffness = nullptr;
+  _workspaceCapacity = _reducedCapacity = 0;
+  _stiffnessBand = 0;
   _blockA = _blockB = nullptr;
   _blockABytes = _blockBBytes = 0;
   PlaceBlockA(nullptr, 0, 0, 0);
@@ -162,11 +187,12 @@ void DS_energy_eqns::PlaceBlockA(char* iBlock, int n, int d, int m)
   const LayoutA layout(n, d, m);
   if (!iBlock)
   {
-    x = x_prev = cstrn_data = x_accepted = load = stiffness = nullptr;
+    x = x_prev = cstrn_data = x_accepted = load = nullptr;
     fixed_load_correction = fixed_row_correction = nullptr;
-    W = cstrn_load = T = reduced_rhs = reduced_stiffness = nullptr;
+    W = cstrn_load = T = reduced_rhs = nullptr;
     cstrn_row = nullptr;
-    dof_row_map = dof_state = pivot_col = row_end = nullptr;
+    dof_row_map = dof_state = pivot_col = row_end = dof_position = nullptr;
+    reduced_row_start = nullptr;
     return;
   }
   x = At<double>(iBlock, layout.x);
@@ -179,8 +205,9 @@ void DS_energy_eqns::PlaceBlockA(char* iBlock, int n, int d, int m)
   dof_state = At<int>(iBlock, layout.dofState);
   pivot_col = At<int>(iBlock, layout.pivotCol);
   row_end = At<int>(iBlock, layout.rowEnd);
-  W = At<double>(iBlock, layout.workspace);
-  stiffness = At<double>(iBlock, layout.stiffness);
+  dof_position = At<int>(iBlock, layout.dofPosition);
+  reduced_row_start = At<std::size_t>(iBlock, layout.rowStart);
+  std::fill(reduced_row_start, reduced_row_start + Count(n) + 1, std::size_t{0});
   fixed_load_correction = At<double>(iBlock, layout.loadCorrection);
   fixed_row_correction = At<double>(iBlock, layout.rowCorrection);
   for (int i = 0; i < m; ++i)
@@ -214,11 +241,14 @@ void DS_energy_eqns::size_arrays(int iN, int iD, int iM, int iC)
     return;
   char* newA = nullptr;
   char* newB = nullptr;
+  double* newStiffness = nullptr;
   const int code = DS_error_block(
     [&] {
       const LayoutA layout(n, d, m);
       if (relayA && layout.total > 0)
         newA = DM_allocate_array<char>(layout.total);
+      if (relayA && layout.total > 0 && n != dof_count)
+        newStiffness = DM_allocate_array<double>(Count(n));
       const std::size_t bytesB = BlockBBytes(n, d, c);
       if (relayB && bytesB > 0)
         newB = DM_allocate_array<char>(bytesB);
@@ -226,7 +256,9 @@ void DS_energy_eqns::size_arrays(int iN, int iD, int iM, int iC)
     [&] {
       DM_free(newA);
       DM_free(newB);
+      DM_free(newStiffness);
       newA = newB = nullptr;
+      newStiffness = nullptr;
     });
   if (code != 0)
   {
@@ -240,7 +272,6 @@ void DS_energy_eqns::size_arrays(int iN, int iD, int iM, int iC)
     if (newA && _blockA && n == dof_count)
     {
       const std::size_t nd = Count(n) * Count(d);
-      std::memcpy(newA + layout.stiffness, _blockA + oldLayout.stiffness, Count(n) * (Count(n) + 1) / 2 * sizeof(double));
       std::memcpy(newA + layout.dofRowMap, _blockA + oldLayout.dofRowMap, Count(n) * sizeof(int));
       std::memcpy(newA + layout.dofState, _blockA + oldLayout.dofState, Count(n) * sizeof(int));
       if (d == image_dim)
@@ -249,6 +280,18 @@ void DS_energy_eqns::size_arrays(int iN, int iD, int iM, int iC)
         std::memcpy(newA + layout.xPrev, _blockA + oldLayout.xPrev, nd * sizeof(double));
         std::memcpy(newA + layout.xAccepted, _blockA + oldLayout.xAccepted, nd * sizeof(double));
       }
+    }
+    if (n != dof_count || !newA)
+    {
+      // A new point count: a diagonal band, zeroed; the reduction is rebuilt from scratch.
+      DM_free(stiffness);
+      stiffness = newStiffness;
+      _stiffnessBand = 0;
+      _stiffnessLost = false;
+      DS_zero_doubles(stiffness, n);
+      DM_free(reduced_stiffness);
+      reduced_stiffness = nullptr;
+      _reducedCapacity = 0;
     }
     DM_free(_blockA);
     _blockA = newA;
@@ -279,18 +322,68 @@ void DS_energy_eqns::set_rank(int r)
   free_count = dof_count - zone_fixed_count - fixed_count - joint_count;
   const int nf = std::max(free_count + joint_count, 0);
   if (!_blockA)
+  {
+    DM_free(_workspace);
+    _workspace = W = cstrn_load = T = reduced_rhs = nullptr;
+    _workspaceCapacity = 0;
     return;
+  }
   const std::size_t rs = Count(fixed_count) * Count(nf);
   const std::size_t ds = Count(image_dim) * Count(nf);
+  const std::size_t need = 2 * rs + 2 * ds;
+  if (need > _workspaceCapacity || !_workspace)
+  {
+    DM_free(_workspace);
+    _workspace = TryAllocate<double>(std::max<std::size_t>(need, 1));
+    _workspaceCapacity = _workspace ? std::max<std::size_t>(need, 1) : 0;
+    _reductionValid = _factorValid = false;
+  }
+  W = _workspace;
+  if (!W)
+  {
+    cstrn_load = T = reduced_rhs = nullptr;
+    return;
+  }
   cstrn_load = W + rs;
   T = cstrn_load + ds;
   reduced_rhs = T + rs;
-  reduced_stiffness = reduced_rhs + ds;
+}
+
+bool DS_energy_eqns::EnsureWorkspace()
+{
+  return W != nullptr;
+}
+
+// Widens the band to at least iBand, keeping the entries; at least doubling, so that an assembly widens it
+// a few times only.
+bool DS_energy_eqns::WidenStiffnessBand(int iBand)
+{
+  const int n = dof_count;
+  if (iBand <= _stiffnessBand)
+    return stiffness != nullptr;
+  if (!stiffness || n <= 0)
+    return false;
+  const int band = std::min(std::max(iBand, 2 * _stiffnessBand), n - 1);
+  const std::size_t oldWidth = Count(_stiffnessBand + 1), width = Count(band + 1);
+  double* wider = TryAllocate<double>(Count(n) * width);
+  if (!wider)
+    return false;
+  for (std::size_t i = 0; i < Count(n); ++i)
+  {
+    std::memcpy(wider + i * width, stiffness + i * oldWidth, oldWidth * sizeof(double));
+    std::fill(wider + i * width + oldWidth, wider + (i + 1) * width, 0.0);
+  }
+  DM_free(stiffness);
+  stiffness = wider;
+  _stiffnessBand = band;
+  return true;
 }
 
 void DS_energy_eqns::clear_stiffness()
 {
-  DS_zero_doubles(stiffness, static_cast<int>(Count(dof_count) * (Count(dof_count) + 1) / 2));
+  if (stiffness)
+    std::fill(stiffness, stiffness + Count(dof_count) * Count(_stiffnessBand + 1), 0.0);
+  _stiffnessLost = false;
 }
 
 void DS_energy_eqns::clear_load()
@@ -333,7 +426,10 @@ void DS_energy_eqns::clear_lambda_matrix()
 
 void DS_energy_eqns::add_stiffness(int i, int j, double v)
 {
-  stiffness[DS_packed_offset(dof_count, i, j)] += v;
+  if (v == 0.0 && std::abs(i - j) > _stiffnessBand)
+    return; // a zero outside the band changes nothing
+  if (double* entry = stiffness_elem(i, j))
+    *entry += v;
 }
 
 void DS_energy_eqns::add_load(int dof, int coord, double v)
@@ -383,7 +479,81 @@ void DS_energy_eqns::add_lambda_matrix(int i, int j, double v)
 
 double* DS_energy_eqns::stiffness_elem(int i, int j)
 {
-  return stiffness + DS_packed_offset(dof_count, i, j);
+  if (i > j)
+    std::swap(i, j);
+  if (i < 0 || j >= dof_count)
+    return nullptr;
+  if (!WidenStiffnessBand(j - i))
+  {
+    _stiffnessLost = true;
+    return nullptr;
+  }
+  return stiffness + Count(i) * Count(_stiffnessBand + 1) + Count(j - i);
+}
+
+double DS_energy_eqns::stiffness_at(int i, int j) const
+{
+  return Stiffness(i, j);
+}
+
+std::size_t DS_energy_eqns::system_bytes() const
+{
+  const std::size_t band = stiffness ? Count(dof_count) * Count(_stiffnessBand + 1) : 0;
+  return (band + _workspaceCapacity + _reducedCapacity) * sizeof(double);
+}
+
+bool DS_energy_eqns::shape_reduced_stiffness(const int* iRowLast)
+{
+  const int nf = free_count + joint_count;
+  if (!_blockA || nf < 0)
+    return false;
+  for (int t = 0; t < nf; ++t)
+    row_end[t] = iRowLast ? iRowLast[t] : nf - 1;
+  if (!LayOutReducedStiffness())
+    return false;
+  std::fill(reduced_stiffness, reduced_stiffness + reduced_row_start[nf], 0.0);
+  return true;
+}
+
+// Row starts from the ends in row_end (made non-decreasing and at least the diagonal: the fill of the factor
+// stays inside), then storage for them.
+bool DS_energy_eqns::LayOutReducedStiffness()
+{
+  const int nf = free_count + joint_count;
+  int envelope = 0;
+  reduced_row_start[0] = 0;
+  for (int t = 0; t < nf; ++t)
+  {
+    envelope = std::min(std::max({envelope, row_end[t], t}), nf - 1);
+    reduced_row_start[t + 1] = reduced_row_start[t] + Count(envelope - t + 1);
+  }
+  const std::size_t need = std::max<std::size_t>(reduced_row_start[nf], 1);
+  if (need <= _reducedCapacity && reduced_stiffness)
+    return true;
+  DM_free(reduced_stiffness);
+  reduced_stiffness = TryAllocate<double>(need);
+  _reducedCapacity = reduced_stiffness ? need : 0;
+  return reduced_stiffness != nullptr;
+}
+
+double* DS_energy_eqns::reduced_stiffness_elem(int t, int u)
+{
+  if (t > u)
+    std::swap(t, u);
+  const int nf = free_count + joint_count;
+  if (!reduced_stiffness || t < 0 || u >= nf || u > ReducedRowLast(t))
+    return nullptr;
+  return ReducedRow(t) + u;
+}
+
+double DS_energy_eqns::reduced_stiffness_at(int t, int u) const
+{
+  if (t > u)
+    std::swap(t, u);
+  const int nf = free_count + joint_count;
+  if (!reduced_stiffness || t < 0 || u >= nf || u > ReducedRowLast(t))
+    return 0.0;
+  return ReducedRow(t)[u];
 }
 
 void DS_energy_eqns::reset_dof_states(int state)
@@ -417,13 +587,17 @@ double DS_energy_eqns::max_move_sq() const
 
 double DS_energy_eqns::Stiffness(int i, int j) const
 {
-  return stiffness[DS_packed_offset(dof_count, i, j)];
+  if (i > j)
+    std::swap(i, j);
+  if (j - i > _stiffnessBand || !stiffness)
+    return 0.0;
+  return stiffness[Count(i) * Count(_stiffnessBand + 1) + Count(j - i)];
 }
 
 namespace
 {
 // Per coordinate x'Kx, and x'Kx - f'x when iLoad is given, into a new array of d values.
-double* EnergyPerCoordinate(int n, int d, const double* iK, const double* iX, const double* iLoad)
+double* EnergyPerCoordinate(int n, int d, int iBand, const double* iK, const double* iX, const double* iLoad)
 {
   if (n <= 0 || d <= 0)
     return nullptr;
@@ -437,9 +611,9 @@ double* EnergyPerCoordinate(int n, int d, const double* iK, const double* iX, co
     double sum = 0.0;
     for (int i = 0; i < n; ++i)
     {
-      const double* row = iK + DS_packed_offset(n, i, i);
+      const double* row = iK + static_cast<std::size_t>(i) * Count(iBand + 1);
       double rowSum = row[0] * xk[i];
-      for (int j = i + 1; j < n; ++j)
+      for (int j = i + 1; j <= std::min(n - 1, i + iBand); ++j)
         rowSum += 2.0 * row[j - i] * xk[j];
       sum += xk[i] * rowSum;
     }
@@ -454,12 +628,12 @@ double* EnergyPerCoordinate(int n, int d, const double* iK, const double* iX, co
 
 double* DS_energy_eqns::load_energy() const
 {
-  return EnergyPerCoordinate(dof_count, image_dim, stiffness, x, load);
+  return stiffness ? EnergyPerCoordinate(dof_count, image_dim, _stiffnessBand, stiffness, x, load) : nullptr;
 }
 
 double* DS_energy_eqns::stiffness_energy() const
 {
-  return EnergyPerCoordinate(dof_count, image_dim, stiffness, x, nullptr);
+  return stiffness ? EnergyPerCoordinate(dof_count, image_dim, _stiffnessBand, stiffness, x, nullptr) : nullptr;
 }
 
 namespace
@@ -489,11 +663,23 @@ double DS_energy_eqns::least_squares_solve(double* out_residual)
     *out_residual = 0.0;
   if (m <= 0 || n <= 0 || d <= 0 || !_blockA)
     return 0.0;
-  _reductionValid = _factorValid = false; // the workspace overlays the reduction
+  _reductionValid = _factorValid = false; // x moved off the reduction: the next solve rebuilds it
   save_prev_solution();
   const int big = std::max(n, m);
-  const LayoutA layout(n, d, m);
-  char* at = _blockA + layout.overlay;
+  // Dense work of the pseudo-inverse: taken for this call only, it is not a solve's path.
+  const std::size_t bytes = Bytes<double>(Count(n) * Count(d)) + Bytes<double*>(Count(d)) +
+                            Bytes<double>(Count(m) * Count(d)) + Bytes<double*>(Count(d)) +
+                            Bytes<double>(Count(big) * Count(n)) + Bytes<double*>(Count(big)) + Bytes<double>(Count(n)) +
+                            Bytes<double>(Count(n) * Count(n)) + Bytes<double*>(Count(n));
+  char* work = TryAllocate<char>(bytes);
+  if (!work)
+    return 0.0;
+  struct Release
+  {
+    char* block;
+    ~Release() { DM_free(block); }
+  } release{work};
+  char* at = work;
   auto take = [&at](std::size_t iBytes) {
     char* start = at;
     at += iBytes;

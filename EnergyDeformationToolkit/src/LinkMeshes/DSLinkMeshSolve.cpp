@@ -130,11 +130,11 @@ void DS_link_mesh::build_joint_stiffness()
   for (DS_dmod* m = base; m; m = m->sibling)
   {
     const DS_energy_eqns* e = m->eqns;
-    const int fc = e->free_count, jc = e->joint_count, nf = fc + jc;
+    const int fc = e->free_count, jc = e->joint_count;
     for (int a = 0; a < jc; ++a)
       for (int b = a; b < jc; ++b)
         joint_eqns->add_stiffness(m->joint_offset + a, m->joint_offset + b,
-                                  e->reduced_stiffness[DS_packed_offset(nf, fc + a, fc + b)]);
+                                  e->reduced_stiffness_at(fc + a, fc + b));
     band = std::max(band, jc - 1);
   }
   joint_eqns->band_width = std::max(band, 0);

@@ -155,7 +155,8 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
   const double* wts = pfunc->elem_weights(elem);
   const int g = pfunc->gauss_count();
   const SurfaceEnergyWeights w = surface_energy_weights(*this);
-  // Per point, the weighted partials of every dof (the right factors of each term), then one pass over the pairs.
+  // Per point, the weighted partials of every dof (the right factors of each term, the nine of one dof side by
+  // side so that a pair reads them in one run), then one pass over the pairs.
   constexpr int kTerms = 9;
   m_scratch.assign(static_cast<size_t>(kTerms * ne + 2 * ne * ne), 0.0);
   double* right = m_scratch.data();
@@ -175,15 +176,16 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
     const double wq = wts[q];
     for (int j = 0; j < ne; ++j)
     {
-      right[j] = wq * (w.a11 * nu[j] + w.a12 * nv[j]);
-      right[ne + j] = wq * (w.a12 * nu[j] + w.a22 * nv[j]);
-      right[2 * ne + j] = wq * w.b11 * nuu[j];
-      right[3 * ne + j] = wq * 2.0 * w.b12 * nuv[j];
-      right[4 * ne + j] = wq * w.b22 * nvv[j];
-      right[5 * ne + j] = wq * w.g * nuuu[j];
-      right[6 * ne + j] = wq * w.g * nvvv[j];
-      right[7 * ne + j] = wq * w.d * n0[j];
-      right[8 * ne + j] = wq * n0[j];
+      double* rj = right + j * kTerms;
+      rj[0] = wq * (w.a11 * nu[j] + w.a12 * nv[j]);
+      rj[1] = wq * (w.a12 * nu[j] + w.a22 * nv[j]);
+      rj[2] = wq * w.b11 * nuu[j];
+      rj[3] = wq * 2.0 * w.b12 * nuv[j];
+      rj[4] = wq * w.b22 * nvv[j];
+      rj[5] = wq * w.g * nuuu[j];
+      rj[6] = wq * w.g * nvvv[j];
+      rj[7] = wq * w.d * n0[j];
+      rj[8] = wq * n0[j];
     }
     for (int i = 0; i < ne; ++i)
     {
@@ -192,11 +194,12 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
       double* mi = m + i * ne;
       for (int j = i; j < ne; ++j)
       {
+        const double* rj = right + j * kTerms;
         double sum = 0.0;
         for (int t = 0; t < 8; ++t)
-          sum += left[t] * right[t * ne + j];
+          sum += left[t] * rj[t];
         ki[j] += sum;
-        mi[j] += n0[i] * right[8 * ne + j];
+        mi[j] += n0[i] * rj[8];
       }
     }
   }

@@ -4,6 +4,7 @@
 #include "DSArrays.h"
 #include "DSDenseMatrixRoutines.h"
 #include "DSErrorBlock.h"
+#include "DSFitSourceCache.h"
 #include "DSGaussLegendre.h"
 #include "DSGeometryUtilities.h"
 #include "DSTolerances.h"
@@ -23,6 +24,8 @@ struct FitElement
   std::vector<double> pts;
   std::vector<double> weights;
   std::vector<double> basis;
+  std::vector<double> source; // the source values at the points, unless the cache holds them
+  const double* sourceData = nullptr; // the values the passes read: source, or the cache's entry
 };
 
 bool AllFinite(const std::vector<double>& iValues)
@@ -73,7 +76,7 @@ bool FitBandSolve(int n, int iBand, double iTol, std::vector<double>& ioBand, in
 
 int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_min, const double* box_max,
                            double* err_sum, double* def_err_sum, double* err_max, double* def_err_max,
-                           int* worst_elem, int* def_worst_elem)
+                           int* worst_elem, int* def_worst_elem, DSFitSourceCache* source_cache)
 {
   const int dim = m_domain_dim;
   const int imageDim = m_image_dim;
@@ -96,7 +99,6 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
   std::vector<double> stiffness(static_cast<std::size_t>(n) * bandWidth, 0.0);
   std::vector<double> load(static_cast<std::size_t>(n) * columns, 0.0);
   std::vector<FitElement> elements(static_cast<std::size_t>(m_elem_count));
-  std::vector<double> sourceValues;
 
   // The source (seen through host) at the element's points: shape values, then default-shape values.
   auto evaluateSource = [&](const FitElement& iElem, std::vector<double>& oValues) {
@@ -159,8 +161,23 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
         return -1;
     }
     elem.used = true;
-    if (!evaluateSource(elem, sourceValues))
-      return -1;
+    const DSFitSourceCache::Bounds bounds{lo[0], dim == 2 ? lo[1] : 0.0, hi[0], dim == 2 ? hi[1] : 0.0};
+    const std::vector<double>* known = source_cache ? source_cache->find(bounds) : nullptr;
+    if (known && known->size() == static_cast<std::size_t>(2 * elem.npts * imageDim))
+      elem.sourceData = known->data();
+    else
+    {
+      if (!evaluateSource(elem, elem.source))
+        return -1;
+      if (source_cache)
+      {
+        source_cache->store(bounds, elem.source);
+        elem.sourceData = source_cache->find(bounds)->data();
+      }
+      else
+        elem.sourceData = elem.source.data();
+    }
+    const double* sourceValues = elem.sourceData;
     int dofCount = 0;
     const int* dofs = elem_dofs(e, &dofCount);
     for (int k = 0; k < elem.npts; ++k)
@@ -219,17 +236,18 @@ int DS_pfunc::DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_m
   for (int e = 0; e < m_elem_count; ++e)
   {
     const FitElement& elem = elements[e];
-    if (!elem.used || !evaluateSource(elem, sourceValues))
+    if (!elem.used)
       continue;
-    targetValues.assign(sourceValues.size(), 0.0);
+    const double* sourceValues = elem.sourceData;
+    targetValues.assign(static_cast<std::size_t>(2 * elem.npts * imageDim), 0.0);
     if (eval(elem.npts, elem.pts.data(), 4, static_cast<int>(targetValues.size()), targetValues.data()) != 0)
       continue;
     double elemSum = 0.0, elemDefSum = 0.0;
     for (int k = 0; k < elem.npts; ++k)
     {
-      const double ek = DS_dist_sq(targetValues.data() + k * imageDim, sourceValues.data() + k * imageDim, imageDim);
+      const double ek = DS_dist_sq(targetValues.data() + k * imageDim, sourceValues + k * imageDim, imageDim);
       const double dk = DS_dist_sq(targetValues.data() + (elem.npts + k) * imageDim,
-                                   sourceValues.data() + (elem.npts + k) * imageDim, imageDim);
+                                   sourceValues + (elem.npts + k) * imageDim, imageDim);
       maxSq = std::max(maxSq, ek);
       defMaxSq = std::max(defMaxSq, dk);
       elemSum += elem.weights[k] * ek;

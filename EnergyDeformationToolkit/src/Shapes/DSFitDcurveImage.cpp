@@ -2,6 +2,7 @@
 
 #include "DMErrorFrame.h"
 #include "DSErrorBlock.h"
+#include "DSFitSourceCache.h"
 #include "DS_basis_func.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_curve_pfunc.h"
@@ -79,12 +80,14 @@ DS_pfunc* DS_pfunc::DS_fit_dcurve_image(DS_pfunc* dcurve, int min_degree, double
   // The fit fills the default dofs only for a target with a default shape: raise it first so that the
   // fitted curve carries the surface's default shape along the domain curve.
   static_cast<DS_pfunc*>(result)->m_default_state = m_default_state;
+  // Each round refits the whole curve; only the split element brings new points to evaluate the source at.
+  DSFitSourceCache sourceCache;
   for (;;)
   {
     double errSum = 0.0, defErrSum = 0.0, errMax = 0.0, defErrMax = 0.0;
     int worst = -1, defWorst = -1;
     if (result->DS_fit_pfunc(dcurve, this, nullptr, nullptr, &errSum, &defErrSum, &errMax, &defErrMax, &worst,
-                             &defWorst) < 0 ||
+                             &defWorst, &sourceCache) < 0 ||
         !std::isfinite(errMax))
       break;
     if (errMax <= tolerance)

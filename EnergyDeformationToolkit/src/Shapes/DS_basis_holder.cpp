@@ -7,7 +7,9 @@
 #include "DSTolerances.h"
 #include "DS_basis_func.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 DS_basis_holder::DS_basis_holder(DS_basis_func* basis, int gauss_count)
 {
@@ -46,6 +48,7 @@ void DS_basis_holder::release()
   m_gauss_pts = nullptr;
   m_elem_dofs = nullptr;
   m_table = nullptr;
+  m_table_capacity = 0;
 }
 
 void DS_basis_holder::set_basis(DS_basis_func* basis, int gauss_count)
@@ -85,8 +88,10 @@ void DS_basis_holder::size_tables(int elem_count, int gauss_count, int order)
         {
           DM_free(m_table);
           m_table = nullptr;
+          m_table_capacity = 0;
           const long size = static_cast<long>(elem_count) * 4 * gauss_count * order;
           m_table = DM_allocate_array<double>(static_cast<size_t>(size > 0 ? size : 1));
+          m_table_capacity = elem_count;
         }
         m_elem_count = elem_count;
         m_gauss_count = gauss_count;
@@ -123,6 +128,52 @@ void DS_basis_holder::fill_tables()
     elem_gauss_pts(e);
     m_basis->eval_elem(e, m_gauss_count, 4, m_gauss_pts, m_order, m_elem_dofs, block, elem_block(e));
   }
+}
+
+void DS_basis_holder::split_elem_tables(int elem, int gauss_count)
+{
+  const int oldCount = m_elem_count;
+  if (!m_basis || !m_table || gauss_count != m_gauss_count || m_basis->order() != m_order ||
+      m_basis->elem_count() != oldCount + 1 || elem < 0 || elem >= oldCount)
+  {
+    set_basis(m_basis, gauss_count);
+    return;
+  }
+  const std::size_t block = static_cast<std::size_t>(4 * m_gauss_count * m_order);
+  const std::size_t before = static_cast<std::size_t>(elem) * block;
+  const std::size_t end = static_cast<std::size_t>(oldCount) * block;
+  if (m_table_capacity > oldCount)
+    std::copy_backward(m_table + before + block, m_table + end, m_table + end + block);
+  else
+  {
+    // Room for twice the elements: a refinement splitting one element at a time moves the tail only.
+    const int capacity = 2 * oldCount + 1;
+    double* table = nullptr;
+    DS_error_block([&] { table = DM_allocate_array<double>(static_cast<std::size_t>(capacity) * block); },
+                   [&] { table = nullptr; });
+    if (!table)
+    {
+      set_basis(m_basis, gauss_count);
+      return;
+    }
+    std::copy(m_table, m_table + before, table);
+    std::copy(m_table + before + block, m_table + end, table + before + 2 * block);
+    DM_free(m_table);
+    m_table = table;
+    m_table_capacity = capacity;
+  }
+  m_elem_count = oldCount + 1;
+  // An element's values read the knots up to an order away on either side.
+  const int first = std::max(elem - m_order, 0);
+  const int last = std::min(elem + 1 + m_order, m_elem_count - 1);
+  auto refill = [&](int e) {
+    elem_gauss_pts(e);
+    m_basis->eval_elem(e, m_gauss_count, 4, m_gauss_pts, m_order, m_elem_dofs, static_cast<int>(block), elem_block(e));
+  };
+  for (int e = first; e <= last; ++e)
+    refill(e);
+  if (last != m_elem_count - 1)
+    refill(m_elem_count - 1); // the points and dofs scratch end on the last element, as after a full fill
 }
 
 void DS_basis_holder::shift(double offset)

@@ -247,7 +247,7 @@ int DS_bspline_curve_pfunc::split_elem(int elem, int, const double* at)
   size_arrays(m_image_dim, n + 1, m_deriv_count, m_elem_dof_count, m_gauss_count, m_elem_count + 1);
   DS_copy_doubles(m_dof_vec, cur.data(), (n + 1) * m_image_dim);
   DS_copy_doubles(m_dof_def, def.data(), (n + 1) * m_image_dim);
-  m_holder.set_basis(basis, m_gauss_count);
+  m_holder.split_elem_tables(elem, m_gauss_count);
   point_buffers_at_holder();
   init_quadrature();
   return 0;

@@ -250,6 +250,57 @@ TEST(DS_energy_eqns, MatchesKktSolveAndRepeatsWithoutReassembly)
   }
 }
 
+// The stiffness and the reduced stiffness are kept by their bands: local rows keep the storage far below a
+// dense triangle; rows tying the two ends of a long banded system reach far past the band (the reduced rows
+// and their fill must widen to hold that); an entry added far off the band after a solve widens it; a copy
+// reuses the factor.
+TEST(DS_energy_eqns, BandedStorageHoldsFarReachingRowsAndLateEntries)
+{
+  const int n = 120, d = 2;
+  const std::size_t dense = sizeof(double) * static_cast<std::size_t>(n) * (n + 1) / 2;
+  EqnsProblem local(n, d, 29u);
+  local.AddRow({10, 11, 13});
+  local.AddRow({60, 62, 63});
+  DS_energy_eqns banded(n, d, 0, 0, 3);
+  local.Assemble(banded);
+  ASSERT_EQ(banded.solve(kSolveAll), 0);
+  EXPECT_LT(MaxDifference(banded.x, local.Kkt()), 1e-10);
+  EXPECT_LT(banded.system_bytes(), dense / 3);
+
+  EqnsProblem problem(n, d, 23u);
+  problem.AddRow({0, 1, n - 1});
+  problem.AddRow({2, n / 2, n - 2});
+  problem.AddRow({40, 41, 42});
+  DS_energy_eqns eqns(n, d, 0, 0, 3);
+  problem.Assemble(eqns);
+  ASSERT_EQ(eqns.solve(kSolveAll), 0);
+  EXPECT_EQ(eqns.stiffness_band(), 4); // widened by doubling to hold the band of 3
+  EXPECT_LT(MaxDifference(eqns.x, problem.Kkt()), 1e-10);
+  EXPECT_EQ(eqns.stiffness_at(0, n - 1), 0.0);
+
+  // A spring between the two ends, added after the solve: the band widens, entries kept.
+  const double before = eqns.stiffness_at(5, 7);
+  problem.Set(0, n - 1, 0.5);
+  problem.Set(0, 0, problem.K[0] + 0.5);
+  problem.Set(n - 1, n - 1, problem.K[static_cast<size_t>(n * n - 1)] + 0.5);
+  eqns.add_stiffness(0, n - 1, 0.5);
+  eqns.add_stiffness(0, 0, 0.5);
+  eqns.add_stiffness(n - 1, n - 1, 0.5);
+  EXPECT_EQ(eqns.stiffness_band(), n - 1);
+  EXPECT_EQ(eqns.stiffness_at(5, 7), before);
+  EXPECT_EQ(eqns.stiffness_at(n - 1, 0), 0.5);
+  ASSERT_EQ(eqns.solve(0x01), 0);
+  const std::vector<double> truth = problem.Kkt();
+  EXPECT_LT(MaxDifference(eqns.x, truth), 1e-10);
+
+  DS_energy_eqns copy(eqns);
+  EXPECT_EQ(copy.stiffness_band(), n - 1);
+  EXPECT_EQ(copy.stiffness_at(0, n - 1), 0.5);
+  copy.clear_solution();
+  ASSERT_EQ(copy.solve(0x02), 0); // reuses the copied reduction and factor
+  EXPECT_LT(MaxDifference(copy.x, truth), 1e-10);
+}
+
 TEST(DS_energy_eqns, WithoutRowsSolvesTheStiffness)
 {
   EqnsProblem problem(30, 3, 11u);
@@ -262,9 +313,10 @@ TEST(DS_energy_eqns, WithoutRowsSolvesTheStiffness)
   EXPECT_LT(MaxDifference(eqns.x, problem.Kkt()), 1e-12);
   // The same system used as a plain symmetric solver: K into Kr, f into the reduced right-hand side.
   DS_energy_eqns dense(30, 3, 0, 0, 3);
+  ASSERT_TRUE(dense.shape_reduced_stiffness(nullptr));
   for (int i = 0; i < 30; ++i)
     for (int j = i; j < 30; ++j)
-      dense.reduced_stiffness[i * 30 - i * (i - 1) / 2 + (j - i)] = problem.K[static_cast<size_t>(i * 30 + j)];
+      *dense.reduced_stiffness_elem(i, j) = problem.K[static_cast<size_t>(i * 30 + j)];
   std::copy(problem.f.begin(), problem.f.end(), dense.reduced_rhs);
   ASSERT_TRUE(dense.factor_reduced_stiffness());
   dense.forward_substitute();

@@ -184,6 +184,21 @@ TEST(DSShapeFits, FitDcurveImageFollowsTheSurfaceAlongTheDomainCurve)
   EXPECT_GT(near->elem_count(), 3);
   EXPECT_EQ(near->get_basis(0)->order(), 5);
   EXPECT_LT(fitsWorstDistance(near.get(), &bicubic, line.get()), 3e-6);
+  // The refinement serves the source values of the elements it did not split from its cache, and moves the
+  // basis tables of the elements a split leaves alone: the poles are those of a fresh fit over the final knots
+  // (its tables filled anew), bit for bit.
+  auto* knots = static_cast<DS_bspline_basis_func*>(near->get_basis(0)->copy());
+  std::unique_ptr<DS_pfunc> fresh(std::make_unique<DS_bspline_curve_pfunc>(
+      knots, near->dof_vec(), nullptr, 3, near->interior_state(), near->ntgrl_degree(), near->get_end_cond(0)));
+  double errSum = 0.0, defErrSum = 0.0, errMax = 0.0, defErrMax = 0.0;
+  int worst = -1, defWorst = -1;
+  ASSERT_EQ(fresh->DS_fit_pfunc(line.get(), &bicubic, nullptr, nullptr, &errSum, &defErrSum, &errMax, &defErrMax,
+                                &worst, &defWorst),
+            0);
+  EXPECT_LE(errMax, 1e-6);
+  ASSERT_EQ(fresh->dof_count(), near->dof_count());
+  for (int i = 0; i < 3 * near->dof_count(); ++i)
+    EXPECT_EQ(fresh->dof_vec()[i], near->dof_vec()[i]) << i;
 }
 
 TEST(DSShapeFits, FitDcurveImageRefusesWhatCannotBeFitted)
