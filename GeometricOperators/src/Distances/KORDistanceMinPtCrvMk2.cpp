@@ -52,18 +52,21 @@ constexpr int kLargestDegree = 12;
 
 // Adds the square of the polynomial iA - iShift (degree iDegree) to ioSquare. Each coefficient sums
 // its products in a register, j rising, as the plain double loop over j and k did: the same sums,
-// without the overlapping vector stores on the coefficients that stalled every row.
+// without the overlapping vector stores on the coefficients that stalled every row, nor a copy of
+// the coefficients (the shifted constant is picked in place).
 void AddSquare(const double* iA, int iDegree, double iShift, double* ioSquare)
 {
-  double c[kLargestDegree + 1];
-  std::copy_n(iA, iDegree + 1, c);
-  c[0] -= iShift;
+  const double c0 = iA[0] - iShift;
   for (int m = 0; m <= 2 * iDegree; ++m)
   {
     double sum = ioSquare[m];
     const int last = std::min(m, iDegree);
     for (int j = std::max(0, m - iDegree); j <= last; ++j)
-      sum += c[j] * c[m - j];
+    {
+      const double cj = j == 0 ? c0 : iA[j];
+      const double ck = j == m ? c0 : iA[m - j];
+      sum += cj * ck;
+    }
     ioSquare[m] = sum;
   }
 }
