@@ -24,7 +24,7 @@ namespace
 {
 using KORBench::Root;
 
-// Objects created (or removed) per timed section: the pause between sections costs far less than them.
+// Objects removed per timed section: the pause between sections costs far less than them.
 constexpr long kBatch = 1000;
 
 KORLine* CreateLine(KORGeoFactory* iFactory, long iRank)
@@ -56,22 +56,24 @@ void RemoveAll(KORGeoFactory* iFactory, const std::vector<Itf*>& iObjects)
     iFactory->Remove(object, KORITOVContainer::KORRemoveObjectOnly);
 }
 
-// Creation alone: each batch is created timed and removed with the clock paused.
+// Creation alone: each batch (the argument) is created timed into an empty container and removed with
+// the clock paused.
 template <class Itf, Itf* (*Create)(KORGeoFactory*, long)>
 void BM_Create(benchmark::State& ioState)
 {
+  const long count = ioState.range(0);
   const Root root(new KORRootContainerTOV(KORTOVExplicit));
   KORGeoFactory* factory = root->GetFactory();
-  std::vector<Itf*> objects(kBatch);
+  std::vector<Itf*> objects(static_cast<std::size_t>(count));
   for (auto _ : ioState)
   {
-    for (long i = 0; i < kBatch; ++i)
+    for (long i = 0; i < count; ++i)
       objects[static_cast<std::size_t>(i)] = Create(factory, i);
     ioState.PauseTiming();
     RemoveAll(factory, objects);
     ioState.ResumeTiming();
   }
-  KORBench::CountPerObject(ioState, kBatch);
+  KORBench::CountPerObject(ioState, count);
 }
 
 void BM_CreateLine(benchmark::State& ioState) { BM_Create<KORLine, &CreateLine>(ioState); }
@@ -130,8 +132,8 @@ void BM_FindObjectFromTagWithTheIndex(benchmark::State& ioState)
 }
 } // namespace
 
-BENCHMARK(BM_CreateLine);
-BENCHMARK(BM_CreateCircle);
+BENCHMARK(BM_CreateLine)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_CreateCircle)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RemoveLine);
 BENCHMARK(BM_CreateAndRemoveLines)->Arg(100)->Arg(10000);
 BENCHMARK(BM_FindObjectFromTagWithTheIndex)->Arg(100)->Arg(10000);

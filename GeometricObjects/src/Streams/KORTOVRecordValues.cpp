@@ -47,10 +47,11 @@ void KORTOVRecordValues::RequireFinite(std::initializer_list<double> iValues)
   RequireFinite(iValues.begin(), iValues.size());
 }
 
+// Every creation checks its values: one pass, and a call only for the refusal.
 void KORTOVRecordValues::RequireFinite(const double* iValues, std::size_t iCount)
 {
-  for (std::size_t i = 0; i < iCount; ++i)
-    Require(std::isfinite(iValues[i]));
+  if (!std::all_of(iValues, iValues + iCount, [](double iValue) { return std::isfinite(iValue); }))
+    Refuse();
 }
 
 bool KORTOVRecordValues::IsWithinModel(double iValue) { return std::fabs(iValue) <= MaxMagnitude; }
@@ -62,8 +63,8 @@ void KORTOVRecordValues::RequireWithinModel(std::initializer_list<double> iValue
 
 void KORTOVRecordValues::RequireWithinModel(const double* iValues, std::size_t iCount)
 {
-  for (std::size_t i = 0; i < iCount; ++i)
-    Require(IsWithinModel(iValues[i]));
+  if (!std::all_of(iValues, iValues + iCount, IsWithinModel))
+    Refuse();
 }
 
 std::vector<double> KORTOVRecordValues::ReadWithinModel(KORTOVStream& ioStream, long iCount)

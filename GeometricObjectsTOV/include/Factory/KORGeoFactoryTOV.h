@@ -285,7 +285,14 @@ public:
 protected:
   // Finds the working container (once; nothing while the factory is bound to nothing).
   void InitRootContainer() const;
-  KORTOVContainer* WorkingContainer() const;
+  // Every creation asks for it: once found, it is read without a call.
+  KORTOVContainer* WorkingContainer() const
+  {
+    if (KORTOVContainer* container = _workingContainer.load(std::memory_order_acquire))
+      return container;
+    InitRootContainer();
+    return _workingContainer.load(std::memory_order_acquire);
+  }
 
   // Internal error 0x20001 with the operation and the factory's class name.
   [[noreturn]] void RaiseUnavailableMethod(const char* iMethod) const;

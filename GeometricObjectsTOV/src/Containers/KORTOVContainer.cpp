@@ -36,6 +36,9 @@ bool ChkPure()
   return on;
 }
 
+// Every insertion and removal closes the tag index: the test that there is one stays inline.
+bool HasTagIndex(const KORRootSharedDataTOV* iSharedData) { return iSharedData && iSharedData->GetTagIndex(); }
+
 // The shared-data lock of a family, when it has shared data.
 KORTOVMutex* FamilyMutex(KORRootSharedDataTOV* iSharedData) { return iSharedData ? &iSharedData->GetLock() : nullptr; }
 
@@ -188,7 +191,7 @@ void KORTOVContainer::ContainerChainInsert(KORTOVObject* iObject, int iNewTag)
 {
   if (!iObject || iObject->_previous)
     return;
-  if (iNewTag)
+  if (iNewTag && HasTagIndex(_sharedData))
     QuickTagClose();
   iObject->_container = this;
   KORBaseUnknown* itf = iObject->_interfaceLink;
@@ -218,7 +221,8 @@ void KORTOVContainer::ContainerChainRemove(KORTOVObject* iObject)
 {
   if (!iObject || iObject->_container != this || !iObject->_previous)
     return;
-  QuickTagClose();
+  if (HasTagIndex(_sharedData))
+    QuickTagClose();
   if (iObject->_previous == iObject)
   {
     _head = nullptr;

@@ -144,12 +144,6 @@ void KORGeoFactoryTOV::InitRootContainer() const
   _workingContainer.store(container, std::memory_order_release);
 }
 
-KORTOVContainer* KORGeoFactoryTOV::WorkingContainer() const
-{
-  InitRootContainer();
-  return _workingContainer.load(std::memory_order_acquire);
-}
-
 KORRootContainerTOV* KORGeoFactoryTOV::GetRootContainer(int& oExplicitCreation) const
 {
   KORTOVContainer* container = WorkingContainer();

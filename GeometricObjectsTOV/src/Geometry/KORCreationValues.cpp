@@ -21,18 +21,31 @@
 #include "KORTOVRecordValues.h"
 #include "KORTOVStream.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
-void KORCreationValues::RequireFinite(double iValue) { KORTOVRecordValues::Require(std::isfinite(iValue)); }
+namespace
+{
+// The checks every creation makes test their values here and leave this library only to refuse:
+// a call into the record library for each value cost the lines and circles a tenth of their creation.
+void RequireAllFinite(std::initializer_list<double> iValues)
+{
+  if (!std::all_of(iValues.begin(), iValues.end(), [](double iValue) { return std::isfinite(iValue); }))
+    KORTOVRecordValues::Refuse();
+}
+} // namespace
+
+void KORCreationValues::RequireFinite(double iValue) { RequireAllFinite({iValue}); }
 
 void KORCreationValues::RequireFinite(const KORMathPoint& iPoint)
 {
-  KORTOVRecordValues::RequireFinite({iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()});
+  RequireAllFinite({iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()});
 }
 
 void KORCreationValues::RequireFinite(const KORMathVector& iVector)
 {
-  KORTOVRecordValues::RequireFinite({iVector.GetX(), iVector.GetY(), iVector.GetZ()});
+  RequireAllFinite({iVector.GetX(), iVector.GetY(), iVector.GetZ()});
 }
 
 void KORCreationValues::RequireFinite(const KORMathDirection& iDirection)
@@ -40,9 +53,14 @@ void KORCreationValues::RequireFinite(const KORMathDirection& iDirection)
   RequireFinite(static_cast<const KORMathVector&>(iDirection));
 }
 
+// Circles and ellipses pass their plane: its nine values are checked in one pass.
 void KORCreationValues::RequireFinite(const KORMathPlane& iPlane)
 {
-  Require(iPlane.GetOrigin(), iPlane.GetFirstDirection(), iPlane.GetSecondDirection());
+  const KORMathPoint& origin = iPlane.GetOrigin();
+  const KORMathDirection& first = iPlane.GetFirstDirection();
+  const KORMathDirection& second = iPlane.GetSecondDirection();
+  RequireAllFinite({origin.GetX(), origin.GetY(), origin.GetZ(), first.GetX(), first.GetY(), first.GetZ(),
+                    second.GetX(), second.GetY(), second.GetZ()});
 }
 
 void KORCreationValues::RequireFinite(const KORMathAxis& iAxis)

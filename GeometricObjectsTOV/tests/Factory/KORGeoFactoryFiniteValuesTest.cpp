@@ -121,6 +121,16 @@ const FiniteCase FiniteCases[] = {
    false},
   {"circle radius", [](KORGeoFactory* f, double v) { f->CreateCircle(v, KORMathPlane()); }, 0.5, false},
   {"circle end angle", [](KORGeoFactory* f, double v) { f->CreateCircle(1.0, KORMathPlane(), 0.0, v); }, 0.5, false},
+  {"circle plane origin",
+   [](KORGeoFactory* f, double v) {
+     f->CreateCircle(1.0, KORMathPlane(KORMathPoint(0, 0, v), KORMathVector(1, 0, 0), KORMathVector(0, 1, 0)));
+   },
+   0.5, false},
+  {"circle plane second direction",
+   [](KORGeoFactory* f, double v) {
+     f->CreateCircle(1.0, KORMathPlane(KORMathPoint(0, 0, 0), KORMathVector(1, 0, 0), KORMathVector(0, 1, v)));
+   },
+   0.5, false},
   {"ellipse minor axis", [](KORGeoFactory* f, double v) { f->CreateEllipse(2.0, v, KORMathPlane()); }, 0.5, false},
   {"helix pitch",
    [](KORGeoFactory* f, double v) {

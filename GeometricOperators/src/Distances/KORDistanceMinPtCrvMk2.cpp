@@ -47,6 +47,30 @@ bool WantsDiscretization(const KORCurve* iCurve)
 
 double SquareDistance(const KORMathPoint& iA, const KORMathPoint& iB) { return (iA - iB).SquareNorm(); }
 
+// The highest coordinate degree whose squared distance is minimised in closed form.
+constexpr int kLargestDegree = 12;
+
+// Adds the square of the polynomial iA - iShift (degree iDegree) to ioSquare. Each coefficient sums
+// its products in a register, j rising, as the plain double loop over j and k did: the same sums,
+// without the overlapping vector stores on the coefficients that stalled every row, nor a copy of
+// the coefficients (the shifted constant is picked in place).
+void AddSquare(const double* iA, int iDegree, double iShift, double* ioSquare)
+{
+  const double c0 = iA[0] - iShift;
+  for (int m = 0; m <= 2 * iDegree; ++m)
+  {
+    double sum = ioSquare[m];
+    const int last = std::min(m, iDegree);
+    for (int j = std::max(0, m - iDegree); j <= last; ++j)
+    {
+      const double cj = j == 0 ? c0 : iA[j];
+      const double ck = j == m ? c0 : iA[m - j];
+      sum += cj * ck;
+    }
+    ioSquare[m] = sum;
+  }
+}
+
 // KORMathBox::SquareDistanceTo inline: the same sums in the same order.
 double BoxSquareDistance(const KORMathBox& iBox, const double (&iPoint)[3])
 {
@@ -226,7 +250,6 @@ bool KORDistanceMinPtCrvMk2::LowestOnPolynomialArc(const KORMathFunctionX& iFunc
                                                    const KORMathFunctionX* const (&iArc)[3], double iLow,
                                                    double iHigh, double& oT, bool& oAbove) const
 {
-  constexpr int kLargestDegree = 12;
   double point[3];
   _point.GetCoord(point);
   double square[2 * kLargestDegree + 1] = {};
@@ -237,12 +260,7 @@ bool KORDistanceMinPtCrvMk2::LowestOnPolynomialArc(const KORMathFunctionX& iFunc
     if (!coordinate || coordinate->GetDegree() > kLargestDegree)
       return false;
     const int d = coordinate->GetDegree();
-    double c[kLargestDegree + 1];
-    std::copy_n(coordinate->GetCoefficients(), d + 1, c);
-    c[0] -= point[i];
-    for (int j = 0; j <= d; ++j)
-      for (int k = 0; k <= d; ++k)
-        square[j + k] += c[j] * c[k];
+    AddSquare(coordinate->GetCoefficients(), d, point[i], square);
     degree = std::max(degree, 2 * d);
   }
   const KORMathInterval domain(iLow, iHigh);
@@ -385,17 +403,25 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
     double point[3];
     _point.GetCoord(point);
     const double limit = _sqrDistance;
-    // Most boxes are told apart by their first axis alone.
+    // Most boxes are told apart by their first axis alone. Both passes keep their arcs at the front
+    // of the list without a branch: which arcs pass is no pattern a branch could learn.
     const bool screen = limit < KORMathInfinite;
+    _arcOrder.resize(static_cast<std::size_t>(std::max(lastArc - firstArc + 1, 0L)));
+    std::size_t screened = 0;
     for (long arc = firstArc; arc <= lastArc; ++arc)
     {
-      const KORMathBox& box = boxes[arc - firstBoxArc];
-      if (screen && FirstTermExceeds(box, point[0], limit))
-        continue;
-      const double boxDistance = BoxSquareDistance(box, point);
-      if (boxDistance <= limit)
-        _arcOrder.emplace_back(boxDistance, arc);
+      _arcOrder[screened].second = arc;
+      screened += !(screen && FirstTermExceeds(boxes[arc - firstBoxArc], point[0], limit));
     }
+    std::size_t queued = 0;
+    for (std::size_t i = 0; i < screened; ++i)
+    {
+      const long arc = _arcOrder[i].second;
+      const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
+      _arcOrder[queued] = {boxDistance, arc};
+      queued += boxDistance <= limit;
+    }
+    _arcOrder.resize(queued);
   }
   else if (!_equations)
   {
