@@ -1,7 +1,10 @@
 // Fill of N-sided holes through the creation function (made, run and removed, the surfaces taken out
 // of the container): four cubic arcs of 10 poles around a dome (Coons patch, positions only), and a
 // five-sided hole in a paraboloid bounded by five p-lines of it (G1 sub-patches around a centre).
+// Counters, from one fill after the timing: the sub-surfaces, their poles, and the largest distance
+// from the loop's curves to the sub-surfaces' borders.
 #include "KORCrvLimits.h"
+#include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORFillSurface.h"
 #include "KORGeoFactory.h"
@@ -12,11 +15,13 @@
 #include "KORNurbsSurface.h"
 #include "KORPLine.h"
 #include "KORParameterizationOption.h"
+#include "KORSurLimits.h"
 #include "KORSurParam.h"
 #include "KORTOVEntryPoints.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,6 +86,96 @@ FillBenchLoop FillBenchParaboloidLoop(KORGeoFactory* iFactory)
   return loop;
 }
 
+// Distance from a point to one border of a surface (iU: the border at fixed u = iFixed, else v), by
+// samples then a golden-section search around the nearest one.
+double FillBenchBorderDistance(const KORSurface& iSurface, bool iU, double iFixed, double iLow, double iHigh,
+                               const KORMathPoint& iPoint)
+{
+  auto distance = [&](double iT)
+  {
+    KORSurParam param;
+    iSurface.CreateParam(iU ? iFixed : iT, iU ? iT : iFixed, param);
+    KORMathPoint point;
+    iSurface.EvalPoint(param, point);
+    return (point - iPoint).Norm();
+  };
+  const int samples = 64;
+  int best = 0;
+  double bestDistance = distance(iLow);
+  for (int k = 1; k <= samples; ++k)
+  {
+    const double d = distance(iLow + (iHigh - iLow) * k / samples);
+    if (d < bestDistance)
+    {
+      bestDistance = d;
+      best = k;
+    }
+  }
+  double a = iLow + (iHigh - iLow) * std::max(best - 1, 0) / samples;
+  double b = iLow + (iHigh - iLow) * std::min(best + 1, samples) / samples;
+  const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
+  for (int step = 0; step < 60; ++step)
+  {
+    const double c = b - ratio * (b - a), d = a + ratio * (b - a);
+    if (distance(c) < distance(d))
+      b = d;
+    else
+      a = c;
+  }
+  return std::min(bestDistance, distance(0.5 * (a + b)));
+}
+
+// The counters of a fill: the sub-surfaces made, their poles, and the largest distance from the
+// loop's curves (21 points each) to the nearest border of a sub-surface.
+void FillBenchCount(benchmark::State& ioState, KORGeoFactory* iFactory, FillBenchLoop& ioLoop)
+{
+  const long sides = static_cast<long>(ioLoop.curves.size());
+  KORFillSurface* fill = CreateFillSurface(iFactory, sides, ioLoop.curves.data(), ioLoop.limits.data(), BASIC);
+  fill->BeginningFill();
+  fill->NextFill();
+  KORNurbsSurface** surfaces = fill->GetSubSurfaces();
+  const long count = fill->GetNumberOfSubSurfaces();
+  long poles = 0;
+  for (long k = 0; k < count; ++k)
+    poles += surfaces[k]->GetKnotVectorU()->GetNumberOfControlPoints() *
+             surfaces[k]->GetKnotVectorV()->GetNumberOfControlPoints();
+  double deviation = 0.0;
+  for (long side = 0; side < sides; ++side)
+  {
+    const double low = ioLoop.limits[static_cast<std::size_t>(side)].GetLowParam();
+    const double high = ioLoop.limits[static_cast<std::size_t>(side)].GetHighParam();
+    for (int i = 0; i <= 20; ++i)
+    {
+      KORCrvParam param;
+      ioLoop.curves[static_cast<std::size_t>(side)]->CreateParam(low + (high - low) * i / 20.0, param);
+      const KORMathPoint point = ioLoop.curves[static_cast<std::size_t>(side)]->EvalPoint(param);
+      double nearest = HUGE_VAL;
+      for (long k = 0; k < count; ++k)
+      {
+        KORSurLimits limits;
+        surfaces[k]->GetLimits(limits);
+        double uL = 0, vL = 0, uH = 0, vH = 0;
+        limits.GetExtremities(uL, vL, uH, vH);
+        const struct
+        {
+          bool alongU;
+          double fixed;
+        } borders[4] = {{true, uL}, {true, uH}, {false, vL}, {false, vH}};
+        for (const auto& border : borders)
+          nearest = std::min(nearest, FillBenchBorderDistance(*surfaces[k], border.alongU, border.fixed,
+                                                              border.alongU ? vL : uL, border.alongU ? vH : uH, point));
+      }
+      deviation = std::max(deviation, nearest);
+    }
+  }
+  ioState.counters["solutions"] = static_cast<double>(count);
+  ioState.counters["poles"] = static_cast<double>(poles);
+  ioState.counters["deviation"] = deviation;
+  for (long k = 0; k < count; ++k)
+    iFactory->Remove(surfaces[k], KORITOVContainer::KORRemoveObjectOnly);
+  Remove(fill);
+}
+
 void FillBenchRun(benchmark::State& ioState, FillBenchLoop (*iLoop)(KORGeoFactory*))
 {
   KORGeoFactory* factory = KORCreateTOVContainer(0.001);
@@ -100,6 +195,7 @@ void FillBenchRun(benchmark::State& ioState, FillBenchLoop (*iLoop)(KORGeoFactor
     ioState.ResumeTiming();
     Remove(fill);
   }
+  FillBenchCount(ioState, factory, loop);
   KORCloseTOVContainer(factory);
 }
 

@@ -34,6 +34,9 @@ public:
   // Copy with every knot mapped to iScale * knot + iShift.
   KORKnotVector(const KORKnotVector& iOther, double iScale = 1.0, double iShift = 0.0);
   KORKnotVector& operator=(const KORKnotVector& iOther);
+  // The moved-from vector is left empty: fit only to be assigned or destroyed.
+  KORKnotVector(KORKnotVector&& iOther) noexcept;
+  KORKnotVector& operator=(KORKnotVector&& iOther) noexcept;
   // Virtual: vectors of derived classes are deleted through this class.
   virtual ~KORKnotVector();
 
@@ -58,6 +61,9 @@ public:
 
   void SetNonUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbKnots,
                                const double* iKnots, const long* iMultiplicities, long iIndexOffset = 0);
+  // The same, taking the arrays over (a reader's buffers, no copy); they are left empty.
+  void SetNonUniformKnotVector(long iDegree, long iIsPeriodic, std::vector<double>&& ioKnots,
+                               std::vector<long>&& ioMultiplicities, long iIndexOffset = 0);
   void SetUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbArcs, double iFirstKnot,
                             double iStep, long iIndexOffset = 0);
   void SetKnotValue(const long& iKnotRank, const double& iValue);
@@ -160,6 +166,8 @@ private:
   static Definition SimpleKnotsDefinition(long iIsPeriodic, long iNbKnots, const double* iKnots,
                                           long iContinuity, long iIndexOffset);
   Definition CurrentDefinition() const;
+  // Takes the knots of a valid vector as they are (nothing to validate); the basis follows.
+  void AssignFrom(const KORKnotVector& iOther);
   static Definition AffineDefinition(const KORKnotVector& iOther, double iScale, double iShift);
   static void Validate(const Definition& iDefinition);
   // Stores a validated definition; the cache survives only when the sizes are unchanged.
@@ -169,11 +177,11 @@ private:
   void AllocateCache() const;
   void MarkAllArcsStale() const;
   void MarkArcsAroundKnotStale(long iKnotIndex) const;
-  // The basis of a vector of the same knots.
+  // The basis of a vector of the same knots: its coefficient blocks only, the polynomials follow on demand.
   void CopyCacheFrom(const KORKnotVector& iOther) const;
   void ComputeArc(long iRealArc) const;
-  // The coefficient block of an arc from its polynomials.
-  void StoreCoefficients(std::size_t iRealArc) const;
+  // The polynomials of a computed arc from its coefficient block.
+  void BuildPolynomials(std::size_t iRealArc) const;
   // 0-based real arc of a caller's arc number (wrapped when periodic); iWhere names the refusal.
   long RealArc(long iArc, const char* iWhere) const;
   double Period() const;
@@ -189,12 +197,13 @@ private:
   std::vector<double> _knots;
   std::vector<long> _multiplicities;
   short _indexOffset = 0;
-  // Basis cache: per arc a computed flag, and (n - 1) x (degree + 1) owned polynomials, null
-  // until computed. Empty when absent.
+  // Basis cache: per arc a state (stale, coefficients, coefficients and polynomials), the blocks of
+  // coefficients, (n - 1) x (degree + 1)^2, and the same basis as (n - 1) x (degree + 1) owned
+  // polynomials, made only when asked for (a copy or an evaluation needs the blocks alone). Empty when
+  // absent.
   mutable std::vector<short> _arcComputed;
-  mutable std::vector<KORMathPolynomX*> _basis;
-  // The same polynomials as blocks of coefficients, (n - 1) x (degree + 1)^2, under the same flags.
   mutable std::vector<double> _coefficients;
+  mutable std::vector<KORMathPolynomX*> _basis;
   // Flattened sequence, null until asked for and after every change.
   mutable std::unique_ptr<const KORNurbsKnotSequence> _sequence;
 };

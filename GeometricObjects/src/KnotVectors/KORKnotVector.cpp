@@ -190,13 +190,14 @@ void KORKnotVector::Commit(Definition&& iDefinition)
 
 KORKnotVector::KORKnotVector(long iDegree)
 {
-  Definition definition;
-  definition.degree = iDegree;
-  definition.isUniform = 1;
-  definition.knots = {0.0, 1.0};
-  definition.multiplicities = {EndMultiplicity(iDegree), EndMultiplicity(iDegree)};
-  Validate(definition);
-  Commit(std::move(definition));
+  // Every record starts from this vector: the degree is all there is to check.
+  CheckDegree(iDegree);
+  _degree = static_cast<short>(iDegree);
+  _isUniform = 1;
+  _nbKnots = 2;
+  _knots.assign({0.0, 1.0});
+  _multiplicities.assign(2, iDegree + 1);
+  _nbPoles = static_cast<short>(iDegree + 1);
 }
 
 KORKnotVector::KORKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbArcs, double iFirstKnot,
@@ -236,25 +237,81 @@ bool KeepsBasis(double iScale, double iShift) { return iScale == 1.0 && iShift =
 
 KORKnotVector::KORKnotVector(const KORKnotVector& iOther, double iScale, double iShift)
 {
+  if (KeepsBasis(iScale, iShift))
+  {
+    AssignFrom(iOther);
+    return;
+  }
   Definition definition = AffineDefinition(iOther, iScale, iShift);
   Validate(definition);
   Commit(std::move(definition));
   _cursorArc = iOther._cursorArc;
-  if (!iOther._arcComputed.empty() && KeepsBasis(iScale, iShift))
-    CopyCacheFrom(iOther);
 }
 
 KORKnotVector& KORKnotVector::operator=(const KORKnotVector& iOther)
 {
+  if (this != &iOther)
+    AssignFrom(iOther);
+  return *this;
+}
+
+KORKnotVector::KORKnotVector(KORKnotVector&& iOther) noexcept
+  : _degree(iOther._degree), _isPeriodic(iOther._isPeriodic), _isUniform(iOther._isUniform),
+    _nbKnots(iOther._nbKnots), _nbPoles(iOther._nbPoles), _cursorArc(iOther._cursorArc),
+    _knots(std::move(iOther._knots)), _multiplicities(std::move(iOther._multiplicities)),
+    _indexOffset(iOther._indexOffset), _arcComputed(std::move(iOther._arcComputed)),
+    _coefficients(std::move(iOther._coefficients)), _basis(std::move(iOther._basis)),
+    _sequence(std::move(iOther._sequence))
+{
+  iOther._knots.clear();
+  iOther._multiplicities.clear();
+  iOther._arcComputed.clear();
+  iOther._coefficients.clear();
+  iOther._basis.clear();
+  iOther._nbKnots = 0;
+  iOther._nbPoles = 0;
+  iOther._cursorArc = 1;
+}
+
+KORKnotVector& KORKnotVector::operator=(KORKnotVector&& iOther) noexcept
+{
   if (this == &iOther)
     return *this;
-  Commit(iOther.CurrentDefinition());
+  // The old contents go to the moved-from vector, which frees them.
+  std::swap(_degree, iOther._degree);
+  std::swap(_isPeriodic, iOther._isPeriodic);
+  std::swap(_isUniform, iOther._isUniform);
+  std::swap(_nbKnots, iOther._nbKnots);
+  std::swap(_nbPoles, iOther._nbPoles);
+  std::swap(_cursorArc, iOther._cursorArc);
+  _knots.swap(iOther._knots);
+  _multiplicities.swap(iOther._multiplicities);
+  std::swap(_indexOffset, iOther._indexOffset);
+  _arcComputed.swap(iOther._arcComputed);
+  _coefficients.swap(iOther._coefficients);
+  _basis.swap(iOther._basis);
+  _sequence.swap(iOther._sequence);
+  return *this;
+}
+
+void KORKnotVector::AssignFrom(const KORKnotVector& iOther)
+{
+  _sequence.reset();
+  if (iOther._degree != _degree || iOther._nbKnots != _nbKnots)
+    FreeCache();
+  _degree = iOther._degree;
+  _isPeriodic = iOther._isPeriodic;
+  _isUniform = iOther._isUniform;
+  _nbKnots = iOther._nbKnots;
+  _nbPoles = iOther._nbPoles;
+  _knots = iOther._knots;
+  _multiplicities = iOther._multiplicities;
+  _indexOffset = iOther._indexOffset;
   _cursorArc = iOther._cursorArc;
   if (!iOther._arcComputed.empty())
     CopyCacheFrom(iOther);
   else
     MarkAllArcsStale();
-  return *this;
 }
 
 void KORKnotVector::Set(const KORKnotVector& iOther, double iScale, double iShift)
@@ -335,6 +392,27 @@ void KORKnotVector::SetNonUniformKnotVector(const long& iDegree, const long& iIs
 {
   Definition definition =
     NonUniformDefinition(iDegree, iIsPeriodic, iNbKnots, iKnots, iMultiplicities, iIndexOffset);
+  Validate(definition);
+  Commit(std::move(definition));
+  MarkAllArcsStale();
+  _cursorArc = 1;
+}
+
+void KORKnotVector::SetNonUniformKnotVector(long iDegree, long iIsPeriodic, std::vector<double>&& ioKnots,
+                                            std::vector<long>&& ioMultiplicities, long iIndexOffset)
+{
+  const long nbKnots = static_cast<long>(ioKnots.size());
+  CheckKnotCount(nbKnots);
+  if (ioMultiplicities.size() != ioKnots.size())
+    KORGeoThrowInputError(0x20001, "Multiplicities in KORKnotVector ");
+  Definition definition;
+  definition.degree = iDegree;
+  definition.isPeriodic = iIsPeriodic ? 1 : 0;
+  definition.indexOffset = iIndexOffset;
+  definition.knots = std::move(ioKnots);
+  definition.multiplicities = std::move(ioMultiplicities);
+  ioKnots.clear();
+  ioMultiplicities.clear();
   Validate(definition);
   Commit(std::move(definition));
   MarkAllArcsStale();

@@ -2,20 +2,53 @@
 
 #include "KORMathPolynomX.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 namespace
 {
-// Coefficients of a polynomial of degree at most d, constant first.
-using Coefficients = std::vector<double>;
+// States of an arc in the cache.
+constexpr short kStale = 0;
+constexpr short kCoefficients = 1;
+constexpr short kPolynomials = 2;
 
-// ioSum += (iA + iB t) * iP, all of degree at most the size minus one.
-void AddLinearProduct(double iA, double iB, const Coefficients& iP, Coefficients& ioSum)
+// The coefficients of the arc's basis functions inside its block: pole r, power p.
+struct ArcBlock
 {
-  for (size_t q = ioSum.size(); q-- > 0;)
-    ioSum[q] += iA * iP[q] + (q > 0 ? iB * iP[q - 1] : 0.0);
+  double* block;
+  size_t size;
+  double& operator()(size_t iPole, size_t iPower) const { return block[(size - 1 - iPower) * size + iPole]; }
+};
+
+// The factor iA + iB t of a Cox-de Boor term on [iLeft, iRight]: (iRight - t) / length when
+// iFalling, else (t - iLeft) / length; false on an empty interval, whose term vanishes.
+bool LinearFactor(double iRight, double iLeft, bool iFalling, double& oA, double& oB)
+{
+  if (iRight - iLeft == 0.0)
+    return false;
+  const double scale = 1.0 / (iRight - iLeft);
+  oA = iFalling ? iRight * scale : -iLeft * scale;
+  oB = iFalling ? -scale : scale;
+  return true;
 }
+
+// Room for the flattened knots around an arc: on the stack for the usual degrees.
+class ArcKnots
+{
+public:
+  explicit ArcKnots(size_t iCount)
+  {
+    if (iCount > kLocal)
+      _heap.resize(iCount);
+  }
+  double* Data() { return _heap.empty() ? _local : _heap.data(); }
+
+private:
+  static constexpr size_t kLocal = 32;
+  double _local[kLocal];
+  std::vector<double> _heap;
+};
 } // namespace
 
 void KORKnotVector::FreeCache() const
@@ -32,29 +65,34 @@ void KORKnotVector::AllocateCache() const
   if (!_arcComputed.empty())
     return;
   const size_t nbArcs = static_cast<size_t>(_nbKnots - 1);
-  _arcComputed.assign(nbArcs, 0);
-  _basis.assign(nbArcs * static_cast<size_t>(_degree + 1), nullptr);
+  _arcComputed.assign(nbArcs, kStale);
   _coefficients.assign(nbArcs * static_cast<size_t>(_degree + 1) * static_cast<size_t>(_degree + 1), 0.0);
 }
 
-void KORKnotVector::StoreCoefficients(size_t iRealArc) const
+void KORKnotVector::BuildPolynomials(size_t iRealArc) const
 {
   const size_t size = static_cast<size_t>(_degree + 1);
-  double* block = &_coefficients[iRealArc * size * size];
+  if (_basis.empty())
+    _basis.assign(_arcComputed.size() * size, nullptr);
+  const ArcBlock block{&_coefficients[iRealArc * size * size], size};
+  std::vector<double> coefficients(size);
+  KORMathPolynomX** entries = &_basis[iRealArc * size];
   for (size_t r = 0; r < size; ++r)
   {
-    const KORMathPolynomX& polynomial = *_basis[iRealArc * size + r];
-    const double* coefficients = polynomial.GetCoefficients();
-    const size_t count = static_cast<size_t>(polynomial.GetDegree() + 1);
     for (size_t power = 0; power < size; ++power)
-      block[(size - 1 - power) * size + r] = power < count ? coefficients[power] : 0.0;
+      coefficients[power] = block(r, power);
+    if (entries[r])
+      entries[r]->SetCoefficients(_degree, coefficients.data());
+    else
+      entries[r] = new KORMathPolynomX(_degree, coefficients.data());
   }
+  _arcComputed[iRealArc] = kPolynomials;
 }
 
 void KORKnotVector::MarkAllArcsStale() const
 {
   for (short& computed : _arcComputed)
-    computed = 0;
+    computed = kStale;
 }
 
 void KORKnotVector::MarkArcsAroundKnotStale(long iKnotIndex) const
@@ -74,7 +112,7 @@ void KORKnotVector::MarkArcsAroundKnotStale(long iKnotIndex) const
         break;
       MoveInExtendedKnotVector(knotIndex, position, 1);
       if (knotIndex > 0)
-        _arcComputed[static_cast<size_t>(knotIndex - 1)] = 0;
+        _arcComputed[static_cast<size_t>(knotIndex - 1)] = kStale;
     }
   }
   if (_isPeriodic || iKnotIndex != 0)
@@ -87,7 +125,7 @@ void KORKnotVector::MarkArcsAroundKnotStale(long iKnotIndex) const
         break;
       MoveInExtendedKnotVector(knotIndex, position, -1);
       if (knotIndex < last)
-        _arcComputed[static_cast<size_t>(knotIndex)] = 0;
+        _arcComputed[static_cast<size_t>(knotIndex)] = kStale;
     }
   }
 }
@@ -97,28 +135,17 @@ void KORKnotVector::CopyCacheFrom(const KORKnotVector& iOther) const
   if (&iOther == this)
     return;
   AllocateCache();
-  const size_t perArc = static_cast<size_t>(_degree + 1);
+  // Blocks only: copying polynomials cost an allocation each, for callers that mostly never ask.
   for (size_t arc = 0; arc < _arcComputed.size(); ++arc)
-  {
-    _arcComputed[arc] = iOther._arcComputed[arc];
-    if (!_arcComputed[arc])
-      continue;
-    for (size_t k = arc * perArc; k < (arc + 1) * perArc; ++k)
-    {
-      if (!_basis[k])
-        _basis[k] = new KORMathPolynomX(*iOther._basis[k]);
-      else
-        *_basis[k] = *iOther._basis[k];
-    }
-    StoreCoefficients(arc);
-  }
+    _arcComputed[arc] = iOther._arcComputed[arc] == kStale ? kStale : kCoefficients;
+  std::copy(iOther._coefficients.begin(), iOther._coefficients.end(), _coefficients.begin());
 }
 
 void KORKnotVector::ComputeArc(long iRealArc) const
 {
   AllocateCache();
   const size_t arc = static_cast<size_t>(iRealArc);
-  if (_arcComputed[arc])
+  if (_arcComputed[arc] != kStale)
     return;
 
   // The 2d flattened knots t(k-d+1) .. t(k+d) around the arc [t(k), t(k+1)], relative to its
@@ -127,74 +154,69 @@ void KORKnotVector::ComputeArc(long iRealArc) const
   const long degree = _degree;
   const double period = Period();
   const double origin = _knots[arc];
-  std::vector<double> knots(static_cast<size_t>(2 * degree));
+  ArcKnots room(static_cast<size_t>(2 * degree));
+  double* knots = room.Data();
   long knotIndex = iRealArc;
   long position = _multiplicities[arc];
   double shift = 0.0;
-  knots[static_cast<size_t>(degree - 1)] = 0.0;
+  knots[degree - 1] = 0.0;
   for (long s = 1; s < degree; ++s)
   {
     const long previous = knotIndex;
     MoveInExtendedKnotVector(knotIndex, position, -1);
     if (knotIndex > previous)
       shift -= period;
-    knots[static_cast<size_t>(degree - 1 - s)] = _knots[static_cast<size_t>(knotIndex)] + shift - origin;
+    knots[degree - 1 - s] = _knots[static_cast<size_t>(knotIndex)] + shift - origin;
   }
   knotIndex = iRealArc + 1;
   position = 1;
   shift = 0.0;
-  knots[static_cast<size_t>(degree)] = _knots[arc + 1] - origin;
+  knots[degree] = _knots[arc + 1] - origin;
   for (long s = 1; s < degree; ++s)
   {
     const long previous = knotIndex;
     MoveInExtendedKnotVector(knotIndex, position, 1);
     if (knotIndex < previous)
       shift += period;
-    knots[static_cast<size_t>(degree + s)] = _knots[static_cast<size_t>(knotIndex)] + shift - origin;
+    knots[degree + s] = _knots[static_cast<size_t>(knotIndex)] + shift - origin;
   }
 
-  // Cox-de Boor on coefficients: level j holds the j + 1 functions N(k - j + r, j), r = 0 .. j.
+  // Cox-de Boor on coefficients, in place in the arc's block: level j holds the j + 1 functions
+  // N(k - j + r, j), r = 0 .. j. Function r of a level takes the left term of the old function r - 1
+  // and the right term of the old function r, so that the functions are replaced from the last down.
   const size_t size = static_cast<size_t>(degree + 1);
-  std::vector<Coefficients> basis(size, Coefficients(size, 0.0));
-  basis[0][0] = 1.0;
-  Coefficients saved(size);
+  const ArcBlock block{&_coefficients[arc * size * size], size};
+  std::fill(block.block, block.block + size * size, 0.0);
+  block(0, 0) = 1.0;
   for (long j = 1; j <= degree; ++j)
-  {
-    saved.assign(size, 0.0);
-    for (long r = 0; r < j; ++r)
+    for (long r = j; r >= 0; --r)
     {
-      const double right = knots[static_cast<size_t>(degree + r)];
-      const double left = knots[static_cast<size_t>(degree - j + r)];
-      Coefficients& current = basis[static_cast<size_t>(r)];
-      Coefficients next = saved;
-      saved.assign(size, 0.0);
-      if (right - left != 0.0)
+      const size_t pole = static_cast<size_t>(r);
+      // (t - left) / (right - left) N(r - 1) from the old function r - 1, as its interval allows.
+      double leftA = 0.0, leftB = 0.0;
+      const bool fromLeft = r > 0 && LinearFactor(knots[degree + r - 1], knots[degree - j + r - 1], false, leftA, leftB);
+      // (right - t) / (right - left) N(r) from the old function r.
+      double rightA = 0.0, rightB = 0.0;
+      const bool fromRight = r < j && LinearFactor(knots[degree + r], knots[degree - j + r], true, rightA, rightB);
+      for (size_t q = size; q-- > 0;)
       {
-        const double scale = 1.0 / (right - left);
-        AddLinearProduct(right * scale, -scale, current, next);
-        AddLinearProduct(-left * scale, scale, current, saved);
+        double sum = 0.0;
+        if (fromLeft)
+          sum += leftA * block(pole - 1, q) + (q > 0 ? leftB * block(pole - 1, q - 1) : 0.0);
+        if (fromRight)
+          sum += rightA * block(pole, q) + (q > 0 ? rightB * block(pole, q - 1) : 0.0);
+        block(pole, q) = sum;
       }
-      current = std::move(next);
     }
-    basis[static_cast<size_t>(j)] = saved;
-  }
-
-  KORMathPolynomX** entries = &_basis[arc * size];
-  for (size_t k = 0; k < size; ++k)
-  {
-    if (entries[k])
-      entries[k]->SetCoefficients(_degree, basis[k].data());
-    else
-      entries[k] = new KORMathPolynomX(_degree, basis[k].data());
-  }
-  StoreCoefficients(arc);
-  _arcComputed[arc] = 1;
+  _arcComputed[arc] = kCoefficients;
 }
 
 const KORMathPolynomX* const* KORKnotVector::GetPolynomialBasisForOneArc(const long& iArc) const
 {
   const long arc = RealArc(iArc, "ArcNum in KORKnotVector::GetPolynomialBasisForOneArc");
   ComputeArc(arc);
+  if (_arcComputed[static_cast<size_t>(arc)] != kPolynomials)
+    BuildPolynomials(static_cast<size_t>(arc));
   return &_basis[static_cast<size_t>(arc) * static_cast<size_t>(_degree + 1)];
 }
 
@@ -213,7 +235,11 @@ void KORKnotVector::PolynomialBasisForOneArc(const long& iArc, KORMathPolynomX**
 const KORMathPolynomX* const* KORKnotVector::GetPolynomialBasisForAllArcs() const
 {
   for (long arc = 0; arc < _nbKnots - 1; ++arc)
+  {
     ComputeArc(arc);
+    if (_arcComputed[static_cast<size_t>(arc)] != kPolynomials)
+      BuildPolynomials(static_cast<size_t>(arc));
+  }
   return _basis.data();
 }
 
@@ -240,7 +266,9 @@ long KORKnotVector::GetSize() const
   long size = 10L * _nbKnots;
   if (_arcComputed.empty())
     return size;
-  size += 2L * static_cast<long>(_arcComputed.size()) + 4L * static_cast<long>(_basis.size());
+  // The table counts whole, made or not.
+  const long nbArcs = static_cast<long>(_arcComputed.size());
+  size += 2L * nbArcs + 4L * nbArcs * (_degree + 1);
   for (const KORMathPolynomX* polynomial : _basis)
     if (polynomial)
       size += polynomial->GetSize();

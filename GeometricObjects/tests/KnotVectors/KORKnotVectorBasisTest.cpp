@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -356,4 +357,58 @@ TEST(KORKnotVectorBasis, AMappedCopyHasTheBasisOfItsKnotsBitForBit)
             << "arc " << arc;
         }
     }
+}
+
+// Copies and moves hand over the basis as it was computed, bit for bit, whether the source had made
+// the coefficient blocks only or the polynomials too; the moved-from vector takes a new value.
+TEST(KORKnotVectorBasis, CopiesAndMovesKeepTheBasisBitForBit)
+{
+  for (const Definition& definition : {kClampedCubic, kClampedQuadratic, kClampedQuartic, kPeriodicCubic})
+  {
+    SCOPED_TRACE(testing::Message() << "degree " << definition.degree << ", periodic " << definition.periodic);
+    const KORKnotVector fresh = definition.Build();
+    const long arcs = fresh.GetNumberOfArcs();
+    const std::size_t block = static_cast<std::size_t>((fresh.GetDegree() + 1) * (fresh.GetDegree() + 1));
+    auto expectFresh = [&](const KORKnotVector& iVector, const char* iHow)
+    {
+      SCOPED_TRACE(iHow);
+      ASSERT_EQ(iVector.GetNumberOfArcs(), arcs);
+      for (long arc = 1; arc <= arcs; ++arc)
+      {
+        const double* got = iVector.GetBasisCoefficients(arc - 1);
+        const double* expected = fresh.GetBasisCoefficients(arc - 1);
+        EXPECT_EQ(std::vector<double>(got, got + block), std::vector<double>(expected, expected + block)) << arc;
+        const KORMathPolynomX* const* polynomials = iVector.GetPolynomialBasisForOneArc(arc);
+        const KORMathPolynomX* const* reference = fresh.GetPolynomialBasisForOneArc(arc);
+        for (long k = 0; k <= fresh.GetDegree(); ++k)
+          EXPECT_EQ(CoefficientsOf(*polynomials[k]), CoefficientsOf(*reference[k])) << arc << ", " << k;
+      }
+    };
+    // The first arc with its polynomials, the last with its block only, the others not computed.
+    auto source = [&]
+    {
+      KORKnotVector vector = definition.Build();
+      vector.GetPolynomialBasisForOneArc(1);
+      vector.GetBasisCoefficients(arcs - 1);
+      return vector;
+    };
+    const KORKnotVector original = source();
+    const KORKnotVector copied(original);
+    expectFresh(copied, "copied");
+    KORKnotVector assigned = kClampedQuartic.Build();
+    assigned.GetPolynomialBasisForAllArcs();
+    assigned = original;
+    expectFresh(assigned, "assigned over another size");
+    KORKnotVector taken = source();
+    KORKnotVector moved(std::move(taken));
+    expectFresh(moved, "moved");
+    KORKnotVector moveAssigned = kClampedQuadratic.Build();
+    moveAssigned.GetPolynomialBasisForAllArcs();
+    moveAssigned = std::move(moved);
+    expectFresh(moveAssigned, "move-assigned");
+    taken = original;
+    expectFresh(taken, "moved-from, assigned again");
+    moved = source();
+    expectFresh(moved, "moved-from, move-assigned again");
+  }
 }

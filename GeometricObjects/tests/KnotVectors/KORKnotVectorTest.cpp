@@ -657,3 +657,26 @@ TEST(KORKnotVector, ExtremeIndicesNeitherOverflowNorWrap)
   KORExpectInputError({"extrapolation", [&] { KORKnotVector(clamped).Extrapol(kMax, after); }, 0x20004,
                        {"KnotsCount(or ArcCount) in KORKnotVector "}, {30000}});
 }
+
+// A reader hands its arrays over: the vector is the one the arrays would build, and a refused set
+// leaves it as it was.
+TEST(KORKnotVector, ResetFromArraysTakenOver)
+{
+  const double knots[] = {-1.0, 0.5, 2.0, 4.0};
+  const long multiplicities[] = {3, 2, 1, 3};
+  const KORKnotVector expected(2, 0, 4, knots, multiplicities, 1);
+  KORKnotVector vector = QuadraticTwoArcs();
+  vector.SetNonUniformKnotVector(2, 0, std::vector<double>(knots, knots + 4),
+                                 std::vector<long>(multiplicities, multiplicities + 4), 1);
+  EXPECT_EQ(KORKnotsOf(vector), KORKnotsOf(expected));
+  EXPECT_EQ(KORMultiplicitiesOf(vector), KORMultiplicitiesOf(expected));
+  EXPECT_EQ(vector.GetNumberOfControlPoints(), expected.GetNumberOfControlPoints());
+  EXPECT_EQ(vector.GetIndexOffset(), 1);
+
+  KORKnotVector kept = QuadraticTwoArcs();
+  EXPECT_THROW(kept.SetNonUniformKnotVector(2, 0, {0.0, 1.0, 2.0}, {3, 3}), KORGeometricObjectsInputError);
+  EXPECT_THROW(kept.SetNonUniformKnotVector(2, 0, {0.0, 2.0, 1.0}, {3, 1, 3}), KORGeometricObjectsInputError);
+  EXPECT_THROW(kept.SetNonUniformKnotVector(2, 0, {0.0}, {3}), KORGeometricObjectsInputError);
+  EXPECT_EQ(KORKnotsOf(kept), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(KORMultiplicitiesOf(kept), (std::vector<long>{3, 1, 3}));
+}

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 
 namespace
@@ -105,12 +106,6 @@ void CheckArray(const double* iValues, long iCount, CreationRule iRule)
     iRule(iValues, static_cast<std::size_t>(iCount));
 }
 
-void CheckPoint(const KORMathPoint& iPoint, CreationRule iRule)
-{
-  const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
-  iRule(xyz, 3);
-}
-
 void CheckLimits(const KORCrvLimits& iLimits, CreationRule iRule)
 {
   const double ends[2] = {iLimits.GetLowLocalParam(), iLimits.GetHighLocalParam()};
@@ -125,17 +120,51 @@ void CheckLimits(const KORSurLimits& iLimits, CreationRule iRule)
   iRule(ends, 4);
 }
 
+// The coordinates of many points handed to a rule a batch at a time: one call per batch, not per
+// point (a surface's grid has hundreds). Any refused value refuses the whole, as point by point.
+class PointBatch
+{
+public:
+  explicit PointBatch(CreationRule iRule) : _rule(iRule) {}
+  void Add(const KORMathPoint& iPoint)
+  {
+    if (_count == kPoints)
+      Flush();
+    double* xyz = &_values[3 * _count];
+    xyz[0] = iPoint.GetX();
+    xyz[1] = iPoint.GetY();
+    xyz[2] = iPoint.GetZ();
+    ++_count;
+  }
+  void Flush()
+  {
+    if (_count > 0)
+      _rule(_values, 3 * _count);
+    _count = 0;
+  }
+
+private:
+  static constexpr std::size_t kPoints = 64;
+  CreationRule _rule;
+  std::size_t _count = 0;
+  double _values[3 * kPoints];
+};
+
 void CheckPoints(const KORMathSetOfPoints& iPoints, CreationRule iRule)
 {
+  PointBatch batch(iRule);
   for (long i = 0; i < iPoints.GetNumberOfPoints(); ++i)
-    CheckPoint(iPoints.GetPoint(i), iRule);
+    batch.Add(iPoints.GetPoint(i));
+  batch.Flush();
 }
 
 void CheckPoints(const KORMathGridOfPoints& iPoints, CreationRule iRule)
 {
+  PointBatch batch(iRule);
   for (long i = 0; i < iPoints.GetNumberOfRows(); ++i)
     for (long j = 0; j < iPoints.GetNumberOfColumns(); ++j)
-      CheckPoint(iPoints.GetPoint(i, j), iRule);
+      batch.Add(iPoints.GetPoint(i, j));
+  batch.Flush();
 }
 
 void CheckPoints(const KORMathSetOfPointsND* iPoints, CreationRule iRule)

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -228,7 +229,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   if (count > INT16_MAX)
     RaiseCorrupted();
   CheckRoom(ioStream, count, 8 + 4);
-  const std::vector<double> knots = ReadDoubles(ioStream, count);
+  std::vector<double> knots = ReadDoubles(ioStream, count);
   std::vector<long> multiplicities(static_cast<std::size_t>(count));
   for (long& multiplicity : multiplicities)
     multiplicity = ReadLong(ioStream);
@@ -245,7 +246,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
     oKnotVector.SetUniformKnotVector(degree, periodic, count - 1, knots[0], knots[1] - knots[0], indexOffset);
     return;
   }
-  oKnotVector.SetNonUniformKnotVector(degree, periodic, count, knots.data(), multiplicities.data(), indexOffset);
+  oKnotVector.SetNonUniformKnotVector(degree, periodic, std::move(knots), std::move(multiplicities), indexOffset);
 }
 
 // Points, vectors and axes

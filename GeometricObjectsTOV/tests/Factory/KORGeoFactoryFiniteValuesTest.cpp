@@ -91,6 +91,20 @@ void FiniteNurbsSurface(KORGeoFactory* iFactory, double iZ, double iWeight)
   iFactory->CreateNurbsSurface(knots, knots, 1, poles, weights, KORParameterizationAsGiven);
 }
 
+// A 12 x 12 grid: a value at any pole is checked, the first and the last of the grid alike.
+void FiniteLargeNurbsSurface(KORGeoFactory* iFactory, double iZ, long iPole)
+{
+  const KORKnotVector knots(1, 0, 11, 0.0, 1.0);
+  KORMathGridOfPoints poles(12, 12);
+  for (long i = 0; i < 12; ++i)
+    for (long j = 0; j < 12; ++j)
+    {
+      const double z = i * 12 + j == iPole ? iZ : 0.0;
+      poles.SetPoint(KORMathPoint(static_cast<double>(i), static_cast<double>(j), z), i, j);
+    }
+  iFactory->CreateNurbsSurface(knots, knots, 0, poles, nullptr, KORParameterizationAsGiven);
+}
+
 void FinitePNurbs(KORGeoFactory* iFactory, double iU, double iWeight)
 {
   KORKnotVector knots(2);
@@ -202,6 +216,10 @@ const FiniteCase FiniteCases[] = {
    [](KORGeoFactory* f, double v) { f->CreateTorus(FiniteFrame, 4.0, 0.0, 3.0, v, 0.0, 3.0); }, 0.5, false},
   {"NURBS surface pole", [](KORGeoFactory* f, double v) { FiniteNurbsSurface(f, v, 1.0); }, 0.5, false, true},
   {"NURBS surface weight", [](KORGeoFactory* f, double v) { FiniteNurbsSurface(f, 0.5, v); }, 0.5, true},
+  {"NURBS surface pole 65 of 144", [](KORGeoFactory* f, double v) { FiniteLargeNurbsSurface(f, v, 64); }, 0.5, false,
+   true},
+  {"NURBS surface pole 144 of 144", [](KORGeoFactory* f, double v) { FiniteLargeNurbsSurface(f, v, 143); }, 0.5,
+   false, true},
   {"offset distance",
    [](KORGeoFactory* f, double v) {
      KORPlane* reference = FiniteSupport(f);

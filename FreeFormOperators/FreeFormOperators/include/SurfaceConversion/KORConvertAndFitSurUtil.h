@@ -71,6 +71,8 @@ private:
   void Revolve(KORIsoParameter iIso, const KORKnotVector& iKnots, const std::vector<KORMathPoint>& iPoles,
                const std::vector<double>& iWeights, double iStart, double iEnd);
   // The NURBS form of the circle of ExtractRevolCircle, read into memory.
+  // The exact form of a curve, kept in memory: no NURBS curve in the factory.
+  KORConvertedForm ExactForm(const KORCurve& iCurve);
   KORConvertedForm TemplateCircle(KORIsoParameter iIso, double iRadius, const KORMathPoint& iCentre,
                                   const KORMathVector& iX, const KORMathVector& iY, double iStart, double iEnd);
   void DropResult();

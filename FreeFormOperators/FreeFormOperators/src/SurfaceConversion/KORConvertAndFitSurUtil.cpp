@@ -215,6 +215,18 @@ void KORConvertAndFitSurUtil::ConvertAlongProfile(KORIsoParameter iIso, double i
   DropResult();
   _deviation = 0.0;
   KORSurConvScratch scratch(_factory);
+  if (!_fitting && !iRevolutionSurface)
+  {
+    // The meridian circle of a sphere or a torus: its exact form is all the surface needs.
+    KORSurParam low;
+    _input->GetStartLimit(low);
+    KORCurve* circle = scratch.Add(_input->ExtractIsoParametricCurve(iIso, low, _factory));
+    if (!circle)
+      KORFrFRaise(0x20016, __FILE__, __LINE__);
+    const KORConvertedForm profile = ExactForm(*circle);
+    Revolve(iIso, *profile.knots, profile.poles, profile.weights, iStart, iEnd);
+    return;
+  }
   KORNurbsCurve* profile = scratch.Add(ProfileOf(iIso, iRevolutionSurface));
   CreateRevolutionNurbsSurface(iIso, profile, iStart, iEnd);
 }
@@ -318,10 +330,14 @@ KORConvertedForm KORConvertAndFitSurUtil::TemplateCircle(KORIsoParameter iIso, d
     KORNurbsCurve* curve = scratch.Add(ExtractRevolCircle(iIso, iRadius, centre, dirX, dirY, iStart, iEnd));
     return KORSurConvFormOf(*curve);
   }
-  // The exact form stays in memory: no NURBS curve in the factory.
   KORCircle* circle = scratch.Add(_factory->CreateCircle(iRadius, KORMathPlane(centre, dirX, dirY), iStart, iEnd));
+  return ExactForm(*circle);
+}
+
+KORConvertedForm KORConvertAndFitSurUtil::ExactForm(const KORCurve& iCurve)
+{
   std::unique_ptr<KORConvertCrvToNurbsCrv, SurConvOperatorDeleter> conversion(
-    CreateConvertCrvToNurbsCrv(_factory, *circle, ADVANCED));
+    CreateConvertCrvToNurbsCrv(_factory, iCurve, ADVANCED));
   conversion->SetOutputDimension(-3);
   conversion->Run();
   const std::unique_ptr<KORFrFNurbsMultiForm> form(conversion->GetNurbsMultiForm());
