@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace
@@ -87,6 +88,23 @@ double BoxSquareDistance(const KORMathBox& iBox, const double (&iPoint)[3])
     squareDistance += outside * outside;
   }
   return squareDistance;
+}
+
+// True when the polynomial's value at iT is surely at most iCeiling: Horner's value plus a bound of
+// its rounding. The Bernstein enclosure of the polynomial on an interval starting at iT holds that
+// value, so that the enclosure's low end is then at most iCeiling too, and need not be computed.
+bool SurelyAtMost(const double* iCoefficients, int iDegree, double iT, double iCeiling)
+{
+  double value = iCoefficients[iDegree];
+  double magnitude = std::fabs(value);
+  const double reach = std::fabs(iT);
+  for (int i = iDegree - 1; i >= 0; --i)
+  {
+    value = value * iT + iCoefficients[i];
+    magnitude = magnitude * reach + std::fabs(iCoefficients[i]);
+  }
+  // Horner's error stays below 2 * degree unit roundoffs (half epsilons) of the magnitude: generous.
+  return value + 4.0 * (iDegree + 1) * std::numeric_limits<double>::epsilon() * magnitude <= iCeiling;
 }
 
 // True when the first term of BoxSquareDistance alone exceeds iLimit: the other terms are not
@@ -265,14 +283,18 @@ bool KORDistanceMinPtCrvMk2::LowestOnPolynomialArc(const KORMathFunctionX& iFunc
   }
   const KORMathInterval domain(iLow, iHigh);
   // An arc whose enclosure lies above the distance to beat gives no candidate: its lowest value is not
-  // searched (the margin covers the rounding of the evaluations that would have compared it).
-  const KORMathInterval range = KORMathPolynomialRange(square, degree, domain);
+  // searched (the margin covers the rounding of the evaluations that would have compared it). An arc
+  // whose start already lies within half the margin keeps its search without the enclosure.
   const double limit = std::fmin(_sqrDistance, _bound);
-  if (range.GetLow() > limit + 1e-9 * (1.0 + limit + std::fabs(range.GetHigh())))
+  if (!SurelyAtMost(square, degree, iLow, limit + 0.5e-9 * (1.0 + limit)))
   {
-    oT = iLow;
-    oAbove = true;
-    return true;
+    const KORMathInterval range = KORMathPolynomialRange(square, degree, domain);
+    if (range.GetLow() > limit + 1e-9 * (1.0 + limit + std::fabs(range.GetHigh())))
+    {
+      oT = iLow;
+      oAbove = true;
+      return true;
+    }
   }
   double lowest = 0.0;
   if (!KORMathPolynomialLowest(square, degree, domain, oT, lowest))
@@ -391,9 +413,14 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
   const long firstArc = iStart.GetArcNumber();
   const long lastArc = iEnd.GetArcNumber();
   // Nearest boxes first: the first minimisations lower the distance that the others' boxes must beat.
-  _arcOrder.clear();
-  // One allocation for the run, not one per growth.
-  _arcOrder.reserve(static_cast<std::size_t>(std::max(lastArc - firstArc + 1, 0L)));
+  // The arcs of most curves are ordered on the stack; longer curves take the member's storage, one
+  // allocation for the run.
+  const std::size_t arcCount = static_cast<std::size_t>(std::max(lastArc - firstArc + 1, 0L));
+  std::array<std::pair<double, long>, kStackArcs> stackOrder;
+  if (arcCount > kStackArcs)
+    _arcOrder.resize(arcCount);
+  std::pair<double, long>* const order = arcCount > kStackArcs ? _arcOrder.data() : stackOrder.data();
+  std::size_t queued = 0;
   // The curve's own array of arc boxes spares a call per arc.
   long firstBoxArc = 1;
   long lastBoxArc = 0;
@@ -406,28 +433,25 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
     // Most boxes are told apart by their first axis alone. Both passes keep their arcs at the front
     // of the list without a branch: which arcs pass is no pattern a branch could learn.
     const bool screen = limit < KORMathInfinite;
-    _arcOrder.resize(static_cast<std::size_t>(std::max(lastArc - firstArc + 1, 0L)));
     std::size_t screened = 0;
     for (long arc = firstArc; arc <= lastArc; ++arc)
     {
-      _arcOrder[screened].second = arc;
+      order[screened].second = arc;
       screened += !(screen && FirstTermExceeds(boxes[arc - firstBoxArc], point[0], limit));
     }
-    std::size_t queued = 0;
     for (std::size_t i = 0; i < screened; ++i)
     {
-      const long arc = _arcOrder[i].second;
+      const long arc = order[i].second;
       const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
-      _arcOrder[queued] = {boxDistance, arc};
+      order[queued] = {boxDistance, arc};
       queued += boxDistance <= limit;
     }
-    _arcOrder.resize(queued);
   }
   else if (!_equations)
   {
     // Without equations the arcs offer no boxes either: every arc is searched, in order.
     for (long arc = firstArc; arc <= lastArc; ++arc)
-      _arcOrder.emplace_back(0.0, arc);
+      order[queued++] = {0.0, arc};
   }
   else
   {
@@ -437,23 +461,23 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
       _curve->GetInternalMaxBoundingBox(arc, box);
       const double boxDistance = box.SquareDistanceTo(_point);
       if (boxDistance <= _sqrDistance)
-        _arcOrder.emplace_back(boxDistance, arc);
+        order[queued++] = {boxDistance, arc};
     }
   }
   // A heap hands the arcs out in the order of a sort, (box distance, arc) pairs being distinct, and
   // only as many as are searched are ordered.
   const auto later = std::greater<std::pair<double, long>>();
-  std::make_heap(_arcOrder.begin(), _arcOrder.end(), later);
+  std::make_heap(order, order + queued, later);
 
   std::optional<KOREquationUse<KORCurve>> use;
   if (_equations)
     use.emplace(_curve);
   KOREquationDistancePtCrv function(_point, nullptr, nullptr, nullptr);
   KORCrvLimits limits;
-  for (auto queued = _arcOrder.end(); queued != _arcOrder.begin(); --queued)
+  for (auto* next = order + queued; next != order; --next)
   {
-    std::pop_heap(_arcOrder.begin(), queued, later);
-    const auto [boxDistance, arc] = *(queued - 1);
+    std::pop_heap(order, next, later);
+    const auto [boxDistance, arc] = *(next - 1);
     if (boxDistance > _sqrDistance)
       break;
     KORArcLimits(_curve, arc, _equations, limits);

@@ -92,7 +92,9 @@ private:
   struct SamplingMinimiser;
   SamplingMinimiser& Sampling();
   std::unique_ptr<SamplingMinimiser> _sampling;
-  // The arcs to search with the squared distance to their box, kept between runs.
+  // Curves of up to this many arcs have them ordered on the stack.
+  static constexpr std::size_t kStackArcs = 128;
+  // The arcs to search with the squared distance to their box, for longer curves, kept between runs.
   std::vector<std::pair<double, long>> _arcOrder;
 };
 

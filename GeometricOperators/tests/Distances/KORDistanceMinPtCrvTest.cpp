@@ -201,6 +201,27 @@ TEST(KORDistanceMinPtCrv, NurbsCurveAgainstDeBoorAndNewton)
   }
 }
 
+// Curves of many arcs order their arcs in other storage than short ones: the same nearest points.
+TEST(KORDistanceMinPtCrv, LongCurvesAgreeWithDeBoorAndNewton)
+{
+  const KOROperatorTestContainer container;
+  for (const long arcs : {127L, 128L, 129L, 300L})
+  {
+    const PtCrvCubic cubic(container.Factory(), arcs);
+    for (int i = 0; i < 25; ++i)
+    {
+      const double x = 1.5 * static_cast<double>(arcs + 2) * i / 24.0;
+      const KORMathPoint p(x + 0.3, 2.5 * std::sin(0.37 * i), std::cos(0.53 * i) + 0.1 * x / 1.5);
+      SCOPED_TRACE(testing::Message() << arcs << " arcs, point " << i);
+      double tTruth = 0.0;
+      const double truth = cubic.NearestSqrDistance(p, tTruth);
+      const PtCrvOperator op(CreateDistanceMin(container.Factory(), p, cubic.curve));
+      EXPECT_NEAR(op->GetDistance(), std::sqrt(truth), 1e-9 * (1.0 + std::sqrt(truth)));
+      EXPECT_NEAR(cubic.DeBoor(op->GetCrvParam().GetParam()).DistanceTo(p), op->GetDistance(), 1e-9);
+    }
+  }
+}
+
 // Polynomial arcs are searched at the zeros of the distance's derivative, other arcs by the sampling
 // minimiser: both must find the same foot wherever the sampling sees the minimum.
 TEST(KORDistanceMinPtCrv, PolynomialArcsAgreeWithTheSamplingMinimiser)
