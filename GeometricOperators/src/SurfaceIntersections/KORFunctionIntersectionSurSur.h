@@ -35,6 +35,7 @@ public:
   // A surface degenerate at its point, or the two normals parallel within 0.001 radian.
   bool IsSingularPoint(const double* iX) const override;
   void EvalHessian(const double* iX, double* oHessians) const override;
+  bool RetracesAlike() const override { return true; }
 
   // Builds the system of the points where the surfaces are tangent and hands it to the marching.
   virtual void InitSingularSystem();

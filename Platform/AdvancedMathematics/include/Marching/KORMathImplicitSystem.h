@@ -67,6 +67,10 @@ public:
                                         std::vector<KORMathSetOfPointsNDWithVectors>& ioSolutions,
                                         const double* iStart, const double* iTangent,
                                         const KORMathAttrList* iOptions = nullptr);
+  // Whether Solve is the plain march and the system keeps no state a march reads but the step: then a
+  // march that turns round into the start of an earlier one of CleverSolve walks that one's track
+  // again, which CleverSolve copies instead.
+  virtual bool RetracesAlike() const { return false; }
   // One track through each start (Run: both ways), into new sets the caller owns and deletes. A
   // start lying on an earlier track of the call gives none; with vectors, the starts' vectors give
   // the first direction. ioTracks holds iStartCount entries, enough since a start gives at most one

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace KORMarchingTools;
 
@@ -286,6 +287,9 @@ KORMathDiagnostic KORImplicitMarching::March(const KORMathIntervalND& iBox, cons
   _system.ExpandDomain(work, iOptions);
   deflection = options.deflection;
   ioTrack.Reset();
+  _retraced = -1;
+  // No loop start until the loop begins: a march ended before it matches none.
+  _loopStart.x.clear();
   std::copy(iStart, iStart + n, _start.begin());
   std::fill(_t.begin(), _t.end(), 0.0);
   if (iTangent)
@@ -335,6 +339,7 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       return 8;
   }
   bool reversed = false;
+  RecordLoopStart(_loopStart, x, t, sign, constraintValue);
   const double minStep = iOptions.minStep * (1.0 - 1e-9);
   // The last step refused: a step hook that does not shrink after a refusal ends the march.
   double refused = HUGE_VAL;
@@ -441,6 +446,9 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
         sign = -sign;
         ioTrack.ReplaceVector(0, t);
         std::copy(t, t + n, _startTangent.begin());
+        _loopStart.turned = true;
+        if (_watched && (_retraced = RetracedIndex(x, t, sign, constraintValue)) >= 0)
+          return 0;
         continue;
       }
       if (BoxExit(iWorkBox, x, y, step, _point.data()))
@@ -493,6 +501,36 @@ KORMathDiagnostic KORImplicitMarching::MarchSteps(const KORMathIntervalND& iWork
       return 2;
     }
   }
+}
+
+bool KORImplicitMarching::LoopStart::SameState(const LoopStart& iOther) const
+{
+  const auto sameBits = [](const std::vector<double>& iA, const std::vector<double>& iB)
+  { return iA.size() == iB.size() && std::memcmp(iA.data(), iB.data(), iA.size() * sizeof(double)) == 0; };
+  return sign == iOther.sign && std::memcmp(&step, &iOther.step, sizeof step) == 0 &&
+         std::memcmp(&constraintValue, &iOther.constraintValue, sizeof constraintValue) == 0 && sameBits(x, iOther.x) &&
+         sameBits(t, iOther.t);
+}
+
+void KORImplicitMarching::RecordLoopStart(LoopStart& oState, const double* iX, const double* iT, int iSign,
+                                          double iConstraintValue) const
+{
+  oState.x.assign(iX, iX + _n);
+  oState.t.assign(iT, iT + _n);
+  oState.sign = iSign;
+  oState.step = _system._step;
+  oState.constraintValue = iConstraintValue;
+  oState.turned = false;
+}
+
+long KORImplicitMarching::RetracedIndex(const double* iX, const double* iT, int iSign, double iConstraintValue)
+{
+  RecordLoopStart(_turnedState, iX, iT, iSign, iConstraintValue);
+  // Turned already, this march can only follow a march that did not turn.
+  for (std::size_t k = 0; k < _watched->size(); ++k)
+    if (!(*_watched)[k].turned && (*_watched)[k].SameState(_turnedState))
+      return static_cast<long>(k);
+  return -1;
 }
 
 bool KORImplicitMarching::GroupsAccept(const KORMarchingOptions& iOptions, const double* iFrom, const double* iTo,

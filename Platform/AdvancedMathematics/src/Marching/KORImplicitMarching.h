@@ -104,6 +104,25 @@ public:
   std::vector<KORMathInterval>& Box() { return _box; }
   double deflection = 0.0;
 
+  // What the step loop of a march starts from. The loop is a function of this state (the box and the
+  // options aside): two loops begun from states equal bit for bit walk equal tracks, unless the first
+  // turned round at its first point, which the second, already turned, would not do.
+  struct LoopStart
+  {
+    std::vector<double> x, t;
+    int sign = 0;
+    double step = 0.0;
+    double constraintValue = 0.0;
+    bool turned = false;
+    bool SameState(const LoopStart& iOther) const;
+  };
+  // The start of the latest march's loop.
+  const LoopStart& LastStart() const { return _loopStart; }
+  // Marches that turn round at their first point into the start of one of iStarts (same box and
+  // options) stop there: RetracedStart() gives its index, -1 for a march walked to its end.
+  void WatchRetrace(const std::vector<LoopStart>* iStarts) { _watched = iStarts; }
+  long RetracedStart() const { return _retraced; }
+
 private:
   KORMathDiagnostic MarchSteps(const KORMathIntervalND& iWorkBox, const KORMarchingOptions& iOptions,
                                KORMathSetOfPointsNDWithVectors& ioTrack, bool iSingularStart);
@@ -122,6 +141,10 @@ private:
   // walk's last point before the change, oMoved: whether the walk moved.
   bool ChangesOnBranch(const double* iFrom, const double* iTangent, double iStep, int iSign, double* oPoint,
                        bool& oMoved);
+  void RecordLoopStart(LoopStart& oState, const double* iX, const double* iT, int iSign,
+                       double iConstraintValue) const;
+  // The index of the watched start this turned march now stands on, -1 for none.
+  long RetracedIndex(const double* iX, const double* iT, int iSign, double iConstraintValue);
   // The corrector's box: the box widened by iMargin on every side.
   void SetBoxes(const KORMathIntervalND& iBox, double iMargin);
   bool ConstraintCrossing(const double* iFrom, double iFromValue, const double* iTo, double iToValue, double* oPoint);
@@ -139,6 +162,9 @@ private:
     _f, _hessian, _predicted, _foot, _residual, _square;
   std::vector<long> _pivots;
   KORMathMxNFullMatrix _jacobian;
+  LoopStart _loopStart, _turnedState;
+  const std::vector<LoopStart>* _watched = nullptr;
+  long _retraced = -1;
 };
 
 #endif

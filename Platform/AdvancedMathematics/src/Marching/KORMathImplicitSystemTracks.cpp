@@ -46,6 +46,24 @@ bool LeavesAlong(const KORMathImplicitSystem& iSystem, const KORMathSetOfPointsN
   }
   return false;
 }
+
+// Watches the marches of one CleverSolve for retraced tracks, and no others.
+class RetraceWatch
+{
+public:
+  RetraceWatch(KORImplicitMarching& ioMarching, const std::vector<KORImplicitMarching::LoopStart>& iStarts,
+               bool iOn)
+    : _marching(ioMarching)
+  {
+    _marching.WatchRetrace(iOn ? &iStarts : nullptr);
+  }
+  ~RetraceWatch() { _marching.WatchRetrace(nullptr); }
+  RetraceWatch(const RetraceWatch&) = delete;
+  RetraceWatch& operator=(const RetraceWatch&) = delete;
+
+private:
+  KORImplicitMarching& _marching;
+};
 } // namespace
 
 KORMathDiagnostic KORMathImplicitSystem::Run(const KORMathIntervalND& iBox, const double* iStart,
@@ -176,6 +194,19 @@ KORMathDiagnostic KORMathImplicitSystem::CleverSolve(const KORMathIntervalND& iB
   for (long j = 0; j < n; ++j)
     pending.push_back(-iTangent[j]);
   std::vector<double> tangents(static_cast<std::size_t>(2 * n));
+  // Each march's loop start and outcome: a march that turns round at its start into the start of an
+  // earlier one would walk that one's track again, which is copied instead.
+  struct Outcome
+  {
+    long solution = -1;
+    KORMathDiagnostic code = 0;
+    long endPointIndex = -1;
+    double step = 0.0;
+  };
+  std::vector<KORImplicitMarching::LoopStart> starts;
+  std::vector<Outcome> outcomes;
+  KORImplicitMarching& marching = Marching();
+  const RetraceWatch watch(marching, starts, RetracesAlike());
   bool found = false;
   for (long marches = 0; !pending.empty() && marches < kCleverMarches; ++marches)
   {
@@ -187,10 +218,23 @@ KORMathDiagnostic KORMathImplicitSystem::CleverSolve(const KORMathIntervalND& iB
     if (covered)
       continue;
     KORMathSetOfPointsNDWithVectors track(n);
-    const KORMathDiagnostic code = Solve(iBox, branch.data(), branch.data() + n, track, &options);
+    KORMathDiagnostic code = Solve(iBox, branch.data(), branch.data() + n, track, &options);
+    const long retraced = marching.RetracedStart();
+    if (retraced >= 0)
+    {
+      const Outcome& earlier = outcomes[static_cast<std::size_t>(retraced)];
+      code = _diagnostic = earlier.code;
+      _endPointIndex = earlier.endPointIndex;
+      _step = earlier.step;
+      if (earlier.solution >= 0)
+        track = ioSolutions[static_cast<std::size_t>(earlier.solution)];
+    }
+    starts.push_back(marching.LastStart());
+    outcomes.push_back({-1, code, _endPointIndex, _step});
     if (track.GetNumberOfPoints() < 2)
       continue;
     found = true;
+    outcomes.back().solution = static_cast<long>(ioSolutions.size());
     ioSolutions.push_back(track);
     long count = 0;
     const double* last = track.GetPoint(track.GetNumberOfPoints() - 1);

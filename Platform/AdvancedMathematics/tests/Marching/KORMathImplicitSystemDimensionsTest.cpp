@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 // Marching in 2 unknowns (one equation) and in 4 (three equations), the dimensions of the plane/surface
@@ -337,3 +338,66 @@ TEST(KORMathImplicitSystemDimensionsTest, ARepartitionHoldsAsGivenInAGroupBeside
   EXPECT_LE(double(arcs.size() + 1), 3.0 * 7.0 / arcOfDeflection);
 }
 } // namespace
+
+namespace
+{
+// The circle family, copying a retraced track or walking it again.
+class KORTestRetracingCircles : public KORTestCircleFamily
+{
+public:
+  using KORTestCircleFamily::KORTestCircleFamily;
+  bool RetracesAlike() const override { return copies; }
+  double EvalStep(const double* iX, const double* iTangent) override
+  {
+    ++steps;
+    return KORTestCircleFamily::EvalStep(iX, iTangent);
+  }
+  bool copies = false;
+  long steps = 0;
+};
+
+bool SameBits(const KORMathSetOfPointsNDWithVectors& iFirst, const KORMathSetOfPointsNDWithVectors& iSecond)
+{
+  const long n = iFirst.GetDimension();
+  if (iFirst.GetNumberOfPoints() != iSecond.GetNumberOfPoints() || n != iSecond.GetDimension())
+    return false;
+  const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(double);
+  for (long k = 0; k < iFirst.GetNumberOfPoints(); ++k)
+    if (std::memcmp(iFirst.GetPoint(k), iSecond.GetPoint(k), bytes) != 0 ||
+        std::memcmp(iFirst.GetVector(k), iSecond.GetVector(k), bytes) != 0)
+      return false;
+  return true;
+}
+} // namespace
+
+// From a start on the face x1 = 0 the march backwards leaves the box at once and turns round onto the
+// forward track: the copy of that track equals the walk bit for bit, track by track, with the end code
+// and the step left behind, on a plain circle and through the crossing of two circles.
+TEST(KORMathImplicitSystemDimensionsTest, ARetracedTrackCopiedEqualsTheWalkBitForBit)
+{
+  for (long dimension : {2L, 4L})
+    for (bool crossing : {false, true})
+    {
+      SCOPED_TRACE(testing::Message() << dimension << " unknowns, crossing " << crossing);
+      const std::vector<double> mins = CirclePoint(dimension, -2.0, 0.0);
+      const std::vector<double> maxs = CirclePoint(dimension, 2.5, 2.0);
+      const KORMathIntervalND box(dimension, mins.data(), maxs.data());
+      const std::vector<double> start = CirclePoint(dimension, 1.0, 0.0);
+      const std::vector<double> tangent = CirclePoint(dimension, 0.0, 1.0);
+      std::vector<KORMathSetOfPointsNDWithVectors> walked, copied;
+      KORTestRetracingCircles walker(dimension, 1.0, crossing);
+      KORTestRetracingCircles copier(dimension, 1.0, crossing);
+      copier.copies = true;
+      ASSERT_EQ(walker.CleverSolve(box, walked, start.data(), tangent.data()), 0);
+      ASSERT_EQ(copier.CleverSolve(box, copied, start.data(), tangent.data()), 0);
+      ASSERT_GE(walked.size(), 2U);
+      EXPECT_TRUE(SameBits(walked[0], walked[1])) << "the backward march retraces the first track";
+      ASSERT_EQ(walked.size(), copied.size());
+      for (std::size_t k = 0; k < walked.size(); ++k)
+        EXPECT_TRUE(SameBits(walked[k], copied[k])) << k;
+      EXPECT_EQ(walker.GetDiagnostic(), copier.GetDiagnostic());
+      EXPECT_EQ(walker.GetStep(), copier.GetStep());
+      EXPECT_EQ(walker.GetIndexEndPoint(), copier.GetIndexEndPoint());
+      EXPECT_LT(copier.steps, walker.steps) << "the retraced track is copied, not walked";
+    }
+}
