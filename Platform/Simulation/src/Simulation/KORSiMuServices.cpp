@@ -1,5 +1,6 @@
 #include "KORSiMuServices.h"
 
+#include "KORSiMuDispatch.h"
 #include "KORDocument.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
@@ -25,6 +26,7 @@ KORMathTransformation KORSiMuLocalPosition(KORBaseUnknown* iObject)
     movable->GetPosition(position, nullptr);
   return position;
 }
+} // namespace
 
 int KORSiMuDispatch(KORBaseUnknown* iObject, const KORNotification& iNotification)
 {
@@ -34,7 +36,6 @@ int KORSiMuDispatch(KORBaseUnknown* iObject, const KORNotification& iNotificatio
   events->Dispatch(iNotification);
   return 1;
 }
-} // namespace
 
 KORMathTransformation KORSiMuGetAbsolutePosition(KORIMovable* iObject, int iFathersOnly)
 {

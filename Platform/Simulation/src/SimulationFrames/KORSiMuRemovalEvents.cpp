@@ -1,28 +1,16 @@
 #include "KORSiMuRemovalEvents.h"
 
-#include "KORIModelEvents.h"
 #include "KORSiMuNotifications.h"
-
-namespace
-{
-int KORSiMuRemovalDispatch(KORBaseUnknown* iObject, const KORNotification& iNotification)
-{
-  KORIModelEvents_var events(iObject);
-  if (!events)
-    return 0;
-  events->Dispatch(iNotification);
-  return 1;
-}
-} // namespace
+#include "Simulation/KORSiMuDispatch.h"
 
 int KORSiMuDeleteModelEvent(KORBaseUnknown* iObject, const KORNotification* iNotification)
 {
   if (iNotification)
-    return KORSiMuRemovalDispatch(iObject, *iNotification);
-  return KORSiMuRemovalDispatch(iObject, KORSiMuModelChange(iObject, "KORSiMuDelete"));
+    return KORSiMuDispatch(iObject, *iNotification);
+  return KORSiMuDispatch(iObject, KORSiMuModelChange(iObject, "KORSiMuDelete"));
 }
 
 int KORSiMuModifAllSpecEvent(KORBaseUnknown* iContainer)
 {
-  return KORSiMuRemovalDispatch(iContainer, KORSiMuModelChange(iContainer, "KORSiMuModifAllSpec"));
+  return KORSiMuDispatch(iContainer, KORSiMuModelChange(iContainer, "KORSiMuModifAllSpec"));
 }
