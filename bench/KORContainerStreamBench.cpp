@@ -83,6 +83,33 @@ void BM_LoadMixedCurves(benchmark::State& ioState)
   KORBench::CountPerObject(ioState, kCurves);
 }
 
+Root NurbsCurves(long iCurves)
+{
+  Root root(new KORRootContainerTOV(KORTOVExplicit));
+  for (long i = 0; i < iCurves; ++i)
+    KORBench::CreateNurbsCurve(root->GetFactory(), i);
+  return root;
+}
+
+// NURBS curves alone (five poles each, one in two rational): the reader's own cost per curve.
+void BM_LoadNurbsCurves(benchmark::State& ioState)
+{
+  const std::vector<unsigned char> bytes = Saved(NurbsCurves(kCurves).get());
+  for (auto _ : ioState)
+  {
+    Root copy(new KORRootContainerTOV(KORTOVExplicit));
+    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+    copy->ReadFile(stream, nullptr);
+    ioState.PauseTiming();
+    if (copy->GetImplicitContainer()->GetObjectsCount() != kCurves)
+      ioState.SkipWithError("the container read lacks curves");
+    copy.reset();
+    ioState.ResumeTiming();
+  }
+  KORBench::CountPerObject(ioState, kCurves);
+  ioState.counters["poles"] = 5.0 * static_cast<double>(kCurves);
+}
+
 void BM_SaveContainer(benchmark::State& ioState)
 {
   const Root root = Model(ioState.range(0));
@@ -115,5 +142,6 @@ void BM_LoadContainer(benchmark::State& ioState)
 
 BENCHMARK(BM_SaveMixedCurves);
 BENCHMARK(BM_LoadMixedCurves);
+BENCHMARK(BM_LoadNurbsCurves);
 BENCHMARK(BM_SaveContainer)->Arg(100)->Arg(10000);
 BENCHMARK(BM_LoadContainer)->Arg(100)->Arg(10000);

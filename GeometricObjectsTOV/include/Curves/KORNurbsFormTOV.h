@@ -58,7 +58,7 @@ protected:
   // Flags stale the arcs on which the pole of 0-based index iIndex acts; every arc.
   void InvalidateArcsOfPole(long iIndex) const;
   void InvalidateArcs() const;
-  // One empty slot per arc of the current knot vector.
+  // One empty slot per arc of the current knot vector (made on the first evaluation).
   void ResetArcs();
   // The slots of an extrapolation to iArcCount arcs, iBefore of them added before the first: the old
   // slots keep their functions.
@@ -69,6 +69,8 @@ protected:
   // in oValues[order][coordinate] (rows not ordered left as they are).
   void ArcValues(long iSlot, long iArc, long iMask, double iT, double oValues[4][N + 1]) const
   {
+    if (_arcs.empty())
+      BuildArcs();
     if (!_blocks.IsComputed(iSlot))
       FillBlock(iSlot, iArc);
     _blocks.Eval(iSlot, _data.isRational != 0, iMask, iT, oValues);
@@ -76,6 +78,8 @@ protected:
   // The point alone: its N coordinates and the weight (ArcValues for the mask of the point).
   void ArcPoint(long iSlot, long iArc, double iT, double oPoint[N + 1]) const
   {
+    if (_arcs.empty())
+      BuildArcs();
     if (!_blocks.IsComputed(iSlot))
       FillBlock(iSlot, iArc);
     _blocks.EvalPoint(iSlot, _data.isRational != 0, iT, oPoint);
@@ -103,9 +107,13 @@ protected:
 
 private:
   void FillBlock(long iSlot, long iArc) const;
+  // The slots of the arcs, made when first needed.
+  void BuildArcs() const;
 
   mutable KORNurbsArcBlocks<N> _blocks;
   mutable std::vector<ArcFunctions> _arcs;
+  // The slots the knot vector calls for; _arcs stays empty until they are built.
+  long _arcCount = 0;
 };
 
 #endif

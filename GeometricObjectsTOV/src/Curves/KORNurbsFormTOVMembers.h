@@ -73,6 +73,8 @@ long KORNurbsFormTOV<Base, Data, N>::PoleIndexOfRank(long iRank) const
 template <class Base, class Data, int N>
 void KORNurbsFormTOV<Base, Data, N>::InvalidateArcsOfPole(long iIndex) const
 {
+  if (_arcs.empty())
+    return;
   long firstArc = 0;
   long lastArc = 0;
   _data.knots.ArcsDependingOnOneVertex(iIndex + 1, firstArc, lastArc);
@@ -95,14 +97,25 @@ void KORNurbsFormTOV<Base, Data, N>::InvalidateArcs() const
 template <class Base, class Data, int N>
 void KORNurbsFormTOV<Base, Data, N>::ResetArcs()
 {
+  // Built on the first evaluation: a curve read or copied is often stored again without one.
   _arcs.clear();
-  _arcs.resize(static_cast<std::size_t>(_data.knots.GetNumberOfArcs()));
-  _blocks.Reset(_data.knots.GetNumberOfArcs(), _data.knots.GetDegree());
+  _blocks.Reset(0, _data.knots.GetDegree());
+  _arcCount = _data.knots.GetNumberOfArcs();
+}
+
+template <class Base, class Data, int N>
+void KORNurbsFormTOV<Base, Data, N>::BuildArcs() const
+{
+  _arcs.resize(static_cast<std::size_t>(_arcCount));
+  _blocks.Reset(_arcCount, _data.knots.GetDegree());
 }
 
 template <class Base, class Data, int N>
 void KORNurbsFormTOV<Base, Data, N>::ExtendArcs(long iArcCount, long iBefore)
 {
+  _arcCount = iArcCount;
+  if (_arcs.empty())
+    return;
   std::vector<ArcFunctions> arcs(static_cast<std::size_t>(iArcCount));
   for (std::size_t slot = 0; slot < _arcs.size(); ++slot)
     arcs[slot + static_cast<std::size_t>(iBefore)] = std::move(_arcs[slot]);
@@ -119,6 +132,8 @@ void KORNurbsFormTOV<Base, Data, N>::FillBlock(long iSlot, long iArc) const
 template <class Base, class Data, int N>
 void KORNurbsFormTOV<Base, Data, N>::ArcEquations(long iSlot, long iArc, const KORMathFunctionX* oFunctions[N]) const
 {
+  if (_arcs.empty())
+    BuildArcs();
   if (!_blocks.IsComputed(iSlot))
     FillBlock(iSlot, iArc);
   ArcFunctions& arc = _arcs[static_cast<std::size_t>(iSlot)];
@@ -130,7 +145,7 @@ void KORNurbsFormTOV<Base, Data, N>::ArcEquations(long iSlot, long iArc, const K
 template <class Base, class Data, int N>
 long KORNurbsFormTOV<Base, Data, N>::ArcsSize() const
 {
-  return static_cast<long>(_arcs.size() * sizeof(ArcFunctions));
+  return static_cast<long>(static_cast<std::size_t>(_arcCount) * sizeof(ArcFunctions));
 }
 
 // --- Records -------------------------------------------------------------------------------------

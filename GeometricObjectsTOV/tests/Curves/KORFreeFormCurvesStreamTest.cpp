@@ -224,3 +224,44 @@ TEST_F(KORFreeFormCurvesStreamTest, AContainerOfNurbsAndSplineCurvesReadsBackThe
     }
   }
 }
+
+// A curve read back builds its arcs on its first evaluation: changed before it (a pole, a weight),
+// it evaluates as a curve made with the changed values, and reports the size of a curve made.
+TEST_F(KORFreeFormCurvesStreamTest, ACurveReadBackChangedBeforeItsFirstEvaluationEvaluatesAsMade)
+{
+  KORNurbsCurve* nurbs = Arc(Factory());
+  const std::vector<KORTOVObject*> read = ReadBack(KORTOVWriteRoot(_root));
+  ASSERT_EQ(read.size(), 1u);
+  auto* copy = dynamic_cast<KORNurbsCurveTOV*>(read[0]);
+  ASSERT_NE(copy, nullptr);
+  const long size = copy->GetSize();
+  EXPECT_EQ(size, KORImplOf<KORNurbsCurveTOV>(nurbs)->GetSize());
+
+  const KORMathPoint moved(-1.0, 2.5, 0.5);
+  copy->SetOneControlPoint(2, moved);
+  copy->SetOneWeight(3, 1.5);
+  nurbs->SetOneControlPoint(2, moved);
+  nurbs->SetOneWeight(3, 1.5);
+  KORMathPoint poles[3];
+  for (long i = 0; i < 3; ++i)
+    nurbs->GetOneControlPoint(i + 1, poles[i]);
+  const double weights[3] = {1.0, 0.5, 1.5};
+  const double knots[2] = {0.0, 1.0};
+  const long multiplicities[2] = {3, 3};
+  const KORKnotVector vector(2, 0, 2, knots, multiplicities);
+  KORNurbsCurve* made = Factory()->CreateNurbsCurve(vector, 1, KORMathSetOfPoints(3, poles), weights,
+                                                    KORParameterizationAsGiven);
+
+  const auto* copied = static_cast<const KORCurve*>(copy->GetInterface());
+  KORCrvLimits limits;
+  made->GetLimits(limits);
+  for (int i = 0; i <= 20; ++i)
+  {
+    const double g = limits.GetLowParam() + (limits.GetHighParam() - limits.GetLowParam()) * i / 20.0;
+    const KORCurveSample a = KOREvalAt(made, g);
+    const KORCurveSample b = KOREvalAt(copied, g);
+    EXPECT_EQ(a.point, b.point) << g;
+    EXPECT_EQ(a.d2, b.d2) << g;
+  }
+  EXPECT_EQ(copy->GetSize(), KORImplOf<KORNurbsCurveTOV>(made)->GetSize());
+}
