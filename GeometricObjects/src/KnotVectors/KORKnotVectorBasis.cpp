@@ -1,6 +1,9 @@
 #include "KORKnotVector.h"
+#include "KORArcBuffer.h"
+#include "KORKnotVectorArcTerms.h"
 
 #include "KORMathPolynomX.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,22 +36,6 @@ bool LinearFactor(double iRight, double iLeft, bool iFalling, double& oA, double
   return true;
 }
 
-// Room for the flattened knots around an arc: on the stack for the usual degrees.
-class ArcKnots
-{
-public:
-  explicit ArcKnots(size_t iCount)
-  {
-    if (iCount > kLocal)
-      _heap.resize(iCount);
-  }
-  double* Data() { return _heap.empty() ? _local : _heap.data(); }
-
-private:
-  static constexpr size_t kLocal = 32;
-  double _local[kLocal];
-  std::vector<double> _heap;
-};
 } // namespace
 
 void KORKnotVector::FreeCache() const
@@ -154,7 +141,7 @@ void KORKnotVector::ComputeArc(long iRealArc) const
   const long degree = _degree;
   const double period = Period();
   const double origin = _knots[arc];
-  ArcKnots room(static_cast<size_t>(2 * degree));
+  KORArcBuffer room(static_cast<size_t>(2 * degree));
   double* knots = room.Data();
   long knotIndex = iRealArc;
   long position = _multiplicities[arc];
@@ -209,6 +196,15 @@ void KORKnotVector::ComputeArc(long iRealArc) const
       }
     }
   _arcComputed[arc] = kCoefficients;
+}
+
+void KORArcPoles(const KORKnotVector& iKnots, long iRealArc, long* oPoles)
+{
+  const KORNurbsKnotSequence& sequence = iKnots.GetKnotSequence();
+  const long degree = iKnots.GetDegree();
+  const long first = sequence.SpanOfArc(iRealArc + 1) - degree;
+  for (long k = 0; k <= degree; ++k)
+    oPoles[k] = sequence.RealPole(first + k);
 }
 
 const KORMathPolynomX* const* KORKnotVector::GetPolynomialBasisForOneArc(const long& iArc) const
