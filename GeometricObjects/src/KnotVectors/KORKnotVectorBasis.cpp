@@ -171,6 +171,7 @@ void KORKnotVector::ComputeArc(long iRealArc) const
   // Cox-de Boor on coefficients, in place in the arc's block: level j holds the j + 1 functions
   // N(k - j + r, j), r = 0 .. j. Function r of a level takes the left term of the old function r - 1
   // and the right term of the old function r, so that the functions are replaced from the last down.
+  // Level j has degree j: the powers above it stay the zeros the block starts with.
   const size_t size = static_cast<size_t>(degree + 1);
   const ArcBlock block{&_coefficients[arc * size * size], size};
   std::fill(block.block, block.block + size * size, 0.0);
@@ -185,7 +186,7 @@ void KORKnotVector::ComputeArc(long iRealArc) const
       // (right - t) / (right - left) N(r) from the old function r.
       double rightA = 0.0, rightB = 0.0;
       const bool fromRight = r < j && LinearFactor(knots[degree + r], knots[degree - j + r], true, rightA, rightB);
-      for (size_t q = size; q-- > 0;)
+      for (size_t q = static_cast<size_t>(j) + 1; q-- > 0;)
       {
         double sum = 0.0;
         if (fromLeft)
