@@ -1,6 +1,9 @@
 #include "KORKnotVector.h"
+#include "KORArcBuffer.h"
+#include "KORKnotVectorArcTerms.h"
 
 #include "KORMathPolynomX.h"
+#include "KnotVectors/KORNurbsKnotSequence.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,22 +36,6 @@ bool LinearFactor(double iRight, double iLeft, bool iFalling, double& oA, double
   return true;
 }
 
-// Room for the flattened knots around an arc: on the stack for the usual degrees.
-class ArcKnots
-{
-public:
-  explicit ArcKnots(size_t iCount)
-  {
-    if (iCount > kLocal)
-      _heap.resize(iCount);
-  }
-  double* Data() { return _heap.empty() ? _local : _heap.data(); }
-
-private:
-  static constexpr size_t kLocal = 32;
-  double _local[kLocal];
-  std::vector<double> _heap;
-};
 } // namespace
 
 void KORKnotVector::FreeCache() const
@@ -154,7 +141,7 @@ void KORKnotVector::ComputeArc(long iRealArc) const
   const long degree = _degree;
   const double period = Period();
   const double origin = _knots[arc];
-  ArcKnots room(static_cast<size_t>(2 * degree));
+  KORArcBuffer room(static_cast<size_t>(2 * degree));
   double* knots = room.Data();
   long knotIndex = iRealArc;
   long position = _multiplicities[arc];
@@ -184,6 +171,7 @@ void KORKnotVector::ComputeArc(long iRealArc) const
   // Cox-de Boor on coefficients, in place in the arc's block: level j holds the j + 1 functions
   // N(k - j + r, j), r = 0 .. j. Function r of a level takes the left term of the old function r - 1
   // and the right term of the old function r, so that the functions are replaced from the last down.
+  // Level j has degree j: the powers above it stay the zeros the block starts with.
   const size_t size = static_cast<size_t>(degree + 1);
   const ArcBlock block{&_coefficients[arc * size * size], size};
   std::fill(block.block, block.block + size * size, 0.0);
@@ -198,7 +186,7 @@ void KORKnotVector::ComputeArc(long iRealArc) const
       // (right - t) / (right - left) N(r) from the old function r.
       double rightA = 0.0, rightB = 0.0;
       const bool fromRight = r < j && LinearFactor(knots[degree + r], knots[degree - j + r], true, rightA, rightB);
-      for (size_t q = size; q-- > 0;)
+      for (size_t q = static_cast<size_t>(j) + 1; q-- > 0;)
       {
         double sum = 0.0;
         if (fromLeft)
@@ -209,6 +197,15 @@ void KORKnotVector::ComputeArc(long iRealArc) const
       }
     }
   _arcComputed[arc] = kCoefficients;
+}
+
+void KORArcPoles(const KORKnotVector& iKnots, long iRealArc, long* oPoles)
+{
+  const KORNurbsKnotSequence& sequence = iKnots.GetKnotSequence();
+  const long degree = iKnots.GetDegree();
+  const long first = sequence.SpanOfArc(iRealArc + 1) - degree;
+  for (long k = 0; k <= degree; ++k)
+    oPoles[k] = sequence.RealPole(first + k);
 }
 
 const KORMathPolynomX* const* KORKnotVector::GetPolynomialBasisForOneArc(const long& iArc) const

@@ -1,6 +1,7 @@
 #include "KORMathNurbsMultiForm.h"
 
 #include "KORKnotVector.h"
+#include "KORKnotVectorArcTerms.h"
 #include "KORMathConstants.h"
 #include "KORMathNxNBandSymMatrix.h"
 #include "KORMathNxNFullSymMatrix.h"
@@ -121,26 +122,18 @@ void FixEndPoles(const KORNurbsKnotSequence& iOld, const KORNurbsKnotSequence& i
 
 std::vector<double> KORMathNurbsMultiForm::ArcPolynomials(const std::vector<double>& iRows, long iWidth) const
 {
-  const KORNurbsKnotSequence sequence(*_knotVector);
-  const long degree = sequence.Degree();
+  const long degree = _knotVector->GetDegree();
   const size_t size = static_cast<size_t>(degree + 1);
   const size_t width = static_cast<size_t>(iWidth);
-  const long nbArcs = sequence.ArcCount();
-  const KORMathPolynomX* const* basis = _knotVector->GetPolynomialBasisForAllArcs();
+  const long nbArcs = _knotVector->GetNumberOfArcs();
   std::vector<double> result(static_cast<size_t>(nbArcs) * width * size, 0.0);
+  std::vector<long> poles(size);
   for (long arc = 0; arc < nbArcs; ++arc)
   {
-    const long first = sequence.SpanOfArc(arc + 1) - degree;
+    KORArcPoles(*_knotVector, arc, poles.data());
     for (long k = 0; k <= degree; ++k)
-    {
-      const KORMathPolynomX& polynomial = *basis[static_cast<size_t>(arc) * size + static_cast<size_t>(k)];
-      const double* coefficients = polynomial.GetCoefficients();
-      const size_t count = std::min(size, static_cast<size_t>(polynomial.GetDegree() + 1));
-      const double* row = iRows.data() + static_cast<size_t>(sequence.RealPole(first + k)) * width;
-      for (size_t q = 0; q < width; ++q)
-        for (size_t e = 0; e < count; ++e)
-          result[(static_cast<size_t>(arc) * width + q) * size + e] += coefficients[e] * row[q];
-    }
+      KORAddArcTerm(*_knotVector, arc, k, iRows.data() + static_cast<size_t>(poles[static_cast<size_t>(k)]) * width,
+                    width, result.data() + static_cast<size_t>(arc) * width * size);
   }
   return result;
 }

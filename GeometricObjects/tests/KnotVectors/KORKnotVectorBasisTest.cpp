@@ -1,4 +1,5 @@
 #include "KORKnotVector.h"
+#include "KORKnotVectorArcTerms.h"
 #include "KnotVectors/KORNurbsKnotSequence.h"
 #include "Support/KORKnotVectorTestTools.h"
 #include "KORMathPolynomX.h"
@@ -147,6 +148,52 @@ TEST(KORKnotVectorBasis, ArcPolynomialsMatchTheRecursiveBasis)
           EXPECT_NEAR(basis[k]->Eval(t - start), BasisValue(flat, static_cast<size_t>(firstPole - 1 + k), definition->degree, t),
                       1e-12)
             << "degree " << definition->degree << " arc " << arc << " t " << t << " pole " << firstPole + k;
+      }
+    }
+  }
+}
+
+TEST(KORKnotVectorBasis, ArcTermsSumTheCurveOfItsPoles)
+{
+  // Two columns of pole values summed per arc from the blocks give the curve of the recursive basis;
+  // the arc's poles are those after its first vertex, wrapped on a periodic vector.
+  for (const Definition* definition : {&kClampedCubic, &kClampedQuadratic, &kClampedQuartic, &kPeriodicCubic})
+  {
+    const KORKnotVector vector = definition->Build();
+    const std::vector<double> flat = Flattened(*definition);
+    const size_t size = static_cast<size_t>(definition->degree + 1);
+    std::vector<long> poles(size);
+    for (long arc = 1; arc <= vector.GetNumberOfArcs(); ++arc)
+    {
+      long firstPole = 0;
+      vector.FirstVertexForOneArc(arc, firstPole);
+      KORArcPoles(vector, arc - 1, poles.data());
+      std::vector<double> sums(2 * size, 0.0);
+      for (size_t k = 0; k < size; ++k)
+      {
+        EXPECT_EQ(poles[k], vector.VirtualToRealVertex(firstPole - 1 + static_cast<long>(k))) << arc << " " << k;
+        const double p = static_cast<double>(poles[k]);
+        const double values[2] = {1.0 + p * p, std::sin(p) - 2.0};
+        KORAddArcTerm(vector, arc - 1, static_cast<long>(k), values, 2, sums.data());
+      }
+      if (definition->periodic)
+        continue;
+      const double start = definition->knots[static_cast<size_t>(arc - 1)];
+      const double end = definition->knots[static_cast<size_t>(arc)];
+      for (double ratio : {0.0, 0.3, 0.75})
+      {
+        const double t = start + ratio * (end - start);
+        double expected[2] = {0.0, 0.0};
+        for (size_t k = 0; k < size; ++k)
+        {
+          const double p = static_cast<double>(poles[k]);
+          const double basis = BasisValue(flat, static_cast<size_t>(firstPole - 1) + k, definition->degree, t);
+          expected[0] += basis * (1.0 + p * p);
+          expected[1] += basis * (std::sin(p) - 2.0);
+        }
+        for (size_t q = 0; q < 2; ++q)
+          EXPECT_NEAR(KORMathPolynomX(definition->degree, sums.data() + q * size).Eval(t - start), expected[q], 1e-11)
+            << "degree " << definition->degree << " arc " << arc << " t " << t << " column " << q;
       }
     }
   }

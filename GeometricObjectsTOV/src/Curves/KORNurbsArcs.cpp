@@ -1,5 +1,6 @@
 #include "Curves/KORNurbsArcs.h"
 
+#include "KORArcBuffer.h"
 #include "KORGeoThrow.h"
 #include "KORKnotVector.h"
 #include "KORMathFractionX.h"
@@ -19,11 +20,13 @@ void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, lon
   if (computed)
     return;
   const int degree = iBlocks.GetDegree();
-  std::vector<double> sums[N + 1];
+  const std::size_t size = static_cast<std::size_t>(degree + 1);
+  KORArcBuffer room((N + 1) * size);
+  double* sums[N + 1];
   for (int c = 0; c <= N; ++c)
   {
-    sums[c].resize(static_cast<std::size_t>(degree + 1));
-    iBlocks.Coefficients(iSlot, c, sums[c].data());
+    sums[c] = room.Data() + static_cast<std::size_t>(c) * size;
+    iBlocks.Coefficients(iSlot, c, sums[c]);
   }
 
   if (!iWeights)
@@ -31,9 +34,9 @@ void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, lon
     for (int c = 0; c < N; ++c)
     {
       if (!coordinates[c])
-        coordinates[c] = std::make_unique<KORMathPolynomX>(degree, sums[c].data());
+        coordinates[c] = std::make_unique<KORMathPolynomX>(degree, sums[c]);
       else
-        static_cast<KORMathPolynomX&>(*coordinates[c]).SetCoefficients(degree, sums[c].data());
+        static_cast<KORMathPolynomX&>(*coordinates[c]).SetCoefficients(degree, sums[c]);
     }
     computed = 1;
     return;
@@ -56,14 +59,14 @@ void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, lon
   const KORMathInterval image(lowestWeight, highestWeight);
   if (!denominator)
   {
-    auto* built = new KORDenominatorPolynomX(degree, sums[N].data(), definition, image);
+    auto* built = new KORDenominatorPolynomX(degree, sums[N], definition, image);
     if (!built)
       KORGeoThrowInternalError(0x20002, "KORDenominatorPolynomX");
     denominator.reset(built);
   }
   else
   {
-    denominator->SetCoefficients(degree, sums[N].data());
+    denominator->SetCoefficients(degree, sums[N]);
     denominator->SetRanges(definition, image);
   }
   if (!memory)
@@ -72,9 +75,9 @@ void KORNurbsArcFunctions<N>::Update(const KORKnotVector& iKnots, long iArc, lon
   for (int c = 0; c < N; ++c)
   {
     if (!numerators[c])
-      numerators[c] = std::make_unique<KORMathPolynomX>(degree, sums[c].data());
+      numerators[c] = std::make_unique<KORMathPolynomX>(degree, sums[c]);
     else
-      numerators[c]->SetCoefficients(degree, sums[c].data());
+      numerators[c]->SetCoefficients(degree, sums[c]);
     if (!coordinates[c])
       coordinates[c] = std::make_unique<KORMathFractionX>(numerators[c].get(), memory.get());
   }

@@ -3,8 +3,10 @@
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
+#include "KORKnotVectorArcTerms.h"
 #include "KORMathConstants.h"
 #include "KORMathDifferentialGeometry.h"
+#include "KORMathPoint.h"
 #include "KORMathPolynomX.h"
 #include "KORMathVector.h"
 
@@ -45,6 +47,44 @@ void ReframeParams(const KORKnotVector* iKnots, long& iCount, double* ioParams)
   }
 }
 
+namespace
+{
+// Derivative of order 1 or 2 of a polynomial of ascending coefficients, by the sums of
+// KORMathPolynomX::DerivativeAt.
+double DerivativeAt(const double* iCoefficients, long iDegree, int iOrder, double iT)
+{
+  double value = 0.0;
+  for (long i = iDegree; i >= iOrder; --i)
+  {
+    double factor = 1.0;
+    for (int j = 0; j < iOrder; ++j)
+      factor *= static_cast<double>(i - j);
+    value = value * iT + factor * iCoefficients[i];
+  }
+  return value;
+}
+
+// The equations of the first form on one arc, x, y (and z in 3D) one after the other, homogeneous
+// when rational: the sums GetEquations makes, without its polynomials.
+void FirstFormOnArc(const KORFrFNurbsMultiForm& iForm, const KORKnotVector& iKnots, long iArc, size_t iColumns,
+                    long* ioPoles, double* oSums)
+{
+  const size_t size = static_cast<size_t>(iKnots.GetDegree() + 1);
+  std::fill(oSums, oSums + iColumns * size, 0.0);
+  KORArcPoles(iKnots, iArc, ioPoles);
+  const KORMathPoint* poles = iForm.GetControlPoints();
+  const double* weights = iForm.GetWeights();
+  const long forms = iForm.GetNumberOfForms();
+  for (size_t k = 0; k < size; ++k)
+  {
+    const size_t pole = static_cast<size_t>(ioPoles[k] * forms);
+    const double weight = weights ? weights[pole] : 1.0;
+    const double values[3] = {weight * poles[pole].GetX(), weight * poles[pole].GetY(), weight * poles[pole].GetZ()};
+    KORAddArcTerm(iKnots, iArc, static_cast<long>(k), values, iColumns, oSums);
+  }
+}
+} // namespace
+
 void EvalParams(KORFrFNurbsMultiForm& iForm, long iCount, double* iParams, double* oSpeeds, double* oCurvatures)
 {
   if (iCount <= 0)
@@ -55,14 +95,13 @@ void EvalParams(KORFrFNurbsMultiForm& iForm, long iCount, double* iParams, doubl
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFrFNurbsMultiForm");
   const KORKnotVector& knots = *iForm.GetKnotVector();
   const long arcs = knots.GetNumberOfArcs();
-  std::vector<KORMathPolynomX*> raw[3];
-  for (auto& r : raw)
-    r.assign(static_cast<size_t>(arcs), nullptr);
-  iForm.GetEquations(0, raw[0].data(), raw[1].data(), iForm.GetDimension() == 3 ? raw[2].data() : nullptr, nullptr);
-  std::vector<std::unique_ptr<KORMathPolynomX>> owned;
-  for (auto& r : raw)
-    for (KORMathPolynomX* p : r)
-      owned.emplace_back(p);
+  const long degree = knots.GetDegree();
+  const size_t size = static_cast<size_t>(degree + 1);
+  const size_t columns = iForm.GetDimension() == 3 ? 3 : 2;
+  // One arc's equations and poles, rebuilt when the arc changes.
+  std::vector<double> sums(columns * size);
+  std::vector<long> poles(size);
+  long built = -1;
 
   for (long i = 0; i < iCount; ++i)
   {
@@ -71,14 +110,20 @@ void EvalParams(KORFrFNurbsMultiForm& iForm, long iCount, double* iParams, doubl
     double local = 0.0;
     long arc = 0;
     knots.ConvertGlobalToLocalParameter(iParams[i], local, arc);
-    const size_t a = static_cast<size_t>(std::clamp(arc, 1L, arcs) - 1);
+    const long a = std::clamp(arc, 1L, arcs) - 1;
+    if (arcs <= 0 || !iForm.GetControlPoints())
+      continue;
+    if (a != built)
+    {
+      FirstFormOnArc(iForm, knots, a, columns, poles.data(), sums.data());
+      built = a;
+    }
     double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
-    for (int c = 0; c < 3; ++c)
-      if (raw[c][a])
-      {
-        d1[c] = raw[c][a]->EvalFirstDeriv(local);
-        d2[c] = raw[c][a]->EvalSecondDeriv(local);
-      }
+    for (size_t c = 0; c < columns; ++c)
+    {
+      d1[c] = DerivativeAt(sums.data() + c * size, degree, 1, local);
+      d2[c] = DerivativeAt(sums.data() + c * size, degree, 2, local);
+    }
     const KORMathVector first(d1), second(d2);
     oSpeeds[i] = first.Norm();
     if (oSpeeds[i] > 0.0)

@@ -2,12 +2,16 @@
 #include "KORFrFOpeInputError.h"
 #include "KORFrFParamUtilities.h"
 #include "KORKnotVector.h"
+#include "KORMathDifferentialGeometry.h"
+#include "KORMathPolynomX.h"
+#include "KORMathVector.h"
 #include "KORMathSetOfPoints.h"
 #include "KORRaisedId.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,69 @@ TEST(KORFrFParamUtilities, SpeedAndCurvatureOfAParabola)
   EXPECT_EQ(curvature, 0.0);
   KORFrFNurbsMultiForm empty;
   EXPECT_EQ(KORRaisedId<KORFrFOpeInputError>([&] { EvalParams(empty, 1, &t, &speed, &curvature); }), 0x20008u);
+}
+
+TEST(KORFrFParamUtilities, EvalParamsAgreesWithTheArcEquations)
+{
+  // Speeds and curvatures read from the coefficient blocks equal, bit for bit, those of the first
+  // form's polynomials: two forms and weights (the first form's homogeneous poles), a periodic and a
+  // clamped vector, parameters jumping between arcs.
+  const double values[] = {0.0, 0.7, 1.5, 3.1};
+  const long multiplicities[] = {5, 2, 1, 5};
+  const KORKnotVector clamped(4, 0, 4, values, multiplicities);
+  const KORKnotVector periodic(3, 1, 5, -1.0, 0.8);
+  for (const KORKnotVector* knots : {&clamped, &periodic})
+    for (long dimension : {3L, 2L})
+    {
+      const long count = knots->GetNumberOfControlPoints();
+      std::vector<KORMathPoint> poles;
+      std::vector<double> weights;
+      for (long k = 0; k < 2 * count; ++k)
+      {
+        const double t = 0.9 * static_cast<double>(k);
+        poles.emplace_back(3.0 + std::cos(t) * (1.0 + 0.1 * t), -2.0 + std::sin(1.3 * t), dimension == 3 ? 0.4 * t : 0.0);
+        weights.push_back(0.6 + 0.1 * static_cast<double>(k % 5));
+      }
+      KORMathSetOfPoints set(2 * count, poles.data());
+      KORFrFNurbsMultiForm form(&set, 1, knots, dimension, 2, weights.data());
+      const double* bounds = nullptr;
+      knots->GetKnots(bounds);
+      const double low = bounds[0], high = bounds[knots->GetNumberOfKnots() - 1];
+      std::vector<double> params;
+      for (double f : {0.0, 0.93, 0.11, 0.52, 0.5, 0.27, 0.77, 1.0, 0.34})
+        params.push_back(low + f * (high - low));
+      const long n = static_cast<long>(params.size());
+      std::vector<double> speeds(params.size()), curvatures(params.size());
+      EvalParams(form, n, params.data(), speeds.data(), curvatures.data());
+
+      const long arcs = knots->GetNumberOfArcs();
+      std::vector<KORMathPolynomX*> equations[3];
+      for (auto& list : equations)
+        list.assign(static_cast<size_t>(arcs), nullptr);
+      form.GetEquations(0, equations[0].data(), equations[1].data(), dimension == 3 ? equations[2].data() : nullptr,
+                        nullptr);
+      std::vector<std::unique_ptr<KORMathPolynomX>> owned;
+      for (auto& list : equations)
+        for (KORMathPolynomX* p : list)
+          owned.emplace_back(p);
+      for (size_t i = 0; i < params.size(); ++i)
+      {
+        double local = 0.0;
+        long arc = 0;
+        knots->ConvertGlobalToLocalParameter(params[i], local, arc);
+        double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
+        for (int c = 0; c < dimension; ++c)
+        {
+          const KORMathPolynomX& p = *equations[c][static_cast<size_t>(arc - 1)];
+          d1[c] = p.EvalFirstDeriv(local);
+          d2[c] = p.EvalSecondDeriv(local);
+        }
+        const KORMathVector first(d1), second(d2);
+        EXPECT_EQ(speeds[i], first.Norm()) << dimension << " " << i;
+        EXPECT_GT(speeds[i], 0.0);
+        EXPECT_EQ(curvatures[i], Curvature(first, second)) << dimension << " " << i;
+      }
+    }
 }
 
 TEST(KORFrFParamUtilities, ParabolaThroughThreeSamples)
