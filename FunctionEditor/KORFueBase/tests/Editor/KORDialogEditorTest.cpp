@@ -18,32 +18,23 @@ using namespace editor_test;
 
 namespace
 {
-class DialogEditorTest : public ::testing::Test
+class DialogEditorTest : public PlotFixture<KOREditorDocument>
 {
 protected:
   void SetUp() override
   {
-    KORFETraceInit();
-    _frame = std::make_unique<KORApplicationFrame>();
-    _window = new KORDlgWindow(nullptr, "Window");
-    _document = new KOREditorDocument(nullptr, _window, "KORXYPlotDocument");
+    PlotFixture::SetUp();
     _document->SetVisibility(2);
-    _curve = MakeCurve(_document, "f");
+    _curve = Curve("f");
     _document->EditorMode();
     _editor = _document->GetEditorFrame();
   }
   void TearDown() override
   {
     _document->ExitEditor();
-    delete _curve;
-    delete _window;
-    _frame.reset();
+    PlotFixture::TearDown();
   }
-  KOREventLoop& Loop() { return _frame->GetEventLoop(); }
 
-  std::unique_ptr<KORApplicationFrame> _frame;
-  KORDlgWindow* _window = nullptr;
-  KOREditorDocument* _document = nullptr;
   KORGraphicFunction* _curve = nullptr;
   KORDialogEditor* _editor = nullptr;
 };

@@ -15,28 +15,13 @@ using namespace editor_test;
 
 namespace
 {
-class EditorCaptionTest : public ::testing::Test
+class EditorCaptionTest : public PlotFixture<KORXYPlotDocument>
 {
 protected:
   void SetUp() override
   {
-    KORFETraceInit();
-    _frame = std::make_unique<KORApplicationFrame>();
-    _window = new KORDlgWindow(nullptr, "Window");
-    _document = new KORXYPlotDocument(nullptr, _window, "KORXYPlotDocument", 0);
+    PlotFixture::SetUp();
     _caption = _document->GetCaption();
-  }
-  void TearDown() override
-  {
-    for (KORGraphicFunction* curve : _curves)
-      delete curve;
-    delete _window;
-    _frame.reset();
-  }
-  KORGraphicFunction* Curve(const char* iName, int iOrder)
-  {
-    _curves.push_back(MakeCurve(_document, iName, iOrder));
-    return _curves.back();
   }
   std::vector<std::string> Lines()
   {
@@ -46,11 +31,7 @@ protected:
     return lines;
   }
 
-  std::unique_ptr<KORApplicationFrame> _frame;
-  KORDlgWindow* _window = nullptr;
-  KORXYPlotDocument* _document = nullptr;
   KOREditorCaption* _caption = nullptr;
-  std::vector<KORGraphicFunction*> _curves;
 };
 } // namespace
 

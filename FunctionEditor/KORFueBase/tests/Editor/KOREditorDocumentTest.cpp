@@ -24,36 +24,15 @@ namespace
 {
 // An editor document shown in a window of a headless frame; the curves a test makes are deleted before
 // the document.
-class EditorDocumentTest : public ::testing::Test
+class EditorDocumentTest : public PlotFixture<KOREditorDocument>
 {
 protected:
   void SetUp() override
   {
-    KORFETraceInit();
-    _frame = std::make_unique<KORApplicationFrame>();
-    _window = new KORDlgWindow(nullptr, "Window");
-    _document = new KOREditorDocument(nullptr, _window, "KORXYPlotDocument");
+    PlotFixture::SetUp();
     _document->SetVisibility(2);
   }
-  void TearDown() override
-  {
-    for (KORGraphicFunction* curve : _curves)
-      delete curve;
-    delete _window;
-    _frame.reset();
-  }
-  KORGraphicFunction* Curve(const char* iName)
-  {
-    _curves.push_back(MakeCurve(_document, iName));
-    return _curves.back();
-  }
-  KOREventLoop& Loop() { return _frame->GetEventLoop(); }
   KORDlgCheckButton* CheckButton(const char* iName) { return static_cast<KORDlgCheckButton*>(Find(_document, iName)); }
-
-  std::unique_ptr<KORApplicationFrame> _frame;
-  KORDlgWindow* _window = nullptr;
-  KOREditorDocument* _document = nullptr;
-  std::vector<KORGraphicFunction*> _curves;
 };
 } // namespace
 

@@ -15,27 +15,18 @@ using namespace editor_test;
 
 namespace
 {
-class EditorPopupTest : public ::testing::Test
+class EditorPopupTest : public PlotFixture<KORXYPlotDocument>
 {
 protected:
   void SetUp() override
   {
-    KORFETraceInit();
-    _frame = std::make_unique<KORApplicationFrame>();
-    _window = new KORDlgWindow(nullptr, "Window");
-    _document = new KORXYPlotDocument(nullptr, _window, "KORXYPlotDocument", 0);
+    PlotFixture::SetUp();
     _document->SetVisibility(2);
-    _curve = MakeCurve(_document, "f");
+    _curve = Curve("f");
     _curve->SetColorLine(KORFEColor(10, 20, 30), 1);
     _curve->SetColorPoint(KORFEColor(40, 50, 60), 1);
     _curve->SetLineThickness(2, 1);
     _curve->SetVisibility(7, 1);
-  }
-  void TearDown() override
-  {
-    delete _curve;
-    delete _window;
-    _frame.reset();
   }
   // Opened as the document opens it: locked first.
   KOREditorPopup* Open()
@@ -43,11 +34,7 @@ protected:
     _document->SetLockState(1);
     return new KOREditorPopup(_curve, _document);
   }
-  KOREventLoop& Loop() { return _frame->GetEventLoop(); }
 
-  std::unique_ptr<KORApplicationFrame> _frame;
-  KORDlgWindow* _window = nullptr;
-  KORXYPlotDocument* _document = nullptr;
   KORGraphicFunction* _curve = nullptr;
 };
 } // namespace

@@ -1,8 +1,12 @@
 #ifndef KOREditorTestSupport_h
 #define KOREditorTestSupport_h
 
+#include "KORApplicationFrame.h"
 #include "KORDialog.h"
+#include "KORDlgWindow.h"
+#include "KOREditorDocument.h"
 #include "KOREventLoop.h"
+#include "KORFETraces.h"
 #include "KORFunction.h"
 #include "KORGraphicFunction.h"
 #include "KORPolynomialFunction.h"
@@ -11,8 +15,12 @@
 #include "KORXYPlotDocument.h"
 #include "KORYAxis.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace editor_test
@@ -63,6 +71,41 @@ inline KORDialog* Find(KORDialog* iWidget, const std::string& iName)
   Collect(iWidget, iName, found);
   return found.empty() ? nullptr : found.front();
 }
+// A plot document (a plain one or an editor document) in a window of a headless frame; the curves a test
+// makes with Curve are deleted before the window and its document.
+template <class Document>
+class PlotFixture : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    KORFETraceInit();
+    _frame = std::make_unique<KORApplicationFrame>();
+    _window = new KORDlgWindow(nullptr, "Window");
+    if constexpr (std::is_same_v<Document, KOREditorDocument>)
+      _document = new KOREditorDocument(nullptr, _window, "KORXYPlotDocument");
+    else
+      _document = new KORXYPlotDocument(nullptr, _window, "KORXYPlotDocument", 0);
+  }
+  void TearDown() override
+  {
+    for (KORGraphicFunction* curve : _curves)
+      delete curve;
+    delete _window;
+    _frame.reset();
+  }
+  KORGraphicFunction* Curve(const char* iName, int iVisuOrder = 1)
+  {
+    _curves.push_back(MakeCurve(_document, iName, iVisuOrder));
+    return _curves.back();
+  }
+  KOREventLoop& Loop() { return _frame->GetEventLoop(); }
+
+  std::unique_ptr<KORApplicationFrame> _frame;
+  KORDlgWindow* _window = nullptr;
+  Document* _document = nullptr;
+  std::vector<KORGraphicFunction*> _curves;
+};
 } // namespace editor_test
 
 #endif
