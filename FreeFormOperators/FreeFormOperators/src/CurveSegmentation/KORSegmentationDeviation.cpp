@@ -26,59 +26,103 @@ using SegDistancePtr = std::unique_ptr<KORDistanceMinPtCrv, SegDistanceDeleter>;
 // Share of the target's range searched on each side of the mapped parameter before the whole target.
 constexpr double SegWindow = 0.02;
 
-// Coordinates of a non-rational form as polynomials of each arc's local parameter.
+// Coordinates of a non-rational form as polynomials of each arc's local parameter, their coefficients
+// kept flat (x, y, z of each arc in turn): the deviation evaluates them hundreds of thousands of times,
+// and a polynomial object per coordinate costs a pointer chase and a size lookup per evaluation.
 struct SegArcEquations
 {
-  std::vector<std::unique_ptr<KORMathPolynomX>> x, y, z;
+  std::vector<double> coefficients;
+  // Per arc and coordinate, the offset of its coefficients and its degree.
+  std::vector<size_t> offsets;
+  std::vector<int> degrees;
+
+  size_t Arcs() const { return offsets.size() / 3; }
+  void Clear()
+  {
+    coefficients.clear();
+    offsets.clear();
+    degrees.clear();
+  }
 };
 
 // The arc polynomials of the first form; none for a rational or planar form.
 void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquations)
 {
-  oEquations = SegArcEquations();
+  oEquations.Clear();
   const long arcs = iForm.GetKnotVector()->GetNumberOfArcs();
   if (arcs < 1 || iForm.IsRational())
     return;
   std::vector<KORMathPolynomX*> x(static_cast<size_t>(arcs), nullptr), y(x), z(x);
   const long form = 0;
   iForm.GetEquations(form, x.data(), y.data(), z.data(), nullptr);
-  for (size_t a = 0; a < x.size(); ++a)
-  {
-    oEquations.x.emplace_back(x[a]);
-    oEquations.y.emplace_back(y[a]);
-    oEquations.z.emplace_back(z[a]);
-  }
   const auto missing = [](const std::vector<KORMathPolynomX*>& iList)
   { return std::find(iList.begin(), iList.end(), nullptr) != iList.end(); };
-  if (missing(x) || missing(y) || missing(z))
-    oEquations = SegArcEquations();
+  const bool complete = !missing(x) && !missing(y) && !missing(z);
+  for (size_t a = 0; a < x.size() && complete; ++a)
+    for (const KORMathPolynomX* polynomial : {x[a], y[a], z[a]})
+    {
+      const double* c = polynomial->GetCoefficients();
+      oEquations.offsets.push_back(oEquations.coefficients.size());
+      oEquations.degrees.push_back(polynomial->GetDegree());
+      oEquations.coefficients.insert(oEquations.coefficients.end(), c, c + polynomial->GetDegree() + 1);
+    }
+  for (auto* list : {&x, &y, &z})
+    for (KORMathPolynomX* polynomial : *list)
+      delete polynomial;
 }
 
-// Value, first and second derivatives of a polynomial in one Horner pass (value alone without
-// iDerivatives): the deviation evaluates the arc polynomials hundreds of thousands of times, and the
-// polynomial's general Eval runs one pass per order behind a virtual call.
-void SegHorner(const KORMathPolynomX& iPolynomial, double iT, bool iDerivatives, double& oValue, double& oFirst,
+// Value (iOrder 0), and first (iOrder 1) and second (iOrder 2) derivatives of a polynomial in one
+// Horner pass; each order is summed as the full pass sums it, so fewer orders give the same bits.
+// Degree is a template argument for the cubics that nearly every form has (the loop unrolled), or -1
+// for any degree given by iDegree.
+template <int Degree>
+void SegHorner(const double* iC, int iDegree, double iT, int iOrder, double& oValue, double& oFirst,
                double& oSecond)
 {
-  const double* c = iPolynomial.GetCoefficients();
-  const int degree = iPolynomial.GetDegree();
-  double value = c[degree], first = 0.0, second = 0.0;
-  if (!iDerivatives)
+  const int degree = Degree < 0 ? iDegree : Degree;
+  double value = iC[degree], first = 0.0, second = 0.0;
+  if (iOrder == 0)
   {
     for (int i = degree - 1; i >= 0; --i)
-      value = value * iT + c[i];
+      value = value * iT + iC[i];
     oValue = value;
+    return;
+  }
+  if (iOrder == 1)
+  {
+    for (int i = degree - 1; i >= 0; --i)
+    {
+      first = first * iT + value;
+      value = value * iT + iC[i];
+    }
+    oValue = value;
+    oFirst = first;
     return;
   }
   for (int i = degree - 1; i >= 0; --i)
   {
     second = second * iT + first;
     first = first * iT + value;
-    value = value * iT + c[i];
+    value = value * iT + iC[i];
   }
   oValue = value;
   oFirst = first;
   oSecond = 2.0 * second;
+}
+
+// The point (and derivatives up to iOrder) of arc iArc at its local parameter.
+void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal, int iOrder, double* oPoint, double* oD1,
+                double* oD2)
+{
+  for (size_t c = 0; c < 3; ++c)
+  {
+    const size_t at = 3 * iArc + c;
+    const double* coefficients = iArcs.coefficients.data() + iArcs.offsets[at];
+    if (iArcs.degrees[at] == 3)
+      SegHorner<3>(coefficients, 3, iLocal, iOrder, oPoint[c], oD1[c], oD2[c]);
+    else
+      SegHorner<-1>(coefficients, iArcs.degrees[at], iLocal, iOrder, oPoint[c], oD1[c], oD2[c]);
+  }
 }
 
 // g(u) = (C(u) - P).C'(u) on a form given by its arc polynomials: zero at the feet of the perpendiculars
@@ -103,7 +147,7 @@ public:
   {
     double xyz[3], d1[3], d2[3];
     const bool slope = (iMask & OptionFirstDeriv) && oD1;
-    EvalArc(iU, OptionValue | OptionFirstDeriv | OptionSecondDeriv, xyz, d1, d2);
+    EvalArc(iU, slope ? 2 : 1, xyz, d1, d2);
     const double v[3] = {xyz[0] - _point[0], xyz[1] - _point[1], xyz[2] - _point[2]};
     if ((iMask & OptionValue) && oF)
       *oF = v[0] * d1[0] + v[1] * d1[1] + v[2] * d1[2];
@@ -116,28 +160,37 @@ public:
   {
     double xyz[3];
     double d1[3], d2[3];
-    EvalArc(iU, OptionValue, xyz, d1, d2);
+    EvalArc(iU, 0, xyz, d1, d2);
     return std::sqrt((xyz[0] - _point[0]) * (xyz[0] - _point[0]) + (xyz[1] - _point[1]) * (xyz[1] - _point[1]) +
                      (xyz[2] - _point[2]) * (xyz[2] - _point[2]));
   }
 
 private:
-  void EvalArc(double iU, long iMask, double* oPoint, double* oD1, double* oD2) const
+  void EvalArc(double iU, int iOrder, double* oPoint, double* oD1, double* oD2) const
   {
     const size_t arc = ArcOf(iU);
-    const double local = iU - _knots[arc];
-    const bool derivatives = (iMask & (OptionFirstDeriv | OptionSecondDeriv)) != 0;
-    const KORMathPolynomX* const coordinates[3] = {_arcs.x[arc].get(), _arcs.y[arc].get(), _arcs.z[arc].get()};
-    for (int c = 0; c < 3; ++c)
-      SegHorner(*coordinates[c], local, derivatives, oPoint[c], oD1[c], oD2[c]);
+    SegEvalArc(_arcs, arc, iU - _knots[arc], iOrder, oPoint, oD1, oD2);
   }
 
-  // The arc of u; a Newton search stays on one arc mostly, so the last arc is tried before the search.
+  // The arc of u (the last knot at or below u, clamped to the arcs); a Newton search stays on one arc
+  // mostly or moves to a near one, so a few steps from the last arc come before the binary search.
   size_t ArcOf(double iU) const
   {
-    const size_t arcs = _arcs.x.size();
-    if (_arc < arcs && _knots[_arc] <= iU && iU < _knots[_arc + 1])
-      return _arc;
+    const size_t arcs = _arcs.Arcs();
+    constexpr int SegWalkSteps = 4;
+    if (_arc < arcs && !std::isnan(iU))
+    {
+      size_t a = _arc;
+      for (int step = 0; step < SegWalkSteps; ++step)
+      {
+        if (a + 1 < arcs && _knots[a + 1] <= iU)
+          ++a;
+        else if (a > 0 && _knots[a] > iU)
+          --a;
+        else
+          return _arc = a;
+      }
+    }
     const auto at = std::upper_bound(_knots.begin(), _knots.end(), iU) - _knots.begin() - 1;
     _arc = static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(arcs) - 1));
     return _arc;
@@ -169,7 +222,7 @@ public:
     const double range = _knots.back() - _knots.front();
     const double t = _knots.front() + iRatio * range;
     double local = 0.0;
-    if (_equations.x.size() + 1 == _knots.size() &&
+    if (_equations.Arcs() + 1 == _knots.size() &&
         Newton(iPoint, t, Arc(t - SegWindow * range), Arc(t + SegWindow * range), local))
       return local;
     Explode();
@@ -218,7 +271,8 @@ private:
     if (!(atLow < 0.0 && atHigh > 0.0))
       return false;
     double u = std::clamp(iT, low, high);
-    if (foot.SolveNewton(KORMathInterval(low, high), KORMathInterval(atLow, atHigh), 0, u) != 0)
+    // The end values are known: the bracketed search takes them instead of evaluating them again.
+    if (foot.SolveNewtonInBracket(KORMathInterval(low, high), atLow, atHigh, 0, u) != 0)
       return false;
     const double margin = 1e-9 * (_knots.back() - _knots.front());
     double value = 0.0, slope = 0.0;
@@ -307,7 +361,7 @@ public:
     _knots.assign(k, k + knots.GetNumberOfArcs() + 1);
     // The points from the arc polynomials when there are some: no knot search per point.
     SegGetEquations(iFrom, _equations);
-    _polynomial = _equations.x.size() + 1 == _knots.size();
+    _polynomial = _equations.Arcs() + 1 == _knots.size();
   }
 
   const std::vector<double>& Knots() const { return _knots; }
@@ -322,11 +376,8 @@ public:
     double xyz[3] = {0.0, 0.0, 0.0};
     if (_polynomial)
     {
-      const size_t a = static_cast<size_t>(arc - 1);
-      double unused[2];
-      SegHorner(*_equations.x[a], local, false, xyz[0], unused[0], unused[1]);
-      SegHorner(*_equations.y[a], local, false, xyz[1], unused[0], unused[1]);
-      SegHorner(*_equations.z[a], local, false, xyz[2], unused[0], unused[1]);
+      double unused[6];
+      SegEvalArc(_equations, static_cast<size_t>(arc - 1), local, 0, xyz, unused, unused + 3);
     }
     else
     {

@@ -93,17 +93,19 @@ bool SegBuildPieces(const std::vector<double>& iSamples, const std::vector<doubl
 }
 
 // The first root beyond iFrom of (L - iL0)(T - iT0) = iTarget on the piece; false when there is none.
-bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, double iTarget, double& oTau)
+// ioProduct is the scan's workspace, refilled at each solve so that no solve allocates.
+bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, double iTarget, KORMathPolynomX& ioProduct,
+                 double& oTau)
 {
   double l[4] = {iPiece.length[0] - iL0, iPiece.length[1], iPiece.length[2], iPiece.length[3]};
   double a[4] = {iPiece.turn[0] - iT0, iPiece.turn[1], iPiece.turn[2], iPiece.turn[3]};
-  // The product's coefficients built in place: one polynomial per solve.
   double coefficients[7] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)
       coefficients[i + j] += l[i] * a[j];
   coefficients[0] -= iTarget;
-  const KORMathPolynomX product(6, coefficients);
+  ioProduct.SetCoefficients(6, coefficients);
+  const KORMathPolynomX& product = ioProduct;
   const double floor = iFrom + 1e-12 * iPiece.width;
   // L and T never decrease, so a sign change beyond the floor holds the one crossing: a bracketed
   // Newton finds it without the search of every root.
@@ -111,7 +113,8 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
   if (low < 0.0 && high > 0.0 && floor < iPiece.width)
   {
     double tau = floor + (iPiece.width - floor) * (-low / (high - low));
-    if (product.SolveNewton(tau, KORMathInterval(floor, iPiece.width), tau) == 0 && tau > floor &&
+    // The end values are known: the bracketed search takes them instead of evaluating them again.
+    if (product.SolveNewtonInBracket(KORMathInterval(floor, iPiece.width), low, high, 0, tau) == 0 && tau > floor &&
         tau <= iPiece.width)
     {
       oTau = tau;
@@ -138,6 +141,7 @@ void SegScan(const std::vector<SegPiece>& iPieces, double iTarget, long iMaxCuts
 {
   oCuts.clear();
   double l0 = 0.0, t0 = 0.0;
+  KORMathPolynomX product(6);
   for (const SegPiece& piece : iPieces)
   {
     double from = 0.0;
@@ -148,7 +152,7 @@ void SegScan(const std::vector<SegPiece>& iPieces, double iTarget, long iMaxCuts
       // L and T never decrease, so a piece whose end stays below the target holds no cut.
       const double atEnd = (SegCubic(piece.length, piece.width) - l0) * (SegCubic(piece.turn, piece.width) - t0);
       double tau = 0.0;
-      if (atEnd < iTarget || !SegSolveCut(piece, from, l0, t0, iTarget, tau))
+      if (atEnd < iTarget || !SegSolveCut(piece, from, l0, t0, iTarget, product, tau))
         break;
       oCuts.push_back(piece.start + tau);
       l0 = SegCubic(piece.length, tau);
