@@ -35,6 +35,8 @@ struct SegArcEquations
   // Per arc and coordinate, the offset of its coefficients and its degree.
   std::vector<size_t> offsets;
   std::vector<int> degrees;
+  // Every coordinate of every arc a cubic: the coefficients of arc a and coordinate c start at 12 a + 4 c.
+  bool cubic = false;
 
   size_t Arcs() const { return offsets.size() / 3; }
   void Clear()
@@ -42,6 +44,7 @@ struct SegArcEquations
     coefficients.clear();
     offsets.clear();
     degrees.clear();
+    cubic = false;
   }
 };
 
@@ -58,6 +61,13 @@ void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquat
   const auto missing = [](const std::vector<KORMathPolynomX*>& iList)
   { return std::find(iList.begin(), iList.end(), nullptr) != iList.end(); };
   const bool complete = !missing(x) && !missing(y) && !missing(z);
+  if (complete)
+  {
+    const size_t size = static_cast<size_t>(x.front()->GetDegree() + 1);
+    oEquations.coefficients.reserve(3 * x.size() * size);
+    oEquations.offsets.reserve(3 * x.size());
+    oEquations.degrees.reserve(3 * x.size());
+  }
   for (size_t a = 0; a < x.size() && complete; ++a)
     for (const KORMathPolynomX* polynomial : {x[a], y[a], z[a]})
     {
@@ -69,6 +79,8 @@ void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquat
   for (auto* list : {&x, &y, &z})
     for (KORMathPolynomX* polynomial : *list)
       delete polynomial;
+  oEquations.cubic = !oEquations.degrees.empty() &&
+                     std::all_of(oEquations.degrees.begin(), oEquations.degrees.end(), [](int d) { return d == 3; });
 }
 
 // Value (iOrder 0), and first (iOrder 1) and second (iOrder 2) derivatives of a polynomial in one
@@ -76,7 +88,7 @@ void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquat
 // Degree is a template argument for the cubics that nearly every form has (the loop unrolled), or -1
 // for any degree given by iDegree.
 template <int Degree>
-void SegHorner(const double* iC, int iDegree, double iT, int iOrder, double& oValue, double& oFirst,
+inline void SegHorner(const double* iC, int iDegree, double iT, int iOrder, double& oValue, double& oFirst,
                double& oSecond)
 {
   const int degree = Degree < 0 ? iDegree : Degree;
@@ -111,9 +123,16 @@ void SegHorner(const double* iC, int iDegree, double iT, int iOrder, double& oVa
 }
 
 // The point (and derivatives up to iOrder) of arc iArc at its local parameter.
-void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal, int iOrder, double* oPoint, double* oD1,
+inline void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal, int iOrder, double* oPoint, double* oD1,
                 double* oD2)
 {
+  if (iArcs.cubic)
+  {
+    const double* coefficients = iArcs.coefficients.data() + 12 * iArc;
+    for (size_t c = 0; c < 3; ++c)
+      SegHorner<3>(coefficients + 4 * c, 3, iLocal, iOrder, oPoint[c], oD1[c], oD2[c]);
+    return;
+  }
   for (size_t c = 0; c < 3; ++c)
   {
     const size_t at = 3 * iArc + c;
@@ -148,11 +167,10 @@ public:
     double xyz[3], d1[3], d2[3];
     const bool slope = (iMask & OptionFirstDeriv) && oD1;
     EvalArc(iU, slope ? 2 : 1, xyz, d1, d2);
-    const double v[3] = {xyz[0] - _point[0], xyz[1] - _point[1], xyz[2] - _point[2]};
     if ((iMask & OptionValue) && oF)
-      *oF = v[0] * d1[0] + v[1] * d1[1] + v[2] * d1[2];
+      *oF = ValueFrom(xyz, d1);
     if (slope)
-      *oD1 = d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2] + v[0] * d2[0] + v[1] * d2[1] + v[2] * d2[2];
+      *oD1 = SlopeFrom(xyz, d1, d2);
   }
   KORMathFunctionX* Duplicate() const override { return new SegFootFunction(*this); }
 
@@ -161,8 +179,34 @@ public:
     double xyz[3];
     double d1[3], d2[3];
     EvalArc(iU, 0, xyz, d1, d2);
-    return std::sqrt((xyz[0] - _point[0]) * (xyz[0] - _point[0]) + (xyz[1] - _point[1]) * (xyz[1] - _point[1]) +
-                     (xyz[2] - _point[2]) * (xyz[2] - _point[2]));
+    return DistanceFrom(xyz);
+  }
+
+  // The point and first derivative at u, which do not depend on P: a knot's are kept by the caller.
+  void StateAt(double iU, double* oPoint, double* oD1) const
+  {
+    double d2[3];
+    EvalArc(iU, 1, oPoint, oD1, d2);
+  }
+  // g from a point and first derivative of the form.
+  double ValueFrom(const double* iPoint, const double* iD1) const
+  {
+    const double v[3] = {iPoint[0] - _point[0], iPoint[1] - _point[1], iPoint[2] - _point[2]};
+    return v[0] * iD1[0] + v[1] * iD1[1] + v[2] * iD1[2];
+  }
+  double DistanceFrom(const double* iPoint) const
+  {
+    return std::sqrt((iPoint[0] - _point[0]) * (iPoint[0] - _point[0]) +
+                     (iPoint[1] - _point[1]) * (iPoint[1] - _point[1]) +
+                     (iPoint[2] - _point[2]) * (iPoint[2] - _point[2]));
+  }
+  // The slope of g and the distance at u from one evaluation.
+  void SlopeAndDistance(double iU, double& oSlope, double& oDistance) const
+  {
+    double xyz[3], d1[3], d2[3];
+    EvalArc(iU, 2, xyz, d1, d2);
+    oSlope = SlopeFrom(xyz, d1, d2);
+    oDistance = DistanceFrom(xyz);
   }
 
 private:
@@ -177,7 +221,7 @@ private:
   size_t ArcOf(double iU) const
   {
     const size_t arcs = _arcs.Arcs();
-    constexpr int SegWalkSteps = 4;
+    constexpr int SegWalkSteps = 16;
     if (_arc < arcs && !std::isnan(iU))
     {
       size_t a = _arc;
@@ -194,6 +238,12 @@ private:
     const auto at = std::upper_bound(_knots.begin(), _knots.end(), iU) - _knots.begin() - 1;
     _arc = static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(arcs) - 1));
     return _arc;
+  }
+
+  double SlopeFrom(const double* iPoint, const double* iD1, const double* iD2) const
+  {
+    const double v[3] = {iPoint[0] - _point[0], iPoint[1] - _point[1], iPoint[2] - _point[2]};
+    return iD1[0] * iD1[0] + iD1[1] * iD1[1] + iD1[2] * iD1[2] + v[0] * iD2[0] + v[1] * iD2[1] + v[2] * iD2[2];
   }
 
   const SegArcEquations& _arcs;
@@ -214,6 +264,8 @@ public:
     const double* k = nullptr;
     knots.GetKnots(k);
     _knots.assign(k, k + knots.GetNumberOfKnots());
+    _knotStates.assign(6 * _knots.size(), 0.0);
+    _knotReady.assign(_knots.size(), 0);
     Equations();
   }
 
@@ -261,13 +313,16 @@ private:
     const double low = _knots[iFirst], high = _knots[iLast + 1];
     // A point on an end of the form (the ends of the input mostly): nothing is nearer.
     const double zero = 1e-12 * (1.0 + std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])}));
-    for (const double end : {_knots.front(), _knots.back()})
-      if (end >= low && end <= high && foot.DistanceAt(end) <= zero)
+    const size_t last = _knots.size() - 1;
+    for (const size_t end : {size_t(0), last})
+      if (_knots[end] >= low && _knots[end] <= high && foot.DistanceFrom(KnotState(foot, end)) <= zero)
       {
-        oDistance = foot.DistanceAt(end);
+        oDistance = foot.DistanceFrom(KnotState(foot, end));
         return true;
       }
-    const double atLow = foot.Eval(low), atHigh = foot.Eval(high);
+    const double* lowState = KnotState(foot, iFirst);
+    const double* highState = KnotState(foot, iLast + 1);
+    const double atLow = foot.ValueFrom(lowState, lowState + 3), atHigh = foot.ValueFrom(highState, highState + 3);
     if (!(atLow < 0.0 && atHigh > 0.0))
       return false;
     double u = std::clamp(iT, low, high);
@@ -275,12 +330,25 @@ private:
     if (foot.SolveNewtonInBracket(KORMathInterval(low, high), atLow, atHigh, 0, u) != 0)
       return false;
     const double margin = 1e-9 * (_knots.back() - _knots.front());
-    double value = 0.0, slope = 0.0;
-    foot.Eval(u, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &value, &slope, nullptr);
+    double slope = 0.0, distance = 0.0;
+    foot.SlopeAndDistance(u, slope, distance);
     if (!(u > low + margin && u < high - margin && slope > 0.0))
       return false;
-    oDistance = foot.DistanceAt(u);
+    oDistance = distance;
     return true;
+  }
+
+  // The point and first derivative of the form at knot k (6 values), evaluated once: the windows of
+  // successive points end at the same knots.
+  const double* KnotState(const SegFootFunction& iFoot, size_t iKnot) const
+  {
+    double* state = _knotStates.data() + 6 * iKnot;
+    if (!_knotReady[iKnot])
+    {
+      iFoot.StateAt(_knots[iKnot], state, state + 3);
+      _knotReady[iKnot] = 1;
+    }
+    return state;
   }
 
   void Equations()
@@ -337,6 +405,8 @@ private:
   SegDistancePtr _whole;
   bool _exploded = false;
   SegArcEquations _equations;
+  mutable std::vector<double> _knotStates;
+  mutable std::vector<char> _knotReady;
 };
 } // namespace
 

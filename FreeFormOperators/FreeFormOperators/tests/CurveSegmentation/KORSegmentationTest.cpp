@@ -469,7 +469,7 @@ TEST(KORSegmentation, ImposedPointEndsAnArc)
 // it matches the distance to a dense polyline of the target at 600 points spread over the input
 // (none of them a knot nor a third of an arc), never below it and at most a hair above (the dense
 // points miss the very top of each peak), for targets of few and many arcs, a whole-arc single
-// Bezier, and a target whose distance varies along the curve.
+// Bezier, and targets whose distance varies along the curve, cubic and quintic.
 TEST(KORSegmentation, DeviationMatchesADensePolylineBetweenTheKnots)
 {
   KORFrFTestContainer container;
@@ -480,12 +480,13 @@ TEST(KORSegmentation, DeviationMatchesADensePolylineBetweenTheKnots)
     poles.push_back(SegTilted(2.0 * i, 3.0 * std::sin(0.7 * i) + 0.05 * std::sin(1.3 * i),
                               1.5 * std::cos(0.45 * i) + 0.04 * i));
   KORCurve* bent = container.Nurbs(3, poles);
+  KORCurve* quintic = container.Nurbs(5, poles);
   const long dense = 20000, count = 600;
   for (long arcs : {1L, 4L, 11L, 40L})
   {
     SCOPED_TRACE(arcs);
     SegmentationPtr segmentation = SegByCount(container.Factory(), input, arcs);
-    KORCurve* targets[2] = {segmentation->GetResult()[0], bent};
+    KORCurve* targets[3] = {segmentation->GetResult()[0], bent, quintic};
     for (KORCurve* target : targets)
     {
       // Both run over the input's range alike: each foot lies near the point's own ratio.
