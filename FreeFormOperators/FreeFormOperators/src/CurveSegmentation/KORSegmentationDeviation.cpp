@@ -89,7 +89,7 @@ void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquat
 // for any degree given by iDegree.
 template <int Degree>
 inline void SegHorner(const double* iC, int iDegree, double iT, int iOrder, double& oValue, double& oFirst,
-               double& oSecond)
+                      double& oSecond)
 {
   const int degree = Degree < 0 ? iDegree : Degree;
   double value = iC[degree], first = 0.0, second = 0.0;
@@ -123,8 +123,8 @@ inline void SegHorner(const double* iC, int iDegree, double iT, int iOrder, doub
 }
 
 // The point (and derivatives up to iOrder) of arc iArc at its local parameter.
-inline void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal, int iOrder, double* oPoint, double* oD1,
-                double* oD2)
+inline void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal, int iOrder, double* oPoint,
+                       double* oD1, double* oD2)
 {
   if (iArcs.cubic)
   {

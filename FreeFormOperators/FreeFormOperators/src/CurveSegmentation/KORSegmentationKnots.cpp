@@ -22,6 +22,9 @@ struct SegPiece
   double width = 0.0;
   double length[4] = {0.0, 0.0, 0.0, 0.0};
   double turn[4] = {0.0, 0.0, 0.0, 0.0};
+  // Both cubics at the piece's end, which every scan compares with its target.
+  double endLength = 0.0;
+  double endTurn = 0.0;
 };
 
 double SegCubic(const double* iC, double iTau)
@@ -86,16 +89,16 @@ bool SegBuildPieces(const std::vector<double>& iSamples, const std::vector<doubl
     piece.width = t[2] - t[0];
     SegIntegrate(t, &iSpeeds[2 * j], length, piece.length);
     SegIntegrate(t, &iRates[2 * j], turn, piece.turn);
-    length = SegCubic(piece.length, piece.width);
-    turn = SegCubic(piece.turn, piece.width);
+    piece.endLength = length = SegCubic(piece.length, piece.width);
+    piece.endTurn = turn = SegCubic(piece.turn, piece.width);
   }
   return true;
 }
 
 // The first root beyond iFrom of (L - iL0)(T - iT0) = iTarget on the piece; false when there is none.
 // ioProduct is the scan's workspace, refilled at each solve so that no solve allocates.
-bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, double iTarget, KORMathPolynomX& ioProduct,
-                 double& oTau)
+bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, double iTarget,
+                 KORMathPolynomX& ioProduct, double& oTau)
 {
   double l[4] = {iPiece.length[0] - iL0, iPiece.length[1], iPiece.length[2], iPiece.length[3]};
   double a[4] = {iPiece.turn[0] - iT0, iPiece.turn[1], iPiece.turn[2], iPiece.turn[3]};
@@ -150,7 +153,7 @@ void SegScan(const std::vector<SegPiece>& iPieces, double iTarget, long iMaxCuts
       if (static_cast<long>(oCuts.size()) >= iMaxCuts)
         return;
       // L and T never decrease, so a piece whose end stays below the target holds no cut.
-      const double atEnd = (SegCubic(piece.length, piece.width) - l0) * (SegCubic(piece.turn, piece.width) - t0);
+      const double atEnd = (piece.endLength - l0) * (piece.endTurn - t0);
       double tau = 0.0;
       if (atEnd < iTarget || !SegSolveCut(piece, from, l0, t0, iTarget, product, tau))
         break;
@@ -199,8 +202,7 @@ std::vector<double> SegmentationIsoChordKnots(const std::vector<KORFrFNurbsMulti
   std::vector<SegPiece> pieces;
   if (!SegBuildPieces(samples, speeds, rates, pieces))
     return SegmentationUniformKnots(first, last, iNbArcs);
-  const double total = SegCubic(pieces.back().length, pieces.back().width) *
-                       SegCubic(pieces.back().turn, pieces.back().width);
+  const double total = pieces.back().endLength * pieces.back().endTurn;
   double target = total / (static_cast<double>(iNbArcs) * static_cast<double>(iNbArcs));
   if (!(target > 0.0) || !std::isfinite(target) || !(iReferenceLength > 0.0))
     return SegmentationUniformKnots(first, last, iNbArcs);
