@@ -131,11 +131,14 @@ void KORSegmentationLoopMk2::Run()
   long arcs = SegFirstTrial, small = 0, enough = 0;
   try
   {
+    // One operator for every trial: each Run starts again from the input's forms, which it keeps with
+    // their lengths, so only the count changes between trials.
+    std::unique_ptr<KORSegmentationMk2> segmentation =
+      _curve ? std::make_unique<KORSegmentationMk2>(_factory, _nurbs.front(), arcs, _nbImposed, _imposed)
+             : std::make_unique<KORSegmentationMk2>(_factory, _curves, arcs);
     for (long trial = 0; trial < MaxTrials; ++trial)
     {
-      std::unique_ptr<KORSegmentationMk2> segmentation =
-        _curve ? std::make_unique<KORSegmentationMk2>(_factory, _nurbs.front(), arcs, _nbImposed, _imposed)
-               : std::make_unique<KORSegmentationMk2>(_factory, _curves, arcs);
+      segmentation->SetNbArcs(arcs);
       segmentation->Run();
       KORNurbsCurve** results = segmentation->GetResult();
       current.assign(results, results + _nurbs.size());

@@ -265,6 +265,12 @@ void KORSegmentationMk2::SetNewKVValues()
   _newKnots = std::make_unique<KORKnotVector>(degree, 0, count, _knotValues.data(), multiplicities.data());
 }
 
+void KORSegmentationMk2::SetNbArcs(long iNbArcs)
+{
+  SegCheckArcs(iNbArcs);
+  _nbArcs = iNbArcs;
+}
+
 void KORSegmentationMk2::Run()
 {
   for (size_t i = 0; i < _forms.size(); ++i)

@@ -24,6 +24,8 @@ public:
   KORSegmentationMk2(const KORSegmentationMk2&) = delete;
   KORSegmentationMk2& operator=(const KORSegmentationMk2&) = delete;
 
+  // Another count for the next Run, the forms and lengths of the input kept.
+  void SetNbArcs(long iNbArcs);
   void Run() override;
   KORNurbsCurve** GetResult() override;
   // Measured from the result's points, sampled densely, to the input (before re-approximation).
