@@ -63,6 +63,75 @@ double surface_value_term(const double* table, const double* wts, int g, int ne,
     sum += wts[k] * table[k * ne + i] * table[k * ne + j];
   return sum;
 }
+
+// The stiffness terms of a pair, in the order their products are summed: the dof partials on the left
+// (0 N, 1 Nu, 2 Nv, 3 Nuu, 4 Nuv, 5 Nvv, 6 Nuuu, 9 Nvvv) and whether the weights can make the term nonzero.
+// A pair's sum starts at +0 and so is never -0: a term whose weights are 0 adds a zero and leaves it as it is,
+// so such a term is left out with no change to any bit (the tables being finite).
+struct SurfaceStiffnessTerms
+{
+  int count = 0;
+  int left[8] = {};  // partial of the left factor
+  int right[8] = {}; // row of the weighted right factors
+};
+
+SurfaceStiffnessTerms surface_active_terms(const SurfaceEnergyWeights& w)
+{
+  const int partial[8] = {1, 2, 3, 4, 5, 6, 9, 0};
+  const bool active[8] = {w.a11 != 0.0 || w.a12 != 0.0, w.a12 != 0.0 || w.a22 != 0.0, w.b11 != 0.0, w.b12 != 0.0,
+                          w.b22 != 0.0, w.g != 0.0, w.g != 0.0, w.d != 0.0};
+  SurfaceStiffnessTerms terms;
+  for (int t = 0; t < 8; ++t)
+    if (active[t])
+    {
+      terms.left[terms.count] = partial[t];
+      terms.right[terms.count] = t;
+      ++terms.count;
+    }
+  return terms;
+}
+
+// Row i of one point's pairs (j >= i) with kCount terms: each column's stiffness sum adds its terms in their
+// order; the columns are independent, so they run in vector registers with the same rounding. Then the mass.
+template <int kCount>
+void surface_pair_row(int i, int ne, const SurfaceStiffnessTerms& terms, const double* left, const double* right,
+                      double* __restrict ki, double* __restrict mi)
+{
+  const double* r[kCount > 0 ? kCount : 1];
+  double l[kCount > 0 ? kCount : 1];
+  for (int t = 0; t < kCount; ++t)
+  {
+    r[t] = right + terms.right[t] * ne;
+    l[t] = left[t];
+  }
+  const double n0i = left[terms.count];
+  const double* __restrict mass = right + 8 * ne;
+  for (int j = i; j < ne; ++j)
+  {
+    double sum = 0.0;
+    for (int t = 0; t < kCount; ++t)
+      sum += l[t] * r[t][j];
+    ki[j] += sum;
+    mi[j] += n0i * mass[j];
+  }
+}
+
+void surface_pair_row(int i, int ne, const SurfaceStiffnessTerms& terms, const double* left, const double* right,
+                      double* ki, double* mi)
+{
+  switch (terms.count)
+  {
+  case 0: return surface_pair_row<0>(i, ne, terms, left, right, ki, mi);
+  case 1: return surface_pair_row<1>(i, ne, terms, left, right, ki, mi);
+  case 2: return surface_pair_row<2>(i, ne, terms, left, right, ki, mi);
+  case 3: return surface_pair_row<3>(i, ne, terms, left, right, ki, mi);
+  case 4: return surface_pair_row<4>(i, ne, terms, left, right, ki, mi);
+  case 5: return surface_pair_row<5>(i, ne, terms, left, right, ki, mi);
+  case 6: return surface_pair_row<6>(i, ne, terms, left, right, ki, mi);
+  case 7: return surface_pair_row<7>(i, ne, terms, left, right, ki, mi);
+  default: return surface_pair_row<8>(i, ne, terms, left, right, ki, mi);
+  }
+}
 } // namespace
 
 DS_surface_dmod::DS_surface_dmod(DS_pfunc* pfunc_, int tag_, int draw_state_, double au_, double av_, double atheta_,
@@ -155,9 +224,11 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
   const double* wts = pfunc->elem_weights(elem);
   const int g = pfunc->gauss_count();
   const SurfaceEnergyWeights w = surface_energy_weights(*this);
-  // Per point, the weighted partials of every dof (the right factors of each term, the nine of one dof side by
-  // side so that a pair reads them in one run), then one pass over the pairs.
+  // Per point, the weighted partials of every dof (the right factors of each term, term-major so that the
+  // pairs of one row run over contiguous columns), then one pass over the pairs with the terms that can be
+  // nonzero. Each pair's sum keeps its order of terms.
   constexpr int kTerms = 9;
+  const SurfaceStiffnessTerms terms = surface_active_terms(w);
   m_scratch.assign(static_cast<size_t>(kTerms * ne + 2 * ne * ne), 0.0);
   double* right = m_scratch.data();
   double* k = right + kTerms * ne;
@@ -176,31 +247,23 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
     const double wq = wts[q];
     for (int j = 0; j < ne; ++j)
     {
-      double* rj = right + j * kTerms;
-      rj[0] = wq * (w.a11 * nu[j] + w.a12 * nv[j]);
-      rj[1] = wq * (w.a12 * nu[j] + w.a22 * nv[j]);
-      rj[2] = wq * w.b11 * nuu[j];
-      rj[3] = wq * 2.0 * w.b12 * nuv[j];
-      rj[4] = wq * w.b22 * nvv[j];
-      rj[5] = wq * w.g * nuuu[j];
-      rj[6] = wq * w.g * nvvv[j];
-      rj[7] = wq * w.d * n0[j];
-      rj[8] = wq * n0[j];
+      right[0 * ne + j] = wq * (w.a11 * nu[j] + w.a12 * nv[j]);
+      right[1 * ne + j] = wq * (w.a12 * nu[j] + w.a22 * nv[j]);
+      right[2 * ne + j] = wq * w.b11 * nuu[j];
+      right[3 * ne + j] = wq * 2.0 * w.b12 * nuv[j];
+      right[4 * ne + j] = wq * w.b22 * nvv[j];
+      right[5 * ne + j] = wq * w.g * nuuu[j];
+      right[6 * ne + j] = wq * w.g * nvvv[j];
+      right[7 * ne + j] = wq * w.d * n0[j];
+      right[8 * ne + j] = wq * n0[j];
     }
     for (int i = 0; i < ne; ++i)
     {
-      const double left[8] = {nu[i], nv[i], nuu[i], nuv[i], nvv[i], nuuu[i], nvvv[i], n0[i]};
-      double* ki = k + i * ne;
-      double* mi = m + i * ne;
-      for (int j = i; j < ne; ++j)
-      {
-        const double* rj = right + j * kTerms;
-        double sum = 0.0;
-        for (int t = 0; t < 8; ++t)
-          sum += left[t] * rj[t];
-        ki[j] += sum;
-        mi[j] += n0[i] * rj[8];
-      }
+      double left[9];
+      for (int t = 0; t < terms.count; ++t)
+        left[t] = at(terms.left[t], q)[i];
+      left[terms.count] = n0[i];
+      surface_pair_row(i, ne, terms, left, right, k + i * ne, m + i * ne);
     }
   }
   for (int i = 0; i < ne; ++i)
