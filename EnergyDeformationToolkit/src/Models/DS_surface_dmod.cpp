@@ -91,45 +91,113 @@ SurfaceStiffnessTerms surface_active_terms(const SurfaceEnergyWeights& w)
   return terms;
 }
 
-// Row i of one point's pairs (j >= i) with kCount terms: each column's stiffness sum adds its terms in their
-// order; the columns are independent, so they run in vector registers with the same rounding. Then the mass.
+// The weighted partials of every dof at point q for the active terms and the mass (the right factors of each
+// term, term-major so that the pairs of one row run over contiguous columns).
+void surface_right_factors(const SurfaceEnergyWeights& w, const SurfaceStiffnessTerms& terms, const double* table,
+                           const double* wts, int g, int ne, int q, double* __restrict right)
+{
+  auto at = [&](int p) { return table + (p * g + q) * ne; };
+  const double* __restrict n0 = at(0);
+  const double wq = wts[q];
+  for (int t = 0; t < terms.count; ++t)
+  {
+    double* __restrict row = right + terms.right[t] * ne;
+    const double* __restrict a = at(terms.left[t]);
+    switch (terms.right[t])
+    {
+    case 0:
+    case 1:
+    {
+      const double* __restrict nu = at(1);
+      const double* __restrict nv = at(2);
+      const double cu = terms.right[t] == 0 ? w.a11 : w.a12;
+      const double cv = terms.right[t] == 0 ? w.a12 : w.a22;
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * (cu * nu[j] + cv * nv[j]);
+      break;
+    }
+    case 2:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.b11 * a[j];
+      break;
+    case 3:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * 2.0 * w.b12 * a[j];
+      break;
+    case 4:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.b22 * a[j];
+      break;
+    case 5:
+    case 6:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.g * a[j];
+      break;
+    default:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.d * n0[j];
+      break;
+    }
+  }
+  double* __restrict mass = right + 8 * ne;
+  for (int j = 0; j < ne; ++j)
+    mass[j] = wq * n0[j];
+}
+
+// The element's pairs (i, j >= i) with kCount terms, point by point: each pair's stiffness sum adds its terms in
+// their order, then the point's sum is added to the pair's, as is the mass. The columns are independent, so
+// they run in vector registers with the same rounding; a row of an even count of dofs starts at an even column
+// (the one pair below the diagonal it adds is never read).
 template <int kCount>
-void surface_pair_row(int i, int ne, const SurfaceStiffnessTerms& terms, const double* left, const double* right,
-                      double* __restrict ki, double* __restrict mi)
+void surface_pairs(const SurfaceEnergyWeights& w, const SurfaceStiffnessTerms& terms, const double* table,
+                   const double* wts, int g, int ne, double* right, double* __restrict k, double* __restrict m)
 {
   const double* r[kCount > 0 ? kCount : 1];
-  double l[kCount > 0 ? kCount : 1];
   for (int t = 0; t < kCount; ++t)
-  {
     r[t] = right + terms.right[t] * ne;
-    l[t] = left[t];
-  }
-  const double n0i = left[terms.count];
   const double* __restrict mass = right + 8 * ne;
-  for (int j = i; j < ne; ++j)
+  const int evenStart = ne % 2 == 0 ? ~1 : ~0;
+  for (int q = 0; q < g; ++q)
   {
-    double sum = 0.0;
+    surface_right_factors(w, terms, table, wts, g, ne, q, right);
+    const double* left[kCount > 0 ? kCount : 1];
     for (int t = 0; t < kCount; ++t)
-      sum += l[t] * r[t][j];
-    ki[j] += sum;
-    mi[j] += n0i * mass[j];
+      left[t] = table + (terms.left[t] * g + q) * ne;
+    const double* n0 = table + q * ne;
+    for (int i = 0; i < ne; ++i)
+    {
+      double l[kCount > 0 ? kCount : 1];
+      for (int t = 0; t < kCount; ++t)
+        l[t] = left[t][i];
+      const double n0i = n0[i];
+      double* ki = k + i * ne;
+      double* mi = m + i * ne;
+      for (int j = i & evenStart; j < ne; ++j)
+      {
+        double sum = 0.0;
+        for (int t = 0; t < kCount; ++t)
+          sum += l[t] * r[t][j];
+        ki[j] += sum;
+        mi[j] += n0i * mass[j];
+      }
+    }
   }
 }
 
-void surface_pair_row(int i, int ne, const SurfaceStiffnessTerms& terms, const double* left, const double* right,
-                      double* ki, double* mi)
+void surface_pairs(const SurfaceEnergyWeights& w, const SurfaceStiffnessTerms& terms, const double* table,
+                   const double* wts, int g, int ne, double* right, double* k, double* m)
 {
   switch (terms.count)
   {
-  case 0: return surface_pair_row<0>(i, ne, terms, left, right, ki, mi);
-  case 1: return surface_pair_row<1>(i, ne, terms, left, right, ki, mi);
-  case 2: return surface_pair_row<2>(i, ne, terms, left, right, ki, mi);
-  case 3: return surface_pair_row<3>(i, ne, terms, left, right, ki, mi);
-  case 4: return surface_pair_row<4>(i, ne, terms, left, right, ki, mi);
-  case 5: return surface_pair_row<5>(i, ne, terms, left, right, ki, mi);
-  case 6: return surface_pair_row<6>(i, ne, terms, left, right, ki, mi);
-  case 7: return surface_pair_row<7>(i, ne, terms, left, right, ki, mi);
-  default: return surface_pair_row<8>(i, ne, terms, left, right, ki, mi);
+  case 0: return surface_pairs<0>(w, terms, table, wts, g, ne, right, k, m);
+  case 1: return surface_pairs<1>(w, terms, table, wts, g, ne, right, k, m);
+  case 2: return surface_pairs<2>(w, terms, table, wts, g, ne, right, k, m);
+  case 3: return surface_pairs<3>(w, terms, table, wts, g, ne, right, k, m);
+  case 4: return surface_pairs<4>(w, terms, table, wts, g, ne, right, k, m);
+  case 5: return surface_pairs<5>(w, terms, table, wts, g, ne, right, k, m);
+  case 6: return surface_pairs<6>(w, terms, table, wts, g, ne, right, k, m);
+  case 7: return surface_pairs<7>(w, terms, table, wts, g, ne, right, k, m);
+  default: return surface_pairs<8>(w, terms, table, wts, g, ne, right, k, m);
   }
 }
 } // namespace
@@ -224,48 +292,14 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
   const double* wts = pfunc->elem_weights(elem);
   const int g = pfunc->gauss_count();
   const SurfaceEnergyWeights w = surface_energy_weights(*this);
-  // Per point, the weighted partials of every dof (the right factors of each term, term-major so that the
-  // pairs of one row run over contiguous columns), then one pass over the pairs with the terms that can be
-  // nonzero. Each pair's sum keeps its order of terms.
+  // Per point, the right factors of each term, then one pass over the pairs with the terms that can be nonzero.
   constexpr int kTerms = 9;
   const SurfaceStiffnessTerms terms = surface_active_terms(w);
   m_scratch.assign(static_cast<size_t>(kTerms * ne + 2 * ne * ne), 0.0);
   double* right = m_scratch.data();
   double* k = right + kTerms * ne;
   double* m = k + ne * ne;
-  auto at = [&](int p, int q) { return table + (p * g + q) * ne; };
-  for (int q = 0; q < g; ++q)
-  {
-    const double* n0 = at(0, q);
-    const double* nu = at(1, q);
-    const double* nv = at(2, q);
-    const double* nuu = at(3, q);
-    const double* nuv = at(4, q);
-    const double* nvv = at(5, q);
-    const double* nuuu = at(6, q);
-    const double* nvvv = at(9, q);
-    const double wq = wts[q];
-    for (int j = 0; j < ne; ++j)
-    {
-      right[0 * ne + j] = wq * (w.a11 * nu[j] + w.a12 * nv[j]);
-      right[1 * ne + j] = wq * (w.a12 * nu[j] + w.a22 * nv[j]);
-      right[2 * ne + j] = wq * w.b11 * nuu[j];
-      right[3 * ne + j] = wq * 2.0 * w.b12 * nuv[j];
-      right[4 * ne + j] = wq * w.b22 * nvv[j];
-      right[5 * ne + j] = wq * w.g * nuuu[j];
-      right[6 * ne + j] = wq * w.g * nvvv[j];
-      right[7 * ne + j] = wq * w.d * n0[j];
-      right[8 * ne + j] = wq * n0[j];
-    }
-    for (int i = 0; i < ne; ++i)
-    {
-      double left[9];
-      for (int t = 0; t < terms.count; ++t)
-        left[t] = at(terms.left[t], q)[i];
-      left[terms.count] = n0[i];
-      surface_pair_row(i, ne, terms, left, right, k + i * ne, m + i * ne);
-    }
-  }
+  surface_pairs(w, terms, table, wts, g, ne, right, k, m);
   for (int i = 0; i < ne; ++i)
     for (int j = i; j < ne; ++j)
     {
