@@ -21,12 +21,13 @@ constexpr int kSurfBlocks[5] = {0, 1, 3, 6, 10};
 
 namespace
 {
-// The products of one u row and one v row. kOrderV > 0 fixes the v order so that the inner loop unrolls into
-// vector products (the same products, bicubic shapes being the common case).
+// The products of one u row and one v row. kOrderV > 0 fixes both orders so that the loops unroll into vector
+// products (the same products, bicubic shapes being the common case).
 template <int kOrderV>
-void TensorRowProducts(int ou, int ovRuntime, const double* __restrict fu, const double* __restrict fv,
+void TensorRowProducts(int ouRuntime, int ovRuntime, const double* __restrict fu, const double* __restrict fv,
                        double* __restrict o)
 {
+  const int ou = kOrderV > 0 ? kOrderV : ouRuntime;
   const int ov = kOrderV > 0 ? kOrderV : ovRuntime;
   for (int ku = 0; ku < ou; ++ku)
     for (int kv = 0; kv < ov; ++kv)
@@ -56,7 +57,7 @@ void TensorBlocks(int levels, int nu, int ou, const double* u_table, int nv, int
 void DS_tensor_blocks(int levels, int nu, int ou, const double* u_table, int nv, int ov, const double* v_table,
                       double* out)
 {
-  if (ov == 4)
+  if (ou == 4 && ov == 4)
     TensorBlocks<4>(levels, nu, ou, u_table, nv, ov, v_table, out);
   else
     TensorBlocks<0>(levels, nu, ou, u_table, nv, ov, v_table, out);
