@@ -14,7 +14,7 @@ enum DS_PFN
   ds_cir = 5  // circle or ellipse curve
 };
 
-class DSFitSourceCache;
+class DSFitSystem;
 
 // The kernel's shape: a map from a 1- or 2-D parameter domain into an image space, given by control
 // points (dofs, point-major) and basis functions over elements. It keeps the current dofs, the default
@@ -157,11 +157,11 @@ public:
                              double* line_t);
   // L2 projection of source (or host(source) when host is given) on this shape's basis, over the domain
   // or the part inside [box_min, box_max]; -1 when the source cannot be evaluated (dofs kept).
-  // A source cache, when given, serves and keeps the source values of elements by their bounds (a refinement
-  // refitting after each split).
+  // A fit system, when given, keeps the fit's elements and factor for the next fit (a refinement refitting
+  // after each split).
   int DS_fit_pfunc(DS_pfunc* source, DS_pfunc* host, const double* box_min, const double* box_max,
                    double* err_sum, double* def_err_sum, double* err_max, double* def_err_max, int* worst_elem,
-                   int* def_worst_elem, DSFitSourceCache* source_cache = nullptr);
+                   int* def_worst_elem, DSFitSystem* system = nullptr);
   // A B-spline curve fitted to the image of dcurve on this surface within tolerance; null when refused.
   // Defined with the B-spline curve.
   DS_pfunc* DS_fit_dcurve_image(DS_pfunc* dcurve, int min_degree, double tolerance);

@@ -63,6 +63,143 @@ double surface_value_term(const double* table, const double* wts, int g, int ne,
     sum += wts[k] * table[k * ne + i] * table[k * ne + j];
   return sum;
 }
+
+// The stiffness terms of a pair, in the order their products are summed: the dof partials on the left
+// (0 N, 1 Nu, 2 Nv, 3 Nuu, 4 Nuv, 5 Nvv, 6 Nuuu, 9 Nvvv) and whether the weights can make the term nonzero.
+// A pair's sum starts at +0 and so is never -0: a term whose weights are 0 adds a zero and leaves it as it is,
+// so such a term is left out with no change to any bit (the tables being finite).
+struct SurfaceStiffnessTerms
+{
+  int count = 0;
+  int left[8] = {};  // partial of the left factor
+  int right[8] = {}; // row of the weighted right factors
+};
+
+SurfaceStiffnessTerms surface_active_terms(const SurfaceEnergyWeights& w)
+{
+  const int partial[8] = {1, 2, 3, 4, 5, 6, 9, 0};
+  const bool active[8] = {w.a11 != 0.0 || w.a12 != 0.0, w.a12 != 0.0 || w.a22 != 0.0, w.b11 != 0.0, w.b12 != 0.0,
+                          w.b22 != 0.0, w.g != 0.0, w.g != 0.0, w.d != 0.0};
+  SurfaceStiffnessTerms terms;
+  for (int t = 0; t < 8; ++t)
+    if (active[t])
+    {
+      terms.left[terms.count] = partial[t];
+      terms.right[terms.count] = t;
+      ++terms.count;
+    }
+  return terms;
+}
+
+// The weighted partials of every dof at point q for the active terms and the mass (the right factors of each
+// term, term-major so that the pairs of one row run over contiguous columns).
+void surface_right_factors(const SurfaceEnergyWeights& w, const SurfaceStiffnessTerms& terms, const double* table,
+                           const double* wts, int g, int ne, int q, double* __restrict right)
+{
+  auto at = [&](int p) { return table + (p * g + q) * ne; };
+  const double* __restrict n0 = at(0);
+  const double wq = wts[q];
+  for (int t = 0; t < terms.count; ++t)
+  {
+    double* __restrict row = right + terms.right[t] * ne;
+    const double* __restrict a = at(terms.left[t]);
+    switch (terms.right[t])
+    {
+    case 0:
+    case 1:
+    {
+      const double* __restrict nu = at(1);
+      const double* __restrict nv = at(2);
+      const double cu = terms.right[t] == 0 ? w.a11 : w.a12;
+      const double cv = terms.right[t] == 0 ? w.a12 : w.a22;
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * (cu * nu[j] + cv * nv[j]);
+      break;
+    }
+    case 2:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.b11 * a[j];
+      break;
+    case 3:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * 2.0 * w.b12 * a[j];
+      break;
+    case 4:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.b22 * a[j];
+      break;
+    case 5:
+    case 6:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.g * a[j];
+      break;
+    default:
+      for (int j = 0; j < ne; ++j)
+        row[j] = wq * w.d * n0[j];
+      break;
+    }
+  }
+  double* __restrict mass = right + 8 * ne;
+  for (int j = 0; j < ne; ++j)
+    mass[j] = wq * n0[j];
+}
+
+// The element's pairs (i, j >= i) with kCount terms, point by point: each pair's stiffness sum adds its terms in
+// their order, then the point's sum is added to the pair's, as is the mass. The columns are independent, so
+// they run in vector registers with the same rounding; a row of an even count of dofs starts at an even column
+// (the one pair below the diagonal it adds is never read).
+template <int kCount>
+void surface_pairs(const SurfaceEnergyWeights& w, const SurfaceStiffnessTerms& terms, const double* table,
+                   const double* wts, int g, int ne, double* right, double* __restrict k, double* __restrict m)
+{
+  const double* r[kCount > 0 ? kCount : 1];
+  for (int t = 0; t < kCount; ++t)
+    r[t] = right + terms.right[t] * ne;
+  const double* __restrict mass = right + 8 * ne;
+  const int evenStart = ne % 2 == 0 ? ~1 : ~0;
+  for (int q = 0; q < g; ++q)
+  {
+    surface_right_factors(w, terms, table, wts, g, ne, q, right);
+    const double* left[kCount > 0 ? kCount : 1];
+    for (int t = 0; t < kCount; ++t)
+      left[t] = table + (terms.left[t] * g + q) * ne;
+    const double* n0 = table + q * ne;
+    for (int i = 0; i < ne; ++i)
+    {
+      double l[kCount > 0 ? kCount : 1];
+      for (int t = 0; t < kCount; ++t)
+        l[t] = left[t][i];
+      const double n0i = n0[i];
+      double* ki = k + i * ne;
+      double* mi = m + i * ne;
+      for (int j = i & evenStart; j < ne; ++j)
+      {
+        double sum = 0.0;
+        for (int t = 0; t < kCount; ++t)
+          sum += l[t] * r[t][j];
+        ki[j] += sum;
+        mi[j] += n0i * mass[j];
+      }
+    }
+  }
+}
+
+void surface_pairs(const SurfaceEnergyWeights& w, const SurfaceStiffnessTerms& terms, const double* table,
+                   const double* wts, int g, int ne, double* right, double* k, double* m)
+{
+  switch (terms.count)
+  {
+  case 0: return surface_pairs<0>(w, terms, table, wts, g, ne, right, k, m);
+  case 1: return surface_pairs<1>(w, terms, table, wts, g, ne, right, k, m);
+  case 2: return surface_pairs<2>(w, terms, table, wts, g, ne, right, k, m);
+  case 3: return surface_pairs<3>(w, terms, table, wts, g, ne, right, k, m);
+  case 4: return surface_pairs<4>(w, terms, table, wts, g, ne, right, k, m);
+  case 5: return surface_pairs<5>(w, terms, table, wts, g, ne, right, k, m);
+  case 6: return surface_pairs<6>(w, terms, table, wts, g, ne, right, k, m);
+  case 7: return surface_pairs<7>(w, terms, table, wts, g, ne, right, k, m);
+  default: return surface_pairs<8>(w, terms, table, wts, g, ne, right, k, m);
+  }
+}
 } // namespace
 
 DS_surface_dmod::DS_surface_dmod(DS_pfunc* pfunc_, int tag_, int draw_state_, double au_, double av_, double atheta_,
@@ -155,54 +292,14 @@ void DS_surface_dmod::elem_stiffness(int elem, int* n, int** dof_map)
   const double* wts = pfunc->elem_weights(elem);
   const int g = pfunc->gauss_count();
   const SurfaceEnergyWeights w = surface_energy_weights(*this);
-  // Per point, the weighted partials of every dof (the right factors of each term, the nine of one dof side by
-  // side so that a pair reads them in one run), then one pass over the pairs.
+  // Per point, the right factors of each term, then one pass over the pairs with the terms that can be nonzero.
   constexpr int kTerms = 9;
+  const SurfaceStiffnessTerms terms = surface_active_terms(w);
   m_scratch.assign(static_cast<size_t>(kTerms * ne + 2 * ne * ne), 0.0);
   double* right = m_scratch.data();
   double* k = right + kTerms * ne;
   double* m = k + ne * ne;
-  auto at = [&](int p, int q) { return table + (p * g + q) * ne; };
-  for (int q = 0; q < g; ++q)
-  {
-    const double* n0 = at(0, q);
-    const double* nu = at(1, q);
-    const double* nv = at(2, q);
-    const double* nuu = at(3, q);
-    const double* nuv = at(4, q);
-    const double* nvv = at(5, q);
-    const double* nuuu = at(6, q);
-    const double* nvvv = at(9, q);
-    const double wq = wts[q];
-    for (int j = 0; j < ne; ++j)
-    {
-      double* rj = right + j * kTerms;
-      rj[0] = wq * (w.a11 * nu[j] + w.a12 * nv[j]);
-      rj[1] = wq * (w.a12 * nu[j] + w.a22 * nv[j]);
-      rj[2] = wq * w.b11 * nuu[j];
-      rj[3] = wq * 2.0 * w.b12 * nuv[j];
-      rj[4] = wq * w.b22 * nvv[j];
-      rj[5] = wq * w.g * nuuu[j];
-      rj[6] = wq * w.g * nvvv[j];
-      rj[7] = wq * w.d * n0[j];
-      rj[8] = wq * n0[j];
-    }
-    for (int i = 0; i < ne; ++i)
-    {
-      const double left[8] = {nu[i], nv[i], nuu[i], nuv[i], nvv[i], nuuu[i], nvvv[i], n0[i]};
-      double* ki = k + i * ne;
-      double* mi = m + i * ne;
-      for (int j = i; j < ne; ++j)
-      {
-        const double* rj = right + j * kTerms;
-        double sum = 0.0;
-        for (int t = 0; t < 8; ++t)
-          sum += left[t] * rj[t];
-        ki[j] += sum;
-        mi[j] += n0[i] * rj[8];
-      }
-    }
-  }
+  surface_pairs(w, terms, table, wts, g, ne, right, k, m);
   for (int i = 0; i < ne; ++i)
     for (int j = i; j < ne; ++j)
     {

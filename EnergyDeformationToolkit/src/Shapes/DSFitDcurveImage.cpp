@@ -2,7 +2,7 @@
 
 #include "DMErrorFrame.h"
 #include "DSErrorBlock.h"
-#include "DSFitSourceCache.h"
+#include "DSFitSystem.h"
 #include "DS_basis_func.h"
 #include "DS_bspline_basis_func.h"
 #include "DS_bspline_curve_pfunc.h"
@@ -80,14 +80,14 @@ DS_pfunc* DS_pfunc::DS_fit_dcurve_image(DS_pfunc* dcurve, int min_degree, double
   // The fit fills the default dofs only for a target with a default shape: raise it first so that the
   // fitted curve carries the surface's default shape along the domain curve.
   static_cast<DS_pfunc*>(result)->m_default_state = m_default_state;
-  // Each round refits the whole curve; only the split element brings new points to evaluate the source at.
-  DSFitSourceCache sourceCache;
+  // Each round refits the curve after one split: the fit system makes again only what the split changed.
+  DSFitSystem system;
   for (;;)
   {
     double errSum = 0.0, defErrSum = 0.0, errMax = 0.0, defErrMax = 0.0;
     int worst = -1, defWorst = -1;
     if (result->DS_fit_pfunc(dcurve, this, nullptr, nullptr, &errSum, &defErrSum, &errMax, &defErrMax, &worst,
-                             &defWorst, &sourceCache) < 0 ||
+                             &defWorst, &system) < 0 ||
         !std::isfinite(errMax))
       break;
     if (errMax <= tolerance)
@@ -95,6 +95,7 @@ DS_pfunc* DS_pfunc::DS_fit_dcurve_image(DS_pfunc* dcurve, int min_degree, double
     // A split refused, or a curve past the bound, is a fit that does not converge.
     if (result->elem_count() >= kFitDcurveMaxElems || result->split_elem(worst, 0, nullptr) < 0)
       break;
+    system.NoteSplit(worst);
   }
   delete result;
   return nullptr;

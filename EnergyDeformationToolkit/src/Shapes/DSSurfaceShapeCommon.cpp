@@ -19,8 +19,24 @@ constexpr int kSurfBlockV[10] = {0, 0, 1, 0, 1, 2, 0, 1, 2, 3};
 constexpr int kSurfBlocks[5] = {0, 1, 3, 6, 10};
 } // namespace
 
-void DS_tensor_blocks(int levels, int nu, int ou, const double* u_table, int nv, int ov, const double* v_table,
-                      double* out)
+namespace
+{
+// The products of one u row and one v row. kOrderV > 0 fixes both orders so that the loops unroll into vector
+// products (the same products, bicubic shapes being the common case).
+template <int kOrderV>
+void TensorRowProducts(int ouRuntime, int ovRuntime, const double* __restrict fu, const double* __restrict fv,
+                       double* __restrict o)
+{
+  const int ou = kOrderV > 0 ? kOrderV : ouRuntime;
+  const int ov = kOrderV > 0 ? kOrderV : ovRuntime;
+  for (int ku = 0; ku < ou; ++ku)
+    for (int kv = 0; kv < ov; ++kv)
+      o[ku * ov + kv] = fu[ku] * fv[kv];
+}
+
+template <int kOrderV>
+void TensorBlocks(int levels, int nu, int ou, const double* u_table, int nv, int ov, const double* v_table,
+                  double* out)
 {
   const int npts = nu * nv;
   const int dofs = ou * ov;
@@ -31,15 +47,20 @@ void DS_tensor_blocks(int levels, int nu, int ou, const double* u_table, int nv,
     {
       const double* fu = u_table + (kSurfBlockU[b] * nu + ju) * ou;
       for (int jv = 0; jv < nv; ++jv)
-      {
-        const double* fv = v_table + (kSurfBlockV[b] * nv + jv) * ov;
-        double* o = block + (ju * nv + jv) * dofs;
-        for (int ku = 0; ku < ou; ++ku)
-          for (int kv = 0; kv < ov; ++kv)
-            o[ku * ov + kv] = fu[ku] * fv[kv];
-      }
+        TensorRowProducts<kOrderV>(ou, ov, fu, v_table + (kSurfBlockV[b] * nv + jv) * ov,
+                                   block + (ju * nv + jv) * dofs);
     }
   }
+}
+} // namespace
+
+void DS_tensor_blocks(int levels, int nu, int ou, const double* u_table, int nv, int ov, const double* v_table,
+                      double* out)
+{
+  if (ou == 4 && ov == 4)
+    TensorBlocks<4>(levels, nu, ou, u_table, nv, ov, v_table, out);
+  else
+    TensorBlocks<0>(levels, nu, ou, u_table, nv, ov, v_table, out);
 }
 
 void DS_tensor_point_blocks(int levels, int npts, int ou, const double* u_table, int ov, const double* v_table,

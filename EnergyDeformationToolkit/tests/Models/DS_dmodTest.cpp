@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -110,6 +112,44 @@ TEST(DS_dmod, ElementBlocksPassTheirConsistencyTests)
       EXPECT_EQ(model->check_elem_stiffness(e, &n, &map), 0) << "element " << e;
       EXPECT_EQ(n, model->pfunc->elem_dof_count());
     }
+}
+
+// The element blocks of a surface, every element's stiffness and mass bits folded into one hash: pinned for weights
+// with every term, the stretch and bend of the benchmarks, stretch with the third derivatives, bend with the pull
+// to the default shape. Terms whose weights are zero are left out of each pair's sum, which must change no bit.
+TEST(DS_dmod, SurfaceElementBlocksKeepTheirBits)
+{
+  struct Case
+  {
+    bool withDefault;
+    double au, av, atheta, bu, bv, btheta, gamma, delta;
+    std::uint64_t hash;
+  };
+  const Case cases[] = {{true, 1.3, 0.7, 25.0, 0.4, 1.1, -40.0, 0.2, 0.8, 0x968b0ae28a028ec5ULL},
+                        {false, 1.0, 1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 1.0, 0x5e3ca0ee41e4415eULL},
+                        {true, 2.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.3, 0.0, 0x1ea90a7b93acc34fULL},
+                        {true, 0.0, 0.0, 0.0, 0.6, 0.6, 30.0, 0.0, 2.0, 0x3685a2e593f17bd9ULL}};
+  for (const Case& c : cases)
+  {
+    auto model = std::make_unique<DS_surface_dmod>(sheet(7, 6, c.withDefault, -1.3, 2.1, 0.5, 3.0), 2, 0, c.au, c.av,
+                                                   c.atheta, c.bu, c.bv, c.btheta, c.gamma, c.delta, 1.0, 0.0, 0.0);
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (int e = 0; e < model->pfunc->elem_count(); ++e)
+    {
+      int n = 0;
+      int* map = nullptr;
+      model->elem_stiffness(e, &n, &map);
+      for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+          for (double v : {model->elem_stiff.at(i, j), model->elem_mass.at(i, j)})
+          {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            hash = (hash ^ bits) * 1099511628211ULL;
+          }
+    }
+    EXPECT_EQ(hash, c.hash) << c.au << " " << c.gamma << " " << c.delta;
+  }
 }
 
 // Equal bend weights leave no mixed bend term: the surface's element stiffness with bu = bv equals the one

@@ -201,6 +201,54 @@ TEST(DSShapeFits, FitDcurveImageFollowsTheSurfaceAlongTheDomainCurve)
     EXPECT_EQ(fresh->dof_vec()[i], near->dof_vec()[i]) << i;
 }
 
+TEST(DSShapeFits, FitDcurveImageRefinementIsTheRefinementOfFreshFits)
+{
+  // The refinement keeps its elements, rows and factor from one split to the next. The same rounds, each a fresh
+  // fit of the whole curve, split the same elements and end on the same poles, bit for bit: across C0 cuts and
+  // with elements of many sizes (a wavy bicubic, a slanted line and one with a steep part), hundreds of splits.
+  DSSupportCallbacksScope scope(StraightLineCallbacks::table());
+  auto* u = fitsBasis(3, {0.0, 0.25, 0.5, 0.75, 1.0});
+  auto* v = fitsBasis(3, {0.0, 0.5, 1.0, 1.5, 2.0});
+  std::vector<double> net = fitsPoints(49, 3);
+  for (size_t k = 0; k < net.size(); ++k)
+    net[k] += std::sin(1.9 * static_cast<double>(k));
+  DS_bspline_surface_pfunc wavy(u, v, net.data(), net.data(), 3, 0, 10, 0, 0, 0, 0);
+  wavy.set_default_state(1);
+  struct Case
+  {
+    double x0, y0, x1, y1, tolerance;
+  };
+  const Case cases[] = {{0.05, 0.1, 0.95, 1.9, 1e-7}, {0.02, 1.95, 0.97, 0.04, 1e-9}, {0.3, 0.1, 0.33, 1.9, 1e-11}};
+  for (const Case& t : cases)
+  {
+    auto line = fitsLine(t.x0, t.y0, t.x1, t.y1);
+    std::unique_ptr<DS_pfunc> kept(wavy.DS_fit_dcurve_image(line.get(), 3, t.tolerance));
+    ASSERT_NE(kept, nullptr) << t.tolerance;
+    std::unique_ptr<DS_pfunc> fresh(wavy.DS_fit_dcurve_image(line.get(), 3, 1e300));
+    ASSERT_NE(fresh, nullptr);
+    fresh->init_quadrature();
+    for (;;)
+    {
+      double errSum = 0.0, defErrSum = 0.0, errMax = 0.0, defErrMax = 0.0;
+      int worst = -1, defWorst = -1;
+      ASSERT_EQ(fresh->DS_fit_pfunc(line.get(), &wavy, nullptr, nullptr, &errSum, &defErrSum, &errMax, &defErrMax,
+                                    &worst, &defWorst),
+                0);
+      if (errMax <= t.tolerance)
+        break;
+      ASSERT_EQ(fresh->split_elem(worst, 0, nullptr), 0);
+    }
+    EXPECT_GT(kept->elem_count(), 40) << t.tolerance;
+    ASSERT_EQ(fresh->elem_count(), kept->elem_count()) << t.tolerance;
+    ASSERT_EQ(fresh->dof_count(), kept->dof_count());
+    for (int i = 0; i < 3 * kept->dof_count(); ++i)
+    {
+      EXPECT_EQ(fresh->dof_vec()[i], kept->dof_vec()[i]) << t.tolerance << " " << i;
+      EXPECT_EQ(fresh->dof_def()[i], kept->dof_def()[i]) << t.tolerance << " " << i;
+    }
+  }
+}
+
 TEST(DSShapeFits, FitDcurveImageRefusesWhatCannotBeFitted)
 {
   DSSupportCallbacksScope scope(StraightLineCallbacks::table());
