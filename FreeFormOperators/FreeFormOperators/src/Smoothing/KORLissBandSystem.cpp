@@ -37,27 +37,97 @@ void LissBasisValues(const double* iBlock, double iLocal, double* oValues)
   std::copy(values, values + Width, oValues);
 }
 
-// A row whose basis values are all nonzero (inside an arc), unrolled for the usual quintic: band entry
-// (a, b) of the row's first pole at a Width + b - a, right-hand sides iPoles apart.
+// The rows of one arc, iFirst to iLast - 1, summed for the usual quintic into a copy of the band and
+// right-hand sides of the arc's poles, written back at the end: each entry receives the same terms in
+// the same order as when summed in place, without a reload per row. A row whose basis values are all
+// nonzero (inside the arc) fills the whole band; the others add within their first and last nonzero
+// value, one term per row and entry, as the general solver's normal matrix does.
 template <size_t Width>
-void LissAddFullRow(const double* iValues, double* ioBand, double* ioRight, size_t iPoles, const double* iPoint)
+class LissArcRows
 {
-  double values[Width];
-  std::copy(iValues, iValues + Width, values);
-  for (size_t a = 0; a < Width; ++a)
+public:
+  LissArcRows(double* ioBand, double* ioRight, size_t iPoles, long* ioHits)
+    : _band(ioBand), _right(ioRight), _poles(iPoles), _hits(ioHits)
   {
-    double* band = ioBand + a * Width - a;
-    for (size_t b = a; b < Width; ++b)
-      band[b] += values[a] * values[b];
-  }
-  for (size_t c = 0; c < 3; ++c)
-  {
-    const double coordinate = iPoint[c];
-    double* right = ioRight + c * iPoles;
     for (size_t a = 0; a < Width; ++a)
-      right[a] += values[a] * coordinate;
+    {
+      for (size_t b = a; b < Width; ++b)
+        _sums[a][b] = _band[a * Width + b - a];
+      for (size_t c = 0; c < 3; ++c)
+        _rights[c][a] = _right[c * _poles + a];
+    }
   }
-}
+  LissArcRows(const LissArcRows&) = delete;
+  LissArcRows& operator=(const LissArcRows&) = delete;
+  ~LissArcRows()
+  {
+    for (size_t a = 0; a < Width; ++a)
+    {
+      for (size_t b = a; b < Width; ++b)
+        _band[a * Width + b - a] = _sums[a][b];
+      for (size_t c = 0; c < 3; ++c)
+        _right[c * _poles + a] = _rights[c][a];
+      _hits[a] += _counts[a] + _fullRows;
+    }
+  }
+
+  void Add(const double* iValues, const double* iPoint)
+  {
+    bool full = true;
+    for (size_t i = 0; i < Width; ++i)
+      full &= iValues[i] != 0.0;
+    if (full)
+      AddFull(iValues, iPoint);
+    else
+      AddPartial(iValues, iPoint);
+  }
+
+private:
+  void AddFull(const double* iValues, const double* iPoint)
+  {
+    ++_fullRows;
+    double values[Width];
+    std::copy(iValues, iValues + Width, values);
+    for (size_t a = 0; a < Width; ++a)
+      for (size_t b = a; b < Width; ++b)
+        _sums[a][b] += values[a] * values[b];
+    for (size_t c = 0; c < 3; ++c)
+    {
+      const double coordinate = iPoint[c];
+      for (size_t a = 0; a < Width; ++a)
+        _rights[c][a] += values[a] * coordinate;
+    }
+  }
+
+  void AddPartial(const double* iValues, const double* iPoint)
+  {
+    size_t first = Width, last = 0;
+    for (size_t i = 0; i < Width; ++i)
+      if (iValues[i] != 0.0)
+      {
+        first = std::min(first, i);
+        last = i;
+        ++_counts[i];
+      }
+    for (size_t a = first; a <= last && first < Width; ++a)
+    {
+      for (size_t b = a; b <= last; ++b)
+        _sums[a][b] += iValues[a] * iValues[b];
+      for (size_t c = 0; c < 3; ++c)
+        _rights[c][a] += iValues[a] * iPoint[c];
+    }
+  }
+
+  double _sums[Width][Width] = {};
+  double _rights[3][Width] = {};
+  // Rows with every basis value nonzero, then the nonzero values of the others per pole.
+  long _fullRows = 0;
+  long _counts[Width] = {};
+  double* _band;
+  double* _right;
+  size_t _poles;
+  long* _hits;
+};
 
 bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
 {
@@ -122,19 +192,17 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
   AssignArcs(*knots, iParams, iCount);
   const double* values = nullptr;
   knots->GetKnots(values);
-  const size_t width = static_cast<size_t>(_width);
-  for (long j = 0; j < iCount; ++j)
+  // Rows of one arc follow each other when the parameters increase: each run of them is summed at once.
+  for (long j = 0; j < iCount;)
   {
     const long arc = _rowArcs[static_cast<size_t>(j)];
-    if (arc < 0)
-      continue;
-    const double local = iParams[j] - values[arc];
-    double* row = _rowValues.data();
-    if (width == 6)
-      LissBasisValues<6>(knots->GetBasisCoefficients(arc), local, row);
-    else
-      LissBasisValues(knots->GetBasisCoefficients(arc), width, local, row);
-    AddRow(row, _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
+    long end = j + 1;
+    while (end < iCount && _rowArcs[static_cast<size_t>(end)] == arc)
+      ++end;
+    if (arc >= 0)
+      AddArcRows(knots->GetBasisCoefficients(arc), values[arc], _arcPoles[static_cast<size_t>(arc)], iPoints, iParams,
+                 j, end);
+    j = end;
   }
   // A weak column makes the general solver report its arcs.
   if (poles > degree + 1)
@@ -147,6 +215,29 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
     for (long b = a; b < std::min(poles, a + _width); ++b)
       _normal.SetCoef(a, b, _band[static_cast<size_t>(a * _width + b - a)]);
   return true;
+}
+
+void KORLissBandSystem::AddArcRows(const double* iBlock, double iKnot, long iFirstPole, const double* iPoints,
+                                   const double* iParams, long iFirst, long iLast)
+{
+  if (_width == 6)
+  {
+    const size_t pole = static_cast<size_t>(iFirstPole);
+    LissArcRows<6> rows(_band.data() + pole * 6, _right.data() + pole, static_cast<size_t>(_poles), _hits.data() + pole);
+    double values[6];
+    for (long j = iFirst; j < iLast; ++j)
+    {
+      LissBasisValues<6>(iBlock, iParams[j] - iKnot, values);
+      rows.Add(values, iPoints + 3 * j);
+    }
+    return;
+  }
+  double* row = _rowValues.data();
+  for (long j = iFirst; j < iLast; ++j)
+  {
+    LissBasisValues(iBlock, static_cast<size_t>(_width), iParams[j] - iKnot, row);
+    AddRow(row, iFirstPole, iPoints + 3 * j);
+  }
 }
 
 void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iParams, long iCount)
@@ -189,16 +280,6 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
 
 void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)
 {
-  // Inside an arc every quintic basis value is nonzero: the row fills the whole band.
-  if (_width == 6 && std::all_of(iValues, iValues + 6, [](double iValue) { return iValue != 0.0; }))
-  {
-    long* hits = _hits.data() + iFirstPole;
-    for (size_t i = 0; i < 6; ++i)
-      ++hits[i];
-    LissAddFullRow<6>(iValues, _band.data() + static_cast<size_t>(iFirstPole) * 6, _right.data() + iFirstPole,
-                      static_cast<size_t>(_poles), iPoint);
-    return;
-  }
   long first = -1, last = -1;
   for (long i = 0; i < _width; ++i)
     if (iValues[i] != 0.0)

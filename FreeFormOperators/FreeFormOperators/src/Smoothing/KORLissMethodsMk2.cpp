@@ -150,16 +150,19 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
       _normal[i] = deviation;
       continue;
     }
-    const double w = -LissDot(d, toPoint) / speed2;
+    const double along = LissDot(d, toPoint), speed = std::sqrt(speed2);
+    const double w = -along / speed2;
     const double foot[3] = {c[0] - w * d[0] - p[0], c[1] - w * d[1] - p[1], c[2] - w * d[2] - p[2]};
     _normal[i] = std::sqrt(LissDot(foot, foot));
-    _tangential[i] = std::fabs(w) * std::sqrt(speed2);
-    double shift = factor * LissDot(d, toPoint) / std::sqrt(speed2);
+    _tangential[i] = std::fabs(w) * speed;
+    if (!(threshold * _normal[i] < _tangential[i] && !_paramsFrozen &&
+          deviation * deviation > 100.0 * _tolerance * _tolerance))
+      continue;
+    // The shift only where it is taken: a division less for every other point.
+    double shift = factor * along / speed;
     if (_paramsImposed)
       shift = std::clamp(shift, -10.0 * _tolerance, 10.0 * _tolerance);
-    if (threshold * _normal[i] < _tangential[i] && !_paramsFrozen &&
-        deviation * deviation > 100.0 * _tolerance * _tolerance)
-      SlideParam(static_cast<long>(i), shift);
+    SlideParam(static_cast<long>(i), shift);
   }
 }
 
