@@ -111,8 +111,12 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
                                                long& iFormIndex)
 {
   const size_t n = static_cast<size_t>(_pointCount);
-  _tangential.assign(n, 0.0);
-  _normal.assign(n, 0.0);
+  // Every inner point writes both; the ends are not measured.
+  _tangential.resize(n);
+  _normal.resize(n);
+  for (size_t end : {size_t{0}, n - 1})
+    if (end < n)
+      _tangential[end] = _normal[end] = 0.0;
   oDeviation = 0.0;
   oWorst = 0;
   const double polygon = iForm.GetPolygonLength();
@@ -148,6 +152,7 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
     if (!(speed2 > 0.0))
     {
       _normal[i] = deviation;
+      _tangential[i] = 0.0;
       continue;
     }
     const double along = LissDot(d, toPoint), speed = std::sqrt(speed2);
@@ -208,7 +213,9 @@ void KORLissMethodsMk2::LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, l
   if (_bandSystem->Solve(iForm, iFixed, coords, _params.data(), _pointCount))
   {
     DropPendingForm();
-    _ranks.assign(static_cast<size_t>(std::max(_pointCount, iForm.GetNumberOfCPsByForm()) + 1), 0);
+    // No knot to remove: the count says so, the ranks after it are not read.
+    _ranks.resize(static_cast<size_t>(std::max(_pointCount, iForm.GetNumberOfCPsByForm()) + 1));
+    _ranks[0] = 0;
     oSolved = 1;
     return;
   }
