@@ -25,7 +25,7 @@ public:
   }
 
 private:
-  // The three coordinates side by side (a fourth lane pads them), so that one Horner step serves all.
+  // The three coordinates side by side, a fourth place padding them.
   static constexpr std::size_t kLanes = 4;
 
   template <std::size_t Size>
@@ -34,9 +34,9 @@ private:
     const std::size_t size = Size ? Size : _size;
     const double* values = _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size;
     const double* slopes = values + kLanes * size;
-    double f[kLanes] = {}, d[kLanes] = {};
+    double f[3] = {}, d[3] = {};
     for (std::size_t i = size - 1; i >= 1; --i)
-      for (std::size_t c = 0; c < kLanes; ++c)
+      for (std::size_t c = 0; c < 3; ++c)
       {
         f[c] = f[c] * iLocal + values[i * kLanes + c];
         d[c] = d[c] * iLocal + slopes[i * kLanes + c];

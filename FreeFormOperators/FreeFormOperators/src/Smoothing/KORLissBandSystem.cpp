@@ -1,6 +1,7 @@
 #include "KORLissBandSystem.h"
 
 #include "KORLissBandDeterminant.h"
+#include "KORLissPair.h"
 
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
@@ -26,25 +27,29 @@ void LissBasisValues(const double* iBlock, size_t iWidth, double iLocal, double*
       oValues[r] = oValues[r] * iLocal + iBlock[k * iWidth + r];
 }
 
-// The same for the usual quintic, unrolled.
+// The same, two functions at a time, for an even width (the usual quintic).
 template <size_t Width>
-void LissBasisValues(const double* iBlock, double iLocal, double* oValues)
+void LissBasisPairs(const double* iBlock, double iLocal, KORLissPair* oValues)
 {
-  double values[Width] = {};
+  const KORLissPair local = LissSplat(iLocal);
+  for (size_t p = 0; p < Width / 2; ++p)
+    oValues[p] = KORLissPair{0.0, 0.0};
   for (size_t k = 0; k < Width; ++k)
-    for (size_t r = 0; r < Width; ++r)
-      values[r] = values[r] * iLocal + iBlock[k * Width + r];
-  std::copy(values, values + Width, oValues);
+    for (size_t p = 0; p < Width / 2; ++p)
+      oValues[p] = oValues[p] * local + LissLoadPair(iBlock + k * Width + 2 * p);
 }
 
-// The rows of one arc, iFirst to iLast - 1, summed for the usual quintic into a copy of the band and
-// right-hand sides of the arc's poles, written back at the end: each entry receives the same terms in
-// the same order as when summed in place, without a reload per row. A row whose basis values are all
-// nonzero (inside the arc) fills the whole band; the others add within their first and last nonzero
+// The rows of one arc summed, for even widths (the usual quintic), into a copy of the band and right-hand
+// sides of the arc's poles, written back at the end: each entry receives the same terms in the same order
+// as when summed in place, without a reload per row. A row whose basis values are all nonzero (inside the
+// arc) fills the whole band, two entries at a time; the others add within their first and last nonzero
 // value, one term per row and entry, as the general solver's normal matrix does.
 template <size_t Width>
 class LissArcRows
 {
+  static_assert(Width % 2 == 0);
+  static constexpr size_t kPairs = Width / 2;
+
 public:
   LissArcRows(double* ioBand, double* ioRight, size_t iPoles, long* ioHits)
     : _band(ioBand), _right(ioRight), _poles(iPoles), _hits(ioHits)
@@ -52,9 +57,9 @@ public:
     for (size_t a = 0; a < Width; ++a)
     {
       for (size_t b = a; b < Width; ++b)
-        _sums[a][b] = _band[a * Width + b - a];
+        _sums[a][b / 2][b % 2] = _band[a * Width + b - a];
       for (size_t c = 0; c < 3; ++c)
-        _rights[c][a] = _right[c * _poles + a];
+        _rights[c][a / 2][a % 2] = _right[c * _poles + a];
     }
   }
   LissArcRows(const LissArcRows&) = delete;
@@ -64,38 +69,46 @@ public:
     for (size_t a = 0; a < Width; ++a)
     {
       for (size_t b = a; b < Width; ++b)
-        _band[a * Width + b - a] = _sums[a][b];
+        _band[a * Width + b - a] = _sums[a][b / 2][b % 2];
       for (size_t c = 0; c < 3; ++c)
-        _right[c * _poles + a] = _rights[c][a];
+        _right[c * _poles + a] = _rights[c][a / 2][a % 2];
       _hits[a] += _counts[a] + _fullRows;
     }
   }
 
-  void Add(const double* iValues, const double* iPoint)
+  // A row from its basis values, two by two.
+  void Add(const KORLissPair* iValues, const double* iPoint)
   {
     bool full = true;
-    for (size_t i = 0; i < Width; ++i)
-      full &= iValues[i] != 0.0;
+    for (size_t p = 0; p < kPairs; ++p)
+      full &= iValues[p][0] != 0.0 && iValues[p][1] != 0.0;
     if (full)
+    {
       AddFull(iValues, iPoint);
-    else
-      AddPartial(iValues, iPoint);
+      return;
+    }
+    double values[Width];
+    for (size_t p = 0; p < kPairs; ++p)
+      LissStorePair(values + 2 * p, iValues[p]);
+    AddPartial(values, iPoint);
   }
 
 private:
-  void AddFull(const double* iValues, const double* iPoint)
+  void AddFull(const KORLissPair* iValues, const double* iPoint)
   {
     ++_fullRows;
-    double values[Width];
-    std::copy(iValues, iValues + Width, values);
+    // Row a from the pair that holds its diagonal: a term left of it is never written back.
     for (size_t a = 0; a < Width; ++a)
-      for (size_t b = a; b < Width; ++b)
-        _sums[a][b] += values[a] * values[b];
+    {
+      const KORLissPair value = LissSplat(iValues[a / 2][a % 2]);
+      for (size_t p = a / 2; p < kPairs; ++p)
+        _sums[a][p] += value * iValues[p];
+    }
     for (size_t c = 0; c < 3; ++c)
     {
-      const double coordinate = iPoint[c];
-      for (size_t a = 0; a < Width; ++a)
-        _rights[c][a] += values[a] * coordinate;
+      const KORLissPair coordinate = LissSplat(iPoint[c]);
+      for (size_t p = 0; p < kPairs; ++p)
+        _rights[c][p] += iValues[p] * coordinate;
     }
   }
 
@@ -112,14 +125,14 @@ private:
     for (size_t a = first; a <= last && first < Width; ++a)
     {
       for (size_t b = a; b <= last; ++b)
-        _sums[a][b] += iValues[a] * iValues[b];
+        _sums[a][b / 2][b % 2] += iValues[a] * iValues[b];
       for (size_t c = 0; c < 3; ++c)
-        _rights[c][a] += iValues[a] * iPoint[c];
+        _rights[c][a / 2][a % 2] += iValues[a] * iPoint[c];
     }
   }
 
-  double _sums[Width][Width] = {};
-  double _rights[3][Width] = {};
+  KORLissPair _sums[Width][kPairs] = {};
+  KORLissPair _rights[3][kPairs] = {};
   // Rows with every basis value nonzero, then the nonzero values of the others per pole.
   long _fullRows = 0;
   long _counts[Width] = {};
@@ -224,10 +237,10 @@ void KORLissBandSystem::AddArcRows(const double* iBlock, double iKnot, long iFir
   {
     const size_t pole = static_cast<size_t>(iFirstPole);
     LissArcRows<6> rows(_band.data() + pole * 6, _right.data() + pole, static_cast<size_t>(_poles), _hits.data() + pole);
-    double values[6];
+    KORLissPair values[3];
     for (long j = iFirst; j < iLast; ++j)
     {
-      LissBasisValues<6>(iBlock, iParams[j] - iKnot, values);
+      LissBasisPairs<6>(iBlock, iParams[j] - iKnot, values);
       rows.Add(values, iPoints + 3 * j);
     }
     return;
