@@ -16,11 +16,41 @@ public:
   bool Build(const KORFrFNurbsMultiForm& iForm);
   // Point and first derivative (three doubles each, z = 0 in dimension 2) of arc iArc (from 1) at a
   // local parameter, with the sums of KORMathPolynomX::Eval for a value and a slope.
-  void Eval(long iArc, double iLocal, double* oPoint, double* oDerivative) const;
+  void Eval(long iArc, double iLocal, double* oPoint, double* oDerivative) const
+  {
+    if (_size == 6)
+      EvalArc<6>(iArc, iLocal, oPoint, oDerivative);
+    else
+      EvalArc<0>(iArc, iLocal, oPoint, oDerivative);
+  }
 
 private:
+  // The three coordinates side by side, a fourth place padding them.
+  static constexpr std::size_t kLanes = 4;
+
+  template <std::size_t Size>
+  void EvalArc(long iArc, double iLocal, double* oPoint, double* oDerivative) const
+  {
+    const std::size_t size = Size ? Size : _size;
+    const double* values = _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size;
+    const double* slopes = values + kLanes * size;
+    double f[3] = {}, d[3] = {};
+    for (std::size_t i = size - 1; i >= 1; --i)
+      for (std::size_t c = 0; c < 3; ++c)
+      {
+        f[c] = f[c] * iLocal + values[i * kLanes + c];
+        d[c] = d[c] * iLocal + slopes[i * kLanes + c];
+      }
+    for (std::size_t c = 0; c < 3; ++c)
+    {
+      oPoint[c] = f[c] * iLocal + values[c];
+      oDerivative[c] = d[c];
+    }
+  }
+
   std::size_t _size = 0;
-  // Coefficient e (constant first) of coordinate c on arc a at (3 a + c) (degree + 1) + e.
+  // Per arc a, from a 2 kLanes (degree + 1): coefficient e (constant first) of coordinate c at
+  // kLanes e + c, then the slope terms e times that coefficient at the same places.
   std::vector<double> _coefficients;
 };
 

@@ -1,6 +1,7 @@
 #include "KORLissBandSystem.h"
 
 #include "KORLissBandDeterminant.h"
+#include "KORLissPair.h"
 
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
@@ -26,38 +27,120 @@ void LissBasisValues(const double* iBlock, size_t iWidth, double iLocal, double*
       oValues[r] = oValues[r] * iLocal + iBlock[k * iWidth + r];
 }
 
-// The same for the usual quintic, unrolled.
+// The same, two functions at a time, for an even width (the usual quintic).
 template <size_t Width>
-void LissBasisValues(const double* iBlock, double iLocal, double* oValues)
+void LissBasisPairs(const double* iBlock, double iLocal, KORLissPair* oValues)
 {
-  double values[Width] = {};
+  const KORLissPair local = LissSplat(iLocal);
+  for (size_t p = 0; p < Width / 2; ++p)
+    oValues[p] = KORLissPair{0.0, 0.0};
   for (size_t k = 0; k < Width; ++k)
-    for (size_t r = 0; r < Width; ++r)
-      values[r] = values[r] * iLocal + iBlock[k * Width + r];
-  std::copy(values, values + Width, oValues);
+    for (size_t p = 0; p < Width / 2; ++p)
+      oValues[p] = oValues[p] * local + LissLoadPair(iBlock + k * Width + 2 * p);
 }
 
-// A row whose basis values are all nonzero (inside an arc), unrolled for the usual quintic: band entry
-// (a, b) of the row's first pole at a Width + b - a, right-hand sides iPoles apart.
+// The rows of one arc summed, for even widths (the usual quintic), into a copy of the band and right-hand
+// sides of the arc's poles, written back at the end: each entry receives the same terms in the same order
+// as when summed in place, without a reload per row. A row whose basis values are all nonzero (inside the
+// arc) fills the whole band, two entries at a time; the others add within their first and last nonzero
+// value, one term per row and entry, as the general solver's normal matrix does.
 template <size_t Width>
-void LissAddFullRow(const double* iValues, double* ioBand, double* ioRight, size_t iPoles, const double* iPoint)
+class LissArcRows
 {
-  double values[Width];
-  std::copy(iValues, iValues + Width, values);
-  for (size_t a = 0; a < Width; ++a)
+  static_assert(Width % 2 == 0);
+  static constexpr size_t kPairs = Width / 2;
+
+public:
+  LissArcRows(double* ioBand, double* ioRight, size_t iPoles, long* ioHits)
+    : _band(ioBand), _right(ioRight), _poles(iPoles), _hits(ioHits)
   {
-    double* band = ioBand + a * Width - a;
-    for (size_t b = a; b < Width; ++b)
-      band[b] += values[a] * values[b];
-  }
-  for (size_t c = 0; c < 3; ++c)
-  {
-    const double coordinate = iPoint[c];
-    double* right = ioRight + c * iPoles;
     for (size_t a = 0; a < Width; ++a)
-      right[a] += values[a] * coordinate;
+    {
+      for (size_t b = a; b < Width; ++b)
+        _sums[a][b / 2][b % 2] = _band[a * Width + b - a];
+      for (size_t c = 0; c < 3; ++c)
+        _rights[c][a / 2][a % 2] = _right[c * _poles + a];
+    }
   }
-}
+  LissArcRows(const LissArcRows&) = delete;
+  LissArcRows& operator=(const LissArcRows&) = delete;
+  ~LissArcRows()
+  {
+    for (size_t a = 0; a < Width; ++a)
+    {
+      for (size_t b = a; b < Width; ++b)
+        _band[a * Width + b - a] = _sums[a][b / 2][b % 2];
+      for (size_t c = 0; c < 3; ++c)
+        _right[c * _poles + a] = _rights[c][a / 2][a % 2];
+      _hits[a] += _counts[a] + _fullRows;
+    }
+  }
+
+  // A row from its basis values, two by two.
+  void Add(const KORLissPair* iValues, const double* iPoint)
+  {
+    bool full = true;
+    for (size_t p = 0; p < kPairs; ++p)
+      full &= iValues[p][0] != 0.0 && iValues[p][1] != 0.0;
+    if (full)
+    {
+      AddFull(iValues, iPoint);
+      return;
+    }
+    double values[Width];
+    for (size_t p = 0; p < kPairs; ++p)
+      LissStorePair(values + 2 * p, iValues[p]);
+    AddPartial(values, iPoint);
+  }
+
+private:
+  void AddFull(const KORLissPair* iValues, const double* iPoint)
+  {
+    ++_fullRows;
+    // Row a from the pair that holds its diagonal: a term left of it is never written back.
+    for (size_t a = 0; a < Width; ++a)
+    {
+      const KORLissPair value = LissSplat(iValues[a / 2][a % 2]);
+      for (size_t p = a / 2; p < kPairs; ++p)
+        _sums[a][p] += value * iValues[p];
+    }
+    for (size_t c = 0; c < 3; ++c)
+    {
+      const KORLissPair coordinate = LissSplat(iPoint[c]);
+      for (size_t p = 0; p < kPairs; ++p)
+        _rights[c][p] += iValues[p] * coordinate;
+    }
+  }
+
+  void AddPartial(const double* iValues, const double* iPoint)
+  {
+    size_t first = Width, last = 0;
+    for (size_t i = 0; i < Width; ++i)
+      if (iValues[i] != 0.0)
+      {
+        first = std::min(first, i);
+        last = i;
+        ++_counts[i];
+      }
+    for (size_t a = first; a <= last && first < Width; ++a)
+    {
+      for (size_t b = a; b <= last; ++b)
+        _sums[a][b / 2][b % 2] += iValues[a] * iValues[b];
+      for (size_t c = 0; c < 3; ++c)
+        _rights[c][a / 2][a % 2] += iValues[a] * iPoint[c];
+    }
+  }
+
+  KORLissPair _sums[Width][kPairs] = {};
+  KORLissPair _rights[3][kPairs] = {};
+  // Rows with every basis value nonzero, then the nonzero values of the others per pole.
+  long _fullRows = 0;
+  long _counts[Width] = {};
+  double* _band;
+  double* _right;
+  size_t _poles;
+  long* _hits;
+};
 
 bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
 {
@@ -122,19 +205,17 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
   AssignArcs(*knots, iParams, iCount);
   const double* values = nullptr;
   knots->GetKnots(values);
-  const size_t width = static_cast<size_t>(_width);
-  for (long j = 0; j < iCount; ++j)
+  // Rows of one arc follow each other when the parameters increase: each run of them is summed at once.
+  for (long j = 0; j < iCount;)
   {
     const long arc = _rowArcs[static_cast<size_t>(j)];
-    if (arc < 0)
-      continue;
-    const double local = iParams[j] - values[arc];
-    double* row = _rowValues.data();
-    if (width == 6)
-      LissBasisValues<6>(knots->GetBasisCoefficients(arc), local, row);
-    else
-      LissBasisValues(knots->GetBasisCoefficients(arc), width, local, row);
-    AddRow(row, _arcPoles[static_cast<size_t>(arc)], iPoints + 3 * j);
+    long end = j + 1;
+    while (end < iCount && _rowArcs[static_cast<size_t>(end)] == arc)
+      ++end;
+    if (arc >= 0)
+      AddArcRows(knots->GetBasisCoefficients(arc), values[arc], _arcPoles[static_cast<size_t>(arc)], iPoints, iParams,
+                 j, end);
+    j = end;
   }
   // A weak column makes the general solver report its arcs.
   if (poles > degree + 1)
@@ -147,6 +228,29 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
     for (long b = a; b < std::min(poles, a + _width); ++b)
       _normal.SetCoef(a, b, _band[static_cast<size_t>(a * _width + b - a)]);
   return true;
+}
+
+void KORLissBandSystem::AddArcRows(const double* iBlock, double iKnot, long iFirstPole, const double* iPoints,
+                                   const double* iParams, long iFirst, long iLast)
+{
+  if (_width == 6)
+  {
+    const size_t pole = static_cast<size_t>(iFirstPole);
+    LissArcRows<6> rows(_band.data() + pole * 6, _right.data() + pole, static_cast<size_t>(_poles), _hits.data() + pole);
+    KORLissPair values[3];
+    for (long j = iFirst; j < iLast; ++j)
+    {
+      LissBasisPairs<6>(iBlock, iParams[j] - iKnot, values);
+      rows.Add(values, iPoints + 3 * j);
+    }
+    return;
+  }
+  double* row = _rowValues.data();
+  for (long j = iFirst; j < iLast; ++j)
+  {
+    LissBasisValues(iBlock, static_cast<size_t>(_width), iParams[j] - iKnot, row);
+    AddRow(row, iFirstPole, iPoints + 3 * j);
+  }
 }
 
 void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iParams, long iCount)
@@ -189,16 +293,6 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
 
 void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)
 {
-  // Inside an arc every quintic basis value is nonzero: the row fills the whole band.
-  if (_width == 6 && std::all_of(iValues, iValues + 6, [](double iValue) { return iValue != 0.0; }))
-  {
-    long* hits = _hits.data() + iFirstPole;
-    for (size_t i = 0; i < 6; ++i)
-      ++hits[i];
-    LissAddFullRow<6>(iValues, _band.data() + static_cast<size_t>(iFirstPole) * 6, _right.data() + iFirstPole,
-                      static_cast<size_t>(_poles), iPoint);
-    return;
-  }
   long first = -1, last = -1;
   for (long i = 0; i < _width; ++i)
     if (iValues[i] != 0.0)

@@ -25,6 +25,10 @@ private:
   bool Accumulate(const KORFrFNurbsMultiForm& iForm, const double* iPoints, const double* iParams, long iCount);
   // The arc of every parameter (-1 for none) and the first pole of every arc.
   void AssignArcs(const KORKnotVector& iKnots, const double* iParams, long iCount);
+  // Adds the rows iFirst to iLast - 1, all on the arc of basis block iBlock, first knot iKnot and first
+  // pole iFirstPole.
+  void AddArcRows(const double* iBlock, double iKnot, long iFirstPole, const double* iPoints, const double* iParams,
+                  long iFirst, long iLast);
   // Adds the point iPoint with the basis values iValues of the band's poles from iFirstPole.
   void AddRow(const double* iValues, long iFirstPole, const double* iPoint);
   bool IsSingular() const;

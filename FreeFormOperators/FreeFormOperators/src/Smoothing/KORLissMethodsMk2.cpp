@@ -111,8 +111,12 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
                                                long& iFormIndex)
 {
   const size_t n = static_cast<size_t>(_pointCount);
-  _tangential.assign(n, 0.0);
-  _normal.assign(n, 0.0);
+  // Every inner point writes both; the ends are not measured.
+  _tangential.resize(n);
+  _normal.resize(n);
+  for (size_t end : {size_t{0}, n - 1})
+    if (end < n)
+      _tangential[end] = _normal[end] = 0.0;
   oDeviation = 0.0;
   oWorst = 0;
   const double polygon = iForm.GetPolygonLength();
@@ -148,18 +152,22 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
     if (!(speed2 > 0.0))
     {
       _normal[i] = deviation;
+      _tangential[i] = 0.0;
       continue;
     }
-    const double w = -LissDot(d, toPoint) / speed2;
+    const double along = LissDot(d, toPoint), speed = std::sqrt(speed2);
+    const double w = -along / speed2;
     const double foot[3] = {c[0] - w * d[0] - p[0], c[1] - w * d[1] - p[1], c[2] - w * d[2] - p[2]};
     _normal[i] = std::sqrt(LissDot(foot, foot));
-    _tangential[i] = std::fabs(w) * std::sqrt(speed2);
-    double shift = factor * LissDot(d, toPoint) / std::sqrt(speed2);
+    _tangential[i] = std::fabs(w) * speed;
+    if (!(threshold * _normal[i] < _tangential[i] && !_paramsFrozen &&
+          deviation * deviation > 100.0 * _tolerance * _tolerance))
+      continue;
+    // The shift only where it is taken: a division less for every other point.
+    double shift = factor * along / speed;
     if (_paramsImposed)
       shift = std::clamp(shift, -10.0 * _tolerance, 10.0 * _tolerance);
-    if (threshold * _normal[i] < _tangential[i] && !_paramsFrozen &&
-        deviation * deviation > 100.0 * _tolerance * _tolerance)
-      SlideParam(static_cast<long>(i), shift);
+    SlideParam(static_cast<long>(i), shift);
   }
 }
 
@@ -205,7 +213,9 @@ void KORLissMethodsMk2::LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, l
   if (_bandSystem->Solve(iForm, iFixed, coords, _params.data(), _pointCount))
   {
     DropPendingForm();
-    _ranks.assign(static_cast<size_t>(std::max(_pointCount, iForm.GetNumberOfCPsByForm()) + 1), 0);
+    // No knot to remove: the count says so, the ranks after it are not read.
+    _ranks.resize(static_cast<size_t>(std::max(_pointCount, iForm.GetNumberOfCPsByForm()) + 1));
+    _ranks[0] = 0;
     oSolved = 1;
     return;
   }
