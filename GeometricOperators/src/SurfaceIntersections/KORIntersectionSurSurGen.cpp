@@ -19,6 +19,7 @@
 #include "KORSurSurResultCurve.h"
 #include "KORSurSurResultLoop.h"
 #include "KORSurSurResultPoint.h"
+#include "QuadricPairs/KORCoaxialRevolutionPair.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 
 namespace
@@ -103,6 +104,8 @@ void KORIntersectionSurSurGen::Reset()
   _frontierCount = 0;
   _corners.clear();
   _polesBeside.clear();
+  _coaxial.reset();
+  _coaxialRead = false;
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)
