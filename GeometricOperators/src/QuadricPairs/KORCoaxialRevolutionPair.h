@@ -4,10 +4,10 @@
 class KORSurface;
 class KORSurLimits;
 
-// Two spheres or tori (in any pairing) on one axis, with the same frame about it and whole turns in their first
-// parameters: they meet along circles about the axis, each a straight track in the parameters (V1 and V2 fixed, U1 and
-// U2 both running with the angle about the axis). The reading proves the configuration and the parameters of each
-// circle on both surfaces, or declines.
+// Two spheres, tori, cylinders or cones (in any pairing) on one axis, with the same frame about it and whole turns
+// in their first parameters: they meet along circles about the axis, each a straight track in the parameters (V1 and
+// V2 fixed, U1 and U2 both running with the angle about the axis). The reading proves the configuration and the
+// parameters of each circle on both surfaces, or declines.
 class KORCoaxialRevolutionPair
 {
 public:

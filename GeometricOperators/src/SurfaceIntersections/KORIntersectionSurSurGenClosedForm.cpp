@@ -1,6 +1,6 @@
-// Marching of the components whose curves are known in closed form: the circles of coaxial spheres and tori, straight
-// tracks in the parameters. The track's points are placed by the marching's step rule on the exact curve, from the same
-// start, so the run's choices (starts, order, cleaning) stay the marching's.
+// Marching of the components whose curves are known in closed form: the circles of coaxial spheres, tori, cylinders and
+// cones, straight tracks in the parameters. The track's points are placed by the marching's step rule on the exact
+// curve, from the same start, so the run's choices (starts, order, cleaning) stay the marching's.
 #include "KORIntersectionSurSurGen.h"
 
 #include "KORMathIntervalND.h"

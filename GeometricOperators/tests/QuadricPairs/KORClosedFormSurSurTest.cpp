@@ -1,4 +1,6 @@
 #include "Frame/KORSurfaceEvaluation.h"
+#include "KORCone.h"
+#include "KORCylinder.h"
 #include "KORIntersectionSurSurGen.h"
 #include "KORMathAxis.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -46,6 +48,20 @@ Revolution Sphere(double iRadius, double iShift = 0.)
 {
   return [=](KORGeoFactory* iFactory, const Frame& iFrame)
   { return iFactory->CreateSphere(iFrame.Axis(iShift), iRadius); };
+}
+
+// A cylinder over the lengths [-4, 4] about the axis.
+Revolution Cylinder(double iRadius, double iShift = 0.)
+{
+  return [=](KORGeoFactory* iFactory, const Frame& iFrame)
+  { return iFactory->CreateCylinder(iFrame.Axis(iShift), iRadius, -4., 4., 0., 2. * M_PI); };
+}
+
+// A cone of angle iAngle from the plane across the axis, radius iRadius at its origin, over the rule lengths [-1, 3].
+Revolution Cone(double iRadius, double iAngle, double iShift = 0.)
+{
+  return [=](KORGeoFactory* iFactory, const Frame& iFrame)
+  { return iFactory->CreateCone(iFrame.Axis(iShift), iRadius, iAngle, 0., 2. * M_PI, -1., 3.); };
 }
 
 Revolution Torus(double iMajor, double iMinor, double iShift = 0.)
@@ -140,6 +156,11 @@ TEST(KORClosedFormSurSur, CoaxialPairsGiveTheMarchedCurves)
     {"sphere 2 and sphere 1.5 shifted 1.2", Sphere(2.), Sphere(1.5, 1.2), tilted, 1},
     {"torus (2, 1) and torus (2.6, 0.9) shifted 0.2", Torus(2., 1.), Torus(2.6, 0.9, 0.2), steep, 2},
     {"sphere 1.3 shifted 0.9 and torus (2, 1)", Sphere(1.3, 0.9), Torus(2., 1.), plain, 2},
+    {"sphere 2.5 and cylinder 1.5", Sphere(2.5), Cylinder(1.5), tilted, 2},
+    {"cylinder 2.2 shifted 0.5 and torus (2, 1)", Cylinder(2.2, 0.5), Torus(2., 1.), steep, 2},
+    {"cone (1, 0.9) and sphere 2 shifted 0.3", Cone(1., 0.9), Sphere(2., 0.3), tilted, 1},
+    {"cylinder 1.7 and cone (1, 0.6)", Cylinder(1.7), Cone(1., 0.6), steep, 1},
+    {"torus (2, 1) shifted 0.4 and cone (1.5, 1.1)", Torus(2., 1., 0.4), Cone(1.5, 1.1), plain, 2},
   };
   for (const Configuration& configuration : configurations)
   {
