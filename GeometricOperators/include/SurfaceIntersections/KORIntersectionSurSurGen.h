@@ -1,6 +1,7 @@
 #ifndef KORIntersectionSurSurGen_h
 #define KORIntersectionSurSurGen_h
 
+#include "KORCoaxialRevolutionPair.h"
 #include "KORCrvParam.h"
 #include "KORIntersectionSurSur.h"
 #include "KORIsoParameter.h"
@@ -17,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-class KORCoaxialRevolutionPair;
 class KORCrvLimits;
 class KORFunctionIntersectionSurSur;
 class KORGeoFactory;
@@ -288,9 +288,14 @@ protected:
   unsigned char _startingPointsMode = 0;
   unsigned char _marching = 0;
   bool _closedForm = true;
-  // The coaxial pair's circles, read on the first march of a run: null until then and when it is no such pair.
-  std::unique_ptr<KORCoaxialRevolutionPair> _coaxial;
-  bool _coaxialRead = false;
+  // The coaxial pair's circles, read on the first march of a run.
+  KORCoaxialRevolutionPair _coaxial;
+  enum class CoaxialState : unsigned char
+  {
+    Unread,
+    Proven,
+    Declined
+  } _coaxialState = CoaxialState::Unread;
   KORGeoFactory* _implicitFactory;
   KORSurface* _surfaces[2];
   const KORSurface* _representations[2];

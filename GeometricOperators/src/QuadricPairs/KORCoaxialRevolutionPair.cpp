@@ -1,4 +1,4 @@
-#include "QuadricPairs/KORCoaxialRevolutionPair.h"
+#include "KORCoaxialRevolutionPair.h"
 
 #include "Frame/KORSurfaceEvaluation.h"
 #include "Frame/KORSurfaceTypeCodes.h"

@@ -19,7 +19,6 @@
 #include "KORSurSurResultCurve.h"
 #include "KORSurSurResultLoop.h"
 #include "KORSurSurResultPoint.h"
-#include "QuadricPairs/KORCoaxialRevolutionPair.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 
 namespace
@@ -104,8 +103,7 @@ void KORIntersectionSurSurGen::Reset()
   _frontierCount = 0;
   _corners.clear();
   _polesBeside.clear();
-  _coaxial.reset();
-  _coaxialRead = false;
+  _coaxialState = CoaxialState::Unread;
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)

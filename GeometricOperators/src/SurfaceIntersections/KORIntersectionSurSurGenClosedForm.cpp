@@ -3,16 +3,15 @@
 // curve, from the same start, so the run's choices (starts, order, cleaning) stay the marching's.
 #include "KORIntersectionSurSurGen.h"
 
+#include "KORCoaxialRevolutionPair.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "QuadricPairs/KORCoaxialRevolutionPair.h"
 #include "QuadricPairs/KORStraightTrack.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -37,24 +36,23 @@ bool KORIntersectionSurSurGen::MarchInClosedForm(const double* iX0, const double
 {
   if (!_closedForm || _startingPointsMode != 0 || _reachBoundary[0] || _reachBoundary[1])
     return false;
-  if (!_coaxialRead)
+  if (_coaxialState == CoaxialState::Unread)
   {
-    _coaxialRead = true;
-    auto pair = std::make_unique<KORCoaxialRevolutionPair>();
-    if (pair->Read(*_representations[0], _domains[0], *_representations[1], _domains[1], _resolution) &&
-        pair->GetURate(0) > 0.0 && pair->GetURate(1) > 0.0)
-      _coaxial = std::move(pair);
+    const bool proven =
+      _coaxial.Read(*_representations[0], _domains[0], *_representations[1], _domains[1], _resolution) &&
+      _coaxial.GetURate(0) > 0.0 && _coaxial.GetURate(1) > 0.0;
+    _coaxialState = proven ? CoaxialState::Proven : CoaxialState::Declined;
   }
-  if (!_coaxial)
+  if (_coaxialState != CoaxialState::Proven)
     return false;
 
   // The circle through x0, and t0 along it.
   const KORCoaxialRevolutionPair::Circle* circle = nullptr;
-  for (int c = 0; c < _coaxial->GetNumberOfCircles() && !circle; ++c)
-    if (Near(iX0[1], _coaxial->GetCircle(c).v[0]) && Near(iX0[3], _coaxial->GetCircle(c).v[1]))
-      circle = &_coaxial->GetCircle(c);
-  const double length = std::hypot(_coaxial->GetURate(0), _coaxial->GetURate(1));
-  const double along[2] = {_coaxial->GetURate(0) / length, _coaxial->GetURate(1) / length};
+  for (int c = 0; c < _coaxial.GetNumberOfCircles() && !circle; ++c)
+    if (Near(iX0[1], _coaxial.GetCircle(c).v[0]) && Near(iX0[3], _coaxial.GetCircle(c).v[1]))
+      circle = &_coaxial.GetCircle(c);
+  const double length = std::hypot(_coaxial.GetURate(0), _coaxial.GetURate(1));
+  const double along[2] = {_coaxial.GetURate(0) / length, _coaxial.GetURate(1) / length};
   const double tangent = std::sqrt(iT0[0] * iT0[0] + iT0[1] * iT0[1] + iT0[2] * iT0[2] + iT0[3] * iT0[3]);
   const double cosine = (iT0[0] * along[0] + iT0[2] * along[1]) / tangent;
   if (!circle || !(tangent > 0.0) || !Near(std::fabs(cosine), 1.0))

@@ -8,7 +8,7 @@
 #include "KORSurLimits.h"
 #include "KORSurSurResultCurve.h"
 #include "KORTorus.h"
-#include "QuadricPairs/KORCoaxialRevolutionPair.h"
+#include "KORCoaxialRevolutionPair.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
