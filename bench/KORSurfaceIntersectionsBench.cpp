@@ -5,7 +5,8 @@
 // returning points, whose search is also measured alone). The operator is made once and run again at
 // each iteration; the counters give the curves found and the largest gap between the two surfaces'
 // points along them. The curves in space of the sphere and torus and of the cylinders of equal radii are
-// measured alone too, once the operator has run.
+// measured alone too, once the operator has run. The sphere and torus meet along circles known in closed
+// form; their row through the marching is measured too.
 
 #include "KORCurve.h"
 #include "KORCylinder.h"
@@ -80,6 +81,10 @@ void RunAgain(benchmark::State& ioState, KORIntersectionSurSurGen& ioIntersectio
   }
   ioState.counters["curves"] = static_cast<double>(ioIntersection.GetNumberOfCurves());
   ioState.counters["deviation"] = LargestDeviation(ioIntersection);
+  long points = 0;
+  for (long c = 0; c < ioIntersection.GetNumberOfCurves(); ++c)
+    points += ioIntersection.GetCurveSolution(c)->GetDefinitionPoints()->GetNumberOfPoints();
+  ioState.counters["points"] = static_cast<double>(points);
 }
 
 void RunCylinders(benchmark::State& ioState, double iSecondRadius)
@@ -97,7 +102,7 @@ BENCHMARK(BM_PerpendicularCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
 void BM_PerpendicularCylindersRadii1And06(benchmark::State& ioState) { RunCylinders(ioState, 0.6); }
 BENCHMARK(BM_PerpendicularCylindersRadii1And06)->Unit(benchmark::kMicrosecond);
 
-void BM_SphereAndCoaxialTorus(benchmark::State& ioState)
+void RunSphereAndTorus(benchmark::State& ioState, bool iClosedForm)
 {
   SurSurScene scene;
   const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
@@ -105,9 +110,16 @@ void BM_SphereAndCoaxialTorus(benchmark::State& ioState)
   KORSphere* sphere = scene.factory->CreateSphere(axis, 2.5);
   KORTorus* torus = scene.factory->CreateTorus(axis, 2., 0., 2. * M_PI, 1., 0., 2. * M_PI);
   KORIntersectionSurSurGen intersection(scene.factory, sphere, torus);
+  intersection.SetClosedForm(iClosedForm);
   RunAgain(ioState, intersection);
 }
+
+void BM_SphereAndCoaxialTorus(benchmark::State& ioState) { RunSphereAndTorus(ioState, true); }
 BENCHMARK(BM_SphereAndCoaxialTorus)->Unit(benchmark::kMicrosecond);
+
+// The same pair through the marching, as any pair the closed forms do not prove.
+void BM_SphereAndCoaxialTorusMarched(benchmark::State& ioState) { RunSphereAndTorus(ioState, false); }
+BENCHMARK(BM_SphereAndCoaxialTorusMarched)->Unit(benchmark::kMicrosecond);
 
 // Makes and removes the curve in space of every result curve at each iteration.
 void MakeCurvesInSpace(benchmark::State& ioState, KORGeoFactory* iFactory, KORIntersectionSurSurGen& ioIntersection)

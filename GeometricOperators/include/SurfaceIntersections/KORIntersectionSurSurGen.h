@@ -1,6 +1,7 @@
 #ifndef KORIntersectionSurSurGen_h
 #define KORIntersectionSurSurGen_h
 
+#include "KORCoaxialRevolutionPair.h"
 #include "KORCrvParam.h"
 #include "KORIntersectionSurSur.h"
 #include "KORIsoParameter.h"
@@ -149,6 +150,9 @@ public:
   KORSurSurResultLoop* GetSurfaceSolution(long iIndex) const { return _loops.Get(iIndex); }
   long GetCurveCapacity() const { return _curves.GetCapacity(); }
 
+  // Off, every component is marched: the tracks known in closed form are checked against the marching with it.
+  void SetClosedForm(bool iOn) { _closedForm = iOn; }
+
   // The debug switches, read once at load.
   static bool IsoparInitDebug();
   static bool MarchingDebug();
@@ -211,6 +215,9 @@ protected:
   bool IsAtPole(long iSurfaceIndex, const double* iX) const;
   // Points 2r away from a sphere's pole, on each branch through it, with their tangents.
   void MarchAwayFromPole(long iPole, const double* iX);
+  // The tracks from x0 along t0 where the pair's curves are known in closed form, placed as the marching
+  // places them; false when x0 and t0 are not on such a curve, for the marching to answer.
+  bool MarchInClosedForm(const double* iX0, const double* iT0, std::vector<KORMathSetOfPointsNDWithVectors>& oTracks);
   // A track marched from a point beside a pole begins at that pole, not 2r short of it.
   void StartAtPole(const KORSurSurResultPoint& iStart, KORMathSetOfPointsNDWithVectors& ioTrack) const;
   // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
@@ -280,6 +287,15 @@ protected:
 
   unsigned char _startingPointsMode = 0;
   unsigned char _marching = 0;
+  bool _closedForm = true;
+  // The coaxial pair's circles, read on the first march of a run.
+  KORCoaxialRevolutionPair _coaxial;
+  enum class CoaxialState : unsigned char
+  {
+    Unread,
+    Proven,
+    Declined
+  } _coaxialState = CoaxialState::Unread;
   KORGeoFactory* _implicitFactory;
   KORSurface* _surfaces[2];
   const KORSurface* _representations[2];

@@ -20,6 +20,8 @@ KORIntersectionSurSurWithInits::KORIntersectionSurSurWithInits(KORGeoFactory* iF
                                                                KORSurface* iSurface2)
   : KORIntersectionSurSurGen(iFactory, iSurface1, iSurface2)
 {
+  // Its starting points and end points steer the marching, which the closed forms do not follow.
+  SetClosedForm(false);
 }
 
 KORIntersectionSurSurWithInits::~KORIntersectionSurSurWithInits() = default;

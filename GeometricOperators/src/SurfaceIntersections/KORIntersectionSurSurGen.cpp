@@ -103,6 +103,7 @@ void KORIntersectionSurSurGen::Reset()
   _frontierCount = 0;
   _corners.clear();
   _polesBeside.clear();
+  _coaxialState = CoaxialState::Unread;
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)

@@ -482,10 +482,13 @@ void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioP
         solutions.push_back(std::move(segment));
       }
     }
-    else if (_system->CleverSolve(domain, solutions, x0, t0, &options) != 0)
-      solutions.clear();
-    else
-      KORJoinTracksThroughStart(*_system, x0, solutions);
+    else if (!MarchInClosedForm(x0, t0, solutions))
+    {
+      if (_system->CleverSolve(domain, solutions, x0, t0, &options) != 0)
+        solutions.clear();
+      else
+        KORJoinTracksThroughStart(*_system, x0, solutions);
+    }
     std::vector<std::array<double, 4>> crossings;
     for (long p = 0; p < _points.GetCount(); ++p)
     {
