@@ -31,7 +31,8 @@ struct KORPolarSphereIntervalAngles
   KORMathInterval cosU, sinU, cosV, sinV;
 };
 
-const KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KORMathInterval& iU, const KORMathInterval& iV)
+const KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KORMathInterval& iU,
+                                                             const KORMathInterval& iV)
 {
   thread_local KORPolarSphereIntervalAngles last;
   const std::uint64_t key[5] = {std::bit_cast<std::uint64_t>(iW), std::bit_cast<std::uint64_t>(iU.GetLow()),
@@ -53,7 +54,8 @@ const KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KO
 
 // The interval terms' values over a box, as KORMathSphereTerms::ValuesAt gives them.
 template <class Terms>
-typename Terms::At KORPolarSphereIntervalValuesAt(const Terms& iTerms, const KORMathInterval& iU, const KORMathInterval& iV)
+typename Terms::At KORPolarSphereIntervalValuesAt(const Terms& iTerms, const KORMathInterval& iU,
+                                                  const KORMathInterval& iV)
 {
   const KORPolarSphereIntervalAngles& angles = KORPolarSphereAnglesOver(iTerms.w, iU, iV);
   return iTerms.ValuesFrom(angles.cosU, angles.sinU, angles.cosV, angles.sinV);

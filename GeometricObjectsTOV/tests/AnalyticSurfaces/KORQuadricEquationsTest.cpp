@@ -109,7 +109,8 @@ TEST(KORQuadricEquationsTest, IntervalFormsHoldTheValuesOfThePatchEquations)
 // the one the sphere's terms give afresh.
 TEST(KORQuadricEquationsTest, SphereIntervalsKeptPerBoxAreTheFreshOnes)
 {
-  const double coefficients[3][5] = {{1.0, 1.2, -0.4, 0.9, 0.5}, {-2.0, 0.3, 0.8, -0.1, 0.5}, {0.5, -1.0, 0.2, 0.7, 1.0}};
+  const double coefficients[3][5] = {
+    {1.0, 1.2, -0.4, 0.9, 0.5}, {-2.0, 0.3, 0.8, -0.1, 0.5}, {0.5, -1.0, 0.2, 0.7, 1.0}};
   const auto sphereOf = [](const double(&iC)[5]) { return KORPolarSphereEquation(iC[0], iC[1], iC[2], iC[3], iC[4]); };
   const KORPolarSphereEquation coordinates[] = {sphereOf(coefficients[0]), sphereOf(coefficients[1]),
                                                 sphereOf(coefficients[2])};

@@ -4,12 +4,9 @@
 #include "FunctionsXY/KORCompositionMask.h"
 #include "KORMathFunctionRN.h"
 #include "KORMathIntervalND.h"
-#include "KORMathEllipseForm.h"
-#include "KORMathTrigonometricX.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 
@@ -98,35 +95,8 @@ KORMathCompositionRNX::KORMathCompositionRNX(const KORMathFunctionRN* iOuter, co
   : _outer(iOuter)
   , _inner(iInner, iInner + iOuter->GetDimension())
   , _work(_inner.size())
+  , _sharedAngle(_inner.data(), _inner.size())
 {
-  _sharedAngle = !_inner.empty();
-  for (const KORMathFunctionX* f : _inner)
-    _sharedAngle = _sharedAngle && f && f->IsAKindOf("KORMathTrigonometricX") &&
-                   static_cast<const KORMathTrigonometricX*>(f)->GetFrequency() ==
-                     static_cast<const KORMathTrigonometricX*>(_inner[0])->GetFrequency();
-}
-
-bool KORMathCompositionRNX::EvalSharedAngle(double iT, unsigned iOrders, double* oX, double* oX1, double* oX2) const
-{
-  if (!_sharedAngle)
-    return false;
-  // As each function computes it (KORMathTrigonometricX::Eval): the angle k t + 0, its cosine and sine.
-  const double frequency = static_cast<const KORMathTrigonometricX*>(_inner[0])->GetFrequency();
-  const double angle = KORMathEllipseForm<double>(0.0, 0.0, frequency).AngleAt(iT);
-  const double cosine = std::cos(angle);
-  const double sine = std::sin(angle);
-  for (std::size_t i = 0; i < _inner.size(); ++i)
-  {
-    const auto& f = static_cast<const KORMathTrigonometricX&>(*_inner[i]);
-    const KORMathEllipseForm<double> form(f.GetCosineCoefficient(), f.GetSineCoefficient(), frequency);
-    if (iOrders & 1u)
-      oX[i] = form.Derivative(cosine, sine, 0) + f.GetConstant();
-    if (iOrders & 2u)
-      oX1[i] = form.Derivative(cosine, sine, 1);
-    if (iOrders & 4u)
-      oX2[i] = form.Derivative(cosine, sine, 2);
-  }
-  return true;
 }
 
 const char* KORMathCompositionRNX::IsA() const
@@ -162,7 +132,7 @@ void KORMathCompositionRNX::Eval(const double& iT, long iMask, double* oF, doubl
   double* gradient = Cleared(_work.gradient, n);
   double* hessian = Cleared(_work.hessian, n * n);
   const unsigned orders = 1u | (first || second ? 2u : 0u) | (second ? 4u : 0u);
-  if (!EvalSharedAngle(iT, orders, x, x1, x2))
+  if (!_sharedAngle.Eval(iT, orders, x, x1, x2))
     for (std::size_t i = 0; i < n; ++i)
       _inner[i]->Eval(iT, inner, &x[i], &x1[i], &x2[i]);
   double f = 0.0;
@@ -186,7 +156,7 @@ void KORMathCompositionRNX::Eval(const double& iT, long iMask, double* oF, doubl
 double KORMathCompositionRNX::Eval(const double& iT) const
 {
   double* x = _work.values.data();
-  if (!EvalSharedAngle(iT, 1u, x, nullptr, nullptr))
+  if (!_sharedAngle.Eval(iT, 1u, x, nullptr, nullptr))
     for (std::size_t i = 0; i < _inner.size(); ++i)
       x[i] = _inner[i]->Eval(iT);
   return _outer->Eval(x);

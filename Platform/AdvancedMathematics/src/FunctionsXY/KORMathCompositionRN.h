@@ -2,6 +2,7 @@
 #define KORMathCompositionRN_h
 
 #include "FunctionsXY/KORMathCompositionWork.h"
+#include "KORMathSharedAngleX.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 
@@ -42,15 +43,9 @@ protected:
 private:
   // The box of the inner functions' images of iDomain, held in the work storage.
   const KORMathIntervalND& ImageBox(const KORMathInterval& iDomain) const;
-  // The inner values (and the derivatives whose bits iOrders sets: 1 value, 2 first, 4 second) when
-  // every inner function is a trigonometric function of one frequency (a circle's coordinates): the
-  // angle's cosine and sine once for all, each output bit for bit what the function gives alone.
-  // False, with nothing set, otherwise.
-  bool EvalSharedAngle(double iT, unsigned iOrders, double* oX, double* oX1, double* oX2) const;
-
   mutable KORMathCompositionWork _work;
-  // Recognised once at construction.
-  bool _sharedAngle = false;
+  // A circle's coordinates share the cosine and sine of their angle.
+  KORMathSharedAngleX _sharedAngle;
 };
 
 // (u, v) -> F(X1(u, v), ..., Xn(u, v)), referring to F and the n functions.
