@@ -9,6 +9,7 @@
 #include "AnalyticSurfaces/KORCylinderImplicitEquation.h"
 #include "AnalyticSurfaces/KORPolarSphereEquation.h"
 #include "AnalyticSurfaces/KORSphereImplicitEquation.h"
+#include "AnalyticSurfaces/KORTorusTrigFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,43 @@ TEST(KORQuadricEquationsTest, SphereIntervalsKeptPerBoxAreTheFreshOnes)
         same = same && std::bit_cast<std::uint64_t>(kept.GetLow()) == std::bit_cast<std::uint64_t>(fresh[k].GetLow()) &&
                std::bit_cast<std::uint64_t>(kept.GetHigh()) == std::bit_cast<std::uint64_t>(fresh[k].GetHigh());
       }
+    }
+    return same;
+  };
+  EXPECT_TRUE(check(0));
+  bool other = false;
+  std::thread worker([&] { other = check(1); });
+  const bool here = check(2);
+  worker.join();
+  EXPECT_TRUE(here);
+  EXPECT_TRUE(other);
+}
+
+// The trigonometric values of a torus keep the last parameter each thread asked for: in any order of
+// tori and parameters, from two threads at once, they are bit for bit the values computed afresh.
+TEST(KORQuadricEquationsTest, TorusValuesKeptPerParameterAreTheFreshOnes)
+{
+  const double shapes[3][4] = {{2.0, 1.0, 1.0, 1.0}, {2.0, 0.7, 1.0, 1.0}, {3.0, 0.5, 2.0, 0.5}};
+  KORTorusTrigFunctions tori[3];
+  for (int t = 0; t < 3; ++t)
+    tori[t].Init(shapes[t][0], shapes[t][1], shapes[t][2], shapes[t][3]);
+  const double params[][2] = {{0.3, -1.2}, {0.3, 1.2}, {-0.0, 0.0}, {0.0, -0.0}, {5.9, 2.2}};
+  const auto check = [&](int iSeed)
+  {
+    bool same = true;
+    for (int n = 0; n < 60; ++n)
+    {
+      const int t = (n * 7 + iSeed) % 3;
+      const double(&p)[2] = params[(n * 3 + iSeed) % 5];
+      const KORTorusTrigFunctions::Values kept = tori[t].At(p[0], p[1]);
+      const double theta = p[0] * (1.0 / shapes[t][2]);
+      const double phi = p[1] * (1.0 / shapes[t][3]);
+      const double rCosPhi = shapes[t][1] * std::cos(phi);
+      const double fresh[5] = {std::cos(theta), std::sin(theta), shapes[t][0] + rCosPhi, shapes[t][1] * std::sin(phi),
+                               rCosPhi};
+      const double values[5] = {kept.cosTheta, kept.sinTheta, kept.rho, kept.rSinPhi, kept.rCosPhi};
+      for (int k = 0; k < 5; ++k)
+        same = same && std::bit_cast<std::uint64_t>(values[k]) == std::bit_cast<std::uint64_t>(fresh[k]);
     }
     return same;
   };
