@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -55,10 +56,10 @@ bool KORRootSearch::Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDi
   _values.assign(static_cast<std::size_t>(count), 0.0);
   const KORMathInterval domain(_low, _high);
   const auto abscissa = [&domain, count](long iIndex) { return KORMathGridNode(domain, count, iIndex); };
-  _lazy = iLazy && _toleranceGiven && count > 1;
+  _lazy = iLazy && _toleranceGiven && count > 1 && count <= kLazyCount;
   if (_lazy)
   {
-    _known.assign(static_cast<std::size_t>(count), 0);
+    std::fill(std::begin(_known), std::end(_known), 0);
     _unknown = count;
     SampleAt(0);
     SampleAt(count - 1);
@@ -102,13 +103,14 @@ bool KORRootSearch::Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDi
 double KORRootSearch::SampleAt(long iIndex)
 {
   const auto i = static_cast<std::size_t>(iIndex);
-  if (!_lazy || _known[i])
+  const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+  if (!_lazy || (_known[i / 64] & bit))
     return _values[i];
   // One node through the batch evaluation, as the full sampling reads it.
   const double t = KORMathGridNode(KORMathInterval(_low, _high), static_cast<long>(_values.size()), iIndex);
   _function.Eval(KORMathInterval(t, t), 1, KORMathFunctionX::OptionValue, &_values[i], nullptr, nullptr);
   _largestSample = std::max(_largestSample, std::fabs(_values[i]));
-  _known[i] = 1;
+  _known[i / 64] |= bit;
   --_unknown;
   return _values[i];
 }

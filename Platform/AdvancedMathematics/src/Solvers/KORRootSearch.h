@@ -3,6 +3,7 @@
 
 #include "KORMathFunctionX.h"
 
+#include <cstdint>
 #include <vector>
 
 // One search for every root of a function in a closed interval (KORMathFunctionX::Solve). Roots are
@@ -78,7 +79,9 @@ private:
   bool _intervalSlope = false;
   long _budget = 20000;
   std::vector<double> _values;
-  std::vector<char> _known;
+  // Which samples a lazy sampling has read, one bit each (a lazy sampling has at most kLazyCount).
+  static constexpr long kLazyCount = 256;
+  std::uint64_t _known[kLazyCount / 64] = {};
   bool _lazy = false;
   long _unknown = 0;
   std::vector<Candidate> _candidates;
