@@ -4,7 +4,10 @@
 #include "KORMathSphereTerms.h"
 #include "KORMathTrigonometricX.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -15,6 +18,47 @@ template <class Scalar = double>
 KORMathSphereTerms<double, Scalar> KORPolarSphereTerms(double iC, double iA, double iB, double iK, double iW)
 {
   return {iC, iA, iB, iK, iW};
+}
+
+// The interval cosines and sines of w u and w v, which depend on nothing else. A confusion or box test
+// asks the three coordinates of a sphere for their partials over one box in turn: the last box each
+// thread asked for is kept (keyed by the bits of w and of the box), so that the six evaluations compute
+// the interval sines once, each the very interval it computed before.
+struct KORPolarSphereIntervalAngles
+{
+  std::uint64_t key[5] = {0, 0, 0, 0, 0};
+  bool known = false;
+  KORMathInterval cosU, sinU, cosV, sinV;
+};
+
+const KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KORMathInterval& iU,
+                                                             const KORMathInterval& iV)
+{
+  thread_local KORPolarSphereIntervalAngles last;
+  const std::uint64_t key[5] = {std::bit_cast<std::uint64_t>(iW), std::bit_cast<std::uint64_t>(iU.GetLow()),
+                                std::bit_cast<std::uint64_t>(iU.GetHigh()), std::bit_cast<std::uint64_t>(iV.GetLow()),
+                                std::bit_cast<std::uint64_t>(iV.GetHigh())};
+  if (last.known && std::equal(key, key + 5, last.key))
+    return last;
+  last.known = false;
+  const KORMathInterval u = iW * iU;
+  const KORMathInterval v = iW * iV;
+  last.cosU = KORMathCos(u);
+  last.sinU = KORMathSin(u);
+  last.cosV = KORMathCos(v);
+  last.sinV = KORMathSin(v);
+  std::copy(key, key + 5, last.key);
+  last.known = true;
+  return last;
+}
+
+// The interval terms' values over a box, as KORMathSphereTerms::ValuesAt gives them.
+template <class Terms>
+typename Terms::At KORPolarSphereIntervalValuesAt(const Terms& iTerms, const KORMathInterval& iU,
+                                                  const KORMathInterval& iV)
+{
+  const KORPolarSphereIntervalAngles& angles = KORPolarSphereAnglesOver(iTerms.w, iU, iV);
+  return iTerms.ValuesFrom(angles.cosU, angles.sinU, angles.cosV, angles.sinV);
 }
 
 // What a mask asks for at one parameter: iValueBits the value, twice it the first partials and four
@@ -136,7 +180,7 @@ void KORPolarSphereEquation::Eval(const KORMathIntervalND& iBox, const long* iCo
 KORMathInterval KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY) const
 {
   const auto terms = KORPolarSphereTerms<KORMathInterval>(_c, _a, _b, _k, _w);
-  return terms.Point(terms.ValuesAt(iX, iY));
+  return terms.Point(KORPolarSphereIntervalValuesAt(terms, iX, iY));
 }
 
 void KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterval& iY, long iMask,
@@ -144,7 +188,7 @@ void KORPolarSphereEquation::Eval(const KORMathInterval& iX, const KORMathInterv
                                   KORMathInterval* oFxx, KORMathInterval* oFxy, KORMathInterval* oFyy) const
 {
   const auto terms = KORPolarSphereTerms<KORMathInterval>(_c, _a, _b, _k, _w);
-  KORPolarSphereFill(terms, terms.ValuesAt(iX, iY), iMask, 0x11, oF, oFx, oFy, oFxx, oFxy, oFyy);
+  KORPolarSphereFill(terms, KORPolarSphereIntervalValuesAt(terms, iX, iY), iMask, 0x11, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 
 double KORPolarSphereEquation::EvalFirstDerivX(const double& iX, const double& iY) const

@@ -2,7 +2,10 @@
 
 #include "KORIsClassName.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 void KORTorusTrigFunctions::Init(double iMajorRadius, double iMinorRadius, double iUScale, double iVScale)
 {
@@ -15,6 +18,29 @@ void KORTorusTrigFunctions::Init(double iMajorRadius, double iMinorRadius, doubl
 }
 
 KORTorusTrigFunctions::Values KORTorusTrigFunctions::At(double iU, double iV) const
+{
+  // The three coordinates of a torus, read one by one at a parameter, ask for the same values in turn:
+  // the last ones each thread computed are kept, keyed by the bits of everything they depend on.
+  struct Kept
+  {
+    std::uint64_t key[6] = {0, 0, 0, 0, 0, 0};
+    bool known = false;
+    Values values;
+  };
+  thread_local Kept last;
+  const std::uint64_t key[6] = {
+    std::bit_cast<std::uint64_t>(iU),          std::bit_cast<std::uint64_t>(iV),
+    std::bit_cast<std::uint64_t>(_inverseUScale), std::bit_cast<std::uint64_t>(_inverseVScale),
+    std::bit_cast<std::uint64_t>(_minorRadius), std::bit_cast<std::uint64_t>(_majorRadius)};
+  if (last.known && std::equal(key, key + 6, last.key))
+    return last.values;
+  last.values = Compute(iU, iV);
+  std::copy(key, key + 6, last.key);
+  last.known = true;
+  return last.values;
+}
+
+KORTorusTrigFunctions::Values KORTorusTrigFunctions::Compute(double iU, double iV) const
 {
   const double theta = iU * _inverseUScale;
   const double phi = iV * _inverseVScale;

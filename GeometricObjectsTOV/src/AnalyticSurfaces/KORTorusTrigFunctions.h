@@ -41,6 +41,9 @@ public:
             double* oFxy, double* oFyy) const override;
 
 private:
+  // The values of At, computed.
+  Values Compute(double iU, double iV) const;
+
   double _majorRadius = 0.0;
   double _minorRadius = 0.0;
   double _uScale = 1.0;

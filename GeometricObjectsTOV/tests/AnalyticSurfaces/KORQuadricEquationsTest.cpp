@@ -3,16 +3,21 @@
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathIntervalND.h"
+#include "KORMathSphereTerms.h"
 #include "AnalyticSurfaces/KORConeEquation.h"
 #include "AnalyticSurfaces/KORConeImplicitEquation.h"
 #include "AnalyticSurfaces/KORCylinderImplicitEquation.h"
 #include "AnalyticSurfaces/KORPolarSphereEquation.h"
 #include "AnalyticSurfaces/KORSphereImplicitEquation.h"
+#include "AnalyticSurfaces/KORTorusTrigFunctions.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -98,6 +103,89 @@ TEST(KORQuadricEquationsTest, IntervalFormsHoldTheValuesOfThePatchEquations)
   EXPECT_EQ(axial.Eval(10.0, 1.0), axial.Eval(80.0, 1.0));
   EXPECT_TRUE(radial.IsAKindOf("KORMathFunctionXY"));
   EXPECT_FALSE(radial.IsOption(0x8));
+}
+
+// The interval forms of sphere coordinates keep the sines of the last box each thread asked for: in any
+// order of coordinates, frequencies and boxes, from two threads at once, every interval is bit for bit
+// the one the sphere's terms give afresh.
+TEST(KORQuadricEquationsTest, SphereIntervalsKeptPerBoxAreTheFreshOnes)
+{
+  const double coefficients[3][5] = {
+    {1.0, 1.2, -0.4, 0.9, 0.5}, {-2.0, 0.3, 0.8, -0.1, 0.5}, {0.5, -1.0, 0.2, 0.7, 1.0}};
+  const auto sphereOf = [](const double(&iC)[5]) { return KORPolarSphereEquation(iC[0], iC[1], iC[2], iC[3], iC[4]); };
+  const KORPolarSphereEquation coordinates[] = {sphereOf(coefficients[0]), sphereOf(coefficients[1]),
+                                                sphereOf(coefficients[2])};
+  const KORMathInterval boxes[][2] = {{{-1.0, 4.0}, {-3.0, 3.0}}, {{0.2, 0.2000001}, {-0.1, 0.3}},
+                                      {{-0.0, 1.0}, {0.0, 1.0}}, {{0.0, 1.0}, {-0.0, 1.0}}};
+  const auto check = [&](int iSeed)
+  {
+    bool same = true;
+    for (int n = 0; n < 60; ++n)
+    {
+      const int which = (n * 7 + iSeed) % 3;
+      const KORPolarSphereEquation& f = coordinates[which];
+      const double(&c)[5] = coefficients[which];
+      const KORMathInterval(&box)[2] = boxes[(n * 5 + iSeed) % 4];
+      KORMathInterval outputs[6];
+      f.Eval(box[0], box[1], 0x70, &outputs[0], &outputs[1], &outputs[2], &outputs[3], &outputs[4], &outputs[5]);
+      const KORMathInterval value = f.Eval(box[0], box[1]);
+      const KORMathSphereTerms<double, KORMathInterval> terms{c[0], c[1], c[2], c[3], c[4]};
+      const auto at = terms.ValuesAt(box[0], box[1]);
+      const KORMathInterval fresh[7] = {terms.Point(at),   terms.DerivU(at),  terms.DerivV(at), terms.DerivUU(at),
+                                        terms.DerivUV(at), terms.DerivVV(at), terms.Point(at)};
+      for (int k = 0; k < 7; ++k)
+      {
+        const KORMathInterval& kept = k < 6 ? outputs[k] : value;
+        same = same && std::bit_cast<std::uint64_t>(kept.GetLow()) == std::bit_cast<std::uint64_t>(fresh[k].GetLow()) &&
+               std::bit_cast<std::uint64_t>(kept.GetHigh()) == std::bit_cast<std::uint64_t>(fresh[k].GetHigh());
+      }
+    }
+    return same;
+  };
+  EXPECT_TRUE(check(0));
+  bool other = false;
+  std::thread worker([&] { other = check(1); });
+  const bool here = check(2);
+  worker.join();
+  EXPECT_TRUE(here);
+  EXPECT_TRUE(other);
+}
+
+// The trigonometric values of a torus keep the last parameter each thread asked for: in any order of
+// tori and parameters, from two threads at once, they are bit for bit the values computed afresh.
+TEST(KORQuadricEquationsTest, TorusValuesKeptPerParameterAreTheFreshOnes)
+{
+  const double shapes[3][4] = {{2.0, 1.0, 1.0, 1.0}, {2.0, 0.7, 1.0, 1.0}, {3.0, 0.5, 2.0, 0.5}};
+  KORTorusTrigFunctions tori[3];
+  for (int t = 0; t < 3; ++t)
+    tori[t].Init(shapes[t][0], shapes[t][1], shapes[t][2], shapes[t][3]);
+  const double params[][2] = {{0.3, -1.2}, {0.3, 1.2}, {-0.0, 0.0}, {0.0, -0.0}, {5.9, 2.2}};
+  const auto check = [&](int iSeed)
+  {
+    bool same = true;
+    for (int n = 0; n < 60; ++n)
+    {
+      const int t = (n * 7 + iSeed) % 3;
+      const double(&p)[2] = params[(n * 3 + iSeed) % 5];
+      const KORTorusTrigFunctions::Values kept = tori[t].At(p[0], p[1]);
+      const double theta = p[0] * (1.0 / shapes[t][2]);
+      const double phi = p[1] * (1.0 / shapes[t][3]);
+      const double rCosPhi = shapes[t][1] * std::cos(phi);
+      const double fresh[5] = {std::cos(theta), std::sin(theta), shapes[t][0] + rCosPhi, shapes[t][1] * std::sin(phi),
+                               rCosPhi};
+      const double values[5] = {kept.cosTheta, kept.sinTheta, kept.rho, kept.rSinPhi, kept.rCosPhi};
+      for (int k = 0; k < 5; ++k)
+        same = same && std::bit_cast<std::uint64_t>(values[k]) == std::bit_cast<std::uint64_t>(fresh[k]);
+    }
+    return same;
+  };
+  EXPECT_TRUE(check(0));
+  bool other = false;
+  std::thread worker([&] { other = check(1); });
+  const bool here = check(2);
+  worker.join();
+  EXPECT_TRUE(here);
+  EXPECT_TRUE(other);
 }
 
 TEST(KORQuadricEquationsTest, TheSphereEquationDerivesItselfAndItsIsoCurves)

@@ -1,11 +1,13 @@
 #include "CurveIntersections/KORConfusionCrvSurSystem.h"
 
-#include "CurveIntersections/KORCurveSurfaceGap.h"
 #include "KORMathMxNFullMatrix.h"
 
 KORConfusionCrvSurSystem::KORConfusionCrvSurSystem(const KORMathFunctionX* const iCurve[3],
                                                    const KORMathFunctionXY* const iSurface[3])
-  : KORMathImplicitSystem(3), _curve{iCurve[0], iCurve[1], iCurve[2]}, _surface{iSurface[0], iSurface[1], iSurface[2]}
+  : KORMathImplicitSystem(3)
+  , _curve{iCurve[0], iCurve[1], iCurve[2]}
+  , _surface{iSurface[0], iSurface[1], iSurface[2]}
+  , _coordinates(iCurve, iSurface)
 {
 }
 
@@ -24,7 +26,7 @@ void KORConfusionCrvSurSystem::EvalGap(const double* iX, double* oGap) const
 void KORConfusionCrvSurSystem::Eval(const double* iX, double* oF) const
 {
   KORCurveSurfaceGap at;
-  at.Read(_curve, iX[0], KORMathFunctionX::OptionValue, _surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
+  at.Read(_coordinates, iX[0], KORMathFunctionX::OptionValue, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
   oF[0] = KORDot3(at.gap, at.surface.u);
   oF[1] = KORDot3(at.gap, at.surface.v);
 }
@@ -37,8 +39,7 @@ void KORConfusionCrvSurSystem::Eval(const double* iX, double* oF, KORMathMxNFull
     return;
   }
   KORCurveSurfaceGap at;
-  at.Read(_curve, iX[0], KORMathFunctionX::OptionFirstDeriv, _surface, iX[1], iX[2],
-          KORMathFunctionXY::OptionSecondDeriv);
+  at.Read(_coordinates, iX[0], KORMathFunctionX::OptionFirstDeriv, iX[1], iX[2], KORMathFunctionXY::OptionSecondDeriv);
   const KORSurfacePointJet& surface = at.surface;
   const double* gap = at.gap;
   oF[0] = KORDot3(gap, surface.u);

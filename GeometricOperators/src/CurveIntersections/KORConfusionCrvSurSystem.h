@@ -1,6 +1,7 @@
 #ifndef KORConfusionCrvSurSystem_h
 #define KORConfusionCrvSurSystem_h
 
+#include "CurveIntersections/KORCurveSurfaceGap.h"
 #include "KORMathImplicitSystem.h"
 
 class KORMathFunctionX;
@@ -28,6 +29,8 @@ protected:
 
   const KORMathFunctionX* _curve[3];
   const KORMathFunctionXY* _surface[3];
+  // The same functions, read with their shared angles.
+  KORCurveSurfaceCoordinates _coordinates;
 };
 
 #endif

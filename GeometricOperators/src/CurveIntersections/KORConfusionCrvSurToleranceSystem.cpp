@@ -40,8 +40,7 @@ void KORConfusionCrvSurToleranceSystem::EvalConstraint(const double* iX, double&
 void KORConfusionCrvSurToleranceSystem::EvalConstraint(const double* iX, double& oValue, double* oGradient) const
 {
   KORCurveSurfaceGap at;
-  at.Read(_curve, iX[0], KORMathFunctionX::OptionFirstDeriv, _surface, iX[1], iX[2],
-          KORMathFunctionXY::OptionFirstDeriv);
+  at.Read(_coordinates, iX[0], KORMathFunctionX::OptionFirstDeriv, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
   oValue = _squareTolerance - KORDot3(at.gap, at.gap);
   oGradient[0] = -2.0 * KORDot3(at.gap, at.curve.d1);
   oGradient[1] = 2.0 * KORDot3(at.gap, at.surface.u);
@@ -71,8 +70,8 @@ double KORConfusionCrvSurToleranceSystem::EvalStep(const double* iX, const doubl
 {
   KORCurveJet curve;
   KORSurfacePointJet surface;
-  curve.Read(_curve, iX[0], KORMathFunctionX::OptionSecondDeriv);
-  surface.Read(_surface, iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv);
+  _coordinates.ReadCurve(iX[0], KORMathFunctionX::OptionSecondDeriv, curve);
+  _coordinates.ReadSurface(iX[1], iX[2], KORMathFunctionXY::OptionFirstDeriv, surface);
   const double speed = std::sqrt(KORDot3(curve.d1, curve.d1));
   double step = _stepTolerance;
   if (speed > 0.0)

@@ -1,5 +1,6 @@
 #include "CurveIntersections/KORConfusionCrvSurInterpol.h"
 #include "CurveIntersections/KORConfusionCrvSurToleranceSystem.h"
+#include "CurveIntersections/KORCurveSurfaceGap.h"
 #include "Support/KORJacobianCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 
@@ -7,6 +8,7 @@
 #include "KORCircle.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORCylinder.h"
 #include "KORLine.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -20,6 +22,7 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
+#include "KORTorus.h"
 
 #include <gtest/gtest.h>
 
@@ -249,4 +252,53 @@ TEST_F(KORConfusionCrvSurSystemTest, TheMarchEndsWhereTheCurveLeavesTheTolerance
   EXPECT_EQ(system.Solve(domain, start, tangent, track, &options), 8);
   const double* last = track.GetPoint(track.GetNumberOfPoints() - 1);
   EXPECT_NEAR(equations.Gap(last), tolerance, 1e-9);
+}
+
+// The systems read a circle's coordinates from one cosine and sine and a cylinder's, a sphere's or a
+// torus' from their shared angles: every jet is bit for bit the one read coordinate by coordinate, in a
+// tilted frame off the origin.
+TEST_F(KORConfusionCrvSurSystemTest, SharedAnglesReadTheJetsOfTheCoordinatesAlone)
+{
+  KORGeoFactory* factory = _container.Factory();
+  const KORMathAxis axis = KOROperatorTestContainer::TiltedAxis(KORMathPoint(0.4, -1.1, 2.3), 0.7);
+  const KORMathPoint origin = axis.GetOrigin();
+  KORMathDirection d1, d2, d3;
+  axis.GetDirections(d1, d2, d3);
+  const KORMathVector first(d1), second(d2), third(d3);
+  KORCurve* circle = factory->CreateCircle(1.3, KORMathPlane(origin + 0.5 * third, first, third));
+  KORCurve* line = factory->CreateLine(origin - first, origin + 2.0 * second);
+  KORSurface* surfaces[] = {factory->CreateSphere(axis, 2.5),
+                            factory->CreateTorus(axis, 2.0, 0.0, 2.0 * M_PI, 1.0, 0.0, 2.0 * M_PI),
+                            _container.Cylinder(axis, 1.2), _sphere};
+  for (KORCurve* curve : {circle, line})
+    for (KORSurface* surface : surfaces)
+    {
+      const CurveOnSurface equations(curve, surface);
+      const KORCurveSurfaceCoordinates shared(equations.curve, equations.surface);
+      for (int k = 0; k < 50; ++k)
+      {
+        const double t = -2.0 + 0.17 * k;
+        const double u = 0.3 + 0.13 * k;
+        const double v = -1.2 + 0.05 * k;
+        for (long mask : {0x1L, 0x2L, 0x4L})
+        {
+          KORCurveJet alone, together;
+          alone.Read(equations.curve, t, mask);
+          shared.ReadCurve(t, mask, together);
+          KORSurfacePointJet aloneS, togetherS;
+          aloneS.Read(equations.surface, u, v, mask);
+          shared.ReadSurface(u, v, mask, togetherS);
+          for (int c = 0; c < 3; ++c)
+          {
+            ASSERT_EQ(alone.p[c], together.p[c]) << k;
+            ASSERT_EQ(alone.d1[c], together.d1[c]) << k;
+            ASSERT_EQ(alone.d2[c], together.d2[c]) << k;
+            const double* a[6] = {aloneS.p, aloneS.u, aloneS.v, aloneS.uu, aloneS.uv, aloneS.vv};
+            const double* b[6] = {togetherS.p, togetherS.u, togetherS.v, togetherS.uu, togetherS.uv, togetherS.vv};
+            for (int o = 0; o < 6; ++o)
+              ASSERT_EQ(a[o][c], b[o][c]) << k << " " << o;
+          }
+        }
+      }
+    }
 }

@@ -199,6 +199,27 @@ TEST(KORSurSurBorderCrossing, FindsTransversalCrossingsOnly)
   KORCurve* lineX1 = factory->CreateLine(KORMathPoint(-1., 0.5, 0.), KORMathPoint(-1., 3., 0.));
   // Tangent to the circle at (0, 2, 0).
   KORCurve* tangentLine = factory->CreateLine(KORMathPoint(-3., 2., 0.), KORMathPoint(3., 2., 0.));
+  // Circles and lines in a tilted frame off the origin (unit e1, e2, e3), where the closed-form screen
+  // of circle pairs and circle/line pairs runs first: it must keep every crossing.
+  const KORMathPoint o(0.7, -1.3, 2.1);
+  KORMathVector e1(0.6, 0.8, 0.);
+  KORMathVector e3(-0.48, 0.36, 0.8);
+  const KORMathVector e2 = e3 ^ e1;
+  const auto at = [&](double iX, double iY, double iZ) { return o + iX * e1 + iY * e2 + iZ * e3; };
+  // Radius 2.5 about o in the (e1, e2) plane, and half the circle of radius 1 about 2 e1 in it: they
+  // cross at x = 2.3125 (the sphere's and the coaxial torus' meridians).
+  KORCurve* big = factory->CreateCircle(2.5, KORMathPlane(o, e1, e2), -0.5 * M_PI, 0.5 * M_PI);
+  KORCurve* small = factory->CreateCircle(1., KORMathPlane(at(2., 0., 0.), e1, e2), 0., M_PI);
+  // Radius 1 about 2 e1 + e3 in the (e1, e3) plane: through 2 e1 on a circle of radius 2 about o.
+  KORCurve* ring = factory->CreateCircle(2., KORMathPlane(o, e1, e2), -1., 1.);
+  KORCurve* upright = factory->CreateCircle(1., KORMathPlane(at(2., 0., 1.), e1, e3), 0., 2. * M_PI);
+  // Concentric with the big circle, of radius 3: apart by 0.5 everywhere.
+  KORCurve* outer = factory->CreateCircle(3., KORMathPlane(o, e1, e2), 0., 2. * M_PI);
+  KORCurve* piercing = factory->CreateLine(at(2., 0., -1.), at(2., 0., 1.));
+  KORCurve* above = factory->CreateLine(at(-3., 0., 0.5), at(3., 0., 0.5));
+  KORCurve* inside = factory->CreateLine(at(-1., -1., 0.), at(1., 1., 0.));
+  KORCurve* throughDisc = factory->CreateLine(at(0.5, 0., -1.), at(0.5, 0., 1.));
+  const double y = std::sqrt(1. - 0.3125 * 0.3125);
   struct Case
   {
     const char* name;
@@ -208,6 +229,16 @@ TEST(KORSurSurBorderCrossing, FindsTransversalCrossingsOnly)
     KORMathPoint place;
   };
   const Case cases[] = {
+      {"two circles crossing in one plane", big, small, true, at(2.3125, y, 0.)},
+      {"two circles crossing in one plane, the other way", small, big, true, at(2.3125, y, 0.)},
+      {"circles of crossing planes", ring, upright, true, at(2., 0., 0.)},
+      {"circles of crossing planes, the other way", upright, ring, true, at(2., 0., 0.)},
+      {"concentric circles", big, outer, false, {}},
+      {"a line piercing a circle", piercing, ring, true, at(2., 0., 0.)},
+      {"a circle pierced by a line", upright, piercing, true, at(2., 0., 0.)},
+      {"a line through the disc", throughDisc, ring, false, {}},
+      {"a line above a circle's plane", above, ring, false, {}},
+      {"a line inside a circle", ring, inside, false, {}},
       {"two lines", lineX, lineY, true, KORMathPoint(0., 0., 0.)},
       {"two skew lines", lineX, lineYAbove, false, {}},
       {"parallel lines within r", lineX, lineParallel, false, {}},

@@ -2,6 +2,7 @@
 #define KORMathSquareDistXYs_h
 
 #include "KORMathFunctionXY.h"
+#include "KORMathSharedAngleX.h"
 
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
 protected:
   std::vector<const KORMathFunctionX*> _first;
   std::vector<const KORMathFunctionX*> _second;
+
+private:
+  // A circle's coordinates share the cosine and sine of their angle.
+  KORMathSharedAngleX _firstAngle;
+  KORMathSharedAngleX _secondAngle;
 };
 
 #endif

@@ -95,6 +95,7 @@ KORMathCompositionRNX::KORMathCompositionRNX(const KORMathFunctionRN* iOuter, co
   : _outer(iOuter)
   , _inner(iInner, iInner + iOuter->GetDimension())
   , _work(_inner.size())
+  , _sharedAngle(_inner.data(), _inner.size())
 {
 }
 
@@ -130,8 +131,10 @@ void KORMathCompositionRNX::Eval(const double& iT, long iMask, double* oF, doubl
   double* x2 = Cleared(_work.second, n);
   double* gradient = Cleared(_work.gradient, n);
   double* hessian = Cleared(_work.hessian, n * n);
-  for (std::size_t i = 0; i < n; ++i)
-    _inner[i]->Eval(iT, inner, &x[i], &x1[i], &x2[i]);
+  const unsigned orders = 1u | (first || second ? 2u : 0u) | (second ? 4u : 0u);
+  if (!_sharedAngle.Eval(iT, orders, x, x1, x2))
+    for (std::size_t i = 0; i < n; ++i)
+      _inner[i]->Eval(iT, inner, &x[i], &x1[i], &x2[i]);
   double f = 0.0;
   _outer->Eval(x, (iMask & OptionValue) | (inner & ~OptionValue), &f, gradient, hessian);
   if ((iMask & OptionValue) && oF)
@@ -153,8 +156,9 @@ void KORMathCompositionRNX::Eval(const double& iT, long iMask, double* oF, doubl
 double KORMathCompositionRNX::Eval(const double& iT) const
 {
   double* x = _work.values.data();
-  for (std::size_t i = 0; i < _inner.size(); ++i)
-    x[i] = _inner[i]->Eval(iT);
+  if (!_sharedAngle.Eval(iT, 1u, x, nullptr, nullptr))
+    for (std::size_t i = 0; i < _inner.size(); ++i)
+      x[i] = _inner[i]->Eval(iT);
   return _outer->Eval(x);
 }
 

@@ -2,6 +2,7 @@
 #define KORMathCompositionRN_h
 
 #include "FunctionsXY/KORMathCompositionWork.h"
+#include "KORMathSharedAngleX.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 
@@ -42,8 +43,9 @@ protected:
 private:
   // The box of the inner functions' images of iDomain, held in the work storage.
   const KORMathIntervalND& ImageBox(const KORMathInterval& iDomain) const;
-
   mutable KORMathCompositionWork _work;
+  // A circle's coordinates share the cosine and sine of their angle.
+  KORMathSharedAngleX _sharedAngle;
 };
 
 // (u, v) -> F(X1(u, v), ..., Xn(u, v)), referring to F and the n functions.

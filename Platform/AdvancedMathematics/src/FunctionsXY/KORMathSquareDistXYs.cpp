@@ -4,6 +4,7 @@
 #include "KORMathFunctionX.h"
 #include "KORMathGridNode.h"
 #include "KORMathIntervalND.h"
+#include "KORMathSharedAngleX.h"
 
 #include <array>
 #include <cstddef>
@@ -100,6 +101,27 @@ struct DistanceSums
          dSecond2 = 0.0;
 };
 
+// The jets of a curve's coordinates at t, to order 2 at most, from one shared cosine and sine; false,
+// with nothing set, when the curve does not share its angle or has more coordinates than the jets.
+bool SharedAngleJets(const KORMathSharedAngleX& iAngle, std::size_t iCount, double iT, int iOrder,
+                     CoordinateJet* oJets)
+{
+  constexpr std::size_t kMaxCoordinates = 3;
+  if (iOrder > 2 || iCount > kMaxCoordinates)
+    return false;
+  double values[3][kMaxCoordinates];
+  const unsigned orders = 1u | (iOrder >= 1 ? 2u : 0u) | (iOrder >= 2 ? 4u : 0u);
+  if (!iAngle.Eval(iT, orders, values[0], values[1], values[2]))
+    return false;
+  for (std::size_t i = 0; i < iCount; ++i)
+  {
+    oJets[i] = CoordinateJet{{0.0, 0.0, 0.0, 0.0}};
+    for (int k = 0; k <= iOrder; ++k)
+      oJets[i].c[k] = values[k][i];
+  }
+  return true;
+}
+
 int SquareDistanceOrderOf(long iMask)
 {
   return (iMask & KORMathFunctionXY::OptionSecondDeriv) ? 2 : (iMask & KORMathFunctionXY::OptionFirstDeriv) ? 1 : 0;
@@ -129,6 +151,8 @@ KORMathSquareDistXYs::KORMathSquareDistXYs(long iDimension, const KORMathFunctio
     return;
   _first.assign(iFirst, iFirst + iDimension);
   _second.assign(iSecond, iSecond + iDimension);
+  _firstAngle = KORMathSharedAngleX(iFirst, _first.size());
+  _secondAngle = KORMathSharedAngleX(iSecond, _second.size());
 }
 
 int KORMathSquareDistXYs::IsAKindOf(const char* iClassName) const
@@ -156,8 +180,13 @@ void KORMathSquareDistXYs::Eval(const double& iX, const double& iY, long iMask, 
 {
   const int order = SquareDistanceOrderOf(iMask);
   DistanceSums sums;
+  CoordinateJet first[3];
+  CoordinateJet second[3];
+  const bool firstShared = SharedAngleJets(_firstAngle, _first.size(), iX, order, first);
+  const bool secondShared = SharedAngleJets(_secondAngle, _second.size(), iY, order, second);
   for (std::size_t i = 0; i < _first.size(); ++i)
-    sums.Add(CoordinateJetOf(*_first[i], iX, order), CoordinateJetOf(*_second[i], iY, order), order);
+    sums.Add(firstShared ? first[i] : CoordinateJetOf(*_first[i], iX, order),
+             secondShared ? second[i] : CoordinateJetOf(*_second[i], iY, order), order);
   sums.Put(iMask, oF, oFx, oFy, oFxx, oFxy, oFyy);
 }
 

@@ -65,7 +65,8 @@ bool KORMathTrigonometricRoots(const KORMathFunctionX& iFunction, double iFreque
     return false;
   KORRootSearch search(iFunction, iDomain, iOptions);
   KORMathDiagnostic diagnostic = 0;
-  if (search.Sample(ioRoots, diagnostic))
+  // Only the cells about the crossings are searched: their samples alone are read.
+  if (search.Sample(ioRoots, diagnostic, true))
     return false;
   const double clearance = kRootClearance * search.SearchTolerance();
 

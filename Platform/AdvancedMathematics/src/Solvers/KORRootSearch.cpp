@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -46,18 +47,29 @@ KORMathDiagnostic KORRootSearch::Run(KORMathSetOfPointsND& ioRoots)
   return 0;
 }
 
-bool KORRootSearch::Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDiagnostic)
+bool KORRootSearch::Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDiagnostic, bool iLazy)
 {
   oDiagnostic = 0;
   if (!(_low <= _high) || !std::isfinite(_low) || !std::isfinite(_high))
     return true;
   const long count = _low < _high ? _samples + 1 : 1;
   _values.assign(static_cast<std::size_t>(count), 0.0);
-  _function.Eval(KORMathInterval(_low, _high), count, KORMathFunctionX::OptionValue, _values.data(), nullptr, nullptr);
   const KORMathInterval domain(_low, _high);
   const auto abscissa = [&domain, count](long iIndex) { return KORMathGridNode(domain, count, iIndex); };
-  for (double value : _values)
-    _largestSample = std::max(_largestSample, std::fabs(value));
+  _lazy = iLazy && _toleranceGiven && count > 1 && count <= kLazyCount;
+  if (_lazy)
+  {
+    std::fill(std::begin(_known), std::end(_known), 0);
+    _unknown = count;
+    SampleAt(0);
+    SampleAt(count - 1);
+  }
+  else
+  {
+    _function.Eval(domain, count, KORMathFunctionX::OptionValue, _values.data(), nullptr, nullptr);
+    for (double value : _values)
+      _largestSample = std::max(_largestSample, std::fabs(value));
+  }
   if (!_toleranceGiven)
     _valueTolerance = KOREpsg * (1.0 + _largestSample);
   if (count == 1)
@@ -68,7 +80,7 @@ bool KORRootSearch::Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDi
     return true;
   }
   // Vanishing everywhere: every sample and every cell middle within the tolerance.
-  if (_largestSample <= _valueTolerance)
+  if (!LargestSampleExceeds(_valueTolerance))
   {
     bool vanishes = true;
     for (long i = 0; vanishes && i + 1 < count; ++i)
@@ -88,6 +100,36 @@ bool KORRootSearch::Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDi
   return false;
 }
 
+double KORRootSearch::SampleAt(long iIndex)
+{
+  const auto i = static_cast<std::size_t>(iIndex);
+  const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+  if (!_lazy || (_known[i / 64] & bit))
+    return _values[i];
+  // One node through the batch evaluation, as the full sampling reads it.
+  const double t = KORMathGridNode(KORMathInterval(_low, _high), static_cast<long>(_values.size()), iIndex);
+  _function.Eval(KORMathInterval(t, t), 1, KORMathFunctionX::OptionValue, &_values[i], nullptr, nullptr);
+  _largestSample = std::max(_largestSample, std::fabs(_values[i]));
+  _known[i / 64] |= bit;
+  --_unknown;
+  return _values[i];
+}
+
+void KORRootSearch::CompleteSamples()
+{
+  for (long i = 0; _lazy && _unknown > 0 && i < static_cast<long>(_values.size()); ++i)
+    SampleAt(i);
+}
+
+bool KORRootSearch::LargestSampleExceeds(double iValue)
+{
+  // The largest of the samples read so far only grows as the others come.
+  if (_largestSample > iValue)
+    return true;
+  CompleteSamples();
+  return _largestSample > iValue;
+}
+
 void KORRootSearch::SearchCells(const KORMathInterval* iReaches, int iReachCount)
 {
   const long count = static_cast<long>(_values.size());
@@ -99,7 +141,7 @@ void KORRootSearch::SearchCells(const KORMathInterval* iReaches, int iReachCount
     if (iReaches && std::none_of(iReaches, iReaches + iReachCount, [a, b](const KORMathInterval& iReach)
                                  { return iReach.GetLow() <= b && a <= iReach.GetHigh(); }))
       continue;
-    SolveCell(a, _values[static_cast<std::size_t>(i)], b, _values[static_cast<std::size_t>(i) + 1], 0);
+    SolveCell(a, SampleAt(i), b, SampleAt(i + 1), 0);
   }
 }
 
@@ -189,7 +231,10 @@ void KORRootSearch::AddBracketed(double iA, double iFA, double iB, double iFB)
   const auto value = [this](double iT) { return Value(iT); };
   const double root = KORBrentRoot(value, iA, iFA, iB, iFB, _abscissaTolerance);
   // A sign change through a pole converges on values beyond any of the sampling: no root.
-  if (std::fabs(Value(root)) <= _largestSample)
+  const double size = std::fabs(Value(root));
+  if (!(size <= _largestSample))
+    CompleteSamples();
+  if (size <= _largestSample)
     AddCandidate(root);
 }
 

@@ -3,6 +3,7 @@
 
 #include "KORMathFunctionX.h"
 
+#include <cstdint>
 #include <vector>
 
 // One search for every root of a function in a closed interval (KORMathFunctionX::Solve). Roots are
@@ -21,7 +22,10 @@ public:
   // the samples already settle the search, oDiagnostic then its answer), then SearchWithin, whose cells
   // are searched only where they meet one of the iReachCount intervals. The very answer of Run when the
   // cells left out hold no point where |f| comes within four value tolerances.
-  bool Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDiagnostic);
+  // With iLazy and a value tolerance among the options, the samples are evaluated only where the
+  // search reads them (the ends, the cells searched), every decision and root the same as with all of
+  // them: a caller that searches few cells spares the rest.
+  bool Sample(KORMathSetOfPointsND& ioRoots, KORMathDiagnostic& oDiagnostic, bool iLazy = false);
   void SearchWithin(const KORMathInterval* iReaches, int iReachCount, KORMathSetOfPointsND& ioRoots);
   // After Sample: the value tolerance of the search and the width of its cells.
   double SearchTolerance() const { return _valueTolerance; }
@@ -44,6 +48,13 @@ private:
 
   void SearchCells(const KORMathInterval* iReaches, int iReachCount);
   double Value(double iT) const { return _function.Eval(iT); }
+  // Sample iIndex, evaluated on first request when the sampling is lazy.
+  double SampleAt(long iIndex);
+  // Every sample not yet evaluated.
+  void CompleteSamples();
+  // Whether the largest |sample| exceeds iValue (NaN samples left out), completing the samples only
+  // when those evaluated cannot tell.
+  bool LargestSampleExceeds(double iValue);
   void SolveCell(double iA, double iFA, double iB, double iFB, long iDepth);
   // Sign change or touching minimum in a cell, from values and slopes.
   void AnalyseCell(double iA, double iFA, double iB, double iFB);
@@ -68,6 +79,11 @@ private:
   bool _intervalSlope = false;
   long _budget = 20000;
   std::vector<double> _values;
+  // Which samples a lazy sampling has read, one bit each (a lazy sampling has at most kLazyCount).
+  static constexpr long kLazyCount = 256;
+  std::uint64_t _known[kLazyCount / 64] = {};
+  bool _lazy = false;
+  long _unknown = 0;
   std::vector<Candidate> _candidates;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <numbers>
 #include <vector>
@@ -39,7 +40,16 @@ public:
     return _k * (-_a1 * std::sin(x) + _b1 * std::cos(x) - 2 * _a2 * std::sin(2 * x) + 2 * _b2 * std::cos(2 * x) -
                  3 * _e3 * std::sin(3 * x));
   }
+  // Counts the values read through the batch evaluation (the search's samples).
+  void Eval(const KORMathInterval& iDomain, long iCount, long iMask, double* oF, double* oD1,
+            double* oD2) const override
+  {
+    samples += iCount;
+    KORMathFunctionX::Eval(iDomain, iCount, iMask, oF, oD1, oD2);
+  }
   KORMathFunctionX* Duplicate() const override { return new TrigonometricSumX(*this); }
+
+  mutable long samples = 0;
 
 private:
   double _k, _c0, _a1, _b1, _a2, _b2, _e3;
@@ -101,13 +111,23 @@ TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
     {"roots closer than a sampling cell", 1.0, TrigonometricSumX(1.0, -std::cos(0.01), 1.0, 0.0, 0.0, 0.0), 1,
      KORMathInterval(-3.0, 3.0), AnglesToParams({0.01, -0.01}, 1.0)},
   };
-  for (const Case& test : cases)
+  // With a value tolerance given, only the samples of the cells searched are read.
+  const KORMathAttrDoubleValue tight(AttrFunctionXAbsoluteTolerance, 1e-9);
+  const KORMathAttrList tightOptions(tight);
+  for (std::size_t run = 0; run < 2 * std::size(cases); ++run)
   {
-    SCOPED_TRACE(test.name);
+    const Case& test = cases[run % std::size(cases)];
+    const KORMathAttrList* options = run < std::size(cases) ? nullptr : &tightOptions;
+    SCOPED_TRACE(std::string(test.name) + (options ? ", tolerance given" : ""));
     KORMathSetOfPointsND closed(1);
-    ASSERT_TRUE(KORMathTrigonometricRoots(test.function, test.frequency, test.degree, test.domain, nullptr, closed));
+    test.function.samples = 0;
+    ASSERT_TRUE(KORMathTrigonometricRoots(test.function, test.frequency, test.degree, test.domain, options, closed));
+    const long samplesRead = test.function.samples;
     KORMathSetOfPointsND general(1);
-    ASSERT_EQ(test.function.Solve(test.domain, general), 0);
+    test.function.samples = 0;
+    ASSERT_EQ(test.function.Solve(test.domain, general, options), 0);
+    if (options)
+      EXPECT_LT(samplesRead, test.function.samples / 2);
     const std::vector<double> roots = RootsOf(closed), reference = RootsOf(general);
     ASSERT_EQ(roots.size(), reference.size()) << ::testing::PrintToString(roots);
     for (std::size_t i = 0; i < roots.size(); ++i)

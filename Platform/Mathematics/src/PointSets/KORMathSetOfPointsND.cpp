@@ -31,6 +31,22 @@ double SquareDistanceToSegment(long iDimension, const double* iPoint, const doub
   KORProjectPointOnSegmentND(iDimension, iPoint, iA, iB, foot);
   return KORSquareDistanceND(iDimension, iPoint, foot);
 }
+
+// Whether iPoint lies beyond iReach of the segment's box along one coordinate, with a margin for the
+// rounding of the segment's foot: then its squared distance to the segment exceeds iReach squared as
+// computed too, and the containment test skips the foot. The box costs a few compares a coordinate.
+bool BeyondSegmentBox(long iDimension, const double* iPoint, const double* iA, const double* iB, double iReach)
+{
+  for (long c = 0; c < iDimension; ++c)
+  {
+    const double low = iA[c] < iB[c] ? iA[c] : iB[c];
+    const double high = iA[c] < iB[c] ? iB[c] : iA[c];
+    const double margin = iReach + 1e-14 * (std::fabs(iA[c]) + std::fabs(iB[c]) + std::fabs(iPoint[c]));
+    if (iPoint[c] < low - margin || iPoint[c] > high + margin)
+      return true;
+  }
+  return false;
+}
 } // namespace
 
 KORMathSetOfPointsND::KORMathSetOfPointsND(long iDimension, long iCapacity) : _dimension(iDimension)
@@ -227,8 +243,11 @@ bool KORMathSetOfPointsND::IsContaining(const double* iPoint, double iTolerance,
 {
   const long count = GetNumberOfPoints();
   const double squareTolerance = iTolerance * iTolerance;
+  const double reach = std::fabs(iTolerance) * (1.0 + 1e-9);
   for (long i = 0; i < count; ++i)
   {
+    if (i + 1 < count && BeyondSegmentBox(_dimension, iPoint, GetPoint(i), GetPoint(i + 1), reach))
+      continue;
     const double square = i + 1 < count ? SquareDistanceToSegment(_dimension, iPoint, GetPoint(i), GetPoint(i + 1))
                                         : SquareDistance(iPoint, GetPoint(i));
     if (square <= squareTolerance)

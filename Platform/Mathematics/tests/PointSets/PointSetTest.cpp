@@ -286,6 +286,63 @@ TEST(MathSetOfPointsND, NearestPointsAndContainment)
   EXPECT_EQ(KORSquareDistanceND(2, p, foot), 10.);
 }
 
+// The containment of a polyline answers as the foot of every segment does, the segments far from the
+// point in one coordinate skipped or not: points a hair inside and outside the tolerance of a 4-d
+// helix-like polyline off the origin, and points far from it.
+TEST(MathSetOfPointsND, ContainmentAsTheSegmentsFeetTell)
+{
+  KORMathSetOfPointsND polyline(4);
+  for (int k = 0; k <= 40; ++k)
+  {
+    const double t = 0.15 * k;
+    const double point[4] = {1e3 + std::cos(t), -7. + std::sin(t), 0.3 * t, 2. - 0.05 * t * t};
+    polyline.AddPoint(point);
+  }
+  const auto byFeet = [&](const double* iPoint, double iTolerance, long& oSegment)
+  {
+    for (long i = 0; i + 1 < polyline.GetNumberOfPoints(); ++i)
+    {
+      double foot[4];
+      KORProjectPointOnSegmentND(4, iPoint, polyline.GetPoint(i), polyline.GetPoint(i + 1), foot);
+      if (KORSquareDistanceND(4, iPoint, foot) <= iTolerance * iTolerance)
+      {
+        oSegment = i;
+        return true;
+      }
+    }
+    return false;
+  };
+  int inside = 0;
+  int outside = 0;
+  for (int k = 0; k < 400; ++k)
+  {
+    // Off the polyline along a direction normal to none of its segments in particular, by a distance
+    // that straddles the tolerance.
+    const double* a = polyline.GetPoint(k % 40);
+    const double* b = polyline.GetPoint(k % 40 + 1);
+    const double ratio = 0.37 + 0.001 * k;
+    const double offset[4] = {std::sin(1.3 * k), std::cos(0.7 * k), std::sin(0.3 * k + 1.), 0.5};
+    const double scale = (k % 4 == 0 ? 1. - 1e-12 : k % 4 == 1 ? 1. + 1e-12 : k % 4 == 2 ? 0.5 : 40.) * 0.01 /
+                         std::sqrt(offset[0] * offset[0] + offset[1] * offset[1] + offset[2] * offset[2] + 0.25);
+    double point[4];
+    for (int c = 0; c < 4; ++c)
+      point[c] = a[c] + ratio * (b[c] - a[c]) + scale * offset[c];
+    for (double tolerance : {0.01, -0.01, 0.2, 0.})
+    {
+      long expected = -1;
+      long segment = -1;
+      const bool contained = polyline.IsContaining(point, tolerance, &segment);
+      ASSERT_EQ(contained, byFeet(point, tolerance, expected)) << k << " " << tolerance;
+      if (contained)
+        EXPECT_EQ(segment, expected) << k;
+      (contained ? inside : outside) += 1;
+    }
+  }
+  // Both answers were tested.
+  EXPECT_GT(inside, 100);
+  EXPECT_GT(outside, 100);
+}
+
 TEST(MathSetOfPointsND, LinearityCirclesAndMonotony)
 {
   // Coordinates 0-2 on a line, 3-5 on the unit circle of the plane z = 1.
