@@ -30,6 +30,11 @@ public:
   virtual KORMathPoint GetApex() const = 0;
   virtual void GetApex(KORMathPoint& oApex) const = 0;
   virtual double GetRadiusAtV(double iV) const = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Cone;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORCone, KORElementarySurface);

@@ -19,6 +19,11 @@ public:
   virtual void SetRadius(double iRadius) = 0;
   virtual void SetLength(double iStartLength, double iEndLength) = 0;
   virtual void SetAngle(double iStartAngle, double iEndAngle) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Cylinder;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORCylinder, KORElementarySurface);

@@ -21,6 +21,13 @@ public:
   // Deprecated: use GetAxis(KORMathAxis&).
   virtual KORMathAxis GetAxis() const = 0;
   virtual void SetOrigin(const KORMathPoint& iOrigin) = 0;
+
+  // The elementary surfaces that answer a kind of their own (see KORGeometryKind.h).
+  static constexpr bool HasKind(KORGeometryKind iKind)
+  {
+    return iKind == KORGeometryKind::Cylinder || iKind == KORGeometryKind::Cone || iKind == KORGeometryKind::Sphere ||
+           iKind == KORGeometryKind::Torus;
+  }
 };
 
 KORDeclareHandler(KORElementarySurface, KORSurface);

@@ -23,6 +23,11 @@ public:
   virtual void GetAxis(KORMathPlane& oPlane) const = 0;
   virtual void GetNormal(KORMathPoint& oPoint, KORMathVector& oNormal) const = 0;
   virtual void SetAxis(const KORMathPlane& iPlane) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Plane;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORPlane, KORSurface);

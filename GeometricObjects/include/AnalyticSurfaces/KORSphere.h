@@ -21,6 +21,11 @@ public:
   virtual void Set(const KORMathAxis& iAxis, double iRadius, double iMeridianStart, double iMeridianEnd,
                    double iParallelStart, double iParallelEnd) = 0;
   virtual void SetRadius(double iRadius) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Sphere;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORSphere, KORElementarySurface);

@@ -25,6 +25,11 @@ public:
   virtual void SetVScale(double iScale) = 0;
   virtual double GetPhiShift() const = 0;
   virtual void SetPhiShift(long iShift) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Torus;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORTorus, KORElementarySurface);

@@ -20,6 +20,11 @@ public:
                              long iContact) const = 0;
   virtual void GetSurface(long iIndex, KORSurface*& oSurface, int& oOrientation) const = 0;
   virtual void GetContact(long iIndex, KORGeometry*& oContact) const = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::ChamferSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORChamferSurface, KORSurface);

@@ -24,6 +24,11 @@ public:
   virtual void SetLimitsOnProfile(double iLow, double iHigh) = 0;
   virtual void GetLimitsOnProfile(double& oLow, double& oHigh) const = 0;
   virtual void GetParameterOrientations(short& oOrientationU, short& oOrientationV) const = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::DraftSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORDraftSurface, KORSurface);

@@ -34,6 +34,11 @@ public:
   virtual void GetSupport(long iIndex, KORGeometry*& oSupport, int& oOrientation) const = 0;
   virtual void GetContact(long iIndex, KORGeometry*& oContact) const = 0;
   virtual void GetNumberOfSupports(long& oNbSupports) const = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::FilletSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORFilletSurface, KORSurface);

@@ -19,6 +19,11 @@ public:
   virtual void GetEquivalentParam(const KORSurParam& iParam, KORSurParam& oReferenceParam) const = 0;
   virtual KORPCurve* CreatePCurve(const KORPCurve* iReferencePCurve, KORSetOfCrvParams* oParams) const = 0;
   virtual void Set(double iOffset, KORSurface* iReference, const KORSurLimits& iLimits) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::OffsetSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KOROffsetSurface, KORSurface);

@@ -14,6 +14,11 @@ class KORSweepSurface : public KORSurface
 
 public:
   virtual KORNurbsSurface* GetSweepSurface() const = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::SweepSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORSweepSurface, KORSurface);

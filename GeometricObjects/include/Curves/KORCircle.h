@@ -18,6 +18,11 @@ public:
   virtual double GetEndAngle() const = 0;
   virtual void Set(double iRadius, const KORMathPlane& iPlane, double iStartAngle, double iEndAngle) = 0;
   virtual void SetRadius(double iRadius) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Circle;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORCircle, KORConic);

@@ -21,6 +21,11 @@ public:
   virtual double GetEndAngle() const = 0;
   virtual void Set(double iMajorAxis, double iMinorAxis, const KORMathPlane& iPlane, double iStartAngle,
                    double iEndAngle) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Ellipse;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KOREllipse, KORConic);

@@ -24,6 +24,11 @@ public:
   virtual void Set(const KORMathPoint& iStart, const KORMathPoint& iEnd) = 0;
   virtual void SetOrigin(const KORMathPoint& iOrigin) = 0;
   virtual void SetDirection(const KORMathDirection& iDirection) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::Line;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORLine, KORCurve);

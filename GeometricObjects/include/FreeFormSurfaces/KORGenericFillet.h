@@ -25,6 +25,11 @@ public:
   virtual long GetSurfaceOrientation() const = 0;
   virtual double GetRadiusAtPoint(const KORSurParam& iParam) const = 0;
   virtual unsigned char ExtrapolV(double iValue) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::GenericFillet;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORGenericFillet, KORSurface);

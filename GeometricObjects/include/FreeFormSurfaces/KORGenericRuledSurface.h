@@ -21,6 +21,11 @@ public:
   virtual void Extrapolation(const KORMathSetOfPointsND* iParameters, const KORMathSetOfPointsND* iValues,
                              const KORMathSetOfPointsND* iFirstDerivatives,
                              const KORMathSetOfPointsND* iSecondDerivatives, long iFirst, long iSecond) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::GenericRuledSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORGenericRuledSurface, KORSurface);

@@ -30,6 +30,11 @@ public:
                                               double& oShiftV) const = 0;
   virtual void GetExtrapolationData(double* oFirstData, double* oSecondData) const = 0;
   virtual void SetExtrapolationData(double* iFirstData, double* iSecondData, long iFlagU, long iFlagV) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::NurbsSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORNurbsSurface, KORSurface);

@@ -33,6 +33,11 @@ public:
   virtual void SetAxis(KORMathAxis iAxis) = 0;
   virtual void SetStart(double iStart) = 0;
   virtual void SetEnd(double iEnd) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::RevolutionSurface;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORRevolutionSurface, KORSurface);

@@ -29,6 +29,11 @@ public:
   virtual void SetDirection(KORMathDirection iDirection) = 0;
   virtual void SetStart(double iStart) = 0;
   virtual void SetEnd(double iEnd) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::TabulatedCylinder;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORTabulatedCylinder, KORSurface);

@@ -1,6 +1,7 @@
 #ifndef KORGeometry_h
 #define KORGeometry_h
 
+#include "KORGeometryKind.h"
 #include "KORITOVObject.h"
 
 class KORMathBox;
@@ -23,6 +24,10 @@ public:
   virtual unsigned char IsDeepConfused(KORTransfoManager& iManager, const KORGeometry* iOther) const = 0;
   // Deprecated: use a KORTransfoManager.
   virtual void ApplyTransformation(const KORMathTransformation& iTransformation) = 0;
+
+  // The interface the object derives from, when it is one of the kinds of KORGeometryKind. Kept last:
+  // the interface generator reads the pure operations above.
+  virtual KORGeometryKind GetGeometryKind() const { return KORGeometryKind::Other; }
 };
 
 KORDeclareHandler(KORGeometry, KORITOVObject);

@@ -24,6 +24,11 @@ public:
                    KORSurface* iSupport) = 0;
   virtual void SetRadius(double iRadius) = 0;
   virtual void SetCenter(const KORSurParam& iCenter) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::PCircle;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORPCircle, KORPCurve);

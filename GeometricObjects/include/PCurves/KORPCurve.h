@@ -73,6 +73,13 @@ public:
   virtual KORMathVector2D EvalSecondDerivUV(const KORCrvParam& iParam) const = 0;
   // Deprecated: use EvalUV.
   virtual KORMathVector2D EvalThirdDerivUV(const KORCrvParam& iParam) const = 0;
+
+  // The p-curves that answer a kind of their own (see KORGeometryKind.h).
+  static constexpr bool HasKind(KORGeometryKind iKind)
+  {
+    return iKind == KORGeometryKind::PLine || iKind == KORGeometryKind::PCircle || iKind == KORGeometryKind::PEllipse ||
+           iKind == KORGeometryKind::PNurbs || iKind == KORGeometryKind::PSpline;
+  }
 };
 
 KORDeclareHandler(KORPCurve, KORCurve);

@@ -28,6 +28,11 @@ public:
   virtual void SetMinorAxis(double iMinorAxis) = 0;
   virtual void SetOffsetAngle(double iOffsetAngle) = 0;
   virtual void SetCenter(const KORSurParam& iCenter) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::PEllipse;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORPEllipse, KORPCurve);

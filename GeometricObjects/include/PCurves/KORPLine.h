@@ -21,6 +21,11 @@ public:
   virtual void Set(const KORSurParam& iStart, const KORSurParam& iEnd, KORSurface* iSupport) = 0;
   virtual void SetStart(const KORSurParam& iStart) = 0;
   virtual void SetEnd(const KORSurParam& iEnd) = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::PLine;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORPLine, KORPCurve);

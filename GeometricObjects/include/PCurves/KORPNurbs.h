@@ -30,6 +30,11 @@ public:
                         const double* iWeights) = 0;
   // The affine map applied to the knots given at creation: knot = coefficient x given + shift.
   virtual void GetOriginalParametrisationDATA(double& oCoefficient, double& oShift) const = 0;
+
+  // The kind query's answer (see KORGeometryKind.h).
+  static constexpr KORGeometryKind Kind = KORGeometryKind::PNurbs;
+  static constexpr bool HasKind(KORGeometryKind iKind) { return iKind == Kind; }
+  KORGeometryKind GetGeometryKind() const final { return Kind; }
 };
 
 KORDeclareHandler(KORPNurbs, KORPCurve);

@@ -41,7 +41,26 @@ struct MergeState
   std::vector<double> pendingValues;
   std::vector<long> pendingMultiplicities;
   bool deferred = false;
+
+  void Reserve(long iInsertions)
+  {
+    const size_t count = static_cast<size_t>(iInsertions);
+    knots.values.reserve(knots.values.size() + count);
+    knots.multiplicities.reserve(knots.multiplicities.size() + count);
+    pendingValues.reserve(count);
+    pendingMultiplicities.reserve(count);
+  }
 };
+
+// The first and last knot of a form.
+void RangeOf(const Form& iForm, double& oFirst, double& oLast)
+{
+  const KORKnotVector& knotVector = KnotVectorOf(iForm);
+  const double* knots = nullptr;
+  knotVector.GetKnots(knots);
+  oFirst = knots[0];
+  oLast = knots[knotVector.GetNumberOfKnots() - 1];
+}
 
 void Insert(const Form& iForm, MergeState& ioState, double iValue, long iMultiplicity)
 {
@@ -113,17 +132,19 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
     return;
   if (iReference >= 0 && iReference < static_cast<long>(iForms.size()))
   {
-    const KORFrFFormTools::Knots reference = KORFrFFormTools::KnotsOf(KnotVectorOf(iForms[static_cast<size_t>(iReference)]));
+    double first = 0.0, last = 0.0;
+    RangeOf(iForms[static_cast<size_t>(iReference)], first, last);
     for (const Form& form : iForms)
-      MapRange(form, reference.values.front(), reference.values.back());
+      MapRange(form, first, last);
   }
   double start = 0.0;
   double end = 0.0;
   for (size_t k = 0; k < iForms.size(); ++k)
   {
-    const KORFrFFormTools::Knots knots = KORFrFFormTools::KnotsOf(KnotVectorOf(iForms[k]));
-    start = k == 0 ? knots.values.front() : std::min(start, knots.values.front());
-    end = k == 0 ? knots.values.back() : std::max(end, knots.values.back());
+    double first = 0.0, last = 0.0;
+    RangeOf(iForms[k], first, last);
+    start = k == 0 ? first : std::min(start, first);
+    end = k == 0 ? last : std::max(end, last);
   }
   for (const Form& form : iForms)
     MapRange(form, start, end);
@@ -141,6 +162,9 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
     states[k].deferred = !knotVector.IsPeriodic();
     remaining += knotVector.GetNumberOfKnots() - 2;
   }
+  // A form takes at most one knot per pass: the merge then runs without growing a vector.
+  for (MergeState& state : states)
+    state.Reserve(std::max(remaining, 0L));
   auto exhausted = [&](size_t iForm) {
     return cursors[iForm] >= static_cast<long>(states[iForm].knots.values.size()) - 1;
   };

@@ -47,6 +47,10 @@ public:
   void ForbidPeriodicity() override { _noPeriodicity = 1; }
   void ImposeQuinticConversion() override { _quintic = 1; }
 
+  // The form a Run with the default options gives a circle as a multiform, without the operator and
+  // its copies (the exact forms of the meridians and circles of revolved surfaces).
+  static KORConvertedForm ExactCircleForm(const KORCircle& iCircle);
+
 private:
   // The inner conversion: the first matching kind decides.
   void Convert(const KORCurve& iCurve);
@@ -69,6 +73,13 @@ private:
   KORConvertedForm CircleForm(double iRadius, const KORMathPoint& iCentre, const KORMathVector& iX,
                               const KORMathVector& iY, double iStartAngle, double iEndAngle, double iLow,
                               double iHigh) const;
+  static KORConvertedForm CircleFormOf(long iQuintic, double iRadius, const KORMathPoint& iCentre,
+                                       const KORMathVector& iX, const KORMathVector& iY, double iStartAngle,
+                                       double iEndAngle, double iLow, double iHigh);
+  // The form of a circle on its own plane, between its limits.
+  static KORConvertedForm CircleOf(const KORCircle& iCircle, long iQuintic);
+  // 0x20008 for a pole that is not finite or a weight that is not positive.
+  static void RequireFinite(const KORConvertedForm& iForm);
   // The circle of radius A on the frame, scaled by B / A across its first direction.
   KORConvertedForm EllipseForm(double iMajor, double iMinor, const KORMathPoint& iCentre, const KORMathVector& iX,
                                const KORMathVector& iY, double iStartAngle, double iEndAngle, double iLow,

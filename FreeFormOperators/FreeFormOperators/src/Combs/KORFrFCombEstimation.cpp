@@ -48,7 +48,7 @@ private:
 std::unique_ptr<KORFrFNurbsMultiForm> CombBorderForm(KORGeoFactory* iFactory, const KORCurve* iCurve,
                                                      const KORCrvLimits& iLimits)
 {
-  const auto* nurbs = dynamic_cast<const KORNurbsCurve*>(iCurve);
+  const auto* nurbs = KORKindCast<KORNurbsCurve>(iCurve);
   if (nurbs && !nurbs->IsRational())
     return std::make_unique<KORFrFNurbsMultiForm>(iCurve, &iLimits);
   CombApproximationScope scope(iFactory);

@@ -138,20 +138,20 @@ long KORConvertCrvToNurbsCrvMk2::RunWithSameParametrisation()
 
 void KORConvertCrvToNurbsCrvMk2::Convert(const KORCurve& iCurve)
 {
-  if (const auto* nurbs = dynamic_cast<const KORNurbsCurve*>(&iCurve))
+  if (const auto* nurbs = KORKindCast<KORNurbsCurve>(&iCurve))
     return ConvertNurbs(*nurbs);
-  if (const auto* circle = dynamic_cast<const KORCircle*>(&iCurve))
+  if (const auto* circle = KORKindCast<KORCircle>(&iCurve))
     return ConvertCircle(*circle);
-  if (const auto* ellipse = dynamic_cast<const KOREllipse*>(&iCurve))
+  if (const auto* ellipse = KORKindCast<KOREllipse>(&iCurve))
     return ConvertEllipse(*ellipse);
-  if (const auto* spline = dynamic_cast<const KORSplineCurve*>(&iCurve))
+  if (const auto* spline = KORKindCast<KORSplineCurve>(&iCurve))
     return ConvertSplineOf(*spline, 3);
-  if (const auto* pcurve = dynamic_cast<const KORPCurve*>(&iCurve))
+  if (const auto* pcurve = KORKindCast<KORPCurve>(&iCurve))
   {
     _support = pcurve->GetSurface();
     return ConvertPCurve(*pcurve);
   }
-  if (const auto* line = dynamic_cast<const KORLine*>(&iCurve))
+  if (const auto* line = KORKindCast<KORLine>(&iCurve))
     return ConvertLine(*line);
   if (const auto* edge = dynamic_cast<const KOREdgeCurve*>(&iCurve))
     return ConvertEdgeCurve(*edge);
@@ -189,11 +189,19 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::CircleForm(double iRadius, const KO
                                                         double iStartAngle, double iEndAngle, double iLow,
                                                         double iHigh) const
 {
+  return CircleFormOf(_quintic, iRadius, iCentre, iX, iY, iStartAngle, iEndAngle, iLow, iHigh);
+}
+
+KORConvertedForm KORConvertCrvToNurbsCrvMk2::CircleFormOf(long iQuintic, double iRadius, const KORMathPoint& iCentre,
+                                                          const KORMathVector& iX, const KORMathVector& iY,
+                                                          double iStartAngle, double iEndAngle, double iLow,
+                                                          double iHigh)
+{
   const double theta = iEndAngle - iStartAngle;
   long degree = 5;
-  if (!_quintic && theta < KORPI * 0.6666666666666666)
+  if (!iQuintic && theta < KORPI * 0.6666666666666666)
     degree = 2;
-  else if (!_quintic && theta < 1.75 * KORPI)
+  else if (!iQuintic && theta < 1.75 * KORPI)
     degree = 4;
   const double knots[2] = {iLow, iHigh};
   const long multiplicities[2] = {degree + 1, degree + 1};
@@ -231,7 +239,7 @@ KORConvertedForm KORConvertCrvToNurbsCrvMk2::CircleForm(double iRadius, const KO
   return form;
 }
 
-void KORConvertCrvToNurbsCrvMk2::ConvertCircle(const KORCircle& iCircle)
+KORConvertedForm KORConvertCrvToNurbsCrvMk2::CircleOf(const KORCircle& iCircle, long iQuintic)
 {
   double low = 0, high = 0;
   KORConvLimitsOf(iCircle, low, high);
@@ -239,9 +247,25 @@ void KORConvertCrvToNurbsCrvMk2::ConvertCircle(const KORCircle& iCircle)
   iCircle.GetSupport(plane);
   KORMathPoint centre;
   iCircle.GetOrigin(centre);
-  Emit(CircleForm(iCircle.GetRadius(), centre, plane.GetFirstDirection(), plane.GetSecondDirection(),
-                  iCircle.GetStartAngle(), iCircle.GetEndAngle(), low, high),
-       nullptr);
+  return CircleFormOf(iQuintic, iCircle.GetRadius(), centre, plane.GetFirstDirection(), plane.GetSecondDirection(),
+                      iCircle.GetStartAngle(), iCircle.GetEndAngle(), low, high);
+}
+
+void KORConvertCrvToNurbsCrvMk2::ConvertCircle(const KORCircle& iCircle) { Emit(CircleOf(iCircle, _quintic), nullptr); }
+
+KORConvertedForm KORConvertCrvToNurbsCrvMk2::ExactCircleForm(const KORCircle& iCircle)
+{
+  // The errors of a Run: a refusal of the geometric objects becomes 0x2000a.
+  try
+  {
+    KORConvertedForm form = CircleOf(iCircle, 0);
+    RequireFinite(form);
+    return form;
+  }
+  catch (const KORGeometricObjectsInputError&)
+  {
+    KORFrFRaise(0x2000a, __FILE__, __LINE__);
+  }
 }
 
 KORConvertedForm KORConvertCrvToNurbsCrvMk2::EllipseForm(double iMajor, double iMinor, const KORMathPoint& iCentre,
@@ -317,12 +341,7 @@ void KORConvertCrvToNurbsCrvMk2::Emit(const KORConvertedForm& iForm, const KORCr
   // A space curve has no parameter plane to be drawn in.
   if (iForm.dimension == 3 && (_outputDimension == 2 || _outputDimension == -2))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "Output Dimension");
-  for (const KORMathPoint& pole : iForm.poles)
-    if (!ConvIsFinite(pole))
-      KORFrFRaise(0x20008, __FILE__, __LINE__, "Poles");
-  for (double weight : iForm.weights)
-    if (!(weight > 0.0) || !std::isfinite(weight))
-      KORFrFRaise(0x20008, __FILE__, __LINE__, "Weights");
+  RequireFinite(iForm);
   const long count = static_cast<long>(iForm.poles.size());
   if (_outputDimension == 3)
   {
@@ -352,6 +371,16 @@ void KORConvertCrvToNurbsCrvMk2::Emit(const KORConvertedForm& iForm, const KORCr
   const KORMathSetOfPoints poles(count, iForm.poles.data());
   SetMultiForm(
     new KORFrFNurbsMultiForm(&poles, iForm.IsRational(), iForm.knots.get(), dimension, 1, iForm.Weights()));
+}
+
+void KORConvertCrvToNurbsCrvMk2::RequireFinite(const KORConvertedForm& iForm)
+{
+  for (const KORMathPoint& pole : iForm.poles)
+    if (!ConvIsFinite(pole))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Poles");
+  for (double weight : iForm.weights)
+    if (!(weight > 0.0) || !std::isfinite(weight))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "Weights");
 }
 
 KORConvertedForm KORConvertCrvToNurbsCrvMk2::OnSupport(const KORConvertedForm& iForm) const

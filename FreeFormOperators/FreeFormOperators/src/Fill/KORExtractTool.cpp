@@ -21,16 +21,48 @@ namespace
 // Tangents within this cosine run the same way: the boundaries continue each other at the corner.
 constexpr double kExtractToolContinuingCosine = 0.999961923064;
 
-// Every knot repeated by its multiplicity.
-std::vector<double> ExtractToolExpandedKnots(const KORKnotVector& iKnots)
+// The knots each repeated by its multiplicity, read in place: the end data need a few of them only,
+// and nothing is allocated for it.
+class ExtractToolExpandedKnots
 {
-  const double* values = nullptr;
-  iKnots.GetKnots(values);
-  std::vector<double> expanded;
-  for (long rank = 1; rank <= iKnots.GetNumberOfKnots(); ++rank)
-    expanded.insert(expanded.end(), static_cast<size_t>(iKnots.GetKnotMultiplicity(rank)), values[rank - 1]);
-  return expanded;
-}
+public:
+  explicit ExtractToolExpandedKnots(const KORKnotVector& iKnots) : _knots(iKnots), _count(iKnots.GetNumberOfKnots())
+  {
+    iKnots.GetKnots(_values);
+    for (long rank = 1; rank <= _count; ++rank)
+      _size += iKnots.GetKnotMultiplicity(rank);
+  }
+
+  // Knot iIndex (from 0), counted from the nearer end.
+  double operator[](long iIndex) const
+  {
+    if (2 * iIndex < _size)
+    {
+      long end = 0;
+      for (long rank = 1; rank < _count; ++rank)
+      {
+        end += _knots.GetKnotMultiplicity(rank);
+        if (iIndex < end)
+          return _values[rank - 1];
+      }
+      return _values[_count - 1];
+    }
+    long start = _size;
+    for (long rank = _count; rank > 1; --rank)
+    {
+      start -= _knots.GetKnotMultiplicity(rank);
+      if (iIndex >= start)
+        return _values[rank - 1];
+    }
+    return _values[0];
+  }
+
+private:
+  const KORKnotVector& _knots;
+  const double* _values = nullptr;
+  long _count;
+  long _size = 0;
+};
 
 double ExtractToolParameterLength(const KORFrFNurbsMultiForm& iComb)
 {
@@ -49,7 +81,7 @@ ExtractToolEndData ExtractToolComputeEnd(const KORFrFNurbsMultiForm& iComb, bool
 {
   const long p = iComb.GetKnotVector()->GetDegree();
   const long n = iComb.GetNumberOfCPsByForm();
-  const std::vector<double> u = ExtractToolExpandedKnots(*iComb.GetKnotVector());
+  const ExtractToolExpandedKnots u(*iComb.GetKnotVector());
   // Poles and knot differences counted from the end asked for; the sign makes the derivatives those of
   // the comb's parameter at the end.
   auto pole = [&](long k, long f) { return KORFillPole(iComb, iAtStart ? k : n - 1 - k, f); };

@@ -14,14 +14,16 @@ void KORFillRequireComb(const KORFrFNurbsMultiForm* iComb, const char* iOwner, c
       iComb->GetNumberOfCPsByForm() < 2 || knots->GetDegree() < 1 || knots->IsPeriodic())
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
   const KORMathPoint* poles = iComb->GetControlPoints();
-  for (long k = 0; k < iComb->GetNumberOfCPs(); ++k)
+  const long poleCount = iComb->GetNumberOfCPs();
+  for (long k = 0; k < poleCount; ++k)
   {
     if (!KORFillIsFinite(poles[k]))
       KORFrFRaise(0x20008, __FILE__, __LINE__, iOwner, "Comb");
   }
   const double* values = nullptr;
   knots->GetKnots(values);
-  for (long k = 0; k < knots->GetNumberOfKnots(); ++k)
+  const long knotCount = knots->GetNumberOfKnots();
+  for (long k = 0; k < knotCount; ++k)
   {
     if (!std::isfinite(values[k]) || (k > 0 && !(values[k] > values[k - 1])))
       KORFrFRaise(0x20008, __FILE__, __LINE__, iOwner, "Comb");

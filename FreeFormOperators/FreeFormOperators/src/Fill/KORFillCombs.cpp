@@ -156,7 +156,7 @@ void KORFillSurfaceMk2::CalculConfiguration()
   for (size_t i = 0; i < n; ++i)
   {
     _supportSides[i] = 1;
-    const auto* pcurve = dynamic_cast<const KORPCurve*>(_curves[i]);
+    const auto* pcurve = KORKindCast<KORPCurve>(_curves[i]);
     if (!pcurve || !pcurve->GetSurface())
       continue;
     const KORCrvParam middle(0.5, _limits[i]);
@@ -178,11 +178,11 @@ std::vector<KORFillSurfaceMk2::CombPtr> KORFillSurfaceMk2::CalculSupports()
   for (long i = 0; i < _sideCount; ++i)
   {
     const size_t s = static_cast<size_t>(i);
-    const auto* pcurve = dynamic_cast<const KORPCurve*>(_curves[i]);
+    const auto* pcurve = KORKindCast<KORPCurve>(_curves[i]);
     CombPtr comb;
     if (pcurve && pcurve->GetSurface() && _continuities[s] > 0)
     {
-      const auto* line = dynamic_cast<const KORPLine*>(pcurve);
+      const auto* line = KORKindCast<KORPLine>(pcurve);
       const KORIsoParameter iso = line ? line->IsIsoParametric() : KORIsoParameter{};
       if (line && (iso == KORIsoParameterU || iso == KORIsoParameterV))
         comb.reset(::ExtrairePeigne(_factory, line, _limits[i], _orientations[s], _supportSides[s], 1));
@@ -223,7 +223,7 @@ KORFillSurfaceMk2::CombPtr KORFillSurfaceMk2::ExtrapolPeigne(long iSide)
     derivative *= FillParameterRange(_limits[neighbour]) / 3.0;
     vectors[mine - 1] = theirs == 1 ? -derivative : derivative;
   }
-  const auto* pcurve = dynamic_cast<const KORPCurve*>(_curves[iSide]);
+  const auto* pcurve = KORKindCast<KORPCurve>(_curves[iSide]);
   KORMathVector normal;
   if (IsSurfaceFlat(pcurve->GetSurface(), normal))
     return EstimerPeigne(iSide, &normal);

@@ -4,6 +4,7 @@
 
 #include "KORCircle.h"
 #include "KORConvertCrvToNurbsCrv.h"
+#include "KORConvertCrvToNurbsCrvMk2.h"
 #include "KORCrvFittingToNurbsCrv.h"
 #include "KORCurve.h"
 #include "KORKnotVector.h"
@@ -42,9 +43,9 @@ struct SurConvFrame
 SurConvFrame SurConvFrameOf(const KORSurface* iBase)
 {
   SurConvFrame frame;
-  if (const auto* elementary = dynamic_cast<const KORElementarySurface*>(iBase))
+  if (const auto* elementary = KORKindCast<KORElementarySurface>(iBase))
     elementary->GetAxis(frame.origin, frame.x, frame.y, frame.z);
-  else if (const auto* revolution = dynamic_cast<const KORRevolutionSurface*>(iBase))
+  else if (const auto* revolution = KORKindCast<KORRevolutionSurface>(iBase))
     revolution->GetAxis(frame.origin, frame.x, frame.y, frame.z);
   else
     KORFrFRaise(0x20016, __FILE__, __LINE__);
@@ -139,7 +140,7 @@ KORNurbsSurface* KORConvertAndFitSurUtil::GetNurbsSurface()
 
 void KORConvertAndFitSurUtil::ConvertSphere()
 {
-  const auto* sphere = dynamic_cast<const KORSphere*>(_base);
+  const auto* sphere = KORKindCast<KORSphere>(_base);
   if (!sphere)
     KORFrFRaise(0x20016, __FILE__, __LINE__);
   ConvertAlongProfile(KORIsoParameterU, sphere->GetMeridianStartAngle(), sphere->GetMeridianEndAngle(), false);
@@ -147,7 +148,7 @@ void KORConvertAndFitSurUtil::ConvertSphere()
 
 void KORConvertAndFitSurUtil::ConvertTorus()
 {
-  const auto* torus = dynamic_cast<const KORTorus*>(_base);
+  const auto* torus = KORKindCast<KORTorus>(_base);
   if (!torus)
     KORFrFRaise(0x20016, __FILE__, __LINE__);
   ConvertAlongProfile(KORIsoParameterU, torus->GetMajorStartAngle(), torus->GetMajorEndAngle(), false);
@@ -155,7 +156,7 @@ void KORConvertAndFitSurUtil::ConvertTorus()
 
 void KORConvertAndFitSurUtil::ConvertRevolutionSurface()
 {
-  const auto* revolution = dynamic_cast<const KORRevolutionSurface*>(_base);
+  const auto* revolution = KORKindCast<KORRevolutionSurface>(_base);
   if (!revolution)
     KORFrFRaise(0x20016, __FILE__, __LINE__);
   if (!_fitting && _input == _base && RevolveNurbsProfile(*revolution))
@@ -336,6 +337,9 @@ KORConvertedForm KORConvertAndFitSurUtil::TemplateCircle(KORIsoParameter iIso, d
 
 KORConvertedForm KORConvertAndFitSurUtil::ExactForm(const KORCurve& iCurve)
 {
+  // A circle's form is the conversion's own, without the operator and its copies.
+  if (const auto* circle = KORKindCast<KORCircle>(&iCurve))
+    return KORConvertCrvToNurbsCrvMk2::ExactCircleForm(*circle);
   std::unique_ptr<KORConvertCrvToNurbsCrv, SurConvOperatorDeleter> conversion(
     CreateConvertCrvToNurbsCrv(_factory, iCurve, ADVANCED));
   conversion->SetOutputDimension(-3);

@@ -123,11 +123,11 @@ void KORConvertSurToNurbsSurMk2::Convert()
   for (int depth = 0; depth < 64; ++depth)
   {
     const KORSurface* surface = _current;
-    if (auto* nurbs = dynamic_cast<KORNurbsSurface*>(const_cast<KORSurface*>(surface)))
+    if (auto* nurbs = const_cast<KORNurbsSurface*>(KORKindCast<KORNurbsSurface>(surface)))
       return ConvertNurbs(*nurbs);
-    if (dynamic_cast<const KORSphere*>(surface))
+    if (KORKindCast<KORSphere>(surface))
       return ConvertRevolution(SurConvSphere);
-    if (const auto* cylinder = dynamic_cast<const KORCylinder*>(surface))
+    if (const auto* cylinder = KORKindCast<KORCylinder>(surface))
     {
       // The revolution of a rule gives a cylinder of positive radius only: another radius would come
       // out as a different surface.
@@ -135,13 +135,13 @@ void KORConvertSurToNurbsSurMk2::Convert()
         KORFrFRaise(0x20016, __FILE__, __LINE__);
       return ConvertRevolvedRule(*cylinder, cylinder->GetStartAngle(), cylinder->GetEndAngle());
     }
-    if (dynamic_cast<const KORTorus*>(surface))
+    if (KORKindCast<KORTorus>(surface))
       return ConvertRevolution(SurConvTorus);
-    if (const auto* cone = dynamic_cast<const KORCone*>(surface))
+    if (const auto* cone = KORKindCast<KORCone>(surface))
       return ConvertRevolvedRule(*cone, cone->GetStartAngle(), cone->GetEndAngle());
-    if (dynamic_cast<const KORRevolutionSurface*>(surface))
+    if (KORKindCast<KORRevolutionSurface>(surface))
       return ConvertRevolution(SurConvRevolution);
-    if (const auto* sweep = dynamic_cast<const KORSweepSurface*>(surface))
+    if (const auto* sweep = KORKindCast<KORSweepSurface>(surface))
     {
       _result = sweep->GetSweepSurface();
       if (!_result)
@@ -149,20 +149,20 @@ void KORConvertSurToNurbsSurMk2::Convert()
       _sameObtained = 1;
       return;
     }
-    if (const auto* plane = dynamic_cast<const KORPlane*>(surface))
+    if (const auto* plane = KORKindCast<KORPlane>(surface))
       return ConvertPlane(*plane);
-    if (const auto* tabulated = dynamic_cast<const KORTabulatedCylinder*>(surface))
+    if (const auto* tabulated = KORKindCast<KORTabulatedCylinder>(surface))
       return ConvertTabulatedCylinder(*tabulated);
-    if (dynamic_cast<const KORGenericFillet*>(surface))
+    if (KORKindCast<KORGenericFillet>(surface))
       KORFrFRaise(0x20016, __FILE__, __LINE__);
-    if (dynamic_cast<const KORRuledSurface*>(surface))
+    if (KORKindCast<KORRuledSurface>(surface))
       return ConvertRuled(*surface, false);
-    if (dynamic_cast<const KORGenericRuledSurface*>(surface))
+    if (KORKindCast<KORGenericRuledSurface>(surface))
       return ConvertRuled(*surface, true);
-    const bool represented = dynamic_cast<const KORChamferSurface*>(surface) ||
-                             dynamic_cast<const KORDraftSurface*>(surface) ||
-                             dynamic_cast<const KORFilletSurface*>(surface) ||
-                             dynamic_cast<const KOROffsetSurface*>(surface);
+    const bool represented = KORKindCast<KORChamferSurface>(surface) ||
+                             KORKindCast<KORDraftSurface>(surface) ||
+                             KORKindCast<KORFilletSurface>(surface) ||
+                             KORKindCast<KOROffsetSurface>(surface);
     const KORSurface* representation = represented ? surface->GetGeometricRep() : nullptr;
     if (!representation || representation == surface)
       KORFrFRaise(0x20016, __FILE__, __LINE__);

@@ -37,14 +37,15 @@ FillToolEnd FillToolData(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
   return end;
 }
 
-// A cubic comb on the non-uniform knots 0, 0.4, 1.1, 2 (simple inner knots) with wavy poles.
-KORFrFNurbsMultiForm FillToolWavyComb(const KORFillTestFrame& iFrame, double iPhase)
+// A cubic comb on the non-uniform knots 0, 0.4, 1.1, 2 (simple inner knots, or double ones) with wavy
+// poles.
+KORFrFNurbsMultiForm FillToolWavyComb(const KORFillTestFrame& iFrame, double iPhase, long iInnerMultiplicity = 1)
 {
   const double values[] = {0.0, 0.4, 1.1, 2.0};
-  const long multiplicities[] = {4, 1, 1, 4};
+  const long multiplicities[] = {4, iInnerMultiplicity, iInnerMultiplicity, 4};
   const KORKnotVector knots(3, 0, 4, values, multiplicities);
   std::vector<KORMathPoint> boundary, row;
-  for (int k = 0; k < 6; ++k)
+  for (long k = 0; k < knots.GetNumberOfControlPoints(); ++k)
   {
     const double x = 0.8 * k, y = 0.3 * std::sin(k + iPhase), z = 0.2 * std::cos(2.0 * k - iPhase);
     boundary.push_back(iFrame.At(x, y, z));
@@ -94,17 +95,20 @@ std::vector<std::vector<KORMathPoint>> FillToolBicubic(const KORFillTestFrame& i
 TEST(KORExtractTool, ComputeDataMatchesTheDerivativesOfBothForms)
 {
   const KORFillTestFrame frame;
-  const KORFrFNurbsMultiForm comb = FillToolWavyComb(frame, 0.3);
-  for (const bool atStart : {true, false})
-  {
-    const double t = atStart ? 0.0 : 2.0;
-    const FillToolEnd end = FillToolData(comb, atStart);
-    const KORMathVector boundary = KORFillTestEval(comb, 0, t), row = KORFillTestEval(comb, 1, t);
-    ExpectFillToolNear(end.cross, row - boundary, 1e-12, "cross");
-    ExpectFillToolNear(end.tangent, KORFillTestEval(comb, 0, t, 1), 1e-10, "tangent");
-    ExpectFillToolNear(end.second, KORFillTestEval(comb, 0, t, 2), 1e-9, "second derivative");
-    ExpectFillToolNear(end.twist, KORFillTestEval(comb, 1, t, 1) - KORFillTestEval(comb, 0, t, 1), 1e-10, "twist");
-  }
+  for (const long inner : {1L, 2L})
+    for (const bool atStart : {true, false})
+    {
+      SCOPED_TRACE(std::to_string(inner) + (atStart ? " start" : " end"));
+      const KORFrFNurbsMultiForm comb = FillToolWavyComb(frame, 0.3, inner);
+      const double t = atStart ? 0.0 : 2.0;
+      const FillToolEnd end = FillToolData(comb, atStart);
+      const KORMathVector boundary = KORFillTestEval(comb, 0, t), row = KORFillTestEval(comb, 1, t);
+      ExpectFillToolNear(end.cross, row - boundary, 1e-12, "cross");
+      ExpectFillToolNear(end.tangent, KORFillTestEval(comb, 0, t, 1), 1e-10, "tangent");
+      ExpectFillToolNear(end.second, KORFillTestEval(comb, 0, t, 2), 1e-9, "second derivative");
+      ExpectFillToolNear(end.twist, KORFillTestEval(comb, 1, t, 1) - KORFillTestEval(comb, 0, t, 1), 1e-10,
+                         "twist");
+    }
 }
 
 TEST(KORExtractTool, DecomposeVectorRebuildsTheVectorAndRefusesParallelPairs)
