@@ -28,8 +28,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <optional>
 
@@ -127,6 +133,30 @@ double ScreenReach(double iLimit)
 bool BeyondReach(const KORMathBox& iBox, double iX, double iReach)
 {
   return (iBox.GetLow().GetX() - iX > iReach) | (iX - iBox.GetHigh().GetX() > iReach);
+}
+
+// Bit i set when box i of iBoxes (iSize of them, at most 64) is not beyond reach on its first axis.
+// The arcs go two at a time where the processor has double pairs: the same comparisons, each
+// exact, so that the same bits.
+uint64_t WithinReach(const KORMathBox* iBoxes, long iSize, double iX, double iReach)
+{
+  uint64_t near = 0;
+  long i = 0;
+#if defined(__SSE2__)
+  const __m128d x = _mm_set1_pd(iX);
+  const __m128d reach = _mm_set1_pd(iReach);
+  for (; i + 1 < iSize; i += 2)
+  {
+    const __m128d low = _mm_set_pd(iBoxes[i + 1].GetLow().GetX(), iBoxes[i].GetLow().GetX());
+    const __m128d high = _mm_set_pd(iBoxes[i + 1].GetHigh().GetX(), iBoxes[i].GetHigh().GetX());
+    const __m128d beyond =
+      _mm_or_pd(_mm_cmpgt_pd(_mm_sub_pd(low, x), reach), _mm_cmpgt_pd(_mm_sub_pd(x, high), reach));
+    near |= static_cast<uint64_t>(~_mm_movemask_pd(beyond) & 3) << i;
+  }
+#endif
+  for (; i < iSize; ++i)
+    near |= static_cast<uint64_t>(!BeyondReach(iBoxes[i], iX, iReach)) << i;
+  return near;
 }
 
 // (distance, arc) after the other, as the pair of the two would compare.
@@ -451,22 +481,22 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
     _point.GetCoord(point);
     const double limit = _sqrDistance;
     // Most boxes are told apart by their first axis alone, against the reach of the limit, which
-    // drops only boxes the full distance would drop. Both passes keep their arcs at the front of the
-    // list without a branch: which arcs pass is no pattern a branch could learn.
+    // drops only boxes the full distance would drop. Both passes go without a branch per arc: which
+    // arcs pass is no pattern a branch could learn.
     const double reach = ScreenReach(limit);
     const KORMathBox* const first = boxes + (firstArc - firstBoxArc);
-    std::size_t screened = 0;
-    for (long i = 0; i <= lastArc - firstArc; ++i)
+    const long count = lastArc - firstArc + 1;
+    // The arcs within reach are marked in a word per 64 arcs, then measured in full in arc order.
+    for (long word = 0; word < count; word += 64)
     {
-      order[screened].arc = firstArc + i;
-      screened += !BeyondReach(first[i], point[0], reach);
-    }
-    for (std::size_t i = 0; i < screened; ++i)
-    {
-      const long arc = order[i].arc;
-      const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
-      order[queued] = {boxDistance, arc};
-      queued += boxDistance <= limit;
+      uint64_t near = WithinReach(first + word, std::min(count - word, 64L), point[0], reach);
+      for (; near != 0; near &= near - 1)
+      {
+        const long arc = firstArc + word + std::countr_zero(near);
+        const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
+        order[queued] = {boxDistance, arc};
+        queued += boxDistance <= limit;
+      }
     }
   }
   else if (!_equations)
