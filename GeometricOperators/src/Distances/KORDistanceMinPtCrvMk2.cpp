@@ -132,7 +132,7 @@ double ScreenReach(double iLimit)
 // BoxSquareDistance above the limit of the reach, or not a number: it would not be queued.
 bool BeyondReach(const KORMathBox& iBox, double iX, double iReach)
 {
-  return (iBox.GetLow().GetX() - iX > iReach) | (iX - iBox.GetHigh().GetX() > iReach);
+  return iBox.GetLow().GetX() - iX > iReach || iX - iBox.GetHigh().GetX() > iReach;
 }
 
 // Bit i set when box i of iBoxes (iSize of them, at most 64) is not beyond reach on its first axis.
