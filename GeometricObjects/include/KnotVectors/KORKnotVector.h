@@ -20,6 +20,9 @@ class KORNurbsKnotSequence;
 class KORKnotVector
 {
 public:
+  // An empty vector, as a moved-from one: fit only to be assigned or destroyed. It allocates nothing,
+  // for records whose knots are read or set right after.
+  KORKnotVector() noexcept;
   // Bezier vector of a degree: knots 0 and 1, both of multiplicity degree + 1.
   explicit KORKnotVector(long iDegree);
   // Uniform vector of iNbArcs arcs, knots iFirstKnot + i * iStep.

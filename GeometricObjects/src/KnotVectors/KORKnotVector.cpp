@@ -188,6 +188,8 @@ void KORKnotVector::Commit(Definition&& iDefinition)
 // ---------------------------------------------------------------------------------------------
 // Construction and assignment
 
+KORKnotVector::KORKnotVector() noexcept = default;
+
 KORKnotVector::KORKnotVector(long iDegree)
 {
   // Every record starts from this vector: the degree is all there is to check.

@@ -407,7 +407,8 @@ TEST(KORKnotVectorBasis, AMappedCopyHasTheBasisOfItsKnotsBitForBit)
 }
 
 // Copies and moves hand over the basis as it was computed, bit for bit, whether the source had made
-// the coefficient blocks only or the polynomials too; the moved-from vector takes a new value.
+// the coefficient blocks only or the polynomials too; the moved-from vector and an empty one take a
+// new value.
 TEST(KORKnotVectorBasis, CopiesAndMovesKeepTheBasisBitForBit)
 {
   for (const Definition& definition : {kClampedCubic, kClampedQuadratic, kClampedQuartic, kPeriodicCubic})
@@ -457,5 +458,14 @@ TEST(KORKnotVectorBasis, CopiesAndMovesKeepTheBasisBitForBit)
     expectFresh(taken, "moved-from, assigned again");
     moved = source();
     expectFresh(moved, "moved-from, move-assigned again");
+    // An empty vector, as records start with, holds nothing until it takes a value.
+    KORKnotVector empty;
+    EXPECT_EQ(empty.GetNumberOfKnots(), 0);
+    EXPECT_EQ(empty.GetNumberOfControlPoints(), 0);
+    empty = original;
+    expectFresh(empty, "empty, assigned");
+    KORKnotVector emptyTaking;
+    emptyTaking = source();
+    expectFresh(emptyTaking, "empty, move-assigned");
   }
 }

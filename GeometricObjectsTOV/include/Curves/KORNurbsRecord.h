@@ -11,8 +11,17 @@
 class KORNurbsRecord
 {
 public:
-  // The Bezier knot vector of degree 3, no pole yet.
-  KORNurbsRecord() : knots(3) {}
+  // No knots and no pole yet: a record is set or read before it is used, and an empty knot vector
+  // allocates nothing. A reader keeps the Bezier vector of degree 3 for a record without knots
+  // (KeepBezierWhenEmpty).
+  KORNurbsRecord() = default;
+
+  // The knot vector a record without knots reads as: the Bezier vector of degree 3.
+  void KeepBezierWhenEmpty()
+  {
+    if (knots.GetNumberOfKnots() == 0)
+      knots = KORKnotVector(3);
+  }
 
   KORKnotVector knots;
   short isRational = 0;

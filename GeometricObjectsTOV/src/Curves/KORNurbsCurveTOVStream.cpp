@@ -144,6 +144,7 @@ void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
   ioStream.SkipRemainingLinkedObjectsToRead();
   KORNurbsCurveTOVData data;
   UnStreamData(ioStream, data.knots);
+  data.KeepBezierWhenEmpty();
   ioStream.ReadShort(data.isRational);
   UnStreamPoles(ioStream, data);
   UnStreamEnds(ioStream, data, data.coefficient, data.shift);

@@ -111,6 +111,7 @@ void KORPNurbsTOV::UnStream(KORTOVStream& ioStream)
   ioStream.ReadShort(data.isRational);
   KORTOVRecordValues::Require(data.isRational == 0 || data.isRational == 1);
   UnStreamData(ioStream, data.knots);
+  data.KeepBezierWhenEmpty();
   UnStreamPoles(ioStream, data);
   UnStreamEnds(ioStream, data, data.scale, data.offset);
   ClearCaches();

@@ -265,3 +265,42 @@ TEST_F(KORFreeFormCurvesStreamTest, ACurveReadBackChangedBeforeItsFirstEvaluatio
   }
   EXPECT_EQ(copy->GetSize(), KORImplOf<KORNurbsCurveTOV>(made)->GetSize());
 }
+
+// A NURBS record whose knot vector holds no knot reads as the cubic Bezier arc of its four poles:
+// the record starts from that vector, though a curve made empty holds no knots until it is read.
+TEST_F(KORFreeFormCurvesStreamTest, ANurbsRecordWithoutKnotsReadsAsTheCubicBezierArc)
+{
+  const KORKnotVector bezier(3, 0, 1, 0.0, 1.0);
+  const KORMathPoint poles[4] = {{1.5, -2.0, 0.25}, {2.0, 1.0, 3.0}, {-1.0, 4.0, 0.5}, {0.0, 0.0, -2.0}};
+  KORNurbsCurve* made =
+    Factory()->CreateNurbsCurve(bezier, 0, KORMathSetOfPoints(4, poles), nullptr, KORParameterizationAsGiven);
+  KORTOVBytes bytes = KORTOVWriteRoot(_root);
+  const std::size_t record = OnlyRecordOf(bytes, 182);
+  // The knot count (after the link count, the degree, the periodic and the uniform flags) set to 0;
+  // the rest of the record follows the index offset, the bytes left over are skipped.
+  Bytes rest;
+  KORTOVPutShort(rest, 0);
+  for (const KORMathPoint& pole : poles)
+    for (double value : {pole.GetX(), pole.GetY(), pole.GetZ()})
+      KORTOVPutDouble(rest, value);
+  KORTOVPutShort(rest, 1);
+  KORTOVPutShort(rest, 1);
+  for (double value : {0.0, 1.0, 1.0, 0.0})
+    KORTOVPutDouble(rest, value);
+  Bytes count;
+  KORTOVPutLong(count, 0);
+  std::copy(count.begin(), count.end(), bytes.begin() + static_cast<long>(record + 16));
+  std::copy(rest.begin(), rest.end(), bytes.begin() + static_cast<long>(record + 24));
+
+  const std::vector<KORTOVObject*> read = ReadBack(bytes);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(DumpOf(*read[0]), DumpOf(*KORImplOf<KORNurbsCurveTOV>(made)));
+  const auto* copy = static_cast<const KORCurve*>(read[0]->GetInterface());
+  for (int i = 0; i <= 8; ++i)
+  {
+    const KORCurveSample a = KOREvalAt(made, i / 8.0);
+    const KORCurveSample b = KOREvalAt(copy, i / 8.0);
+    EXPECT_EQ(a.point, b.point);
+    EXPECT_EQ(a.d1, b.d1);
+  }
+}

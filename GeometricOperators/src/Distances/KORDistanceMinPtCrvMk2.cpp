@@ -28,8 +28,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <functional>
+#include <cstdint>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <optional>
 
@@ -55,14 +61,16 @@ constexpr int kLargestDegree = 12;
 // its products in a register, j rising, as the plain double loop over j and k did: the same sums,
 // without the overlapping vector stores on the coefficients that stalled every row, nor a copy of
 // the coefficients (the shifted constant is picked in place).
-void AddSquare(const double* iA, int iDegree, double iShift, double* ioSquare)
+template <class Degree>
+void AddSquareOf(const double* iA, Degree iDegree, double iShift, double* ioSquare)
 {
+  const int degree = iDegree;
   const double c0 = iA[0] - iShift;
-  for (int m = 0; m <= 2 * iDegree; ++m)
+  for (int m = 0; m <= 2 * degree; ++m)
   {
     double sum = ioSquare[m];
-    const int last = std::min(m, iDegree);
-    for (int j = std::max(0, m - iDegree); j <= last; ++j)
+    const int last = std::min(m, degree);
+    for (int j = std::max(0, m - degree); j <= last; ++j)
     {
       const double cj = j == 0 ? c0 : iA[j];
       const double ck = j == m ? c0 : iA[m - j];
@@ -72,22 +80,26 @@ void AddSquare(const double* iA, int iDegree, double iShift, double* ioSquare)
   }
 }
 
-// KORMathBox::SquareDistanceTo inline: the same sums in the same order.
-double BoxSquareDistance(const KORMathBox& iBox, const double (&iPoint)[3])
+// Cubic arcs, the common case, take the loops unrolled: the same products summed in the same order.
+void AddSquare(const double* iA, int iDegree, double iShift, double* ioSquare)
 {
-  const KORMathPoint lowCorner = iBox.GetLow();
-  const KORMathPoint highCorner = iBox.GetHigh();
-  const double low[3] = {lowCorner.GetX(), lowCorner.GetY(), lowCorner.GetZ()};
-  const double high[3] = {highCorner.GetX(), highCorner.GetY(), highCorner.GetZ()};
-  if (low[0] > high[0] || low[1] > high[1] || low[2] > high[2])
+  if (iDegree == 3)
+    return AddSquareOf(iA, std::integral_constant<int, 3>(), iShift, ioSquare);
+  AddSquareOf(iA, iDegree, iShift, ioSquare);
+}
+
+// KORMathBox::SquareDistanceTo inline: the same sums in the same order, read from the box's corners
+// in place.
+inline double BoxSquareDistance(const KORMathBox& iBox, const double (&iPoint)[3])
+{
+  const KORMathPoint low = iBox.GetLow();
+  const KORMathPoint high = iBox.GetHigh();
+  if (low.GetX() > high.GetX() || low.GetY() > high.GetY() || low.GetZ() > high.GetZ())
     return KORMathInfinite;
-  double squareDistance = 0.;
-  for (int axis = 0; axis < 3; ++axis)
-  {
-    const double outside = std::max(std::max(low[axis] - iPoint[axis], iPoint[axis] - high[axis]), 0.);
-    squareDistance += outside * outside;
-  }
-  return squareDistance;
+  const double x = std::max(std::max(low.GetX() - iPoint[0], iPoint[0] - high.GetX()), 0.);
+  const double y = std::max(std::max(low.GetY() - iPoint[1], iPoint[1] - high.GetY()), 0.);
+  const double z = std::max(std::max(low.GetZ() - iPoint[2], iPoint[2] - high.GetZ()), 0.);
+  return ((0. + x * x) + y * y) + z * z;
 }
 
 // True when the polynomial's value at iT is surely at most iCeiling: Horner's value plus a bound of
@@ -107,13 +119,51 @@ bool SurelyAtMost(const double* iCoefficients, int iDegree, double iT, double iC
   return value + 4.0 * (iDegree + 1) * std::numeric_limits<double>::epsilon() * magnitude <= iCeiling;
 }
 
-// True when the first term of BoxSquareDistance alone exceeds iLimit: the other terms are not
-// negative, so that the whole sum does too (an empty box measures KORMathInfinite, above a limit
-// below it).
-bool FirstTermExceeds(const KORMathBox& iBox, double iX, double iLimit)
+// A reach beyond which a box's first axis alone puts it farther than iLimit: a gap g > reach has
+// fl(g * g) > iLimit (the square root's rounding and the square's are covered by the margin, and
+// gaps too small to square without underflow are never dropped). Infinite or not a number when
+// iLimit is, then nothing is dropped.
+double ScreenReach(double iLimit)
 {
-  const double outside = std::max(std::max(iBox.GetLow().GetX() - iX, iX - iBox.GetHigh().GetX()), 0.);
-  return 0. + outside * outside > iLimit;
+  return std::fmax(std::sqrt(iLimit) * (1.0 + 8.0 * std::numeric_limits<double>::epsilon()), 1e-150);
+}
+
+// True when box iBox lies, on its first axis, farther from iX than iReach. Such a box has
+// BoxSquareDistance above the limit of the reach, or not a number: it would not be queued.
+bool BeyondReach(const KORMathBox& iBox, double iX, double iReach)
+{
+  return iBox.GetLow().GetX() - iX > iReach || iX - iBox.GetHigh().GetX() > iReach;
+}
+
+// Bit i set when box i of iBoxes (iSize of them, at most 64) is not beyond reach on its first axis.
+// The arcs go two at a time where the processor has double pairs: the same comparisons, each
+// exact, so that the same bits.
+uint64_t WithinReach(const KORMathBox* iBoxes, long iSize, double iX, double iReach)
+{
+  uint64_t near = 0;
+  long i = 0;
+#if defined(__SSE2__)
+  const __m128d x = _mm_set1_pd(iX);
+  const __m128d reach = _mm_set1_pd(iReach);
+  for (; i + 1 < iSize; i += 2)
+  {
+    const __m128d low = _mm_set_pd(iBoxes[i + 1].GetLow().GetX(), iBoxes[i].GetLow().GetX());
+    const __m128d high = _mm_set_pd(iBoxes[i + 1].GetHigh().GetX(), iBoxes[i].GetHigh().GetX());
+    const __m128d beyond =
+      _mm_or_pd(_mm_cmpgt_pd(_mm_sub_pd(low, x), reach), _mm_cmpgt_pd(_mm_sub_pd(x, high), reach));
+    near |= static_cast<uint64_t>(~_mm_movemask_pd(beyond) & 3) << i;
+  }
+#endif
+  for (; i < iSize; ++i)
+    near |= static_cast<uint64_t>(!BeyondReach(iBoxes[i], iX, iReach)) << i;
+  return near;
+}
+
+// (distance, arc) after the other, as the pair of the two would compare.
+template <class Key>
+bool Later(const Key& iA, const Key& iB)
+{
+  return iB.distance < iA.distance || (!(iA.distance < iB.distance) && iB.arc < iA.arc);
 }
 } // namespace
 
@@ -388,10 +438,10 @@ void KORDistanceMinPtCrvMk2::TryInnerArcStarts(long iFirstArc, long iLastArc)
   const KORMathBox* boxes = _curve->GetInternalMaxBoundingBoxes(firstBoxArc, lastBoxArc);
   double point[3];
   _point.GetCoord(point);
-  for (long arc = iFirstArc + 1; arc < iLastArc; ++arc)
+  // The starts taken are the arcs where ten times the rank from the first arc first exceeds the
+  // spread: the next one is found at once, not by stepping over the arcs between.
+  for (long arc = iFirstArc + 1; arc < iLastArc; arc = std::max(arc + 1, iFirstArc + spread / 10 + 1))
   {
-    if (10 * (arc - iFirstArc) <= spread)
-      continue;
     spread += span;
     if (boxes && firstBoxArc <= arc && arc <= lastBoxArc)
     {
@@ -416,10 +466,10 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
   // The arcs of most curves are ordered on the stack; longer curves take the member's storage, one
   // allocation for the run.
   const std::size_t arcCount = static_cast<std::size_t>(std::max(lastArc - firstArc + 1, 0L));
-  std::array<std::pair<double, long>, kStackArcs> stackOrder;
+  std::array<ArcKey, kStackArcs> stackOrder;
   if (arcCount > kStackArcs)
     _arcOrder.resize(arcCount);
-  std::pair<double, long>* const order = arcCount > kStackArcs ? _arcOrder.data() : stackOrder.data();
+  ArcKey* const order = arcCount > kStackArcs ? _arcOrder.data() : stackOrder.data();
   std::size_t queued = 0;
   // The curve's own array of arc boxes spares a call per arc.
   long firstBoxArc = 1;
@@ -430,21 +480,23 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
     double point[3];
     _point.GetCoord(point);
     const double limit = _sqrDistance;
-    // Most boxes are told apart by their first axis alone. Both passes keep their arcs at the front
-    // of the list without a branch: which arcs pass is no pattern a branch could learn.
-    const bool screen = limit < KORMathInfinite;
-    std::size_t screened = 0;
-    for (long arc = firstArc; arc <= lastArc; ++arc)
+    // Most boxes are told apart by their first axis alone, against the reach of the limit, which
+    // drops only boxes the full distance would drop. Both passes go without a branch per arc: which
+    // arcs pass is no pattern a branch could learn.
+    const double reach = ScreenReach(limit);
+    const KORMathBox* const first = boxes + (firstArc - firstBoxArc);
+    const long count = lastArc - firstArc + 1;
+    // The arcs within reach are marked in a word per 64 arcs, then measured in full in arc order.
+    for (long word = 0; word < count; word += 64)
     {
-      order[screened].second = arc;
-      screened += !(screen && FirstTermExceeds(boxes[arc - firstBoxArc], point[0], limit));
-    }
-    for (std::size_t i = 0; i < screened; ++i)
-    {
-      const long arc = order[i].second;
-      const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
-      order[queued] = {boxDistance, arc};
-      queued += boxDistance <= limit;
+      uint64_t near = WithinReach(first + word, std::min(count - word, 64L), point[0], reach);
+      for (; near != 0; near &= near - 1)
+      {
+        const long arc = firstArc + word + std::countr_zero(near);
+        const double boxDistance = BoxSquareDistance(boxes[arc - firstBoxArc], point);
+        order[queued] = {boxDistance, arc};
+        queued += boxDistance <= limit;
+      }
     }
   }
   else if (!_equations)
@@ -464,9 +516,9 @@ void KORDistanceMinPtCrvMk2::MinimizeOnArcs(const KORCrvParam& iStart, const KOR
         order[queued++] = {boxDistance, arc};
     }
   }
-  // A heap hands the arcs out in the order of a sort, (box distance, arc) pairs being distinct, and
+  // A heap hands the arcs out in the order of a sort, (box distance, arc) keys being distinct, and
   // only as many as are searched are ordered.
-  const auto later = std::greater<std::pair<double, long>>();
+  const auto later = [](const ArcKey& iA, const ArcKey& iB) { return Later(iA, iB); };
   std::make_heap(order, order + queued, later);
 
   std::optional<KOREquationUse<KORCurve>> use;

@@ -92,10 +92,17 @@ private:
   struct SamplingMinimiser;
   SamplingMinimiser& Sampling();
   std::unique_ptr<SamplingMinimiser> _sampling;
+  // An arc to search with the squared distance to its box, ordered as the pair (distance, arc). No
+  // initialisers: the stack's list of them is filled as it is used, not cleared first.
+  struct ArcKey
+  {
+    double distance;
+    long arc;
+  };
   // Curves of up to this many arcs have them ordered on the stack.
   static constexpr std::size_t kStackArcs = 128;
-  // The arcs to search with the squared distance to their box, for longer curves, kept between runs.
-  std::vector<std::pair<double, long>> _arcOrder;
+  // The arcs to search, for longer curves, kept between runs.
+  std::vector<ArcKey> _arcOrder;
 };
 
 #endif

@@ -222,6 +222,35 @@ TEST(KORDistanceMinPtCrv, LongCurvesAgreeWithDeBoorAndNewton)
   }
 }
 
+// The arcs' boxes are kept with the curve between searches: a curve changed after a search (a pole
+// moved, then the whole curve set again) is searched on its new shape.
+TEST(KORDistanceMinPtCrv, ACurveChangedAfterASearchIsSearchedOnItsNewShape)
+{
+  const KOROperatorTestContainer container;
+  PtCrvCubic cubic(container.Factory(), 40);
+  auto* nurbs = static_cast<KORNurbsCurve*>(cubic.curve);
+  const auto expectTruth = [&](const KORMathPoint& iPoint) {
+    double tTruth = 0.0;
+    const double truth = cubic.NearestSqrDistance(iPoint, tTruth);
+    const PtCrvOperator op(CreateDistanceMin(container.Factory(), iPoint, cubic.curve));
+    EXPECT_NEAR(op->GetDistance(), std::sqrt(truth), 1e-9 * (1.0 + std::sqrt(truth)));
+    EXPECT_NEAR(cubic.DeBoor(op->GetCrvParam().GetParam()).DistanceTo(iPoint), op->GetDistance(), 1e-9);
+  };
+  const KORMathPoint far(30.0, 25.0, -12.0);
+  expectTruth(far);
+  // Pole 20 pulled out to the point: the arcs it acts on now pass near it.
+  cubic.poles[20] = KORMathPoint(30.5, 24.0, -11.0);
+  nurbs->SetOneControlPoint(21, cubic.poles[20]);
+  expectTruth(far);
+  // Every pole moved along y: no box of the old curve holds the new one.
+  for (KORMathPoint& pole : cubic.poles)
+    pole = KORMathPoint(pole.GetX(), pole.GetY() + 8.0, pole.GetZ());
+  nurbs->Set(KORKnotVector(3, 0, cubic.arcs, 0.0, 1.0), 0,
+             KORMathSetOfPoints(static_cast<long>(cubic.poles.size()), cubic.poles.data()), nullptr);
+  for (const KORMathPoint& p : {far, KORMathPoint(12.0, 9.0, 1.0), KORMathPoint(45.0, 2.0, 3.0)})
+    expectTruth(p);
+}
+
 // Polynomial arcs are searched at the zeros of the distance's derivative, other arcs by the sampling
 // minimiser: both must find the same foot wherever the sampling sees the minimum.
 TEST(KORDistanceMinPtCrv, PolynomialArcsAgreeWithTheSamplingMinimiser)
