@@ -1,7 +1,7 @@
 #ifndef KORMarchingQuinticReduction_h
 #define KORMarchingQuinticReduction_h
 
-#include "KORMathPolynomX.h"
+#include "KORMathDiagnostic.h"
 
 #include <cmath>
 #include <vector>
@@ -91,8 +91,15 @@ private:
   double _pieceLow = 0.0;
   double _pieceSpan = 0.0;
   double _pieceLength = 0.0;
-  // The derivative of a squared distance, searched for its root.
-  KORMathPolynomX _slope{9};
+  // Work rows of Error, per point of the row: its quintics less X (18 values), the squared distance
+  // (11), the closest parameter; per root search: the slope (10), its end values, start and root, the
+  // point searched and the diagnostic.
+  struct Search
+  {
+    std::vector<double> quintics, squares, sigmas, slopes, lows, highs, roots;
+    std::vector<long> points;
+    std::vector<KORMathDiagnostic> diagnostics;
+  } _search;
 };
 
 #endif
