@@ -64,6 +64,10 @@ private:
   double ShortTest(long iA, long iB, double iLength, int iMode);
   double PieceTest(long iA, long iB, double iLength, int iMode);
   double TunedCheck(long iA, long iB, double& oLength);
+  // A tuning of the same seven rows (ends with their derivatives, the middle) from the same length,
+  // remembered since the walk's last step, or null.
+  const double* FindTuning(const double* const* iRows, double iLength) const;
+  void RememberTuning(const double* const* iRows, double iLength, double iTuned, double iError);
   void EnsureDerivatives(long iIndex);
   long Step(long iA);
   bool EvenSplit();
@@ -100,6 +104,8 @@ private:
     std::vector<long> points;
     std::vector<KORMathDiagnostic> diagnostics;
   } _search;
+  // The tunings of the current step, entries of 3 + 7 x _dimension values (FindTuning).
+  std::vector<double> _tunings;
 };
 
 #endif

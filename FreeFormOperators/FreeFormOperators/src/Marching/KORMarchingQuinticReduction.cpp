@@ -8,7 +8,10 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -64,6 +67,7 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
     row->assign(m, 0.0);
   _search.points.assign(m, 0);
   _search.diagnostics.assign(m, 0);
+  _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
 
 KORMarchingQuinticReduction::~KORMarchingQuinticReduction() = default;
@@ -294,10 +298,31 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
 {
   _middle[0] = 0.5 * (iPa[0] + iPb[0]);
   _marching->Eval(_middle[0] / _scale, _middle.data() + 1);
+  const double* rows[] = {iPa, iD1a, iD2a, iPb, iD1b, iD2b, _middle.data()};
+  const double given = ioLength;
+  if (const double* known = FindTuning(rows, given))
+  {
+    ioLength = known[1];
+    return known[2];
+  }
+  // The search may come back to a length it has tried: each length's error is computed once.
+  constexpr int kMostErrors = 16;
+  double triedLengths[kMostErrors];
+  double triedErrors[kMostErrors];
+  int count = 0;
   auto error = [&](double iLength)
   {
+    for (int k = 0; k < count; ++k)
+      if (std::bit_cast<std::uint64_t>(triedLengths[k]) == std::bit_cast<std::uint64_t>(iLength))
+        return triedErrors[k];
     Prepare(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength);
-    return Error(_middle.data(), nullptr);
+    const double value = Error(_middle.data(), nullptr);
+    if (count < kMostErrors)
+    {
+      triedLengths[count] = iLength;
+      triedErrors[count++] = value;
+    }
+    return value;
   };
   const double limit = KOREpsg * _squareTolerance;
   double h = ioLength;
@@ -323,8 +348,39 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
     h = next;
     e = tried;
   }
+  RememberTuning(rows, given, h, e);
   ioLength = h;
   return e;
+}
+
+// An entry: the given length, the tuned length, its error, then the seven rows of the tuning.
+const double* KORMarchingQuinticReduction::FindTuning(const double* const* iRows, double iLength) const
+{
+  const auto d = static_cast<std::size_t>(_dimension);
+  const std::size_t size = 3 + 7 * d;
+  for (std::size_t at = 0; at + size <= _tunings.size(); at += size)
+  {
+    const double* entry = _tunings.data() + at;
+    if (std::memcmp(entry, &iLength, sizeof(double)) != 0)
+      continue;
+    bool same = true;
+    for (std::size_t r = 0; r < 7 && same; ++r)
+      same = std::memcmp(entry + 3 + r * d, iRows[r], d * sizeof(double)) == 0;
+    if (same)
+      return entry;
+  }
+  return nullptr;
+}
+
+void KORMarchingQuinticReduction::RememberTuning(const double* const* iRows, double iLength, double iTuned,
+                                                 double iError)
+{
+  const auto d = static_cast<std::size_t>(_dimension);
+  _tunings.push_back(iLength);
+  _tunings.push_back(iTuned);
+  _tunings.push_back(iError);
+  for (std::size_t r = 0; r < 7; ++r)
+    _tunings.insert(_tunings.end(), iRows[r], iRows[r] + d);
 }
 
 double KORMarchingQuinticReduction::TunedCheck(long iA, long iB, double& oLength)
@@ -362,6 +418,9 @@ void KORMarchingQuinticReduction::Accept(long iA, long iB, double iLength, bool 
 // The end of the piece accepted from iA (always iA + 1 once the dropped samples are removed).
 long KORMarchingQuinticReduction::Step(long iA)
 {
+  // The walk from iA may tune a piece twice (after halving, the search down from the failed end can
+  // end where the halving stopped); other pieces are not tuned again.
+  _tunings.clear();
   long n = static_cast<long>(_nodes.size()) - 1;
   long failed = n;
   int type = 1;
@@ -472,6 +531,7 @@ int KORMarchingQuinticReduction::Run(const KORMathSetOfPointsNDWithVectors& iSam
   _lastLength = _high - _low;
   _blendWeight = -1.0;
   _nodes.clear();
+  _tunings.clear();
   const auto d = static_cast<std::size_t>(_dimension);
   for (long i = 0; i < count; ++i)
   {
