@@ -190,7 +190,7 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
     const double sigma = _search.sigmas[static_cast<std::size_t>(j)];
     lowest = std::min(lowest, sigma);
     highest = std::max(highest, sigma);
-    // Once the points disagree on where X lies the answer is known: the other points need no search.
+    // Once the points disagree on where X lies the answer is known: the other points are not looked at.
     if (highest - lowest > spread)
       return 20.0 * _squareTolerance;
     error = std::max(error, weight * QuinticReductionHorner(_search.squares.data() + 11 * j, 10, sigma));
