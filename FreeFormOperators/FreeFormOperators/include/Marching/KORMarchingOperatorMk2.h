@@ -78,6 +78,8 @@ private:
   };
   void Construct(long iCount);
   KORFrFGeneratingShape* DomainShape(long iDomain) const;
+  // ResetData without setting the first domain on its shape.
+  void ResetState();
   double DomainStartInShape(long iDomain) const;
   void Compute(double iX, double* oValues) const;
   void AnalyticDeriv(int iOrder, double iX, double* oRow) const;

@@ -1,7 +1,7 @@
 #ifndef KORMarchingQuinticReduction_h
 #define KORMarchingQuinticReduction_h
 
-#include "KORMathPolynomX.h"
+#include "KORMathDiagnostic.h"
 
 #include <cmath>
 #include <vector>
@@ -64,6 +64,10 @@ private:
   double ShortTest(long iA, long iB, double iLength, int iMode);
   double PieceTest(long iA, long iB, double iLength, int iMode);
   double TunedCheck(long iA, long iB, double& oLength);
+  // A tuning of the same seven rows (ends with their derivatives, the middle) from the same length,
+  // remembered since the walk's last step, or null.
+  const double* FindTuning(const double* const* iRows, double iLength) const;
+  void RememberTuning(const double* const* iRows, double iLength, double iTuned, double iError);
   void EnsureDerivatives(long iIndex);
   long Step(long iA);
   bool EvenSplit();
@@ -91,8 +95,17 @@ private:
   double _pieceLow = 0.0;
   double _pieceSpan = 0.0;
   double _pieceLength = 0.0;
-  // The derivative of a squared distance, searched for its root.
-  KORMathPolynomX _slope{9};
+  // Work rows of Error, per point of the row: its quintics less X (18 values), the squared distance
+  // (11), the closest parameter; per root search: the slope (10), its end values, start and root, the
+  // point searched and the diagnostic.
+  struct Search
+  {
+    std::vector<double> quintics, squares, sigmas, slopes, lows, highs, roots;
+    std::vector<long> points;
+    std::vector<KORMathDiagnostic> diagnostics;
+  } _search;
+  // The tunings of the current step, entries of 3 + 7 x _dimension values (FindTuning).
+  std::vector<double> _tunings;
 };
 
 #endif

@@ -93,6 +93,13 @@ void KORMarchingOperatorMk2::DeleteParameters()
 
 void KORMarchingOperatorMk2::ResetData()
 {
+  ResetState();
+  if (_domainCount > 0)
+    SetCurrentDomain(0);
+}
+
+void KORMarchingOperatorMk2::ResetState()
+{
   DeleteParameters();
   bool first = _count > 0;
   bool second = _count > 0;
@@ -160,8 +167,6 @@ void KORMarchingOperatorMk2::ResetData()
   for (std::vector<double>& row : _work)
     row.assign(n, 0.0);
   _ring = 0;
-  if (_domainCount > 0)
-    SetCurrentDomain(0);
 }
 
 int KORMarchingOperatorMk2::IsOption(long iMask) const { return (iMask & ~_options) == 0; }

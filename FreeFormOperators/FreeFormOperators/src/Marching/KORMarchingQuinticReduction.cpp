@@ -8,7 +8,10 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -55,7 +58,16 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   }
   _derivative.assign(d, 0.0);
   _middle.assign(d, 0.0);
-  _quintics.assign(static_cast<std::size_t>(18 * ((_dimension - 1) / _valuesPerPoint)), 0.0);
+  const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
+  _quintics.assign(18 * m, 0.0);
+  _search.quintics.assign(18 * m, 0.0);
+  _search.squares.assign(11 * m, 0.0);
+  _search.slopes.assign(10 * m, 0.0);
+  for (std::vector<double>* row : {&_search.sigmas, &_search.lows, &_search.highs, &_search.roots})
+    row->assign(m, 0.0);
+  _search.points.assign(m, 0);
+  _search.diagnostics.assign(m, 0);
+  _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
 
 KORMarchingQuinticReduction::~KORMarchingQuinticReduction() = default;
@@ -126,13 +138,48 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   const long m = (_dimension - 1) / s;
   const double length = _pieceLength;
   const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
+  // Every point's closest parameter first, the root searches side by side; then the points in order.
+  long searches = 0;
+  for (long j = 0; j < m; ++j)
+  {
+    // In local arrays, which the sums keep in registers.
+    double quintic[3][6];
+    double square[11] = {};
+    for (long c = 0; c < 3; ++c)
+    {
+      std::copy_n(_quintics.data() + 6 * (3 * j + c), 6, quintic[c]);
+      quintic[c][0] -= iX[1 + j * s + c];
+      for (int p = 0; p < 6; ++p)
+        for (int q = 0; q < 6; ++q)
+          square[p + q] += quintic[c][p] * quintic[c][q];
+    }
+    std::copy_n(&quintic[0][0], 18, _search.quintics.data() + 18 * j);
+    std::copy_n(square, 11, _search.squares.data() + 11 * j);
+    double* slope = _search.slopes.data() + 10 * searches;
+    for (int p = 0; p < 10; ++p)
+      slope[p] = static_cast<double>(p + 1) * square[p + 1];
+    _search.sigmas[static_cast<std::size_t>(j)] = start;
+    const double atEnd = QuinticReductionHorner(slope, 9, length);
+    if ((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0))
+    {
+      // The end values are slope[0] and atEnd: the bracketed search need not evaluate them again.
+      const auto k = static_cast<std::size_t>(searches++);
+      _search.lows[k] = slope[0];
+      _search.highs[k] = atEnd;
+      _search.roots[k] = std::clamp(start, 0.0, length);
+      _search.points[k] = j;
+    }
+  }
+  KORMathPolynomX::SolveNewtonInBrackets(9, searches, _search.slopes.data(), KORMathInterval(0.0, length),
+                                         _search.lows.data(), _search.highs.data(), 0, _search.roots.data(),
+                                         _search.diagnostics.data());
+  for (std::size_t k = 0; k < static_cast<std::size_t>(searches); ++k)
+    if (_search.diagnostics[k] == 0 && std::isfinite(_search.roots[k]))
+      _search.sigmas[static_cast<std::size_t>(_search.points[k])] = _search.roots[k];
   double error = 0.0;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
   const double spread = 0.2 * length;
-  double quintic[3][6];
-  double square[11];
-  double slope[10];
   for (long j = 0; j < m; ++j)
   {
     double weight = 1.0;
@@ -140,42 +187,20 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
       weight = _blendWeight;
     if (m == 6 && (j == 2 || j == s))
       weight = 0.0;
-    std::fill(square, square + 11, 0.0);
-    for (long c = 0; c < 3; ++c)
-    {
-      const long k = 1 + j * s + c;
-      std::copy_n(_quintics.data() + 6 * (3 * j + c), 6, quintic[c]);
-      quintic[c][0] -= iX[k];
-      for (int p = 0; p < 6; ++p)
-        for (int q = 0; q < 6; ++q)
-          square[p + q] += quintic[c][p] * quintic[c][q];
-    }
-    for (int p = 0; p < 10; ++p)
-      slope[p] = static_cast<double>(p + 1) * square[p + 1];
-    double sigma = start;
-    const double atEnd = QuinticReductionHorner(slope, 9, length);
-    if ((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0))
-    {
-      _slope.SetCoefficients(9, slope);
-      // The end values are slope[0] and atEnd: the bracketed search need not evaluate them again.
-      double root = std::clamp(start, 0.0, length);
-      if (_slope.SolveNewtonInBracket(KORMathInterval(0.0, length), slope[0], atEnd, 0, root) == 0 &&
-          std::isfinite(root))
-        sigma = root;
-    }
+    const double sigma = _search.sigmas[static_cast<std::size_t>(j)];
     lowest = std::min(lowest, sigma);
     highest = std::max(highest, sigma);
-    // Once the points disagree on where X lies the answer is known: the other points need no search.
+    // Once the points disagree on where X lies the answer is known: the other points are not looked at.
     if (highest - lowest > spread)
       return 20.0 * _squareTolerance;
-    error = std::max(error, weight * QuinticReductionHorner(square, 10, sigma));
+    error = std::max(error, weight * QuinticReductionHorner(_search.squares.data() + 11 * j, 10, sigma));
     // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
     if (error > iFailAbove)
       return error;
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
-        const double* q = quintic[c];
+        const double* q = _search.quintics.data() + 18 * j + 6 * c;
         oDerivative[1 + j * s + c] =
           q[1] + sigma * (2.0 * q[2] + sigma * (3.0 * q[3] + sigma * (4.0 * q[4] + sigma * 5.0 * q[5])));
       }
@@ -273,10 +298,31 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
 {
   _middle[0] = 0.5 * (iPa[0] + iPb[0]);
   _marching->Eval(_middle[0] / _scale, _middle.data() + 1);
+  const double* rows[] = {iPa, iD1a, iD2a, iPb, iD1b, iD2b, _middle.data()};
+  const double given = ioLength;
+  if (const double* known = FindTuning(rows, given))
+  {
+    ioLength = known[1];
+    return known[2];
+  }
+  // The search may come back to a length it has tried: each length's error is computed once.
+  constexpr int kMostErrors = 16;
+  double triedLengths[kMostErrors];
+  double triedErrors[kMostErrors];
+  int count = 0;
   auto error = [&](double iLength)
   {
+    for (int k = 0; k < count; ++k)
+      if (std::bit_cast<std::uint64_t>(triedLengths[k]) == std::bit_cast<std::uint64_t>(iLength))
+        return triedErrors[k];
     Prepare(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength);
-    return Error(_middle.data(), nullptr);
+    const double value = Error(_middle.data(), nullptr);
+    if (count < kMostErrors)
+    {
+      triedLengths[count] = iLength;
+      triedErrors[count++] = value;
+    }
+    return value;
   };
   const double limit = KOREpsg * _squareTolerance;
   double h = ioLength;
@@ -302,8 +348,39 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
     h = next;
     e = tried;
   }
+  RememberTuning(rows, given, h, e);
   ioLength = h;
   return e;
+}
+
+// An entry: the given length, the tuned length, its error, then the seven rows of the tuning.
+const double* KORMarchingQuinticReduction::FindTuning(const double* const* iRows, double iLength) const
+{
+  const auto d = static_cast<std::size_t>(_dimension);
+  const std::size_t size = 3 + 7 * d;
+  for (std::size_t at = 0; at + size <= _tunings.size(); at += size)
+  {
+    const double* entry = _tunings.data() + at;
+    if (std::memcmp(entry, &iLength, sizeof(double)) != 0)
+      continue;
+    bool same = true;
+    for (std::size_t r = 0; r < 7 && same; ++r)
+      same = std::memcmp(entry + 3 + r * d, iRows[r], d * sizeof(double)) == 0;
+    if (same)
+      return entry;
+  }
+  return nullptr;
+}
+
+void KORMarchingQuinticReduction::RememberTuning(const double* const* iRows, double iLength, double iTuned,
+                                                 double iError)
+{
+  const auto d = static_cast<std::size_t>(_dimension);
+  _tunings.push_back(iLength);
+  _tunings.push_back(iTuned);
+  _tunings.push_back(iError);
+  for (std::size_t r = 0; r < 7; ++r)
+    _tunings.insert(_tunings.end(), iRows[r], iRows[r] + d);
 }
 
 double KORMarchingQuinticReduction::TunedCheck(long iA, long iB, double& oLength)
@@ -341,6 +418,9 @@ void KORMarchingQuinticReduction::Accept(long iA, long iB, double iLength, bool 
 // The end of the piece accepted from iA (always iA + 1 once the dropped samples are removed).
 long KORMarchingQuinticReduction::Step(long iA)
 {
+  // The walk from iA may tune a piece twice (after halving, the search down from the failed end can
+  // end where the halving stopped); other pieces are not tuned again.
+  _tunings.clear();
   long n = static_cast<long>(_nodes.size()) - 1;
   long failed = n;
   int type = 1;
@@ -451,6 +531,7 @@ int KORMarchingQuinticReduction::Run(const KORMathSetOfPointsNDWithVectors& iSam
   _lastLength = _high - _low;
   _blendWeight = -1.0;
   _nodes.clear();
+  _tunings.clear();
   const auto d = static_cast<std::size_t>(_dimension);
   for (long i = 0; i < count; ++i)
   {

@@ -100,7 +100,9 @@ void MarchingSecondDerivative(const double* iValues, const double* iFirst, const
 // Samples every domain afresh into new value sets (the caller's) and the operator's parameter sets.
 std::vector<std::unique_ptr<KORMathSetOfPointsND>> KORMarchingOperatorMk2::SampleAll()
 {
-  ResetData();
+  // ResetData but for the shape's working domain: Sample sets each domain on its shape before it
+  // evaluates, and every working domain set rebuilds the shape's coupling.
+  ResetState();
   std::vector<std::unique_ptr<KORMathSetOfPointsND>> values;
   std::vector<KORMathSetOfPointsND*> pointers;
   for (long d = 0; d < _domainCount; ++d)

@@ -133,6 +133,48 @@ TEST(KORMarchingQuinticReduction, DroppedSamplesLieWithinToleranceOfTheQuintic)
   EXPECT_GT(checked, 0);
 }
 
+// A piece tuned again from the same rows and length gives the first answer to the bit; a piece that
+// differs in one derivative value gives the answer of a reduction that never tuned anything.
+TEST(KORMarchingQuinticReduction, TuningAgainGivesTheFirstAnswerAndAChangedPieceItsOwn)
+{
+  KORMarchingSweepScene scene(true);
+  auto marching = QuinticReductionMarching(scene.Factory(), scene.Shape());
+  const KORMathSetOfPointsNDWithVectors samples = KORMarchingReductionSamples(*marching);
+  const long d = samples.GetDimension();
+  ASSERT_GE(samples.GetNumberOfPoints(), 4);
+  const double tolerance = marching->GetInterpolationTolerance();
+  const double length = marching->GetDomainLength(0);
+  KORMarchingQuinticReduction tuned(d, 1.0, 0.0, length, tolerance, 0.1, marching.get());
+  std::vector<double> rows[6];
+  for (int end = 0; end < 2; ++end)
+  {
+    const double* sample = samples.GetPoint(end == 0 ? 0 : samples.GetNumberOfPoints() / 3);
+    rows[3 * end].assign(sample, sample + d);
+    rows[3 * end + 1].assign(static_cast<std::size_t>(d), 0.0);
+    rows[3 * end + 2].assign(static_cast<std::size_t>(d), 0.0);
+    tuned.ComputeDataAtPoint(rows[3 * end].data(), rows[3 * end + 1].data(), rows[3 * end + 2].data());
+  }
+  const double start = 0.8 * (rows[3][0] - rows[0][0]);
+  auto tune = [&](KORMarchingQuinticReduction& ioReduction, double& oLength)
+  {
+    oLength = start;
+    return ioReduction.BestInterpol(rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data(), rows[4].data(),
+                                    rows[5].data(), oLength);
+  };
+  double first = 0.0, again = 0.0;
+  const double error = tune(tuned, first);
+  EXPECT_NE(first, start);
+  EXPECT_EQ(tune(tuned, again), error);
+  EXPECT_EQ(again, first);
+  rows[4][2] *= 1.0 + 1e-3;
+  KORMarchingQuinticReduction fresh(d, 1.0, 0.0, length, tolerance, 0.1, marching.get());
+  double changed = 0.0, reference = 0.0;
+  const double changedError = tune(tuned, changed);
+  EXPECT_EQ(changedError, tune(fresh, reference));
+  EXPECT_EQ(changed, reference);
+  EXPECT_NE(changed, first);
+}
+
 // In blend mode a row whose first two and last two poles coincide gets the weight 1 for its inner
 // poles (not an infinite one): poles moving along lines at an uneven speed make one even piece.
 TEST(KORMarchingQuinticReduction, BlendModeWithCoincidentEndPolesReducesToOnePiece)

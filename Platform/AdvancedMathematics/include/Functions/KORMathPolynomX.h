@@ -57,6 +57,18 @@ public:
   // The base's search, the polynomial evaluated in place of a virtual call per step.
   KORMathDiagnostic SolveNewtonInBracket(const KORMathInterval& iDomain, double iLowValue, double iHighValue,
                                          long iMaxIterations, double& ioRoot) const;
+  // The same search on the polynomial of degree iDegree with coefficients iCoefficients, built only when
+  // the search runs unbracketed: a caller that changes the polynomial at every search allocates nothing.
+  static KORMathDiagnostic SolveNewtonInBracket(int iDegree, const double* iCoefficients,
+                                                const KORMathInterval& iDomain, double iLowValue, double iHighValue,
+                                                long iMaxIterations, double& ioRoot);
+  // iCount such searches on one domain, polynomial k of degree iDegree at iCoefficients + k (iDegree + 1),
+  // with the end values iLowValues[k] and iHighValues[k], from ioRoots[k]: the roots and diagnostics of
+  // the searches one by one, found faster side by side.
+  static void SolveNewtonInBrackets(int iDegree, long iCount, const double* iCoefficients,
+                                    const KORMathInterval& iDomain, const double* iLowValues,
+                                    const double* iHighValues, long iMaxIterations, double* ioRoots,
+                                    KORMathDiagnostic* oDiagnostics);
 
   using KORMathFunctionX::Eval;
   void Eval(const double& iT, long iMask, double* oF, double* oD1, double* oD2) const override;

@@ -360,13 +360,182 @@ KORMathDiagnostic KORMathPolynomX::SolveNewton(double iStart, const KORMathInter
   return SolveNewton(iDomain, ends, 0, oRoot);
 }
 
+namespace
+{
+// The bracketed search on c0 + ... + cd t^d; false when the search must run unbracketed. The slope's
+// products i c_i are formed once for all the steps: each step then costs two Horner sums, with the
+// arithmetic of ValueAndSlope.
+bool KORPolynomialNewtonInBracket(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain,
+                                  double iLowValue, double iHighValue, long iMaxIterations, double& ioRoot)
+{
+  std::array<double, KORBernsteinStackDegree> slope;
+  if (iDegree > KORBernsteinStackDegree)
+  {
+    const KORMathPolynomX polynomial(iDegree, iCoefficients);
+    auto evaluate = [&polynomial](double iX, double& oF, double& oSlope)
+    { polynomial.Eval(iX, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &oF, &oSlope, nullptr); };
+    return KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
+  }
+  WriteDerivative(iCoefficients, iDegree, 1, slope.data());
+  auto evaluate = [iCoefficients, iDegree, &slope](double iX, double& oF, double& oSlope)
+  {
+    double f = 0.0;
+    double d = 0.0;
+    for (int i = iDegree; i >= 1; --i)
+    {
+      f = f * iX + iCoefficients[i];
+      d = d * iX + slope[static_cast<std::size_t>(i - 1)];
+    }
+    oF = f * iX + iCoefficients[0];
+    oSlope = d;
+  };
+  return KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
+}
+
+// Up to eight bracketed searches on polynomials of one degree and one domain, run in step: each step
+// evaluates every polynomial at once, so that the sums of one do not wait for those of another. Each
+// search takes the steps it would take alone (the arithmetic of KORPolynomialNewtonInBracket).
+class KORPolynomialNewtonLanes
+{
+public:
+  static constexpr int kLanes = 8;
+
+  KORPolynomialNewtonLanes(int iDegree, const KORMathInterval& iDomain, long iMaxIterations)
+    : _degree(iDegree), _low(iDomain.GetLow()), _high(iDomain.GetHigh()),
+      _tolerance(KORAbscissaTolerance(iDomain)), _iterations(KORNewtonIterations(iMaxIterations))
+  {
+  }
+
+  bool IsFull() const { return _count == kLanes; }
+
+  // The search of iCoefficients from the start ioRoot (inside the domain); its root goes to ioRoot.
+  void Add(const double* iCoefficients, double iLowValue, double& ioRoot)
+  {
+    const int lane = _count++;
+    for (int i = 0; i <= _degree; ++i)
+      _value[i][lane] = iCoefficients[i];
+    double slope[KORBernsteinStackDegree];
+    WriteDerivative(iCoefficients, _degree, 1, slope);
+    for (int i = 1; i <= _degree; ++i)
+      _slope[i - 1][lane] = slope[i - 1];
+    _x[lane] = ioRoot;
+    _a[lane] = _low;
+    _b[lane] = _high;
+    _increasing[lane] = iLowValue < 0.0;
+    _roots[lane] = &ioRoot;
+  }
+
+  void Run()
+  {
+    if (_count == 0)
+      return;
+    // Idle lanes evaluate the zero polynomial at 0 and are never stepped.
+    for (int lane = _count; lane < kLanes; ++lane)
+    {
+      for (int i = 0; i <= _degree; ++i)
+        _value[i][lane] = 0.0;
+      for (int i = 0; i < _degree; ++i)
+        _slope[i][lane] = 0.0;
+      _x[lane] = 0.0;
+    }
+    bool running[kLanes] = {};
+    std::fill(running, running + _count, true);
+    bool any = _count > 0;
+    for (long step = 0; step < 4 * _iterations && any; ++step)
+    {
+      double f[kLanes] = {};
+      double d[kLanes] = {};
+      for (int i = _degree; i >= 1; --i)
+        for (int lane = 0; lane < kLanes; ++lane)
+        {
+          f[lane] = f[lane] * _x[lane] + _value[i][lane];
+          d[lane] = d[lane] * _x[lane] + _slope[i - 1][lane];
+        }
+      for (int lane = 0; lane < kLanes; ++lane)
+        f[lane] = f[lane] * _x[lane] + _value[0][lane];
+      any = false;
+      for (int lane = 0; lane < _count; ++lane)
+        if (running[lane])
+        {
+          running[lane] = !KORNewtonBracketStep(f[lane], d[lane], _increasing[lane], _tolerance, _a[lane], _b[lane],
+                                                _x[lane]);
+          any = any || running[lane];
+        }
+    }
+    for (int lane = 0; lane < _count; ++lane)
+      *_roots[lane] = _x[lane];
+    _count = 0;
+  }
+
+private:
+  int _degree;
+  double _low, _high, _tolerance;
+  long _iterations;
+  int _count = 0;
+  double _value[KORBernsteinStackDegree + 1][kLanes];
+  double _slope[KORBernsteinStackDegree][kLanes];
+  double _x[kLanes], _a[kLanes], _b[kLanes];
+  bool _increasing[kLanes];
+  double* _roots[kLanes];
+};
+} // namespace
+
 KORMathDiagnostic KORMathPolynomX::SolveNewtonInBracket(const KORMathInterval& iDomain, double iLowValue,
                                                         double iHighValue, long iMaxIterations, double& ioRoot) const
 {
-  auto evaluate = [this](double iX, double& oF, double& oSlope) { ValueAndSlope(iX, oF, oSlope); };
-  if (KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot))
+  if (KORPolynomialNewtonInBracket(_coefficients.data(), GetDegree(), iDomain, iLowValue, iHighValue, iMaxIterations,
+                                   ioRoot))
     return 0;
   return KORMathFunctionX::SolveNewtonInBracket(iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
+}
+
+KORMathDiagnostic KORMathPolynomX::SolveNewtonInBracket(int iDegree, const double* iCoefficients,
+                                                        const KORMathInterval& iDomain, double iLowValue,
+                                                        double iHighValue, long iMaxIterations, double& ioRoot)
+{
+  const int degree = std::max(iDegree, 0);
+  if (iCoefficients &&
+      KORPolynomialNewtonInBracket(iCoefficients, degree, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot))
+    return 0;
+  return KORMathPolynomX(degree, iCoefficients).SolveNewtonInBracket(iDomain, iLowValue, iHighValue, iMaxIterations,
+                                                                      ioRoot);
+}
+
+void KORMathPolynomX::SolveNewtonInBrackets(int iDegree, long iCount, const double* iCoefficients,
+                                           const KORMathInterval& iDomain, const double* iLowValues,
+                                           const double* iHighValues, long iMaxIterations, double* ioRoots,
+                                           KORMathDiagnostic* oDiagnostics)
+{
+  const int degree = std::max(iDegree, 0);
+  const long stride = degree + 1;
+  if (!iCoefficients || degree > KORBernsteinStackDegree)
+  {
+    for (long k = 0; k < iCount; ++k)
+      oDiagnostics[k] = SolveNewtonInBracket(degree, iCoefficients ? iCoefficients + k * stride : nullptr, iDomain,
+                                             iLowValues[k], iHighValues[k], iMaxIterations, ioRoots[k]);
+    return;
+  }
+  KORPolynomialNewtonLanes lanes(degree, iDomain, iMaxIterations);
+  for (long k = 0; k < iCount; ++k)
+  {
+    const double* coefficients = iCoefficients + k * stride;
+    oDiagnostics[k] = 0;
+    switch (KORStartNewtonInBracket(iDomain, iLowValues[k], iHighValues[k], ioRoots[k]))
+    {
+    case KORBracketStart::Solved:
+      break;
+    case KORBracketStart::Unbracketed:
+      oDiagnostics[k] = SolveNewtonInBracket(degree, coefficients, iDomain, iLowValues[k], iHighValues[k],
+                                             iMaxIterations, ioRoots[k]);
+      break;
+    case KORBracketStart::Search:
+      lanes.Add(coefficients, iLowValues[k], ioRoots[k]);
+      if (lanes.IsFull())
+        lanes.Run();
+      break;
+    }
+  }
+  lanes.Run();
 }
 
 void KORMathPolynomX::ValueAndSlope(double iT, double& oF, double& oD1) const

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <memory>
@@ -498,6 +500,76 @@ TEST(KORMathFunctionXSolve, NewtonInBracketUsesTheGivenEndValues)
   EXPECT_EQ(f.SolveNewtonInBracket(KORMathInterval(1.5, 2.0), f.Eval(1.5), f.Eval(2.0), 0, given), 8);
   EXPECT_EQ(given, evaluated);
   EXPECT_NEAR(given, root, 1e-13);
+}
+
+// Searches run side by side give, to the bit, the root and diagnostic of each search alone, through the
+// polynomial's own search and through the base's, which evaluates it by virtual calls. Cases: a root
+// inside, decreasing ones, starts anywhere (NaN included), end values that vanish, a root outside (the
+// unbracketed search), more searches than run at once, and a degree above the searches' stack.
+TEST(KORMathFunctionXSolve, NewtonSearchesSideBySideAsEachAlone)
+{
+  struct Search
+  {
+    double root, start, flip;
+    bool zeroAtHigh = false;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Search> searches = {
+    {0.5, 0.1, 1.0},   {-0.75, 1.9, -1.0}, {1.999, 0.0, 1.0},  {-0.9999, 2.0, -1.0}, {0.37, nan, 1.0},
+    {1.2, 1.2, -1.0},  {0.0, -1.0, 1.0},   {2.5, 1.5, 1.0},    {-1.5, 0.2, -1.0},    {0.81, 0.8, 1.0},
+    {1.61, -0.5, -1.0}, {0.25, 0.7, 1.0, true}, {-0.2, 1.0, -1.0}, {1.05, 0.3, 1.0},  {0.66, 1.7, -1.0},
+    {-0.41, -0.41, 1.0}, {1.9, 0.9, -1.0}, {0.12, 1.3, 1.0},   {-0.6, 0.5, -1.0}};
+  const KORMathInterval domain(-1.0, 2.0);
+  for (const int factors : {4, 35})
+  {
+    const int degree = 1 + 2 * factors;
+    SCOPED_TRACE(::testing::Message() << "degree " << degree);
+    std::vector<KORMathPolynomX> polynomials;
+    std::vector<double> coefficients, lows, highs, roots;
+    for (const Search& search : searches)
+    {
+      // One real root, in the domain or just outside, times quadratics without real roots.
+      KORMathPolynomX p = FromRoots({search.root});
+      for (int k = 0; k < factors; ++k)
+      {
+        const double quadratic[] = {1.0 + 0.1 * k, 0.2 * (k % 3) - 0.2, 0.25};
+        p = Product(p, KORMathPolynomX(2, quadratic));
+      }
+      p *= search.flip * 0.7;
+      polynomials.push_back(p);
+      coefficients.insert(coefficients.end(), p.GetCoefficients(), p.GetCoefficients() + p.GetDegree() + 1);
+      lows.push_back(p.Eval(domain.GetLow()));
+      highs.push_back(search.zeroAtHigh ? 0.0 : p.Eval(domain.GetHigh()));
+      roots.push_back(search.start);
+    }
+    const long count = static_cast<long>(searches.size());
+    std::vector<KORMathDiagnostic> diagnostics(searches.size(), -1);
+    KORMathPolynomX::SolveNewtonInBrackets(degree, count, coefficients.data(), domain, lows.data(), highs.data(), 0,
+                                           roots.data(), diagnostics.data());
+    for (std::size_t k = 0; k < searches.size(); ++k)
+    {
+      SCOPED_TRACE(::testing::Message() << "search " << k);
+      const KORMathPolynomX& p = polynomials[k];
+      double alone = searches[k].start;
+      const KORMathDiagnostic diagnostic = p.SolveNewtonInBracket(domain, lows[k], highs[k], 0, alone);
+      double base = searches[k].start;
+      EXPECT_EQ(static_cast<const KORMathFunctionX&>(p).SolveNewtonInBracket(domain, lows[k], highs[k], 0, base),
+                diagnostic);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(base), std::bit_cast<std::uint64_t>(alone));
+      EXPECT_EQ(diagnostics[k], diagnostic);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(roots[k]), std::bit_cast<std::uint64_t>(alone));
+      if (searches[k].zeroAtHigh)
+        EXPECT_EQ(roots[k], domain.GetHigh());
+      else if (domain.IsContaining(searches[k].root))
+      {
+        EXPECT_EQ(diagnostics[k], 0);
+        // Within the search's stop, 1e-12 x (width + 1).
+        EXPECT_NEAR(roots[k], searches[k].root, 4e-12);
+      }
+    }
+  }
+  // No search: nothing is read or written.
+  KORMathPolynomX::SolveNewtonInBrackets(9, 0, nullptr, domain, nullptr, nullptr, 0, nullptr, nullptr);
 }
 
 TEST(KORMathFunctionXMinimize, ParabolaConstantAndEnds)
