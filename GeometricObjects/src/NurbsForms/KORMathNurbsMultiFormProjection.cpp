@@ -207,22 +207,9 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
   const long newArcs = newSequence.ArcCount();
   const size_t newSize = static_cast<size_t>(newDegree + 1);
   OverlapBasis basis(newDegree + 1, LargestSize(newBasis, newArcs * (newDegree + 1)));
-  for (long arc = 0; arc < newArcs; ++arc)
-  {
-    const double length = newKnots[static_cast<size_t>(arc + 1)] - newKnots[static_cast<size_t>(arc)];
-    basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, 0.0, length);
-    const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
-    for (long k = 0; k <= newDegree; ++k)
-      for (long l = k; l <= newDegree; ++l)
-      {
-        const long row = newSequence.RealPole(first + k);
-        const long column = newSequence.RealPole(first + l);
-        const double integral = basis.Integral(k, l, length);
-        gram.Add(row, column, row == column && k != l ? 2.0 * integral : integral);
-      }
-  }
 
-  // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs.
+  // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs,
+  // arc by arc after the arc's Gram terms.
   std::vector<double> rhs(static_cast<size_t>(nbPoles) * columns, 0.0);
   const std::vector<double> oldPolynomials = ArcPolynomials(oldRows, width);
   const std::vector<double>& oldKnots = oldSequence.Knots();
@@ -238,6 +225,18 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
     const long firstOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newStart + margin);
     const long lastOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newEnd - margin);
     const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
+    const double length = newEnd - newStart;
+    basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, 0.0, length);
+    for (long k = 0; k <= newDegree; ++k)
+      for (long l = k; l <= newDegree; ++l)
+      {
+        const long row = newSequence.RealPole(first + k);
+        const long column = newSequence.RealPole(first + l);
+        const double integral = basis.Integral(k, l, length);
+        gram.Add(row, column, row == column && k != l ? 2.0 * integral : integral);
+      }
+    // An overlap that is the whole new arc reuses the basis just built for the Gram terms.
+    bool wholeArc = true;
     for (long oldArc = firstOld; oldArc <= lastOld; ++oldArc)
     {
       const long realArc = oldSequence.RealArc(oldArc);
@@ -248,7 +247,11 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
       const double high = std::min(oldEnd, newEnd);
       if (!(high > low))
         continue;
-      basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, low - newStart, high - low);
+      if (!(wholeArc && low == newStart && high == newEnd))
+      {
+        basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, low - newStart, high - low);
+        wholeArc = false;
+      }
       for (size_t q = 0; q < columns; ++q)
       {
         const double* coefficients =
