@@ -178,6 +178,31 @@ TEST(KORMassProperties1D, WholeLengthEndsExactlyAndLongerLengthsRaise)
             "KORGeoObInError GeoObInParameterOutsideLimits_ERR_1000 KORGeometricObjects");
 }
 
+// A stretch held as coordinate functions walks as the curve that hands them out: the same values, the
+// same ends and the same refusal.
+TEST(KORMassProperties1D, WalkOnCoordinateFunctionsIsTheCurvesWalk)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  KORCurve* cubic = WindingCubic(container.Factory(), 12);
+  KORMassProperties1D length(cubic);
+  const KORMathFunctionX* x = nullptr;
+  const KORMathFunctionX* y = nullptr;
+  const KORMathFunctionX* z = nullptr;
+  cubic->GetGlobalEquation(x, y, z);
+  const auto walk = [&](double iStart, double iLength) {
+    return KORMassProperties1D::ParamFromLength(x, y, z, 12, 0.0, 12.0, iStart, iLength, resolution);
+  };
+  const double whole = length.GetLengthFromParams(cubic->CreateParam(2.5), cubic->CreateParam(12.0));
+  for (const auto& [start, step] : {std::pair{0.0, 5.0}, {2.5, 17.3}, {11.0, -9.0}, {6.2, -0.004}, {0.0, 1e-4},
+                                    {3.3, 1e-14}, {2.5, whole + 0.3 * resolution}})
+    EXPECT_EQ(walk(start, step), length.GetParamFromLength(cubic->CreateParam(start), step).GetParam())
+      << "from " << start << " walking " << step;
+  EXPECT_EQ(walk(2.5, whole + 0.3 * resolution), 12.0);
+  EXPECT_EQ(KORKeyRaisedBy([&] { walk(2.5, whole + 2.0 * resolution); }),
+            "KORGeoOpInError GeoOpInParameterFromLength_ERR_3150 KORGeometricOperators");
+}
+
 TEST(KORMassProperties1D, LinesAreAnsweredInClosedForm)
 {
   KOROperatorTestContainer container;

@@ -19,6 +19,9 @@
 #include "KORInterpolPtToNurbsCrv.h"
 #include "KORKnotVector.h"
 #include "KORMassProperties1D.h"
+#include "KORMathConstants.h"
+#include "KORMathByPartsXDel.h"
+#include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORNurbsCurve.h"
 
@@ -64,6 +67,58 @@ public:
 private:
   KORGeoFactory* _factory;
   KORNurbsCurve* _curve;
+};
+
+// One arc of a form as a one-arc NURBS curve made of it would hold it: its coordinate functions of
+// the global parameter (pieces from the curve's first knot), its maximal limits and its parameter
+// round trip, so that a length is walked on the arc's polynomials with the values the curve gives.
+class SegArcWalk
+{
+public:
+  explicit SegArcWalk(const KORFrFNurbsMultiForm& iArc) : _knots(iArc.GetKnotVector())
+  {
+    KORMathPolynomX* pieces[4] = {nullptr, nullptr, nullptr, nullptr};
+    iArc.GetEquations(0, &pieces[0], &pieces[1], &pieces[2], &pieces[3]);
+    delete pieces[3];
+    const double* k = nullptr;
+    _knots->GetKnots(k);
+    _low = k[0];
+    _high = k[0] + (k[1] - k[0]);
+    const double breaks[2] = {_low, _high};
+    for (int c = 0; c < 3; ++c)
+    {
+      const KORMathFunctionX* piece = pieces[c];
+      _coordinates[c] = std::make_unique<KORMathPiecewiseXDel>(1, breaks, &piece);
+    }
+  }
+
+  // A global value as the curve's parameter gives it back.
+  double RoundTrip(double iValue) const
+  {
+    double local = 0.0, global = 0.0;
+    long arc = 0;
+    _knots->ConvertGlobalToLocalParameter(iValue, local, arc);
+    _knots->ConvertLocalToGlobalParameter(local, arc, global);
+    return global;
+  }
+
+  // The value reached from iStart by walking iLength.
+  double ParamFromLength(double iStart, double iLength, double iResolution) const
+  {
+    const double start = RoundTrip(iStart);
+    // A walk too short to move gives the start back as it is.
+    if (std::fabs(iLength) < KOREpsg)
+      return start;
+    return RoundTrip(KORMassProperties1D::ParamFromLength(_coordinates[0].get(), _coordinates[1].get(),
+                                                          _coordinates[2].get(), 1, _low, _high, start, iLength,
+                                                          iResolution));
+  }
+
+private:
+  const KORKnotVector* _knots;
+  double _low = 0.0;
+  double _high = 0.0;
+  std::unique_ptr<KORMathFunctionX> _coordinates[3];
 };
 
 double SegKnotFirst(const KORKnotVector& iKnots)
@@ -308,8 +363,8 @@ std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& 
 void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, const std::vector<double>& iKnotLengths,
                                          std::vector<double>& ioValues) const
 {
-  // Each length is reached within the arc of the form that holds it, on a curve of that arc alone, so
-  // that no search integrates the whole curve.
+  // Each length is reached within the arc of the form that holds it, on that arc's polynomials alone,
+  // so that no search integrates the whole curve and no curve is made per arc.
   const double total = ioValues.back();
   // The arcs of the form, cut apart once.
   KORFrFNurbsMultiForm work(iForm);
@@ -321,7 +376,8 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
   delete[] raw;
   if (arcs.size() + 1 != _knotValues.size())
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
-  std::unique_ptr<SegTemporaryCurve> piece;
+  const double resolution = _factory->GetResolution(KORResolutionC0);
+  std::unique_ptr<SegArcWalk> piece;
   size_t pieceArc = 0;
   for (size_t k = 1; k + 1 < ioValues.size(); ++k)
   {
@@ -331,13 +387,12 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
       iKnotLengths.size() - 1) - 1;
     if (!piece || pieceArc != arc)
     {
-      piece = std::make_unique<SegTemporaryCurve>(_factory, *arcs[arc]);
+      piece = std::make_unique<SegArcWalk>(*arcs[arc]);
       pieceArc = arc;
     }
-    KORMassProperties1D lengths(piece->Get());
     try
     {
-      ioValues[k] = lengths.GetParamFromLength(piece->Param(_knotValues[arc]), length - iKnotLengths[arc]).GetParam();
+      ioValues[k] = piece->ParamFromLength(_knotValues[arc], length - iKnotLengths[arc], resolution);
     }
     catch (const KORError&)
     {
