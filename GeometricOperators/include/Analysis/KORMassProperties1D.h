@@ -23,6 +23,10 @@ public:
   // Between the start and end limits.
   double GetLength() override;
 
+  // GetLengthFromParams on one arc held as coordinate functions of its local parameter, from iFrom to
+  // iTo (0 unless iFrom < iTo): the same value as on a curve of that arc.
+  static double LengthOfArc(const KORMathFunctionX* iX, const KORMathFunctionX* iY, const KORMathFunctionX* iZ,
+                            double iFrom, double iTo, double iResolution);
   // GetParamFromLength's walk, for callers that hold a stretch's coordinate functions of the global
   // parameter (over iArcs arcs within the maximal limits [iLow, iHigh]) and no curve: the same values
   // as on a curve of those functions. The resolution bounds the integrals' error; raises

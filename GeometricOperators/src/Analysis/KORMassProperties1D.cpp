@@ -87,10 +87,35 @@ private:
   double _relative = 0.0;
 };
 
+// The length of the arcs that iForEachArc hands to its integrator (speed, local domain): one
+// Gauss-Kronrod rule per arc, and only when their error estimates add up beyond the tolerance of the
+// whole interval (the resolution relative to the length plus one), an adaptive integral per arc to
+// that tolerance.
+template <class ForEachArc>
+double LengthOfArcs(const ForEachArc& iForEachArc, double iResolution)
+{
+  double length = 0.0;
+  double error = 0.0;
+  iForEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
+    double value = 0.0;
+    double estimate = 0.0;
+    KORMathGaussKronrodRule(iSpeed, iDomain, value, estimate);
+    length += value;
+    error += estimate;
+  });
+  const double relative = iResolution / (std::fabs(length) + 1.0);
+  if (!(error <= std::fmax(relative * std::fabs(length), KOREpsg)))
+  {
+    length = 0.0;
+    iForEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
+      length += iSpeed.IntegrateRelative(iDomain, relative);
+    });
+  }
+  return length;
+}
+
 // The signed length from iFrom to iTo, arc by arc on each arc's own equations, so that no evaluation
-// looks for its arc: one Gauss-Kronrod rule per arc, and only when their error estimates add up beyond
-// the tolerance of the whole interval (the resolution relative to the length plus one), an adaptive
-// integral per arc to that tolerance.
+// looks for its arc.
 double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KORCrvParam& iTo, double iResolution,
                       bool iEquations)
 {
@@ -120,23 +145,7 @@ double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KO
       iIntegrate(KOREquationNormDerivCrv(x, y, z), KORMathInterval(a, b));
     }
   };
-  double length = 0.0;
-  double error = 0.0;
-  forEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
-    double value = 0.0;
-    double estimate = 0.0;
-    KORMathGaussKronrodRule(iSpeed, iDomain, value, estimate);
-    length += value;
-    error += estimate;
-  });
-  const double relative = iResolution / (std::fabs(length) + 1.0);
-  if (!(error <= std::fmax(relative * std::fabs(length), KOREpsg)))
-  {
-    length = 0.0;
-    forEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
-      length += iSpeed.IntegrateRelative(iDomain, relative);
-    });
-  }
+  const double length = LengthOfArcs(forEachArc, iResolution);
   return reversed ? -length : length;
 }
 
@@ -213,6 +222,17 @@ KORCrvParam KORMassProperties1D::GetParamFromLength(const KORCrvParam& iStart, c
   const ArcLength arc(*_curve, low, high, tolerance, equations);
   _curve->CreateParam(Walk(arc, t0, iLength, low, high, tolerance), result);
   return result;
+}
+
+double KORMassProperties1D::LengthOfArc(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
+                                      const KORMathFunctionX* iZ, double iFrom, double iTo, double iResolution)
+{
+  return LengthOfArcs(
+    [&](auto&& iIntegrate) {
+      if (iFrom < iTo)
+        iIntegrate(KOREquationNormDerivCrv(iX, iY, iZ), KORMathInterval(iFrom, iTo));
+    },
+    iResolution);
 }
 
 double KORMassProperties1D::ParamFromLength(const KORMathFunctionX* iX, const KORMathFunctionX* iY,

@@ -178,8 +178,8 @@ TEST(KORMassProperties1D, WholeLengthEndsExactlyAndLongerLengthsRaise)
             "KORGeoObInError GeoObInParameterOutsideLimits_ERR_1000 KORGeometricObjects");
 }
 
-// A stretch held as coordinate functions walks as the curve that hands them out: the same values, the
-// same ends and the same refusal.
+// A stretch held as coordinate functions walks and measures as the curve that hands them out: the same
+// values, the same ends and the same refusal.
 TEST(KORMassProperties1D, WalkOnCoordinateFunctionsIsTheCurvesWalk)
 {
   KOROperatorTestContainer container;
@@ -201,6 +201,22 @@ TEST(KORMassProperties1D, WalkOnCoordinateFunctionsIsTheCurvesWalk)
   EXPECT_EQ(walk(2.5, whole + 0.3 * resolution), 12.0);
   EXPECT_EQ(KORKeyRaisedBy([&] { walk(2.5, whole + 2.0 * resolution); }),
             "KORGeoOpInError GeoOpInParameterFromLength_ERR_3150 KORGeometricOperators");
+
+  // One arc's length on its local functions, whole or in part, is the curve's.
+  for (long arc = 1; arc <= 12; ++arc)
+  {
+    cubic->GetEquation(arc, x, y, z);
+    const double knot = static_cast<double>(arc - 1);
+    for (const auto& [from, to] : {std::pair{0.0, 1.0}, {0.25, 0.8}})
+    {
+      // The local values that the curve's parameters hold.
+      const double low = (knot + from) - knot, high = (knot + to) - knot;
+      EXPECT_EQ(KORMassProperties1D::LengthOfArc(x, y, z, low, high, resolution),
+                length.GetLengthFromParams(cubic->CreateParam(knot + from), cubic->CreateParam(knot + to)))
+        << "arc " << arc << " from " << from;
+    }
+    EXPECT_EQ(KORMassProperties1D::LengthOfArc(x, y, z, 0.6, 0.6, resolution), 0.0);
+  }
 }
 
 TEST(KORMassProperties1D, LinesAreAnsweredInClosedForm)

@@ -352,11 +352,26 @@ void KORSegmentationMk2::Run()
 
 std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& iForm) const
 {
-  SegTemporaryCurve curve(_factory, iForm);
-  KORMassProperties1D lengths(curve.Get());
+  // The form's knots are the knot values: each gap is one arc, measured on that arc's polynomials
+  // (the forms are polynomial, as the working curves are) as a curve of the form measures it.
+  const KORKnotVector& vector = *iForm.GetKnotVector();
+  const long arcs = vector.GetNumberOfArcs();
+  if (arcs + 1 != static_cast<long>(_knotValues.size()))
+    KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  std::vector<KORMathPolynomX*> pieces(4 * static_cast<size_t>(arcs), nullptr);
+  KORMathPolynomX** x = pieces.data();
+  KORMathPolynomX** y = x + arcs;
+  KORMathPolynomX** z = y + arcs;
+  iForm.GetEquations(0, x, y, z, z + arcs);
+  const std::vector<std::unique_ptr<KORMathPolynomX>> owned(pieces.begin(), pieces.end());
+  const double* knots = nullptr;
+  vector.GetKnots(knots);
+  const double resolution = _factory->GetResolution(KORResolutionC0);
   std::vector<double> values(_knotValues.size(), 0.0);
-  for (size_t k = 1; k < _knotValues.size(); ++k)
-    values[k] = values[k - 1] + lengths.GetLengthFromParams(curve.Param(_knotValues[k - 1]), curve.Param(_knotValues[k]));
+  for (long arc = 0; arc < arcs; ++arc)
+    values[static_cast<size_t>(arc) + 1] =
+      values[static_cast<size_t>(arc)] +
+      KORMassProperties1D::LengthOfArc(x[arc], y[arc], z[arc], 0.0, knots[arc + 1] - knots[arc], resolution);
   return values;
 }
 
