@@ -15,8 +15,6 @@
 
 namespace
 {
-using KORNurbsPolynomials::Coefficients;
-
 // The symmetric Gram matrix of the new basis: a band for a clamped basis, dense when the poles wrap.
 class GramMatrix
 {
@@ -49,21 +47,56 @@ private:
   std::vector<double> _values;
 };
 
-// The new basis polynomials of an arc, derived iOrder times, from local variable iShift on, rewritten
-// on [-1, 1] over iLength.
-std::vector<Coefficients> BasisOnOverlap(const KORMathPolynomX* const* iBasis, long iCount, long iOrder, double iShift,
-                                         double iLength)
+// The new basis polynomials of an arc, derived, shifted and rewritten on [-1, 1] into one flat
+// buffer held for the whole projection, so that no overlap of arcs allocates.
+class OverlapBasis
 {
-  std::vector<Coefficients> result;
-  for (long k = 0; k < iCount; ++k)
+public:
+  OverlapBasis(long iCount, size_t iStride)
+    : _stride(iStride), _values(static_cast<size_t>(iCount) * iStride, 0.0), _sizes(static_cast<size_t>(iCount), 0)
   {
-    const KORMathPolynomX& polynomial = *iBasis[k];
-    const Coefficients coefficients(polynomial.GetCoefficients(),
-                                    polynomial.GetCoefficients() + polynomial.GetDegree() + 1);
-    const Coefficients derived = KORNurbsPolynomials::Derivative(coefficients, iOrder);
-    result.push_back(KORNurbsPolynomials::OnSymmetricInterval(KORNurbsPolynomials::Shifted(derived, iShift), iLength));
   }
-  return result;
+
+  // The iCount polynomials of iBasis derived iOrder times, from local variable iShift on, over iLength.
+  void Set(const KORMathPolynomX* const* iBasis, long iOrder, double iShift, double iLength)
+  {
+    for (size_t k = 0; k < _sizes.size(); ++k)
+    {
+      const KORMathPolynomX& polynomial = *iBasis[k];
+      double* slot = _values.data() + k * _stride;
+      const size_t size = static_cast<size_t>(polynomial.GetDegree() + 1);
+      std::copy_n(polynomial.GetCoefficients(), size, slot);
+      _sizes[k] = KORNurbsPolynomials::DeriveInPlace(slot, size, iOrder);
+      KORNurbsPolynomials::ShiftInPlace(slot, _sizes[k], iShift);
+      KORNurbsPolynomials::ToSymmetricIntervalInPlace(slot, _sizes[k], iLength);
+    }
+  }
+
+  // Integral of polynomial k against iOther (rewritten on [-1, 1]) over iLength.
+  double Integral(long iK, const double* iOther, size_t iOtherSize, double iLength) const
+  {
+    const size_t k = static_cast<size_t>(iK);
+    return KORNurbsPolynomials::ProductIntegral(_values.data() + k * _stride, _sizes[k], iOther, iOtherSize, iLength);
+  }
+  double Integral(long iK, long iL, double iLength) const
+  {
+    const size_t l = static_cast<size_t>(iL);
+    return Integral(iK, _values.data() + l * _stride, _sizes[l], iLength);
+  }
+
+private:
+  size_t _stride;
+  std::vector<double> _values;
+  std::vector<size_t> _sizes;
+};
+
+// The largest coefficient count among iCount polynomials (at least one slot).
+size_t LargestSize(const KORMathPolynomX* const* iBasis, long iCount)
+{
+  size_t largest = 1;
+  for (long k = 0; k < iCount; ++k)
+    largest = std::max(largest, static_cast<size_t>(iBasis[k]->GetDegree() + 1));
+  return largest;
 }
 
 // Knot after the second knot when that one is simple, else the second knot itself (from either end).
@@ -173,28 +206,16 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
   const std::vector<double>& newKnots = newSequence.Knots();
   const long newArcs = newSequence.ArcCount();
   const size_t newSize = static_cast<size_t>(newDegree + 1);
-  for (long arc = 0; arc < newArcs; ++arc)
-  {
-    const double length = newKnots[static_cast<size_t>(arc + 1)] - newKnots[static_cast<size_t>(arc)];
-    const std::vector<Coefficients> basis =
-      BasisOnOverlap(newBasis + static_cast<size_t>(arc) * newSize, newDegree + 1, normOrder, 0.0, length);
-    const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
-    for (long k = 0; k <= newDegree; ++k)
-      for (long l = k; l <= newDegree; ++l)
-      {
-        const long row = newSequence.RealPole(first + k);
-        const long column = newSequence.RealPole(first + l);
-        const double integral = KORNurbsPolynomials::ProductIntegral(basis[static_cast<size_t>(k)],
-                                                                     basis[static_cast<size_t>(l)], length);
-        gram.Add(row, column, row == column && k != l ? 2.0 * integral : integral);
-      }
-  }
+  OverlapBasis basis(newDegree + 1, LargestSize(newBasis, newArcs * (newDegree + 1)));
 
-  // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs.
+  // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs,
+  // arc by arc after the arc's Gram terms.
   std::vector<double> rhs(static_cast<size_t>(nbPoles) * columns, 0.0);
   const std::vector<double> oldPolynomials = ArcPolynomials(oldRows, width);
   const std::vector<double>& oldKnots = oldSequence.Knots();
   const size_t oldSize = static_cast<size_t>(oldDegree + 1);
+  // One old arc's coordinate polynomial, reused for every overlap.
+  std::vector<double> old(std::max<size_t>(oldSize, 1), 0.0);
   const bool sameArcs = iMode == 1 && oldSequence.ArcCount() == newArcs;
   for (long arc = 0; arc < newArcs; ++arc)
   {
@@ -204,6 +225,18 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
     const long firstOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newStart + margin);
     const long lastOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newEnd - margin);
     const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
+    const double length = newEnd - newStart;
+    basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, 0.0, length);
+    for (long k = 0; k <= newDegree; ++k)
+      for (long l = k; l <= newDegree; ++l)
+      {
+        const long row = newSequence.RealPole(first + k);
+        const long column = newSequence.RealPole(first + l);
+        const double integral = basis.Integral(k, l, length);
+        gram.Add(row, column, row == column && k != l ? 2.0 * integral : integral);
+      }
+    // An overlap that is the whole new arc reuses the basis just built for the Gram terms.
+    bool wholeArc = true;
     for (long oldArc = firstOld; oldArc <= lastOld; ++oldArc)
     {
       const long realArc = oldSequence.RealArc(oldArc);
@@ -214,20 +247,22 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
       const double high = std::min(oldEnd, newEnd);
       if (!(high > low))
         continue;
-      const std::vector<Coefficients> basis = BasisOnOverlap(newBasis + static_cast<size_t>(arc) * newSize,
-                                                             newDegree + 1, normOrder, low - newStart, high - low);
+      if (!(wholeArc && low == newStart && high == newEnd))
+      {
+        basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, low - newStart, high - low);
+        wholeArc = false;
+      }
       for (size_t q = 0; q < columns; ++q)
       {
         const double* coefficients =
           oldPolynomials.data() + (static_cast<size_t>(realArc - 1) * columns + q) * oldSize;
-        const Coefficients old = KORNurbsPolynomials::OnSymmetricInterval(
-          KORNurbsPolynomials::Shifted(
-            KORNurbsPolynomials::Derivative(Coefficients(coefficients, coefficients + oldSize), normOrder),
-            low - oldStart),
-          high - low);
+        std::copy_n(coefficients, oldSize, old.begin());
+        const size_t size = KORNurbsPolynomials::DeriveInPlace(old.data(), oldSize, normOrder);
+        KORNurbsPolynomials::ShiftInPlace(old.data(), size, low - oldStart);
+        KORNurbsPolynomials::ToSymmetricIntervalInPlace(old.data(), size, high - low);
         for (long k = 0; k <= newDegree; ++k)
           rhs[static_cast<size_t>(newSequence.RealPole(first + k)) * columns + q] +=
-            KORNurbsPolynomials::ProductIntegral(basis[static_cast<size_t>(k)], old, high - low);
+            basis.Integral(k, old.data(), size, high - low);
       }
     }
   }

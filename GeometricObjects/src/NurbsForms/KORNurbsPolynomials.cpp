@@ -1,54 +1,79 @@
 #include "KORNurbsPolynomials.h"
 
-#include <cstddef>
-
 namespace KORNurbsPolynomials
 {
-Coefficients Derivative(const Coefficients& iPolynomial, long iOrder)
+size_t DeriveInPlace(double* ioPolynomial, size_t iSize, long iOrder)
 {
-  Coefficients result = iPolynomial;
+  size_t size = iSize;
   for (long step = 0; step < iOrder; ++step)
   {
-    if (result.size() <= 1)
-      return Coefficients(1, 0.0);
-    for (size_t k = 1; k < result.size(); ++k)
-      result[k - 1] = static_cast<double>(k) * result[k];
-    result.pop_back();
+    if (size <= 1)
+    {
+      ioPolynomial[0] = 0.0;
+      return 1;
+    }
+    for (size_t k = 1; k < size; ++k)
+      ioPolynomial[k - 1] = static_cast<double>(k) * ioPolynomial[k];
+    --size;
   }
+  return size;
+}
+
+void ShiftInPlace(double* ioPolynomial, size_t iSize, double iShift)
+{
+  // Repeated synthetic division by (x - shift) gives the Taylor coefficients at the shift.
+  for (size_t pass = 0; pass + 1 < iSize; ++pass)
+    for (size_t k = iSize - 1; k > pass; --k)
+      ioPolynomial[k - 1] += iShift * ioPolynomial[k];
+}
+
+void ToSymmetricIntervalInPlace(double* ioPolynomial, size_t iSize, double iLength)
+{
+  const double half = 0.5 * iLength;
+  double power = 1.0;
+  for (size_t k = 0; k < iSize; ++k)
+  {
+    ioPolynomial[k] *= power;
+    power *= half;
+  }
+  ShiftInPlace(ioPolynomial, iSize, 1.0);
+}
+
+double ProductIntegral(const double* iA, size_t iSizeA, const double* iB, size_t iSizeB, double iLength)
+{
+  // Only even powers survive on [-1, 1]: the integral of y^k is 2 / (k + 1).
+  double integral = 0.0;
+  for (size_t i = 0; i < iSizeA; ++i)
+    for (size_t j = i % 2; j < iSizeB; j += 2)
+      integral += 2.0 * iA[i] * iB[j] / static_cast<double>(i + j + 1);
+  return 0.5 * iLength * integral;
+}
+
+Coefficients Derivative(const Coefficients& iPolynomial, long iOrder)
+{
+  if (iOrder > 0 && iPolynomial.empty())
+    return Coefficients(1, 0.0);
+  Coefficients result = iPolynomial;
+  result.resize(DeriveInPlace(result.data(), result.size(), iOrder));
   return result;
 }
 
 Coefficients Shifted(const Coefficients& iPolynomial, double iShift)
 {
-  // Repeated synthetic division by (x - shift) gives the Taylor coefficients at the shift.
   Coefficients result = iPolynomial;
-  const size_t size = result.size();
-  for (size_t pass = 0; pass + 1 < size; ++pass)
-    for (size_t k = size - 1; k > pass; --k)
-      result[k - 1] += iShift * result[k];
+  ShiftInPlace(result.data(), result.size(), iShift);
   return result;
 }
 
 Coefficients OnSymmetricInterval(const Coefficients& iPolynomial, double iLength)
 {
   Coefficients scaled = iPolynomial;
-  const double half = 0.5 * iLength;
-  double power = 1.0;
-  for (double& coefficient : scaled)
-  {
-    coefficient *= power;
-    power *= half;
-  }
-  return Shifted(scaled, 1.0);
+  ToSymmetricIntervalInPlace(scaled.data(), scaled.size(), iLength);
+  return scaled;
 }
 
 double ProductIntegral(const Coefficients& iA, const Coefficients& iB, double iLength)
 {
-  // Only even powers survive on [-1, 1]: the integral of y^k is 2 / (k + 1).
-  double integral = 0.0;
-  for (size_t i = 0; i < iA.size(); ++i)
-    for (size_t j = i % 2; j < iB.size(); j += 2)
-      integral += 2.0 * iA[i] * iB[j] / static_cast<double>(i + j + 1);
-  return 0.5 * iLength * integral;
+  return ProductIntegral(iA.data(), iA.size(), iB.data(), iB.size(), iLength);
 }
 } // namespace KORNurbsPolynomials

@@ -4,6 +4,7 @@
 #include "KORDynMassProperties1D.h"
 
 class KORCurve;
+class KORMathFunctionX;
 
 // Arc length on a curve: the length, the length between two parameters and the parameter reached by
 // walking a signed length. Lines are answered in closed form; other curves integrate |C'(t)| with an
@@ -21,6 +22,18 @@ public:
   double GetLengthFromParams(const KORCrvParam& iParam1, const KORCrvParam& iParam2) override;
   // Between the start and end limits.
   double GetLength() override;
+
+  // GetLengthFromParams on one arc held as coordinate functions of its local parameter, from iFrom to
+  // iTo (0 unless iFrom < iTo): the same value as on a curve of that arc.
+  static double LengthOfArc(const KORMathFunctionX* iX, const KORMathFunctionX* iY, const KORMathFunctionX* iZ,
+                            double iFrom, double iTo, double iResolution);
+  // GetParamFromLength's walk, for callers that hold a stretch's coordinate functions of the global
+  // parameter (over iArcs arcs within the maximal limits [iLow, iHigh]) and no curve: the same values
+  // as on a curve of those functions. The resolution bounds the integrals' error; raises
+  // "GeoOpInParameterFromLength_ERR_3150" when the stretch is shorter than |iLength| that way.
+  static double ParamFromLength(const KORMathFunctionX* iX, const KORMathFunctionX* iY, const KORMathFunctionX* iZ,
+                                long iArcs, double iLow, double iHigh, double iStart, double iLength,
+                                double iResolution);
 
 protected:
   const KORCurve* GetCurve() const { return _curve; }

@@ -57,10 +57,17 @@ class ArcLength
 {
 public:
   ArcLength(const KORCurve& iCurve, double iLow, double iHigh, double iResolution, bool iEquations)
-    : _speed(iEquations ? CreateFunctionNormDerivCrv(&iCurve) : new EvaluatedSpeed(iCurve))
+    : ArcLength(std::unique_ptr<KORMathFunctionX>(iEquations ? CreateFunctionNormDerivCrv(&iCurve)
+                                                             : new EvaluatedSpeed(iCurve)),
+                iLow, iHigh, iResolution, iCurve.GetNumberOfComponent())
   {
-    const double estimate = std::fabs(
-      _speed->GaussLegendre(KORMathInterval(iLow, iHigh), kEstimateOrder, std::max(iCurve.GetNumberOfComponent(), 1L)));
+  }
+  // |C'| given as a function of the global parameter over iArcs arcs.
+  ArcLength(std::unique_ptr<KORMathFunctionX> iSpeed, double iLow, double iHigh, double iResolution, long iArcs)
+    : _speed(std::move(iSpeed))
+  {
+    const double estimate =
+      std::fabs(_speed->GaussLegendre(KORMathInterval(iLow, iHigh), kEstimateOrder, std::max(iArcs, 1L)));
     _relative = iResolution / (estimate + 1.0);
   }
 
@@ -80,10 +87,35 @@ private:
   double _relative = 0.0;
 };
 
+// The length of the arcs that iForEachArc hands to its integrator (speed, local domain): one
+// Gauss-Kronrod rule per arc, and only when their error estimates add up beyond the tolerance of the
+// whole interval (the resolution relative to the length plus one), an adaptive integral per arc to
+// that tolerance.
+template <class ForEachArc>
+double LengthOfArcs(const ForEachArc& iForEachArc, double iResolution)
+{
+  double length = 0.0;
+  double error = 0.0;
+  iForEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
+    double value = 0.0;
+    double estimate = 0.0;
+    KORMathGaussKronrodRule(iSpeed, iDomain, value, estimate);
+    length += value;
+    error += estimate;
+  });
+  const double relative = iResolution / (std::fabs(length) + 1.0);
+  if (!(error <= std::fmax(relative * std::fabs(length), KOREpsg)))
+  {
+    length = 0.0;
+    iForEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
+      length += iSpeed.IntegrateRelative(iDomain, relative);
+    });
+  }
+  return length;
+}
+
 // The signed length from iFrom to iTo, arc by arc on each arc's own equations, so that no evaluation
-// looks for its arc: one Gauss-Kronrod rule per arc, and only when their error estimates add up beyond
-// the tolerance of the whole interval (the resolution relative to the length plus one), an adaptive
-// integral per arc to that tolerance.
+// looks for its arc.
 double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KORCrvParam& iTo, double iResolution,
                       bool iEquations)
 {
@@ -113,23 +145,7 @@ double LengthOverArcs(const KORCurve& iCurve, const KORCrvParam& iFrom, const KO
       iIntegrate(KOREquationNormDerivCrv(x, y, z), KORMathInterval(a, b));
     }
   };
-  double length = 0.0;
-  double error = 0.0;
-  forEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
-    double value = 0.0;
-    double estimate = 0.0;
-    KORMathGaussKronrodRule(iSpeed, iDomain, value, estimate);
-    length += value;
-    error += estimate;
-  });
-  const double relative = iResolution / (std::fabs(length) + 1.0);
-  if (!(error <= std::fmax(relative * std::fabs(length), KOREpsg)))
-  {
-    length = 0.0;
-    forEachArc([&](const KORMathFunctionX& iSpeed, const KORMathInterval& iDomain) {
-      length += iSpeed.IntegrateRelative(iDomain, relative);
-    });
-  }
+  const double length = LengthOfArcs(forEachArc, iResolution);
   return reversed ? -length : length;
 }
 
@@ -163,6 +179,20 @@ double SolveForLength(const ArcLength& iArc, double iStart, double iLength, doub
   }
   return t;
 }
+
+// The parameter reached from iStart by walking iLength within the side [iLow, iHigh] that holds it:
+// that side's end when the walk reaches it within the tolerance, an error when the side is shorter.
+double Walk(const ArcLength& iArc, double iStart, double iLength, double iLow, double iHigh, double iTolerance)
+{
+  const bool forwards = iLength > 0.0;
+  const double end = forwards ? iHigh : iLow;
+  const double available = iArc.Between(iStart, end) - iLength;
+  if (std::fabs(available) < iTolerance)
+    return end;
+  if ((forwards ? available : -available) < 0.0)
+    KORGeoOpThrowInError("GeoOpInParameterFromLength_ERR_3150");
+  return SolveForLength(iArc, iStart, iLength, iLow, iHigh, iTolerance);
+}
 } // namespace
 
 KORMassProperties1D::KORMassProperties1D(const KORCurve* iCurve) : _curve(iCurve) {}
@@ -190,18 +220,32 @@ KORCrvParam KORMassProperties1D::GetParamFromLength(const KORCrvParam& iStart, c
   const KORHeldEquations use(_curve);
   const bool equations = use.Offered();
   const ArcLength arc(*_curve, low, high, tolerance, equations);
-
-  const double end = forwards ? high : low;
-  const double available = arc.Between(t0, end) - iLength;
-  if (std::fabs(available) < tolerance)
-  {
-    _curve->CreateParam(end, result);
-    return result;
-  }
-  if ((forwards ? available : -available) < 0.0)
-    KORGeoOpThrowInError("GeoOpInParameterFromLength_ERR_3150");
-  _curve->CreateParam(SolveForLength(arc, t0, iLength, low, high, tolerance), result);
+  _curve->CreateParam(Walk(arc, t0, iLength, low, high, tolerance), result);
   return result;
+}
+
+double KORMassProperties1D::LengthOfArc(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
+                                      const KORMathFunctionX* iZ, double iFrom, double iTo, double iResolution)
+{
+  return LengthOfArcs(
+    [&](auto&& iIntegrate) {
+      if (iFrom < iTo)
+        iIntegrate(KOREquationNormDerivCrv(iX, iY, iZ), KORMathInterval(iFrom, iTo));
+    },
+    iResolution);
+}
+
+double KORMassProperties1D::ParamFromLength(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
+                                            const KORMathFunctionX* iZ, long iArcs, double iLow, double iHigh,
+                                            double iStart, double iLength, double iResolution)
+{
+  if (std::fabs(iLength) < KOREpsg)
+    return iStart;
+  const bool forwards = iLength > 0.0;
+  const double low = forwards ? iStart : iLow;
+  const double high = forwards ? iHigh : iStart;
+  const ArcLength arc(std::make_unique<KOREquationNormDerivCrv>(iX, iY, iZ), low, high, iResolution, iArcs);
+  return Walk(arc, iStart, iLength, low, high, iResolution);
 }
 
 double KORMassProperties1D::GetLengthFromParams(const KORCrvParam& iParam1, const KORCrvParam& iParam2)

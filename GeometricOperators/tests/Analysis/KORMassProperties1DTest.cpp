@@ -178,6 +178,47 @@ TEST(KORMassProperties1D, WholeLengthEndsExactlyAndLongerLengthsRaise)
             "KORGeoObInError GeoObInParameterOutsideLimits_ERR_1000 KORGeometricObjects");
 }
 
+// A stretch held as coordinate functions walks and measures as the curve that hands them out: the same
+// values, the same ends and the same refusal.
+TEST(KORMassProperties1D, WalkOnCoordinateFunctionsIsTheCurvesWalk)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  KORCurve* cubic = WindingCubic(container.Factory(), 12);
+  KORMassProperties1D length(cubic);
+  const KORMathFunctionX* x = nullptr;
+  const KORMathFunctionX* y = nullptr;
+  const KORMathFunctionX* z = nullptr;
+  cubic->GetGlobalEquation(x, y, z);
+  const auto walk = [&](double iStart, double iLength) {
+    return KORMassProperties1D::ParamFromLength(x, y, z, 12, 0.0, 12.0, iStart, iLength, resolution);
+  };
+  const double whole = length.GetLengthFromParams(cubic->CreateParam(2.5), cubic->CreateParam(12.0));
+  for (const auto& [start, step] : {std::pair{0.0, 5.0}, {2.5, 17.3}, {11.0, -9.0}, {6.2, -0.004}, {0.0, 1e-4},
+                                    {3.3, 1e-14}, {2.5, whole + 0.3 * resolution}})
+    EXPECT_EQ(walk(start, step), length.GetParamFromLength(cubic->CreateParam(start), step).GetParam())
+      << "from " << start << " walking " << step;
+  EXPECT_EQ(walk(2.5, whole + 0.3 * resolution), 12.0);
+  EXPECT_EQ(KORKeyRaisedBy([&] { walk(2.5, whole + 2.0 * resolution); }),
+            "KORGeoOpInError GeoOpInParameterFromLength_ERR_3150 KORGeometricOperators");
+
+  // One arc's length on its local functions, whole or in part, is the curve's.
+  for (long arc = 1; arc <= 12; ++arc)
+  {
+    cubic->GetEquation(arc, x, y, z);
+    const double knot = static_cast<double>(arc - 1);
+    for (const auto& [from, to] : {std::pair{0.0, 1.0}, {0.25, 0.8}})
+    {
+      // The local values that the curve's parameters hold.
+      const double low = (knot + from) - knot, high = (knot + to) - knot;
+      EXPECT_EQ(KORMassProperties1D::LengthOfArc(x, y, z, low, high, resolution),
+                length.GetLengthFromParams(cubic->CreateParam(knot + from), cubic->CreateParam(knot + to)))
+        << "arc " << arc << " from " << from;
+    }
+    EXPECT_EQ(KORMassProperties1D::LengthOfArc(x, y, z, 0.6, 0.6, resolution), 0.0);
+  }
+}
+
 TEST(KORMassProperties1D, LinesAreAnsweredInClosedForm)
 {
   KOROperatorTestContainer container;

@@ -19,10 +19,14 @@
 #include "KORInterpolPtToNurbsCrv.h"
 #include "KORKnotVector.h"
 #include "KORMassProperties1D.h"
+#include "KORMathConstants.h"
+#include "KORMathByPartsX.h"
+#include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORNurbsCurve.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -64,6 +68,113 @@ public:
 private:
   KORGeoFactory* _factory;
   KORNurbsCurve* _curve;
+};
+
+// One arc as a one-arc NURBS curve made of it would hold it: its coordinate functions of the global
+// parameter (pieces from the curve's first knot), its maximal limits and its parameter round trip, so
+// that a length is walked on the arc's polynomials with the values the curve gives. The polynomials
+// (in the arc's local parameter) are borrowed.
+class SegArcWalk
+{
+public:
+  SegArcWalk(const KORMathPolynomX* const iCoordinates[3], long iDegree, double iStart, double iEnd)
+    : _knots(iDegree, 0, 2, std::array<double, 2>{iStart, iEnd}.data(),
+             std::array<long, 2>{iDegree + 1, iDegree + 1}.data())
+  {
+    const double* k = nullptr;
+    _knots.GetKnots(k);
+    _low = k[0];
+    _high = k[0] + (k[1] - k[0]);
+    const double breaks[2] = {_low, _high};
+    for (int c = 0; c < 3; ++c)
+    {
+      const KORMathFunctionX* piece = iCoordinates[c];
+      _coordinates[c] = std::make_unique<KORMathPiecewiseX>(1, breaks, &piece);
+    }
+  }
+
+  // A global value as the curve's parameter gives it back.
+  double RoundTrip(double iValue) const
+  {
+    double local = 0.0, global = 0.0;
+    long arc = 0;
+    _knots.ConvertGlobalToLocalParameter(iValue, local, arc);
+    _knots.ConvertLocalToGlobalParameter(local, arc, global);
+    return global;
+  }
+
+  // The value reached from iStart by walking iLength.
+  double ParamFromLength(double iStart, double iLength, double iResolution) const
+  {
+    const double start = RoundTrip(iStart);
+    // A walk too short to move gives the start back as it is.
+    if (std::fabs(iLength) < KOREpsg)
+      return start;
+    return RoundTrip(KORMassProperties1D::ParamFromLength(_coordinates[0].get(), _coordinates[1].get(),
+                                                          _coordinates[2].get(), 1, _low, _high, start, iLength,
+                                                          iResolution));
+  }
+
+private:
+  KORKnotVector _knots;
+  double _low = 0.0;
+  double _high = 0.0;
+  std::unique_ptr<KORMathFunctionX> _coordinates[3];
+};
+
+// The arcs' polynomials of a form, each as the form's piece of that arc alone gives it: the inner
+// knots raised to full multiplicity (a Bezier arc's basis and poles are then the piece's own). Empty
+// when the form's knots are not ones that cutting at every inner knot keeps (periodic, or knots so
+// close that the cut would merge or refuse them): the caller then cuts the form apart.
+class SegBezierArcs
+{
+public:
+  explicit SegBezierArcs(const KORFrFNurbsMultiForm& iForm)
+  {
+    const KORKnotVector& vector = *iForm.GetKnotVector();
+    if (vector.IsPeriodic() || iForm.IsRational())
+      return;
+    const double* k = nullptr;
+    vector.GetKnots(k);
+    const long arcs = vector.GetNumberOfArcs();
+    for (long i = 1; i <= arcs; ++i)
+      if (!(k[i] - k[i - 1] > KOREpsg) || (i < arcs && (std::fabs(k[i] - k[0]) < KORSqrtEpsg ||
+                                                          std::fabs(k[i] - k[arcs]) < KORSqrtEpsg)))
+        return;
+    KORFrFNurbsMultiForm work(iForm);
+    const long degree = vector.GetDegree();
+    if (arcs > 1)
+    {
+      const std::vector<long> multiplicities(static_cast<size_t>(arcs - 1), degree);
+      work.MultipleKnotInsertion(k + 1, multiplicities.data(), arcs - 1);
+    }
+    if (work.GetKnotVector()->GetNumberOfArcs() != arcs)
+      return;
+    std::vector<KORMathPolynomX*> pieces(4 * static_cast<size_t>(arcs), nullptr);
+    work.GetEquations(0, pieces.data(), pieces.data() + arcs, pieces.data() + 2 * arcs, pieces.data() + 3 * arcs);
+    for (KORMathPolynomX* one : pieces)
+      _pieces.emplace_back(one);
+    const double* inserted = nullptr;
+    work.GetKnotVector()->GetKnots(inserted);
+    _knots.assign(inserted, inserted + arcs + 1);
+    _degree = degree;
+    _arcs = arcs;
+  }
+
+  bool Empty() const { return _arcs == 0; }
+  std::unique_ptr<SegArcWalk> Walk(long iArc) const
+  {
+    const size_t arc = static_cast<size_t>(iArc), arcs = static_cast<size_t>(_arcs);
+    const KORMathPolynomX* coordinates[3] = {_pieces[arc].get(), _pieces[arcs + arc].get(),
+                                             _pieces[2 * arcs + arc].get()};
+    return std::make_unique<SegArcWalk>(coordinates, _degree, _knots[arc], _knots[arc + 1]);
+  }
+
+private:
+  std::vector<std::unique_ptr<KORMathPolynomX>> _pieces;
+  std::vector<double> _knots;
+  long _degree = 0;
+  long _arcs = 0;
 };
 
 double SegKnotFirst(const KORKnotVector& iKnots)
@@ -297,31 +408,68 @@ void KORSegmentationMk2::Run()
 
 std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& iForm) const
 {
-  SegTemporaryCurve curve(_factory, iForm);
-  KORMassProperties1D lengths(curve.Get());
+  // The form's knots are the knot values: each gap is one arc, measured on that arc's polynomials
+  // (the forms are polynomial, as the working curves are) as a curve of the form measures it.
+  const KORKnotVector& vector = *iForm.GetKnotVector();
+  const long arcs = vector.GetNumberOfArcs();
+  if (arcs + 1 != static_cast<long>(_knotValues.size()))
+    KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  std::vector<KORMathPolynomX*> pieces(4 * static_cast<size_t>(arcs), nullptr);
+  KORMathPolynomX** x = pieces.data();
+  KORMathPolynomX** y = x + arcs;
+  KORMathPolynomX** z = y + arcs;
+  iForm.GetEquations(0, x, y, z, z + arcs);
+  const std::vector<std::unique_ptr<KORMathPolynomX>> owned(pieces.begin(), pieces.end());
+  const double* knots = nullptr;
+  vector.GetKnots(knots);
+  const double resolution = _factory->GetResolution(KORResolutionC0);
   std::vector<double> values(_knotValues.size(), 0.0);
-  for (size_t k = 1; k < _knotValues.size(); ++k)
-    values[k] = values[k - 1] + lengths.GetLengthFromParams(curve.Param(_knotValues[k - 1]), curve.Param(_knotValues[k]));
+  for (long arc = 0; arc < arcs; ++arc)
+    values[static_cast<size_t>(arc) + 1] =
+      values[static_cast<size_t>(arc)] +
+      KORMassProperties1D::LengthOfArc(x[arc], y[arc], z[arc], 0.0, knots[arc + 1] - knots[arc], resolution);
   return values;
 }
 
 void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, const std::vector<double>& iKnotLengths,
                                          std::vector<double>& ioValues) const
 {
-  // Each length is reached within the arc of the form that holds it, on a curve of that arc alone, so
-  // that no search integrates the whole curve.
+  // Each length is reached within the arc of the form that holds it, on that arc's polynomials alone,
+  // so that no search integrates the whole curve and no curve is made per arc.
   const double total = ioValues.back();
-  // The arcs of the form, cut apart once.
-  KORFrFNurbsMultiForm work(iForm);
-  const long cuts = static_cast<long>(_knotValues.size()) - 2;
-  KORFrFNurbsMultiForm** raw = work.Explode(_knotValues.data() + 1, cuts);
+  const SegBezierArcs bezier(iForm);
+  // Forms whose knots a cut could merge are cut apart as they always were.
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> arcs;
-  for (long i = 0; raw && raw[i]; ++i)
-    arcs.emplace_back(raw[i]);
-  delete[] raw;
-  if (arcs.size() + 1 != _knotValues.size())
+  std::vector<std::unique_ptr<KORMathPolynomX>> arcPieces;
+  if (bezier.Empty())
+  {
+    KORFrFNurbsMultiForm work(iForm);
+    const long cuts = static_cast<long>(_knotValues.size()) - 2;
+    KORFrFNurbsMultiForm** raw = work.Explode(_knotValues.data() + 1, cuts);
+    for (long i = 0; raw && raw[i]; ++i)
+      arcs.emplace_back(raw[i]);
+    delete[] raw;
+    if (arcs.size() + 1 != _knotValues.size())
+      KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  }
+  else if (iForm.GetKnotVector()->GetNumberOfArcs() + 1 != static_cast<long>(_knotValues.size()))
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
-  std::unique_ptr<SegTemporaryCurve> piece;
+  const auto walkOf = [&](size_t iArc) {
+    if (!bezier.Empty())
+      return bezier.Walk(static_cast<long>(iArc));
+    const KORFrFNurbsMultiForm& piece = *arcs[iArc];
+    KORMathPolynomX* pieces[4] = {nullptr, nullptr, nullptr, nullptr};
+    piece.GetEquations(0, &pieces[0], &pieces[1], &pieces[2], &pieces[3]);
+    arcPieces.clear();
+    for (KORMathPolynomX* one : pieces)
+      arcPieces.emplace_back(one);
+    const double* k = nullptr;
+    piece.GetKnotVector()->GetKnots(k);
+    const KORMathPolynomX* coordinates[3] = {pieces[0], pieces[1], pieces[2]};
+    return std::make_unique<SegArcWalk>(coordinates, piece.GetKnotVector()->GetDegree(), k[0], k[1]);
+  };
+  const double resolution = _factory->GetResolution(KORResolutionC0);
+  std::unique_ptr<SegArcWalk> piece;
   size_t pieceArc = 0;
   for (size_t k = 1; k + 1 < ioValues.size(); ++k)
   {
@@ -331,13 +479,13 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
       iKnotLengths.size() - 1) - 1;
     if (!piece || pieceArc != arc)
     {
-      piece = std::make_unique<SegTemporaryCurve>(_factory, *arcs[arc]);
+      piece.reset();
+      piece = walkOf(arc);
       pieceArc = arc;
     }
-    KORMassProperties1D lengths(piece->Get());
     try
     {
-      ioValues[k] = lengths.GetParamFromLength(piece->Param(_knotValues[arc]), length - iKnotLengths[arc]).GetParam();
+      ioValues[k] = piece->ParamFromLength(_knotValues[arc], length - iKnotLengths[arc], resolution);
     }
     catch (const KORError&)
     {
