@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const double* iKnots,
-                                                                         const long* iMultiplicities,
-                                                                         long iCount) const
+namespace
 {
-  const KORNurbsKnotSequence sequence(*_knotVector);
+// The knot vector of a sequence once the knots are given their multiplicities; null when nothing changes.
+std::unique_ptr<KORKnotVector> InsertedInto(const KORNurbsKnotSequence& sequence, const double* iKnots,
+                                            const long* iMultiplicities, long iCount)
+{
   const long degree = sequence.Degree();
   const bool periodic = sequence.IsPeriodic();
   std::vector<double> knots = sequence.Knots();
@@ -44,16 +45,25 @@ std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const d
   return std::make_unique<KORKnotVector>(degree, isPeriodic, static_cast<long>(knots.size()), knots.data(),
                                          multiplicities.data(), 0);
 }
+} // namespace
+
+std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const double* iKnots,
+                                                                         const long* iMultiplicities,
+                                                                         long iCount) const
+{
+  return InsertedInto(KORNurbsKnotSequence(*_knotVector), iKnots, iMultiplicities, iCount);
+}
 
 void KORMathNurbsMultiForm::MultipleKnotInsertion(const double* iKnots, const long* iMultiplicities,
                                                   const long& iCount)
 {
   if (!_knotVector || iCount < 1 || !iKnots || !iMultiplicities)
     return;
-  std::unique_ptr<KORKnotVector> target = InsertedKnotVector(iKnots, iMultiplicities, iCount);
+  // One sequence of the current knots serves the new knot vector and the poles.
+  const KORNurbsKnotSequence current(*_knotVector);
+  std::unique_ptr<KORKnotVector> target = InsertedInto(current, iKnots, iMultiplicities, iCount);
   if (!target)
     return;
-  const KORNurbsKnotSequence current(*_knotVector);
   const KORNurbsKnotSequence refined(*target);
   const std::vector<double> rows = current.RefinedRows(Rows().data(), RowWidth(), refined, false);
   Commit(std::move(target), rows, _isRational);
