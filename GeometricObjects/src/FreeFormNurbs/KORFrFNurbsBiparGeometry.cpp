@@ -147,7 +147,9 @@ void KORFrFNurbsBipar::PolygonLengthParameterisation(long iDirection, const std:
     const size_t first = bounds[piece];
     const size_t last = bounds[piece + 1];
     const double span = old[last] - old[first];
-    double length = multiForm.Get3DPolygonLength(old[first], old[last], nullptr);
+    // A piece over the whole knot range is the form itself: no split copy to measure.
+    const bool whole = first == 0 && last + 1 == old.size();
+    double length = whole ? multiForm.GetPolygonLength() : multiForm.Get3DPolygonLength(old[first], old[last], nullptr);
     if (!(length > 0.0))
       length = span;
     double scale = length / span;
