@@ -17,8 +17,13 @@ std::unique_ptr<KORKnotVector> InsertedInto(const KORNurbsKnotSequence& sequence
 {
   const long degree = sequence.Degree();
   const bool periodic = sequence.IsPeriodic();
-  std::vector<double> knots = sequence.Knots();
-  std::vector<long> multiplicities = sequence.Multiplicities();
+  // Room for every new knot up front: an insertion never reallocates.
+  std::vector<double> knots;
+  std::vector<long> multiplicities;
+  knots.reserve(sequence.Knots().size() + static_cast<size_t>(iCount));
+  multiplicities.reserve(knots.capacity());
+  knots = sequence.Knots();
+  multiplicities = sequence.Multiplicities();
   const double first = knots.front();
   const double period = knots.back() - first;
   bool changed = false;
