@@ -77,6 +77,9 @@ public:
   // Appends the forms of another multi-form of the same pole count and rational flag, which must lie on
   // the same knot vector.
   void AddForms(const KORMathNurbsMultiForm& iOther);
+  // Appends one non-rational form given by its poles (as many as the forms here have), with no
+  // multi-form built around them.
+  void AddForm(const KORMathPoint* iPoles);
   // Re-expresses the forms on a target knot vector (its range taken first), the options being the
   // orders of the end conditions kept.
   void ChangeKnotVector(const KORKnotVector* iTarget, long iOption1, long iOption2);
@@ -141,6 +144,8 @@ public:
 
 private:
   void Concatenate(const KORMathNurbsMultiForm** iPieces, long iCount, double iTolerance);
+  // Interleaves iNbForms more forms (poles pole after pole, weights when rational) after the forms here.
+  void AppendForms(const KORMathPoint* iPoles, const double* iWeights, long iNbForms);
   // Replaces the content by new arrays, the knot vector copied with its offset moved here.
   void Rebuild(const KORMathPoint* iPoles, long iIsRational, const KORKnotVector& iKnotVector, long iDimension,
                long iNbForms, const double* iWeights);

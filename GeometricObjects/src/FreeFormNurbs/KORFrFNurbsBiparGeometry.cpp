@@ -147,7 +147,9 @@ void KORFrFNurbsBipar::PolygonLengthParameterisation(long iDirection, const std:
     const size_t first = bounds[piece];
     const size_t last = bounds[piece + 1];
     const double span = old[last] - old[first];
-    double length = multiForm.Get3DPolygonLength(old[first], old[last], nullptr);
+    // A piece over the whole knot range is the form itself: no split copy to measure.
+    const bool whole = first == 0 && last + 1 == old.size();
+    double length = whole ? multiForm.GetPolygonLength() : multiForm.Get3DPolygonLength(old[first], old[last], nullptr);
     if (!(length > 0.0))
       length = span;
     double scale = length / span;
@@ -165,10 +167,9 @@ void KORFrFNurbsBipar::PolygonLengthParameterisation(long iDirection, const std:
   long& limited = iDirection == 1 ? _isLimitedU : _isLimitedV;
   double* limits = iDirection == 1 ? _limitsU : _limitsV;
   // Validated aside first: a refused vector leaves the form as it was.
-  const KORKnotVector reset(knots.degree, knots.isPeriodic, static_cast<long>(values.size()), values.data(),
-                            knots.multiplicities.data(), 0);
-  knotVector->SetNonUniformKnotVector(knots.degree, knots.isPeriodic, static_cast<long>(values.size()), values.data(),
-                                      knots.multiplicities.data(), 0);
+  KORKnotVector reset(knots.degree, knots.isPeriodic, static_cast<long>(values.size()), values.data(),
+                      knots.multiplicities.data(), 0);
+  *knotVector = std::move(reset);
   if (limited == 1)
     for (int k = 0; k < 2; ++k)
       limits[k] = KORFrFFormTools::MapThroughKnots(old, values, limits[k]);

@@ -59,13 +59,27 @@ void KORFrFNurbsMultiForm::AddForms(const KORMathNurbsMultiForm& iOther)
   const long nbPoles = GetNumberOfCPsByForm();
   if (iOther.GetNumberOfCPsByForm() != nbPoles || (iOther.IsRational() != 0) != (_isRational != 0))
     KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
+  AppendForms(iOther.GetControlPoints(), iOther.GetWeights(), iOther.GetNumberOfForms());
+}
+
+void KORFrFNurbsMultiForm::AddForm(const KORMathPoint* iPoles)
+{
+  if (!iPoles || !_knotVector || _nbForms < 1 || _isRational)
+    KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
+  AppendForms(iPoles, nullptr, 1);
+}
+
+void KORFrFNurbsMultiForm::AppendForms(const KORMathPoint* iPoles, const double* iWeights, long iNbForms)
+{
+  const size_t nbPoles = static_cast<size_t>(GetNumberOfCPsByForm());
   const size_t width = static_cast<size_t>(_nbForms);
-  const size_t otherWidth = static_cast<size_t>(iOther.GetNumberOfForms());
-  const KORMathPoint* otherPoles = iOther.GetControlPoints();
-  const double* otherWeights = iOther.GetWeights();
+  const size_t otherWidth = static_cast<size_t>(iNbForms);
   std::vector<KORMathPoint> poles;
   std::vector<double> weights;
-  for (size_t pole = 0; pole < static_cast<size_t>(nbPoles); ++pole)
+  poles.reserve(nbPoles * (width + otherWidth));
+  if (_isRational)
+    weights.reserve(nbPoles * (width + otherWidth));
+  for (size_t pole = 0; pole < nbPoles; ++pole)
   {
     for (size_t f = 0; f < width; ++f)
     {
@@ -75,14 +89,14 @@ void KORFrFNurbsMultiForm::AddForms(const KORMathNurbsMultiForm& iOther)
     }
     for (size_t f = 0; f < otherWidth; ++f)
     {
-      poles.push_back(otherPoles[pole * otherWidth + f]);
+      poles.push_back(iPoles[pole * otherWidth + f]);
       if (_isRational)
-        weights.push_back(otherWeights[pole * otherWidth + f]);
+        weights.push_back(iWeights[pole * otherWidth + f]);
     }
   }
   _poles = std::move(poles);
   _weights = std::move(weights);
-  _nbForms += iOther.GetNumberOfForms();
+  _nbForms += iNbForms;
 }
 
 void KORFrFNurbsMultiForm::ChangeKnotVector(const KORKnotVector* iTarget, long iOption1, long iOption2)

@@ -21,17 +21,23 @@ KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
   const double* knots = nullptr;
   iKnotVector.GetKnots(knots);
   _knots.assign(knots, knots + nbKnots);
+  _multiplicities.reserve(static_cast<size_t>(nbKnots));
   for (long rank = 1; rank <= nbKnots; ++rank)
     _multiplicities.push_back(iKnotVector.GetKnotMultiplicity(rank));
   const long clamped = _degree + 1;
   _periodic = iKnotVector.IsPeriodic() && _multiplicities.front() != clamped && _multiplicities.back() != clamped;
 
+  long flatSize = 0;
+  for (long i = _periodic ? 1 : 0; i < nbKnots; ++i)
+    flatSize += _multiplicities[static_cast<size_t>(i)];
+  _flat.reserve(static_cast<size_t>(flatSize));
   if (!_periodic)
     _flat.insert(_flat.end(), static_cast<size_t>(_multiplicities.front()), _knots.front());
   for (long i = 1; i < nbKnots; ++i)
     _flat.insert(_flat.end(), static_cast<size_t>(_multiplicities[static_cast<size_t>(i)]),
                  _knots[static_cast<size_t>(i)]);
 
+  _arcSpans.reserve(static_cast<size_t>(nbKnots > 1 ? nbKnots - 1 : 0));
   long span = _degree;
   for (long arc = 1; arc < nbKnots; ++arc)
   {
@@ -88,15 +94,19 @@ double KORNurbsKnotSequence::ArcStart(long iArc) const
 long KORNurbsKnotSequence::PeriodicPole(long iPole) const { return KORKnotVectorLimits::Modulo(iPole, _poleCount); }
 
 void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,
-                                   double* oRow, std::vector<double>& iScratch) const
+                                   double* oRow, double* ioScratch) const
 {
   const size_t width = static_cast<size_t>(iWidth);
-  iScratch.resize(static_cast<size_t>(_degree + 1) * width);
   const long first = iSpan - _degree;
-  for (long k = 0; k <= _degree; ++k)
-    std::copy_n(iRows + static_cast<size_t>(RealPole(first + k)) * width, width,
-                iScratch.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(k) * width));
-  // de Boor's triangle, one argument per level.
+  auto pole = [&](long iPole) { return iRows + static_cast<size_t>(RealPole(iPole)) * width; };
+  if (_degree < 1)
+  {
+    std::copy_n(pole(first), width, oRow);
+    return;
+  }
+  double* scratch = ioScratch;
+  // de Boor's triangle, one argument per level: the first level reads the poles where they are and
+  // the last one writes the result, so no row is copied.
   for (long level = 1; level <= _degree; ++level)
   {
     const double argument = iArguments[level - 1];
@@ -104,13 +114,13 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
     {
       const double start = At(i);
       const double alpha = (argument - start) / SafeSpan(At(i + _degree + 1 - level) - start);
-      double* current = iScratch.data() + static_cast<size_t>(i - first) * width;
-      const double* previous = current - width;
+      const double* previous = level == 1 ? pole(i - 1) : scratch + static_cast<size_t>(i - 1 - first) * width;
+      const double* current = level == 1 ? pole(i) : scratch + static_cast<size_t>(i - first) * width;
+      double* result = level == _degree ? oRow : scratch + static_cast<size_t>(i - first) * width;
       for (size_t q = 0; q < width; ++q)
-        current[q] = (1.0 - alpha) * previous[q] + alpha * current[q];
+        result[q] = (1.0 - alpha) * previous[q] + alpha * current[q];
     }
   }
-  std::copy_n(iScratch.data() + static_cast<size_t>(_degree) * width, width, oRow);
 }
 
 void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder, double* oDerivatives,
@@ -194,10 +204,12 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
   const long nbPoles = iTarget.PoleCount();
   const size_t width = static_cast<size_t>(iWidth);
   std::vector<double> rows(static_cast<size_t>(nbPoles) * width, 0.0);
-  std::vector<double> arguments(static_cast<size_t>(q));
-  std::vector<double> subset(static_cast<size_t>(_degree));
-  std::vector<double> value(width);
-  std::vector<double> scratch;
+  // One buffer: the arguments, the arguments less one, a blossom's value, then the triangle's rows.
+  std::vector<double> work(static_cast<size_t>(2 * q) + width + static_cast<size_t>(_degree + 1) * width);
+  double* arguments = work.data();
+  double* subset = arguments + q;
+  double* value = subset + q;
+  double* triangle = value + width;
   for (long j = 0; j < nbPoles; ++j)
   {
     // A non-empty span under the new pole: the piece whose blossom gives the pole.
@@ -207,11 +219,11 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
       ++span;
     const long oldSpan = SpanOf(0.5 * (iTarget.At(span) + iTarget.At(span + 1)));
     for (long k = 0; k < q; ++k)
-      arguments[static_cast<size_t>(k)] = iTarget.At(j + 1 + k);
+      arguments[k] = iTarget.At(j + 1 + k);
     double* row = rows.data() + static_cast<size_t>(j) * width;
     if (!iElevated)
     {
-      Blossom(iRows, iWidth, oldSpan, arguments.data(), row, scratch);
+      Blossom(iRows, iWidth, oldSpan, arguments, row, triangle);
       continue;
     }
     // One degree higher: the mean of the blossoms that leave out one argument in turn.
@@ -220,8 +232,8 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
       long next = 0;
       for (long k = 0; k < q; ++k)
         if (k != left)
-          subset[static_cast<size_t>(next++)] = arguments[static_cast<size_t>(k)];
-      Blossom(iRows, iWidth, oldSpan, subset.data(), value.data(), scratch);
+          subset[next++] = arguments[k];
+      Blossom(iRows, iWidth, oldSpan, subset, value, triangle);
       for (size_t c = 0; c < width; ++c)
         row[c] += value[c] / static_cast<double>(q);
     }

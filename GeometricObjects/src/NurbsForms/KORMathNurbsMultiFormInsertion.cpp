@@ -9,15 +9,21 @@
 #include <algorithm>
 #include <cmath>
 
-std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const double* iKnots,
-                                                                         const long* iMultiplicities,
-                                                                         long iCount) const
+namespace
 {
-  const KORNurbsKnotSequence sequence(*_knotVector);
+// The knot vector of a sequence once the knots are given their multiplicities; null when nothing changes.
+std::unique_ptr<KORKnotVector> InsertedInto(const KORNurbsKnotSequence& sequence, const double* iKnots,
+                                            const long* iMultiplicities, long iCount)
+{
   const long degree = sequence.Degree();
   const bool periodic = sequence.IsPeriodic();
-  std::vector<double> knots = sequence.Knots();
-  std::vector<long> multiplicities = sequence.Multiplicities();
+  // Room for every new knot up front: an insertion never reallocates.
+  std::vector<double> knots;
+  std::vector<long> multiplicities;
+  knots.reserve(sequence.Knots().size() + static_cast<size_t>(iCount));
+  multiplicities.reserve(knots.capacity());
+  knots = sequence.Knots();
+  multiplicities = sequence.Multiplicities();
   const double first = knots.front();
   const double period = knots.back() - first;
   bool changed = false;
@@ -44,16 +50,25 @@ std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const d
   return std::make_unique<KORKnotVector>(degree, isPeriodic, static_cast<long>(knots.size()), knots.data(),
                                          multiplicities.data(), 0);
 }
+} // namespace
+
+std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertedKnotVector(const double* iKnots,
+                                                                         const long* iMultiplicities,
+                                                                         long iCount) const
+{
+  return InsertedInto(KORNurbsKnotSequence(*_knotVector), iKnots, iMultiplicities, iCount);
+}
 
 void KORMathNurbsMultiForm::MultipleKnotInsertion(const double* iKnots, const long* iMultiplicities,
                                                   const long& iCount)
 {
   if (!_knotVector || iCount < 1 || !iKnots || !iMultiplicities)
     return;
-  std::unique_ptr<KORKnotVector> target = InsertedKnotVector(iKnots, iMultiplicities, iCount);
+  // One sequence of the current knots serves the new knot vector and the poles.
+  const KORNurbsKnotSequence current(*_knotVector);
+  std::unique_ptr<KORKnotVector> target = InsertedInto(current, iKnots, iMultiplicities, iCount);
   if (!target)
     return;
-  const KORNurbsKnotSequence current(*_knotVector);
   const KORNurbsKnotSequence refined(*target);
   const std::vector<double> rows = current.RefinedRows(Rows().data(), RowWidth(), refined, false);
   Commit(std::move(target), rows, _isRational);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -300,6 +301,23 @@ TEST(KORFrFNurbsMultiForm, EditingOfFormsAndKnotVectors)
   FrFExpectNear(FrFPointOf(form.GetOneControlPoint(2, 1)), {2, 1, 0}, 0.0);
   KORSplineData longer{2, {0, 1}, {3, 3}, 1, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}};
   KORExpectInternalRefusal([&] { form.AddForms(*longer.Build()); }, "KORFrFNurbsMultiForm");
+  // One form from bare poles: the same forms as through a one-form multi-form, nothing added on a refusal.
+  KORFrFNurbsMultiForm byPoles(form), byForm(form);
+  const KORMathPoint extra[2] = {KORMathPoint(-0.0, 3.5, 1e-300), KORMathPoint(4.25, -2.0, 9.0)};
+  byPoles.AddForm(extra);
+  KORSplineData extraData{1, {0, 1}, {2, 2}, 1, {{-0.0, 3.5, 1e-300}, {4.25, -2.0, 9.0}}};
+  byForm.AddForms(*extraData.Build());
+  ASSERT_EQ(byPoles.GetNumberOfForms(), 5);
+  ASSERT_EQ(byForm.GetNumberOfCPs(), byPoles.GetNumberOfCPs());
+  for (long k = 0; k < byPoles.GetNumberOfCPs(); ++k)
+  {
+    double a[3], b[3];
+    byPoles.GetControlPoints()[k].GetCoord(a);
+    byForm.GetControlPoints()[k].GetCoord(b);
+    EXPECT_EQ(std::memcmp(a, b, sizeof(a)), 0) << "pole " << k;
+  }
+  KORExpectInternalRefusal([&] { byPoles.AddForm(nullptr); }, "KORFrFNurbsMultiForm");
+  EXPECT_EQ(byPoles.GetNumberOfForms(), 5);
 
   // Onto a vector that holds the old knots: the same shape, the target's offset.
   KORFrFNurbsMultiForm cubic(*FrFBezier(FrFCubic).Build());

@@ -10,7 +10,6 @@
 #include "KORFrFOpeInputError.h"
 #include "KORGeoFactory.h"
 #include "KORKnotVector.h"
-#include "KORMathSetOfPoints.h"
 #include "KORMathVector.h"
 #include "KORNurbsCurve.h"
 
@@ -108,10 +107,7 @@ void AddBlendedForm(KORFrFNurbsMultiForm& ioComb, const KORMathVector& iStart, c
                     : static_cast<double>(i - 1) / static_cast<double>(n - 1);
     moved[static_cast<size_t>(i - 1)] = ioComb.GetOneControlPoint(i, 1) + (1.0 - t) * iStart + t * iEnd;
   }
-  const KORMathSetOfPoints poles(n, moved.data());
-  const KORMathSetOfPoints* sets[1] = {&poles};
-  const KORFrFNurbsMultiForm second(sets, 0, knots, 3, 1, nullptr);
-  ioComb.AddForms(second);
+  ioComb.AddForm(moved.data());
 }
 
 void CheckEstimationInput(const void* iFactory, const void* iCurve, const void* iVectors, const char* iCurveType)

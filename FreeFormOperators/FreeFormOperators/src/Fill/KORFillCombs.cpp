@@ -476,11 +476,20 @@ long KORFillSurfaceMk2::VerifPeigne(const Comb* iComb)
   return twists;
 }
 
+std::vector<KORFillSurfaceMk2::Comb> KORFillSurfaceMk2::SupportCombs()
+{
+  std::vector<CombPtr> supports = CalculSupports();
+  // Reserved: a comb is copied whenever the vector grows.
+  std::vector<Comb> combs;
+  combs.reserve(supports.size());
+  for (CombPtr& comb : supports)
+    combs.push_back(std::move(*comb));
+  return combs;
+}
+
 void KORFillSurfaceMk2::CalculPeignes()
 {
-  std::vector<Comb> combs;
-  for (CombPtr& comb : CalculSupports())
-    combs.push_back(std::move(*comb));
+  std::vector<Comb> combs = SupportCombs();
   if (_sideCount == 4)
     FourSidedCombsFrom(combs, _continuities.data());
   else

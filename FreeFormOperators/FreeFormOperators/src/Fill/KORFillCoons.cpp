@@ -158,6 +158,7 @@ void KORFillCoons::ReglageBordCoons(KORFrFNurbsMultiForm* ioC1, KORFrFNurbsMulti
   // Worked on copies on [0, 1] (the cross parameter lengths of both lofts are then 1); the caller's
   // combs change only once every factor is known.
   std::vector<KORFrFNurbsMultiForm> work;
+  work.reserve(4);
   for (const KORFrFNurbsMultiForm* comb : combs)
   {
     work.emplace_back(*comb);

@@ -200,9 +200,7 @@ std::vector<KORFrFNurbsMultiForm> KORFillSurfaceMk2::LoopCombs()
     ComputeCombsBarycentre(combs);
     return combs;
   }
-  for (CombPtr& comb : CalculSupports())
-    combs.push_back(std::move(*comb));
-  return combs;
+  return SupportCombs();
 }
 
 void KORFillSurfaceMk2::CentreModel(long iCount, const KORMathPoint* iPairs, KORMathPoint* oModel)

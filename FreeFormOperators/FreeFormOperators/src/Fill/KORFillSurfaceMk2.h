@@ -67,6 +67,8 @@ protected:
   static long CalculJonction(const KORMathPoint* iA, const KORMathPoint* iB);
   void CalculConfiguration();
   std::vector<CombPtr> CalculSupports();
+  // The supports' combs by value.
+  std::vector<Comb> SupportCombs();
   CombPtr ExtrapolPeigne(long iSide);
   CombPtr EstimerPeigne(long iSide, const KORMathVector* iNormal);
   static CombPtr PeigneParTransfoMultiform(const KORMathPoint* iP, const KORMathPoint* iQ, const Comb* iForm);
