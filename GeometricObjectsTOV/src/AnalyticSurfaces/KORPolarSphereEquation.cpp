@@ -23,16 +23,21 @@ KORMathSphereTerms<double, Scalar> KORPolarSphereTerms(double iC, double iA, dou
 // The interval cosines and sines of w u and w v, which depend on nothing else. A confusion or box test
 // asks the three coordinates of a sphere for their partials over one box in turn: the last box each
 // thread asked for is kept (keyed by the bits of w and of the box), so that the six evaluations compute
-// the interval sines once, each the very interval it computed before.
+// the interval sines once, each the very interval it computed before. The terms of the last coordinate
+// (keyed by the bits of its a and b) are kept too: its two partials are asked one after the other.
 struct KORPolarSphereIntervalAngles
 {
+  using At = KORMathSphereTerms<double, KORMathInterval>::At;
+
   std::uint64_t key[5] = {0, 0, 0, 0, 0};
   bool known = false;
   KORMathInterval cosU, sinU, cosV, sinV;
+  std::uint64_t coefficients[2] = {0, 0};
+  bool atKnown = false;
+  At at = {};
 };
 
-const KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KORMathInterval& iU,
-                                                             const KORMathInterval& iV)
+KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KORMathInterval& iU, const KORMathInterval& iV)
 {
   thread_local KORPolarSphereIntervalAngles last;
   const std::uint64_t key[5] = {std::bit_cast<std::uint64_t>(iW), std::bit_cast<std::uint64_t>(iU.GetLow()),
@@ -41,6 +46,7 @@ const KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KO
   if (last.known && std::equal(key, key + 5, last.key))
     return last;
   last.known = false;
+  last.atKnown = false;
   const KORMathInterval u = iW * iU;
   const KORMathInterval v = iW * iV;
   last.cosU = KORMathCos(u);
@@ -53,12 +59,17 @@ const KORPolarSphereIntervalAngles& KORPolarSphereAnglesOver(double iW, const KO
 }
 
 // The interval terms' values over a box, as KORMathSphereTerms::ValuesAt gives them.
-template <class Terms>
-typename Terms::At KORPolarSphereIntervalValuesAt(const Terms& iTerms, const KORMathInterval& iU,
-                                                  const KORMathInterval& iV)
+KORPolarSphereIntervalAngles::At KORPolarSphereIntervalValuesAt(const KORMathSphereTerms<double, KORMathInterval>& iTerms,
+                                                               const KORMathInterval& iU, const KORMathInterval& iV)
 {
-  const KORPolarSphereIntervalAngles& angles = KORPolarSphereAnglesOver(iTerms.w, iU, iV);
-  return iTerms.ValuesFrom(angles.cosU, angles.sinU, angles.cosV, angles.sinV);
+  KORPolarSphereIntervalAngles& angles = KORPolarSphereAnglesOver(iTerms.w, iU, iV);
+  const std::uint64_t coefficients[2] = {std::bit_cast<std::uint64_t>(iTerms.a), std::bit_cast<std::uint64_t>(iTerms.b)};
+  if (angles.atKnown && std::equal(coefficients, coefficients + 2, angles.coefficients))
+    return angles.at;
+  angles.at = iTerms.ValuesFrom(angles.cosU, angles.sinU, angles.cosV, angles.sinV);
+  std::copy(coefficients, coefficients + 2, angles.coefficients);
+  angles.atKnown = true;
+  return angles.at;
 }
 
 // What a mask asks for at one parameter: iValueBits the value, twice it the first partials and four

@@ -14,6 +14,7 @@
 #include "KOREllipse.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
+#include "KORGeometryKind.h"
 #include "KORInclusionPtSurImp.h"
 #include "KORMathCircle.h"
 #include "KORMathConstants.h"
@@ -87,22 +88,22 @@ void KORIntersectionCrvSurMk2::TakeSurface(KORSurface* iSurface)
   _torusRep = nullptr;
   _kind = Kind::Other;
   const KORSurface* rep = _representation;
-  if (rep->IsATypeOf(Plane) && (_planeRep = dynamic_cast<const KORPlane*>(rep)))
+  if (rep->IsATypeOf(Plane) && (_planeRep = KORKindCast<KORPlane>(rep)))
     _kind = Kind::Plane;
-  else if (rep->IsATypeOf(Cylinder) && (_cylinderRep = dynamic_cast<const KORCylinder*>(rep)))
+  else if (rep->IsATypeOf(Cylinder) && (_cylinderRep = KORKindCast<KORCylinder>(rep)))
     _kind = Kind::Cylinder;
-  else if (rep->IsATypeOf(Sphere) && (_sphereRep = dynamic_cast<const KORSphere*>(rep)))
+  else if (rep->IsATypeOf(Sphere) && (_sphereRep = KORKindCast<KORSphere>(rep)))
     _kind = Kind::Sphere;
-  else if (rep->IsATypeOf(Cone) && (_coneRep = dynamic_cast<const KORCone*>(rep)))
+  else if (rep->IsATypeOf(Cone) && (_coneRep = KORKindCast<KORCone>(rep)))
     _kind = Kind::Cone;
-  else if (rep->IsATypeOf(Torus) && (_torusRep = dynamic_cast<const KORTorus*>(rep)))
+  else if (rep->IsATypeOf(Torus) && (_torusRep = KORKindCast<KORTorus>(rep)))
     _kind = Kind::Torus;
   else if (rep->IsATypeOf(TabulatedCylinder))
     _kind = Kind::TabulatedCylinder;
   else if (rep->IsATypeOf(Revolution))
     _kind = Kind::Revolution;
   if (_kind != Kind::Plane && _kind != Kind::Other)
-    _elementaryRep = dynamic_cast<const KORElementarySurface*>(rep);
+    _elementaryRep = KORKindCast<KORElementarySurface>(rep);
   _plane = _kind == Kind::Plane ? 1 : 0;
 }
 

@@ -102,17 +102,18 @@ void KORFunctionIntersectionSurSur::EvalMidPoint(const double* iX, double* oPoin
 
 bool KORFunctionIntersectionSurSur::EqualPoints(const double* iX, const double* iY) const
 {
+  // Parameters more than 1 apart are never equal points; that test needs no evaluation, so it comes first.
+  double parameters = 0.0;
+  for (int k = 0; k < 4; ++k)
+    parameters += (iX[k] - iY[k]) * (iX[k] - iY[k]);
+  if (!(parameters <= 1.0))
+    return false;
   double x[3];
   double y[3];
   EvalMidPoint(iX, x);
   EvalMidPoint(iY, y);
   const double gap[3] = {x[0] - y[0], x[1] - y[1], x[2] - y[2]};
-  if (KORDot3(gap, gap) > _squareEquality)
-    return false;
-  double parameters = 0.0;
-  for (int k = 0; k < 4; ++k)
-    parameters += (iX[k] - iY[k]) * (iX[k] - iY[k]);
-  return parameters <= 1.0;
+  return !(KORDot3(gap, gap) > _squareEquality);
 }
 
 bool KORFunctionIntersectionSurSur::IsSingularPoint(const double* iX) const

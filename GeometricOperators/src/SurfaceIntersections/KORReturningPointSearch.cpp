@@ -23,6 +23,7 @@
 #include "KORSurParam.h"
 #include "KORSurface.h"
 #include "KORTabulatedCylinder.h"
+#include "SurfaceIntersections/KORSurSurKindRef.h"
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
 #include <algorithm>
@@ -90,20 +91,20 @@ ReturningAxis ReturningAxisOf(const KORSurface& iRep, ReturningKind iKind)
   switch (iKind)
   {
   case ReturningKind::Plane:
-    dynamic_cast<const KORPlane&>(iRep).GetNormal(axis.origin, axis.direction);
+    KORSurSurKindRef<KORPlane>(iRep).GetNormal(axis.origin, axis.direction);
     break;
   case ReturningKind::TabulatedCylinder:
   {
     KORMathDirection direction;
-    dynamic_cast<const KORTabulatedCylinder&>(iRep).GetDirection(direction);
+    KORSurSurKindRef<KORTabulatedCylinder>(iRep).GetDirection(direction);
     axis.direction = direction;
     break;
   }
   case ReturningKind::Revolution:
-    dynamic_cast<const KORRevolutionSurface&>(iRep).GetAxis(axis.origin, first, second, axis.direction);
+    KORSurSurKindRef<KORRevolutionSurface>(iRep).GetAxis(axis.origin, first, second, axis.direction);
     break;
   default:
-    dynamic_cast<const KORElementarySurface&>(iRep).GetAxis(axis.origin, first, second, axis.direction);
+    KORSurSurKindRef<KORElementarySurface>(iRep).GetAxis(axis.origin, first, second, axis.direction);
     break;
   }
   return axis;

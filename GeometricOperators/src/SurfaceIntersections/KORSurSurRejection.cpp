@@ -20,6 +20,7 @@
 #include "KORSurParam.h"
 #include "KORTorus.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
+#include "SurfaceIntersections/KORSurSurKindRef.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,22 +46,22 @@ bool ReadQuadricAxis(const KORSurSurOperand& iOperand, QuadricAxis& oAxis)
   oAxis.torus = !cylinder && !cone && rep->IsATypeOf(Torus);
   if (!cylinder && !cone && !oAxis.torus)
     return false;
-  const auto& elementary = dynamic_cast<const KORElementarySurface&>(*rep);
+  const auto& elementary = KORSurSurKindRef<KORElementarySurface>(*rep);
   KORMathVector first;
   KORMathVector second;
   elementary.GetAxis(oAxis.origin, first, second, oAxis.direction);
   oAxis.direction.Normalize();
   if (cylinder)
-    oAxis.radius = dynamic_cast<const KORCylinder&>(*rep).GetRadius();
+    oAxis.radius = KORSurSurKindRef<KORCylinder>(*rep).GetRadius();
   else if (cone)
   {
     const auto [uMin, vMin, uMax, vMax] = KORSurSurDomainValues(*iOperand.domain);
-    const auto& coneRep = dynamic_cast<const KORCone&>(*rep);
+    const auto& coneRep = KORSurSurKindRef<KORCone>(*rep);
     oAxis.radius = std::max(std::fabs(coneRep.GetRadiusAtV(vMin)), std::fabs(coneRep.GetRadiusAtV(vMax)));
   }
   else
   {
-    const auto& torusRep = dynamic_cast<const KORTorus&>(*rep);
+    const auto& torusRep = KORSurSurKindRef<KORTorus>(*rep);
     oAxis.radius = torusRep.GetMajorRadius() + torusRep.GetMinorRadius();
   }
   return true;

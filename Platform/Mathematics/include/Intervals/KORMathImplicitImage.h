@@ -9,16 +9,28 @@
 
 namespace KORMathImplicitImageDetail
 {
-// Range of a h + b h^2 over h in iStep, a known up to iA and b a single value: the ends, and the vertex
-// -a / 2b when it may fall inside.
-inline KORMathInterval QuadraticRange(const KORMathInterval& iA, double iB, const KORMathInterval& iStep)
+// Range of a h + b h^2 over h in iStep, a known up to iA and b between the ends of iB: the hull, for
+// each end of b, of the values at the ends of the step and of the vertex -a / 2b when it may fall
+// inside. The products that do not depend on b are made once for both ends.
+inline KORMathInterval QuadraticRangeOverB(const KORMathInterval& iA, const KORMathInterval& iB,
+                                           const KORMathInterval& iStep)
 {
-  const KORMathInterval b(iB);
-  const auto at = [&](double iH) { return iA * iH + b * KORMathInterval(iH).Square(); };
-  KORMathInterval range = at(iStep.GetLow()).Hull(at(iStep.GetHigh()));
-  if (iB != 0.0 && !(-iA / (2.0 * b)).Intersection(iStep).IsEmpty())
-    range = range.Hull(-iA.Square() / (4.0 * b));
-  return range;
+  const double low = iStep.GetLow();
+  const double high = iStep.GetHigh();
+  const KORMathInterval aLow = iA * low;
+  const KORMathInterval aHigh = iA * high;
+  const KORMathInterval squareLow = KORMathInterval(low).Square();
+  const KORMathInterval squareHigh = KORMathInterval(high).Square();
+  const KORMathInterval minusA = -iA;
+  const auto range = [&](double iBEnd)
+  {
+    const KORMathInterval b(iBEnd);
+    KORMathInterval result = (aLow + b * squareLow).Hull(aHigh + b * squareHigh);
+    if (iBEnd != 0.0 && !(minusA / (2.0 * b)).Intersection(iStep).IsEmpty())
+      result = result.Hull(-iA.Square() / (4.0 * b));
+    return result;
+  };
+  return range(iB.GetLow()).Hull(range(iB.GetHigh()));
 }
 
 // The interval grown by iSlack on both sides, outwards.
@@ -36,7 +48,19 @@ template <class Form>
 KORMathInterval KORMathImplicitImage(const Form& iForm, const KORMathInterval iBox[3])
 {
   using namespace KORMathImplicitImageDetail;
-  const KORMathInterval natural = iForm.Eval(iBox);
+  // A form that shares its terms between the value and the Hessian over the box (and between the
+  // value and the gradient at the centre) gives them in one call, with the values of the single ones.
+  constexpr bool together =
+    requires(const Form& iShared, const KORMathInterval* iX, KORMathInterval(*oH)[3], KORMathInterval* oG) {
+      iShared.EvalWithHessian(iX, oH);
+      iShared.EvalWithGradient(iX, oG);
+    };
+  KORMathInterval hessian[3][3];
+  KORMathInterval natural;
+  if constexpr (together)
+    natural = iForm.EvalWithHessian(iBox, hessian);
+  else
+    natural = iForm.Eval(iBox);
   KORMathInterval centre[3];
   KORMathInterval step[3];
   for (int i = 0; i < 3; ++i)
@@ -46,20 +70,24 @@ KORMathInterval KORMathImplicitImage(const Form& iForm, const KORMathInterval iB
     centre[i] = KORMathInterval(iBox[i].Middle());
     step[i] = iBox[i] - centre[i];
   }
-  KORMathInterval hessian[3][3];
   double hessianSize = 0.0;
   double gradientSize = 0.0;
   for (int i = 0; i < 3; ++i)
     for (int j = i; j < 3; ++j)
     {
-      hessian[i][j] = iForm.EvalSecondDeriv(i, j, iBox);
+      if constexpr (!together)
+        hessian[i][j] = iForm.EvalSecondDeriv(i, j, iBox);
       hessianSize = std::max(hessianSize, hessian[i][j].Norm());
     }
   KORMathInterval gradient[3];
+  KORMathInterval atCentre;
+  if constexpr (together)
+    atCentre = iForm.EvalWithGradient(centre, gradient);
   double reach = 0.0;
   for (int i = 0; i < 3; ++i)
   {
-    gradient[i] = iForm.EvalFirstDeriv(i, centre);
+    if constexpr (!together)
+      gradient[i] = iForm.EvalFirstDeriv(i, centre);
     gradientSize = std::max(gradientSize, gradient[i].Norm());
     reach = std::max(reach, std::fabs(centre[i].GetLow() - iForm.GetOrigin()[i]));
   }
@@ -67,7 +95,7 @@ KORMathInterval KORMathImplicitImage(const Form& iForm, const KORMathInterval iB
   // coefficients, a unit axis up to rounding): slack of a few ulps of their terms keeps them true.
   const double slack = 64.0 * DBL_EPSILON;
   gradientSize += hessianSize * reach;
-  KORMathInterval taylor = iForm.Eval(centre);
+  KORMathInterval taylor = together ? atCentre : iForm.Eval(centre);
   for (int i = 0; i < 3; ++i)
   {
     const KORMathInterval a = Widened(gradient[i], slack * gradientSize);
@@ -75,7 +103,7 @@ KORMathInterval KORMathImplicitImage(const Form& iForm, const KORMathInterval iB
     if (!std::isfinite(b.GetLow()) || !std::isfinite(b.GetHigh()))
       return natural;
     // a h + b h^2 grows with b for every h: its range lies between those of the two ends of b.
-    taylor += QuadraticRange(a, b.GetLow(), step[i]).Hull(QuadraticRange(a, b.GetHigh(), step[i]));
+    taylor += QuadraticRangeOverB(a, b, step[i]);
     for (int j = i + 1; j < 3; ++j)
       taylor += Widened(hessian[i][j], slack * hessianSize) * (step[i] * step[j]);
   }

@@ -28,27 +28,41 @@ public:
   template <class Value>
   Value Eval(const Value iX[3]) const
   {
-    const Local<Value> l(*this, iX);
-    const Value radial = _w * l.square - _inverseRatio - _ratio;
-    return KORMathSquare(radial) + (4.0 * _ratio) * (_w * KORMathSquare(l.z) - _inverseRatio);
+    return ValueOf(Local<Value>(*this, iX));
   }
 
   template <class Value>
   Value EvalFirstDeriv(long iI, const Value iX[3]) const
   {
-    const Local<Value> l(*this, iX);
-    return 4.0 * _w * ((_w * l.square - _inverseRatio - _ratio) * l.d[iI] + (2.0 * _ratio * _axis[iI]) * l.z);
+    return FirstDerivOf(Local<Value>(*this, iX), iI);
   }
 
   template <class Value>
   Value EvalSecondDeriv(long iI, long iJ, const Value iX[3]) const
   {
+    return SecondDerivOf(Local<Value>(*this, iX), iI, iJ);
+  }
+
+  // The value and the gradient at one place, D taken once: the values of Eval and EvalFirstDeriv.
+  template <class Value>
+  Value EvalWithGradient(const Value iX[3], Value oGradient[3]) const
+  {
     const Local<Value> l(*this, iX);
-    if (iI == iJ)
-      return 4.0 * _w *
-             (_w * l.square - _inverseRatio - _ratio + 2.0 * _ratio * _axis[iI] * _axis[iI] +
-              (2.0 * _w) * KORMathSquare(l.d[iI]));
-    return 8.0 * _w * (_ratio * _axis[iI] * _axis[iJ] + _w * l.d[iI] * l.d[iJ]);
+    for (long i = 0; i < 3; ++i)
+      oGradient[i] = FirstDerivOf(l, i);
+    return ValueOf(l);
+  }
+
+  // The value and the upper triangle of the Hessian (j >= i) over one place, D taken once: the values
+  // of Eval and EvalSecondDeriv. A box image asks for all of them over the same box.
+  template <class Value>
+  Value EvalWithHessian(const Value iX[3], Value oHessian[3][3]) const
+  {
+    const Local<Value> l(*this, iX);
+    for (long i = 0; i < 3; ++i)
+      for (long j = i; j < 3; ++j)
+        oHessian[i][j] = SecondDerivOf(l, i, j);
+    return ValueOf(l);
   }
 
   // 8 w^2 (delta_ik D_j + delta_jk D_i + delta_ij D_k).
@@ -84,6 +98,29 @@ private:
     Value z;
     Value square;
   };
+
+  template <class Value>
+  Value ValueOf(const Local<Value>& iL) const
+  {
+    const Value radial = _w * iL.square - _inverseRatio - _ratio;
+    return KORMathSquare(radial) + (4.0 * _ratio) * (_w * KORMathSquare(iL.z) - _inverseRatio);
+  }
+
+  template <class Value>
+  Value FirstDerivOf(const Local<Value>& iL, long iI) const
+  {
+    return 4.0 * _w * ((_w * iL.square - _inverseRatio - _ratio) * iL.d[iI] + (2.0 * _ratio * _axis[iI]) * iL.z);
+  }
+
+  template <class Value>
+  Value SecondDerivOf(const Local<Value>& iL, long iI, long iJ) const
+  {
+    if (iI == iJ)
+      return 4.0 * _w *
+             (_w * iL.square - _inverseRatio - _ratio + 2.0 * _ratio * _axis[iI] * _axis[iI] +
+              (2.0 * _w) * KORMathSquare(iL.d[iI]));
+    return 8.0 * _w * (_ratio * _axis[iI] * _axis[iJ] + _w * iL.d[iI] * iL.d[iJ]);
+  }
 
   double _centre[3];
   double _axis[3];

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
@@ -106,5 +107,71 @@ TEST(ImplicitFormEnclosure, ImagesOfRandomBoxesEncloseDenseSamplesAndStayTight)
       }
     }
     EXPECT_LT(worstRatio, 3.0) << form.name;
+  }
+}
+
+namespace
+{
+// The torus seen only through its single evaluations: the image takes them one by one.
+struct TorusOneByOne
+{
+  KORMathTorusImplicit form;
+  const double* GetOrigin() const { return form.GetOrigin(); }
+  template <class Value>
+  Value Eval(const Value iX[3]) const
+  {
+    return form.Eval(iX);
+  }
+  template <class Value>
+  Value EvalFirstDeriv(long iI, const Value iX[3]) const
+  {
+    return form.EvalFirstDeriv(iI, iX);
+  }
+  template <class Value>
+  Value EvalSecondDeriv(long iI, long iJ, const Value iX[3]) const
+  {
+    return form.EvalSecondDeriv(iI, iJ, iX);
+  }
+};
+
+bool SameBits(const KORMathInterval& iA, const KORMathInterval& iB)
+{
+  return std::memcmp(&iA, &iB, sizeof(KORMathInterval)) == 0;
+}
+} // namespace
+
+// The torus gives its value with the Hessian over a box, or with the gradient at a point, from one set
+// of terms: the same bits as the single evaluations, so that the image of a box does not change.
+TEST(ImplicitFormEnclosure, TorusSharedTermsGiveTheBitsOfTheSingleEvaluations)
+{
+  const KORMathTorusImplicit torus(KORMathPoint(0.3, -0.7, 1.1), KORMathVector(0.36, 0.48, 0.8), 2.0, 0.6);
+  const TorusOneByOne oneByOne{torus};
+  std::mt19937 generator(72);
+  std::uniform_real_distribution<double> centre(-3.5, 3.5);
+  std::uniform_real_distribution<double> logSize(-6.0, 0.5);
+  for (int trial = 0; trial < 400; ++trial)
+  {
+    KORMathInterval box[3];
+    double point[3];
+    for (int c = 0; c < 3; ++c)
+    {
+      point[c] = centre(generator);
+      const double half = std::pow(10.0, logSize(generator));
+      box[c] = KORMathInterval(point[c] - half, point[c] + half);
+    }
+    KORMathInterval hessian[3][3];
+    ASSERT_TRUE(SameBits(torus.EvalWithHessian(box, hessian), torus.Eval(box))) << trial;
+    KORMathInterval gradient[3];
+    ASSERT_TRUE(SameBits(torus.EvalWithGradient(box, gradient), torus.Eval(box))) << trial;
+    double pointGradient[3];
+    ASSERT_EQ(torus.EvalWithGradient(point, pointGradient), torus.Eval(point)) << trial;
+    for (int i = 0; i < 3; ++i)
+    {
+      ASSERT_TRUE(SameBits(gradient[i], torus.EvalFirstDeriv(i, box))) << trial << " " << i;
+      ASSERT_EQ(pointGradient[i], torus.EvalFirstDeriv(i, point)) << trial << " " << i;
+      for (int j = i; j < 3; ++j)
+        ASSERT_TRUE(SameBits(hessian[i][j], torus.EvalSecondDeriv(i, j, box))) << trial << " " << i << j;
+    }
+    ASSERT_TRUE(SameBits(KORMathImplicitImage(torus, box), KORMathImplicitImage(oneByOne, box))) << trial;
   }
 }
