@@ -46,7 +46,9 @@ void CoxDeBoorBlock(const double* iKnots, long iDegree, double* ioBlock)
   const size_t size = static_cast<size_t>(degree + 1);
   const ArcBlock block{ioBlock, size};
   block(0, 0) = 1.0;
+#pragma GCC unroll 8
   for (long j = 1; j <= degree; ++j)
+#pragma GCC unroll 9
     for (long r = j; r >= 0; --r)
     {
       const size_t pole = static_cast<size_t>(r);
