@@ -1,5 +1,6 @@
 #include "KORKnotVector.h"
 #include "KORArcBuffer.h"
+#include "KORGeoThrow.h"
 #include "KORKnotVectorArcTerms.h"
 
 #include "KORMathPolynomX.h"
@@ -36,7 +37,7 @@ bool LinearFactor(double iRight, double iLeft, bool iFalling, double& oA, double
   return true;
 }
 
-// Cox-de Boor on coefficients into a zeroed block, from the 2 degree knots around the arc (relative to
+// Cox-de Boor on coefficients into a zeroed block, from the 2 x degree knots around the arc (relative to
 // its start): the recursion of ComputeArc, term for term. kDegree 0: iDegree at run time; a fixed
 // degree lets the compiler unroll the loops without changing a sum.
 template <long kDegree>
@@ -307,6 +308,10 @@ long KORKnotVector::GetSize() const
 
 void KORKnotVector::ComputeArcInto(long iRealArc, double* oBlock) const
 {
+  if (iRealArc < 0 || iRealArc > _nbKnots - 2)
+    KORGeoThrowInputError(0x20006, "ArcNum in KORKnotVector::ComputeArcInto", 0, _nbKnots - 2);
+  if (!oBlock)
+    KORGeoThrowInputError(0x20001, "Block in KORKnotVector::ComputeArcInto");
   const size_t size = static_cast<size_t>(_degree + 1);
   // Short end multiplicities (a vector being edited) leave the refusal to the flattened moves.
   if (_isPeriodic || _multiplicities.front() < _degree || _multiplicities.back() < _degree)

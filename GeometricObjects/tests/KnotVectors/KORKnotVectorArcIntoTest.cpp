@@ -1,4 +1,5 @@
 #include "KORKnotVector.h"
+#include "Support/KORKnotVectorTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,22 @@ TEST(KORKnotVectorArcInto, WritesTheCachedBlockBitForBit)
                 Bytes(knots.GetBasisCoefficients(arc), size))
         << "arc " << arc;
   }
+}
+
+// An arc outside the vector or a null block is refused, the block left as it was.
+TEST(KORKnotVectorArcInto, RefusesArcsOutsideTheVectorAndANullBlock)
+{
+  const double values[] = {0.0, 1.0, 2.5};
+  const long multiplicities[] = {4, 1, 4};
+  const KORKnotVector knots(3, 0, 3, values, multiplicities);
+  std::vector<double> block(16, -7.0);
+  const char* text = "ArcNum in KORKnotVector::ComputeArcInto";
+  const KORExpectedInputError cases[] = {
+    {"before the first", [&] { knots.ComputeArcInto(-1, block.data()); }, 0x20006, {text}, {0, 1}},
+    {"after the last", [&] { knots.ComputeArcInto(2, block.data()); }, 0x20006, {text}, {0, 1}},
+    {"null block", [&] { knots.ComputeArcInto(0, nullptr); }, 0x20001, {"Block in KORKnotVector::ComputeArcInto"}, {}},
+  };
+  for (const KORExpectedInputError& c : cases)
+    KORExpectInputError(c);
+  EXPECT_EQ(block, std::vector<double>(16, -7.0));
 }
