@@ -124,6 +124,11 @@ public:
     return _coefficients.data() + arc * size * size;
   }
 
+  // The same block of a real arc written into oBlock ((degree + 1)^2 values), bit for bit, without
+  // filling the cache: for a caller that reads each arc once (a periodic vector goes through the cache).
+  // An arc outside the vector raises 0x20006, a null block 0x20001.
+  void ComputeArcInto(long iRealArc, double* oBlock) const;
+
   // The flattened knot sequence that the NURBS forms evaluate on, built at the first call and kept
   // until the vector changes.
   const KORNurbsKnotSequence& GetKnotSequence() const { return _sequence ? *_sequence : BuildKnotSequence(); }

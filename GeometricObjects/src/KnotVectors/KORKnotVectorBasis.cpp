@@ -1,5 +1,6 @@
 #include "KORKnotVector.h"
 #include "KORArcBuffer.h"
+#include "KORGeoThrow.h"
 #include "KORKnotVectorArcTerms.h"
 
 #include "KORMathPolynomX.h"
@@ -34,6 +35,39 @@ bool LinearFactor(double iRight, double iLeft, bool iFalling, double& oA, double
   oA = iFalling ? iRight * scale : -iLeft * scale;
   oB = iFalling ? -scale : scale;
   return true;
+}
+
+// Cox-de Boor on coefficients into a zeroed block, from the 2 x degree knots around the arc (relative to
+// its start): the recursion of ComputeArc, term for term. kDegree 0: iDegree at run time; a fixed
+// degree lets the compiler unroll the loops without changing a sum.
+template <long kDegree>
+void CoxDeBoorBlock(const double* iKnots, long iDegree, double* ioBlock)
+{
+  const long degree = kDegree > 0 ? kDegree : iDegree;
+  const size_t size = static_cast<size_t>(degree + 1);
+  const ArcBlock block{ioBlock, size};
+  block(0, 0) = 1.0;
+#pragma GCC unroll 8
+  for (long j = 1; j <= degree; ++j)
+#pragma GCC unroll 9
+    for (long r = j; r >= 0; --r)
+    {
+      const size_t pole = static_cast<size_t>(r);
+      double leftA = 0.0, leftB = 0.0;
+      const bool fromLeft =
+        r > 0 && LinearFactor(iKnots[degree + r - 1], iKnots[degree - j + r - 1], false, leftA, leftB);
+      double rightA = 0.0, rightB = 0.0;
+      const bool fromRight = r < j && LinearFactor(iKnots[degree + r], iKnots[degree - j + r], true, rightA, rightB);
+      for (size_t q = static_cast<size_t>(j) + 1; q-- > 0;)
+      {
+        double sum = 0.0;
+        if (fromLeft)
+          sum += leftA * block(pole - 1, q) + (q > 0 ? leftB * block(pole - 1, q - 1) : 0.0);
+        if (fromRight)
+          sum += rightA * block(pole, q) + (q > 0 ? rightB * block(pole, q - 1) : 0.0);
+        block(pole, q) = sum;
+      }
+    }
 }
 
 } // namespace
@@ -270,4 +304,60 @@ long KORKnotVector::GetSize() const
     if (polynomial)
       size += polynomial->GetSize();
   return size;
+}
+
+void KORKnotVector::ComputeArcInto(long iRealArc, double* oBlock) const
+{
+  if (iRealArc < 0 || iRealArc > _nbKnots - 2)
+    KORGeoThrowInputError(0x20006, "ArcNum in KORKnotVector::ComputeArcInto", 0, _nbKnots - 2);
+  if (!oBlock)
+    KORGeoThrowInputError(0x20001, "Block in KORKnotVector::ComputeArcInto");
+  const size_t size = static_cast<size_t>(_degree + 1);
+  // Short end multiplicities (a vector being edited) leave the refusal to the flattened moves.
+  if (_isPeriodic || _multiplicities.front() < _degree || _multiplicities.back() < _degree)
+  {
+    const double* cached = GetBasisCoefficients(iRealArc);
+    std::copy(cached, cached + size * size, oBlock);
+    return;
+  }
+  // The knots ComputeArc gathers, walked along the multiplicities instead of through the flattened
+  // moves: a vector that is not periodic never wraps, so its shift stays 0 (still added, as there).
+  const long degree = _degree;
+  const size_t arc = static_cast<size_t>(iRealArc);
+  const double origin = _knots[arc];
+  const double shift = 0.0;
+  KORArcBuffer room(static_cast<size_t>(2 * degree));
+  double* knots = room.Data();
+  size_t knotIndex = arc;
+  long position = _multiplicities[arc];
+  knots[degree - 1] = 0.0;
+  for (long s = 1; s < degree; ++s)
+  {
+    if (position > 1)
+      --position;
+    else
+      position = _multiplicities[--knotIndex];
+    knots[degree - 1 - s] = _knots[knotIndex] + shift - origin;
+  }
+  knotIndex = arc + 1;
+  position = 1;
+  knots[degree] = _knots[arc + 1] - origin;
+  for (long s = 1; s < degree; ++s)
+  {
+    if (position < _multiplicities[knotIndex])
+      ++position;
+    else
+    {
+      ++knotIndex;
+      position = 1;
+    }
+    knots[degree + s] = _knots[knotIndex] + shift - origin;
+  }
+  std::fill(oBlock, oBlock + size * size, 0.0);
+  if (degree == 5)
+    CoxDeBoorBlock<5>(knots, degree, oBlock);
+  else if (degree == 3)
+    CoxDeBoorBlock<3>(knots, degree, oBlock);
+  else
+    CoxDeBoorBlock<0>(knots, degree, oBlock);
 }

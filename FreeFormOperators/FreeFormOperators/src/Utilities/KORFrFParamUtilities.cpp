@@ -1,5 +1,6 @@
 #include "KORFrFParamUtilities.h"
 
+#include "KORArcBuffer.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
 #include "KORKnotVector.h"
@@ -49,28 +50,66 @@ void ReframeParams(const KORKnotVector* iKnots, long& iCount, double* ioParams)
 
 namespace
 {
-// Derivative of order 1 or 2 of a polynomial of ascending coefficients, by the sums of
-// KORMathPolynomX::DerivativeAt.
-double DerivativeAt(const double* iCoefficients, long iDegree, int iOrder, double iT)
+// Room for one arc's poles on the stack for the usual degrees.
+class FrFArcPoleBuffer
 {
-  double value = 0.0;
-  for (long i = iDegree; i >= iOrder; --i)
+public:
+  explicit FrFArcPoleBuffer(std::size_t iCount)
   {
-    double factor = 1.0;
-    for (int j = 0; j < iOrder; ++j)
-      factor *= static_cast<double>(i - j);
-    value = value * iT + factor * iCoefficients[i];
+    if (iCount > kLocal)
+      _heap.resize(iCount);
   }
-  return value;
+  long* Data() { return _heap.empty() ? _local : _heap.data(); }
+
+private:
+  static constexpr std::size_t kLocal = 32;
+  long _local[kLocal];
+  std::vector<long> _heap;
+};
+
+// First and second derivatives of a polynomial of ascending coefficients, by the sums of
+// KORMathPolynomX::DerivativeAt (the factors i and i (i - 1) are exact). kDegree 0: iDegree at run time;
+// a fixed degree lets the compiler unroll the sums without changing them.
+template <long kDegree>
+void DerivativesAt(const double* iCoefficients, long iDegree, double iT, double& oFirst, double& oSecond)
+{
+  const long degree = kDegree > 0 ? kDegree : iDegree;
+  double first = 0.0;
+  for (long i = degree; i >= 1; --i)
+    first = first * iT + static_cast<double>(i) * iCoefficients[i];
+  double second = 0.0;
+  for (long i = degree; i >= 2; --i)
+    second = second * iT + static_cast<double>(i) * static_cast<double>(i - 1) * iCoefficients[i];
+  oFirst = first;
+  oSecond = second;
+}
+
+// Coefficient e of column q: the poles' values times the block's row of power e, summed pole after pole
+// from 0 (the order GetEquations adds them in). kSize 0: iSize at run time.
+template <std::size_t kSize>
+void SumArcColumns(const double* iBlock, std::size_t iSize, const double* iValues, std::size_t iColumns,
+                   double* oSums)
+{
+  const std::size_t size = kSize > 0 ? kSize : iSize;
+  for (std::size_t q = 0; q < iColumns; ++q)
+    for (std::size_t e = 0; e < size; ++e)
+    {
+      const double* row = iBlock + (size - 1 - e) * size;
+      double sum = 0.0;
+      for (std::size_t k = 0; k < size; ++k)
+        sum += row[k] * iValues[k * 3 + q];
+      oSums[q * size + e] = sum;
+    }
 }
 
 // The equations of the first form on one arc, x, y (and z in 3D) one after the other, homogeneous
-// when rational: the sums GetEquations makes, without its polynomials.
+// when rational: the sums GetEquations makes, without its polynomials. ioValues holds 3 (degree + 1)
+// values, ioBlock the arc's (degree + 1)^2 basis coefficients: each arc is read once, so its block is
+// made in place rather than kept in the vector's cache.
 void FirstFormOnArc(const KORFrFNurbsMultiForm& iForm, const KORKnotVector& iKnots, long iArc, size_t iColumns,
-                    long* ioPoles, double* oSums)
+                    long* ioPoles, double* ioValues, double* ioBlock, double* oSums)
 {
   const size_t size = static_cast<size_t>(iKnots.GetDegree() + 1);
-  std::fill(oSums, oSums + iColumns * size, 0.0);
   KORArcPoles(iKnots, iArc, ioPoles);
   const KORMathPoint* poles = iForm.GetControlPoints();
   const double* weights = iForm.GetWeights();
@@ -79,9 +118,15 @@ void FirstFormOnArc(const KORFrFNurbsMultiForm& iForm, const KORKnotVector& iKno
   {
     const size_t pole = static_cast<size_t>(ioPoles[k] * forms);
     const double weight = weights ? weights[pole] : 1.0;
-    const double values[3] = {weight * poles[pole].GetX(), weight * poles[pole].GetY(), weight * poles[pole].GetZ()};
-    KORAddArcTerm(iKnots, iArc, static_cast<long>(k), values, iColumns, oSums);
+    ioValues[3 * k] = weight * poles[pole].GetX();
+    ioValues[3 * k + 1] = weight * poles[pole].GetY();
+    ioValues[3 * k + 2] = weight * poles[pole].GetZ();
   }
+  iKnots.ComputeArcInto(iArc, ioBlock);
+  if (size == 6)
+    SumArcColumns<6>(ioBlock, size, ioValues, iColumns, oSums);
+  else
+    SumArcColumns<0>(ioBlock, size, ioValues, iColumns, oSums);
 }
 } // namespace
 
@@ -98,9 +143,12 @@ void EvalParams(KORFrFNurbsMultiForm& iForm, long iCount, double* iParams, doubl
   const long degree = knots.GetDegree();
   const size_t size = static_cast<size_t>(degree + 1);
   const size_t columns = iForm.GetDimension() == 3 ? 3 : 2;
+  const bool hasPoles = arcs > 0 && iForm.GetControlPoints();
   // One arc's equations and poles, rebuilt when the arc changes.
-  std::vector<double> sums(columns * size);
-  std::vector<long> poles(size);
+  KORArcBuffer sums(columns * size);
+  KORArcBuffer values(3 * size);
+  KORArcBuffer block(size * size);
+  FrFArcPoleBuffer poles(size);
   long built = -1;
 
   for (long i = 0; i < iCount; ++i)
@@ -111,20 +159,22 @@ void EvalParams(KORFrFNurbsMultiForm& iForm, long iCount, double* iParams, doubl
     long arc = 0;
     knots.ConvertGlobalToLocalParameter(iParams[i], local, arc);
     const long a = std::clamp(arc, 1L, arcs) - 1;
-    if (arcs <= 0 || !iForm.GetControlPoints())
+    if (!hasPoles)
       continue;
     if (a != built)
     {
-      FirstFormOnArc(iForm, knots, a, columns, poles.data(), sums.data());
+      FirstFormOnArc(iForm, knots, a, columns, poles.Data(), values.Data(), block.Data(), sums.Data());
       built = a;
     }
     double d1[3] = {0.0, 0.0, 0.0}, d2[3] = {0.0, 0.0, 0.0};
     for (size_t c = 0; c < columns; ++c)
     {
-      d1[c] = DerivativeAt(sums.data() + c * size, degree, 1, local);
-      d2[c] = DerivativeAt(sums.data() + c * size, degree, 2, local);
+      if (degree == 5)
+        DerivativesAt<5>(sums.Data() + c * size, degree, local, d1[c], d2[c]);
+      else
+        DerivativesAt<0>(sums.Data() + c * size, degree, local, d1[c], d2[c]);
     }
-    const KORMathVector first(d1), second(d2);
+    const KORMathVector first(d1[0], d1[1], d1[2]), second(d2[0], d2[1], d2[2]);
     oSpeeds[i] = first.Norm();
     if (oSpeeds[i] > 0.0)
       oCurvatures[i] = Curvature(first, second);

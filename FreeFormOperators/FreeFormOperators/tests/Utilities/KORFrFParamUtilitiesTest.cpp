@@ -80,13 +80,17 @@ TEST(KORFrFParamUtilities, SpeedAndCurvatureOfAParabola)
 TEST(KORFrFParamUtilities, EvalParamsAgreesWithTheArcEquations)
 {
   // Speeds and curvatures read from the coefficient blocks equal, bit for bit, those of the first
-  // form's polynomials: two forms and weights (the first form's homogeneous poles), a periodic and a
-  // clamped vector, parameters jumping between arcs.
+  // form's polynomials: two forms and weights (the first form's homogeneous poles), a periodic and two
+  // clamped vectors, parameters jumping between arcs.
   const double values[] = {0.0, 0.7, 1.5, 3.1};
   const long multiplicities[] = {5, 2, 1, 5};
   const KORKnotVector clamped(4, 0, 4, values, multiplicities);
   const KORKnotVector periodic(3, 1, 5, -1.0, 0.8);
-  for (const KORKnotVector* knots : {&clamped, &periodic})
+  // The quintic interpolation's kind of vector, whose evaluation is unrolled.
+  const double quinticValues[] = {-0.4, 0.1, 0.35, 1.2, 1.3};
+  const long quinticMultiplicities[] = {6, 2, 3, 2, 6};
+  const KORKnotVector quintic(5, 0, 5, quinticValues, quinticMultiplicities);
+  for (const KORKnotVector* knots : {&clamped, &periodic, &quintic})
     for (long dimension : {3L, 2L})
     {
       const long count = knots->GetNumberOfControlPoints();
@@ -106,6 +110,9 @@ TEST(KORFrFParamUtilities, EvalParamsAgreesWithTheArcEquations)
       std::vector<double> params;
       for (double f : {0.0, 0.93, 0.11, 0.52, 0.5, 0.27, 0.77, 1.0, 0.34})
         params.push_back(low + f * (high - low));
+      // At the inner knots, where the smoothing measures its interpolation.
+      for (long k = 1; k + 1 < knots->GetNumberOfKnots(); ++k)
+        params.push_back(bounds[k]);
       const long n = static_cast<long>(params.size());
       std::vector<double> speeds(params.size()), curvatures(params.size());
       EvalParams(form, n, params.data(), speeds.data(), curvatures.data());

@@ -35,38 +35,101 @@ void KORMathNxNBandMatrix::SetCoef(long iRow, long iColumn, double iValue)
   _state = -1;
 }
 
+namespace
+{
+// The elimination and the substitutions on rows reached through their start (Row(r)[j] is (r, j)):
+// the same operations as indexing each entry. kLower, kUpper -1: the band at run time; a fixed band
+// lets the compiler unroll the short loops without changing a sum.
+template <long kLower, long kUpper>
+bool EliminateBand(long iOrder, long iLower, long iUpper, double* ioFactor, double* oMultipliers, long* oPivots)
+{
+  const long lower = kLower >= 0 ? kLower : iLower;
+  const long upper = kUpper >= 0 ? kUpper : iUpper;
+  const long width = 2 * lower + upper + 1;
+  const auto row = [&](long iRow) { return ioFactor + iRow * width + lower - iRow; };
+  for (long k = 0; k < iOrder; ++k)
+  {
+    const long lastRow = std::min(iOrder - 1, k + lower);
+    const long lastColumn = std::min(iOrder - 1, k + lower + upper);
+    long pivot = k;
+    for (long r = k + 1; r <= lastRow; ++r)
+      if (std::fabs(row(r)[k]) > std::fabs(row(pivot)[k]))
+        pivot = r;
+    // Rows may be of very different sizes: only a vanishing column is singular.
+    const double largest = std::fabs(row(pivot)[k]);
+    if (!(largest > 0.0) || !std::isfinite(largest))
+      return false;
+    oPivots[k] = pivot;
+    double* const rowK = row(k);
+    if (pivot != k)
+    {
+      double* const rowPivot = row(pivot);
+      for (long j = k; j <= lastColumn; ++j)
+        std::swap(rowK[j], rowPivot[j]);
+    }
+    double* const multipliers = oMultipliers + k * lower;
+    for (long r = k + 1; r <= lastRow; ++r)
+    {
+      double* const rowR = row(r);
+      const double multiplier = rowR[k] / rowK[k];
+      multipliers[r - k - 1] = multiplier;
+      rowR[k] = 0.0;
+      for (long j = k + 1; j <= lastColumn; ++j)
+        rowR[j] -= multiplier * rowK[j];
+    }
+  }
+  return true;
+}
+
+template <long kLower, long kUpper>
+void SubstituteBand(long iOrder, long iLower, long iUpper, const double* iFactor, const double* iMultipliers,
+                    const long* iPivots, double* ioB, long iCount)
+{
+  const long lower = kLower >= 0 ? kLower : iLower;
+  const long upper = kUpper >= 0 ? kUpper : iUpper;
+  const long width = 2 * lower + upper + 1;
+  double* const end = ioB + iCount * iOrder;
+  for (long k = 0; k < iOrder; ++k)
+  {
+    const long lastRow = std::min(iOrder - 1, k + lower);
+    const long pivot = iPivots[k];
+    const double* const multipliers = iMultipliers + k * lower;
+    for (double* b = ioB; b < end; b += iOrder)
+    {
+      std::swap(b[k], b[pivot]);
+      const double bk = b[k];
+      for (long r = k + 1; r <= lastRow; ++r)
+        b[r] -= multipliers[r - k - 1] * bk;
+    }
+  }
+  for (long i = iOrder - 1; i >= 0; --i)
+  {
+    const long lastColumn = std::min(iOrder - 1, i + lower + upper);
+    const double* const rowI = iFactor + i * width + lower - i;
+    for (double* b = ioB; b < end; b += iOrder)
+    {
+      double sum = b[i];
+      for (long j = i + 1; j <= lastColumn; ++j)
+        sum -= rowI[j] * b[j];
+      b[i] = sum / rowI[i];
+    }
+  }
+}
+
+// The band of the quintic interpolation's rows.
+bool IsThreeThree(long iLower, long iUpper) { return iLower == 3 && iUpper == 3; }
+} // namespace
+
 long KORMathNxNBandMatrix::Factor()
 {
   _factor = _coefficients;
   _multipliers.assign(static_cast<size_t>(_order * std::max(1L, _lower)), 0.0);
   _pivots.assign(static_cast<size_t>(_order), 0);
-  _state = KORMatrixDiagnostic::Singular;
-  for (long k = 0; k < _order; ++k)
-  {
-    const long lastRow = std::min(_order - 1, k + _lower);
-    const long lastColumn = std::min(_order - 1, k + _lower + _upper);
-    long pivot = k;
-    for (long r = k + 1; r <= lastRow; ++r)
-      if (std::fabs(_factor[Index(r, k)]) > std::fabs(_factor[Index(pivot, k)]))
-        pivot = r;
-    // Rows may be of very different sizes: only a vanishing column is singular.
-    const double largest = std::fabs(_factor[Index(pivot, k)]);
-    if (!(largest > 0.0) || !std::isfinite(largest))
-      return _state;
-    _pivots[k] = pivot;
-    if (pivot != k)
-      for (long j = k; j <= lastColumn; ++j)
-        std::swap(_factor[Index(k, j)], _factor[Index(pivot, j)]);
-    for (long r = k + 1; r <= lastRow; ++r)
-    {
-      const double multiplier = _factor[Index(r, k)] / _factor[Index(k, k)];
-      _multipliers[k * _lower + (r - k - 1)] = multiplier;
-      _factor[Index(r, k)] = 0.0;
-      for (long j = k + 1; j <= lastColumn; ++j)
-        _factor[Index(r, j)] -= multiplier * _factor[Index(k, j)];
-    }
-  }
-  _state = KORMatrixDiagnostic::Success;
+  const bool solved =
+    IsThreeThree(_lower, _upper)
+      ? EliminateBand<3, 3>(_order, _lower, _upper, _factor.data(), _multipliers.data(), _pivots.data())
+      : EliminateBand<-1, -1>(_order, _lower, _upper, _factor.data(), _multipliers.data(), _pivots.data());
+  _state = solved ? KORMatrixDiagnostic::Success : KORMatrixDiagnostic::Singular;
   return _state;
 }
 
@@ -80,26 +143,10 @@ long KORMathNxNBandMatrix::Solve(double* ioB, long iCount)
     Factor();
   if (_state != KORMatrixDiagnostic::Success)
     return _state;
-  for (long k = 0; k < _order; ++k)
-  {
-    const long lastRow = std::min(_order - 1, k + _lower);
-    for (double* b = ioB; b < ioB + iCount * _order; b += _order)
-    {
-      std::swap(b[k], b[_pivots[k]]);
-      for (long r = k + 1; r <= lastRow; ++r)
-        b[r] -= _multipliers[k * _lower + (r - k - 1)] * b[k];
-    }
-  }
-  for (long i = _order - 1; i >= 0; --i)
-  {
-    const long lastColumn = std::min(_order - 1, i + _lower + _upper);
-    for (double* b = ioB; b < ioB + iCount * _order; b += _order)
-    {
-      double sum = b[i];
-      for (long j = i + 1; j <= lastColumn; ++j)
-        sum -= _factor[Index(i, j)] * b[j];
-      b[i] = sum / _factor[Index(i, i)];
-    }
-  }
+  if (IsThreeThree(_lower, _upper))
+    SubstituteBand<3, 3>(_order, _lower, _upper, _factor.data(), _multipliers.data(), _pivots.data(), ioB, iCount);
+  else
+    SubstituteBand<-1, -1>(_order, _lower, _upper, _factor.data(), _multipliers.data(), _pivots.data(), ioB,
+                           iCount);
   return KORMatrixDiagnostic::Success;
 }

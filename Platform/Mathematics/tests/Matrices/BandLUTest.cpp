@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,4 +59,31 @@ TEST(BandLU, SolvesThroughRowExchangesAndUnevenRows)
   singular.SetCoef(2, 2, 3.0);
   double rhs[3] = {1.0, 2.0, 3.0};
   EXPECT_EQ(singular.Solve(rhs), 5);
+}
+
+// The band of three below and three above (the quintic interpolation's) is solved by its own unrolled
+// loops: the same matrix kept with one more zero diagonal, solved by the general loops, gives the same
+// factor and solutions to the bit, row exchanges included.
+TEST(BandLU, ThreeThreeBandSolvesAsTheGeneralLoops)
+{
+  const long n = 23;
+  KORMathNxNBandMatrix fixed(n, 3, 3);
+  KORMathNxNBandMatrix general(n, 3, 4);
+  for (long i = 0; i < n; ++i)
+    for (long j = std::max(0L, i - 3); j <= std::min(n - 1, i + 3); ++j)
+    {
+      // Small diagonals force exchanges; the sizes vary over the rows.
+      const double value = (i == j ? 0.01 : 1.0) * std::sin(1.7 * static_cast<double>(i) + 0.3 * static_cast<double>(j)) *
+                           std::pow(10.0, static_cast<double>(i % 5) - 2.0);
+      fixed.SetCoef(i, j, value);
+      general.SetCoef(i, j, value);
+    }
+  std::vector<double> b(3 * n);
+  for (long k = 0; k < 3 * n; ++k)
+    b[k] = std::cos(0.37 * static_cast<double>(k)) - 0.2;
+  std::vector<double> fromFixed = b, fromGeneral = b;
+  ASSERT_EQ(fixed.Solve(fromFixed.data(), 3), 0);
+  ASSERT_EQ(general.Solve(fromGeneral.data(), 3), 0);
+  for (long k = 0; k < 3 * n; ++k)
+    EXPECT_EQ(fromFixed[k], fromGeneral[k]) << k;
 }
