@@ -156,7 +156,7 @@ TEST_F(KORFreeFormCurvesStreamTest, DamagedRecordsAreRefusedBeforeUse)
   const auto rational = [](KORGeoFactory* iFactory) { Arc(iFactory); };
   const auto polynomial = [](KORGeoFactory* iFactory) { Arc(iFactory, 0); };
   const auto spline = [](KORGeoFactory* iFactory) { Spline(iFactory); };
-  // NURBS: knots at 24 and 32, rational flag at 48, poles from 50, then the weights, the two arcs and
+  // NURBS: knots at 24 and 32, rational flag at 48, poles from 50, weights from 122, the two arcs and
   // the four end doubles from 150; spline: point count after the 56 bytes of its knot vector,
   // second-derivative flag after the points and tangents.
   const Case cases[] = {
@@ -166,6 +166,8 @@ TEST_F(KORFreeFormCurvesStreamTest, DamagedRecordsAreRefusedBeforeUse)
     {"scale infinite", rational, 182, 166, infinite},
     {"end arc beyond the knots", rational, 182, 148, two},
     {"pole not a number", rational, 182, 58, nan},
+    {"weight not a number", rational, 182, 122, nan},
+    {"weight infinite", rational, 182, 130, infinite},
     {"weights beyond the record", polynomial, 158, 48, one},
     {"more knots than points", spline, 224, 60, two},
     {"unknown second-derivative flag", spline, 224, 62 + 2 * 72, two},
