@@ -69,7 +69,10 @@ void KORTOVRecordValues::RequireWithinModel(const double* iValues, std::size_t i
 
 std::vector<double> KORTOVRecordValues::ReadWithinModel(KORTOVStream& ioStream, long iCount)
 {
-  std::vector<double> values = ReadFinite(ioStream, iCount);
+  RequireItems(ioStream, iCount, 8);
+  std::vector<double> values(static_cast<std::size_t>(iCount));
+  ioStream.ReadDoubles(values.data(), iCount);
+  // NaN and infinities are beyond the model too: one pass refuses them with the same error.
   RequireWithinModel(values.data(), values.size());
   return values;
 }

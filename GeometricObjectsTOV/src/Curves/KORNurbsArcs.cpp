@@ -198,10 +198,13 @@ void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots,
 {
   ioStream.ReadShort(oStartArc);
   ioStream.ReadShort(oEndArc);
-  ioStream.ReadDouble(oStartLocal);
-  ioStream.ReadDouble(oEndLocal);
-  ioStream.ReadDouble(oScale);
-  ioStream.ReadDouble(oShift);
+  // The four doubles in one read: the poles' reader has checked the record holds them.
+  double values[4] = {0.0, 0.0, 0.0, 0.0};
+  ioStream.ReadDoubles(values, 4);
+  oStartLocal = values[0];
+  oEndLocal = values[1];
+  oScale = values[2];
+  oShift = values[3];
   KORTOVRecordValues::RequireWithinModel({oStartLocal, oEndLocal, oShift});
   KORTOVRecordValues::RequireScales({oScale});
   if (iKnots.IsPeriodic())

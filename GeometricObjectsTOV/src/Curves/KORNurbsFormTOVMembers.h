@@ -167,7 +167,10 @@ void KORNurbsFormTOV<Base, Data, N>::UnStreamPoles(KORTOVStream& ioStream, Data&
   ioData.Poles() = KORTOVRecordValues::ReadWithinModel(ioStream, N * poles);
   if (ioData.isRational)
   {
-    ioData.weights = KORTOVRecordValues::ReadFinite(ioStream, poles);
+    // The room is checked above, and a weight must be a positive scale: NaN and infinities fail that
+    // check with the same error, so the weights are read without a finite-value pass of their own.
+    ioData.weights.resize(static_cast<std::size_t>(poles));
+    ioStream.ReadDoubles(ioData.weights.data(), poles);
     KORTOVRecordValues::RequireWeights(ioData.weights.data(), ioData.weights.size());
   }
 }

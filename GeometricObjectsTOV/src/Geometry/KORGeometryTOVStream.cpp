@@ -229,12 +229,13 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   if (count > INT16_MAX)
     RaiseCorrupted();
   CheckRoom(ioStream, count, 8 + 4);
-  std::vector<double> knots = ReadDoubles(ioStream, count);
+  std::vector<double> knots(static_cast<std::size_t>(count));
+  ioStream.ReadDoubles(knots.data(), count);
   std::vector<long> multiplicities(static_cast<std::size_t>(count));
   for (long& multiplicity : multiplicities)
     multiplicity = ReadLong(ioStream);
   // Knots that do not increase make arcs of no length, or of negative length, which evaluation
-  // divides by.
+  // divides by. A knot within the model is finite, so this pass refuses NaN and infinities too.
   KORTOVRecordValues::RequireIncreasing(knots.data(), knots.size());
   KORTOVRecordValues::RequireWithinModel(knots.data(), knots.size());
   if (uniform)

@@ -149,14 +149,25 @@ TEST_F(KORFreeFormCurvesStreamTest, DamagedRecordsAreRefusedBeforeUse)
   KORTOVPutShort(one, 1);
   Bytes nan;
   KORTOVPutDouble(nan, std::numeric_limits<double>::quiet_NaN());
+  Bytes infinite;
+  KORTOVPutDouble(infinite, std::numeric_limits<double>::infinity());
+  Bytes belowAll;
+  KORTOVPutDouble(belowAll, -std::numeric_limits<double>::infinity());
   const auto rational = [](KORGeoFactory* iFactory) { Arc(iFactory); };
   const auto polynomial = [](KORGeoFactory* iFactory) { Arc(iFactory, 0); };
   const auto spline = [](KORGeoFactory* iFactory) { Spline(iFactory); };
-  // NURBS: rational flag at 48, poles from 50, then the weights and the two arcs; spline: point count
-  // after the 56 bytes of its knot vector, second-derivative flag after the points and tangents.
+  // NURBS: knots at 24 and 32, rational flag at 48, poles from 50, weights from 122, the two arcs and
+  // the four end doubles from 150; spline: point count after the 56 bytes of its knot vector,
+  // second-derivative flag after the points and tangents.
   const Case cases[] = {
+    {"knot not a number", rational, 182, 32, nan},
+    {"first knot below every value", rational, 182, 24, belowAll},
+    {"start not a number", rational, 182, 150, nan},
+    {"scale infinite", rational, 182, 166, infinite},
     {"end arc beyond the knots", rational, 182, 148, two},
     {"pole not a number", rational, 182, 58, nan},
+    {"weight not a number", rational, 182, 122, nan},
+    {"weight infinite", rational, 182, 130, infinite},
     {"weights beyond the record", polynomial, 158, 48, one},
     {"more knots than points", spline, 224, 60, two},
     {"unknown second-derivative flag", spline, 224, 62 + 2 * 72, two},
