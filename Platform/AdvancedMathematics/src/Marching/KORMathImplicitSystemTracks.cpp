@@ -59,7 +59,11 @@ public:
     _marching.WatchRetrace(iOn ? &iStarts : nullptr);
     _marching.KeepSingularTangents(iOn);
   }
-  ~RetraceWatch() { _marching.WatchRetrace(nullptr); _marching.KeepSingularTangents(false); }
+  ~RetraceWatch()
+  {
+    _marching.WatchRetrace(nullptr);
+    _marching.KeepSingularTangents(false);
+  }
   RetraceWatch(const RetraceWatch&) = delete;
   RetraceWatch& operator=(const RetraceWatch&) = delete;
 
