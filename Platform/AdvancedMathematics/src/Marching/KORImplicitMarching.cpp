@@ -9,8 +9,10 @@
 #include "KORMathImplicitSystem.h"
 #include "KORMathInputError.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORMathSystemTangencyPoints.h"
 #include "Systems/KORSmallDense.h"
 #include "Systems/KORSquareSolverTools.h"
+#include "Systems/KORSurfaceContact.h"
 #include "Systems/KORSystemSupport.h"
 
 #include <algorithm>
@@ -291,6 +293,7 @@ KORMathDiagnostic KORImplicitMarching::March(const KORMathIntervalND& iBox, cons
   // No loop start until the loop begins: a march ended before it matches none.
   _loopStart.x.clear();
   std::copy(iStart, iStart + n, _start.begin());
+  std::fill(_endPointIsStart.begin(), _endPointIsStart.end(), -1);
   std::fill(_t.begin(), _t.end(), 0.0);
   if (iTangent)
     std::copy(iTangent, iTangent + n, _t.begin());
@@ -664,14 +667,123 @@ long KORImplicitMarching::EndPointOnSegment(const double* iFrom, const double* i
 {
   const long n = _n;
   const long count = static_cast<long>(_system._endPoints.size()) / n;
+  if (static_cast<long>(_endPointIsStart.size()) != count)
+    _endPointIsStart.assign(static_cast<std::size_t>(count), -1);
   for (long k = 0; k < count; ++k)
   {
     const double* point = _system._endPoints.data() + k * n;
-    if (_system.EqualPoints(point, _start.data()))
+    signed char& isStart = _endPointIsStart[static_cast<std::size_t>(k)];
+    if (isStart < 0)
+      isStart = _system.EqualPoints(point, _start.data()) ? 1 : 0;
+    if (isStart != 0)
       continue;
     KORProjectPointOnSegmentND(n, point, iFrom, iTo, _foot.data());
     if (KORSquareDistanceND(n, point, _foot.data()) <= iTolerance * iTolerance)
       return k;
   }
   return -1;
+}
+
+void KORImplicitMarching::KeepSingularTangents(bool iOn)
+{
+  _keepSingular = iOn;
+  _keptSingular = 0;
+  if (iOn && _singularTangents.empty())
+    _singularTangents.assign(static_cast<std::size_t>(kKeptSingular * (3 * _n + 1)), 0.0);
+}
+
+bool KORImplicitMarching::RecallSingularTangents(const double* iX, long& oCount, double* oTangents) const
+{
+  const long n = _n;
+  for (long k = 0; _keepSingular && k < _keptSingular; ++k)
+  {
+    const double* entry = _singularTangents.data() + k * (3 * n + 1);
+    // The same point bit for bit gives the same branches.
+    if (std::memcmp(entry, iX, static_cast<std::size_t>(n) * sizeof(double)) != 0)
+      continue;
+    oCount = static_cast<long>(entry[n]);
+    std::copy(entry + n + 1, entry + n + 1 + oCount * n, oTangents);
+    return true;
+  }
+  return false;
+}
+
+void KORImplicitMarching::StoreSingularTangents(const double* iX, long iCount, const double* iTangents)
+{
+  const long n = _n;
+  if (!_keepSingular || _keptSingular >= kKeptSingular || iCount < 0 || iCount > 2)
+    return;
+  double* entry = _singularTangents.data() + _keptSingular * (3 * n + 1);
+  std::copy(iX, iX + n, entry);
+  entry[n] = static_cast<double>(iCount);
+  std::copy(iTangents, iTangents + iCount * n, entry + n + 1);
+  ++_keptSingular;
+}
+
+int KORImplicitMarching::ComputeSingularTangents(const double* iX, long& oCount, double* oTangents) const
+{
+  const long n = _n;
+  const long m = n - 1;
+  oCount = 0;
+  // A point the system calls singular may be regular to the Jacobian (near the special point): the
+  // branches are those of the special point.
+  double special[4];
+  std::copy(iX, iX + std::min(n, 4L), special);
+  if (_system._singularSystem && _system.IsSingularPoint(iX) && _system.LocateSpecialPoint(nullptr, special))
+  {
+    if (_system._singularSystem->EvalTangents(special, oCount, oTangents) == 0)
+      return oCount > 0 ? 0 : 1;
+    oCount = 0;
+  }
+  if (_system.EvalTangent(iX, oTangents) == 0)
+  {
+    oCount = 1;
+    return 0;
+  }
+  KORMathMxNFullMatrix jacobian(m, n);
+  _system.EvalJacobian(iX, &jacobian);
+  KORMathMxNFullMatrix left;
+  KORMathMxNFullMatrix right;
+  std::vector<double> sigma(static_cast<std::size_t>(m));
+  if (jacobian.SVD(left, sigma.data(), right) != 0)
+    return 1;
+  std::vector<double> hessians(static_cast<std::size_t>(m * n * n));
+  _system.EvalHessian(iX, hessians.data());
+  // The branches leave along the null directions e1, e2 of J where the second-order term, seen
+  // through the left null vector, vanishes: a quadratic form in (a, b).
+  std::vector<double> e1(static_cast<std::size_t>(n)), e2(static_cast<std::size_t>(n));
+  for (long k = 0; k < n; ++k)
+  {
+    e1[static_cast<std::size_t>(k)] = right.GetCoef(k, n - 1);
+    e2[static_cast<std::size_t>(k)] = right.GetCoef(k, m - 1);
+  }
+  double q11 = 0.0, q12 = 0.0, q22 = 0.0;
+  for (long i = 0; i < m; ++i)
+  {
+    const double weight = left.GetCoef(i, m - 1);
+    const double* hessian = hessians.data() + i * n * n;
+    for (long j = 0; j < n; ++j)
+      for (long k = 0; k < n; ++k)
+      {
+        const double h = weight * hessian[j * n + k];
+        q11 += e1[static_cast<std::size_t>(j)] * h * e1[static_cast<std::size_t>(k)];
+        q12 += e1[static_cast<std::size_t>(j)] * h * e2[static_cast<std::size_t>(k)];
+        q22 += e2[static_cast<std::size_t>(j)] * h * e2[static_cast<std::size_t>(k)];
+      }
+  }
+  long count = 0;
+  double lines[4];
+  if (!KORNullLinesOfQuadraticForm(q11, q12, q22, count, lines))
+    return 1;
+  for (long r = 0; r < count; ++r)
+  {
+    double* tangent = oTangents + r * n;
+    for (long k = 0; k < n; ++k)
+      tangent[k] = lines[2 * r] * e1[static_cast<std::size_t>(k)] + lines[2 * r + 1] * e2[static_cast<std::size_t>(k)];
+    const double norm = std::sqrt(KORSquareNorm(n, tangent));
+    for (long k = 0; k < n; ++k)
+      tangent[k] /= norm;
+  }
+  oCount = count;
+  return 0;
 }

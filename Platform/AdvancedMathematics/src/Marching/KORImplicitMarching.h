@@ -123,6 +123,15 @@ public:
   void WatchRetrace(const std::vector<LoopStart>* iStarts) { _watched = iStarts; }
   long RetracedStart() const { return _retraced; }
 
+  // The branch tangents of singular points kept while on: a march's singular stop and the CleverSolve
+  // around it ask for the same point's branches, each time through a search of the special point.
+  // Only a system whose equations stay as they are (RetracesAlike) turns it on, for one CleverSolve.
+  void KeepSingularTangents(bool iOn);
+  bool RecallSingularTangents(const double* iX, long& oCount, double* oTangents) const;
+  void StoreSingularTangents(const double* iX, long iCount, const double* iTangents);
+  // The branch tangents of KORMathImplicitSystem::EvalSingularTangents, computed.
+  int ComputeSingularTangents(const double* iX, long& oCount, double* oTangents) const;
+
 private:
   KORMathDiagnostic MarchSteps(const KORMathIntervalND& iWorkBox, const KORMarchingOptions& iOptions,
                                KORMathSetOfPointsNDWithVectors& ioTrack, bool iSingularStart);
@@ -161,8 +170,16 @@ private:
   std::vector<double> _normal, _g, _minor, _x, _y, _t, _tNew, _start, _startTangent, _point, _point2, _branchTangent,
     _f, _hessian, _predicted, _foot, _residual, _square;
   std::vector<long> _pivots;
+  // Whether each end point is the march's start (-1: not compared yet). Both stay fixed during a
+  // march, and the comparison may evaluate the system, so it is made once per march.
+  std::vector<signed char> _endPointIsStart;
   KORMathMxNFullMatrix _jacobian;
   LoopStart _loopStart, _turnedState;
+  // Per kept point: its n coordinates, its count, then 2 n tangent values.
+  static constexpr long kKeptSingular = 8;
+  bool _keepSingular = false;
+  long _keptSingular = 0;
+  std::vector<double> _singularTangents;
   const std::vector<LoopStart>* _watched = nullptr;
   long _retraced = -1;
 };

@@ -304,70 +304,13 @@ const char* KORMathImplicitSystem::IsA() const
 
 int KORMathImplicitSystem::EvalSingularTangents(const double* iX, long& oCount, double* oTangents) const
 {
-  const long n = _dimension;
-  const long m = n - 1;
-  oCount = 0;
-  // A point the system calls singular may be regular to the Jacobian (near the special point): the
-  // branches are those of the special point.
-  double special[4];
-  std::copy(iX, iX + std::min(n, 4L), special);
-  if (_singularSystem && IsSingularPoint(iX) && LocateSpecialPoint(nullptr, special))
-  {
-    if (_singularSystem->EvalTangents(special, oCount, oTangents) == 0)
-      return oCount > 0 ? 0 : 1;
-    oCount = 0;
-  }
-  if (EvalTangent(iX, oTangents) == 0)
-  {
-    oCount = 1;
+  KORImplicitMarching& marching = Marching();
+  if (marching.RecallSingularTangents(iX, oCount, oTangents))
     return 0;
-  }
-  KORMathMxNFullMatrix jacobian(m, n);
-  EvalJacobian(iX, &jacobian);
-  KORMathMxNFullMatrix left;
-  KORMathMxNFullMatrix right;
-  std::vector<double> sigma(static_cast<std::size_t>(m));
-  if (jacobian.SVD(left, sigma.data(), right) != 0)
-    return 1;
-  std::vector<double> hessians(static_cast<std::size_t>(m * n * n));
-  EvalHessian(iX, hessians.data());
-  // The branches leave along the null directions e1, e2 of J where the second-order term, seen
-  // through the left null vector, vanishes: a quadratic form in (a, b).
-  std::vector<double> e1(static_cast<std::size_t>(n)), e2(static_cast<std::size_t>(n));
-  for (long k = 0; k < n; ++k)
-  {
-    e1[static_cast<std::size_t>(k)] = right.GetCoef(k, n - 1);
-    e2[static_cast<std::size_t>(k)] = right.GetCoef(k, m - 1);
-  }
-  double q11 = 0.0, q12 = 0.0, q22 = 0.0;
-  for (long i = 0; i < m; ++i)
-  {
-    const double weight = left.GetCoef(i, m - 1);
-    const double* hessian = hessians.data() + i * n * n;
-    for (long j = 0; j < n; ++j)
-      for (long k = 0; k < n; ++k)
-      {
-        const double h = weight * hessian[j * n + k];
-        q11 += e1[static_cast<std::size_t>(j)] * h * e1[static_cast<std::size_t>(k)];
-        q12 += e1[static_cast<std::size_t>(j)] * h * e2[static_cast<std::size_t>(k)];
-        q22 += e2[static_cast<std::size_t>(j)] * h * e2[static_cast<std::size_t>(k)];
-      }
-  }
-  long count = 0;
-  double lines[4];
-  if (!KORNullLinesOfQuadraticForm(q11, q12, q22, count, lines))
-    return 1;
-  for (long r = 0; r < count; ++r)
-  {
-    double* tangent = oTangents + r * n;
-    for (long k = 0; k < n; ++k)
-      tangent[k] = lines[2 * r] * e1[static_cast<std::size_t>(k)] + lines[2 * r + 1] * e2[static_cast<std::size_t>(k)];
-    const double norm = std::sqrt(KORSquareNorm(n, tangent));
-    for (long k = 0; k < n; ++k)
-      tangent[k] /= norm;
-  }
-  oCount = count;
-  return 0;
+  const int answer = marching.ComputeSingularTangents(iX, oCount, oTangents);
+  if (answer == 0)
+    marching.StoreSingularTangents(iX, oCount, oTangents);
+  return answer;
 }
 
 bool KORMathImplicitSystem::LocateSpecialPoint(const KORMathInterval* iBox, double* ioX) const

@@ -47,7 +47,8 @@ bool LeavesAlong(const KORMathImplicitSystem& iSystem, const KORMathSetOfPointsN
   return false;
 }
 
-// Watches the marches of one CleverSolve for retraced tracks, and no others.
+// Watches the marches of one CleverSolve for retraced tracks, and keeps the singular points' branches
+// met in it, for this CleverSolve only.
 class RetraceWatch
 {
 public:
@@ -56,8 +57,13 @@ public:
     : _marching(ioMarching)
   {
     _marching.WatchRetrace(iOn ? &iStarts : nullptr);
+    _marching.KeepSingularTangents(iOn);
   }
-  ~RetraceWatch() { _marching.WatchRetrace(nullptr); }
+  ~RetraceWatch()
+  {
+    _marching.WatchRetrace(nullptr);
+    _marching.KeepSingularTangents(false);
+  }
   RetraceWatch(const RetraceWatch&) = delete;
   RetraceWatch& operator=(const RetraceWatch&) = delete;
 

@@ -401,3 +401,58 @@ TEST(KORMathImplicitSystemDimensionsTest, ARetracedTrackCopiedEqualsTheWalkBitFo
       EXPECT_LT(copier.steps, walker.steps) << "the retraced track is copied, not walked";
     }
 }
+
+namespace
+{
+// The unit circle, crossed by the unit circle about (1, 0) while `crossing` holds; retraces alike.
+class KORTestSwitchedCrossing : public KORMathImplicitSystem
+{
+public:
+  using KORMathImplicitSystem::KORMathImplicitSystem;
+  using KORMathImplicitSystem::Eval;
+  void Eval(const double* x, double* f) const override
+  {
+    f[0] = x[0] * x[0] + x[1] * x[1] - 1.0;
+    if (crossing)
+      f[0] *= (x[0] - 1.0) * (x[0] - 1.0) + x[1] * x[1] - 1.0;
+    for (long j = 2; j < GetDimension(); ++j)
+      f[j - 1] = x[j] - x[j % 2];
+  }
+  bool RetracesAlike() const override { return true; }
+  bool crossing = true;
+};
+} // namespace
+
+// The branches of the crossing met by CleverSolve serve that call only: once the second circle is
+// gone the point is a regular point of the first, with its one tangent.
+TEST(KORMathImplicitSystemDimensionsTest, TheBranchesMetInACleverSolveDoNotOutliveIt)
+{
+  for (long dimension : {2L, 4L})
+  {
+    SCOPED_TRACE(dimension);
+    KORTestSwitchedCrossing system(dimension);
+    const double y = std::sqrt(0.75);
+    const std::vector<double> crossing = CirclePoint(dimension, 0.5, y);
+    const std::vector<double> start = CirclePoint(dimension, 1.0, 0.0);
+    const std::vector<double> tangent = CirclePoint(dimension, 0.0, 1.0);
+    std::vector<KORMathSetOfPointsNDWithVectors> solutions;
+    ASSERT_EQ(system.CleverSolve(CircleBox(dimension, -2.0, 2.5), solutions, start.data(), tangent.data()), 0);
+    // The stop at the crossing, bit for bit the point whose branches CleverSolve asked for.
+    const double* stop = nullptr;
+    for (const KORMathSetOfPointsNDWithVectors& solution : solutions)
+    {
+      const double* last = solution.GetPoint(solution.GetNumberOfPoints() - 1);
+      if (KORTestDistance(2, last, crossing.data()) < 1e-7)
+        stop = last;
+    }
+    ASSERT_NE(stop, nullptr) << "a march stopped at the crossing";
+
+    system.crossing = false;
+    long count = 0;
+    std::vector<double> branches(static_cast<std::size_t>(2 * dimension));
+    ASSERT_EQ(system.EvalSingularTangents(stop, count, branches.data()), 0);
+    ASSERT_EQ(count, 1);
+    const double scale = dimension == 4 ? std::sqrt(0.5) : 1.0;
+    EXPECT_NEAR(std::fabs(branches[0] * -y + branches[1] * 0.5), scale, 1e-6) << "along the circle";
+  }
+}
