@@ -8,7 +8,7 @@
 #include "KORMathPolynomialServices.h"
 #include "KORMathQuinticX.h"
 #include "KORMathStream.h"
-#include "Solvers/KORNewtonInBracket.h"
+#include "KORNewtonInBracket.h"
 #include "Solvers/KORPolynomialRoots.h"
 
 #include <algorithm>
