@@ -9,6 +9,7 @@
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
 #include "KORMathPolynomX.h"
+#include "KORNewtonInBracket.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,11 +147,13 @@ inline void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal,
 
 // g(u) = (C(u) - P).C'(u) on a form given by its arc polynomials: zero at the feet of the perpendiculars
 // from P, increasing through the nearest ones.
-class SegFootFunction : public KORMathFunctionX
+class SegFootFunction final : public KORMathFunctionX
 {
 public:
-  SegFootFunction(const SegArcEquations& iArcs, const std::vector<double>& iKnots, const double* iPoint)
-    : _arcs(iArcs), _knots(iKnots), _point{iPoint[0], iPoint[1], iPoint[2]}
+  // iArc: an arc near the first parameter asked, where the arc search starts (any start finds the same arc).
+  SegFootFunction(const SegArcEquations& iArcs, const std::vector<double>& iKnots, const double* iPoint,
+                  size_t iArc = 0)
+    : _arcs(iArcs), _knots(iKnots), _point{iPoint[0], iPoint[1], iPoint[2]}, _arc(iArc)
   {
   }
 
@@ -173,6 +176,15 @@ public:
       *oD1 = SlopeFrom(xyz, d1, d2);
   }
   KORMathFunctionX* Duplicate() const override { return new SegFootFunction(*this); }
+
+  // g and its slope at u, as Eval gives them, without the virtual call: the foot search's inner step.
+  void ValueAndSlope(double iU, double& oF, double& oSlope) const
+  {
+    double xyz[3], d1[3], d2[3];
+    EvalArc(iU, 2, xyz, d1, d2);
+    oF = ValueFrom(xyz, d1);
+    oSlope = SlopeFrom(xyz, d1, d2);
+  }
 
   double DistanceAt(double iU) const
   {
@@ -249,7 +261,7 @@ private:
   const SegArcEquations& _arcs;
   const std::vector<double>& _knots;
   double _point[3];
-  mutable size_t _arc = 0;
+  mutable size_t _arc;
 };
 
 // Nearest distances to a form, searched first on the arcs about a parameter: the nearest point of that
@@ -309,8 +321,8 @@ private:
   bool Newton(const KORMathPoint& iPoint, double iT, size_t iFirst, size_t iLast, double& oDistance) const
   {
     const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
-    const SegFootFunction foot(_equations, _knots, xyz);
     const double low = _knots[iFirst], high = _knots[iLast + 1];
+    const SegFootFunction foot(_equations, _knots, xyz, Arc(std::clamp(iT, low, high)));
     // A point on an end of the form (the ends of the input mostly): nothing is nearer.
     const double zero = 1e-12 * (1.0 + std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])}));
     const size_t last = _knots.size() - 1;
@@ -327,7 +339,12 @@ private:
       return false;
     double u = std::clamp(iT, low, high);
     // The end values are known: the bracketed search takes them instead of evaluating them again.
-    if (foot.SolveNewtonInBracket(KORMathInterval(low, high), atLow, atHigh, 0, u) != 0)
+    // The bracketed search inlined on the foot function; the general solver (same steps) takes what it
+    // declines.
+    const KORMathInterval domain(low, high);
+    const auto evaluate = [&foot](double iX, double& oF, double& oSlope) { foot.ValueAndSlope(iX, oF, oSlope); };
+    if (!KORSolveNewtonInBracket(evaluate, domain, atLow, atHigh, 0, u) &&
+        foot.SolveNewtonInBracket(domain, atLow, atHigh, 0, u) != 0)
       return false;
     const double margin = 1e-9 * (_knots.back() - _knots.front());
     double slope = 0.0, distance = 0.0;

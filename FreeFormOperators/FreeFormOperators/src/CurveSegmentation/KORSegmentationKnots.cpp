@@ -96,7 +96,7 @@ bool SegBuildPieces(const std::vector<double>& iSamples, const std::vector<doubl
 }
 
 // The first root beyond iFrom of (L - iL0)(T - iT0) = iTarget on the piece; false when there is none.
-// ioProduct is the scan's workspace, refilled at each solve so that no solve allocates.
+// ioProduct is the scan's workspace for the search of every root, refilled so that no solve allocates.
 bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, double iTarget,
                  KORMathPolynomX& ioProduct, double& oTau)
 {
@@ -107,23 +107,33 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
     for (int j = 0; j < 4; ++j)
       coefficients[i + j] += l[i] * a[j];
   coefficients[0] -= iTarget;
-  ioProduct.SetCoefficients(6, coefficients);
-  const KORMathPolynomX& product = ioProduct;
+  // The sextic's values as the polynomial's Eval sums them; the polynomial object is filled only for
+  // the search of every root.
+  const auto value = [&coefficients](double iT)
+  {
+    double sum = 0.0;
+    for (int i = 6; i >= 0; --i)
+      sum = sum * iT + coefficients[i];
+    return sum;
+  };
   const double floor = iFrom + 1e-12 * iPiece.width;
   // L and T never decrease, so a sign change beyond the floor holds the one crossing: a bracketed
   // Newton finds it without the search of every root.
-  const double low = product.Eval(floor), high = product.Eval(iPiece.width);
+  const double low = value(floor), high = value(iPiece.width);
   if (low < 0.0 && high > 0.0 && floor < iPiece.width)
   {
     double tau = floor + (iPiece.width - floor) * (-low / (high - low));
     // The end values are known: the bracketed search takes them instead of evaluating them again.
-    if (product.SolveNewtonInBracket(KORMathInterval(floor, iPiece.width), low, high, 0, tau) == 0 && tau > floor &&
-        tau <= iPiece.width)
+    if (KORMathPolynomX::SolveNewtonInBracket(6, coefficients, KORMathInterval(floor, iPiece.width), low, high, 0,
+                                              tau) == 0 &&
+        tau > floor && tau <= iPiece.width)
     {
       oTau = tau;
       return true;
     }
   }
+  ioProduct.SetCoefficients(6, coefficients);
+  const KORMathPolynomX& product = ioProduct;
   KORMathSetOfPointsND roots(1);
   product.Solve(KORMathInterval(iFrom, iPiece.width), roots);
   bool found = false;

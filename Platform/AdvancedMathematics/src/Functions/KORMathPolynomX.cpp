@@ -8,7 +8,7 @@
 #include "KORMathPolynomialServices.h"
 #include "KORMathQuinticX.h"
 #include "KORMathStream.h"
-#include "Solvers/KORNewtonInBracket.h"
+#include "KORNewtonInBracket.h"
 #include "Solvers/KORPolynomialRoots.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace
 {
@@ -377,19 +378,27 @@ bool KORPolynomialNewtonInBracket(const double* iCoefficients, int iDegree, cons
     return KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
   }
   WriteDerivative(iCoefficients, iDegree, 1, slope.data());
-  auto evaluate = [iCoefficients, iDegree, &slope](double iX, double& oF, double& oSlope)
+  // Degree 0 stands for any degree; the sextics of the products of two cubics (the segmentation's cuts)
+  // get their loop unrolled, with the same sums.
+  auto search = [&](auto iFixed)
   {
-    double f = 0.0;
-    double d = 0.0;
-    for (int i = iDegree; i >= 1; --i)
+    constexpr int fixed = decltype(iFixed)::value;
+    auto evaluate = [iCoefficients, iDegree, &slope](double iX, double& oF, double& oSlope)
     {
-      f = f * iX + iCoefficients[i];
-      d = d * iX + slope[static_cast<std::size_t>(i - 1)];
-    }
-    oF = f * iX + iCoefficients[0];
-    oSlope = d;
+      const int degree = fixed > 0 ? fixed : iDegree;
+      double f = 0.0;
+      double d = 0.0;
+      for (int i = degree; i >= 1; --i)
+      {
+        f = f * iX + iCoefficients[i];
+        d = d * iX + slope[static_cast<std::size_t>(i - 1)];
+      }
+      oF = f * iX + iCoefficients[0];
+      oSlope = d;
+    };
+    return KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
   };
-  return KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
+  return iDegree == 6 ? search(std::integral_constant<int, 6>()) : search(std::integral_constant<int, 0>());
 }
 
 // Up to eight bracketed searches on polynomials of one degree and one domain, run in step: each step

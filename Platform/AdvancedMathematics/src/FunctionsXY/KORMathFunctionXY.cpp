@@ -6,7 +6,7 @@
 #include "FunctionsXY/KORMathIsoparXY.h"
 #include "KORIsClassName.h"
 #include "Functions/KORIntervalFunctions.h"
-#include "Functions/KORSampling.h"
+#include "KORSampling.h"
 #include "KORMathIntervalND.h"
 #include "KORMathStream.h"
 

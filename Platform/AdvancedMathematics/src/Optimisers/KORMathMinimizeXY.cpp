@@ -8,7 +8,7 @@
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
 #include "KORMinimizeXYWork.h"
-#include "Functions/KORSampling.h"
+#include "KORSampling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
 #include "KORMathSetOfPointsND.h"
-#include "Functions/KORSampling.h"
+#include "KORSampling.h"
 
 #include <algorithm>
 #include <cmath>

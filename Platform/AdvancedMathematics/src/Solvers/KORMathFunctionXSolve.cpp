@@ -1,8 +1,8 @@
 #include "KORMathFunctionX.h"
 
 #include "KORRootSearch.h"
-#include "Functions/KORSampling.h"
-#include "Solvers/KORNewtonInBracket.h"
+#include "KORSampling.h"
+#include "KORNewtonInBracket.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -8,7 +8,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "KORRootSearch.h"
 #include "KORTrigonometricPolynomial.h"
-#include "Functions/KORSampling.h"
+#include "KORSampling.h"
 
 #include <algorithm>
 #include <array>

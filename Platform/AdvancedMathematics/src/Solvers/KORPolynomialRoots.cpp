@@ -5,7 +5,7 @@
 #include "KORMathSetOfPointsND.h"
 #include "Functions/KORBernstein.h"
 #include "Functions/KORIntervalFunctions.h"
-#include "Functions/KORSampling.h"
+#include "KORSampling.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "KORMathAttrNames.h"
 #include "KORMathSetOfPointsND.h"
 #include "Functions/KORMeanValueEnclosure.h"
-#include "Functions/KORSampling.h"
+#include "KORSampling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #ifndef KORNewtonInBracket_h
 #define KORNewtonInBracket_h
 
-#include "Functions/KORSampling.h"
+#include "KORSampling.h"
 #include "KORMathInterval.h"
 
 #include <algorithm>
