@@ -38,8 +38,10 @@ bool LinearFactor(double iRight, double iLeft, bool iFalling, double& oA, double
 }
 
 // Cox-de Boor on coefficients into a zeroed block, from the 2 x degree knots around the arc (relative to
-// its start): the recursion of ComputeArc, term for term. kDegree 0: iDegree at run time; a fixed
-// degree lets the compiler unroll the loops without changing a sum.
+// its start): level j holds the j + 1 functions N(k - j + r, j), r = 0 .. j. Function r of a level takes
+// the left term of the old function r - 1 and the right term of the old function r, so that the
+// functions are replaced from the last down; level j has degree j, the powers above it stay zero.
+// kDegree 0: iDegree at run time; a fixed degree lets the compiler unroll the loops without changing a sum.
 template <long kDegree>
 void CoxDeBoorBlock(const double* iKnots, long iDegree, double* ioBlock)
 {
@@ -68,6 +70,19 @@ void CoxDeBoorBlock(const double* iKnots, long iDegree, double* ioBlock)
         block(pole, q) = sum;
       }
     }
+}
+
+// An arc's block from its knots, the common degrees unrolled.
+void FillArcBlock(const double* iKnots, long iDegree, double* oBlock)
+{
+  const size_t size = static_cast<size_t>(iDegree + 1);
+  std::fill(oBlock, oBlock + size * size, 0.0);
+  if (iDegree == 5)
+    CoxDeBoorBlock<5>(iKnots, iDegree, oBlock);
+  else if (iDegree == 3)
+    CoxDeBoorBlock<3>(iKnots, iDegree, oBlock);
+  else
+    CoxDeBoorBlock<0>(iKnots, iDegree, oBlock);
 }
 
 } // namespace
@@ -202,34 +217,8 @@ void KORKnotVector::ComputeArc(long iRealArc) const
     knots[degree + s] = _knots[static_cast<size_t>(knotIndex)] + shift - origin;
   }
 
-  // Cox-de Boor on coefficients, in place in the arc's block: level j holds the j + 1 functions
-  // N(k - j + r, j), r = 0 .. j. Function r of a level takes the left term of the old function r - 1
-  // and the right term of the old function r, so that the functions are replaced from the last down.
-  // Level j has degree j: the powers above it stay the zeros the block starts with.
   const size_t size = static_cast<size_t>(degree + 1);
-  const ArcBlock block{&_coefficients[arc * size * size], size};
-  std::fill(block.block, block.block + size * size, 0.0);
-  block(0, 0) = 1.0;
-  for (long j = 1; j <= degree; ++j)
-    for (long r = j; r >= 0; --r)
-    {
-      const size_t pole = static_cast<size_t>(r);
-      // (t - left) / (right - left) N(r - 1) from the old function r - 1, as its interval allows.
-      double leftA = 0.0, leftB = 0.0;
-      const bool fromLeft = r > 0 && LinearFactor(knots[degree + r - 1], knots[degree - j + r - 1], false, leftA, leftB);
-      // (right - t) / (right - left) N(r) from the old function r.
-      double rightA = 0.0, rightB = 0.0;
-      const bool fromRight = r < j && LinearFactor(knots[degree + r], knots[degree - j + r], true, rightA, rightB);
-      for (size_t q = static_cast<size_t>(j) + 1; q-- > 0;)
-      {
-        double sum = 0.0;
-        if (fromLeft)
-          sum += leftA * block(pole - 1, q) + (q > 0 ? leftB * block(pole - 1, q - 1) : 0.0);
-        if (fromRight)
-          sum += rightA * block(pole, q) + (q > 0 ? rightB * block(pole, q - 1) : 0.0);
-        block(pole, q) = sum;
-      }
-    }
+  FillArcBlock(knots, degree, &_coefficients[arc * size * size]);
   _arcComputed[arc] = kCoefficients;
 }
 
@@ -353,11 +342,5 @@ void KORKnotVector::ComputeArcInto(long iRealArc, double* oBlock) const
     }
     knots[degree + s] = _knots[knotIndex] + shift - origin;
   }
-  std::fill(oBlock, oBlock + size * size, 0.0);
-  if (degree == 5)
-    CoxDeBoorBlock<5>(knots, degree, oBlock);
-  else if (degree == 3)
-    CoxDeBoorBlock<3>(knots, degree, oBlock);
-  else
-    CoxDeBoorBlock<0>(knots, degree, oBlock);
+  FillArcBlock(knots, degree, oBlock);
 }
