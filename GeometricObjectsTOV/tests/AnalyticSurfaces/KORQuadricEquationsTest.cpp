@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -86,6 +87,18 @@ void KORExpectEnclosuresRN(const KORMathFunctionRN& iF, const double iLow[3], co
         }
       }
 }
+
+// A check of kept values run alone, then in two threads at once (each thread keeps its own values).
+void ExpectAloneAndBesideAnotherThread(const std::function<bool(int)>& iCheck)
+{
+  EXPECT_TRUE(iCheck(0));
+  bool other = false;
+  std::thread worker([&] { other = iCheck(1); });
+  const bool here = iCheck(2);
+  worker.join();
+  EXPECT_TRUE(here);
+  EXPECT_TRUE(other);
+}
 } // namespace
 
 TEST(KORQuadricEquationsTest, IntervalFormsHoldTheValuesOfThePatchEquations)
@@ -142,13 +155,7 @@ TEST(KORQuadricEquationsTest, SphereIntervalsKeptPerBoxAreTheFreshOnes)
     }
     return same;
   };
-  EXPECT_TRUE(check(0));
-  bool other = false;
-  std::thread worker([&] { other = check(1); });
-  const bool here = check(2);
-  worker.join();
-  EXPECT_TRUE(here);
-  EXPECT_TRUE(other);
+  ExpectAloneAndBesideAnotherThread(check);
 }
 
 // The trigonometric values of a torus keep the last parameter each thread asked for: in any order of
@@ -179,13 +186,7 @@ TEST(KORQuadricEquationsTest, TorusValuesKeptPerParameterAreTheFreshOnes)
     }
     return same;
   };
-  EXPECT_TRUE(check(0));
-  bool other = false;
-  std::thread worker([&] { other = check(1); });
-  const bool here = check(2);
-  worker.join();
-  EXPECT_TRUE(here);
-  EXPECT_TRUE(other);
+  ExpectAloneAndBesideAnotherThread(check);
 }
 
 TEST(KORQuadricEquationsTest, TheSphereEquationDerivesItselfAndItsIsoCurves)
