@@ -1,4 +1,5 @@
 #include "KORCoordinateSystemOlv.h"
+#include "KORImplementationKORVA.h"
 #include "KORLegacyCurveTestSupport.h"
 #include "KORMathAxis.h"
 #include "KORMathPlane.h"

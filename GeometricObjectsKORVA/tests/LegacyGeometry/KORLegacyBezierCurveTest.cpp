@@ -2,6 +2,7 @@
 #include "KORBezierCurveOlv.h"
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
+#include "KORImplementationKORVA.h"
 #include "KORKnotVector.h"
 #include "KORLegacyCurveTestSupport.h"
 #include "KORMathCircle.h"

@@ -3,6 +3,7 @@
 #include "KORCrvLimits.h"
 #include "KORCrvParam.h"
 #include "KORCurveOlv.h"
+#include "KORImplementationKORVA.h"
 #include "KORLegacyCurveTestSupport.h"
 #include "KORMathBox.h"
 #include "KORMathSetOfPoints.h"

@@ -1,3 +1,5 @@
+#include "KORCone.h"
+#include "KORCylinder.h"
 #include "KORElementarySurface.h"
 #include "KORGeoFactory.h"
 #include "KORLegacyTestSupport.h"
@@ -8,6 +10,7 @@
 #include "KORMathVector.h"
 #include "KOROlvModelBuilder.h"
 #include "KOROlvSurfaceTestSupport.h"
+#include "KORSphere.h"
 #include "KORVABinding.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 
 using KORLegacyTest::Served;
 using KORLegacyTest::Xyz;
+using KOROlvSurfaceTest::AddCanonical;
 
 // Every legacy element kind is served as the interface its late type is bound to, on the element
 // itself, and as no interface of another kind; every element also answers the geometry check.

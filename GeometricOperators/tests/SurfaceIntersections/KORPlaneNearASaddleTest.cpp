@@ -3,6 +3,7 @@
 // neither stopping nor ending near it.
 
 #include "CurveIntersections/KORGraphSurface.h"
+#include "Frame/KORCurveEvaluation.h"
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORCreateIntersection.h"
 #include "KORCrvLimits.h"

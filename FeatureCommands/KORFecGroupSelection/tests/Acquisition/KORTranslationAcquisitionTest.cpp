@@ -1,3 +1,4 @@
+#include "KORDialogNotification.h"
 #include "KORTranslationAcquisition.h"
 
 #include "KOR3DCustomRep.h"

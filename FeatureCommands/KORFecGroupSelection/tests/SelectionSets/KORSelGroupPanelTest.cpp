@@ -3,6 +3,7 @@
 #include "KORDlgEditor.h"
 #include "KORDlgSelectorList.h"
 #include "KORISelectionSets.h"
+#include "KORSO.h"
 #include "KORSelGroupDialog.h"
 #include "KORSelGroupFixture.h"
 #include "KORSelGroupPanel.h"

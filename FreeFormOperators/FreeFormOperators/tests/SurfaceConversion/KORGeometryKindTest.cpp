@@ -1,3 +1,4 @@
+#include "KORMathGridOfPoints.h"
 #include "SurfaceConversion/KORSurConvTestKit.h"
 
 #include "KORChamferSurface.h"

@@ -6,6 +6,7 @@
 #include "KORCSGSolid.h"
 #include "KORFeature.h"
 #include "KORISpecObject.h"
+#include "KORImplementationKORVA.h"
 #include "KORMfLabelBuilders.h"
 #include "KORMmPartContainer.h"
 #include "KOROlvModel.h"

@@ -8,6 +8,7 @@
 #include "KORIMechanicalRootFactory.h"
 #include "KORIPrtFactory.h"
 #include "KORISketchFactory.h"
+#include "KORImplementationKORVA.h"
 #include "KORMathConstants.h"
 #include "KORMfLabelBuilders.h"
 #include "KORMmPartContainer.h"

@@ -3,6 +3,7 @@
 #include "KORFeature.h"
 #include "KORCSGPath.h"
 #include "KORCSGUnaryOperation.h"
+#include "KOROlvRoutines.h"
 #include "Operations/KORCSGBooleanBench.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "KORCSGError.h"
 #include "KORCSGPlane.h"
 #include "KORCSGSplit.h"
+#include "KORImplementationKORVA.h"
 #include "KORMfLabelBuilders.h"
 #include "KORCSGPath.h"
 #include "KORCSGPrimitive.h"

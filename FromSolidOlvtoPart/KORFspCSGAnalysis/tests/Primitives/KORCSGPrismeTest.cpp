@@ -1,5 +1,6 @@
 #include "KORCSGError.h"
 #include "KORCSGExtrusion.h"
+#include "KORCSGPrimitiveFixture.h"
 #include "KORCSGPrisme.h"
 #include "KORCSGSolid.h"
 #include "KORImplementationKORVA.h"

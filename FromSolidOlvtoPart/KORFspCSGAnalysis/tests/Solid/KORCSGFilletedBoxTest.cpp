@@ -11,6 +11,7 @@
 #include "KORIPrtFactory.h"
 #include "KORIQEFFactory.h"
 #include "KORISketchFactory.h"
+#include "KORImplementationKORVA.h"
 #include "KORMassProperties3D.h"
 #include "KORMfLabelBuilders.h"
 #include "KORMmPartContainer.h"

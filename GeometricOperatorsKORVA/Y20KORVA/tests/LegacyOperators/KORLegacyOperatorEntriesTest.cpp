@@ -1,3 +1,4 @@
+#include "KORCartesianPoint.h"
 #include "KORCornerPCrvPCrvMk1.h"
 #include "KORCurve.h"
 #include "KORDistanceMinCrvCrvKORVA.h"

@@ -1,3 +1,4 @@
+#include "KORLine.h"
 #include "Support/KORGviGeomVisuTestSupport.h"
 #include "Support/KORGviPropertyValues.h"
 
