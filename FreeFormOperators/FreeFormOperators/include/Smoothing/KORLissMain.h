@@ -50,6 +50,12 @@ protected:
                                   long& iFormIndex) = 0;
   virtual void LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex) = 0;
   virtual void LocalTry(KORFrFNurbsMultiForm& iForm, long iWorst) = 0;
+  // True when a point slid by the last deviation measure lies farther than iBound from the form at its
+  // parameter, measured as GetEcartWithParameters does; false when that cannot be told.
+  virtual bool SlidPointBeyond(KORFrFNurbsMultiForm& /*iForm*/, double /*iBound*/, long /*iFormIndex*/)
+  {
+    return false;
+  }
 
   // The smoothed form iFormIndex (from 0) and its deviation; null when the tolerance cannot be met
   // before the arc count reaches n - 1.

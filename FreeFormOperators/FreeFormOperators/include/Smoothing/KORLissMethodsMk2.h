@@ -26,6 +26,7 @@ protected:
                           long& iFormIndex) override;
   void LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex) override;
   void LocalTry(KORFrFNurbsMultiForm& iForm, long iWorst) override;
+  bool SlidPointBeyond(KORFrFNurbsMultiForm& iForm, double iBound, long iFormIndex) override;
 
   // Adds iShift to parameter i and marks the parameters as slid.
   void SlideParam(long i, double iShift);
@@ -40,6 +41,8 @@ private:
   double _lastInsertedKnot = 0.0;
   std::vector<double> _tangential;
   std::vector<double> _normal;
+  // The points the last deviation measure slid.
+  std::vector<long> _slidPoints;
   // Buffers of the plain least squares, kept across solves.
   std::unique_ptr<KORLissBandSystem> _bandSystem;
   // The form's arc polynomials for the deviation measure, kept across measures.

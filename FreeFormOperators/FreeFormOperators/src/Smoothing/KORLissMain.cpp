@@ -597,7 +597,14 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
       if (_paramsSlid && deviation > _tolerance)
       {
         LeastSquare(*form, fixed, solved, iFormIndex);
-        GetEcartWithParameters(*form, second, secondWorst, iFormIndex);
+        // A slid point already farther than the first fit's deviation condemns the second fit, which is
+        // then dropped whatever the other points give: they need no measure when the count surely ends
+        // here and the form goes with it.
+        const bool formDropped = !capped && !_twin && _leastSquareState == 0;
+        if (formDropped && SlidPointBeyond(*form, deviation, iFormIndex))
+          second = HUGE_VAL;
+        else
+          GetEcartWithParameters(*form, second, secondWorst, iFormIndex);
       }
       if (!_paramsImposed)
       {

@@ -62,6 +62,14 @@ double LissDot(const double* iA, const double* iB)
 {
   return iA[0] * iB[0] + iA[1] * iB[1] + iA[2] * iB[2];
 }
+
+// The vector from the form's point iOnForm to iPoint, and its length: the deviation of the point.
+double LissDeviation(const double* iPoint, const double* iOnForm, double* oToPoint)
+{
+  for (int c = 0; c < 3; ++c)
+    oToPoint[c] = iPoint[c] - iOnForm[c];
+  return std::sqrt(LissDot(oToPoint, oToPoint));
+}
 } // namespace
 
 KORLissMethodsMk2::KORLissMethodsMk2(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance)
@@ -119,6 +127,7 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
       _tangential[end] = _normal[end] = 0.0;
   oDeviation = 0.0;
   oWorst = 0;
+  _slidPoints.clear();
   const double polygon = iForm.GetPolygonLength();
   double factor = polygon > 0.0 ? (_params.back() - _params.front()) / polygon : 0.0;
   if (_paramsImposed)
@@ -140,9 +149,9 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
     else
       _arcPolynomials->Eval(arc, local, c, d);
     const double* p = coords + 3 * i;
-    const double toPoint[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+    double toPoint[3];
+    const double deviation = LissDeviation(p, c, toPoint);
     const double speed2 = LissDot(d, d);
-    const double deviation = std::sqrt(LissDot(toPoint, toPoint));
     if (deviation > oDeviation)
     {
       oDeviation = deviation;
@@ -177,6 +186,33 @@ void KORLissMethodsMk2::SlideParam(long i, double iShift)
   // The parameter stays on the form's range.
   t = std::clamp(t + iShift, _params.front(), _params.back());
   _paramsSlid = 1;
+  if (_slidPoints.capacity() < _params.size())
+    _slidPoints.reserve(_params.size());
+  _slidPoints.push_back(i);
+}
+
+bool KORLissMethodsMk2::SlidPointBeyond(KORFrFNurbsMultiForm& iForm, double iBound, long iFormIndex)
+{
+  // Arcs numbered from an offset are left to the full measure.
+  if (_slidPoints.empty() || iForm.GetKnotVector()->GetIndexOffset() != 0 || !_arcPolynomials->Build(iForm))
+    return false;
+  long count = 0;
+  const double* knots = LissKnots(iForm, count);
+  const double* coords = FormCoordinates(iFormIndex);
+  for (const long i : _slidPoints)
+  {
+    const double t = _params[static_cast<size_t>(i)];
+    // The arc whose inside holds t; on a knot the search's cursor would choose the arc, so such a point
+    // is left to the full measure.
+    const long arc = std::upper_bound(knots, knots + count, t) - knots;
+    if (arc == 0 || arc == count || knots[arc - 1] == t)
+      continue;
+    double c[3], d[3], toPoint[3];
+    _arcPolynomials->Eval(arc, t - knots[arc - 1], c, d);
+    if (LissDeviation(coords + 3 * i, c, toPoint) > iBound)
+      return true;
+  }
+  return false;
 }
 
 void KORLissMethodsMk2::CalculPdCTangentes(KORFrFNurbsMultiForm& iForm, double* iLengths, KORMathPoint* oPoles,
