@@ -18,6 +18,12 @@ constexpr double kFlatCurvature = 1e-5;
 constexpr double kTargetSpread = 1.5;
 constexpr int kMaxSpacingSteps = 100;
 
+// Curvatures at three points that vary too little to drive the knots.
+bool FlatCurvature(const double* iKappa)
+{
+  return (std::fabs(iKappa[0] - iKappa[1]) + std::fabs(iKappa[1] - iKappa[2])) / 2.0 < kFlatCurvature;
+}
+
 double CubicAt(const double* iCubic, double iX)
 {
   return iCubic[0] + iX * (iCubic[1] + iX * (iCubic[2] + iX * iCubic[3]));
@@ -156,7 +162,7 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
       // Measured on a copy: the basis the evaluation caches would otherwise ride along every copy of the
       // interpolation.
       KORFrFNurbsMultiForm measured(*_interpolation);
-      EvalParams(measured, _pointCount, ioParams, _speeds.data(), _curvatures.data());
+      MeasureCurvatures(measured, ioParams);
     }
     oEndSpeeds[0] = std::fabs(_speeds.front());
     oEndSpeeds[1] = std::fabs(_speeds.back());
@@ -168,6 +174,33 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   _result.reset();
   _pendingKnots.clear();
   _skipped = iSkip != 0;
+}
+
+void KORLissForArcRepartition::MeasureCurvatures(KORFrFNurbsMultiForm& ioMeasured, double* iParams)
+{
+  // The curvature pieces read the points in order and stop at the first flat triple, whose uniform knots
+  // need no later curvature: the points are measured as far as they read, then the last one for its
+  // speed. Each point is measured alone, the arc search going on from the point before, so a measure in
+  // parts gives the values of one measure of all.
+  const long n = _pointCount;
+  double* speeds = _speeds.data();
+  double* kappa = _curvatures.data();
+  long measured = 0;
+  const auto measureUpTo = [&](long iEnd) {
+    EvalParams(ioMeasured, iEnd - measured, iParams + measured, speeds + measured, kappa + measured);
+    measured = iEnd;
+  };
+  for (long i = 0; i + 2 < n; i += 2)
+  {
+    measureUpTo(i + 3);
+    if (!FlatCurvature(kappa + i))
+      continue;
+    std::fill(speeds + measured, speeds + n, 0.0);
+    std::fill(kappa + measured, kappa + n, 0.0);
+    EvalParams(ioMeasured, 1, iParams + n - 1, speeds + n - 1, kappa + n - 1);
+    return;
+  }
+  measureUpTo(n);
 }
 
 void KORLissForArcRepartition::BuildCurvaturePieces()
@@ -189,7 +222,7 @@ void KORLissForArcRepartition::BuildCurvaturePieces()
   };
   for (long i = 0; i + 2 < _pointCount && !_degenerate; i += 2)
   {
-    if ((std::fabs(kappa[i] - kappa[i + 1]) + std::fabs(kappa[i + 1] - kappa[i + 2])) / 2.0 < kFlatCurvature)
+    if (FlatCurvature(kappa + i))
       _degenerate = 1;
     else
       addPiece(i);

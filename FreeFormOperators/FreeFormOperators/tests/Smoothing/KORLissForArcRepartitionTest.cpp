@@ -1,6 +1,7 @@
 #include "KORLissForArcRepartition.h"
 #include "KORFrFNurbsMultiForm.h"
 #include "KORFrFOpeInputError.h"
+#include "KORFrFParamUtilities.h"
 #include "KORKnotVector.h"
 #include "KORMathFunctionX.h"
 #include "KORRaisedId.h"
@@ -143,6 +144,47 @@ TEST(KORLissForArcRepartitionTest, FlatCurvatureGivesUniformKnots)
   for (long j = 0; j <= arcs; ++j)
     EXPECT_NEAR(cut[static_cast<size_t>(j)], first + (last - first) * j / arcs, 1e-12);
   ExpectSoundResult(*repartition, line, arcs, {});
+}
+
+// A helix's curvature is flat once past the interpolation's end effects: the stage stops measuring
+// there, yet the end speeds are those of a measure of every point, and the knots are uniform.
+TEST(KORLissForArcRepartitionTest, FlatCurvaturePastTheEndsStopsTheMeasureAndKeepsTheEndSpeeds)
+{
+  for (long n : {81L, 82L})
+  {
+    SCOPED_TRACE(n);
+    RepartitionSamples helix;
+    for (long i = 0; i < n; ++i)
+    {
+      const double t = 4.0 * M_PI * static_cast<double>(i) / static_cast<double>(n - 1);
+      // Radius 3, pitch 2, about the axis (1, 2, 2) / 3 through (5, -4, 9).
+      const double c = 3.0 * std::cos(t), s = 3.0 * std::sin(t), h = t / M_PI;
+      helix.points.insert(helix.points.end(), {5.0 + (2.0 * c + 2.0 * s + h) / 3.0,
+                                               -4.0 + (c - 2.0 * s + 2.0 * h) / 3.0,
+                                               9.0 + (-2.0 * c + s + 2.0 * h) / 3.0});
+      helix.params.push_back(t);
+    }
+    long count = n, dimension = 3, degree = 5, given = 1, skip = 0;
+    double tolerance = 1e-3, endSpeeds[2] = {0.0, 0.0};
+    RepartitionProbe repartition(nullptr, count, dimension, tolerance);
+    repartition.SetIntrinsecData(helix.points.data(), helix.params.data(), endSpeeds, degree, given, skip);
+    ASSERT_TRUE(repartition.IsCurvatureDegenerate());
+
+    const std::unique_ptr<KORFrFNurbsMultiForm> interpolation(repartition.GetInterpolForm());
+    std::vector<double> speeds(helix.params.size()), curvatures(helix.params.size());
+    EvalParams(*interpolation, n, helix.params.data(), speeds.data(), curvatures.data());
+    EXPECT_EQ(endSpeeds[0], std::fabs(speeds.front()));
+    EXPECT_EQ(endSpeeds[1], std::fabs(speeds.back()));
+    // The speed of a helix of radius 3 and pitch 2 in its angle, but for the free ends' effect.
+    EXPECT_NEAR(endSpeeds[1], std::sqrt(9.0 + 1.0 / (M_PI * M_PI)), 0.05);
+
+    long arcs = 6;
+    repartition.SetSegments(arcs);
+    repartition.Run();
+    const std::vector<double>& cut = repartition.GetIsoCurvatureKnots();
+    for (long j = 0; j <= arcs; ++j)
+      EXPECT_NEAR(cut[static_cast<size_t>(j)], 4.0 * M_PI * j / arcs, 1e-12) << j;
+  }
 }
 
 TEST(KORLissForArcRepartitionTest, OneArcAndBreaksKeepTheirKnots)

@@ -147,6 +147,53 @@ TEST(KORFrFParamUtilities, EvalParamsAgreesWithTheArcEquations)
     }
 }
 
+// The smoothing measures its interpolation in parts, as far as it needs: each part goes on from the
+// arc of the part before, so the parts give the values of one measure, even at the knots, which two
+// arcs share.
+TEST(KORFrFParamUtilities, EvalParamsInPartsGivesTheValuesOfOneMeasure)
+{
+  const double values[] = {-0.4, 0.1, 0.35, 0.6, 1.2, 1.3, 2.0};
+  const long multiplicities[] = {6, 2, 2, 3, 2, 2, 6};
+  const KORKnotVector quintic(5, 0, 7, values, multiplicities);
+  const long count = quintic.GetNumberOfControlPoints();
+  std::vector<KORMathPoint> poles;
+  for (long k = 0; k < count; ++k)
+  {
+    const double t = 0.8 * static_cast<double>(k);
+    poles.emplace_back(7.0 + 3.0 * std::cos(t), -5.0 + 3.0 * std::sin(t), 2.0 + 0.5 * t * t);
+  }
+  const KORMathSetOfPoints set(count, poles.data());
+  // The knots themselves, as the smoothing measures them, with points between.
+  std::vector<double> params;
+  for (size_t k = 0; k + 1 < std::size(values); ++k)
+    params.insert(params.end(), {values[k], 0.5 * (values[k] + values[k + 1])});
+  params.push_back(values[std::size(values) - 1]);
+  const long n = static_cast<long>(params.size());
+  std::vector<double> speeds(params.size()), curvatures(params.size());
+  {
+    KORFrFNurbsMultiForm form(&set, 0, &quintic, 3, 1, nullptr);
+    EvalParams(form, n, params.data(), speeds.data(), curvatures.data());
+  }
+  for (long split = 1; split < n; ++split)
+  {
+    KORFrFNurbsMultiForm form(&set, 0, &quintic, 3, 1, nullptr);
+    std::vector<double> partSpeeds(params.size()), partCurvatures(params.size());
+    EvalParams(form, split, params.data(), partSpeeds.data(), partCurvatures.data());
+    // The last point alone after the first part, then the rest in order on a new form.
+    EvalParams(form, 1, params.data() + n - 1, partSpeeds.data() + n - 1, partCurvatures.data() + n - 1);
+    EXPECT_EQ(partSpeeds.back(), speeds.back()) << split;
+    EXPECT_EQ(partCurvatures.back(), curvatures.back()) << split;
+    KORFrFNurbsMultiForm again(&set, 0, &quintic, 3, 1, nullptr);
+    EvalParams(again, split, params.data(), partSpeeds.data(), partCurvatures.data());
+    EvalParams(again, n - split, params.data() + split, partSpeeds.data() + split, partCurvatures.data() + split);
+    for (long i = 0; i < n; ++i)
+    {
+      EXPECT_EQ(partSpeeds[static_cast<size_t>(i)], speeds[static_cast<size_t>(i)]) << split << " " << i;
+      EXPECT_EQ(partCurvatures[static_cast<size_t>(i)], curvatures[static_cast<size_t>(i)]) << split << " " << i;
+    }
+  }
+}
+
 TEST(KORFrFParamUtilities, ParabolaThroughThreeSamples)
 {
   struct Case
