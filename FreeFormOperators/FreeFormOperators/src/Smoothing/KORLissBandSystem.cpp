@@ -261,25 +261,33 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
   _arcPoles.assign(static_cast<size_t>(arcs), 0);
   for (long arc = 1; arc < arcs; ++arc)
     _arcPoles[static_cast<size_t>(arc)] = _arcPoles[static_cast<size_t>(arc - 1)] + iKnots.GetKnotMultiplicity(arc + 1);
-  _rowArcs.assign(static_cast<size_t>(iCount), -1);
+  _rowArcs.resize(static_cast<size_t>(iCount));
   const auto inArc = [&](double iParameter, long iArc) {
     return iParameter >= knots[iArc] - KOREpsg && iParameter < knots[iArc + 1] + KOREpsg;
   };
   // Each row goes to the first arc that holds its parameter within KOREpsg (an inner knot belongs to
   // the arc that ends there), arc after arc from the rows not yet given, as the collocation matrix
-  // does. Increasing parameters meet the arcs in order.
-  if (std::is_sorted(iParams, iParams + iCount))
+  // does. Increasing parameters meet the arcs in order: one walk, with the arc's bounds kept, unless a
+  // parameter steps back.
+  long* rowArcs = _rowArcs.data();
+  long walked = 0, sorted = 0;
+  double lower = knots[0] - KOREpsg, upper = knots[1] + KOREpsg;
+  for (; sorted < iCount; ++sorted)
   {
-    long arc = 0;
-    for (long row = 0; row < iCount; ++row)
+    const double t = iParams[sorted];
+    if (sorted > 0 && t < iParams[sorted - 1])
+      break;
+    while (walked + 1 < arcs && !(t < upper))
     {
-      while (arc + 1 < arcs && !(iParams[row] < knots[arc + 1] + KOREpsg))
-        ++arc;
-      if (inArc(iParams[row], arc))
-        _rowArcs[static_cast<size_t>(row)] = arc;
+      ++walked;
+      lower = knots[walked] - KOREpsg;
+      upper = knots[walked + 1] + KOREpsg;
     }
-    return;
+    rowArcs[sorted] = t >= lower && t < upper ? walked : -1;
   }
+  if (sorted == iCount)
+    return;
+  std::fill(rowArcs, rowArcs + iCount, -1);
   long start = 0;
   for (long arc = 0; arc < arcs; ++arc)
     for (long row = start; row < iCount; ++row)
