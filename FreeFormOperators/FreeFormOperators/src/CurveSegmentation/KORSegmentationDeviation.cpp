@@ -8,7 +8,6 @@
 #include "KORMathFunctionX.h"
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
-#include "KORMathPolynomX.h"
 #include "KORNewtonInBracket.h"
 
 #include <algorithm>
@@ -53,35 +52,20 @@ struct SegArcEquations
 void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquations)
 {
   oEquations.Clear();
-  const long arcs = iForm.GetKnotVector()->GetNumberOfArcs();
-  if (arcs < 1 || iForm.IsRational())
-    return;
-  std::vector<KORMathPolynomX*> x(static_cast<size_t>(arcs), nullptr), y(x), z(x);
-  const long form = 0;
-  iForm.GetEquations(form, x.data(), y.data(), z.data(), nullptr);
-  const auto missing = [](const std::vector<KORMathPolynomX*>& iList)
-  { return std::find(iList.begin(), iList.end(), nullptr) != iList.end(); };
-  const bool complete = !missing(x) && !missing(y) && !missing(z);
-  if (complete)
+  const KORKnotVector& knots = *iForm.GetKnotVector();
+  const long arcs = knots.GetNumberOfArcs();
+  if (arcs < 1 || iForm.IsRational() || !iForm.GetArcCoefficients(0, oEquations.coefficients))
   {
-    const size_t size = static_cast<size_t>(x.front()->GetDegree() + 1);
-    oEquations.coefficients.reserve(3 * x.size() * size);
-    oEquations.offsets.reserve(3 * x.size());
-    oEquations.degrees.reserve(3 * x.size());
+    oEquations.Clear();
+    return;
   }
-  for (size_t a = 0; a < x.size() && complete; ++a)
-    for (const KORMathPolynomX* polynomial : {x[a], y[a], z[a]})
-    {
-      const double* c = polynomial->GetCoefficients();
-      oEquations.offsets.push_back(oEquations.coefficients.size());
-      oEquations.degrees.push_back(polynomial->GetDegree());
-      oEquations.coefficients.insert(oEquations.coefficients.end(), c, c + polynomial->GetDegree() + 1);
-    }
-  for (auto* list : {&x, &y, &z})
-    for (KORMathPolynomX* polynomial : *list)
-      delete polynomial;
-  oEquations.cubic = !oEquations.degrees.empty() &&
-                     std::all_of(oEquations.degrees.begin(), oEquations.degrees.end(), [](int d) { return d == 3; });
+  const int degree = static_cast<int>(knots.GetDegree());
+  const size_t size = static_cast<size_t>(degree + 1);
+  oEquations.offsets.resize(3 * static_cast<size_t>(arcs));
+  for (size_t at = 0; at < oEquations.offsets.size(); ++at)
+    oEquations.offsets[at] = at * size;
+  oEquations.degrees.assign(oEquations.offsets.size(), degree);
+  oEquations.cubic = degree == 3;
 }
 
 // Value (iOrder 0), and first (iOrder 1) and second (iOrder 2) derivatives of a polynomial in one
