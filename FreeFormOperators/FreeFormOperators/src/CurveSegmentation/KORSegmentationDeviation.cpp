@@ -37,6 +37,9 @@ struct SegArcEquations
   std::vector<int> degrees;
   // Every coordinate of every arc a cubic: the coefficients of arc a and coordinate c start at 12 a + 4 c.
   bool cubic = false;
+  // The cubics again with the coordinates side by side (coefficient e of coordinate c of arc a at
+  // 16 a + 4 e + c, the fourth lane padding): the three Horner passes run as one, lane by lane.
+  std::vector<double> lanes;
 
   size_t Arcs() const { return offsets.size() / 3; }
   void Clear()
@@ -45,6 +48,7 @@ struct SegArcEquations
     offsets.clear();
     degrees.clear();
     cubic = false;
+    lanes.clear();
   }
 };
 
@@ -66,6 +70,55 @@ void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquat
     oEquations.offsets[at] = at * size;
   oEquations.degrees.assign(oEquations.offsets.size(), degree);
   oEquations.cubic = degree == 3;
+  if (!oEquations.cubic)
+    return;
+  oEquations.lanes.assign(16 * static_cast<size_t>(arcs), 0.0);
+  for (size_t a = 0; a < static_cast<size_t>(arcs); ++a)
+    for (size_t c = 0; c < 3; ++c)
+      for (size_t e = 0; e < 4; ++e)
+        oEquations.lanes[16 * a + 4 * e + c] = oEquations.coefficients[12 * a + 4 * c + e];
+}
+
+// x and y side by side: one packed operation does the same rounded sums as two scalar ones.
+typedef double SegPair __attribute__((vector_size(16)));
+
+// The cubic arc of iLanes at iT, its three coordinates at once (x and y packed, z alone): each
+// coordinate sums as SegHorner<3> sums it, so the values are the same bits.
+inline void SegHornerLanes(const double* iLanes, double iT, int iOrder, double* oValue, double* oFirst,
+                           double* oSecond)
+{
+  const auto pair = [iLanes](int iPower) {
+    SegPair p;
+    __builtin_memcpy(&p, iLanes + 4 * iPower, sizeof(p));
+    return p;
+  };
+  const SegPair t = {iT, iT};
+  SegPair value = pair(3), first = {0.0, 0.0}, second = {0.0, 0.0};
+  double valueZ = iLanes[14], firstZ = 0.0, secondZ = 0.0;
+  for (int i = 2; i >= 0; --i)
+  {
+    if (iOrder == 2)
+    {
+      second = second * t + first;
+      secondZ = secondZ * iT + firstZ;
+    }
+    if (iOrder >= 1)
+    {
+      first = first * t + value;
+      firstZ = firstZ * iT + valueZ;
+    }
+    value = value * t + pair(i);
+    valueZ = valueZ * iT + iLanes[4 * i + 2];
+  }
+  oValue[0] = value[0];
+  oValue[1] = value[1];
+  oValue[2] = valueZ;
+  oFirst[0] = first[0];
+  oFirst[1] = first[1];
+  oFirst[2] = firstZ;
+  oSecond[0] = 2.0 * second[0];
+  oSecond[1] = 2.0 * second[1];
+  oSecond[2] = 2.0 * secondZ;
 }
 
 // Value (iOrder 0), and first (iOrder 1) and second (iOrder 2) derivatives of a polynomial in one
@@ -113,9 +166,7 @@ inline void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal,
 {
   if (iArcs.cubic)
   {
-    const double* coefficients = iArcs.coefficients.data() + 12 * iArc;
-    for (size_t c = 0; c < 3; ++c)
-      SegHorner<3>(coefficients + 4 * c, 3, iLocal, iOrder, oPoint[c], oD1[c], oD2[c]);
+    SegHornerLanes(iArcs.lanes.data() + 16 * iArc, iLocal, iOrder, oPoint, oD1, oD2);
     return;
   }
   for (size_t c = 0; c < 3; ++c)
