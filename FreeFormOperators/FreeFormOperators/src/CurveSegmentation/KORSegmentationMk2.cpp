@@ -71,13 +71,19 @@ private:
 // |C'| of one arc from its coordinate polynomials (flat, degree + 1 coefficients each, constant
 // first, in the arc's local parameter iLocal = t - origin): the sums of KOREquationNormDerivCrv over
 // the arc's polynomials, or over the one-piece functions of a one-arc curve, with one virtual call per
-// point instead of seven. The coefficients are borrowed.
+// point instead of seven. The slope terms i c_i, which every evaluation of a polynomial's derivative
+// forms again, are formed once (the same products).
 class SegArcSpeed final : public KORMathFunctionX
 {
 public:
   SegArcSpeed(const double* iCoefficients, long iDegree, double iOrigin)
     : _coefficients(iCoefficients), _degree(static_cast<int>(iDegree)), _origin(iOrigin)
   {
+    if (_degree < 1 || _degree > MaxDegree)
+      return;
+    for (int c = 0; c < 3; ++c)
+      for (int i = 1; i <= _degree; ++i)
+        _slopes[c][i] = static_cast<double>(i) * iCoefficients[c * (_degree + 1) + i];
   }
 
   int IsOption(long) const override { return 0; }
@@ -85,6 +91,10 @@ public:
   double Eval(const double& iT) const override
   {
     const double local = iT - _origin;
+    if (_degree == 3)
+      return Speed<3>(local);
+    if (_degree >= 1 && _degree <= MaxDegree)
+      return Speed<0>(local);
     const size_t size = static_cast<size_t>(_degree + 1);
     double square = 0.0;
     for (size_t c = 0; c < 3; ++c)
@@ -100,9 +110,26 @@ public:
   KORMathFunctionX* Duplicate() const override { return new SegArcSpeed(*this); }
 
 private:
+  static constexpr int MaxDegree = 7;
+
+  template <int Degree>
+  double Speed(double iLocal) const
+  {
+    const int degree = Degree ? Degree : _degree;
+    double derivative[3] = {0.0, 0.0, 0.0};
+    for (int i = degree; i >= 1; --i)
+      for (int c = 0; c < 3; ++c)
+        derivative[c] = derivative[c] * iLocal + _slopes[c][i];
+    double square = 0.0;
+    for (int c = 0; c < 3; ++c)
+      square += derivative[c] * derivative[c];
+    return std::sqrt(square);
+  }
+
   const double* _coefficients;
   int _degree;
   double _origin;
+  double _slopes[3][MaxDegree + 1] = {};
 };
 
 // One arc as a one-arc NURBS curve made of it would hold it: its speed in the global parameter (from
