@@ -267,6 +267,24 @@ private:
   // mostly or moves to a near one, so a few steps from the last arc come before the binary search.
   size_t ArcOf(double iU) const
   {
+    // Still on the last arc found (its knots bound u; the first and last arcs open outwards), as the
+    // walk below would find at once; a NaN fails both tests.
+    if (_low <= iU && iU < _high)
+      return _arc;
+    Bound(FindArc(iU));
+    return _arc;
+  }
+
+  // The interval of u for which the walk stays on arc iArc.
+  void Bound(size_t iArc) const
+  {
+    const size_t arcs = _arcs.Arcs();
+    _low = iArc > 0 ? _knots[iArc] : -HUGE_VAL;
+    _high = iArc + 1 < arcs ? _knots[iArc + 1] : HUGE_VAL;
+  }
+
+  size_t FindArc(double iU) const
+  {
     const size_t arcs = _arcs.Arcs();
     constexpr int SegWalkSteps = 16;
     if (_arc < arcs && !std::isnan(iU))
@@ -297,6 +315,9 @@ private:
   const std::vector<double>& _knots;
   double _point[3];
   mutable size_t _arc;
+  // The bounds of _arc's interval, empty until the first search.
+  mutable double _low = HUGE_VAL;
+  mutable double _high = -HUGE_VAL;
 };
 
 // Nearest distances to a form, searched first on the arcs about a parameter: the nearest point of that
