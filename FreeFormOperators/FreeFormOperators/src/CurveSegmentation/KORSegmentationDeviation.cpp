@@ -84,8 +84,8 @@ typedef double SegPair __attribute__((vector_size(16)));
 
 // The cubic arc of iLanes at iT, its three coordinates at once (x and y packed, z alone): each
 // coordinate sums as SegHorner<3> sums it, so the values are the same bits.
-inline void SegHornerLanes(const double* iLanes, double iT, int iOrder, double* oValue, double* oFirst,
-                           double* oSecond)
+template <int Order>
+inline void SegHornerLanes(const double* iLanes, double iT, double* oValue, double* oFirst, double* oSecond)
 {
   const auto pair = [iLanes](int iPower) {
     SegPair p;
@@ -97,12 +97,12 @@ inline void SegHornerLanes(const double* iLanes, double iT, int iOrder, double* 
   double valueZ = iLanes[14], firstZ = 0.0, secondZ = 0.0;
   for (int i = 2; i >= 0; --i)
   {
-    if (iOrder == 2)
+    if (Order == 2)
     {
       second = second * t + first;
       secondZ = secondZ * iT + firstZ;
     }
-    if (iOrder >= 1)
+    if (Order >= 1)
     {
       first = first * t + value;
       firstZ = firstZ * iT + valueZ;
@@ -166,7 +166,13 @@ inline void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal,
 {
   if (iArcs.cubic)
   {
-    SegHornerLanes(iArcs.lanes.data() + 16 * iArc, iLocal, iOrder, oPoint, oD1, oD2);
+    const double* lanes = iArcs.lanes.data() + 16 * iArc;
+    if (iOrder == 2)
+      SegHornerLanes<2>(lanes, iLocal, oPoint, oD1, oD2);
+    else if (iOrder == 1)
+      SegHornerLanes<1>(lanes, iLocal, oPoint, oD1, oD2);
+    else
+      SegHornerLanes<0>(lanes, iLocal, oPoint, oD1, oD2);
     return;
   }
   for (size_t c = 0; c < 3; ++c)
