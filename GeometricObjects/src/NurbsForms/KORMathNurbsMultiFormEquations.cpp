@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 void KORMathNurbsMultiForm::GetEquations(long iForm, KORMathPolynomX** oX, KORMathPolynomX** oY, KORMathPolynomX** oZ,
@@ -45,7 +46,13 @@ bool KORMathNurbsMultiForm::GetArcCoefficients(long iForm, std::vector<double>& 
   const size_t arcs = static_cast<size_t>(_knotVector->GetNumberOfArcs());
   const size_t width = static_cast<size_t>(RowWidth());
   const size_t first = static_cast<size_t>(iForm) * (_isRational ? 4 : 3);
-  const std::vector<double> polynomials = ArcPolynomials(Rows(), RowWidth());
+  std::vector<double> polynomials = ArcPolynomials(Rows(), RowWidth());
+  // One non-rational form: the block is already laid out so.
+  if (width == 3)
+  {
+    oCoefficients = std::move(polynomials);
+    return true;
+  }
   oCoefficients.resize(arcs * 3 * size);
   for (size_t arc = 0; arc < arcs; ++arc)
     std::copy_n(polynomials.data() + (arc * width + first) * size, 3 * size, oCoefficients.data() + arc * 3 * size);
