@@ -26,6 +26,29 @@ using SegDistancePtr = std::unique_ptr<KORDistanceMinPtCrv, SegDistanceDeleter>;
 // Share of the target's range searched on each side of the mapped parameter before the whole target.
 constexpr double SegWindow = 0.02;
 
+// The last of iKnots at or below iT, clamped to the arcs (0 to size - 2): std::upper_bound's answer,
+// walked from ioHint, which keeps it (successive samples lie close, so their arcs are neighbours); a
+// far jump or a NaN goes to the binary search.
+size_t SegArcNear(const std::vector<double>& iKnots, double iT, size_t& ioHint)
+{
+  const long last = static_cast<long>(iKnots.size()) - 2;
+  if (last >= 0 && !std::isnan(iT))
+  {
+    size_t a = std::min(ioHint, static_cast<size_t>(last));
+    for (int step = 0; step < 8; ++step)
+    {
+      if (a < static_cast<size_t>(last) && iKnots[a + 1] <= iT)
+        ++a;
+      else if (a > 0 && iKnots[a] > iT)
+        --a;
+      else
+        return ioHint = a;
+    }
+  }
+  const auto at = std::upper_bound(iKnots.begin(), iKnots.end(), iT) - iKnots.begin() - 1;
+  return ioHint = static_cast<size_t>(std::clamp<long>(at, 0, last));
+}
+
 // Coordinates of a non-rational form as polynomials of each arc's local parameter, their coefficients
 // kept flat (x, y, z of each arc in turn): the deviation evaluates them hundreds of thousands of times,
 // and a polynomial object per coordinate costs a pointer chase and a size lookup per evaluation.
@@ -349,7 +372,8 @@ public:
     const double t = _knots.front() + iRatio * range;
     double local = 0.0;
     if (_equations.Arcs() + 1 == _knots.size() &&
-        Newton(iPoint, t, Arc(t - SegWindow * range), Arc(t + SegWindow * range), local))
+        Newton(iPoint, t, SegArcNear(_knots, t - SegWindow * range, _lowHint),
+               SegArcNear(_knots, t + SegWindow * range, _highHint), local))
       return local;
     Explode();
     if (_arcs.size() + 1 != _knots.size())
@@ -384,7 +408,7 @@ private:
   {
     const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
     const double low = _knots[iFirst], high = _knots[iLast + 1];
-    const SegFootFunction foot(_equations, _knots, xyz, Arc(std::clamp(iT, low, high)));
+    const SegFootFunction foot(_equations, _knots, xyz, SegArcNear(_knots, std::clamp(iT, low, high), _startHint));
     // A point on an end of the form (the ends of the input mostly): nothing is nearer.
     const double zero = 1e-12 * (1.0 + std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])}));
     const size_t last = _knots.size() - 1;
@@ -486,6 +510,10 @@ private:
   SegArcEquations _equations;
   mutable std::vector<double> _knotStates;
   mutable std::vector<char> _knotReady;
+  // Where the last searches of the window's ends and of the start found their arcs.
+  size_t _lowHint = 0;
+  size_t _highHint = 0;
+  mutable size_t _startHint = 0;
 };
 } // namespace
 
@@ -518,8 +546,10 @@ public:
   double At(double iT)
   {
     const long arcs = static_cast<long>(_knots.size()) - 1;
-    const long arc = std::clamp<long>(
-      static_cast<long>(std::upper_bound(_knots.begin(), _knots.end(), iT) - _knots.begin()), 1, arcs);
+    const long arc = arcs >= 1 ? static_cast<long>(SegArcNear(_knots, iT, _hint)) + 1
+                               : std::clamp<long>(static_cast<long>(std::upper_bound(_knots.begin(), _knots.end(), iT) -
+                                                                    _knots.begin()),
+                                                  1, arcs);
     const double local = std::clamp(iT, _knots[static_cast<size_t>(arc - 1)], _knots[static_cast<size_t>(arc)]) -
                          _knots[static_cast<size_t>(arc - 1)];
     double xyz[3] = {0.0, 0.0, 0.0};
@@ -543,6 +573,8 @@ private:
   std::vector<double> _knots;
   SegArcEquations _equations;
   bool _polynomial = false;
+  // The arc of the last point, where the next one's search starts.
+  size_t _hint = 0;
 };
 
 // The parameters sampled on the first form: the knots of both forms (the second's placed by the ratio
