@@ -438,7 +438,9 @@ void KORSegmentationMk2::Run()
   std::vector<KORFrFNurbsMultiForm*> forms;
   for (auto& form : _forms)
     forms.push_back(form.get());
-  _knotValues = SegmentationIsoChordKnots(forms, _nbArcs, _referenceLength);
+  if (!_measure)
+    _measure = std::make_unique<KORSegmentationKnots>(forms);
+  _knotValues = _measure->IsoChord(_nbArcs, _referenceLength);
   SetNewKVValues();
   for (size_t i = 0; i < _forms.size(); ++i)
     Regularise(*_forms[i], *_inputs[i]);
