@@ -87,6 +87,10 @@ public:
   // rational; the arrays hold one entry per arc.
   virtual void GetEquations(long iForm, KORMathPolynomX** oX, KORMathPolynomX** oY, KORMathPolynomX** oZ,
                             KORMathPolynomX** oW) const;
+  // The coefficients GetEquations gives a form (from 0), in one block with no polynomial object: per
+  // arc, x, y and z (homogeneous when rational) of degree + 1 coefficients each, constant first. False,
+  // nothing written, outside dimension 3 or without a knot vector.
+  bool GetArcCoefficients(long iForm, std::vector<double>& oCoefficients) const;
   // The same for every form, entry form x arcs + arc.
   virtual void GetMultiEquations(KORMathPolynomX** oX, KORMathPolynomX** oY, KORMathPolynomX** oZ,
                                  KORMathPolynomX** oW) const;

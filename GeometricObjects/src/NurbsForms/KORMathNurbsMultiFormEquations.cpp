@@ -5,8 +5,10 @@
 #include "KORMathByPartsXDel.h"
 #include "KORMathPolynomX.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 void KORMathNurbsMultiForm::GetEquations(long iForm, KORMathPolynomX** oX, KORMathPolynomX** oY, KORMathPolynomX** oZ,
@@ -32,6 +34,29 @@ void KORMathNurbsMultiForm::GetEquations(long iForm, KORMathPolynomX** oX, KORMa
       const double* coefficients = polynomials.data() + (static_cast<size_t>(arc) * width + column) * size;
       outputs[c][arc] = new KORMathPolynomX(static_cast<int>(degree), coefficients);
     }
+}
+
+bool KORMathNurbsMultiForm::GetArcCoefficients(long iForm, std::vector<double>& oCoefficients) const
+{
+  if (!_knotVector || _dimension != 3)
+    return false;
+  if (iForm < 0 || iForm >= _nbForms)
+    Refuse(__FILE__, __LINE__);
+  const size_t size = static_cast<size_t>(_knotVector->GetDegree() + 1);
+  const size_t arcs = static_cast<size_t>(_knotVector->GetNumberOfArcs());
+  const size_t width = static_cast<size_t>(RowWidth());
+  const size_t first = static_cast<size_t>(iForm) * (_isRational ? 4 : 3);
+  std::vector<double> polynomials = ArcPolynomials(Rows(), RowWidth());
+  // One non-rational form: the block is already laid out so.
+  if (width == 3)
+  {
+    oCoefficients = std::move(polynomials);
+    return true;
+  }
+  oCoefficients.resize(arcs * 3 * size);
+  for (size_t arc = 0; arc < arcs; ++arc)
+    std::copy_n(polynomials.data() + (arc * width + first) * size, 3 * size, oCoefficients.data() + arc * 3 * size);
+  return true;
 }
 
 void KORMathNurbsMultiForm::GetMultiEquations(KORMathPolynomX** oX, KORMathPolynomX** oY, KORMathPolynomX** oZ,

@@ -5,7 +5,6 @@
 #include "KORMathConstants.h"
 #include "KORMathNxNBandSymMatrix.h"
 #include "KORMathNxNFullSymMatrix.h"
-#include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
 #include "KnotVectors/KORNurbsKnotSequence.h"
 #include "KORNurbsPolynomials.h"
@@ -57,15 +56,17 @@ public:
   {
   }
 
-  // The iCount polynomials of iBasis derived iOrder times, from local variable iShift on, over iLength.
-  void Set(const KORMathPolynomX* const* iBasis, long iOrder, double iShift, double iLength)
+  // The arc's basis from its coefficient block (KORKnotVector::ComputeArcInto: entry k (degree + 1) + r
+  // is the coefficient of t^(degree - k) of polynomial r), derived iOrder times, from local variable
+  // iShift on, over iLength.
+  void Set(const double* iBlock, long iOrder, double iShift, double iLength)
   {
-    for (size_t k = 0; k < _sizes.size(); ++k)
+    const size_t size = _sizes.size();
+    for (size_t k = 0; k < size; ++k)
     {
-      const KORMathPolynomX& polynomial = *iBasis[k];
       double* slot = _values.data() + k * _stride;
-      const size_t size = static_cast<size_t>(polynomial.GetDegree() + 1);
-      std::copy_n(polynomial.GetCoefficients(), size, slot);
+      for (size_t power = 0; power < size; ++power)
+        slot[power] = iBlock[(size - 1 - power) * size + k];
       _sizes[k] = KORNurbsPolynomials::DeriveInPlace(slot, size, iOrder);
       KORNurbsPolynomials::ShiftInPlace(slot, _sizes[k], iShift);
       KORNurbsPolynomials::ToSymmetricIntervalInPlace(slot, _sizes[k], iLength);
@@ -89,15 +90,6 @@ private:
   std::vector<double> _values;
   std::vector<size_t> _sizes;
 };
-
-// The largest coefficient count among iCount polynomials (at least one slot).
-size_t LargestSize(const KORMathPolynomX* const* iBasis, long iCount)
-{
-  size_t largest = 1;
-  for (long k = 0; k < iCount; ++k)
-    largest = std::max(largest, static_cast<size_t>(iBasis[k]->GetDegree() + 1));
-  return largest;
-}
 
 // Knot after the second knot when that one is simple, else the second knot itself (from either end).
 double SecondDerivativeKnot(const std::vector<double>& iKnots, const std::vector<long>& iMultiplicities, bool iAtEnd)
@@ -202,11 +194,13 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
 
   // Gram matrix of the derived new basis, exact per arc.
   GramMatrix gram(nbPoles, newDegree + 1, periodic);
-  const KORMathPolynomX* const* newBasis = iTarget.GetPolynomialBasisForAllArcs();
+  // The new basis arc by arc in one block, written in place: the target's own polynomial cache would
+  // make degree + 1 polynomial objects per arc, each read once here.
   const std::vector<double>& newKnots = newSequence.Knots();
   const long newArcs = newSequence.ArcCount();
   const size_t newSize = static_cast<size_t>(newDegree + 1);
-  OverlapBasis basis(newDegree + 1, LargestSize(newBasis, newArcs * (newDegree + 1)));
+  std::vector<double> newBlock(newSize * newSize, 0.0);
+  OverlapBasis basis(newDegree + 1, newSize);
 
   // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs,
   // arc by arc after the arc's Gram terms.
@@ -226,7 +220,8 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
     const long lastOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newEnd - margin);
     const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
     const double length = newEnd - newStart;
-    basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, 0.0, length);
+    iTarget.ComputeArcInto(arc, newBlock.data());
+    basis.Set(newBlock.data(), normOrder, 0.0, length);
     for (long k = 0; k <= newDegree; ++k)
       for (long l = k; l <= newDegree; ++l)
       {
@@ -249,7 +244,7 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
         continue;
       if (!(wholeArc && low == newStart && high == newEnd))
       {
-        basis.Set(newBasis + static_cast<size_t>(arc) * newSize, normOrder, low - newStart, high - low);
+        basis.Set(newBlock.data(), normOrder, low - newStart, high - low);
         wholeArc = false;
       }
       for (size_t q = 0; q < columns; ++q)

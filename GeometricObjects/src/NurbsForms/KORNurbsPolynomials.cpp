@@ -19,12 +19,28 @@ size_t DeriveInPlace(double* ioPolynomial, size_t iSize, long iOrder)
   return size;
 }
 
+namespace
+{
+template <size_t Size>
+void PolynomialShift(double* ioPolynomial, size_t iSize, double iShift)
+{
+  const size_t size = Size ? Size : iSize;
+  for (size_t pass = 0; pass + 1 < size; ++pass)
+    for (size_t k = size - 1; k > pass; --k)
+      ioPolynomial[k - 1] += iShift * ioPolynomial[k];
+}
+} // namespace
+
 void ShiftInPlace(double* ioPolynomial, size_t iSize, double iShift)
 {
-  // Repeated synthetic division by (x - shift) gives the Taylor coefficients at the shift.
-  for (size_t pass = 0; pass + 1 < iSize; ++pass)
-    for (size_t k = iSize - 1; k > pass; --k)
-      ioPolynomial[k - 1] += iShift * ioPolynomial[k];
+  // Repeated synthetic division by (x - shift) gives the Taylor coefficients at the shift; the cubic
+  // projections' sizes unrolled.
+  if (iSize == 3)
+    PolynomialShift<3>(ioPolynomial, iSize, iShift);
+  else if (iSize == 4)
+    PolynomialShift<4>(ioPolynomial, iSize, iShift);
+  else
+    PolynomialShift<0>(ioPolynomial, iSize, iShift);
 }
 
 void ToSymmetricIntervalInPlace(double* ioPolynomial, size_t iSize, double iLength)
@@ -39,13 +55,33 @@ void ToSymmetricIntervalInPlace(double* ioPolynomial, size_t iSize, double iLeng
   ShiftInPlace(ioPolynomial, iSize, 1.0);
 }
 
+namespace
+{
+// The sum of ProductIntegral, the sizes known: the cubic projections' sizes (3 and 4 coefficients)
+// unrolled, the same terms added in the same order.
+template <size_t SizeA, size_t SizeB>
+double PolynomialProductSum(const double* iA, const double* iB, size_t iSizeA, size_t iSizeB)
+{
+  const size_t sizeA = SizeA ? SizeA : iSizeA;
+  const size_t sizeB = SizeB ? SizeB : iSizeB;
+  double integral = 0.0;
+  for (size_t i = 0; i < sizeA; ++i)
+    for (size_t j = i % 2; j < sizeB; j += 2)
+      integral += 2.0 * iA[i] * iB[j] / static_cast<double>(i + j + 1);
+  return integral;
+}
+} // namespace
+
 double ProductIntegral(const double* iA, size_t iSizeA, const double* iB, size_t iSizeB, double iLength)
 {
   // Only even powers survive on [-1, 1]: the integral of y^k is 2 / (k + 1).
   double integral = 0.0;
-  for (size_t i = 0; i < iSizeA; ++i)
-    for (size_t j = i % 2; j < iSizeB; j += 2)
-      integral += 2.0 * iA[i] * iB[j] / static_cast<double>(i + j + 1);
+  if (iSizeA == 3 && iSizeB == 3)
+    integral = PolynomialProductSum<3, 3>(iA, iB, 3, 3);
+  else if (iSizeA == 4 && iSizeB == 4)
+    integral = PolynomialProductSum<4, 4>(iA, iB, 4, 4);
+  else
+    integral = PolynomialProductSum<0, 0>(iA, iB, iSizeA, iSizeB);
   return 0.5 * iLength * integral;
 }
 

@@ -1234,3 +1234,61 @@ TEST(KORMathNurbsMultiForm, ConversionToACurveOfAParameterPlane)
   EXPECT_EQ(call.controlPoints, (std::vector<double>{0.0, 0.3, 0.5, 1.0, 1.0 + 1e-5, 0.2, 0.4, -2e-5}));
   EXPECT_EQ(call.weights, (std::vector<double>{1.0, 2.0, 0.5, 1.5}));
 }
+
+// The flat arc coefficients are GetEquations' polynomials byte for byte, for every form and arc; the
+// cubic ones also give the curve's points (against the recursion); no block outside dimension 3.
+TEST(KORMathNurbsMultiForm, ArcCoefficientsAreTheEquationsPolynomials)
+{
+  for (const NamedData& curve : kCurves)
+  {
+    SCOPED_TRACE(curve.name);
+    const std::unique_ptr<KORMathNurbsMultiForm> form = curve.data->Build();
+    std::vector<double> block = {7.0};
+    if (form->GetDimension() != 3)
+    {
+      EXPECT_FALSE(form->GetArcCoefficients(0, block));
+      EXPECT_EQ(block, std::vector<double>{7.0});
+      continue;
+    }
+    const long arcs = form->GetKnotVector()->GetNumberOfArcs();
+    const size_t size = static_cast<size_t>(form->GetKnotVector()->GetDegree() + 1);
+    for (long f = 0; f < form->GetNumberOfForms(); ++f)
+    {
+      ASSERT_TRUE(form->GetArcCoefficients(f, block));
+      ASSERT_EQ(block.size(), static_cast<size_t>(arcs) * 3 * size);
+      std::vector<KORMathPolynomX*> x(static_cast<size_t>(arcs)), y(x), z(x), w(x);
+      form->GetEquations(f, x.data(), y.data(), z.data(), w.data());
+      for (long a = 0; a < arcs; ++a)
+      {
+        const size_t arc = static_cast<size_t>(a);
+        const KORMathPolynomX* coordinates[3] = {x[arc], y[arc], z[arc]};
+        for (size_t c = 0; c < 3; ++c)
+        {
+          ASSERT_EQ(static_cast<size_t>(coordinates[c]->GetDegree() + 1), size);
+          const double* expected = coordinates[c]->GetCoefficients();
+          EXPECT_EQ(std::vector<double>(block.begin() + static_cast<long>((3 * arc + c) * size),
+                                        block.begin() + static_cast<long>((3 * arc + c + 1) * size)),
+                    std::vector<double>(expected, expected + size))
+            << "form " << f << " arc " << a << " coordinate " << c;
+        }
+        if (!form->IsRational())
+        {
+          const double local = 0.4 * (curve.data->knots[arc + 1] - curve.data->knots[arc]);
+          const auto point = KORReferenceEval(*curve.data, static_cast<size_t>(f), arc, curve.data->knots[arc] + local);
+          for (size_t c = 0; c < 3; ++c)
+          {
+            double value = 0.0;
+            for (size_t e = size; e-- > 0;)
+              value = value * local + block[(3 * arc + c) * size + e];
+            EXPECT_NEAR(value, point[0][c], kExact);
+          }
+        }
+      }
+      for (auto* list : {&x, &y, &z, &w})
+        for (KORMathPolynomX* polynomial : *list)
+          delete polynomial;
+    }
+  }
+  std::vector<double> unused;
+  EXPECT_THROW(kCubicTwoForms.Build()->GetArcCoefficients(2, unused), KORGeometricObjectsInternalError);
+}

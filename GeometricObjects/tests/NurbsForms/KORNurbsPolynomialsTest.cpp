@@ -87,3 +87,44 @@ TEST(KORNurbsPolynomialsTest, DerivingPastTheDegreeLeavesZero)
   EXPECT_TRUE(KORNurbsPolynomials::Derivative(Coefficients{}, 0).empty());
 }
 } // namespace
+
+// The shift and the product integral take short paths for the sizes of the cubic projections; every
+// size gives the bits of the plain sums (the same terms in the same order), so the projections'
+// poles do not depend on the path.
+TEST(KORNurbsPolynomialsTest, EverySizeSumsAsThePlainLoops)
+{
+  const auto plainShift = [](std::vector<double> ioPolynomial, double iShift) {
+    for (size_t pass = 0; pass + 1 < ioPolynomial.size(); ++pass)
+      for (size_t k = ioPolynomial.size() - 1; k > pass; --k)
+        ioPolynomial[k - 1] += iShift * ioPolynomial[k];
+    return ioPolynomial;
+  };
+  const auto plainIntegral = [](const std::vector<double>& iA, const std::vector<double>& iB, double iLength) {
+    double integral = 0.0;
+    for (size_t i = 0; i < iA.size(); ++i)
+      for (size_t j = i % 2; j < iB.size(); j += 2)
+        integral += 2.0 * iA[i] * iB[j] / static_cast<double>(i + j + 1);
+    return 0.5 * iLength * integral;
+  };
+  // Values of every magnitude and sign, so that a reordered sum rounds differently.
+  const auto coefficient = [](size_t iK, double iSeed) {
+    return std::sin(1.7 * static_cast<double>(iK) + iSeed) * std::pow(10.0, std::fmod(3.1 * iSeed * (iK + 1), 7.0) - 3.0);
+  };
+  for (double seed : {0.3, 1.9, -2.7, 5.05})
+    for (size_t sizeA = 1; sizeA <= 6; ++sizeA)
+      for (size_t sizeB = 1; sizeB <= 6; ++sizeB)
+      {
+        SCOPED_TRACE(testing::Message() << seed << " " << sizeA << " " << sizeB);
+        std::vector<double> a(sizeA), b(sizeB);
+        for (size_t k = 0; k < sizeA; ++k)
+          a[k] = coefficient(k, seed);
+        for (size_t k = 0; k < sizeB; ++k)
+          b[k] = coefficient(k, -seed);
+        std::vector<double> shifted = a;
+        KORNurbsPolynomials::ShiftInPlace(shifted.data(), shifted.size(), 0.37 * seed);
+        EXPECT_EQ(shifted, plainShift(a, 0.37 * seed));
+        const double length = 0.25 + std::fabs(seed);
+        EXPECT_EQ(KORNurbsPolynomials::ProductIntegral(a.data(), sizeA, b.data(), sizeB, length),
+                  plainIntegral(a, b, length));
+      }
+}

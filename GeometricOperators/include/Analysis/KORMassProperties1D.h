@@ -34,6 +34,11 @@ public:
   static double ParamFromLength(const KORMathFunctionX* iX, const KORMathFunctionX* iY, const KORMathFunctionX* iZ,
                                 long iArcs, double iLow, double iHigh, double iStart, double iLength,
                                 double iResolution);
+  // The same two on a speed |C'| the caller evaluates itself (one call per point instead of one per
+  // coordinate function): the same quadratures, so the same values as on the coordinate functions.
+  static double LengthOfArc(const KORMathFunctionX& iSpeed, double iFrom, double iTo, double iResolution);
+  static double ParamFromLength(const KORMathFunctionX& iSpeed, long iArcs, double iLow, double iHigh, double iStart,
+                                double iLength, double iResolution);
 
 protected:
   const KORCurve* GetCurve() const { return _curve; }

@@ -64,7 +64,13 @@ public:
   }
   // |C'| given as a function of the global parameter over iArcs arcs.
   ArcLength(std::unique_ptr<KORMathFunctionX> iSpeed, double iLow, double iHigh, double iResolution, long iArcs)
-    : _speed(std::move(iSpeed))
+    : ArcLength(*iSpeed, iLow, iHigh, iResolution, iArcs)
+  {
+    _owned = std::move(iSpeed);
+  }
+  // The same on a borrowed |C'|.
+  ArcLength(const KORMathFunctionX& iSpeed, double iLow, double iHigh, double iResolution, long iArcs)
+    : _speed(&iSpeed)
   {
     const double estimate =
       std::fabs(_speed->GaussLegendre(KORMathInterval(iLow, iHigh), kEstimateOrder, std::max(iArcs, 1L)));
@@ -83,7 +89,8 @@ public:
   }
 
 private:
-  std::unique_ptr<KORMathFunctionX> _speed;
+  std::unique_ptr<KORMathFunctionX> _owned;
+  const KORMathFunctionX* _speed;
   double _relative = 0.0;
 };
 
@@ -227,10 +234,15 @@ KORCrvParam KORMassProperties1D::GetParamFromLength(const KORCrvParam& iStart, c
 double KORMassProperties1D::LengthOfArc(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
                                       const KORMathFunctionX* iZ, double iFrom, double iTo, double iResolution)
 {
+  return LengthOfArc(KOREquationNormDerivCrv(iX, iY, iZ), iFrom, iTo, iResolution);
+}
+
+double KORMassProperties1D::LengthOfArc(const KORMathFunctionX& iSpeed, double iFrom, double iTo, double iResolution)
+{
   return LengthOfArcs(
     [&](auto&& iIntegrate) {
       if (iFrom < iTo)
-        iIntegrate(KOREquationNormDerivCrv(iX, iY, iZ), KORMathInterval(iFrom, iTo));
+        iIntegrate(iSpeed, KORMathInterval(iFrom, iTo));
     },
     iResolution);
 }
@@ -241,10 +253,18 @@ double KORMassProperties1D::ParamFromLength(const KORMathFunctionX* iX, const KO
 {
   if (std::fabs(iLength) < KOREpsg)
     return iStart;
+  return ParamFromLength(KOREquationNormDerivCrv(iX, iY, iZ), iArcs, iLow, iHigh, iStart, iLength, iResolution);
+}
+
+double KORMassProperties1D::ParamFromLength(const KORMathFunctionX& iSpeed, long iArcs, double iLow, double iHigh,
+                                            double iStart, double iLength, double iResolution)
+{
+  if (std::fabs(iLength) < KOREpsg)
+    return iStart;
   const bool forwards = iLength > 0.0;
   const double low = forwards ? iStart : iLow;
   const double high = forwards ? iHigh : iStart;
-  const ArcLength arc(std::make_unique<KOREquationNormDerivCrv>(iX, iY, iZ), low, high, iResolution, iArcs);
+  const ArcLength arc(iSpeed, low, high, iResolution, iArcs);
   return Walk(arc, iStart, iLength, low, high, iResolution);
 }
 

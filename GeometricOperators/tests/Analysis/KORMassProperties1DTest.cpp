@@ -219,6 +219,38 @@ TEST(KORMassProperties1D, WalkOnCoordinateFunctionsIsTheCurvesWalk)
   }
 }
 
+// A speed the caller evaluates: the curve's own |C'| walks as the curve (the same bits) and measures
+// its length; a constant speed gives the closed forms, forwards and backwards, with the same refusal.
+TEST(KORMassProperties1D, WalkOnACallersSpeed)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  KORCurve* cubic = WindingCubic(container.Factory(), 12);
+  KORMassProperties1D length(cubic);
+  const std::unique_ptr<KORMathFunctionX> speed(CreateFunctionNormDerivCrv(cubic));
+  for (const auto& [start, step] : {std::pair{0.0, 5.0}, {2.5, 17.3}, {11.0, -9.0}, {6.2, -0.004}, {3.3, 1e-14}})
+    EXPECT_EQ(KORMassProperties1D::ParamFromLength(*speed, 12, 0.0, 12.0, start, step, resolution),
+              length.GetParamFromLength(cubic->CreateParam(start), step).GetParam())
+      << "from " << start << " walking " << step;
+  // Across arcs in one integral, so to the resolution only.
+  EXPECT_NEAR(KORMassProperties1D::LengthOfArc(*speed, 2.5, 7.25, resolution), PolylineLength(cubic, 2.5, 7.25),
+              resolution);
+
+  class Constant final : public KORMathFunctionX
+  {
+  public:
+    using KORMathFunctionX::Eval;
+    double Eval(const double&) const override { return 2.5; }
+    KORMathFunctionX* Duplicate() const override { return new Constant(*this); }
+  } constant;
+  EXPECT_NEAR(KORMassProperties1D::LengthOfArc(constant, 0.5, 3.7, resolution), 8.0, 1e-12);
+  EXPECT_EQ(KORMassProperties1D::LengthOfArc(constant, 3.7, 0.5, resolution), 0.0);
+  EXPECT_NEAR(KORMassProperties1D::ParamFromLength(constant, 1, 0.0, 4.0, 1.0, 5.0, resolution), 3.0, 1e-12);
+  EXPECT_NEAR(KORMassProperties1D::ParamFromLength(constant, 1, 0.0, 4.0, 3.0, -6.0, resolution), 0.6, 1e-12);
+  EXPECT_EQ(KORKeyRaisedBy([&] { KORMassProperties1D::ParamFromLength(constant, 1, 0.0, 4.0, 3.0, 2.6, resolution); }),
+            "KORGeoOpInError GeoOpInParameterFromLength_ERR_3150 KORGeometricOperators");
+}
+
 TEST(KORMassProperties1D, LinesAreAnsweredInClosedForm)
 {
   KOROperatorTestContainer container;

@@ -8,7 +8,6 @@
 #include "KORMathFunctionX.h"
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
-#include "KORMathPolynomX.h"
 #include "KORNewtonInBracket.h"
 
 #include <algorithm>
@@ -27,6 +26,29 @@ using SegDistancePtr = std::unique_ptr<KORDistanceMinPtCrv, SegDistanceDeleter>;
 // Share of the target's range searched on each side of the mapped parameter before the whole target.
 constexpr double SegWindow = 0.02;
 
+// The last of iKnots at or below iT, clamped to the arcs (0 to size - 2): std::upper_bound's answer,
+// walked from ioHint, which keeps it (successive samples lie close, so their arcs are neighbours); a
+// far jump or a NaN goes to the binary search.
+size_t SegArcNear(const std::vector<double>& iKnots, double iT, size_t& ioHint)
+{
+  const long last = static_cast<long>(iKnots.size()) - 2;
+  if (last >= 0 && !std::isnan(iT))
+  {
+    size_t a = std::min(ioHint, static_cast<size_t>(last));
+    for (int step = 0; step < 8; ++step)
+    {
+      if (a < static_cast<size_t>(last) && iKnots[a + 1] <= iT)
+        ++a;
+      else if (a > 0 && iKnots[a] > iT)
+        --a;
+      else
+        return ioHint = a;
+    }
+  }
+  const auto at = std::upper_bound(iKnots.begin(), iKnots.end(), iT) - iKnots.begin() - 1;
+  return ioHint = static_cast<size_t>(std::clamp<long>(at, 0, last));
+}
+
 // Coordinates of a non-rational form as polynomials of each arc's local parameter, their coefficients
 // kept flat (x, y, z of each arc in turn): the deviation evaluates them hundreds of thousands of times,
 // and a polynomial object per coordinate costs a pointer chase and a size lookup per evaluation.
@@ -38,6 +60,9 @@ struct SegArcEquations
   std::vector<int> degrees;
   // Every coordinate of every arc a cubic: the coefficients of arc a and coordinate c start at 12 a + 4 c.
   bool cubic = false;
+  // The cubics again with the coordinates side by side (coefficient e of coordinate c of arc a at
+  // 16 a + 4 e + c, the fourth lane padding): the three Horner passes run as one, lane by lane.
+  std::vector<double> lanes;
 
   size_t Arcs() const { return offsets.size() / 3; }
   void Clear()
@@ -46,6 +71,7 @@ struct SegArcEquations
     offsets.clear();
     degrees.clear();
     cubic = false;
+    lanes.clear();
   }
 };
 
@@ -53,35 +79,69 @@ struct SegArcEquations
 void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquations)
 {
   oEquations.Clear();
-  const long arcs = iForm.GetKnotVector()->GetNumberOfArcs();
-  if (arcs < 1 || iForm.IsRational())
-    return;
-  std::vector<KORMathPolynomX*> x(static_cast<size_t>(arcs), nullptr), y(x), z(x);
-  const long form = 0;
-  iForm.GetEquations(form, x.data(), y.data(), z.data(), nullptr);
-  const auto missing = [](const std::vector<KORMathPolynomX*>& iList)
-  { return std::find(iList.begin(), iList.end(), nullptr) != iList.end(); };
-  const bool complete = !missing(x) && !missing(y) && !missing(z);
-  if (complete)
+  const KORKnotVector& knots = *iForm.GetKnotVector();
+  const long arcs = knots.GetNumberOfArcs();
+  if (arcs < 1 || iForm.IsRational() || !iForm.GetArcCoefficients(0, oEquations.coefficients))
   {
-    const size_t size = static_cast<size_t>(x.front()->GetDegree() + 1);
-    oEquations.coefficients.reserve(3 * x.size() * size);
-    oEquations.offsets.reserve(3 * x.size());
-    oEquations.degrees.reserve(3 * x.size());
+    oEquations.Clear();
+    return;
   }
-  for (size_t a = 0; a < x.size() && complete; ++a)
-    for (const KORMathPolynomX* polynomial : {x[a], y[a], z[a]})
+  const int degree = static_cast<int>(knots.GetDegree());
+  const size_t size = static_cast<size_t>(degree + 1);
+  oEquations.offsets.resize(3 * static_cast<size_t>(arcs));
+  for (size_t at = 0; at < oEquations.offsets.size(); ++at)
+    oEquations.offsets[at] = at * size;
+  oEquations.degrees.assign(oEquations.offsets.size(), degree);
+  oEquations.cubic = degree == 3;
+  if (!oEquations.cubic)
+    return;
+  oEquations.lanes.assign(16 * static_cast<size_t>(arcs), 0.0);
+  for (size_t a = 0; a < static_cast<size_t>(arcs); ++a)
+    for (size_t c = 0; c < 3; ++c)
+      for (size_t e = 0; e < 4; ++e)
+        oEquations.lanes[16 * a + 4 * e + c] = oEquations.coefficients[12 * a + 4 * c + e];
+}
+
+// x and y side by side: one packed operation does the same rounded sums as two scalar ones.
+typedef double SegPair __attribute__((vector_size(16)));
+
+// The cubic arc of iLanes at iT, its three coordinates at once (x and y packed, z alone): each
+// coordinate sums as SegHorner<3> sums it, so the values are the same bits.
+template <int Order>
+inline void SegHornerLanes(const double* iLanes, double iT, double* oValue, double* oFirst, double* oSecond)
+{
+  const auto pair = [iLanes](int iPower) {
+    SegPair p;
+    __builtin_memcpy(&p, iLanes + 4 * iPower, sizeof(p));
+    return p;
+  };
+  const SegPair t = {iT, iT};
+  SegPair value = pair(3), first = {0.0, 0.0}, second = {0.0, 0.0};
+  double valueZ = iLanes[14], firstZ = 0.0, secondZ = 0.0;
+  for (int i = 2; i >= 0; --i)
+  {
+    if (Order == 2)
     {
-      const double* c = polynomial->GetCoefficients();
-      oEquations.offsets.push_back(oEquations.coefficients.size());
-      oEquations.degrees.push_back(polynomial->GetDegree());
-      oEquations.coefficients.insert(oEquations.coefficients.end(), c, c + polynomial->GetDegree() + 1);
+      second = second * t + first;
+      secondZ = secondZ * iT + firstZ;
     }
-  for (auto* list : {&x, &y, &z})
-    for (KORMathPolynomX* polynomial : *list)
-      delete polynomial;
-  oEquations.cubic = !oEquations.degrees.empty() &&
-                     std::all_of(oEquations.degrees.begin(), oEquations.degrees.end(), [](int d) { return d == 3; });
+    if (Order >= 1)
+    {
+      first = first * t + value;
+      firstZ = firstZ * iT + valueZ;
+    }
+    value = value * t + pair(i);
+    valueZ = valueZ * iT + iLanes[4 * i + 2];
+  }
+  oValue[0] = value[0];
+  oValue[1] = value[1];
+  oValue[2] = valueZ;
+  oFirst[0] = first[0];
+  oFirst[1] = first[1];
+  oFirst[2] = firstZ;
+  oSecond[0] = 2.0 * second[0];
+  oSecond[1] = 2.0 * second[1];
+  oSecond[2] = 2.0 * secondZ;
 }
 
 // Value (iOrder 0), and first (iOrder 1) and second (iOrder 2) derivatives of a polynomial in one
@@ -129,9 +189,13 @@ inline void SegEvalArc(const SegArcEquations& iArcs, size_t iArc, double iLocal,
 {
   if (iArcs.cubic)
   {
-    const double* coefficients = iArcs.coefficients.data() + 12 * iArc;
-    for (size_t c = 0; c < 3; ++c)
-      SegHorner<3>(coefficients + 4 * c, 3, iLocal, iOrder, oPoint[c], oD1[c], oD2[c]);
+    const double* lanes = iArcs.lanes.data() + 16 * iArc;
+    if (iOrder == 2)
+      SegHornerLanes<2>(lanes, iLocal, oPoint, oD1, oD2);
+    else if (iOrder == 1)
+      SegHornerLanes<1>(lanes, iLocal, oPoint, oD1, oD2);
+    else
+      SegHornerLanes<0>(lanes, iLocal, oPoint, oD1, oD2);
     return;
   }
   for (size_t c = 0; c < 3; ++c)
@@ -232,6 +296,24 @@ private:
   // mostly or moves to a near one, so a few steps from the last arc come before the binary search.
   size_t ArcOf(double iU) const
   {
+    // Still on the last arc found (its knots bound u; the first and last arcs open outwards), as the
+    // walk below would find at once; a NaN fails both tests.
+    if (_low <= iU && iU < _high)
+      return _arc;
+    Bound(FindArc(iU));
+    return _arc;
+  }
+
+  // The interval of u for which the walk stays on arc iArc.
+  void Bound(size_t iArc) const
+  {
+    const size_t arcs = _arcs.Arcs();
+    _low = iArc > 0 ? _knots[iArc] : -HUGE_VAL;
+    _high = iArc + 1 < arcs ? _knots[iArc + 1] : HUGE_VAL;
+  }
+
+  size_t FindArc(double iU) const
+  {
     const size_t arcs = _arcs.Arcs();
     constexpr int SegWalkSteps = 16;
     if (_arc < arcs && !std::isnan(iU))
@@ -262,6 +344,9 @@ private:
   const std::vector<double>& _knots;
   double _point[3];
   mutable size_t _arc;
+  // The bounds of _arc's interval, empty until the first search.
+  mutable double _low = HUGE_VAL;
+  mutable double _high = -HUGE_VAL;
 };
 
 // Nearest distances to a form, searched first on the arcs about a parameter: the nearest point of that
@@ -287,7 +372,8 @@ public:
     const double t = _knots.front() + iRatio * range;
     double local = 0.0;
     if (_equations.Arcs() + 1 == _knots.size() &&
-        Newton(iPoint, t, Arc(t - SegWindow * range), Arc(t + SegWindow * range), local))
+        Newton(iPoint, t, SegArcNear(_knots, t - SegWindow * range, _lowHint),
+               SegArcNear(_knots, t + SegWindow * range, _highHint), local))
       return local;
     Explode();
     if (_arcs.size() + 1 != _knots.size())
@@ -322,7 +408,7 @@ private:
   {
     const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
     const double low = _knots[iFirst], high = _knots[iLast + 1];
-    const SegFootFunction foot(_equations, _knots, xyz, Arc(std::clamp(iT, low, high)));
+    const SegFootFunction foot(_equations, _knots, xyz, SegArcNear(_knots, std::clamp(iT, low, high), _startHint));
     // A point on an end of the form (the ends of the input mostly): nothing is nearer.
     const double zero = 1e-12 * (1.0 + std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])}));
     const size_t last = _knots.size() - 1;
@@ -424,6 +510,10 @@ private:
   SegArcEquations _equations;
   mutable std::vector<double> _knotStates;
   mutable std::vector<char> _knotReady;
+  // Where the last searches of the window's ends and of the start found their arcs.
+  size_t _lowHint = 0;
+  size_t _highHint = 0;
+  mutable size_t _startHint = 0;
 };
 } // namespace
 
@@ -456,8 +546,10 @@ public:
   double At(double iT)
   {
     const long arcs = static_cast<long>(_knots.size()) - 1;
-    const long arc = std::clamp<long>(
-      static_cast<long>(std::upper_bound(_knots.begin(), _knots.end(), iT) - _knots.begin()), 1, arcs);
+    const long arc = arcs >= 1 ? static_cast<long>(SegArcNear(_knots, iT, _hint)) + 1
+                               : std::clamp<long>(static_cast<long>(std::upper_bound(_knots.begin(), _knots.end(), iT) -
+                                                                    _knots.begin()),
+                                                  1, arcs);
     const double local = std::clamp(iT, _knots[static_cast<size_t>(arc - 1)], _knots[static_cast<size_t>(arc)]) -
                          _knots[static_cast<size_t>(arc - 1)];
     double xyz[3] = {0.0, 0.0, 0.0};
@@ -481,6 +573,8 @@ private:
   std::vector<double> _knots;
   SegArcEquations _equations;
   bool _polynomial = false;
+  // The arc of the last point, where the next one's search starts.
+  size_t _hint = 0;
 };
 
 // The parameters sampled on the first form: the knots of both forms (the second's placed by the ratio

@@ -14,18 +14,7 @@ namespace
 constexpr long SegSubIntervals = 6;
 constexpr double SegConstantSlope = 1e-15;
 
-// Cumulative arc length and turning angle on one sub-interval, as cubics in the local variable
-// tau = t - start (constant coefficient first).
-struct SegPiece
-{
-  double start = 0.0;
-  double width = 0.0;
-  double length[4] = {0.0, 0.0, 0.0, 0.0};
-  double turn[4] = {0.0, 0.0, 0.0, 0.0};
-  // Both cubics at the piece's end, which every scan compares with its target.
-  double endLength = 0.0;
-  double endTurn = 0.0;
-};
+using SegPiece = KORSegmentationKnots::Piece;
 
 double SegCubic(const double* iC, double iTau)
 {
@@ -185,16 +174,13 @@ std::vector<double> SegmentationUniformKnots(double iFirst, double iLast, long i
   return knots;
 }
 
-std::vector<double> SegmentationIsoChordKnots(const std::vector<KORFrFNurbsMultiForm*>& iForms, long iNbArcs,
-                                              double iReferenceLength, long iMaxIterations)
+KORSegmentationKnots::KORSegmentationKnots(const std::vector<KORFrFNurbsMultiForm*>& iForms)
 {
   const KORKnotVector& vector = *iForms.front()->GetKnotVector();
   const double* k = nullptr;
   vector.GetKnots(k);
-  const double first = k[0], last = k[vector.GetNumberOfArcs()];
-  if (iNbArcs <= 1)
-    return SegmentationUniformKnots(first, last, 1);
-
+  _first = k[0];
+  _last = k[vector.GetNumberOfArcs()];
   std::vector<double> samples = SegSamples(vector);
   const long count = static_cast<long>(samples.size());
   std::vector<double> speeds(samples.size(), 0.0), rates(samples.size(), 0.0);
@@ -208,10 +194,17 @@ std::vector<double> SegmentationIsoChordKnots(const std::vector<KORFrFNurbsMulti
       rates[i] += speed[i] * curvature[i] / static_cast<double>(iForms.size());
     }
   }
+  _uniform = !SegBuildPieces(samples, speeds, rates, _pieces);
+}
 
-  std::vector<SegPiece> pieces;
-  if (!SegBuildPieces(samples, speeds, rates, pieces))
+std::vector<double> KORSegmentationKnots::IsoChord(long iNbArcs, double iReferenceLength, long iMaxIterations) const
+{
+  const double first = _first, last = _last;
+  if (iNbArcs <= 1)
+    return SegmentationUniformKnots(first, last, 1);
+  if (_uniform)
     return SegmentationUniformKnots(first, last, iNbArcs);
+  const std::vector<SegPiece>& pieces = _pieces;
   const double total = pieces.back().endLength * pieces.back().endTurn;
   double target = total / (static_cast<double>(iNbArcs) * static_cast<double>(iNbArcs));
   if (!(target > 0.0) || !std::isfinite(target) || !(iReferenceLength > 0.0))
@@ -247,4 +240,17 @@ std::vector<double> SegmentationIsoChordKnots(const std::vector<KORFrFNurbsMulti
     knots.push_back(from + (last - from) * static_cast<double>(m) / static_cast<double>(missing));
   knots.push_back(last);
   return knots;
+}
+
+std::vector<double> SegmentationIsoChordKnots(const std::vector<KORFrFNurbsMultiForm*>& iForms, long iNbArcs,
+                                              double iReferenceLength, long iMaxIterations)
+{
+  if (iNbArcs <= 1)
+  {
+    const KORKnotVector& vector = *iForms.front()->GetKnotVector();
+    const double* k = nullptr;
+    vector.GetKnots(k);
+    return SegmentationUniformKnots(k[0], k[vector.GetNumberOfArcs()], 1);
+  }
+  return KORSegmentationKnots(iForms).IsoChord(iNbArcs, iReferenceLength, iMaxIterations);
 }

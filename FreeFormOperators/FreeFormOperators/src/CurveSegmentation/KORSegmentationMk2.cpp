@@ -20,13 +20,11 @@
 #include "KORKnotVector.h"
 #include "KORMassProperties1D.h"
 #include "KORMathConstants.h"
-#include "KORMathByPartsX.h"
-#include "KORMathPolynomX.h"
+#include "KORMathFunctionX.h"
 #include "KORMathSetOfPointsNDTwoTangents.h"
 #include "KORNurbsCurve.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace
@@ -70,38 +68,84 @@ private:
   KORNurbsCurve* _curve;
 };
 
-// One arc as a one-arc NURBS curve made of it would hold it: its coordinate functions of the global
-// parameter (pieces from the curve's first knot), its maximal limits and its parameter round trip, so
-// that a length is walked on the arc's polynomials with the values the curve gives. The polynomials
-// (in the arc's local parameter) are borrowed.
+// |C'| of one arc from its coordinate polynomials (flat, degree + 1 coefficients each, constant
+// first, in the arc's local parameter iLocal = t - origin): the sums of KOREquationNormDerivCrv over
+// the arc's polynomials, or over the one-piece functions of a one-arc curve, with one virtual call per
+// point instead of seven. The slope terms i c_i, which every evaluation of a polynomial's derivative
+// forms again, are formed once (the same products).
+class SegArcSpeed final : public KORMathFunctionX
+{
+public:
+  SegArcSpeed(const double* iCoefficients, long iDegree, double iOrigin)
+    : _coefficients(iCoefficients), _degree(static_cast<int>(iDegree)), _origin(iOrigin)
+  {
+    if (_degree < 1 || _degree > MaxDegree)
+      return;
+    for (int c = 0; c < 3; ++c)
+      for (int i = 1; i <= _degree; ++i)
+        _slopes[c][i] = static_cast<double>(i) * iCoefficients[c * (_degree + 1) + i];
+  }
+
+  int IsOption(long) const override { return 0; }
+  using KORMathFunctionX::Eval;
+  double Eval(const double& iT) const override
+  {
+    const double local = iT - _origin;
+    if (_degree == 3)
+      return Speed<3>(local);
+    if (_degree >= 1 && _degree <= MaxDegree)
+      return Speed<0>(local);
+    const size_t size = static_cast<size_t>(_degree + 1);
+    double square = 0.0;
+    for (size_t c = 0; c < 3; ++c)
+    {
+      const double* coefficients = _coefficients + c * size;
+      double derivative = 0.0;
+      for (int i = _degree; i >= 1; --i)
+        derivative = derivative * local + static_cast<double>(i) * coefficients[i];
+      square += derivative * derivative;
+    }
+    return std::sqrt(square);
+  }
+  KORMathFunctionX* Duplicate() const override { return new SegArcSpeed(*this); }
+
+private:
+  static constexpr int MaxDegree = 7;
+
+  template <int Degree>
+  double Speed(double iLocal) const
+  {
+    const int degree = Degree ? Degree : _degree;
+    double derivative[3] = {0.0, 0.0, 0.0};
+    for (int i = degree; i >= 1; --i)
+      for (int c = 0; c < 3; ++c)
+        derivative[c] = derivative[c] * iLocal + _slopes[c][i];
+    double square = 0.0;
+    for (int c = 0; c < 3; ++c)
+      square += derivative[c] * derivative[c];
+    return std::sqrt(square);
+  }
+
+  const double* _coefficients;
+  int _degree;
+  double _origin;
+  double _slopes[3][MaxDegree + 1] = {};
+};
+
+// One arc as a one-arc NURBS curve made of it would hold it: its speed in the global parameter (from
+// the arc's start), its maximal limits [start, start + (end - start)] and its parameter round trip
+// (global to local and back adds and removes the start), so that a length is walked on the arc's
+// polynomials with the values such a curve gives. The coefficients are borrowed.
 class SegArcWalk
 {
 public:
-  SegArcWalk(const KORMathPolynomX* const iCoordinates[3], long iDegree, double iStart, double iEnd)
-    : _knots(iDegree, 0, 2, std::array<double, 2>{iStart, iEnd}.data(),
-             std::array<long, 2>{iDegree + 1, iDegree + 1}.data())
+  SegArcWalk(const double* iCoefficients, long iDegree, double iStart, double iEnd)
+    : _start(iStart), _low(iStart), _high(iStart + (iEnd - iStart)), _speed(iCoefficients, iDegree, iStart)
   {
-    const double* k = nullptr;
-    _knots.GetKnots(k);
-    _low = k[0];
-    _high = k[0] + (k[1] - k[0]);
-    const double breaks[2] = {_low, _high};
-    for (int c = 0; c < 3; ++c)
-    {
-      const KORMathFunctionX* piece = iCoordinates[c];
-      _coordinates[c] = std::make_unique<KORMathPiecewiseX>(1, breaks, &piece);
-    }
   }
 
   // A global value as the curve's parameter gives it back.
-  double RoundTrip(double iValue) const
-  {
-    double local = 0.0, global = 0.0;
-    long arc = 0;
-    _knots.ConvertGlobalToLocalParameter(iValue, local, arc);
-    _knots.ConvertLocalToGlobalParameter(local, arc, global);
-    return global;
-  }
+  double RoundTrip(double iValue) const { return _start + (iValue - _start); }
 
   // The value reached from iStart by walking iLength.
   double ParamFromLength(double iStart, double iLength, double iResolution) const
@@ -110,16 +154,14 @@ public:
     // A walk too short to move gives the start back as it is.
     if (std::fabs(iLength) < KOREpsg)
       return start;
-    return RoundTrip(KORMassProperties1D::ParamFromLength(_coordinates[0].get(), _coordinates[1].get(),
-                                                          _coordinates[2].get(), 1, _low, _high, start, iLength,
-                                                          iResolution));
+    return RoundTrip(KORMassProperties1D::ParamFromLength(_speed, 1, _low, _high, start, iLength, iResolution));
   }
 
 private:
-  KORKnotVector _knots;
+  double _start = 0.0;
   double _low = 0.0;
   double _high = 0.0;
-  std::unique_ptr<KORMathFunctionX> _coordinates[3];
+  SegArcSpeed _speed;
 };
 
 // The arcs' polynomials of a form, each as the form's piece of that arc alone gives it: the inner
@@ -148,12 +190,8 @@ public:
       const std::vector<long> multiplicities(static_cast<size_t>(arcs - 1), degree);
       work.MultipleKnotInsertion(k + 1, multiplicities.data(), arcs - 1);
     }
-    if (work.GetKnotVector()->GetNumberOfArcs() != arcs)
+    if (work.GetKnotVector()->GetNumberOfArcs() != arcs || !work.GetArcCoefficients(0, _coefficients))
       return;
-    std::vector<KORMathPolynomX*> pieces(4 * static_cast<size_t>(arcs), nullptr);
-    work.GetEquations(0, pieces.data(), pieces.data() + arcs, pieces.data() + 2 * arcs, pieces.data() + 3 * arcs);
-    for (KORMathPolynomX* one : pieces)
-      _pieces.emplace_back(one);
     const double* inserted = nullptr;
     work.GetKnotVector()->GetKnots(inserted);
     _knots.assign(inserted, inserted + arcs + 1);
@@ -164,14 +202,14 @@ public:
   bool Empty() const { return _arcs == 0; }
   std::unique_ptr<SegArcWalk> Walk(long iArc) const
   {
-    const size_t arc = static_cast<size_t>(iArc), arcs = static_cast<size_t>(_arcs);
-    const KORMathPolynomX* coordinates[3] = {_pieces[arc].get(), _pieces[arcs + arc].get(),
-                                             _pieces[2 * arcs + arc].get()};
-    return std::make_unique<SegArcWalk>(coordinates, _degree, _knots[arc], _knots[arc + 1]);
+    const size_t arc = static_cast<size_t>(iArc);
+    const double* coefficients = _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
+    return std::make_unique<SegArcWalk>(coefficients, _degree, _knots[arc], _knots[arc + 1]);
   }
 
 private:
-  std::vector<std::unique_ptr<KORMathPolynomX>> _pieces;
+  // Per arc, x, y and z of degree + 1 coefficients each.
+  std::vector<double> _coefficients;
   std::vector<double> _knots;
   long _degree = 0;
   long _arcs = 0;
@@ -400,7 +438,9 @@ void KORSegmentationMk2::Run()
   std::vector<KORFrFNurbsMultiForm*> forms;
   for (auto& form : _forms)
     forms.push_back(form.get());
-  _knotValues = SegmentationIsoChordKnots(forms, _nbArcs, _referenceLength);
+  if (!_measure)
+    _measure = std::make_unique<KORSegmentationKnots>(forms);
+  _knotValues = _measure->IsoChord(_nbArcs, _referenceLength);
   SetNewKVValues();
   for (size_t i = 0; i < _forms.size(); ++i)
     Regularise(*_forms[i], *_inputs[i]);
@@ -414,20 +454,22 @@ std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& 
   const long arcs = vector.GetNumberOfArcs();
   if (arcs + 1 != static_cast<long>(_knotValues.size()))
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
-  std::vector<KORMathPolynomX*> pieces(4 * static_cast<size_t>(arcs), nullptr);
-  KORMathPolynomX** x = pieces.data();
-  KORMathPolynomX** y = x + arcs;
-  KORMathPolynomX** z = y + arcs;
-  iForm.GetEquations(0, x, y, z, z + arcs);
-  const std::vector<std::unique_ptr<KORMathPolynomX>> owned(pieces.begin(), pieces.end());
+  std::vector<double> coefficients;
+  if (!iForm.GetArcCoefficients(0, coefficients))
+    KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  const long degree = vector.GetDegree();
+  const size_t stride = 3 * static_cast<size_t>(degree + 1);
   const double* knots = nullptr;
   vector.GetKnots(knots);
   const double resolution = _factory->GetResolution(KORResolutionC0);
   std::vector<double> values(_knotValues.size(), 0.0);
   for (long arc = 0; arc < arcs; ++arc)
+  {
+    const SegArcSpeed speed(coefficients.data() + static_cast<size_t>(arc) * stride, degree, 0.0);
     values[static_cast<size_t>(arc) + 1] =
       values[static_cast<size_t>(arc)] +
-      KORMassProperties1D::LengthOfArc(x[arc], y[arc], z[arc], 0.0, knots[arc + 1] - knots[arc], resolution);
+      KORMassProperties1D::LengthOfArc(speed, 0.0, knots[arc + 1] - knots[arc], resolution);
+  }
   return values;
 }
 
@@ -440,7 +482,7 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
   const SegBezierArcs bezier(iForm);
   // Forms whose knots a cut could merge are cut apart as they always were.
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> arcs;
-  std::vector<std::unique_ptr<KORMathPolynomX>> arcPieces;
+  std::vector<double> arcCoefficients;
   if (bezier.Empty())
   {
     KORFrFNurbsMultiForm work(iForm);
@@ -458,15 +500,11 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
     if (!bezier.Empty())
       return bezier.Walk(static_cast<long>(iArc));
     const KORFrFNurbsMultiForm& piece = *arcs[iArc];
-    KORMathPolynomX* pieces[4] = {nullptr, nullptr, nullptr, nullptr};
-    piece.GetEquations(0, &pieces[0], &pieces[1], &pieces[2], &pieces[3]);
-    arcPieces.clear();
-    for (KORMathPolynomX* one : pieces)
-      arcPieces.emplace_back(one);
+    if (!piece.GetArcCoefficients(0, arcCoefficients))
+      KORFrFRaise(0x2000c, __FILE__, __LINE__);
     const double* k = nullptr;
     piece.GetKnotVector()->GetKnots(k);
-    const KORMathPolynomX* coordinates[3] = {pieces[0], pieces[1], pieces[2]};
-    return std::make_unique<SegArcWalk>(coordinates, piece.GetKnotVector()->GetDegree(), k[0], k[1]);
+    return std::make_unique<SegArcWalk>(arcCoefficients.data(), piece.GetKnotVector()->GetDegree(), k[0], k[1]);
   };
   const double resolution = _factory->GetResolution(KORResolutionC0);
   std::unique_ptr<SegArcWalk> piece;

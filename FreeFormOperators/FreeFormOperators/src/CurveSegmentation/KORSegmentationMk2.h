@@ -10,6 +10,7 @@
 
 class KORFrFNurbsMultiForm;
 class KORKnotVector;
+class KORSegmentationKnots;
 
 // Segmentation into a given number of arcs. The forms are re-approximated on a knot vector of
 // multiplicity d + 1 at the ends and d - 2 inside (curvature-continuous whatever the degree d, raised
@@ -68,6 +69,9 @@ private:
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _inputs;
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _forms;
   std::unique_ptr<KORKnotVector> _newKnots;
+  // The iso-chord measure of the input's forms, built at the first run into more than one arc: every
+  // run starts again from those forms, so it serves every count.
+  std::unique_ptr<KORSegmentationKnots> _measure;
   double _referenceLength = 0.0;
   std::vector<double> _knotValues;
   // The parameter range of the input, given back to the results.
