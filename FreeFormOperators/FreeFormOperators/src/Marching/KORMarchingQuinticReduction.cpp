@@ -23,6 +23,67 @@ double QuinticReductionHorner(const double* iCoefficients, int iDegree, double i
   return value;
 }
 
+// The quintics of a point less X (3 x 6 coefficients) and their summed squares (11), for several points at
+// once: each lane does the scalar sums in their order, so the lanes give the bits of single points.
+template <int Lanes>
+void QuinticReductionSquares(const double* const* iQuintics, const double* const* iX, double* const* oQuintics,
+                             double* const* oSquares)
+{
+  double quintic[3][6][Lanes];
+  double square[11][Lanes] = {};
+  for (int c = 0; c < 3; ++c)
+    for (int p = 0; p < 6; ++p)
+      for (int l = 0; l < Lanes; ++l)
+        quintic[c][p][l] = iQuintics[l][6 * c + p];
+  for (int c = 0; c < 3; ++c)
+    for (int l = 0; l < Lanes; ++l)
+      quintic[c][0][l] -= iX[l][c];
+  for (int c = 0; c < 3; ++c)
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q)
+        for (int l = 0; l < Lanes; ++l)
+          square[p + q][l] += quintic[c][p][l] * quintic[c][q][l];
+  for (int l = 0; l < Lanes; ++l)
+  {
+    for (int c = 0; c < 3; ++c)
+      for (int p = 0; p < 6; ++p)
+        oQuintics[l][6 * c + p] = quintic[c][p][l];
+    for (int k = 0; k < 11; ++k)
+      oSquares[l][k] = square[k][l];
+  }
+}
+
+// The squares of points iFirst to iFirst + Lanes - 1 of row iX (point j at iX + j x iStride).
+template <int Lanes>
+void QuinticReductionSquareLanes(const double* iQuintics, const double* iX, long iStride, long iFirst,
+                                 double* oQuintics, double* oSquares)
+{
+  const double* quintics[Lanes];
+  const double* x[Lanes];
+  double* kept[Lanes];
+  double* summed[Lanes];
+  for (int l = 0; l < Lanes; ++l)
+  {
+    const long j = iFirst + l;
+    quintics[l] = iQuintics + 18 * j;
+    x[l] = iX + j * iStride;
+    kept[l] = oQuintics + 18 * j;
+    summed[l] = oSquares + 11 * j;
+  }
+  QuinticReductionSquares<Lanes>(quintics, x, kept, summed);
+}
+
+// The squares of the iCount points of row iX, two at a time (one register's width).
+void QuinticReductionSquareRows(const double* iQuintics, const double* iX, long iStride, long iCount,
+                                double* oQuintics, double* oSquares)
+{
+  long j = 0;
+  for (; j + 1 < iCount; j += 2)
+    QuinticReductionSquareLanes<2>(iQuintics, iX, iStride, j, oQuintics, oSquares);
+  if (j < iCount)
+    QuinticReductionSquareLanes<1>(iQuintics, iX, iStride, j, oQuintics, oSquares);
+}
+
 double QuinticReductionAngle(const double* iU, const double* iV)
 {
   const double uu = iU[0] * iU[0] + iU[1] * iU[1] + iU[2] * iU[2];
@@ -138,23 +199,13 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   const long m = (_dimension - 1) / s;
   const double length = _pieceLength;
   const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
-  // Every point's closest parameter first, the root searches side by side; then the points in order.
+  // Every point's squared distance, several points at a time; then every point's closest parameter, the root
+  // searches side by side; then the points in order.
+  QuinticReductionSquareRows(_quintics.data(), iX + 1, s, m, _search.quintics.data(), _search.squares.data());
   long searches = 0;
   for (long j = 0; j < m; ++j)
   {
-    // In local arrays, which the sums keep in registers.
-    double quintic[3][6];
-    double square[11] = {};
-    for (long c = 0; c < 3; ++c)
-    {
-      std::copy_n(_quintics.data() + 6 * (3 * j + c), 6, quintic[c]);
-      quintic[c][0] -= iX[1 + j * s + c];
-      for (int p = 0; p < 6; ++p)
-        for (int q = 0; q < 6; ++q)
-          square[p + q] += quintic[c][p] * quintic[c][q];
-    }
-    std::copy_n(&quintic[0][0], 18, _search.quintics.data() + 18 * j);
-    std::copy_n(square, 11, _search.squares.data() + 11 * j);
+    const double* square = _search.squares.data() + 11 * j;
     double* slope = _search.slopes.data() + 10 * searches;
     for (int p = 0; p < 10; ++p)
       slope[p] = static_cast<double>(p + 1) * square[p + 1];
