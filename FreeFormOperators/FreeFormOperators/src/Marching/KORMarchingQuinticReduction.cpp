@@ -6,6 +6,7 @@
 #include "KORMathInterval.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "Smoothing/KORLissPair.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,27 +24,40 @@ double QuinticReductionHorner(const double* iCoefficients, int iDegree, double i
   return value;
 }
 
-// The quintics of a point less X (3 x 6 coefficients) and their summed squares (11), for several points at
-// once: each lane does the scalar sums in their order, so the lanes give the bits of single points.
-template <int Lanes>
-void QuinticReductionSquares(const double* const* iQuintics, const double* const* iX, double* const* oQuintics,
-                             double* const* oSquares)
+// A point's quintics less X (3 x 6 coefficients, X's coordinate at iX[c]) and their summed squares (11).
+void QuinticReductionSquares(const double* iQuintics, const double* iX, double* oQuintics, double* oSquares)
 {
-  double quintic[3][6][Lanes];
-  double square[11][Lanes] = {};
+  // In local arrays, which the sums keep in registers.
+  double quintic[3][6];
+  double square[11] = {};
   for (int c = 0; c < 3; ++c)
-    for (int p = 0; p < 6; ++p)
-      for (int l = 0; l < Lanes; ++l)
-        quintic[c][p][l] = iQuintics[l][6 * c + p];
-  for (int c = 0; c < 3; ++c)
-    for (int l = 0; l < Lanes; ++l)
-      quintic[c][0][l] -= iX[l][c];
-  for (int c = 0; c < 3; ++c)
+  {
+    std::copy_n(iQuintics + 6 * c, 6, quintic[c]);
+    quintic[c][0] -= iX[c];
     for (int p = 0; p < 6; ++p)
       for (int q = 0; q < 6; ++q)
-        for (int l = 0; l < Lanes; ++l)
-          square[p + q][l] += quintic[c][p][l] * quintic[c][q][l];
-  for (int l = 0; l < Lanes; ++l)
+        square[p + q] += quintic[c][p] * quintic[c][q];
+  }
+  std::copy_n(&quintic[0][0], 18, oQuintics);
+  std::copy_n(square, 11, oSquares);
+}
+
+// The same for two points at once, one per lane: each lane does the scalar sums in their order.
+void QuinticReductionSquarePair(const double* const iQuintics[2], const double* const iX[2], double* const oQuintics[2],
+                                double* const oSquares[2])
+{
+  KORLissPair quintic[3][6];
+  KORLissPair square[11] = {};
+  for (int c = 0; c < 3; ++c)
+  {
+    for (int p = 0; p < 6; ++p)
+      quintic[c][p] = KORLissPair{iQuintics[0][6 * c + p], iQuintics[1][6 * c + p]};
+    quintic[c][0] -= KORLissPair{iX[0][c], iX[1][c]};
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q)
+        square[p + q] += quintic[c][p] * quintic[c][q];
+  }
+  for (int l = 0; l < 2; ++l)
   {
     for (int c = 0; c < 3; ++c)
       for (int p = 0; p < 6; ++p)
@@ -53,35 +67,21 @@ void QuinticReductionSquares(const double* const* iQuintics, const double* const
   }
 }
 
-// The squares of points iFirst to iFirst + Lanes - 1 of row iX (point j at iX + j x iStride).
-template <int Lanes>
-void QuinticReductionSquareLanes(const double* iQuintics, const double* iX, long iStride, long iFirst,
-                                 double* oQuintics, double* oSquares)
-{
-  const double* quintics[Lanes];
-  const double* x[Lanes];
-  double* kept[Lanes];
-  double* summed[Lanes];
-  for (int l = 0; l < Lanes; ++l)
-  {
-    const long j = iFirst + l;
-    quintics[l] = iQuintics + 18 * j;
-    x[l] = iX + j * iStride;
-    kept[l] = oQuintics + 18 * j;
-    summed[l] = oSquares + 11 * j;
-  }
-  QuinticReductionSquares<Lanes>(quintics, x, kept, summed);
-}
-
-// The squares of the iCount points of row iX, two at a time (one register's width).
+// The squares of the iCount points of row iX (point j at iX + j x iStride), two at a time.
 void QuinticReductionSquareRows(const double* iQuintics, const double* iX, long iStride, long iCount,
                                 double* oQuintics, double* oSquares)
 {
   long j = 0;
   for (; j + 1 < iCount; j += 2)
-    QuinticReductionSquareLanes<2>(iQuintics, iX, iStride, j, oQuintics, oSquares);
+  {
+    const double* const quintics[2] = {iQuintics + 18 * j, iQuintics + 18 * (j + 1)};
+    const double* const x[2] = {iX + j * iStride, iX + (j + 1) * iStride};
+    double* const kept[2] = {oQuintics + 18 * j, oQuintics + 18 * (j + 1)};
+    double* const summed[2] = {oSquares + 11 * j, oSquares + 11 * (j + 1)};
+    QuinticReductionSquarePair(quintics, x, kept, summed);
+  }
   if (j < iCount)
-    QuinticReductionSquareLanes<1>(iQuintics, iX, iStride, j, oQuintics, oSquares);
+    QuinticReductionSquares(iQuintics + 18 * j, iX + j * iStride, oQuintics + 18 * j, oSquares + 11 * j);
 }
 
 double QuinticReductionAngle(const double* iU, const double* iV)
@@ -199,7 +199,7 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   const long m = (_dimension - 1) / s;
   const double length = _pieceLength;
   const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
-  // Every point's squared distance, several points at a time; then every point's closest parameter, the root
+  // Every point's squared distance, two points at a time; then every point's closest parameter, the root
   // searches side by side; then the points in order.
   QuinticReductionSquareRows(_quintics.data(), iX + 1, s, m, _search.quintics.data(), _search.squares.data());
   long searches = 0;
