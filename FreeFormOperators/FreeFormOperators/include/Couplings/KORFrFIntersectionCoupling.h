@@ -7,6 +7,7 @@
 #include "KORListPtrKORFrFCompositeCurve.h"
 #include "KORMathPoint.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,7 +66,11 @@ public:
   void SetActiveMapping(unsigned char iOn);
   // Between an open and its close (KORFrFCouplingRunScope: one sweep run, whose guides, curves and frame
   // cannot change) setting the same working domain again keeps the branches traced for it.
-  void OpenRunScope() { ++_runScopes; }
+  void OpenRunScope()
+  {
+    ++_runScopes;
+    _placedInRun = false;
+  }
   void CloseRunScope();
   // The crossing of guide i with the plane in place; 1 when one was found.
   unsigned char EvalCouplingParameters(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
@@ -130,8 +135,11 @@ private:
   std::vector<std::unique_ptr<KORFrFCouplingMappingIso>> _arcFunctions;
   std::vector<double> _arcRanges;
   mutable std::vector<unsigned char> _found;
-  // Open run scopes; the branches are kept only while one is open.
+  // Open run scopes; the branches, and the plane placed at a frame parameter, are kept only while one is open.
   int _runScopes = 0;
+  mutable bool _placedInRun = false;
+  mutable std::uint64_t _placedBits = 0;
+  mutable long _placedDomain = 0;
   // The inputs the branches in place were traced from (empty when none are), the key read last, and the
   // crossings at the domain's start that the trace left behind.
   KORFrFCouplingBranchKey _branchKey;

@@ -58,6 +58,8 @@ void KORFrFIntersectionCoupling::SetWorkingDomain(long* iFirst, long* iLast)
     if (iFirst[i] < 0 || iFirst[i] > iLast[i] || iLast[i] >= _guides[static_cast<int>(i) + 1]->GetNumberOfCurves())
       KORFrFRaise(0x20008, __FILE__, __LINE__, "WorkingDomain");
   }
+  // The frame's working domain has just been set: its planes are placed again.
+  _placedInRun = false;
   for (long i = 0; i < count; ++i)
   {
     _intersectors[i]->SetWorkingDomain(iFirst[i], iLast[i]);
@@ -95,6 +97,7 @@ void KORFrFIntersectionCoupling::SetWorkingDomain(long* iFirst, long* iLast)
 
 void KORFrFIntersectionCoupling::CloseRunScope()
 {
+  _placedInRun = false;
   if (_runScopes > 0 && --_runScopes == 0)
     _branchKey.Clear();
 }

@@ -561,6 +561,49 @@ TEST(KORFrFIntersectionCoupling, BranchesAreKeptOnlyWithinARunScope)
   }
 }
 
+// Within a run's scope a plane placed at a frame parameter serves the other guides at that parameter;
+// the answers are those of a coupling without a scope, bit for bit, through repeated and changed
+// parameters and a working domain set again between them.
+TEST(KORFrFIntersectionCoupling, AScopedRunAnswersAsAnUnscopedOne)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<std::vector<KORCurve*>(KORFrFTestContainer&)> curves;
+    long chained;
+  };
+  const Case cases[] = {{"lines", KORInterCoupLineCurves, 1}, {"kinked", KORInterCoupKinkedCurves, 2}};
+  const double xs[] = {0.2, 0.2, 0.45, 0.2, 0.9, 0.9, 0.1, 0.45};
+  for (const Case& c : cases)
+  {
+    KORInterCoupScene scene(c.curves, c.chained);
+    const auto answers = [&](bool iScoped)
+    {
+      auto coupling = scene.Couple(1);
+      if (iScoped)
+        coupling->OpenRunScope();
+      std::vector<double> seen;
+      for (int round = 0; round < 2; ++round)
+      {
+        scene.SetDomain(*coupling, 0.05, 0.95);
+        for (const double x : xs)
+          for (long i = 0; i < coupling->GetNumberOfCurve(); ++i)
+          {
+            long arc = -1;
+            KORCrvParam param;
+            seen.push_back(coupling->EvalCouplingParameters(x, i, arc, param));
+            seen.insert(seen.end(), {static_cast<double>(arc), param.GetParam()});
+          }
+      }
+      if (iScoped)
+        coupling->CloseRunScope();
+      return seen;
+    };
+    const std::vector<double> unscoped = answers(false);
+    EXPECT_TRUE(KORInterCoupSameBits(answers(true), unscoped)) << c.name;
+  }
+}
+
 TEST(KORFrFIntersectionCoupling, DerivativesMatchCentralDifferencesOnCurvedGuides)
 {
   // A curved master and a curved guide beside it, so that the plane turns and the crossing speeds up.
