@@ -2,10 +2,12 @@
 #define KORFrFIntersectionCoupling_h
 
 #include "KORFrFCCvParam.h"
+#include "KORFrFCouplingBranchKey.h"
 #include "KORFrFCouplingMk2.h"
 #include "KORListPtrKORFrFCompositeCurve.h"
 #include "KORMathPoint.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,14 @@ public:
   void SetWorkingDomain(long* iFirst, long* iLast);
   // Builds (1) or drops (0) the mapped way.
   void SetActiveMapping(unsigned char iOn);
+  // Between an open and its close (KORFrFCouplingRunScope: one sweep run, whose guides, curves and frame
+  // cannot change) setting the same working domain again keeps the branches traced for it.
+  void OpenRunScope()
+  {
+    ++_runScopes;
+    _placedInRun = false;
+  }
+  void CloseRunScope();
   // The crossing of guide i with the plane in place; 1 when one was found.
   unsigned char EvalCouplingParameters(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
 
@@ -95,6 +105,8 @@ private:
                                 KORMathVector* oD2) const;
   void BuildBranch(long iIndex);
   void ClearMappedWay();
+  // The branches traced for the same inputs serve again: the state left is the trace's.
+  void ReuseBranches();
   void ForgetPrevious() const;
 
   KORListPtrKORFrFCompositeCurve _guides;
@@ -123,6 +135,17 @@ private:
   std::vector<std::unique_ptr<KORFrFCouplingMappingIso>> _arcFunctions;
   std::vector<double> _arcRanges;
   mutable std::vector<unsigned char> _found;
+  // Open run scopes; the branches, and the plane placed at a frame parameter, are kept only while one is open.
+  int _runScopes = 0;
+  mutable bool _placedInRun = false;
+  mutable std::uint64_t _placedBits = 0;
+  mutable long _placedDomain = 0;
+  // The inputs the branches in place were traced from (empty when none are), the key read last, and the
+  // crossings at the domain's start that the trace left behind.
+  KORFrFCouplingBranchKey _branchKey;
+  KORFrFCouplingBranchKey _readKey;
+  std::vector<KORFrFCCvParam> _startCrossings;
+  std::vector<unsigned char> _startFound;
   // The frame parameter of the plane in place; NaN when the plane came from a master parameter.
   mutable double _planeParameter = 0.0;
   // The frame's point and normal there, shared by the guides of one evaluation.

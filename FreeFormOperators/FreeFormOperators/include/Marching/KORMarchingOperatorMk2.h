@@ -2,6 +2,7 @@
 #define KORMarchingOperatorMk2_h
 
 #include "KORMarchingOperator.h"
+#include "KORMarchingValueTable.h"
 
 #include <memory>
 #include <vector>
@@ -115,6 +116,8 @@ private:
   long _currentDomain = 0;
   mutable Cache _values[3];
   mutable int _ring = 0;
+  // Every row computed while a quintic result is made.
+  mutable KORMarchingValueTable _kept;
   mutable Cache _first;
   mutable Cache _second;
   // Rows of the finite differences.

@@ -14,7 +14,9 @@
 #include "KORMathPlane.h"
 #include "KORPlane.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace
@@ -153,15 +155,25 @@ void KORFrFIntersectionCoupling::PlacePlane(const KORMathAxis& iAxis) const
 
 void KORFrFIntersectionCoupling::SetCouplingPlane(double iX) const
 {
+  // Within a run the frame's definition does not change: a plane placed at these very bits in the same
+  // working domain of the frame stays (the bi-rail asks once per rail at one parameter).
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(iX);
+  const long working = _frame->GetWorkingDomain();
+  if (_runScopes > 0 && _placedInRun && _placedBits == bits && _placedDomain == working)
+    return;
   KORMathAxis axis;
   _frame->GetAxisSystem(iX, axis);
   PlacePlane(axis);
   _planeParameter = iX;
   _frameNormalKnown = 0;
+  _placedInRun = _runScopes > 0;
+  _placedBits = bits;
+  _placedDomain = working;
 }
 
 void KORFrFIntersectionCoupling::SetCouplingPlane(const KORFrFCCvParam& iMaster) const
 {
+  _placedInRun = false;
   KORMathAxis axis;
   _frame->GetAxisSystem(iMaster, axis);
   PlacePlane(axis);

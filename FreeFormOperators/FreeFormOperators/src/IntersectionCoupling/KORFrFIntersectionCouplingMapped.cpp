@@ -58,6 +58,8 @@ void KORFrFIntersectionCoupling::SetWorkingDomain(long* iFirst, long* iLast)
     if (iFirst[i] < 0 || iFirst[i] > iLast[i] || iLast[i] >= _guides[static_cast<int>(i) + 1]->GetNumberOfCurves())
       KORFrFRaise(0x20008, __FILE__, __LINE__, "WorkingDomain");
   }
+  // The frame's working domain has just been set: its planes are placed again.
+  _placedInRun = false;
   for (long i = 0; i < count; ++i)
   {
     _intersectors[i]->SetWorkingDomain(iFirst[i], iLast[i]);
@@ -69,14 +71,56 @@ void KORFrFIntersectionCoupling::SetWorkingDomain(long* iFirst, long* iLast)
   const KORMathInterval* domain = _frame->GetOneDomain(_frame->GetWorkingDomain());
   _workingLength = domain ? domain->GetHigh() - domain->GetLow() : 1.0;
   // A branch traced for another domain is never used on this one.
-  if (_memorization)
-    SetActiveMapping(1);
-  else
+  if (!_memorization)
+  {
     SetActiveMapping(0);
+    return;
+  }
+  if (_runScopes <= 0)
+  {
+    SetActiveMapping(1);
+    return;
+  }
+  _readKey.Read(*_frame, _guides, iFirst, iLast);
+  if (!_branchKey.IsEmpty() && _readKey == _branchKey)
+  {
+    ReuseBranches();
+    return;
+  }
+  SetActiveMapping(1);
+  if (!_mappedReady)
+    return;
+  _branchKey.Swap(_readKey);
+  _startCrossings = _previous;
+  _startFound = _found;
+}
+
+void KORFrFIntersectionCoupling::CloseRunScope()
+{
+  _placedInRun = false;
+  if (_runScopes > 0 && --_runScopes == 0)
+    _branchKey.Clear();
+}
+
+void KORFrFIntersectionCoupling::ReuseBranches()
+{
+  const long count = _guides.Size();
+  for (long i = 0; i < count; ++i)
+    _intersectors[i]->ActiveCCVLimits(_startArcs[i]);
+  const KORMathInterval* domain = _frame->GetOneDomain(_frame->GetWorkingDomain());
+  const double t0 = domain ? domain->GetLow() : 0.0;
+  SetCouplingPlane(t0);
+  _lastParameter = t0;
+  _previous = _startCrossings;
+  _found = _startFound;
+  _mappedReady = 1;
+  ForgetPrevious();
+  _mappedRequested = 1;
 }
 
 void KORFrFIntersectionCoupling::ClearMappedWay()
 {
+  _branchKey.Clear();
   _mappedReady = 0;
   _frameNormalKnown = 0;
   _mappings.clear();
@@ -90,6 +134,7 @@ void KORFrFIntersectionCoupling::ClearMappedWay()
 
 void KORFrFIntersectionCoupling::SetActiveMapping(unsigned char iOn)
 {
+  _branchKey.Clear();
   _mappedReady = 0;
   _mappedRequested = 0;
   if (!iOn)

@@ -280,11 +280,17 @@ void KORMarchingOperatorMk2::Eval(const double& iX, double* oValues) const
       std::copy(slot.row.begin(), slot.row.end(), oValues);
       return;
     }
+  if (const double* kept = _kept.Find(iX, _currentDomain))
+  {
+    std::copy(kept, kept + n, oValues);
+    return;
+  }
   Cache& slot = _values[_ring];
   Compute(iX, slot.row.data());
   slot.parameter = iX;
   slot.domain = _currentDomain;
   _ring = (_ring + 1) % 3;
+  _kept.Store(iX, _currentDomain, slot.row.data());
   std::copy(slot.row.data(), slot.row.data() + n, oValues);
 }
 

@@ -6,6 +6,7 @@
 #include "KORMathInterval.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "Smoothing/KORLissPair.h"
 
 #include <algorithm>
 #include <bit>
@@ -21,6 +22,66 @@ double QuinticReductionHorner(const double* iCoefficients, int iDegree, double i
   for (int k = iDegree - 1; k >= 0; --k)
     value = value * iT + iCoefficients[k];
   return value;
+}
+
+// A point's quintics less X (3 x 6 coefficients, X's coordinate at iX[c]) and their summed squares (11).
+void QuinticReductionSquares(const double* iQuintics, const double* iX, double* oQuintics, double* oSquares)
+{
+  // In local arrays, which the sums keep in registers.
+  double quintic[3][6];
+  double square[11] = {};
+  for (int c = 0; c < 3; ++c)
+  {
+    std::copy_n(iQuintics + 6 * c, 6, quintic[c]);
+    quintic[c][0] -= iX[c];
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q)
+        square[p + q] += quintic[c][p] * quintic[c][q];
+  }
+  std::copy_n(&quintic[0][0], 18, oQuintics);
+  std::copy_n(square, 11, oSquares);
+}
+
+// The same for two points at once, one per lane: each lane does the scalar sums in their order.
+void QuinticReductionSquarePair(const double* const iQuintics[2], const double* const iX[2], double* const oQuintics[2],
+                                double* const oSquares[2])
+{
+  KORLissPair quintic[3][6];
+  KORLissPair square[11] = {};
+  for (int c = 0; c < 3; ++c)
+  {
+    for (int p = 0; p < 6; ++p)
+      quintic[c][p] = KORLissPair{iQuintics[0][6 * c + p], iQuintics[1][6 * c + p]};
+    quintic[c][0] -= KORLissPair{iX[0][c], iX[1][c]};
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q)
+        square[p + q] += quintic[c][p] * quintic[c][q];
+  }
+  for (int l = 0; l < 2; ++l)
+  {
+    for (int c = 0; c < 3; ++c)
+      for (int p = 0; p < 6; ++p)
+        oQuintics[l][6 * c + p] = quintic[c][p][l];
+    for (int k = 0; k < 11; ++k)
+      oSquares[l][k] = square[k][l];
+  }
+}
+
+// The squares of the iCount points of row iX (point j at iX + j x iStride), two at a time.
+void QuinticReductionSquareRows(const double* iQuintics, const double* iX, long iStride, long iCount,
+                                double* oQuintics, double* oSquares)
+{
+  long j = 0;
+  for (; j + 1 < iCount; j += 2)
+  {
+    const double* const quintics[2] = {iQuintics + 18 * j, iQuintics + 18 * (j + 1)};
+    const double* const x[2] = {iX + j * iStride, iX + (j + 1) * iStride};
+    double* const kept[2] = {oQuintics + 18 * j, oQuintics + 18 * (j + 1)};
+    double* const summed[2] = {oSquares + 11 * j, oSquares + 11 * (j + 1)};
+    QuinticReductionSquarePair(quintics, x, kept, summed);
+  }
+  if (j < iCount)
+    QuinticReductionSquares(iQuintics + 18 * j, iX + j * iStride, oQuintics + 18 * j, oSquares + 11 * j);
 }
 
 double QuinticReductionAngle(const double* iU, const double* iV)
@@ -138,23 +199,13 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   const long m = (_dimension - 1) / s;
   const double length = _pieceLength;
   const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
-  // Every point's closest parameter first, the root searches side by side; then the points in order.
+  // Every point's squared distance, two points at a time; then every point's closest parameter, the root
+  // searches side by side; then the points in order.
+  QuinticReductionSquareRows(_quintics.data(), iX + 1, s, m, _search.quintics.data(), _search.squares.data());
   long searches = 0;
   for (long j = 0; j < m; ++j)
   {
-    // In local arrays, which the sums keep in registers.
-    double quintic[3][6];
-    double square[11] = {};
-    for (long c = 0; c < 3; ++c)
-    {
-      std::copy_n(_quintics.data() + 6 * (3 * j + c), 6, quintic[c]);
-      quintic[c][0] -= iX[1 + j * s + c];
-      for (int p = 0; p < 6; ++p)
-        for (int q = 0; q < 6; ++q)
-          square[p + q] += quintic[c][p] * quintic[c][q];
-    }
-    std::copy_n(&quintic[0][0], 18, _search.quintics.data() + 18 * j);
-    std::copy_n(square, 11, _search.squares.data() + 11 * j);
+    const double* square = _search.squares.data() + 11 * j;
     double* slope = _search.slopes.data() + 10 * searches;
     for (int p = 0; p < 10; ++p)
       slope[p] = static_cast<double>(p + 1) * square[p + 1];

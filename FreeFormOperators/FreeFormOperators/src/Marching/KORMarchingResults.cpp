@@ -227,6 +227,13 @@ KORFrFNurbsMultiForm** KORMarchingOperatorMk2::GetResult(long& oCount)
 
 KORFrFMultiFormResult* KORMarchingOperatorMk2::GetQuinticResult()
 {
+  // The reduction asks again for sample points: the rows of this result are kept until it returns.
+  struct Keeping
+  {
+    KORMarchingValueTable& table;
+    ~Keeping() { table.Close(); }
+  } keeping{_kept};
+  _kept.Open(GetDimension());
   const std::vector<std::unique_ptr<KORMathSetOfPointsND>> values = SampleAll();
   auto result = std::make_unique<KORFrFMultiFormResult>();
   if (!_shapeMode)

@@ -307,14 +307,20 @@ void KORCanonicProfileSweepMk2::CheckGuides() const
 {
   const double resolution = _factory->GetResolution();
   KORCanonSweepCheckGuide(_masterGuide, resolution);
+  // The master guide in a second role (a tube's middle guide often is) is not measured again.
+  const auto check = [&](const KORFrFCompositeCurve* iGuide)
+  {
+    if (iGuide != _masterGuide)
+      KORCanonSweepCheckGuide(iGuide, resolution);
+  };
   if (_spine)
-    KORCanonSweepCheckGuide(_spine, resolution);
+    check(_spine);
   for (long i = 0; i < _nbLimitGuides; ++i)
-    KORCanonSweepCheckGuide(_limitGuides[i], resolution);
+    check(_limitGuides[i]);
   if (_middleGuide)
-    KORCanonSweepCheckGuide(_middleGuide, resolution);
+    check(_middleGuide);
   if (_functionalGuide)
-    KORCanonSweepCheckGuide(_functionalGuide, resolution);
+    check(_functionalGuide);
 }
 
 void KORCanonicProfileSweepMk2::BuildDefinition()

@@ -2,6 +2,7 @@
 
 #include "KORExtrudedSweepSurface.h"
 #include "KORExtrudedSweepSurfaceResult.h"
+#include "KORFrFCouplingRunScope.h"
 #include "KORFrFOpeInputError.h"
 #include "KORFrFSweepChecker.h"
 #include "KORFrFSweepShape.h"
@@ -387,6 +388,8 @@ void KORGeneralizedSweepSurfaceMk2::Run()
     KORFrFRaise(0x20003, __FILE__, __LINE__, kSweepSurfacesClassName, _factory ? "KORFrFSweepShape" : "KORGeoFactory");
   long count = 0;
   SweepSurfacesShapes shapes = SweepSurfacesAllShapes(source, count);
+  // The run sets each working domain several times; its inputs stay as they are until it returns.
+  const KORFrFCouplingRunScope scope(count, shapes.get());
   SweepSurfacesRequireArea(count, shapes.get(), _factory->GetResolution());
   if (AllCanonic())
   {

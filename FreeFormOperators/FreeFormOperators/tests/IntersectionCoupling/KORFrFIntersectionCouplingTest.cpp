@@ -7,16 +7,20 @@
 #include "KORFrFCreateMovingFrame.h"
 #include "KORFrFIntersectionCoupling.h"
 #include "KORFrFMovingFrame.h"
+#include "KORGeometryKind.h"
 #include "KORListPtrKORCurve.h"
 #include "KORListPtrKORFrFCompositeCurve.h"
 #include "KORMathInterval.h"
+#include "KORNurbsCurve.h"
 #include "KORRaisedId.h"
 #include "Couplings/KORFrFCouplingGeometry.h"
 #include "Support/KORFrFTestContainer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -410,6 +414,194 @@ TEST(KORFrFIntersectionCoupling, ABranchIsTracedOnlyForTheDomainItServes)
   KORCrvParam param;
   ASSERT_EQ(coupling->EvalCouplingParameters(0.9, 1, arc, param), 1);
   EXPECT_EQ(KORInterCoupBranchOf(KORInterCoupPoint(scene.Guide(1), KORFrFCCvParam(arc, param, 0)), 9.0), 1);
+}
+
+namespace
+{
+// What a caller can see of a coupling: the crossings of the plane in place, then a walk and a jump.
+std::vector<double> KORInterCoupSeen(const KORFrFIntersectionCoupling& iCoupling)
+{
+  std::vector<double> seen{static_cast<double>(iCoupling.IsMappedWayReady())};
+  const long count = iCoupling.GetNumberOfCurve();
+  const auto add = [&](const KORFrFCCvParam& iParam, long iIndex)
+  {
+    const unsigned char found = iCoupling.IsCrossingFound(iIndex);
+    seen.push_back(found);
+    if (found)
+      seen.insert(seen.end(), {static_cast<double>(iParam.GetCrvIndex()), iParam.GetCrvParam().GetParam()});
+  };
+  for (long i = 0; i < count; ++i)
+  {
+    KORFrFCCvParam param;
+    seen.push_back(iCoupling.EvalCouplingParameters(static_cast<unsigned char>(1), i, &param));
+    add(param, i);
+  }
+  for (double x : {0.0, 0.35, 0.4, 0.62, 1.0, 0.9, 0.33, 0.75})
+  {
+    std::vector<KORFrFCCvParam> params(count);
+    iCoupling.EvalCouplingParameters(x, params.data());
+    for (long i = 0; i < count; ++i)
+      add(params[i], i);
+  }
+  return seen;
+}
+
+bool KORInterCoupSameBits(const std::vector<double>& iA, const std::vector<double>& iB)
+{
+  return iA.size() == iB.size() && std::equal(iA.begin(), iA.end(), iB.begin(), [](double a, double b)
+                                              { return std::memcmp(&a, &b, sizeof(double)) == 0; });
+}
+} // namespace
+
+// The sweeps set the same working domain several times per run; within the run's scope each setting must
+// leave the coupling as a first setting on a fresh coupling does, whatever was evaluated in between, and a
+// changed domain must trace its own branch.
+TEST(KORFrFIntersectionCoupling, SettingADomainAgainLeavesWhatAFirstSettingLeaves)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<std::vector<KORCurve*>(KORFrFTestContainer&)> curves;
+    long chained;
+    double low;
+    double high;
+  };
+  const Case cases[] = {
+    {"lines", KORInterCoupLineCurves, 1, 0.1, 0.9},
+    {"kinked", KORInterCoupKinkedCurves, 2, 0.1, 0.9},
+    {"U", KORInterCoupUCurve, 1, 0.31, 0.9},
+  };
+  for (const Case& c : cases)
+  {
+    KORInterCoupScene scene(c.curves, c.chained);
+    auto fresh = scene.Couple(1);
+    scene.SetDomain(*fresh, c.low, c.high);
+    ASSERT_EQ(fresh->IsMappedWayReady(), 1) << c.name;
+    const std::vector<double> expected = KORInterCoupSeen(*fresh);
+    auto again = scene.Couple(1);
+    again->OpenRunScope();
+    for (int round = 0; round < 3; ++round)
+    {
+      scene.SetDomain(*again, c.low, c.high);
+      EXPECT_TRUE(KORInterCoupSameBits(KORInterCoupSeen(*again), expected)) << c.name << " round " << round;
+    }
+    // Dropped and asked back, the way is traced again.
+    again->SetActiveMapping(0);
+    scene.SetDomain(*again, c.low, c.high);
+    EXPECT_TRUE(KORInterCoupSameBits(KORInterCoupSeen(*again), expected)) << c.name << " after a drop";
+  }
+  // On the U, a later start makes B the nearer crossing: the new domain follows B, not the branch A of the old.
+  KORInterCoupScene scene(KORInterCoupUCurve);
+  auto coupling = scene.Couple(1);
+  coupling->OpenRunScope();
+  scene.SetDomain(*coupling, 0.31, 0.9);
+  scene.SetDomain(*coupling, 0.6, 0.9);
+  ASSERT_EQ(coupling->IsMappedWayReady(), 1);
+  KORFrFCCvParam params[2];
+  coupling->EvalCouplingParameters(0.9, params);
+  EXPECT_EQ(KORInterCoupBranchOf(KORInterCoupPoint(scene.Guide(1), params[1]), 9.0), 1);
+  scene.SetDomain(*coupling, 0.31, 0.9);
+  coupling->EvalCouplingParameters(0.9, params);
+  EXPECT_EQ(KORInterCoupBranchOf(KORInterCoupPoint(scene.Guide(1), params[1]), 9.0), 0);
+}
+
+// Outside a run's scope nothing proves the guides unchanged: a guide edited in place, here so that its
+// pointers, limits and middle point stay as they were, is traced again on the next setting, also after a
+// scope that kept its branches has closed.
+TEST(KORFrFIntersectionCoupling, BranchesAreKeptOnlyWithinARunScope)
+{
+  KORCurve* u = nullptr;
+  KORInterCoupScene scene(
+    [&u](KORFrFTestContainer& ioContainer)
+    {
+      std::vector<KORCurve*> curves = KORInterCoupUCurve(ioContainer);
+      u = curves[0];
+      return curves;
+    });
+  auto* nurbs = const_cast<KORNurbsCurve*>(KORKindCast<KORNurbsCurve>(u));
+  ASSERT_NE(nurbs, nullptr);
+  const auto middleOf = [u]
+  {
+    KORCrvParam half;
+    u->CreateParam(0.5, 1, half);
+    KORMathPoint point;
+    u->Eval(half, KORCrvEvalCommand::EvalPoint, &point, nullptr, nullptr, nullptr);
+    return point;
+  };
+  const KORMathPoint middle = middleOf();
+  // The ends move along local x in opposite senses: the crossings move along the U, its middle stays.
+  const auto edit = [&](double iShift)
+  {
+    nurbs->SetOneControlPoint(1, KORInterCoupPlace(9 + iShift, -6, 0));
+    nurbs->SetOneControlPoint(3, KORInterCoupPlace(9 - iShift, 2, 0));
+    EXPECT_LT(middleOf().DistanceTo(middle), 1e-12);
+  };
+  const auto freshSeen = [&]
+  {
+    auto fresh = scene.Couple(1);
+    scene.SetDomain(*fresh, 0.31, 0.9);
+    return KORInterCoupSeen(*fresh);
+  };
+  const std::vector<double> before = freshSeen();
+  for (const bool scoped : {false, true})
+  {
+    auto coupling = scene.Couple(1);
+    if (scoped)
+      coupling->OpenRunScope();
+    scene.SetDomain(*coupling, 0.31, 0.9);
+    EXPECT_TRUE(KORInterCoupSameBits(KORInterCoupSeen(*coupling), before)) << scoped;
+    if (scoped)
+      coupling->CloseRunScope();
+    edit(1.0);
+    const std::vector<double> after = freshSeen();
+    ASSERT_FALSE(KORInterCoupSameBits(after, before));
+    scene.SetDomain(*coupling, 0.31, 0.9);
+    EXPECT_TRUE(KORInterCoupSameBits(KORInterCoupSeen(*coupling), after)) << scoped;
+    edit(0.0);
+  }
+}
+
+// Within a run's scope a plane placed at a frame parameter serves the other guides at that parameter;
+// the answers are those of a coupling without a scope, bit for bit, through repeated and changed
+// parameters and a working domain set again between them.
+TEST(KORFrFIntersectionCoupling, AScopedRunAnswersAsAnUnscopedOne)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<std::vector<KORCurve*>(KORFrFTestContainer&)> curves;
+    long chained;
+  };
+  const Case cases[] = {{"lines", KORInterCoupLineCurves, 1}, {"kinked", KORInterCoupKinkedCurves, 2}};
+  const double xs[] = {0.2, 0.2, 0.45, 0.2, 0.9, 0.9, 0.1, 0.45};
+  for (const Case& c : cases)
+  {
+    KORInterCoupScene scene(c.curves, c.chained);
+    const auto answers = [&](bool iScoped)
+    {
+      auto coupling = scene.Couple(1);
+      if (iScoped)
+        coupling->OpenRunScope();
+      std::vector<double> seen;
+      for (int round = 0; round < 2; ++round)
+      {
+        scene.SetDomain(*coupling, 0.05, 0.95);
+        for (const double x : xs)
+          for (long i = 0; i < coupling->GetNumberOfCurve(); ++i)
+          {
+            long arc = -1;
+            KORCrvParam param;
+            seen.push_back(coupling->EvalCouplingParameters(x, i, arc, param));
+            seen.insert(seen.end(), {static_cast<double>(arc), param.GetParam()});
+          }
+      }
+      if (iScoped)
+        coupling->CloseRunScope();
+      return seen;
+    };
+    const std::vector<double> unscoped = answers(false);
+    EXPECT_TRUE(KORInterCoupSameBits(answers(true), unscoped)) << c.name;
+  }
 }
 
 TEST(KORFrFIntersectionCoupling, DerivativesMatchCentralDifferencesOnCurvedGuides)

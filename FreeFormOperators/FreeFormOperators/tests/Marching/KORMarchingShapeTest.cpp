@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -155,6 +157,51 @@ TEST(KORMarchingOperator, RepeatedEvaluationsComeFromTheCache)
   const long afterFirst = shape.evaluations;
   marching->EvalFirstDeriv(0.25, first);
   EXPECT_EQ(shape.evaluations, afterFirst);
+}
+
+// While a quintic result is made each row is computed once: the reduction's rows at sample points are
+// the sampling's. None is kept afterwards: the next result of a changed shape is that of a new operator.
+TEST(KORMarchingOperator, AQuinticResultComputesEachRowOnceAndKeepsNone)
+{
+  KORFrFTestContainer container;
+  KORMathVector shift;
+  KORMarchingTestShape shape(
+    [&shift](double iW, KORMathPoint* oPoles, double* oWeights)
+    {
+      MarchingArcPoles(iW, oPoles, oWeights);
+      for (int c = 0; c < 3; ++c)
+        oPoles[c] = oPoles[c] + shift;
+    },
+    {3}, false, {KORMathInterval(0.0, 0.5), KORMathInterval(0.5, 1.0)}, 2.5);
+  std::vector<std::pair<long, double>> asked;
+  shape.asked = &asked;
+  MarchingShapeOperator marching(container.Factory(), shape);
+  KORMarchingResultHandle first(marching->GetQuinticResult());
+  ASSERT_GT(asked.size(), 20u);
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end());
+  shape.asked = nullptr;
+
+  shift = KORMathVector(0.25, -0.5, 1.0);
+  KORMarchingResultHandle again(marching->GetQuinticResult());
+  MarchingShapeOperator fresh(container.Factory(), shape);
+  KORMarchingResultHandle expected(fresh->GetQuinticResult());
+  ASSERT_EQ(again->GetNumberOfMultiForm(), expected->GetNumberOfMultiForm());
+  ASSERT_EQ(again->GetNumberOfMultiForm(), first->GetNumberOfMultiForm());
+  for (long k = 0; k < again->GetNumberOfMultiForm(); ++k)
+  {
+    const KORFrFNurbsMultiForm* got = again->GetNurbsMultiForm(k);
+    const KORFrFNurbsMultiForm* want = expected->GetNurbsMultiForm(k);
+    ASSERT_EQ(got->GetNumberOfForms(), want->GetNumberOfForms()) << k;
+    for (long i = 1; i <= got->GetNumberOfForms(); ++i)
+      for (long c = 1; c <= got->GetNumberOfCPsByForm(); ++c)
+      {
+        const KORMathPoint pole = got->GetOneControlPoint(c, i);
+        EXPECT_EQ(pole.DistanceTo(want->GetOneControlPoint(c, i)), 0.0) << k << " " << i << " " << c;
+        if (i <= first->GetNurbsMultiForm(k)->GetNumberOfForms())
+          EXPECT_GT(pole.DistanceTo(first->GetNurbsMultiForm(k)->GetOneControlPoint(c, i)), 0.5);
+      }
+  }
 }
 
 // Within 1e-5 L of a domain end the first derivative looks only inside the domain (the shape answers

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // A generating shape given in closed form: at w the Cartesian poles and weights of its sections, each
@@ -33,6 +34,8 @@ public:
   }
 
   long evaluations = 0;
+  // When set, every evaluation's working domain and w.
+  std::vector<std::pair<long, double>>* asked = nullptr;
   bool nanOutside = false;
   // Claims analytic derivatives (that write nothing), as a rational shape may.
   bool claimsDerivatives = false;
@@ -92,6 +95,8 @@ private:
   void Values(double iW, double* oValues, bool iHomogeneous) const
   {
     ++const_cast<KORMarchingTestShape*>(this)->evaluations;
+    if (asked)
+      asked->emplace_back(_working, iW);
     std::vector<KORMathPoint> poles(static_cast<size_t>(_count));
     std::vector<double> weights(static_cast<size_t>(_count), 1.0);
     _poles(iW, poles.data(), weights.data());
