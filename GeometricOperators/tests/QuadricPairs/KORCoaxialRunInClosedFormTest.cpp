@@ -253,7 +253,7 @@ void ExpectWholeRunIsTheMarchedOne(const Pair& iPair, const Frame& iFrame)
     EXPECT_LE(LargestDifference(reversed ? same->points.front() : same->points.back(), now.points.back()), 1e-8);
     for (const std::vector<double>& x : same->points)
       EXPECT_LE(circles.Distance(circle, x), 1e-8);
-    // Where today's closed form started at the same corner, its points are these: the same step rule, each point
+    // Where the marching with its tracks placed in closed form started at the same corner, its points are these: the same step rule, each point
     // within 1e-8 and no farther from both surfaces. (The walk itself may end a point shorter: where its last step
     // falls a little short of the seam, the seam's border point on that step cuts it.)
     const auto from = std::find_if(placed.curves.begin(), placed.curves.end(), [&](const Record& iRecord)
@@ -326,7 +326,7 @@ TEST(KORCoaxialRunInClosedForm, CirclesAreTheMarchedOnes)
     }
 }
 
-// Whatever the circles do not prove, or a setting that shapes the marching's answer, runs today's path: the same
+// Whatever the circles do not prove, or a setting that shapes the marching's answer, is marched: the same
 // records, bit for bit.
 TEST(KORCoaxialRunInClosedForm, UnprovenRunsMarch)
 {
