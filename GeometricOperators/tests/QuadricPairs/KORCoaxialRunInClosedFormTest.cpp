@@ -253,9 +253,9 @@ void ExpectWholeRunIsTheMarchedOne(const Pair& iPair, const Frame& iFrame)
     EXPECT_LE(LargestDifference(reversed ? same->points.front() : same->points.back(), now.points.back()), 1e-8);
     for (const std::vector<double>& x : same->points)
       EXPECT_LE(circles.Distance(circle, x), 1e-8);
-    // Where the marching with its tracks placed in closed form started at the same corner, its points are these: the same step rule, each point
-    // within 1e-8 and no farther from both surfaces. (The walk itself may end a point shorter: where its last step
-    // falls a little short of the seam, the seam's border point on that step cuts it.)
+    // Where the marching with its tracks placed in closed form started at the same corner, its points are these: the
+    // same step rule, each point within 1e-8 and no farther from both surfaces. (The walk itself may end a point
+    // shorter: where its last step falls a little short of the seam, the seam's border point on that step cuts it.)
     const auto from = std::find_if(placed.curves.begin(), placed.curves.end(), [&](const Record& iRecord)
                                    { return circles.Nearest(iRecord.points.front()) == circle; });
     ASSERT_NE(from, placed.curves.end());
