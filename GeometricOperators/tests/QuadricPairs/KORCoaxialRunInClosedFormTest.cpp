@@ -46,7 +46,8 @@ using Revolution = std::function<KORSurface*(KORGeoFactory*, const Frame&)>;
 
 Revolution Sphere(double iRadius, double iShift = 0.)
 {
-  return [=](KORGeoFactory* iFactory, const Frame& iFrame) { return iFactory->CreateSphere(iFrame.Axis(iShift), iRadius); };
+  return [=](KORGeoFactory* iFactory, const Frame& iFrame)
+  { return iFactory->CreateSphere(iFrame.Axis(iShift), iRadius); };
 }
 
 Revolution Cylinder(double iRadius, double iShift = 0.)
