@@ -6,7 +6,7 @@
 // each iteration; the counters give the curves found and the largest gap between the two surfaces'
 // points along them. The curves in space of the sphere and torus and of the cylinders of equal radii are
 // measured alone too, once the operator has run. The sphere and torus meet along circles known in closed
-// form; their row through the marching is measured too.
+// form; their row through the marching is measured too, and their row answered from the circles alone.
 
 #include "KORCurve.h"
 #include "KORCylinder.h"
@@ -102,7 +102,7 @@ BENCHMARK(BM_PerpendicularCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
 void BM_PerpendicularCylindersRadii1And06(benchmark::State& ioState) { RunCylinders(ioState, 0.6); }
 BENCHMARK(BM_PerpendicularCylindersRadii1And06)->Unit(benchmark::kMicrosecond);
 
-void RunSphereAndTorus(benchmark::State& ioState, bool iClosedForm)
+void RunSphereAndTorus(benchmark::State& ioState, bool iClosedForm, bool iFromCircles = false)
 {
   SurSurScene scene;
   const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
@@ -111,6 +111,7 @@ void RunSphereAndTorus(benchmark::State& ioState, bool iClosedForm)
   KORTorus* torus = scene.factory->CreateTorus(axis, 2., 0., 2. * M_PI, 1., 0., 2. * M_PI);
   KORIntersectionSurSurGen intersection(scene.factory, sphere, torus);
   intersection.SetClosedForm(iClosedForm);
+  intersection.SetCoaxialRunInClosedForm(iFromCircles);
   RunAgain(ioState, intersection);
 }
 
@@ -120,6 +121,10 @@ BENCHMARK(BM_SphereAndCoaxialTorus)->Unit(benchmark::kMicrosecond);
 // The same pair through the marching, as any pair the closed forms do not prove.
 void BM_SphereAndCoaxialTorusMarched(benchmark::State& ioState) { RunSphereAndTorus(ioState, false); }
 BENCHMARK(BM_SphereAndCoaxialTorusMarched)->Unit(benchmark::kMicrosecond);
+
+// The same pair answered from its circles alone (no border points, no marching), its ties taken by the fixed rule.
+void BM_SphereAndCoaxialTorusFromCircles(benchmark::State& ioState) { RunSphereAndTorus(ioState, true, true); }
+BENCHMARK(BM_SphereAndCoaxialTorusFromCircles)->Unit(benchmark::kMicrosecond);
 
 // Makes and removes the curve in space of every result curve at each iteration.
 void MakeCurvesInSpace(benchmark::State& ioState, KORGeoFactory* iFactory, KORIntersectionSurSurGen& ioIntersection)

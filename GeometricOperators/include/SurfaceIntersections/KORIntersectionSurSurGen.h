@@ -152,6 +152,13 @@ public:
 
   // Off, every component is marched: the tracks known in closed form are checked against the marching with it.
   void SetClosedForm(bool iOn) { _closedForm = iOn; }
+  // On (with the closed forms), a pair proven coaxial is answered from its circles alone, without border points or
+  // marching. Every start and order among its circles is a tie in exact arithmetic, which the marching settles by the
+  // rounding of its border points; this run settles it by one fixed rule (see RunInClosedForm), so its records may
+  // start at another seam corner or come in another order than the marching's. Off by default.
+  void SetCoaxialRunInClosedForm(bool iOn) { _coaxialRun = iOn; }
+  // Whether the last run was answered from the circles alone.
+  bool IsAnsweredByCircles() const { return _answeredByCircles; }
 
   // The debug switches, read once at load.
   static bool IsoparInitDebug();
@@ -218,6 +225,15 @@ protected:
   // The tracks from x0 along t0 where the pair's curves are known in closed form, placed as the marching
   // places them; false when x0 and t0 are not on such a curve, for the marching to answer.
   bool MarchInClosedForm(const double* iX0, const double* iT0, std::vector<KORMathSetOfPointsNDWithVectors>& oTracks);
+  // The whole run's curves where the pair is proven coaxial: each circle placed as the marching places it, the
+  // indexes and faces as after the marching. False, with nothing stored, for the marching to answer.
+  bool RunInClosedForm();
+  // Whether the closed forms may answer and the pair's circles are proven (read once a run).
+  bool IsCoaxialProven();
+  // The track from x0 along the unit direction to the end corner, as the marching places it; false where the
+  // marching's choice at its end is not sure.
+  bool PlaceCircle(const double* iX0, const double* iDirection, const double* iEnd,
+                   KORMathSetOfPointsNDWithVectors& oTrack);
   // A track marched from a point beside a pole begins at that pole, not 2r short of it.
   void StartAtPole(const KORSurSurResultPoint& iStart, KORMathSetOfPointsNDWithVectors& ioTrack) const;
   // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
@@ -288,7 +304,9 @@ protected:
   unsigned char _startingPointsMode = 0;
   unsigned char _marching = 0;
   bool _closedForm = true;
-  // The coaxial pair's circles, read on the first march of a run.
+  bool _coaxialRun = false;
+  bool _answeredByCircles = false;
+  // The coaxial pair's circles, read once a run, on its first use.
   KORCoaxialRevolutionPair _coaxial;
   enum class CoaxialState : unsigned char
   {

@@ -104,6 +104,7 @@ void KORIntersectionSurSurGen::Reset()
   _corners.clear();
   _polesBeside.clear();
   _coaxialState = CoaxialState::Unread;
+  _answeredByCircles = false;
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)

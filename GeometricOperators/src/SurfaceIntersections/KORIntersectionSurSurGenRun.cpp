@@ -75,7 +75,8 @@ void KORIntersectionSurSurGen::RunExtrapolated()
 void KORIntersectionSurSurGen::Run2()
 {
   Reset();
-  if (!IsIntersecting())
+  // Circles proven on both surfaces answer whether they meet as well.
+  if (RunInClosedForm() || !IsIntersecting())
     return;
   ComputeBorderPoints();
   if (_confusionSearch)
