@@ -102,7 +102,7 @@ BENCHMARK(BM_PerpendicularCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
 void BM_PerpendicularCylindersRadii1And06(benchmark::State& ioState) { RunCylinders(ioState, 0.6); }
 BENCHMARK(BM_PerpendicularCylindersRadii1And06)->Unit(benchmark::kMicrosecond);
 
-void RunSphereAndTorus(benchmark::State& ioState, bool iClosedForm, bool iFromCircles = false)
+void RunSphereAndTorus(benchmark::State& ioState, bool iClosedForm, bool iFromCircles = true)
 {
   SurSurScene scene;
   const KORMathAxis axis(KORMathPoint(), KORMathVector(1., 0., 0.), KORMathVector(0., 1., 0.),
@@ -122,9 +122,9 @@ BENCHMARK(BM_SphereAndCoaxialTorus)->Unit(benchmark::kMicrosecond);
 void BM_SphereAndCoaxialTorusMarched(benchmark::State& ioState) { RunSphereAndTorus(ioState, false); }
 BENCHMARK(BM_SphereAndCoaxialTorusMarched)->Unit(benchmark::kMicrosecond);
 
-// The same pair answered from its circles alone (no border points, no marching), its ties taken by the fixed rule.
-void BM_SphereAndCoaxialTorusFromCircles(benchmark::State& ioState) { RunSphereAndTorus(ioState, true, true); }
-BENCHMARK(BM_SphereAndCoaxialTorusFromCircles)->Unit(benchmark::kMicrosecond);
+// The same pair marched from its border points, the march placing its points on the proven circles.
+void BM_SphereAndCoaxialTorusPlacedOnCircles(benchmark::State& ioState) { RunSphereAndTorus(ioState, true, false); }
+BENCHMARK(BM_SphereAndCoaxialTorusPlacedOnCircles)->Unit(benchmark::kMicrosecond);
 
 // Makes and removes the curve in space of every result curve at each iteration.
 void MakeCurvesInSpace(benchmark::State& ioState, KORGeoFactory* iFactory, KORIntersectionSurSurGen& ioIntersection)

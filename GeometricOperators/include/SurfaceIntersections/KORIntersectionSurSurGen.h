@@ -155,7 +155,7 @@ public:
   // On (with the closed forms), a pair proven coaxial is answered from its circles alone, without border points or
   // marching. Every start and order among its circles is a tie in exact arithmetic, which the marching settles by the
   // rounding of its border points; this run settles it by one fixed rule (see RunInClosedForm), so its records may
-  // start at another seam corner or come in another order than the marching's. Off by default.
+  // start at another seam corner or come in another order than the marching's. On by default.
   void SetCoaxialRunInClosedForm(bool iOn) { _coaxialRun = iOn; }
   // Whether the last run was answered from the circles alone.
   bool IsAnsweredByCircles() const { return _answeredByCircles; }
@@ -304,7 +304,7 @@ protected:
   unsigned char _startingPointsMode = 0;
   unsigned char _marching = 0;
   bool _closedForm = true;
-  bool _coaxialRun = false;
+  bool _coaxialRun = true;
   bool _answeredByCircles = false;
   // The coaxial pair's circles, read once a run, on its first use.
   KORCoaxialRevolutionPair _coaxial;

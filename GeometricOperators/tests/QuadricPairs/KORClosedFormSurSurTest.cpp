@@ -89,6 +89,9 @@ struct Outcome
 Outcome RunWith(KORIntersectionSurSurGen& ioOperator, bool iClosedForm)
 {
   ioOperator.SetClosedForm(iClosedForm);
+  // These tables compare the march's own placement on the circles with the walk, record by record; the run from the
+  // circles alone has its own tables.
+  ioOperator.SetCoaxialRunInClosedForm(false);
   ioOperator.Run();
   Outcome outcome{ioOperator.GetNumberOfPoints(), ioOperator.GetNumberOfSurfaces(), {}};
   for (long c = 0; c < ioOperator.GetNumberOfCurves(); ++c)

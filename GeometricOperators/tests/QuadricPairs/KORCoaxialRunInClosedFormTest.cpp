@@ -380,5 +380,23 @@ TEST(KORCoaxialRunInClosedForm, UnprovenRunsMarch)
     ExpectRecordsEqual(whole, placed);
   }
 }
+
+// A default operator answers a proven pair from its circles; an operator asked to march does not.
+TEST(KORCoaxialRunInClosedForm, OnByDefault)
+{
+  const Frame frame = TiltedFrame(KORMathPoint(1.5, -2., 0.7), 0.4, 0.3);
+  for (const bool marched : {false, true})
+  {
+    KOROperatorTestContainer container;
+    KORSurface* sphere = Sphere(2.5)(container.Factory(), frame);
+    KORSurface* torus = Torus(2., 1.)(container.Factory(), frame);
+    KORIntersectionSurSurGen intersection(container.Factory(), sphere, torus);
+    if (marched)
+      intersection.SetClosedForm(false);
+    intersection.Run();
+    EXPECT_EQ(intersection.IsAnsweredByCircles(), !marched);
+    EXPECT_EQ(intersection.GetNumberOfCurves(), 2);
+  }
+}
 } // namespace
 } // namespace KORCoaxialRunTest
