@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -491,12 +492,22 @@ void KORFillSurfaceMk2::CalculPeignes()
 {
   std::vector<Comb> combs = SupportCombs();
   if (_sideCount == 4)
-    FourSidedCombsFrom(combs, _continuities.data());
+  {
+    // The combs made here are not read again: they are taken, not copied.
+    MatchFourSidedCombs(combs, _continuities.data());
+    _combs.assign(std::make_move_iterator(combs.begin()), std::make_move_iterator(combs.begin() + 4));
+  }
   else
     CentredCombsFrom(combs, _continuities.data());
 }
 
 void KORFillSurfaceMk2::FourSidedCombsFrom(std::vector<Comb>& ioCombs, const long* iOrders)
+{
+  MatchFourSidedCombs(ioCombs, iOrders);
+  _combs.assign(ioCombs.begin(), ioCombs.begin() + 4);
+}
+
+void KORFillSurfaceMk2::MatchFourSidedCombs(std::vector<Comb>& ioCombs, const long* iOrders)
 {
   const bool allFree = std::all_of(iOrders, iOrders + 4, [](long iOrder) { return iOrder == 0; });
   if (allFree || !_cornerCompatibility)
@@ -506,7 +517,6 @@ void KORFillSurfaceMk2::FourSidedCombsFrom(std::vector<Comb>& ioCombs, const lon
     KORFrFNurbsMultiForm* loop[4] = {&ioCombs[0], &ioCombs[1], &ioCombs[2], &ioCombs[3]};
     KORExtractTool::NBordersCase(loop, 4, 1.0 / 3.0, 1, 1, 1, iOrders);
   }
-  _combs.assign(ioCombs.begin(), ioCombs.begin() + 4);
 }
 
 void KORFillSurfaceMk2::CentredCombsFrom(std::vector<Comb>& ioCombs, const long* iOrders)

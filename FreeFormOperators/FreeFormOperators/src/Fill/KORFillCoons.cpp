@@ -21,6 +21,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -182,7 +183,7 @@ void KORFillCoons::ReglageBordCoons(KORFrFNurbsMultiForm* ioC1, KORFrFNurbsMulti
     const bool selected = iWhich == 0 || iWhich == static_cast<long>(k + 1) || (iWhich == 14 && (k == 0 || k == 3));
     if (selected)
       KORFillScaleCross(work[k], factors[k]);
-    *combs[k] = work[k];
+    *combs[k] = std::move(work[k]);
   }
 }
 

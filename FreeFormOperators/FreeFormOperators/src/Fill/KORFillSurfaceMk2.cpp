@@ -288,9 +288,9 @@ void KORFillSurfaceMk2::RunFourSided(const long* iOrders, bool iOneEach)
     CalculPeignes();
     _recompute = 0;
   }
-  const std::vector<Comb> copies(_combs.begin(), _combs.begin() + 4);
+  // The patch only reads the combs.
   std::unique_ptr<KORFrFNurbsBipar> patch(
-    KORFillCoons::ComputeCoonsSurface(&copies[0], &copies[1], &copies[2], &copies[3]));
+    KORFillCoons::ComputeCoonsSurface(&_combs[0], &_combs[1], &_combs[2], &_combs[3]));
   if (!_cornerCompatibility)
     for (long i = 0; i < 4; ++i)
     {
