@@ -339,10 +339,18 @@ void KORFillSurfaceMk2::OrienterPeigne(Comb* ioComb, long iSide) const
 {
   const KORMathVector inward = _barycentre - _midpoints[static_cast<size_t>(iSide)];
   const long n = ioComb->GetNumberOfCPsByForm();
+  const long forms = ioComb->GetNumberOfForms();
+  // The poles are read in place; a comb without its cross form is refused by the checked read.
+  if (n > 0 && forms < 2)
+    ioComb->GetOneControlPoint(1, 2);
+  const KORMathPoint* poles = ioComb->GetControlPoints();
   long positive = 0;
-  for (long k = 1; k <= n; ++k)
-    if ((ioComb->GetOneControlPoint(k, 2) - ioComb->GetOneControlPoint(k, 1)) * inward > 0.0)
+  for (long k = 0; k < n; ++k)
+  {
+    const KORMathPoint* row = poles + k * forms;
+    if ((row[1] - row[0]) * inward > 0.0)
       ++positive;
+  }
   if (positive < n - positive)
     KORFillScaleCross(*ioComb, -1.0);
 }

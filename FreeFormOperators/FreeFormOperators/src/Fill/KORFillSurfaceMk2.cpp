@@ -32,11 +32,11 @@ double FillSquareSine(const KORMathVector& iV, const KORMathVector& iW)
 // A patch whose poles are not all finite is refused before anything reaches the factory.
 void FillRequireFinitePatch(const KORFrFNurbsBipar& iPatch)
 {
-  const long nu = iPatch.GetNumberOfCPsU(), nv = iPatch.GetNumberOfCPsV();
-  for (long i = 1; i <= nu; ++i)
-    for (long j = 1; j <= nv; ++j)
-      if (!KORFillIsFinite(*iPatch.GetOneControlPoint(i, j)))
-        KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "Surface");
+  const long count = iPatch.GetNumberOfCPsU() * iPatch.GetNumberOfCPsV();
+  const KORMathPoint* poles = iPatch.GetControlPoints();
+  for (long k = 0; k < count; ++k)
+    if (!KORFillIsFinite(poles[k]))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "Surface");
 }
 
 void FillRemoveSurfaces(KORGeoFactory* iFactory, const std::vector<KORNurbsSurface*>& iSurfaces)
