@@ -106,6 +106,22 @@ void MapToReference(const std::vector<Form>& iForms, long iReference)
     MapRange(form, first, last);
 }
 
+// Every form on the range from the lowest first knot to the highest last one; again, nothing changes.
+void MapToCommonRange(const std::vector<Form>& iForms)
+{
+  double start = 0.0;
+  double end = 0.0;
+  for (size_t k = 0; k < iForms.size(); ++k)
+  {
+    double first = 0.0, last = 0.0;
+    RangeOf(iForms[k], first, last);
+    start = k == 0 ? first : std::min(start, first);
+    end = k == 0 ? last : std::max(end, last);
+  }
+  for (const Form& form : iForms)
+    MapRange(form, start, end);
+}
+
 void InsertKnots(const Form& iForm, const double* iValues, const long* iMultiplicities, long iCount)
 {
   if (iForm.multiForm)
@@ -118,11 +134,11 @@ void InsertKnots(const Form& iForm, const double* iValues, const long* iMultipli
   iForm.bipar->SetGlobal(&multiForm, DirectionOf(iForm));
 }
 
-// The common case of the lofts: every vector either has the knots of the first one of several arcs
-// (each within the tolerance, same multiplicities) or is one clamped arc, all with bit-equal ends.
-// The merge then maps no range, leaves the first kind alone and inserts the first vector's inner
-// knots into each single arc, in order: made here at once, without the merge's bookkeeping. False,
-// nothing changed, for any other set.
+// The common case of the lofts, once the ranges are mapped: every vector either has the knots of the
+// first one of several arcs (each within the tolerance, same multiplicities) or is one clamped arc.
+// The merge then leaves the first kind alone and inserts the first vector's inner knots into each
+// single arc, in order: made here at once, without the merge's bookkeeping. False, nothing changed,
+// for any other set.
 bool InsertIntoSingleArcs(const std::vector<Form>& iForms, double iTolerance)
 {
   const KORKnotVector* reference = nullptr;
@@ -208,7 +224,9 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
 {
   if (iForms.empty())
     return;
+  // The merge maps the ranges first; done here, the merge finds them mapped.
   MapToReference(iForms, iReference);
+  MapToCommonRange(iForms);
   if (!InsertIntoSingleArcs(iForms, iTolerance))
     MergeKnots(iForms, iTolerance, iReference);
 }
@@ -218,17 +236,7 @@ void MergeKnots(const std::vector<Form>& iForms, double iTolerance, long iRefere
   if (iForms.empty())
     return;
   MapToReference(iForms, iReference);
-  double start = 0.0;
-  double end = 0.0;
-  for (size_t k = 0; k < iForms.size(); ++k)
-  {
-    double first = 0.0, last = 0.0;
-    RangeOf(iForms[k], first, last);
-    start = k == 0 ? first : std::min(start, first);
-    end = k == 0 ? last : std::max(end, last);
-  }
-  for (const Form& form : iForms)
-    MapRange(form, start, end);
+  MapToCommonRange(iForms);
 
   // Each vector has a cursor on its first inner knot. A pass takes the lowest current knot (the one of
   // largest multiplicity among those within the tolerance) and brings every other vector to it.
