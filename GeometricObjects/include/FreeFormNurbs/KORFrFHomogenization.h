@@ -7,6 +7,10 @@
 
 class KORFrFNurbsBipar;
 class KORFrFNurbsMultiForm;
+namespace KORFrFHomogenizationTools
+{
+struct Form;
+}
 
 // Brings a set of multi-forms and bi-parametric forms (each in one direction: 1 for u, 2 for v) to a
 // common degree and, on request, to one common knot vector, in place and without changing their
@@ -51,6 +55,8 @@ private:
   long _biparCount = 0;
   std::vector<long> _directions;
   std::vector<KORFrFNurbsMultiForm*> _multiForms;
+  // The bi-parametric forms in their directions, then the multi-forms, as the tools take them.
+  std::vector<KORFrFHomogenizationTools::Form> _forms;
   long _multiFormCount = 0;
   long _degree = 0;
   double _tolerance = 1e-10;

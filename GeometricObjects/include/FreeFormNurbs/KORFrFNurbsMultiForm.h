@@ -22,6 +22,8 @@ public:
   KORFrFNurbsMultiForm();
   KORFrFNurbsMultiForm(const KORFrFNurbsMultiForm& iOther);
   KORFrFNurbsMultiForm& operator=(const KORFrFNurbsMultiForm& iOther);
+  KORFrFNurbsMultiForm(KORFrFNurbsMultiForm&& ioOther);
+  KORFrFNurbsMultiForm& operator=(KORFrFNurbsMultiForm&& ioOther);
   using KORMathNurbsMultiForm::operator=;
   // A copy of any math multi-form, its index offset and limits included.
   explicit KORFrFNurbsMultiForm(const KORMathNurbsMultiForm& iOther);

@@ -59,8 +59,12 @@ public:
   KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, const KORMathSetOfPointsND* iPoints,
                         const KORMathSetOfPointsND* iFirstDerivatives, const KORMathSetOfPointsND* iSecondDerivatives);
   KORMathNurbsMultiForm(const KORMathNurbsMultiForm& iOther);
+  // Take the other's poles, weights and knot vector where a copy would copy them whole, and leave it
+  // empty: fit only to be assigned or destroyed. The result is the copy's, bit for bit.
+  KORMathNurbsMultiForm(KORMathNurbsMultiForm&& ioOther);
   virtual ~KORMathNurbsMultiForm();
   virtual KORMathNurbsMultiForm& operator=(const KORMathNurbsMultiForm& iOther);
+  KORMathNurbsMultiForm& operator=(KORMathNurbsMultiForm&& ioOther);
 
   // Evaluation at a local parameter of an arc (1 to arcs) of the knot vector, for a form ranked from
   // 1: the outputs ordered by the command (point, first and second derivatives), dimension values
@@ -185,6 +189,12 @@ protected:
   size_t PoleIndex(long iPole, long iForm, const char* iWhere) const;
   // The multi-form's refusal: internal error 0x20002.
   [[noreturn]] static void Refuse(const char* iFile, int iLine);
+  // Whether the arrays hold exactly what a copy reads of them, so that a move may take them as they are.
+  bool ArraysAreWhole() const;
+  // The arrays and knot vector of a whole form, as Set would copy them (the knot vector not yet offset).
+  void TakeArrays(KORMathNurbsMultiForm& ioOther);
+  // What a move leaves: no knot vector, no poles, no weights.
+  void Empty();
 
   std::vector<double> _weights;
   std::vector<KORMathPoint> _poles;

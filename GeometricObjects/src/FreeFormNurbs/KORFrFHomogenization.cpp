@@ -73,7 +73,9 @@ void KORFrFHomogenization::Initialise(const long* iDirections, const KORSkillVal
   // A bi-parametric form without a direction is taken along u.
   for (long k = 0; k < _biparCount; ++k)
     _directions.push_back(iDirections ? iDirections[k] : 1);
-  _degree = KORFrFHomogenizationTools::HighestDegree(FormsOf(_bipars, _directions, _multiForms));
+  // The forms never change after construction: listed once for every step.
+  _forms = FormsOf(_bipars, _directions, _multiForms);
+  _degree = KORFrFHomogenizationTools::HighestDegree(_forms);
   if (iSkill == BASIC)
     Compute(1);
 }
@@ -92,7 +94,7 @@ void KORFrFHomogenization::SetReferenceBipar(const long& iIndex)
 
 void KORFrFHomogenization::Compute(const long& iHomogenizeKnots)
 {
-  KORFrFHomogenizationTools::HomogenizeDegrees(FormsOf(_bipars, _directions, _multiForms), _degree);
+  KORFrFHomogenizationTools::HomogenizeDegrees(_forms, _degree);
   if (iHomogenizeKnots)
     HomogenizeKnotVectors();
 }
@@ -104,5 +106,5 @@ void KORFrFHomogenization::HomogenizeKnotVectors()
     reference = _biparCount + _referenceMultiForm;
   else if (_referenceBipar >= 0 && _referenceBipar < _biparCount)
     reference = _referenceBipar;
-  KORFrFHomogenizationTools::HomogenizeKnots(FormsOf(_bipars, _directions, _multiForms), _tolerance, reference);
+  KORFrFHomogenizationTools::HomogenizeKnots(_forms, _tolerance, reference);
 }

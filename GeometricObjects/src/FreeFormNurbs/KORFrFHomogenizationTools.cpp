@@ -94,6 +94,100 @@ void InsertPending(const Form& iForm, const MergeState& iState)
   multiForm.MultipleKnotInsertion(iState.pendingValues.data(), iState.pendingMultiplicities.data(), count);
   iForm.bipar->SetGlobal(&multiForm, DirectionOf(iForm));
 }
+
+// The range of form iReference (none when out of the list) given to every form; again, it changes nothing.
+void MapToReference(const std::vector<Form>& iForms, long iReference)
+{
+  if (iReference < 0 || iReference >= static_cast<long>(iForms.size()))
+    return;
+  double first = 0.0, last = 0.0;
+  RangeOf(iForms[static_cast<size_t>(iReference)], first, last);
+  for (const Form& form : iForms)
+    MapRange(form, first, last);
+}
+
+// Every form on the range from the lowest first knot to the highest last one; again, nothing changes.
+void MapToCommonRange(const std::vector<Form>& iForms)
+{
+  double start = 0.0;
+  double end = 0.0;
+  for (size_t k = 0; k < iForms.size(); ++k)
+  {
+    double first = 0.0, last = 0.0;
+    RangeOf(iForms[k], first, last);
+    start = k == 0 ? first : std::min(start, first);
+    end = k == 0 ? last : std::max(end, last);
+  }
+  for (const Form& form : iForms)
+    MapRange(form, start, end);
+}
+
+void InsertKnots(const Form& iForm, const double* iValues, const long* iMultiplicities, long iCount)
+{
+  if (iForm.multiForm)
+  {
+    iForm.multiForm->MultipleKnotInsertion(iValues, iMultiplicities, iCount);
+    return;
+  }
+  KORMathNurbsMultiForm multiForm(iForm.bipar, DirectionOf(iForm));
+  multiForm.MultipleKnotInsertion(iValues, iMultiplicities, iCount);
+  iForm.bipar->SetGlobal(&multiForm, DirectionOf(iForm));
+}
+
+// The common case of the lofts, once the ranges are mapped: every vector either has the knots of the
+// first one of several arcs (each within the tolerance, same multiplicities) or is one clamped arc.
+// The merge then leaves the first kind alone and inserts the first vector's inner knots into each
+// single arc, in order: made here at once, without the merge's bookkeeping. False, nothing changed,
+// for any other set.
+bool InsertIntoSingleArcs(const std::vector<Form>& iForms, double iTolerance)
+{
+  const KORKnotVector* reference = nullptr;
+  for (const Form& form : iForms)
+    if (KnotVectorOf(form).GetNumberOfKnots() > 2)
+    {
+      reference = &KnotVectorOf(form);
+      break;
+    }
+  if (!reference)
+    return false;
+  const long nbKnots = reference->GetNumberOfKnots();
+  const double* referenceKnots = nullptr;
+  reference->GetKnots(referenceKnots);
+  bool anySingleArc = false;
+  for (const Form& form : iForms)
+  {
+    const KORKnotVector& knotVector = KnotVectorOf(form);
+    const long count = knotVector.GetNumberOfKnots();
+    const double* knots = nullptr;
+    knotVector.GetKnots(knots);
+    if (count < 2 || !(knots[0] == referenceKnots[0]) || !(knots[count - 1] == referenceKnots[nbKnots - 1]))
+      return false;
+    if (count == 2)
+    {
+      // A periodic vector takes its insertions one by one in the merge.
+      if (knotVector.IsPeriodic())
+        return false;
+      anySingleArc = true;
+      continue;
+    }
+    if (count != nbKnots)
+      return false;
+    for (long rank = 2; rank < nbKnots; ++rank)
+      if (!(std::fabs(knots[rank - 1] - referenceKnots[rank - 1]) <= iTolerance) ||
+          knotVector.GetKnotMultiplicity(rank) != reference->GetKnotMultiplicity(rank))
+        return false;
+  }
+  if (!anySingleArc)
+    return true;
+  std::vector<long> multiplicities;
+  multiplicities.reserve(static_cast<size_t>(nbKnots - 2));
+  for (long rank = 2; rank < nbKnots; ++rank)
+    multiplicities.push_back(reference->GetKnotMultiplicity(rank));
+  for (const Form& form : iForms)
+    if (KnotVectorOf(form).GetNumberOfKnots() == 2)
+      InsertKnots(form, referenceKnots + 1, multiplicities.data(), nbKnots - 2);
+  return true;
+}
 } // namespace
 
 const KORKnotVector& KnotVectorOf(const Form& iForm)
@@ -130,24 +224,19 @@ void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iR
 {
   if (iForms.empty())
     return;
-  if (iReference >= 0 && iReference < static_cast<long>(iForms.size()))
-  {
-    double first = 0.0, last = 0.0;
-    RangeOf(iForms[static_cast<size_t>(iReference)], first, last);
-    for (const Form& form : iForms)
-      MapRange(form, first, last);
-  }
-  double start = 0.0;
-  double end = 0.0;
-  for (size_t k = 0; k < iForms.size(); ++k)
-  {
-    double first = 0.0, last = 0.0;
-    RangeOf(iForms[k], first, last);
-    start = k == 0 ? first : std::min(start, first);
-    end = k == 0 ? last : std::max(end, last);
-  }
-  for (const Form& form : iForms)
-    MapRange(form, start, end);
+  // The merge maps the ranges first; done here, the merge finds them mapped.
+  MapToReference(iForms, iReference);
+  MapToCommonRange(iForms);
+  if (!InsertIntoSingleArcs(iForms, iTolerance))
+    MergeKnots(iForms, iTolerance, iReference);
+}
+
+void MergeKnots(const std::vector<Form>& iForms, double iTolerance, long iReference)
+{
+  if (iForms.empty())
+    return;
+  MapToReference(iForms, iReference);
+  MapToCommonRange(iForms);
 
   // Each vector has a cursor on its first inner knot. A pass takes the lowest current knot (the one of
   // largest multiplicity among those within the tolerance) and brings every other vector to it.

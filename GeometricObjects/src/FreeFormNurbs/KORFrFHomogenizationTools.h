@@ -27,6 +27,9 @@ void HomogenizeDegrees(const std::vector<Form>& iForms, long iDegree);
 // common range, then every knot of every form inserted into the others; knots closer than the
 // tolerance are one knot, which keeps each form's own value and takes the largest multiplicity.
 void HomogenizeKnots(const std::vector<Form>& iForms, double iTolerance, long iReference);
+// The same through the general merge alone, which HomogenizeKnots skips where it only inserts the knots
+// of one vector into single arcs (the lofts' case): kept callable to check that both agree.
+void MergeKnots(const std::vector<Form>& iForms, double iTolerance, long iReference);
 } // namespace KORFrFHomogenizationTools
 
 #endif

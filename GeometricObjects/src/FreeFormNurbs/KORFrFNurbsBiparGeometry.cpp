@@ -16,6 +16,24 @@
 
 namespace
 {
+// The mean polygon length of a grid's rows or columns along a direction, summed in the order of the
+// multi-form taken along it (pole after pole, each form in turn), so that it is that form's length.
+double MeanPolygonLengthAlong(const KORMathPoint* iGrid, long iNbU, long iNbV, bool iAlongU)
+{
+  const long nbPoles = iAlongU ? iNbU : iNbV;
+  const long nbForms = iAlongU ? iNbV : iNbU;
+  if (nbForms < 1)
+    return 0.0;
+  auto at = [&](long iPole, long iForm) -> const KORMathPoint& {
+    return iGrid[iAlongU ? iPole * iNbV + iForm : iForm * iNbV + iPole];
+  };
+  double total = 0.0;
+  for (long pole = 1; pole < nbPoles; ++pole)
+    for (long form = 0; form < nbForms; ++form)
+      total += at(pole, form).DistanceTo(at(pole - 1, form));
+  return total / static_cast<double>(nbForms);
+}
+
 // The inner knots (0-based indices) where a direction is not C2.
 std::vector<long> C2CutIndices(const KORKnotVector& iKnotVector)
 {
@@ -130,8 +148,11 @@ void KORFrFNurbsBipar::PolygonLengthParameterisation(long iDirection, const std:
     const std::vector<long> multiplicities(iCuts.size(), degree);
     MultipleKnotInsertion(iCuts.data(), multiplicities.data(), static_cast<long>(iCuts.size()), iDirection);
   }
-  const KORMathNurbsMultiForm multiForm(this, iDirection);
-  const KORFrFFormTools::Knots knots = KORFrFFormTools::KnotsOf(*multiForm.GetKnotVector());
+  // The form along the direction refuses what it cannot take; it is made only to measure pieces.
+  if ((iDirection != 1 && iDirection != 2) || !GetKnotVectorU() || !GetKnotVectorV())
+    (void)KORMathNurbsMultiForm(this, iDirection);
+  std::unique_ptr<const KORMathNurbsMultiForm> multiForm;
+  const KORFrFFormTools::Knots knots = KORFrFFormTools::KnotsOf(iDirection == 1 ? *GetKnotVectorU() : *GetKnotVectorV());
   const std::vector<double>& old = knots.values;
   std::vector<size_t> bounds = {0};
   for (const double cut : iCuts)
@@ -149,7 +170,12 @@ void KORFrFNurbsBipar::PolygonLengthParameterisation(long iDirection, const std:
     const double span = old[last] - old[first];
     // A piece over the whole knot range is the form itself: no split copy to measure.
     const bool whole = first == 0 && last + 1 == old.size();
-    double length = whole ? multiForm.GetPolygonLength() : multiForm.Get3DPolygonLength(old[first], old[last], nullptr);
+    // The whole form's length is read on the grid; a piece is measured on the form along the direction.
+    if (!whole && !multiForm)
+      multiForm = std::make_unique<const KORMathNurbsMultiForm>(this, iDirection);
+    double length = whole ? MeanPolygonLengthAlong(GetControlPoints(), GetNumberOfCPsU(), GetNumberOfCPsV(),
+                                                   iDirection == 1)
+                          : multiForm->Get3DPolygonLength(old[first], old[last], nullptr);
     if (!(length > 0.0))
       length = span;
     double scale = length / span;

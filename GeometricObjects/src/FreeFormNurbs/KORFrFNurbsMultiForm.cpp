@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 KORFrFNurbsMultiForm::KORFrFNurbsMultiForm() = default;
 
@@ -19,6 +20,16 @@ KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORFrFNurbsMultiForm& iOther) :
 KORFrFNurbsMultiForm& KORFrFNurbsMultiForm::operator=(const KORFrFNurbsMultiForm& iOther)
 {
   KORMathNurbsMultiForm::operator=(iOther);
+  return *this;
+}
+
+KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(KORFrFNurbsMultiForm&& ioOther) : KORMathNurbsMultiForm(std::move(ioOther))
+{
+}
+
+KORFrFNurbsMultiForm& KORFrFNurbsMultiForm::operator=(KORFrFNurbsMultiForm&& ioOther)
+{
+  KORMathNurbsMultiForm::operator=(std::move(ioOther));
   return *this;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 void KORMathNurbsMultiForm::Refuse(const char* iFile, int iLine)
 {
@@ -59,7 +60,87 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORMathNurbsMultiForm& iOther
   _indexOffset = iOther._indexOffset;
 }
 
+KORMathNurbsMultiForm::KORMathNurbsMultiForm(KORMathNurbsMultiForm&& ioOther)
+{
+  if (!ioOther._knotVector)
+    return;
+  _isLimited = ioOther._isLimited;
+  if (ioOther._isLimited)
+  {
+    _limitStart = ioOther._limitStart;
+    _limitEnd = ioOther._limitEnd;
+  }
+  if (ioOther.ArraysAreWhole())
+  {
+    TakeArrays(ioOther);
+    // As the fresh copy of Set: the offset is the multi-form's, not the vector's.
+    _knotVector->SetIndexOffset(0);
+  }
+  else
+    Set(ioOther.GetControlPoints(), ioOther._isRational, ioOther._knotVector.get(), ioOther._dimension,
+        ioOther._nbForms, ioOther.GetWeights());
+  _indexOffset = ioOther._indexOffset;
+  ioOther.Empty();
+}
+
 KORMathNurbsMultiForm::~KORMathNurbsMultiForm() = default;
+
+KORMathNurbsMultiForm& KORMathNurbsMultiForm::operator=(KORMathNurbsMultiForm&& ioOther)
+{
+  if (this == &ioOther)
+    return *this;
+  if (!ioOther._knotVector || !ioOther.ArraysAreWhole())
+  {
+    KORMathNurbsMultiForm::operator=(static_cast<const KORMathNurbsMultiForm&>(ioOther));
+    ioOther.Empty();
+    return *this;
+  }
+  const bool fresh = !_knotVector;
+  TakeArrays(ioOther);
+  // Set copies into a new vector with no offset, or assigns over the held one, offset included.
+  if (fresh)
+    _knotVector->SetIndexOffset(0);
+  _isLimited = ioOther._isLimited;
+  if (ioOther._isLimited)
+  {
+    _limitStart = ioOther._limitStart;
+    _limitEnd = ioOther._limitEnd;
+  }
+  _indexOffset = ioOther._indexOffset;
+  return *this;
+}
+
+bool KORMathNurbsMultiForm::ArraysAreWhole() const
+{
+  if (!_knotVector || _nbForms < 0)
+    return false;
+  const size_t count = static_cast<size_t>(_knotVector->GetNumberOfControlPoints()) * static_cast<size_t>(_nbForms);
+  // An empty pole array of a form that has forms is refused by Set: the copy path says so.
+  if (_poles.size() != count || (_poles.empty() && _nbForms > 0))
+    return false;
+  return !_isRational || _weights.size() == count;
+}
+
+void KORMathNurbsMultiForm::TakeArrays(KORMathNurbsMultiForm& ioOther)
+{
+  _knotVector = std::move(ioOther._knotVector);
+  _poles = std::move(ioOther._poles);
+  if (ioOther._isRational)
+    _weights = std::move(ioOther._weights);
+  else
+    _weights.clear();
+  _isRational = ioOther._isRational ? 1 : 0;
+  _dimension = ioOther._dimension;
+  _nbForms = ioOther._nbForms;
+  ioOther.Empty();
+}
+
+void KORMathNurbsMultiForm::Empty()
+{
+  _knotVector.reset();
+  _poles.clear();
+  _weights.clear();
+}
 
 KORMathNurbsMultiForm& KORMathNurbsMultiForm::operator=(const KORMathNurbsMultiForm& iOther)
 {

@@ -1,5 +1,6 @@
 #include "FrFTestTools.h"
 
+#include "FreeFormNurbs/KORFrFHomogenizationTools.h"
 #include "KORFrFHomogenization.h"
 #include "KORFrFNurbsBipar.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -154,4 +156,147 @@ TEST(KORFrFHomogenization, MergedKnotsGiveThePolesOfInsertionsOneByOne)
         EXPECT_NEAR(after[f].GetOneWeight(pole, form), expected.GetOneWeight(pole, form), 1e-14);
       }
   }
+}
+
+namespace
+{
+// Everything a homogenised form holds, as bits, for comparisons that allow no rounding.
+std::vector<double> HomogenizedBits(const KORMathNurbsMultiForm& iForm)
+{
+  std::vector<double> bits;
+  const KORKnotVector& knotVector = *iForm.GetKnotVector();
+  const Knots knots = KnotsOf(knotVector);
+  bits.insert(bits.end(), knots.values.begin(), knots.values.end());
+  bits.insert(bits.end(), knots.multiplicities.begin(), knots.multiplicities.end());
+  bits.push_back(knotVector.GetDegree());
+  bits.push_back(knotVector.IsPeriodic());
+  bits.push_back(knotVector.IsUniform());
+  bits.push_back(static_cast<double>(iForm.GetNumberOfForms()));
+  for (long k = 0; k < iForm.GetNumberOfCPs(); ++k)
+  {
+    const KORMathPoint& pole = iForm.GetControlPoints()[k];
+    bits.insert(bits.end(), {pole.GetX(), pole.GetY(), pole.GetZ()});
+    if (iForm.IsRational())
+      bits.push_back(iForm.GetWeights()[k]);
+  }
+  return bits;
+}
+
+// A surface form of nu x nv poles on a tilted, bumpy sheet off the origin.
+KORFrFNurbsBipar HomogenizedSheet(const KORKnotVector& iKnotsU, const KORKnotVector& iKnotsV)
+{
+  const long nu = iKnotsU.GetNumberOfControlPoints(), nv = iKnotsV.GetNumberOfControlPoints();
+  std::vector<KORMathPoint> grid;
+  for (long i = 0; i < nu; ++i)
+    for (long j = 0; j < nv; ++j)
+      grid.emplace_back(3.0 + 0.8 * i - 0.6 * j, -1.5 + 0.36 * i + 0.48 * j, 2.0 + std::sin(0.7 * i + 1.3 * j));
+  const KORMathSetOfPoints poles(nu * nv, grid.data());
+  return KORFrFNurbsBipar(&poles, &iKnotsU, &iKnotsV, nu, nv);
+}
+} // namespace
+
+TEST(KORFrFHomogenization, TheSingleArcShortcutGivesTheGeneralMergeBitForBit)
+{
+  // Sets where every vector is either one clamped arc or has the knots of the first of several arcs
+  // (the lofts of a fill), and near misses the shortcut must leave to the merge: both ways, the same bits.
+  const KORKnotVector bezier(3);
+  const double uniformValues[] = {0, 1 / 7.0, 2 / 7.0, 3 / 7.0, 4 / 7.0, 5 / 7.0, 6 / 7.0, 1};
+  const long uniformMultiplicities[] = {4, 1, 1, 1, 1, 1, 1, 4};
+  const KORKnotVector uniform(3, 0, 8, uniformValues, uniformMultiplicities, 0);
+  const double nonUniformValues[] = {0, 0.12, 0.3, 0.31, 0.77, 1};
+  const long nonUniformMultiplicities[] = {4, 1, 2, 1, 3, 4};
+  const KORKnotVector nonUniform(3, 0, 6, nonUniformValues, nonUniformMultiplicities, 0);
+  const double nearValues[] = {0, 0.12 + 4e-11, 0.3 - 3e-11, 0.31, 0.77 + 1e-11, 1};
+  const KORKnotVector near(3, 0, 6, nearValues, nonUniformMultiplicities, 0);
+  const long otherMultiplicities[] = {4, 1, 1, 1, 3, 4};
+  const KORKnotVector otherMultiplicity(3, 0, 6, nonUniformValues, otherMultiplicities, 0);
+  const KORKnotVector shortEnd(3, 0, 1, 0.0, std::nextafter(1.0, 0.0));
+  const KORKnotVector quadratic(2);
+  const double wideValues[] = {0, 0.5, 2};
+  const long wideMultiplicities[] = {4, 1, 4};
+  const KORKnotVector wide(3, 0, 3, wideValues, wideMultiplicities, 0);
+  const KORSplineData rational{3, {0, 1}, {4, 4}, 2,
+                               {{0, 0, 1}, {0, 1, 0}, {1, 0, 2}, {1, 2, 1}, {2, 1, 0}, {2, 0, 1}, {3, 0, 0}, {3, 1, 2}},
+                               {1.0, 1.0, 0.5, 2.0, 1.5, 0.75, 1.0, 1.0}};
+
+  struct Case
+  {
+    const char* name;
+    std::vector<const KORKnotVector*> alongU; // one surface form per entry, taken along u
+    std::vector<const KORKnotVector*> alongV; // one surface form per entry, taken along v
+    bool withRational;                        // a rational single-arc multi-form last
+    long reference;
+  };
+  const Case cases[] = {
+    {"loft along u", {&uniform, &bezier}, {}, false, -1},
+    {"loft along v", {}, {&bezier, &uniform}, false, -1},
+    {"mixed directions and a rational form", {&bezier}, {&nonUniform, &bezier}, true, -1},
+    {"knots within the tolerance", {&near, &bezier}, {&nonUniform}, false, -1},
+    {"no single arc", {&near}, {&nonUniform}, false, -1},
+    {"another multiplicity", {&otherMultiplicity, &bezier}, {&nonUniform}, false, -1},
+    {"an end one ulp short", {&uniform, &shortEnd}, {}, false, -1},
+    {"another degree", {&uniform, &quadratic}, {}, false, -1},
+    {"another range", {&bezier, &wide}, {}, false, -1},
+    {"another range with a reference", {&bezier, &wide}, {}, false, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    // Two identical sets: one through HomogenizeKnots, the other through the merge alone.
+    std::vector<KORFrFNurbsBipar> sheets[2];
+    std::vector<KORFrFNurbsMultiForm> multiForms[2];
+    for (auto& set : sheets)
+    {
+      set.reserve(c.alongU.size() + c.alongV.size());
+      for (const KORKnotVector* knots : c.alongU)
+        set.push_back(HomogenizedSheet(*knots, quadratic));
+      for (const KORKnotVector* knots : c.alongV)
+        set.push_back(HomogenizedSheet(bezier, *knots));
+    }
+    for (auto& set : multiForms)
+      if (c.withRational)
+        set.emplace_back(*rational.Build());
+    std::vector<KORFrFHomogenizationTools::Form> forms[2];
+    for (int way = 0; way < 2; ++way)
+    {
+      for (size_t k = 0; k < sheets[way].size(); ++k)
+      {
+        KORFrFHomogenizationTools::Form form;
+        form.bipar = &sheets[way][k];
+        form.alongV = k >= c.alongU.size();
+        forms[way].push_back(form);
+      }
+      for (KORFrFNurbsMultiForm& multiForm : multiForms[way])
+      {
+        KORFrFHomogenizationTools::Form form;
+        form.multiForm = &multiForm;
+        forms[way].push_back(form);
+      }
+    }
+    KORFrFHomogenizationTools::HomogenizeKnots(forms[0], 1e-10, c.reference);
+    KORFrFHomogenizationTools::MergeKnots(forms[1], 1e-10, c.reference);
+    for (size_t k = 0; k < sheets[0].size(); ++k)
+      for (const long direction : {1L, 2L})
+      {
+        const std::vector<double> shortcut = HomogenizedBits(KORMathNurbsMultiForm(&sheets[0][k], direction));
+        const std::vector<double> merge = HomogenizedBits(KORMathNurbsMultiForm(&sheets[1][k], direction));
+        ASSERT_EQ(shortcut.size(), merge.size()) << "sheet " << k;
+        EXPECT_EQ(0, std::memcmp(shortcut.data(), merge.data(), shortcut.size() * sizeof(double))) << "sheet " << k;
+      }
+    for (size_t k = 0; k < multiForms[0].size(); ++k)
+    {
+      const std::vector<double> shortcut = HomogenizedBits(multiForms[0][k]);
+      const std::vector<double> merge = HomogenizedBits(multiForms[1][k]);
+      ASSERT_EQ(shortcut.size(), merge.size());
+      EXPECT_EQ(0, std::memcmp(shortcut.data(), merge.data(), shortcut.size() * sizeof(double)));
+    }
+  }
+  // The loft's single arc took the seven arcs of its partner and kept its surface.
+  KORFrFNurbsBipar arc = HomogenizedSheet(bezier, quadratic);
+  const KORMathNurbsMultiForm before(&arc, 1);
+  KORFrFNurbsBipar partner = HomogenizedSheet(uniform, quadratic);
+  const long directions[] = {1, 1};
+  KORFrFHomogenization(partner, arc, directions, BASIC);
+  EXPECT_EQ(arc.GetNumberOfCPsU(), 10);
+  FrFExpectSameShape(KORMathNurbsMultiForm(&arc, 1), before, 0.0, 1.0, 1e-12);
 }

@@ -154,6 +154,20 @@ TEST(KORFrFNurbsBipar, CurvatureContinuousSurfacesComeUPieceByUPiece)
   const KORMathNurbsMultiForm columns(&cut, 1);
   EXPECT_NEAR(knots[1] - knots[0], columns.Get3DPolygonLength(0.0, 0.25, nullptr), 1e-12);
   EXPECT_NEAR(knots[2] - knots[1], columns.Get3DPolygonLength(0.25, 1.0, nullptr), 1e-12);
+
+  // Without a cut, each range is the mean polygon length of the forms along its direction, to the bit
+  // (a grid of other counts in u and v, so that rows and columns cannot be mixed up).
+  const std::vector<KORMathPoint> wide = Grid(3, 5);
+  const KORMathSetOfPoints widePoles(15, wide.data());
+  const KORFrFNurbsBipar original(&widePoles, 3L, 5L);
+  KORFrFNurbsBipar whole(original);
+  std::unique_ptr<KORNurbsSurface*[]> single(
+    whole.ConvertToC2NurbsSurfaces(&factory, countU, countV, KORParameterizationPolygonLength, nullptr, nullptr));
+  EXPECT_EQ(countU * countV, 1);
+  whole.GetKnotVectorU()->GetKnots(knots);
+  EXPECT_EQ(knots[1], KORMathNurbsMultiForm(&original, 1).GetPolygonLength());
+  whole.GetKnotVectorV()->GetKnots(knots);
+  EXPECT_EQ(knots[1], KORMathNurbsMultiForm(&original, 2).GetPolygonLength());
 }
 
 TEST(KORFrFNurbsBipar, ControlNetLeavesAnEmptyPlaceBetweenCoincidentPoles)

@@ -9,6 +9,7 @@
 #include "Support/KORKnotVectorTestTools.h"
 #include "KORLine.h"
 #include "KORMathFunctionX.h"
+#include "KORFrFNurbsMultiForm.h"
 #include "KORMathNurbsMultiForm.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPoints.h"
@@ -24,9 +25,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -191,6 +194,132 @@ TEST(KORMathNurbsMultiForm, CopiesAreDeepAndKeepOffsetAndLimits)
     EXPECT_EQ(form->GetKnotVector()->GetIndexOffset(), 0);
     KORExpectSameForms(*form, kRationalQuadratic, kExact);
   }
+}
+
+namespace
+{
+// Reaches the state a copy reads: the knot vector's own offset, and arrays longer than the poles.
+struct KORMultiFormProbe : KORMathNurbsMultiForm
+{
+  explicit KORMultiFormProbe(const KORMathNurbsMultiForm& iForm) : KORMathNurbsMultiForm(iForm) {}
+  void OffsetTheKnotVector(long iOffset) { _knotVector->SetIndexOffset(iOffset); }
+  void PadTheArrays()
+  {
+    _poles.emplace_back(9.0, 9.0, 9.0);
+    _weights.push_back(9.0);
+  }
+};
+
+// Everything a form holds, as bits: a move must give what a copy gives, to the last bit.
+std::vector<double> KORMultiFormBits(const KORMathNurbsMultiForm& iForm)
+{
+  std::vector<double> bits = {static_cast<double>(iForm.GetIndexOffset()), static_cast<double>(iForm.IsLimited()),
+                              static_cast<double>(iForm.IsRational()), static_cast<double>(iForm.GetDimension()),
+                              static_cast<double>(iForm.GetNumberOfForms())};
+  double start = 0.0, end = 0.0;
+  iForm.GetLimits(start, end);
+  bits.insert(bits.end(), {start, end});
+  const KORKnotVector* knotVector = iForm.GetKnotVector();
+  if (!knotVector)
+    return bits;
+  const double* knots = nullptr;
+  knotVector->GetKnots(knots);
+  bits.insert(bits.end(), knots, knots + knotVector->GetNumberOfKnots());
+  for (long rank = 1; rank <= knotVector->GetNumberOfKnots(); ++rank)
+    bits.push_back(static_cast<double>(knotVector->GetKnotMultiplicity(rank)));
+  bits.insert(bits.end(), {static_cast<double>(knotVector->GetDegree()), static_cast<double>(knotVector->IsPeriodic()),
+                           static_cast<double>(knotVector->IsUniform()),
+                           static_cast<double>(knotVector->GetIndexOffset())});
+  for (long k = 0; k < iForm.GetNumberOfCPs(); ++k)
+  {
+    const KORMathPoint& pole = iForm.GetControlPoints()[k];
+    bits.insert(bits.end(), {pole.GetX(), pole.GetY(), pole.GetZ()});
+    if (iForm.IsRational())
+      bits.push_back(iForm.GetWeights()[k]);
+  }
+  return bits;
+}
+
+void KORExpectSameBits(const KORMathNurbsMultiForm& iActual, const KORMathNurbsMultiForm& iExpected)
+{
+  const std::vector<double> actual = KORMultiFormBits(iActual), expected = KORMultiFormBits(iExpected);
+  ASSERT_EQ(actual.size(), expected.size());
+  EXPECT_EQ(0, std::memcmp(actual.data(), expected.data(), actual.size() * sizeof(double)));
+}
+} // namespace
+
+TEST(KORMathNurbsMultiForm, MovesGiveWhatCopiesGiveAndLeaveTheSourceEmpty)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<KORMultiFormProbe()> make;
+  };
+  const Case cases[] = {
+    {"two cubic forms", [] { return KORMultiFormProbe(*kCubicTwoForms.Build()); }},
+    {"rational, offset and limited",
+     []
+     {
+       KORMultiFormProbe form(*kRationalQuadratic.Build());
+       form.SetIndexOffset(2);
+       form.SetLimits(0.5, 2.5);
+       return form;
+     }},
+    {"the knot vector's own offset",
+     []
+     {
+       KORMultiFormProbe form(*kCubicTwoForms.Build());
+       form.OffsetTheKnotVector(3);
+       return form;
+     }},
+    {"arrays longer than the poles",
+     []
+     {
+       KORMultiFormProbe form(*kRationalQuadratic.Build());
+       form.PadTheArrays();
+       return form;
+     }},
+    {"empty", [] { return KORMultiFormProbe(KORMathNurbsMultiForm()); }},
+  };
+  // Targets of the assignments: empty, or holding a form of other sizes, limits and offsets.
+  auto held = []
+  {
+    KORMathNurbsMultiForm form(*kCubicTwoForms.Build());
+    form.SetLimits(1.0, 2.0);
+    form.SetIndexOffset(-1);
+    return form;
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    {
+      KORMultiFormProbe source = c.make();
+      const KORMathNurbsMultiForm copy(static_cast<const KORMathNurbsMultiForm&>(c.make()));
+      const KORMathNurbsMultiForm moved(std::move(static_cast<KORMathNurbsMultiForm&>(source)));
+      KORExpectSameBits(moved, copy);
+      EXPECT_EQ(source.GetKnotVector(), nullptr);
+      EXPECT_EQ(source.GetNumberOfCPs(), 0);
+    }
+    for (const bool holding : {false, true})
+    {
+      KORMultiFormProbe source = c.make();
+      KORMathNurbsMultiForm copied = holding ? held() : KORMathNurbsMultiForm();
+      KORMathNurbsMultiForm moved = holding ? held() : KORMathNurbsMultiForm();
+      copied = static_cast<const KORMathNurbsMultiForm&>(c.make());
+      moved = std::move(static_cast<KORMathNurbsMultiForm&>(source));
+      KORExpectSameBits(moved, copied);
+    }
+  }
+  // The free-form class moves the same way, and a form moved onto itself stays whole.
+  KORFrFNurbsMultiForm form(*kRationalQuadratic.Build());
+  const KORFrFNurbsMultiForm copy(form);
+  KORFrFNurbsMultiForm moved(std::move(form));
+  KORExpectSameBits(moved, copy);
+  KORFrFNurbsMultiForm& alias = moved;
+  moved = std::move(alias);
+  KORExpectSameBits(moved, copy);
+  form = std::move(moved);
+  KORExpectSameBits(form, copy);
 }
 
 TEST(KORMathNurbsMultiForm, PointSetConstructorChecksItsSets)

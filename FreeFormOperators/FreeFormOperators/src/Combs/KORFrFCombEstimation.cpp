@@ -97,6 +97,11 @@ void AddBlendedForm(KORFrFNurbsMultiForm& ioComb, const KORMathVector& iStart, c
   const double first = values[0];
   const double span = values[knots->GetNumberOfKnots() - 1] - first;
   std::vector<KORMathPoint> moved(static_cast<size_t>(n));
+  const long forms = ioComb.GetNumberOfForms();
+  // The first form is read in place; a comb without one is refused by the checked read.
+  if (n > 0 && forms < 1)
+    ioComb.GetOneControlPoint(1, 1);
+  const KORMathPoint* poles = ioComb.GetControlPoints();
   for (long i = 1; i <= n; ++i)
   {
     double t = 0.0;
@@ -105,7 +110,7 @@ void AddBlendedForm(KORFrFNurbsMultiForm& ioComb, const KORMathVector& iStart, c
     else if (i > 1)
       t = iGreville ? (knots->ParameterAssociatedToVertexRank(i) - first) / span
                     : static_cast<double>(i - 1) / static_cast<double>(n - 1);
-    moved[static_cast<size_t>(i - 1)] = ioComb.GetOneControlPoint(i, 1) + (1.0 - t) * iStart + t * iEnd;
+    moved[static_cast<size_t>(i - 1)] = poles[(i - 1) * forms] + (1.0 - t) * iStart + t * iEnd;
   }
   ioComb.AddForm(moved.data());
 }

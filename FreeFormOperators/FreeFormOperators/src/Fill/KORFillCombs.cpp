@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -338,10 +339,18 @@ void KORFillSurfaceMk2::OrienterPeigne(Comb* ioComb, long iSide) const
 {
   const KORMathVector inward = _barycentre - _midpoints[static_cast<size_t>(iSide)];
   const long n = ioComb->GetNumberOfCPsByForm();
+  const long forms = ioComb->GetNumberOfForms();
+  // The poles are read in place; a comb without its cross form is refused by the checked read.
+  if (n > 0 && forms < 2)
+    ioComb->GetOneControlPoint(1, 2);
+  const KORMathPoint* poles = ioComb->GetControlPoints();
   long positive = 0;
-  for (long k = 1; k <= n; ++k)
-    if ((ioComb->GetOneControlPoint(k, 2) - ioComb->GetOneControlPoint(k, 1)) * inward > 0.0)
+  for (long k = 0; k < n; ++k)
+  {
+    const KORMathPoint* row = poles + k * forms;
+    if ((row[1] - row[0]) * inward > 0.0)
       ++positive;
+  }
   if (positive < n - positive)
     KORFillScaleCross(*ioComb, -1.0);
 }
@@ -491,12 +500,22 @@ void KORFillSurfaceMk2::CalculPeignes()
 {
   std::vector<Comb> combs = SupportCombs();
   if (_sideCount == 4)
-    FourSidedCombsFrom(combs, _continuities.data());
+  {
+    // The combs made here are not read again: they are taken, not copied.
+    MatchFourSidedCombs(combs, _continuities.data());
+    _combs.assign(std::make_move_iterator(combs.begin()), std::make_move_iterator(combs.begin() + 4));
+  }
   else
     CentredCombsFrom(combs, _continuities.data());
 }
 
 void KORFillSurfaceMk2::FourSidedCombsFrom(std::vector<Comb>& ioCombs, const long* iOrders)
+{
+  MatchFourSidedCombs(ioCombs, iOrders);
+  _combs.assign(ioCombs.begin(), ioCombs.begin() + 4);
+}
+
+void KORFillSurfaceMk2::MatchFourSidedCombs(std::vector<Comb>& ioCombs, const long* iOrders)
 {
   const bool allFree = std::all_of(iOrders, iOrders + 4, [](long iOrder) { return iOrder == 0; });
   if (allFree || !_cornerCompatibility)
@@ -506,7 +525,6 @@ void KORFillSurfaceMk2::FourSidedCombsFrom(std::vector<Comb>& ioCombs, const lon
     KORFrFNurbsMultiForm* loop[4] = {&ioCombs[0], &ioCombs[1], &ioCombs[2], &ioCombs[3]};
     KORExtractTool::NBordersCase(loop, 4, 1.0 / 3.0, 1, 1, 1, iOrders);
   }
-  _combs.assign(ioCombs.begin(), ioCombs.begin() + 4);
 }
 
 void KORFillSurfaceMk2::CentredCombsFrom(std::vector<Comb>& ioCombs, const long* iOrders)

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -97,14 +98,23 @@ double FillCoonsRange(const KORKnotVector& iKnots)
   return values[iKnots.GetNumberOfKnots() - 1] - values[0];
 }
 
+// Index in a u-major grid of nv poles per row of the pole (i, j), both from 1.
+size_t FillCoonsGridIndex(long i, long j, long nv)
+{
+  return static_cast<size_t>(i - 1) * static_cast<size_t>(nv) + static_cast<size_t>(j - 1);
+}
+
 // The 2 x 2 block of the bicubic corner patch at corner (iHighU, iHighV) of the grid, from the lofts q
 // (across c1, c3) and p (across c4, c2), written into the 4 x 4 grid oT (u major).
 void FillCoonsCornerBlock(const KORFrFNurbsBipar& iQ, const KORFrFNurbsBipar& iP, bool iHighU, bool iHighV,
                           KORMathPoint* oT)
 {
   const long nu = iQ.GetNumberOfCPsU(), nv = iQ.GetNumberOfCPsV();
-  auto at = [&](const KORFrFNurbsBipar& iForm, long a, long b) -> KORMathVector {
-    return *iForm.GetOneControlPoint(iHighU ? nu - a : a + 1, iHighV ? nv - b : b + 1) - KORMathPoint();
+  // Both lofts are nu x nv grids (checked by the caller), read in place.
+  const KORMathPoint* q = iQ.GetControlPoints();
+  const KORMathPoint* p = iP.GetControlPoints();
+  auto at = [&](const KORMathPoint* iGrid, long a, long b) -> KORMathVector {
+    return iGrid[FillCoonsGridIndex(iHighU ? nu - a : a + 1, iHighV ? nv - b : b + 1, nv)] - KORMathPoint();
   };
   auto t = [&](long a, long b) -> KORMathPoint& { return oT[(iHighU ? 3 - a : a) * 4 + (iHighV ? 3 - b : b)]; };
   const KORKnotVector& knotsU = *iQ.GetKnotVectorU();
@@ -113,13 +123,13 @@ void FillCoonsCornerBlock(const KORFrFNurbsBipar& iQ, const KORFrFNurbsBipar& iP
   const double mU = knotsU.GetDegree() / FillCoonsSpan(knotsU, !iHighU);
   const double mV = knotsV.GetDegree() / FillCoonsSpan(knotsV, !iHighV);
   const KORMathPoint origin;
-  t(0, 0) = origin + 0.5 * (at(iQ, 0, 0) + at(iP, 0, 0));
-  t(1, 0) = origin + at(iQ, 0, 0) + (mU / hU) * (at(iQ, 1, 0) - at(iQ, 0, 0));
-  t(0, 1) = origin + at(iP, 0, 0) + (mV / hV) * (at(iP, 0, 1) - at(iP, 0, 0));
+  t(0, 0) = origin + 0.5 * (at(q, 0, 0) + at(p, 0, 0));
+  t(1, 0) = origin + at(q, 0, 0) + (mU / hU) * (at(q, 1, 0) - at(q, 0, 0));
+  t(0, 1) = origin + at(p, 0, 0) + (mV / hV) * (at(p, 0, 1) - at(p, 0, 0));
   // The mean of the two lofts' twist poles.
-  const KORMathVector twist = (hU - mU) * (hV - mV) * (at(iQ, 0, 0) + at(iP, 0, 0)) +
-                              mU * (hV - mV) * (at(iQ, 1, 0) + at(iP, 1, 0)) +
-                              mV * (hU - mU) * (at(iQ, 0, 1) + at(iP, 0, 1)) + mU * mV * (at(iQ, 1, 1) + at(iP, 1, 1));
+  const KORMathVector twist = (hU - mU) * (hV - mV) * (at(q, 0, 0) + at(p, 0, 0)) +
+                              mU * (hV - mV) * (at(q, 1, 0) + at(p, 1, 0)) +
+                              mV * (hU - mU) * (at(q, 0, 1) + at(p, 0, 1)) + mU * mV * (at(q, 1, 1) + at(p, 1, 1));
   t(1, 1) = origin + (1.0 / (2.0 * hU * hV)) * twist;
 }
 
@@ -182,7 +192,7 @@ void KORFillCoons::ReglageBordCoons(KORFrFNurbsMultiForm* ioC1, KORFrFNurbsMulti
     const bool selected = iWhich == 0 || iWhich == static_cast<long>(k + 1) || (iWhich == 14 && (k == 0 || k == 3));
     if (selected)
       KORFillScaleCross(work[k], factors[k]);
-    *combs[k] = work[k];
+    *combs[k] = std::move(work[k]);
   }
 }
 
@@ -225,16 +235,20 @@ KORFrFNurbsBipar* KORFillCoons::ComputeCoonsSurface(const KORFrFNurbsMultiForm* 
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
 
   KORMathSetOfPoints poles(nu * nv);
+  const KORMathPoint* qGrid = q.GetControlPoints();
+  const KORMathPoint* pGrid = p.GetControlPoints();
+  const KORMathPoint* tGrid = t.GetControlPoints();
   for (long i = 1; i <= nu; ++i)
     for (long j = 1; j <= nv; ++j)
     {
-      const KORMathPoint& qp = *q.GetOneControlPoint(i, j);
-      KORMathPoint pole = qp + (*p.GetOneControlPoint(i, j) - *t.GetOneControlPoint(i, j));
+      const size_t index = FillCoonsGridIndex(i, j, nv);
+      const KORMathPoint& qp = qGrid[index];
+      KORMathPoint pole = qp + (pGrid[index] - tGrid[index]);
       // Next to every border, outside the corner blocks, the comb's own cross row.
       if ((j == 2 || j == nv - 1) && i >= 3 && i <= nu - 2)
         pole = qp;
       else if ((i == 2 || i == nu - 1) && j >= 3 && j <= nv - 2)
-        pole = *p.GetOneControlPoint(i, j);
+        pole = pGrid[index];
       if (!KORFillIsFinite(pole))
         KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillCoons", "ComputeCoonsSurface");
       poles.SetPoint(pole, (i - 1) * nv + (j - 1));

@@ -32,11 +32,11 @@ double FillSquareSine(const KORMathVector& iV, const KORMathVector& iW)
 // A patch whose poles are not all finite is refused before anything reaches the factory.
 void FillRequireFinitePatch(const KORFrFNurbsBipar& iPatch)
 {
-  const long nu = iPatch.GetNumberOfCPsU(), nv = iPatch.GetNumberOfCPsV();
-  for (long i = 1; i <= nu; ++i)
-    for (long j = 1; j <= nv; ++j)
-      if (!KORFillIsFinite(*iPatch.GetOneControlPoint(i, j)))
-        KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "Surface");
+  const long count = iPatch.GetNumberOfCPsU() * iPatch.GetNumberOfCPsV();
+  const KORMathPoint* poles = iPatch.GetControlPoints();
+  for (long k = 0; k < count; ++k)
+    if (!KORFillIsFinite(poles[k]))
+      KORFrFRaise(0x20008, __FILE__, __LINE__, "KORFillSurface", "Surface");
 }
 
 void FillRemoveSurfaces(KORGeoFactory* iFactory, const std::vector<KORNurbsSurface*>& iSurfaces)
@@ -288,9 +288,9 @@ void KORFillSurfaceMk2::RunFourSided(const long* iOrders, bool iOneEach)
     CalculPeignes();
     _recompute = 0;
   }
-  const std::vector<Comb> copies(_combs.begin(), _combs.begin() + 4);
+  // The patch only reads the combs.
   std::unique_ptr<KORFrFNurbsBipar> patch(
-    KORFillCoons::ComputeCoonsSurface(&copies[0], &copies[1], &copies[2], &copies[3]));
+    KORFillCoons::ComputeCoonsSurface(&_combs[0], &_combs[1], &_combs[2], &_combs[3]));
   if (!_cornerCompatibility)
     for (long i = 0; i < 4; ++i)
     {

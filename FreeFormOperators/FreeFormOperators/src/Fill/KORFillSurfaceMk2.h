@@ -83,8 +83,9 @@ protected:
 
   // The combs of the N-sided and triangular constructions: cut data, sizing, free sides and halves.
   void CentredCombsFrom(std::vector<Comb>& ioCombs, const long* iOrders);
-  // The four-sided combs: matched lengths, or made compatible at the corners.
+  // The four-sided combs: matched lengths, or made compatible at the corners, then kept.
   void FourSidedCombsFrom(std::vector<Comb>& ioCombs, const long* iOrders);
+  void MatchFourSidedCombs(std::vector<Comb>& ioCombs, const long* iOrders);
 
   // The combs of the loop: from the curves (CalculSupports) or copies of the caller's.
   std::vector<Comb> LoopCombs();
