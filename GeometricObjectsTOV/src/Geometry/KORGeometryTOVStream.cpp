@@ -5,6 +5,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORGeoThrow.h"
+#include "KORInlineArray.h"
 #include "KORKnotVector.h"
 #include "KORMathAxis.h"
 #include "KORMathPoint.h"
@@ -26,6 +27,9 @@
 
 namespace
 {
+// Knots read without an allocation.
+constexpr std::size_t kReadKnots = 16;
+
 // A count read from the stream that cannot be right: the container is corrupted.
 [[noreturn]] void RaiseCorrupted() { KORGeoThrowInternalError(0x20012); }
 
@@ -229,9 +233,10 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   if (count > INT16_MAX)
     RaiseCorrupted();
   CheckRoom(ioStream, count, 8 + 4);
-  std::vector<double> knots(static_cast<std::size_t>(count));
+  // The usual counts are read on the stack, the vector copies them into its own inline room.
+  KORInlineArray<double, kReadKnots> knots(static_cast<std::size_t>(count));
   ioStream.ReadDoubles(knots.data(), count);
-  std::vector<long> multiplicities(static_cast<std::size_t>(count));
+  KORInlineArray<long, kReadKnots> multiplicities(static_cast<std::size_t>(count));
   for (long& multiplicity : multiplicities)
     multiplicity = ReadLong(ioStream);
   // Knots that do not increase make arcs of no length, or of negative length, which evaluation
@@ -247,7 +252,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
     oKnotVector.SetUniformKnotVector(degree, periodic, count - 1, knots[0], knots[1] - knots[0], indexOffset);
     return;
   }
-  oKnotVector.SetNonUniformKnotVector(degree, periodic, std::move(knots), std::move(multiplicities), indexOffset);
+  oKnotVector.SetNonUniformKnotVector(degree, periodic, count, knots.data(), multiplicities.data(), indexOffset);
 }
 
 // Points, vectors and axes
