@@ -188,11 +188,17 @@ private:
     std::vector<uint32_t> links;
     std::size_t nextLink = 0;
   };
-  // The walk's stack is the caller's, kept from one record to the next; iHeader, when not null, is
-  // the record's header as the first pass read it.
+  // The room of a walk, kept from one record to the next: its stack, and the set of the objects on it
+  // (empty between walks) once a walk grows deep.
+  struct Walk
+  {
+    std::vector<Visit> visits;
+    std::unordered_set<const KORTOVObject*> walking;
+  };
+  // iHeader, when not null, is the record's header as the first pass read it.
   static void MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream, uint64_t iPosition,
                                    const TOVHeaderStream* iHeader, const KORTOVVersionDefinition& iVersion,
-                                   int iLinksFirst, std::vector<Visit>& ioVisits);
+                                   int iLinksFirst, Walk& ioWalk);
   static std::vector<Record> CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
                                                  const KORTOVVersionDefinition& iVersion, uint64_t iContainerAt,
                                                  uint64_t iObjectsAt, uint64_t iDataAt, unsigned long iCount);
@@ -349,10 +355,10 @@ void KORTOVContainerReader::ReadContents(KORTOVContainer& ioContainer, KORTOVStr
 
   const int linksFirst = iVersion.GetVersionNumber() >= LinksFirstVersion ? 1 : 0;
   ioStream.PrepareToObjectUnstreaming();
-  std::vector<Visit> visits;
-  MakeUnStreamContents(ioContainer, ioStream, containerAt, nullptr, iVersion, 0, visits);
+  Walk walk;
+  MakeUnStreamContents(ioContainer, ioStream, containerAt, nullptr, iVersion, 0, walk);
   for (const Record& record : objectRecords)
-    MakeUnStreamContents(ioContainer, ioStream, record.position, &record.header, iVersion, linksFirst, visits);
+    MakeUnStreamContents(ioContainer, ioStream, record.position, &record.header, iVersion, linksFirst, walk);
 
   ioStream.ResetToRawBehaviour();
   ioStream.Reset();
@@ -457,42 +463,46 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
                                                  uint64_t iPosition, const KORTOVVersionDefinition& iVersion,
                                                  int iLinksFirst)
 {
-  std::vector<Visit> visits;
-  MakeUnStreamContents(ioContainer, ioStream, iPosition, nullptr, iVersion, iLinksFirst, visits);
+  Walk walk;
+  MakeUnStreamContents(ioContainer, ioStream, iPosition, nullptr, iVersion, iLinksFirst, walk);
 }
 
 void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
                                                  uint64_t iPosition, const TOVHeaderStream* iHeader,
                                                  const KORTOVVersionDefinition& iVersion, int iLinksFirst,
-                                                 std::vector<Visit>& ioVisits)
+                                                 Walk& ioWalk)
 {
-  // The walk's stack: ioVisits[0, depth), its slots kept from one record to the next.
+  // The walk's stack: visits[0, depth), its slots kept from one record to the next.
+  std::vector<Visit>& visits = ioWalk.visits;
   std::size_t depth = 0;
-  auto push = [&ioVisits, &depth](uint64_t iAt, const TOVHeaderStream* iKnown) {
-    if (depth == ioVisits.size())
-      ioVisits.emplace_back(iAt, iKnown);
+  auto push = [&visits, &depth](uint64_t iAt, const TOVHeaderStream* iKnown) {
+    if (depth == visits.size())
+      visits.emplace_back(iAt, iKnown);
     else
-      ioVisits[depth].Restart(iAt, iKnown);
+      visits[depth].Restart(iAt, iKnown);
     ++depth;
   };
   // The objects of the walk whose data are not read yet: a link to one of them closes a cycle, which
   // no writer makes and along which evaluation would forward without end; the record is refused as
   // an object linking itself is. They are the objects of the stack: scanned there while it is
   // short, in a set once it has grown deeper.
-  std::unordered_set<const KORTOVObject*> walking;
+  std::unordered_set<const KORTOVObject*>& walking = ioWalk.walking;
+  // A walk that ended leaves it empty; one that was refused may not.
+  if (!walking.empty())
+    walking.clear();
   bool deep = false;
   auto isWalking = [&](const KORTOVObject* iObject) {
     if (deep)
       return walking.count(iObject) != 0;
     for (std::size_t k = 0; k < depth; ++k)
-      if (ioVisits[k].object == iObject)
+      if (visits[k].object == iObject)
         return true;
     return false;
   };
   push(iPosition, iHeader);
   while (depth > 0)
   {
-    Visit& visit = ioVisits[depth - 1];
+    Visit& visit = visits[depth - 1];
     if (!visit.object)
     {
       TOVHeaderStream header;
@@ -521,7 +531,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
       {
         deep = true;
         for (std::size_t k = 0; k + 1 < depth; ++k)
-          walking.insert(ioVisits[k].object);
+          walking.insert(visits[k].object);
       }
       if (deep)
         walking.insert(visit.object);
