@@ -45,6 +45,10 @@ public:
   void ReadAttrHeader(KORAttributeStream& oHeader);
 
   // Processing modes.
+  // iCount values as iCount calls of ReadLong read them, decoded from one section when the stream
+  // holds them all.
+  void ReadLongs(long* oValues, long iCount);
+
   void PrepareToObjectStreaming();
   void PrepareToObjectUnstreaming();
   void ResetToRawBehaviour();

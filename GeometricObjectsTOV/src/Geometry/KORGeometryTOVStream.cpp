@@ -222,11 +222,13 @@ void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORKnotVector& iKn
 
 void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVector)
 {
-  const long degree = ReadLong(ioStream);
-  const long periodic = ReadLong(ioStream);
-  const long uniform = ReadLong(ioStream);
-  const long count = ReadLong(ioStream);
-  const long indexOffset = ReadLong(ioStream);
+  long fields[5] = {0, 0, 0, 0, 0};
+  ioStream.ReadLongs(fields, 5);
+  const long degree = fields[0];
+  const long periodic = fields[1];
+  const long uniform = fields[2];
+  const long count = fields[3];
+  const long indexOffset = fields[4];
   if (count <= 0)
     return;
   // A knot vector holds its counts in shorts.
@@ -237,8 +239,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   KORInlineArray<double, kReadKnots> knots(static_cast<std::size_t>(count));
   ioStream.ReadDoubles(knots.data(), count);
   KORInlineArray<long, kReadKnots> multiplicities(static_cast<std::size_t>(count));
-  for (long& multiplicity : multiplicities)
-    multiplicity = ReadLong(ioStream);
+  ioStream.ReadLongs(multiplicities.data(), count);
   // Knots that do not increase make arcs of no length, or of negative length, which evaluation
   // divides by. A knot within the model is finite, so this pass refuses NaN and infinities too.
   KORTOVRecordValues::RequireIncreasing(knots.data(), knots.size());

@@ -158,7 +158,8 @@ private:
   // An object record as the first pass read it: where it is and its header.
   struct Record
   {
-    uint64_t position;
+    uint64_t position = 0;
+    // TOVHeaderStandard, then as read.
     TOVHeaderStream header;
   };
   // A record on the walk of MakeUnStreamContents: where it is (with its header when the first pass
@@ -386,10 +387,14 @@ KORTOVContainerReader::CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVS
   std::vector<Record> objectRecords;
   // The count written sizes the list once, never beyond the records the object section can hold.
   const uint64_t fitting = iObjectsAt < iDataAt ? (iDataAt - iObjectsAt) / TOVHeaderStreamSize : 0;
-  objectRecords.reserve(static_cast<std::size_t>(iCount < fitting ? iCount : fitting));
+  objectRecords.reserve(static_cast<std::size_t>(iCount < fitting ? iCount : fitting) + 1);
   for (uint64_t position = iObjectsAt < iDataAt ? iObjectsAt : iContainerAt;;)
   {
-    TOVHeaderStream header = TOVHeaderStandard;
+    // Read in place in the list (the walk takes it from there); the container record leaves it. Made
+    // there field by field: a copy of a record just written on the stack would wait for its stores.
+    Record& record = objectRecords.emplace_back();
+    record.position = position;
+    TOVHeaderStream& header = record.header;
     ioStream.Reset();
     ioStream.Advance(static_cast<unsigned long>(position));
     ioStream.ReadObjectHeader(header);
@@ -402,6 +407,7 @@ KORTOVContainerReader::CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVS
     if (position == iContainerAt)
     {
       RegisterContainerRecord(ioContainer, header, iContainerAt);
+      objectRecords.pop_back();
       return objectRecords;
     }
     // The object records fill the object section exactly.
@@ -413,7 +419,6 @@ KORTOVContainerReader::CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVS
       ContainerError(0x20012, 545);
     }
     RegisterObjectRecord(ioContainer, header, position, iVersion);
-    objectRecords.push_back(Record{position, header});
     position = next == iDataAt ? iContainerAt : next;
   }
 }
@@ -505,14 +510,13 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
     Visit& visit = visits[depth - 1];
     if (!visit.object)
     {
-      TOVHeaderStream header;
+      // The header the first pass read is used where it lies.
+      TOVHeaderStream readHeader;
       if (visit.header)
-      {
-        header = *visit.header;
-        ReturnToRecord(ioStream, visit.position, header);
-      }
+        ReturnToRecord(ioStream, visit.position, *visit.header);
       else
-        StartRecord(ioStream, visit.position, header);
+        StartRecord(ioStream, visit.position, readHeader);
+      const TOVHeaderStream& header = visit.header ? *visit.header : readHeader;
       unsigned long value = 0;
       if (!ioContainer.QuickTagSearch(header.tag, visit.object, value) || !visit.object)
       {
