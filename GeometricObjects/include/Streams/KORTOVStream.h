@@ -43,12 +43,11 @@ public:
   }
   void WriteAttrHeader(const KORAttributeStream& iHeader);
   void ReadAttrHeader(KORAttributeStream& oHeader);
-
-  // Processing modes.
   // iCount values as iCount calls of ReadLong read them, decoded from one section when the stream
   // holds them all.
   void ReadLongs(long* oValues, long iCount);
 
+  // Processing modes.
   void PrepareToObjectStreaming();
   void PrepareToObjectUnstreaming();
   void ResetToRawBehaviour();

@@ -3,7 +3,6 @@
 
 #include "KORNurbsRecord.h"
 
-
 // The stored values of a NURBS curve: the common NURBS record (knot vector, weights, current limits),
 // one control point (x, y, z) per pole of the knot vector, and the affine map applied to the caller's
 // knots when the curve was set (stored knot = coefficient x given knot + shift).
