@@ -2,6 +2,7 @@
 #define KORIntersectionSurSurGen_h
 
 #include "KORCoaxialRevolutionPair.h"
+#include "KORCrossingCylinderPair.h"
 #include "KORCrvParam.h"
 #include "KORIntersectionSurSur.h"
 #include "KORIsoParameter.h"
@@ -218,6 +219,11 @@ protected:
   // The tracks from x0 along t0 where the pair's curves are known in closed form, placed as the marching
   // places them; false when x0 and t0 are not on such a curve, for the marching to answer.
   bool MarchInClosedForm(const double* iX0, const double* iT0, std::vector<KORMathSetOfPointsNDWithVectors>& oTracks);
+  // Whether the pair is proven crossing cylinders of one radius, with the closed forms on; read once a run.
+  bool CrossingCylindersProven();
+  // The same for the ellipses of such cylinders: every track the marching's walk from x0 reaches.
+  bool MarchCrossingCylinders(const double* iX0, const double* iT0,
+                              std::vector<KORMathSetOfPointsNDWithVectors>& oTracks);
   // A track marched from a point beside a pole begins at that pole, not 2r short of it.
   void StartAtPole(const KORSurSurResultPoint& iStart, KORMathSetOfPointsNDWithVectors& ioTrack) const;
   // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
@@ -296,6 +302,9 @@ protected:
     Proven,
     Declined
   } _coaxialState = CoaxialState::Unread;
+  // The crossing cylinders' ellipses, read likewise when the pair is not coaxial.
+  KORCrossingCylinderPair _crossing;
+  CoaxialState _crossingState = CoaxialState::Unread;
   KORGeoFactory* _implicitFactory;
   KORSurface* _surfaces[2];
   const KORSurface* _representations[2];

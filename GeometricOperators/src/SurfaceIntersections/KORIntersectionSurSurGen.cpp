@@ -104,6 +104,7 @@ void KORIntersectionSurSurGen::Reset()
   _corners.clear();
   _polesBeside.clear();
   _coaxialState = CoaxialState::Unread;
+  _crossingState = CoaxialState::Unread;
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)

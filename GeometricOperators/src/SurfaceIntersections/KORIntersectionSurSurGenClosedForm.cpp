@@ -1,11 +1,13 @@
 // Marching of the components whose curves are known in closed form: the circles of coaxial spheres, tori, cylinders and
-// cones, straight tracks in the parameters. The track's points are placed by the marching's step rule on the exact
-// curve, from the same start, so the run's choices (starts, order, cleaning) stay the marching's.
+// cones, straight tracks in the parameters, and the ellipses of crossing cylinders of one radius. The tracks' points are
+// placed by the marching's step rule on the exact curves, from the same starts, so the run's choices (starts, order,
+// cleaning) stay the marching's.
 #include "KORIntersectionSurSurGen.h"
 
 #include "KORCoaxialRevolutionPair.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "QuadricPairs/KORCrossingCylinderTracks.h"
 #include "QuadricPairs/KORStraightTrack.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
@@ -44,7 +46,7 @@ bool KORIntersectionSurSurGen::MarchInClosedForm(const double* iX0, const double
     _coaxialState = proven ? CoaxialState::Proven : CoaxialState::Declined;
   }
   if (_coaxialState != CoaxialState::Proven)
-    return false;
+    return MarchCrossingCylinders(iX0, iT0, oTracks);
 
   // The circle through x0, and t0 along it.
   const KORCoaxialRevolutionPair::Circle* circle = nullptr;
@@ -86,5 +88,31 @@ bool KORIntersectionSurSurGen::MarchInClosedForm(const double* iX0, const double
   if (!_system->EqualPoints(end, last))
     track.AddPointWithVector(end, direction);
   oTracks.push_back(std::move(track));
+  return true;
+}
+
+bool KORIntersectionSurSurGen::CrossingCylindersProven()
+{
+  if (!_closedForm || _startingPointsMode != 0 || _reachBoundary[0] || _reachBoundary[1])
+    return false;
+  if (_crossingState == CoaxialState::Unread)
+    _crossingState = _crossing.Read(*_representations[0], _domains[0], *_representations[1], _domains[1], _resolution)
+                       ? CoaxialState::Proven
+                       : CoaxialState::Declined;
+  return _crossingState == CoaxialState::Proven;
+}
+
+bool KORIntersectionSurSurGen::MarchCrossingCylinders(const double* iX0, const double* iT0,
+                                                      std::vector<KORMathSetOfPointsNDWithVectors>& oTracks)
+{
+  if (!CrossingCylindersProven())
+    return false;
+  const KORSurSurMarchingSupport support = MarchingSupport();
+  const KORMathIntervalND& box = *_systemDomain;
+  const double ratio = KORSurSurRatioLength(support, iX0);
+  const KOREllipseTrackSteps steps{(ratio > 10.0 ? 0.01 : 0.1) * _resolution, 0.1 * box.Width(), 30.0 * _resolution};
+  if (!KORCrossingCylinderTracks(_crossing, *_system, box, steps, iX0, iT0, oTracks))
+    return false;
+  KORJoinTracksThroughStart(*_system, iX0, oTracks);
   return true;
 }
