@@ -268,14 +268,34 @@ private:
   void PushBranchesAt(const KORMathSetOfPointsNDWithVectors& iTrack)
   {
     const double* last = iTrack.GetPoint(iTrack.GetNumberOfPoints() - 1);
-    long count = 0;
-    double tangents[8];
-    _branchesRead = _system.EvalSingularTangents(last, count, tangents) == 0 && count == 2;
+    const SingularBranches& branches = BranchesAt(last);
+    _branchesRead = branches.read;
     if (!_branchesRead)
       return;
-    for (long b = 0; b < count; ++b)
+    for (int b = 0; b < 2; ++b)
       for (const double sign : {1.0, -1.0})
-        Push(last, tangents + 4 * b, sign);
+        Push(last, branches.tangents + 4 * b, sign);
+  }
+
+  // The system's branches at a singular point, asked once a walk for each point (a copied track ends where its
+  // original does), as the marching keeps them within one walk.
+  struct SingularBranches
+  {
+    double x[4];
+    double tangents[8];
+    bool read = false;
+  };
+
+  const SingularBranches& BranchesAt(const double* iX)
+  {
+    for (const SingularBranches& known : _branches)
+      if (std::memcmp(known.x, iX, sizeof known.x) == 0)
+        return known;
+    SingularBranches& branches = _branches.emplace_back();
+    std::copy(iX, iX + 4, branches.x);
+    long count = 0;
+    branches.read = _system.EvalSingularTangents(iX, count, branches.tangents) == 0 && count == 2;
+    return branches;
   }
 
   const KORCrossingCylinderPair& _pair;
@@ -286,6 +306,7 @@ private:
   std::vector<Branch> _pending;
   std::size_t _next = 0;
   std::vector<DoneMarch> _done;
+  std::vector<SingularBranches> _branches;
   bool _branchesRead = true;
 };
 } // namespace

@@ -63,7 +63,8 @@ bool EllipseOnHyperPlane(const KORCrossingCylinderPair& iPair, int iEllipse, con
       return false;
     const double move = (EllipseDot(iTangent, gap) - iStep) / slope;
     theta -= move;
-    if (std::fabs(move) <= 1e-15 * (1.0 + std::fabs(theta)))
+    // Newton converges quadratically: after a move this small the next one is below rounding.
+    if (std::fabs(move) <= 1e-9 * (1.0 + std::fabs(theta)))
     {
       EvalEllipseAt(iPair, iEllipse, theta, iFrom.x[2], oTo);
       return true;
