@@ -178,7 +178,7 @@ void ExpectSameCurves(const CrossingCase& iCase, KORIntersectionSurSurGen& ioOpe
       EXPECT_LE((p - PointOnSurface(second, x[2], x[3])).Norm(), 1e-12 * (1. + size));
       EXPECT_LE(OffTheEllipses(scene, p), 1e-12 * (1. + size));
     }
-    // The arc between the ends: u1 runs one way from end to end on both records.
+    // Every marched point lies on the exact arc between the closed-form curve's ends.
     const double low = std::min(now.points.front()[0], now.points.back()[0]) - 1e-8;
     const double high = std::max(now.points.front()[0], now.points.back()[0]) + 1e-8;
     for (const std::vector<double>& x : old.points)
