@@ -168,6 +168,11 @@ public:
                     std::vector<KORMathSetOfPointsNDWithVectors>& oTracks)
       : _pair(iPair), _system(iSystem), _box(iBox), _steps(iSteps), _tracks(oTracks)
   {
+    // Each march pushes at most the four branches of the singular point it ends at: one block each.
+    _pending.reserve(2 + 4 * kCylinderCleverMarches);
+    _done.reserve(kCylinderCleverMarches);
+    _branches.reserve(kCylinderCleverMarches);
+    _tracks.reserve(kCylinderCleverMarches);
   }
 
   bool Run(const double* iX0, const double* iT0)
