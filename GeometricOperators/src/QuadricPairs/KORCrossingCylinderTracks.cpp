@@ -247,9 +247,9 @@ private:
     }
     KORMathSetOfPointsNDWithVectors track(4);
     track.AddPointWithVector(iBranch.x, vector);
-    const KOREllipseTrackEnd end = KORPlaceEllipseTrack(_pair, start.ellipse, start.theta, start.sense,
+    const KOREllipseTrackEnd end = KORPlaceEllipseTrack(_pair, _system, start.ellipse, start.theta, start.sense,
                                                         NextSingular(_pair, start), iBranch.x, _box, _steps, track);
-    if (end == KOREllipseTrackEnd::Failed)
+    if (end != KOREllipseTrackEnd::Singular && end != KOREllipseTrackEnd::Face)
       return false;
     const bool singularEnd = end == KOREllipseTrackEnd::Singular;
     if (!turned)

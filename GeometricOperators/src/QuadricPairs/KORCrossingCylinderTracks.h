@@ -15,7 +15,8 @@ class KORMathSetOfPointsNDWithVectors;
 // ways that no track leaves along yet, in the same order. A march from a border outwards turns back at once, and one
 // that turns into the start of an earlier one gives that one's track again, as the marching does. Appends the tracks
 // to oTracks and answers true; false, with oTracks unchanged, when x0 or t0 or a branch is not on the ellipses, a
-// start lies too near a singular point or a face for the marching's choice to be sure, or a placement fails. The
+// start lies too near a singular point or a face for the marching's choice to be sure, or a placement fails or is
+// not sure to step as the marching does (KORPlaceEllipseTrack). The
 // branches at a singular point come from the system itself, so their order and signs are the marching's.
 bool KORCrossingCylinderTracks(const KORCrossingCylinderPair& iPair, const KORMathImplicitSystem& iSystem,
                                const KORMathIntervalND& iBox, const KOREllipseTrackSteps& iSteps, const double* iX0,

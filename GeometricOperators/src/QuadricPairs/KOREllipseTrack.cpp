@@ -1,9 +1,10 @@
 #include "QuadricPairs/KOREllipseTrack.h"
 
 #include "KORCrossingCylinderPair.h"
-#include "QuadricPairs/KORTrackGroups.h"
+#include "KORMathImplicitSystem.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "QuadricPairs/KORTrackGroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,14 @@ constexpr double kEllipseCorrectorRadius = 0.5;
 constexpr double kEllipseEqualPoints = 1e-9;
 constexpr long kEllipseMaxPoints = 100000;
 constexpr int kEllipseNewtonIterations = 40;
+// The marching's corrector surely lands on its own ellipse where no point of the other one comes within four times
+// the own point's distance of the predicted point, and a tenth of a step beyond; the other ellipse is sampled at 25
+// points over the stretch that could come that near.
+constexpr double kOtherEllipseFarther = 4.0;
+constexpr double kOtherEllipseGap = 0.1;
+constexpr int kOtherEllipseSamples = 25;
+// How far the marching's points may lie from the exact ones for a decision to stand.
+constexpr double kEqualityReach = 1e-8;
 
 double EllipseDot(const double* iA, const double* iB)
 {
@@ -63,6 +72,8 @@ bool EllipseOnHyperPlane(const KORCrossingCylinderPair& iPair, int iEllipse, con
       return false;
     const double move = (EllipseDot(iTangent, gap) - iStep) / slope;
     theta -= move;
+    if (!std::isfinite(theta))
+      return false;
     // Newton converges quadratically: after a move this small the next one is below rounding.
     if (std::fabs(move) <= 1e-9 * (1.0 + std::fabs(theta)))
     {
@@ -102,20 +113,92 @@ bool EllipseFaceExit(const KORCrossingCylinderPair& iPair, int iEllipse, const K
   return false;
 }
 
-bool EqualEllipsePoints(const double* iX, const double* iY)
+// How far the marching's corrector moves from the predicted point to iTo.
+double DistanceToPredicted(const EllipseSample& iFrom, const double* iTangent, double iStep, const EllipseSample& iTo)
 {
-  const double tolerance = EllipsePointTolerance(iX);
+  double square = 0.0;
   for (int j = 0; j < 4; ++j)
-    if (!(std::fabs(iX[j] - iY[j]) <= tolerance))
+    square += (iTo.x[j] - iFrom.x[j] - iStep * iTangent[j]) * (iTo.x[j] - iFrom.x[j] - iStep * iTangent[j]);
+  return std::sqrt(square);
+}
+
+// Whether the other ellipse, which crosses this one at the singular points, stays farther than iReach from the
+// predicted point iPredicted. Only its points whose first parameter lies that near can come nearer; they are sampled,
+// and the samples' spacing times the ellipse's speed bounds what lies between them.
+bool OtherEllipseBeyond(const KORCrossingCylinderPair& iPair, int iEllipse, const double* iPredicted, double iRate,
+                        double iReach)
+{
+  if (!(iRate > 0.0) || !std::isfinite(iReach))
+    return false;
+  const double middle = iPair.ThetaOf(iPredicted[0]);
+  const double half = iReach / iRate;
+  double nearest = HUGE_VAL;
+  double speed = 0.0;
+  for (int k = 0; k < kOtherEllipseSamples; ++k)
+  {
+    EllipseSample other;
+    EvalEllipseAt(iPair, 1 - iEllipse, middle - half + (2.0 * half * k) / (kOtherEllipseSamples - 1), iPredicted[2],
+                  other);
+    double square = 0.0;
+    for (int j = 0; j < 4; ++j)
+      square += (other.x[j] - iPredicted[j]) * (other.x[j] - iPredicted[j]);
+    nearest = std::min(nearest, std::sqrt(square));
+    speed = std::max(speed, std::sqrt(EllipseDot(other.derivative, other.derivative)));
+  }
+  return nearest - 2.0 * speed * half / (kOtherEllipseSamples - 1) > iReach;
+}
+
+// Whether the marching's corrector, Newton from the predicted point on the hyperplane, surely decides the step as the
+// exact point iTo does. A step taken needs Newton to land on this ellipse: the other one stays four times the own
+// point's distance away, and a tenth of a step beyond. A step refused stays refused unless Newton lands on the other
+// ellipse within the corrector's reach.
+bool CorrectorDecidesAlike(const KORCrossingCylinderPair& iPair, int iEllipse, const EllipseSample& iFrom,
+                           const double* iTangent, double iStep, const EllipseSample& iTo, bool iTaken)
+{
+  double predicted[4];
+  for (int j = 0; j < 4; ++j)
+    predicted[j] = iFrom.x[j] + iStep * iTangent[j];
+  const double reach =
+      iTaken ? kOtherEllipseFarther * DistanceToPredicted(iFrom, iTangent, iStep, iTo) + kOtherEllipseGap * iStep
+             : kEllipseCorrectorRadius * iStep * (1.0 + kOtherEllipseGap);
+  return OtherEllipseBeyond(iPair, iEllipse, predicted, iTo.derivative[0], reach);
+}
+
+// Whether x lies within the marching's rounding of the box's tolerance band about a face.
+bool NearAFace(const KORMathIntervalND& iBox, const double* iX, double iTolerance)
+{
+  for (long j = 0; j < 4; ++j)
+    if (KORTrackDecisionUnsure(iX[j], iBox.GetMin(j) - iTolerance) ||
+        KORTrackDecisionUnsure(iX[j], iBox.GetMax(j) + iTolerance))
+      return true;
+  return false;
+}
+
+// The system's equality of two points, and whether the marching's points, within 1e-8 of these, surely get the same
+// answer: the answer holds with the first point moved that far towards and away from the second.
+bool SureEqualPoints(const KORMathImplicitSystem& iSystem, const double* iX, const double* iY, bool& oEqual)
+{
+  oEqual = iSystem.EqualPoints(iX, iY);
+  const double length = std::sqrt((iX[0] - iY[0]) * (iX[0] - iY[0]) + (iX[1] - iY[1]) * (iX[1] - iY[1]) +
+                                  (iX[2] - iY[2]) * (iX[2] - iY[2]) + (iX[3] - iY[3]) * (iX[3] - iY[3]));
+  if (!(length > 0.0))
+    return oEqual;
+  for (const double sign : {-1.0, 1.0})
+  {
+    double moved[4];
+    for (int j = 0; j < 4; ++j)
+      moved[j] = iX[j] + sign * kEqualityReach * (iX[j] - iY[j]) / length;
+    if (iSystem.EqualPoints(moved, iY) != oEqual)
       return false;
+  }
   return true;
 }
 } // namespace
 
-KOREllipseTrackEnd KORPlaceEllipseTrack(const KORCrossingCylinderPair& iPair, int iEllipse, double iTheta,
-                                        double iSense, double iStop, const double iStart[4],
-                                        const KORMathIntervalND& iBox, const KOREllipseTrackSteps& iSteps,
-                                        KORMathSetOfPointsNDWithVectors& ioTrack)
+KOREllipseTrackEnd KORPlaceEllipseTrack(const KORCrossingCylinderPair& iPair, const KORMathImplicitSystem& iSystem,
+                                        int iEllipse, double iTheta, double iSense, double iStop,
+                                        const double iStart[4], const KORMathIntervalND& iBox,
+                                        const KOREllipseTrackSteps& iSteps, KORMathSetOfPointsNDWithVectors& ioTrack)
 {
   if (!(iBox.Width() > 0.0) || !(iSteps.maxStep >= iSteps.minStep) || !(iSteps.minStep > 0.0))
     return KOREllipseTrackEnd::Failed;
@@ -133,19 +216,25 @@ KOREllipseTrackEnd KORPlaceEllipseTrack(const KORCrossingCylinderPair& iPair, in
     double turn = 0.0;
     for (;;)
     {
-      bool accepted = EllipseOnHyperPlane(iPair, iEllipse, from, t, iSense, step, to);
-      if (accepted)
-      {
-        double predicted = 0.0;
-        for (int j = 0; j < 4; ++j)
-          predicted += (to.x[j] - from.x[j] - step * t[j]) * (to.x[j] - from.x[j] - step * t[j]);
-        EllipseUnitTangent(to, iSense, tNew);
-        turn = std::acos(std::clamp(EllipseDot(t, tNew), -1.0, 1.0));
-        accepted = std::sqrt(predicted) <= kEllipseCorrectorRadius * step && turn <= kEllipseMaxTurn &&
-                   (step <= iSteps.minStep || step * turn / 8.0 <= 2.0 * iSteps.deflection) &&
-                   (step <= iSteps.minStep || KORTrackGroupsAccept(iBox, iSteps.maxStep, iSteps.deflection, from.x,
-                                                                   to.x, t, tNew, step, groupStep));
-      }
+      // A step the marching would take or refuse otherwise than its exact image: the placement is not sure.
+      if (step != iSteps.minStep && KORTrackDecisionUnsure(step, iSteps.minStep))
+        return KOREllipseTrackEnd::Unsure;
+      // The exact point not found, the marching's corrector may still find one.
+      if (!EllipseOnHyperPlane(iPair, iEllipse, from, t, iSense, step, to))
+        return KOREllipseTrackEnd::Unsure;
+      const double corrector = DistanceToPredicted(from, t, step, to);
+      EllipseUnitTangent(to, iSense, tNew);
+      turn = std::acos(std::clamp(EllipseDot(t, tNew), -1.0, 1.0));
+      const bool free = step <= iSteps.minStep;
+      bool unsure = KORTrackDecisionUnsure(corrector, kEllipseCorrectorRadius * step) ||
+                    KORTrackDecisionUnsure(turn, kEllipseMaxTurn) ||
+                    (!free && KORTrackDecisionUnsure(step * turn / 8.0, 2.0 * iSteps.deflection));
+      const bool accepted = corrector <= kEllipseCorrectorRadius * step && turn <= kEllipseMaxTurn &&
+                            (free || step * turn / 8.0 <= 2.0 * iSteps.deflection) &&
+                            (free || KORTrackGroupsAccept(iBox, iSteps.maxStep, iSteps.deflection, from.x, to.x, t,
+                                                          tNew, step, groupStep, &unsure));
+      if (unsure || !CorrectorDecidesAlike(iPair, iEllipse, from, t, step, to, accepted))
+        return KOREllipseTrackEnd::Unsure;
       if (accepted)
         break;
       if (step <= iSteps.minStep)
@@ -153,22 +242,29 @@ KOREllipseTrackEnd KORPlaceEllipseTrack(const KORCrossingCylinderPair& iPair, in
       step = std::max(iSteps.minStep, 0.5 * step);
     }
     // Past the singular point the marching stops there, on the branch it arrived by.
+    if (KORTrackDecisionUnsure(to.theta, iStop))
+      return KOREllipseTrackEnd::Unsure;
     if (iSense * (to.theta - iStop) >= 0.0)
     {
       EllipseSample singular;
       EvalEllipseAt(iPair, iEllipse, iStop, from.x[2], singular);
       EllipseUnitTangent(singular, iSense, tNew);
-      if (!EqualEllipsePoints(singular.x, from.x))
-        ioTrack.AddPointWithVector(singular.x, tNew);
+      ioTrack.AddPointWithVector(singular.x, tNew);
       return KOREllipseTrackEnd::Singular;
     }
-    if (!iBox.ContainsPoint(to.x, EllipsePointTolerance(to.x)))
+    const double tolerance = EllipsePointTolerance(to.x);
+    if (NearAFace(iBox, to.x, tolerance))
+      return KOREllipseTrackEnd::Unsure;
+    if (!iBox.ContainsPoint(to.x, tolerance))
     {
       EllipseSample exit;
       if (!EllipseFaceExit(iPair, iEllipse, iBox, from, to, exit))
         return KOREllipseTrackEnd::Failed;
       EllipseUnitTangent(exit, iSense, tNew);
-      if (!EqualEllipsePoints(exit.x, from.x))
+      bool same = false;
+      if (!SureEqualPoints(iSystem, exit.x, from.x, same))
+        return KOREllipseTrackEnd::Unsure;
+      if (!same)
         ioTrack.AddPointWithVector(exit.x, tNew);
       return KOREllipseTrackEnd::Face;
     }

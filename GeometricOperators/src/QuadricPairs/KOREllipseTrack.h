@@ -2,6 +2,7 @@
 #define KOREllipseTrack_h
 
 class KORCrossingCylinderPair;
+class KORMathImplicitSystem;
 class KORMathIntervalND;
 class KORMathSetOfPointsNDWithVectors;
 
@@ -9,6 +10,8 @@ class KORMathSetOfPointsNDWithVectors;
 enum class KOREllipseTrackEnd
 {
   Failed,
+  // A step or an end that the marching, off the exact ellipse by rounding, could take otherwise.
+  Unsure,
   Singular,
   Face
 };
@@ -27,10 +30,13 @@ struct KOREllipseTrackSteps
 // the marching's rule (deflection, turn and the (U1, V1), (U2, V2) groups). The track ends exactly at the singular
 // point at the angle iStop ahead, or where it leaves iBox, whichever comes first; the start is not added. Tie rule: a
 // step passing both the singular point and a face (a singular point on a seam) ends at the singular point, as the
-// marching's test of the orientation comes before its test of the box.
-KOREllipseTrackEnd KORPlaceEllipseTrack(const KORCrossingCylinderPair& iPair, int iEllipse, double iTheta,
-                                        double iSense, double iStop, const double iStart[4],
-                                        const KORMathIntervalND& iBox, const KOREllipseTrackSteps& iSteps,
-                                        KORMathSetOfPointsNDWithVectors& ioTrack);
+// marching's test of the orientation comes before its test of the box. A face exit within the system's EqualPoints of
+// the last point adds no point, as in the marching. Unsure, with the track left as it is, where a test of a step or of
+// its end lies so near its bound that the marching's points, off the exact ellipse by rounding, could decide it the
+// other way, or where its corrector could land on the other ellipse.
+KOREllipseTrackEnd KORPlaceEllipseTrack(const KORCrossingCylinderPair& iPair, const KORMathImplicitSystem& iSystem,
+                                        int iEllipse, double iTheta, double iSense, double iStop,
+                                        const double iStart[4], const KORMathIntervalND& iBox,
+                                        const KOREllipseTrackSteps& iSteps, KORMathSetOfPointsNDWithVectors& ioTrack);
 
 #endif

@@ -113,6 +113,8 @@ bool KORIntersectionSurSurGen::MarchCrossingCylinders(const double* iX0, const d
   const KOREllipseTrackSteps steps{(ratio > 10.0 ? 0.01 : 0.1) * _resolution, 0.1 * box.Width(), 30.0 * _resolution};
   if (!KORCrossingCylinderTracks(_crossing, *_system, box, steps, iX0, iT0, oTracks))
     return false;
+  // The run's containment tests (the pieces between border crossings, the cleaning) reach as far as the march left.
+  _system->SetMarchedDeflection(steps.deflection);
   KORJoinTracksThroughStart(*_system, iX0, oTracks);
   return true;
 }

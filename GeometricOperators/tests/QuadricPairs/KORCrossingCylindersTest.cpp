@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -96,14 +97,17 @@ struct CrossingOutcome
   std::vector<CrossingRecord> curves;
 };
 
-CrossingOutcome RunCrossing(KORIntersectionSurSurGen& ioOperator, bool iClosedForm)
+// A run on a fresh operator, so that neither run leaves state to the other.
+CrossingOutcome RunCrossing(KOROperatorTestContainer& ioContainer, KORCylinder* iFirst, KORCylinder* iSecond,
+                            bool iClosedForm)
 {
-  ioOperator.SetClosedForm(iClosedForm);
-  ioOperator.Run();
-  CrossingOutcome outcome{ioOperator.GetNumberOfPoints(), ioOperator.GetNumberOfSurfaces(), {}};
-  for (long c = 0; c < ioOperator.GetNumberOfCurves(); ++c)
+  KORIntersectionSurSurGen intersection(ioContainer.Factory(), iFirst, iSecond);
+  intersection.SetClosedForm(iClosedForm);
+  intersection.Run();
+  CrossingOutcome outcome{intersection.GetNumberOfPoints(), intersection.GetNumberOfSurfaces(), {}};
+  for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
   {
-    KORSurSurResultCurve* curve = ioOperator.GetCurveSolution(c);
+    KORSurSurResultCurve* curve = intersection.GetCurveSolution(c);
     CrossingRecord& record = outcome.curves.emplace_back();
     record.type = curve->GetCurveType();
     curve->GetStartingPointsIndex(record.first, record.last);
@@ -122,14 +126,19 @@ KORMathPoint PointOnSurface(const KORSurface* iSurface, double iU, double iV)
   return KORSurfacePointAt(*iSurface, KORSurParamAt(*iSurface, iU, iV));
 }
 
+// The distance from p to the cylinder of the scene along iAxis.
+double OffCylinder(const CrossingScene& iScene, const KORMathVector& iAxis, const KORMathPoint& iPoint)
+{
+  const KORMathVector x = iPoint - iScene.crossing;
+  return std::fabs((x - (x * iAxis) * iAxis).Norm() - iScene.radius);
+}
+
 // The distance from p to the two ellipses: the nearer of its gaps to the bisecting planes, and its gaps to both
 // cylinders.
 double OffTheEllipses(const CrossingScene& iScene, const KORMathPoint& iPoint)
 {
   const KORMathVector x = iPoint - iScene.crossing;
-  double off = 0.;
-  for (const KORMathVector& axis : iScene.axes)
-    off = std::max(off, std::fabs((x - (x * axis) * axis).Norm() - iScene.radius));
+  const double off = std::max(OffCylinder(iScene, iScene.axes[0], iPoint), OffCylinder(iScene, iScene.axes[1], iPoint));
   const KORMathVector normals[2] = {iScene.axes[0] - iScene.axes[1], iScene.axes[0] + iScene.axes[1]};
   return std::max(off, std::min(std::fabs(x * normals[0]) / normals[0].Norm(),
                                 std::fabs(x * normals[1]) / normals[1].Norm()));
@@ -143,19 +152,30 @@ double LargestGap(const std::vector<double>& iA, const std::vector<double>& iB)
   return largest;
 }
 
-// The closed form gives the marched curves: the same counts, indexes and ends, the same way along, the marched points
-// on the exact arc between the same ends, and its own points on both surfaces to rounding.
-void ExpectSameCurves(const CrossingCase& iCase, KORIntersectionSurSurGen& ioOperator, const CrossingOutcome& iMarched,
-                      const CrossingOutcome& iClosed, double iResolution)
+// How far a stored point lies from each input: the first surface's point from the second cylinder, the second
+// surface's from the first.
+std::array<double, 2> OffTheInputs(const CrossingScene& iScene, const KORSurface* iFirst, const KORSurface* iSecond,
+                                   const std::vector<double>& iX)
+{
+  return {OffCylinder(iScene, iScene.axes[0], PointOnSurface(iSecond, iX[2], iX[3])),
+          OffCylinder(iScene, iScene.axes[1], PointOnSurface(iFirst, iX[0], iX[1]))};
+}
+
+// The closed form keeps the marched run's records: the same counts, types, indexes and points, every point moved
+// by at most 1e-8 and no farther from either surface (to rounding). A curve it placed lies on both surfaces and on
+// the ellipses to rounding; a curve of a component it declined is the marched one bit for bit. Answers the number of
+// curves it placed.
+std::size_t ExpectMovedOntoTheEllipses(const CrossingCase& iCase, const KORSurface* iFirst, const KORSurface* iSecond,
+                                       const CrossingOutcome& iMarched, const CrossingOutcome& iClosed)
 {
   const CrossingScene scene = SceneOf(iCase);
   const double size = iCase.radius + (iCase.crossing - KORMathPoint()).Norm() + iCase.halfLength * iCase.radius;
+  const double rounding = 1e-14 * (1. + size);
   EXPECT_EQ(iClosed.points, iMarched.points);
   EXPECT_EQ(iClosed.faces, iMarched.faces);
-  ASSERT_EQ(iClosed.curves.size(), iMarched.curves.size());
-  const KORSurface* first = ioOperator.GetSurface(0);
-  const KORSurface* second = ioOperator.GetSurface(1);
-  for (std::size_t c = 0; c < iMarched.curves.size(); ++c)
+  EXPECT_EQ(iClosed.curves.size(), iMarched.curves.size());
+  std::size_t placed = 0;
+  for (std::size_t c = 0; c < std::min(iMarched.curves.size(), iClosed.curves.size()); ++c)
   {
     SCOPED_TRACE("curve " + std::to_string(c));
     const CrossingRecord& old = iMarched.curves[c];
@@ -163,50 +183,61 @@ void ExpectSameCurves(const CrossingCase& iCase, KORIntersectionSurSurGen& ioOpe
     EXPECT_EQ(now.type, old.type);
     EXPECT_EQ(now.first, old.first);
     EXPECT_EQ(now.last, old.last);
-    ASSERT_GE(now.points.size(), 2u);
-    // Where the cleaning cuts a curve running onto another, the marched cut lies within the resolution of the meeting
-    // point.
-    EXPECT_LE(LargestGap(now.points.front(), old.points.front()), iResolution);
-    EXPECT_LE(LargestGap(now.points.back(), old.points.back()), iResolution);
+    EXPECT_EQ(now.points.size(), old.points.size());
+    if (now.points.size() != old.points.size() || (now.points == old.points && now.vectors == old.vectors))
+      continue;
+    ++placed;
     double along = 0.;
     for (int j = 0; j < 4; ++j)
       along += now.vectors.front()[j] * old.vectors.front()[j];
     EXPECT_GT(along, 0.99);
-    for (const std::vector<double>& x : now.points)
+    for (std::size_t k = 0; k < old.points.size(); ++k)
     {
-      const KORMathPoint p = PointOnSurface(first, x[0], x[1]);
-      EXPECT_LE((p - PointOnSurface(second, x[2], x[3])).Norm(), 1e-12 * (1. + size));
+      SCOPED_TRACE("point " + std::to_string(k));
+      const std::vector<double>& x = now.points[k];
+      EXPECT_LE(LargestGap(x, old.points[k]), 1e-8);
+      const std::array<double, 2> offNow = OffTheInputs(scene, iFirst, iSecond, x);
+      const std::array<double, 2> offOld = OffTheInputs(scene, iFirst, iSecond, old.points[k]);
+      EXPECT_LE(offNow[0], offOld[0] + rounding);
+      EXPECT_LE(offNow[1], offOld[1] + rounding);
+      const KORMathPoint p = PointOnSurface(iFirst, x[0], x[1]);
+      EXPECT_LE((p - PointOnSurface(iSecond, x[2], x[3])).Norm(), 1e-12 * (1. + size));
       EXPECT_LE(OffTheEllipses(scene, p), 1e-12 * (1. + size));
     }
-    // Every marched point lies on the exact arc between the closed-form curve's ends.
-    const double low = std::min(now.points.front()[0], now.points.back()[0]) - 1e-8;
-    const double high = std::max(now.points.front()[0], now.points.back()[0]) + 1e-8;
-    for (const std::vector<double>& x : old.points)
-    {
-      EXPECT_LE(OffTheEllipses(scene, PointOnSurface(first, x[0], x[1])), 1e-8);
-      EXPECT_TRUE(x[0] >= low && x[0] <= high) << x[0];
-    }
   }
+  return placed;
 }
 
-TEST(KORCrossingCylinders, ClosedFormGivesTheMarchedCurves)
+TEST(KORCrossingCylinders, ClosedFormMovesPointsOntoTheEllipses)
 {
   const KORMathPoint origin;
   const KORMathPoint off(1.5, -2., 0.7);
   const KORMathPoint far(-30., 12., 45.);
-  std::vector<CrossingCase> cases;
-  const double degree = M_PI / 180.;
-  cases.push_back({"bench pair", origin});
-  cases.push_back({"60 degrees", origin, 0., 0., 60. * degree});
-  cases.push_back({"tilted, off the origin", off, 0.4, 0.9, M_PI / 2, 1., 0.3, {0.7, -1.1}});
-  cases.push_back({"30 degrees, tilted", off, 1.2, -2.1, 30. * degree, 1., 0.5, {0.2, 0.4}});
-  cases.push_back({"45 degrees, radius 0.1", off, 0.3, 0.2, 45. * degree, 0.1, 1.1, {0.05, -0.03}});
-  cases.push_back({"75 degrees, radius 10", far, -0.7, 2.5, 75. * degree, 10., 2.0, {4., -7.}});
-  cases.push_back({"90 degrees, radius 3.7, seams apart", far, 0.9, 0.1, M_PI / 2, 3.7, -0.8, {1., 2.}});
-  cases.push_back({"40 degrees, radius 2.5", off, -1.0, 1.4, 40. * degree, 2.5, 0., {-1.5, 0.5}});
-  cases.push_back({"120 degrees", origin, 0.6, -0.3, 120. * degree, 1.3, 0.7, {0.3, 0.}});
-  for (const CrossingCase& crossingCase : cases)
+  // wholly: every curve placed by the closed form; otherwise some component lies where the marching's corrector
+  // could reach the other ellipse, and is marched.
+  struct Row
   {
+    CrossingCase crossing;
+    bool wholly = true;
+  };
+  std::vector<Row> rows;
+  const double degree = M_PI / 180.;
+  // The seam of the first cylinder crosses the ellipses on a border crossing: the tracks there are cut by the
+  // marching's containment, whose reach the closed form must leave as a march does.
+  rows.push_back({{"bench pair", origin}});
+  rows.push_back({{"60 degrees", origin, 0., 0., 60. * degree}, false});
+  rows.push_back({{"tilted, off the origin", off, 0.4, 0.9, M_PI / 2, 1., 0.3, {0.7, -1.1}}});
+  rows.push_back({{"30 degrees, tilted", off, 1.2, -2.1, 30. * degree, 1., 0.5, {0.2, 0.4}}, false});
+  rows.push_back({{"45 degrees, radius 0.1", off, 0.3, 0.2, 45. * degree, 0.1, 1.1, {0.05, -0.03}}});
+  rows.push_back({{"75 degrees, radius 10", far, -0.7, 2.5, 75. * degree, 10., 2.0, {4., -7.}}});
+  rows.push_back({{"90 degrees, radius 3.7, seams apart", far, 0.9, 0.1, M_PI / 2, 3.7, -0.8, {1., 2.}}});
+  rows.push_back({{"40 degrees, radius 2.5", off, -1.0, 1.4, 40. * degree, 2.5, 0., {-1.5, 0.5}}});
+  // An ellipse leaves the first cylinder's seam face within the system's equal points of its last point: the march
+  // adds no exit point, 7.6e-4 short of the face, and the closed form must end there too.
+  rows.push_back({{"120 degrees", origin, 0.6, -0.3, 120. * degree, 1.3, 0.7, {0.3, 0.}}});
+  for (const Row& row : rows)
+  {
+    const CrossingCase& crossingCase = row.crossing;
     SCOPED_TRACE(crossingCase.name);
     KOROperatorTestContainer container;
     const CrossingScene scene = SceneOf(crossingCase);
@@ -217,14 +248,14 @@ TEST(KORCrossingCylinders, ClosedFormGivesTheMarchedCurves)
     second->GetLimits(limits[1]);
     KORCrossingCylinderPair pair;
     ASSERT_TRUE(pair.Read(*first, limits[0], *second, limits[1], container.Resolution()));
-    KORIntersectionSurSurGen intersection(container.Factory(), first, second);
-    const CrossingOutcome marched = RunCrossing(intersection, false);
-    const CrossingOutcome closed = RunCrossing(intersection, true);
+    const CrossingOutcome closed = RunCrossing(container, first, second, true);
+    const CrossingOutcome marched = RunCrossing(container, first, second, false);
     EXPECT_GE(marched.curves.size(), 6u);
-    ExpectSameCurves(crossingCase, intersection, marched, closed, container.Resolution());
-    // The closed form placed the points: none of its curves is the marched one bit for bit.
-    for (std::size_t c = 0; c < std::min(closed.curves.size(), marched.curves.size()); ++c)
-      EXPECT_NE(closed.curves[c].points, marched.curves[c].points) << "curve " << c;
+    const std::size_t placed = ExpectMovedOntoTheEllipses(crossingCase, first, second, marched, closed);
+    if (row.wholly)
+      EXPECT_EQ(placed, marched.curves.size());
+    else
+      EXPECT_GE(placed, 1u);
   }
 }
 
@@ -253,9 +284,8 @@ TEST(KORCrossingCylinders, UnprovenPairsMarch)
     second->GetLimits(limits[1]);
     KORCrossingCylinderPair pair;
     EXPECT_FALSE(pair.Read(*first, limits[0], *second, limits[1], container.Resolution()));
-    KORIntersectionSurSurGen intersection(container.Factory(), first, second);
-    const CrossingOutcome marched = RunCrossing(intersection, false);
-    const CrossingOutcome closed = RunCrossing(intersection, true);
+    const CrossingOutcome marched = RunCrossing(container, first, second, false);
+    const CrossingOutcome closed = RunCrossing(container, first, second, true);
     EXPECT_EQ(closed.points, marched.points);
     ASSERT_EQ(closed.curves.size(), marched.curves.size());
     for (std::size_t c = 0; c < marched.curves.size(); ++c)
