@@ -29,6 +29,8 @@ public:
   double SingularTheta(int iPoint) const { return _singularTheta[iPoint]; }
   // The period of u2.
   double PeriodU2() const { return _uPeriod[1]; }
+  // A bound of the length of the derivative of Eval with theta along ellipse iEllipse, at every angle.
+  double SpeedBound(int iEllipse) const;
 
 private:
   struct Ellipse

@@ -198,6 +198,19 @@ KORMathVector KORCrossingCylinderPair::FromCrossing(int iEllipse, double iTheta)
          (ellipse.alpha * c + ellipse.beta * s) * _firstAxes[2];
 }
 
+double KORCrossingCylinderPair::SpeedBound(int iEllipse) const
+{
+  // Each component from the crossing is c cos + s sin, whose derivative stays within hypot(c, s); the second
+  // cylinder's angle turns at the speed of the point across its axis over the radius.
+  const Ellipse& ellipse = _ellipses[iEllipse];
+  double reach[4];
+  for (int k = 0; k < 4; ++k)
+    reach[k] = std::hypot(ellipse.cosine[k], ellipse.sine[k]);
+  const double across = std::hypot(reach[1], reach[2]) / _radius;
+  const double speeds[4] = {_uRate[0], _vRate[0] * reach[0], _uRate[1] * across, _vRate[1] * reach[3]};
+  return std::sqrt(speeds[0] * speeds[0] + speeds[1] * speeds[1] + speeds[2] * speeds[2] + speeds[3] * speeds[3]);
+}
+
 void KORCrossingCylinderPair::Eval(int iEllipse, double iTheta, double iNearU2, double oX[4],
                                    double oDerivative[4]) const
 {

@@ -19,8 +19,8 @@ constexpr double kEllipseEqualPoints = 1e-9;
 constexpr long kEllipseMaxPoints = 100000;
 constexpr int kEllipseNewtonIterations = 40;
 // The marching's corrector surely lands on its own ellipse where no point of the other one comes within four times
-// the own point's distance of the predicted point, and a tenth of a step beyond; the other ellipse is sampled at 25
-// points over the stretch that could come that near.
+// the own point's distance of the predicted point, and a tenth of a step beyond; near the singular points the other
+// ellipse is sampled at 25 points over the stretch that could come that near.
 constexpr double kOtherEllipseFarther = 4.0;
 constexpr double kOtherEllipseGap = 0.1;
 constexpr int kOtherEllipseSamples = 25;
@@ -123,29 +123,32 @@ double DistanceToPredicted(const EllipseSample& iFrom, const double* iTangent, d
 }
 
 // Whether the other ellipse, which crosses this one at the singular points, stays farther than iReach from the
-// predicted point iPredicted. Only its points whose first parameter lies that near can come nearer; they are sampled,
-// and the samples' spacing times the ellipse's speed bounds what lies between them.
+// predicted point iPredicted. Only its points whose first parameter lies that near can come nearer; the ellipse's
+// speed bound tells from its point in the middle of them whether they can, else from samples over them.
 bool OtherEllipseBeyond(const KORCrossingCylinderPair& iPair, int iEllipse, const double* iPredicted, double iRate,
                         double iReach)
 {
   if (!(iRate > 0.0) || !std::isfinite(iReach))
     return false;
+  const int other = 1 - iEllipse;
   const double middle = iPair.ThetaOf(iPredicted[0]);
   const double half = iReach / iRate;
-  double nearest = HUGE_VAL;
-  double speed = 0.0;
-  for (int k = 0; k < kOtherEllipseSamples; ++k)
+  const double speed = iPair.SpeedBound(other);
+  const auto distance = [&](double iTheta)
   {
-    EllipseSample other;
-    EvalEllipseAt(iPair, 1 - iEllipse, middle - half + (2.0 * half * k) / (kOtherEllipseSamples - 1), iPredicted[2],
-                  other);
+    EllipseSample sample;
+    EvalEllipseAt(iPair, other, iTheta, iPredicted[2], sample);
     double square = 0.0;
     for (int j = 0; j < 4; ++j)
-      square += (other.x[j] - iPredicted[j]) * (other.x[j] - iPredicted[j]);
-    nearest = std::min(nearest, std::sqrt(square));
-    speed = std::max(speed, std::sqrt(EllipseDot(other.derivative, other.derivative)));
-  }
-  return nearest - 2.0 * speed * half / (kOtherEllipseSamples - 1) > iReach;
+      square += (sample.x[j] - iPredicted[j]) * (sample.x[j] - iPredicted[j]);
+    return std::sqrt(square);
+  };
+  if (distance(middle) - speed * half > iReach)
+    return true;
+  double nearest = HUGE_VAL;
+  for (int k = 0; k < kOtherEllipseSamples; ++k)
+    nearest = std::min(nearest, distance(middle - half + (2.0 * half * k) / (kOtherEllipseSamples - 1)));
+  return nearest - speed * half / (kOtherEllipseSamples - 1) > iReach;
 }
 
 // Whether the marching's corrector, Newton from the predicted point on the hyperplane, surely decides the step as the
