@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -391,6 +392,10 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   for (long i = 0; i <= degree; ++i)
     for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
       elevation[static_cast<size_t>(4 * i + j)] = binomial(3, j) * binomial(degree - 3, i - j) / binomial(degree, i);
+  // The end poles of each arc (three a side with second derivatives, two without) are set from the
+  // derivatives below: only the poles between them come from the raised cubic.
+  const long firstElevated = iSecondDerivatives ? 3 : 2;
+  const long lastElevated = degree - firstElevated;
   for (long arc = 1; arc < nbKnots; ++arc)
   {
     const double h = knots[arc] - knots[arc - 1];
@@ -404,10 +409,8 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
       const double p1 = coordinate(*iPoints, arc, column);
       const double t0 = coordinate(*iFirstDerivatives, arc - 1, column);
       const double t1 = coordinate(*iFirstDerivatives, arc, column);
-      // Every pole first from the cubic Hermite arc raised to the degree, so that none is left
-      // undefined when no second derivatives are given.
       const double cubic[4] = {p0, p0 + h / 3.0 * t0, p1 - h / 3.0 * t1, p1};
-      for (long i = 0; i <= degree; ++i)
+      for (long i = firstElevated; i <= lastElevated; ++i)
       {
         double value = 0.0;
         for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
@@ -455,11 +458,12 @@ void KORMathNurbsMultiForm::FillC2FromArcs(const std::vector<double>& iArcRows, 
   auto arcPole = [&](long iArc, long iPole, size_t iColumn) {
     return iArcRows[static_cast<size_t>((iArc - 1) * degree + iPole) * iColumns + iColumn];
   };
-  std::vector<double> rows;
-  rows.reserve(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns);
+  // Made in place, as many as the target has, each holding three columns.
+  std::vector<KORMathPoint> poles;
+  poles.reserve(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns / 3);
   auto push = [&](auto iValue) {
-    for (size_t column = 0; column < iColumns; ++column)
-      rows.push_back(iValue(column));
+    for (size_t column = 0; column + 2 < iColumns; column += 3)
+      poles.emplace_back(iValue(column), iValue(column + 1), iValue(column + 2));
   };
   push([&](size_t c) { return arcPole(1, 0, c); });
   push([&](size_t c) { return arcPole(1, 1, c); });
@@ -478,8 +482,14 @@ void KORMathNurbsMultiForm::FillC2FromArcs(const std::vector<double>& iArcRows, 
   }
   push([&](size_t c) { return arcPole(nbKnots - 1, degree - 1, c); });
   push([&](size_t c) { return arcPole(nbKnots - 1, degree, c); });
-  std::vector<KORMathPoint> poles(rows.size() / 3);
-  for (size_t k = 0; k < poles.size(); ++k)
-    poles[k] = KORMathPoint(rows[3 * k], rows[3 * k + 1], rows[3 * k + 2]);
-  Fill(poles.data(), 0, iTarget, iDimension, iNbForms, nullptr);
+  // What Fill would leave, without copying the poles once more.
+  auto knotVector = std::make_unique<KORKnotVector>(iTarget);
+  _indexOffset = knotVector->GetIndexOffset();
+  knotVector->SetIndexOffset(0);
+  _knotVector = std::move(knotVector);
+  _poles = std::move(poles);
+  _weights.clear();
+  _isRational = 0;
+  _dimension = iDimension;
+  _nbForms = iNbForms;
 }

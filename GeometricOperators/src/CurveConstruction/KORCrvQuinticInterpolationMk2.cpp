@@ -120,11 +120,10 @@ void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
   {
     const PointRows rows(_parameters, _count, v);
     const long first = 2 * (v - 1);
-    for (long k = std::max(0L, -first); k < std::min(kRowWidth, order - first); ++k)
-    {
-      _rows.SetCoef(2 * v, first + k, rows.f[k]);
-      _rows.SetCoef(2 * v + 1, first + k, rows.g[k]);
-    }
+    const long from = std::max(0L, -first);
+    const long count = std::min(kRowWidth, order - first) - from;
+    _rows.SetRow(2 * v, first + from, count, rows.f + from);
+    _rows.SetRow(2 * v + 1, first + from, count, rows.g + from);
     for (long c = 0; c < _dimension; ++c)
     {
       const double chordBefore = v > 0 ? Point(v)[c] - Point(v - 1)[c] : 0.0;
