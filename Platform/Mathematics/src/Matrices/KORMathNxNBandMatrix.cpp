@@ -43,6 +43,12 @@ void KORMathNxNBandMatrix::SetRow(long iRow, long iFirstColumn, long iCount, con
     KORRaiseMatrixInputError("KORMathNxNBandMatrix::SetRow");
   // The part inside the band lies side by side; outside it only zeros are taken, checked before any
   // coefficient changes.
+  if (iFirstColumn >= iRow - _lower && iFirstColumn + iCount <= iRow + _upper + 1)
+  {
+    std::copy(iValues, iValues + iCount, _coefficients.begin() + Index(iRow, iFirstColumn));
+    _state = -1;
+    return;
+  }
   const long from = std::max(0L, iRow - _lower - iFirstColumn);
   const long to = std::min(iCount, iRow + _upper + 1 - iFirstColumn);
   for (long k = 0; k < iCount; ++k)
