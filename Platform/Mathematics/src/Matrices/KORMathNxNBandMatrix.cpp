@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 KORMathNxNBandMatrix::KORMathNxNBandMatrix(long iOrder, long iLower, long iUpper)
 {
@@ -70,6 +71,25 @@ constexpr long Count(long iCount)
   return kCount >= 0 ? kCount : iCount;
 }
 
+// Two columns in one register: each lane does the scalar operation, so every value is the same.
+typedef double KORBandPair __attribute__((vector_size(2 * sizeof(double))));
+
+// ioRow[j] -= iMultiplier * iPivotRow[j] for j < kColumns (even), two columns at a time.
+template <long kColumns>
+void SubtractPairs(double* ioRow, const double* iPivotRow, double iMultiplier)
+{
+  const KORBandPair multiplier = {iMultiplier, iMultiplier};
+  for (long j = 0; j < kColumns; j += 2)
+  {
+    KORBandPair row;
+    KORBandPair pivot;
+    std::memcpy(&row, ioRow + j, sizeof row);
+    std::memcpy(&pivot, iPivotRow + j, sizeof pivot);
+    row -= multiplier * pivot;
+    std::memcpy(ioRow + j, &row, sizeof row);
+  }
+}
+
 // Step k of the elimination on rows reached through their start (Row(r)[j] is (r, j)): rows k + 1 to
 // k + rows, columns k to k + columns. False when the column vanishes.
 template <long kRows, long kColumns, typename TRow>
@@ -99,8 +119,11 @@ bool EliminateStep(long k, long iRows, long iColumns, const TRow& iRow, double* 
     const double multiplier = rowR[k] / rowK[k];
     oMultipliers[r - k - 1] = multiplier;
     rowR[k] = 0.0;
-    for (long j = k + 1; j <= k + columns; ++j)
-      rowR[j] -= multiplier * rowK[j];
+    if constexpr (kColumns > 0 && kColumns % 2 == 0)
+      SubtractPairs<kColumns>(rowR + k + 1, rowK + k + 1, multiplier);
+    else
+      for (long j = k + 1; j <= k + columns; ++j)
+        rowR[j] -= multiplier * rowK[j];
   }
   return true;
 }
