@@ -1,13 +1,17 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "KORCoaxialRevolutionPair.h"
+#include "KORCone.h"
+#include "KORCylinder.h"
 #include "KORIntersectionSurSurGen.h"
 #include "KORMathAxis.h"
 #include "KORMathBox.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORMathVector.h"
+#include "KORSphere.h"
 #include "KORSurLimits.h"
 #include "KORSurSurResultCurve.h"
+#include "KORTorus.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
