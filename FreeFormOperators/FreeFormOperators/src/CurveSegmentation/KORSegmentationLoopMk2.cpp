@@ -113,7 +113,7 @@ double KORSegmentationLoopMk2::Deviation(KORNurbsCurve** iResults) const
   {
     const KORFrFNurbsMultiForm input(_nurbs[i], nullptr);
     KORFrFNurbsMultiForm result(iResults[i], nullptr);
-    largest = std::max(largest, SegmentationDeviation(_factory, input, result));
+    largest = std::max(largest, SegmentationDeviation(_factory, input, result, _footSearch));
   }
   return largest;
 }

@@ -2,6 +2,7 @@
 #define KORSegmentationLoopMk2_h
 
 #include "KORSegmentation.h"
+#include "KORSegmentationDeviation.h"
 
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
   // The trials of the last Run, in order.
   const std::vector<Trial>& GetTrials() const { return _trials; }
+  // How the deviation's nearest points are searched (the reference for the side-by-side tests).
+  void SetFootSearch(SegFootSearch iSearch) { _footSearch = iSearch; }
 
   static constexpr long MaxArcs = 1000;
   static constexpr long MaxTrials = 50;
@@ -62,6 +65,7 @@ private:
   std::vector<KORNurbsCurve*> _result;
   long _interpolation = 0;
   std::vector<Trial> _trials;
+  SegFootSearch _footSearch = SegFootSearch::Short;
 };
 
 #endif
