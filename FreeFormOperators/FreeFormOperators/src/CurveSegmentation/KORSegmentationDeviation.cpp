@@ -49,6 +49,8 @@ size_t SegArcNear(const std::vector<double>& iKnots, double iT, size_t& ioHint)
   return ioHint = static_cast<size_t>(std::clamp<long>(at, 0, last));
 }
 
+} // namespace
+
 // Coordinates of a non-rational form as polynomials of each arc's local parameter, their coefficients
 // kept flat (x, y, z of each arc in turn): the deviation evaluates them hundreds of thousands of times,
 // and a polynomial object per coordinate costs a pointer chase and a size lookup per evaluation.
@@ -74,6 +76,9 @@ struct SegArcEquations
     lanes.clear();
   }
 };
+
+namespace
+{
 
 // The arc polynomials of the first form; none for a rational or planar form.
 void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquations)
@@ -664,6 +669,26 @@ private:
 };
 } // namespace
 
+// The first form's knots and arc polynomials (none for a rational or planar form).
+struct KORSegmentationDeviation::Source
+{
+  explicit Source(const KORMathNurbsMultiForm& iForm) : form(iForm)
+  {
+    const KORKnotVector& vector = *iForm.GetKnotVector();
+    const double* k = nullptr;
+    vector.GetKnots(k);
+    knots.assign(k, k + vector.GetNumberOfArcs() + 1);
+    // The points from the arc polynomials when there are some: no knot search per point.
+    SegGetEquations(iForm, equations);
+    polynomial = equations.Arcs() + 1 == knots.size();
+  }
+
+  const KORMathNurbsMultiForm& form;
+  std::vector<double> knots;
+  SegArcEquations equations;
+  bool polynomial = false;
+};
+
 namespace
 {
 // Samples per stretch between two knots of either form: the deviation changes its shape at the knots
@@ -688,17 +713,11 @@ struct SegMeasure
 class SegDistanceAlong
 {
 public:
-  SegDistanceAlong(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo,
+  SegDistanceAlong(KORGeoFactory* iFactory, const KORSegmentationDeviation::Source& iFrom, KORMathNurbsMultiForm& iTo,
                    SegFootSearch iSearch)
-    : _from(iFrom), _nearest(iFactory, iTo), _search(iSearch)
+    : _from(iFrom.form), _knots(iFrom.knots), _equations(iFrom.equations), _polynomial(iFrom.polynomial),
+      _nearest(iFactory, iTo), _search(iSearch)
   {
-    const KORKnotVector& knots = *iFrom.GetKnotVector();
-    const double* k = nullptr;
-    knots.GetKnots(k);
-    _knots.assign(k, k + knots.GetNumberOfArcs() + 1);
-    // The points from the arc polynomials when there are some: no knot search per point.
-    SegGetEquations(iFrom, _equations);
-    _polynomial = _equations.Arcs() + 1 == _knots.size();
   }
 
   const std::vector<double>& Knots() const { return _knots; }
@@ -797,11 +816,11 @@ private:
   }
 
   const KORMathNurbsMultiForm& _from;
+  const std::vector<double>& _knots;
+  const SegArcEquations& _equations;
+  const bool _polynomial;
   SegNearest _nearest;
   SegFootSearch _search;
-  std::vector<double> _knots;
-  SegArcEquations _equations;
-  bool _polynomial = false;
   // The arc of the last point, where the next one's search starts.
   size_t _hint = 0;
 };
@@ -877,7 +896,19 @@ double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double i
 double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo,
                              SegFootSearch iSearch)
 {
-  SegDistanceAlong distance(iFactory, iFrom, iTo, iSearch);
+  return KORSegmentationDeviation(iFrom).To(iFactory, iTo, iSearch);
+}
+
+KORSegmentationDeviation::KORSegmentationDeviation(const KORMathNurbsMultiForm& iFrom)
+  : _source(std::make_unique<Source>(iFrom))
+{
+}
+
+KORSegmentationDeviation::~KORSegmentationDeviation() = default;
+
+double KORSegmentationDeviation::To(KORGeoFactory* iFactory, KORMathNurbsMultiForm& iTo, SegFootSearch iSearch) const
+{
+  SegDistanceAlong distance(iFactory, *_source, iTo, iSearch);
   const std::vector<double> params = SegSampleParams(distance.Knots(), iTo);
   std::vector<SegMeasure> values(params.size());
   for (size_t i = 0; i < params.size(); ++i)

@@ -1,6 +1,8 @@
 #ifndef KORSegmentationDeviation_h
 #define KORSegmentationDeviation_h
 
+#include <memory>
+
 class KORGeoFactory;
 class KORMathNurbsMultiForm;
 
@@ -21,5 +23,24 @@ enum class SegFootSearch
 // point): sampled evenly between the knots of both forms, each peak refined between its samples.
 double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo,
                              SegFootSearch iSearch = SegFootSearch::Short);
+
+// The deviation from one form to others, its knots and arc polynomials taken once: a tolerance search
+// measures every trial from the same input. The form is borrowed and must stay as it is.
+class KORSegmentationDeviation
+{
+public:
+  explicit KORSegmentationDeviation(const KORMathNurbsMultiForm& iFrom);
+  ~KORSegmentationDeviation();
+  KORSegmentationDeviation(const KORSegmentationDeviation&) = delete;
+  KORSegmentationDeviation& operator=(const KORSegmentationDeviation&) = delete;
+
+  // SegmentationDeviation(iFactory, from, iTo, iSearch), to the bit.
+  double To(KORGeoFactory* iFactory, KORMathNurbsMultiForm& iTo, SegFootSearch iSearch = SegFootSearch::Short) const;
+
+  struct Source;
+
+private:
+  std::unique_ptr<Source> _source;
+};
 
 #endif

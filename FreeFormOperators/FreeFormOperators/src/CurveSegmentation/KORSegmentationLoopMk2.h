@@ -4,9 +4,11 @@
 #include "KORSegmentation.h"
 #include "KORSegmentationDeviation.h"
 
+#include <memory>
 #include <vector>
 
 class KORCurve;
+class KORFrFNurbsMultiForm;
 
 // Segmentation into the fewest arcs that keep every result within a tolerance of its input: trials of
 // the segmentation into a number of arcs, the next count predicted from the square root of the
@@ -25,7 +27,7 @@ public:
                          KORCrvParam* iImposed);
   KORSegmentationLoopMk2(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves, double& iTolerance,
                          long& iNbImposed, KORCrvParam* iImposed);
-  ~KORSegmentationLoopMk2() override = default;
+  ~KORSegmentationLoopMk2() override;
   KORSegmentationLoopMk2(const KORSegmentationLoopMk2&) = delete;
   KORSegmentationLoopMk2& operator=(const KORSegmentationLoopMk2&) = delete;
 
@@ -49,7 +51,7 @@ public:
 private:
   void CheckTolerance() const;
   void AddCurve(KORCurve* iCurve);
-  double Deviation(KORNurbsCurve** iResults) const;
+  double Deviation(KORNurbsCurve** iResults);
   void Discard(std::vector<KORNurbsCurve*>& ioCurves) const;
 
   KORGeoFactory* _factory;
@@ -66,6 +68,10 @@ private:
   long _interpolation = 0;
   std::vector<Trial> _trials;
   SegFootSearch _footSearch = SegFootSearch::Short;
+  // The forms of the inputs and their deviations' knots and arc polynomials, taken at the first trial
+  // of a Run (the segmentation has then reparameterised its input) for every trial.
+  std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _inputForms;
+  std::vector<std::unique_ptr<KORSegmentationDeviation>> _inputDeviations;
 };
 
 #endif
