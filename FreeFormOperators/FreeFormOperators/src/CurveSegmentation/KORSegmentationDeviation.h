@@ -9,10 +9,11 @@ class KORMathNurbsMultiForm;
 // How the nearest points are searched. Reference: every point by the bracketed Newton search from its
 // own parameter mapped onto the target, which bisects whenever a step leaves the bracket, even a
 // converged step that rounds onto the bracket's end (it then halves its way back to the same root, some
-// forty evaluations). Short: every point first by a search that ends on that converged step, its
-// distance a few bits from the reference's; the points whose reference distance could change the
-// largest or a peak test are measured again by the reference, so the deviation is the reference's to
-// the bit. Reference is kept for the side-by-side tests.
+// forty evaluations). Short: every point first by a search that ends on that converged step where the
+// foot function is proven increasing over the rest of the bracket (one root there), its distance then
+// a few bits from the reference's; the points whose reference distance could change the largest or a
+// peak step are measured again by the reference, so the deviation is the reference's to the bit.
+// Reference is kept for the side-by-side tests.
 enum class SegFootSearch
 {
   Reference,
