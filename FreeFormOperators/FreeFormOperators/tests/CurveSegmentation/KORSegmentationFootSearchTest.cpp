@@ -34,7 +34,8 @@ KORMathPoint FootTilted(double iX, double iY, double iZ)
   return KORMathPoint(x1 + 85.0, y2 - 47.0, z2 + 23.0);
 }
 
-// Poles of a B-spline of iArcs arcs: iShape(i) in the plane, then tilted.
+// A B-spline of iArcs arcs, uniform over [0, iArcs], whose poles are iShape(i) tilted off the origin;
+// rational when weights are given.
 KORCurve* FootCurve(KORGeoFactory* iFactory, long iDegree, long iArcs, const std::function<KORMathPoint(long)>& iShape,
                     const std::vector<double>& iWeights = {})
 {
