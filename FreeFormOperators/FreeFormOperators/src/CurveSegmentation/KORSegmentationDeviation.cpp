@@ -49,6 +49,8 @@ size_t SegArcNear(const std::vector<double>& iKnots, double iT, size_t& ioHint)
   return ioHint = static_cast<size_t>(std::clamp<long>(at, 0, last));
 }
 
+} // namespace
+
 // Coordinates of a non-rational form as polynomials of each arc's local parameter, their coefficients
 // kept flat (x, y, z of each arc in turn): the deviation evaluates them hundreds of thousands of times,
 // and a polynomial object per coordinate costs a pointer chase and a size lookup per evaluation.
@@ -74,6 +76,9 @@ struct SegArcEquations
     lanes.clear();
   }
 };
+
+namespace
+{
 
 // The arc polynomials of the first form; none for a rational or planar form.
 void SegGetEquations(const KORMathNurbsMultiForm& iForm, SegArcEquations& oEquations)
@@ -285,6 +290,8 @@ public:
     oDistance = DistanceFrom(xyz);
   }
 
+  const double* Point() const { return _point; }
+
 private:
   void EvalArc(double iU, int iOrder, double* oPoint, double* oD1, double* oD2) const
   {
@@ -349,6 +356,125 @@ private:
   mutable double _high = -HUGE_VAL;
 };
 
+// The slope g' = |C'|^2 + (C - P).C'' of the foot function on the cubic arcs of a form, a quartic in
+// each arc's local parameter whose terms not depending on P are kept per arc: a lower bound over a
+// stretch of arcs proves g increasing there (one root at most).
+class SegSlopeBounds
+{
+public:
+  SegSlopeBounds(const SegArcEquations& iArcs, const std::vector<double>& iKnots) : _knots(iKnots)
+  {
+    if (!iArcs.cubic || iArcs.Arcs() + 1 != iKnots.size())
+      return;
+    _terms.assign(Size * iArcs.Arcs(), 0.0);
+    for (size_t arc = 0; arc < iArcs.Arcs(); ++arc)
+    {
+      double* t = _terms.data() + Size * arc;
+      for (int k = 0; k < 3; ++k)
+      {
+        const double* c = iArcs.coefficients.data() + 12 * arc + 4 * k;
+        t[0] += c[1] * c[1] + 2.0 * c[2] * c[0];
+        t[1] += 6.0 * (c[3] * c[0] + c[1] * c[2]);
+        t[2] += 12.0 * c[1] * c[3] + 6.0 * c[2] * c[2];
+        t[3] += 20.0 * c[2] * c[3];
+        t[4] += 15.0 * c[3] * c[3];
+        t[5 + k] = c[2];
+        t[8 + k] = c[3];
+        t[11] += c[1] * c[1] + 2.0 * std::fabs(c[2] * c[0]);
+        t[12] += 6.0 * (std::fabs(c[3] * c[0]) + std::fabs(c[1] * c[2]));
+        t[13] += 2.0 * std::fabs(c[2]);
+        t[14] += 6.0 * std::fabs(c[3]);
+      }
+    }
+  }
+
+  // True when g' > 0 throughout [iLow, iHigh] for the point iPoint, proven arc by arc.
+  bool Increasing(const double* iPoint, double iLow, double iHigh) const
+  {
+    if (_terms.empty() || !(iLow <= iHigh))
+      return false;
+    const size_t arcs = _knots.size() - 1;
+    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iLow) - _knots.begin() - 1;
+    const double size = std::max({std::fabs(iPoint[0]), std::fabs(iPoint[1]), std::fabs(iPoint[2])});
+    for (size_t arc = static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(arcs) - 1));;
+         ++arc)
+    {
+      const double start = _knots[arc];
+      const bool last = arc + 1 >= arcs || _knots[arc + 1] >= iHigh;
+      const double from = std::max(iLow, start) - start, to = (last ? iHigh : _knots[arc + 1]) - start;
+      if (!ArcIncreasing(arc, iPoint, size, from, to))
+        return false;
+      if (last)
+        return true;
+    }
+  }
+
+private:
+  // Per arc: the quartic's terms without P (5), the coefficients of s^2 and s^3 (3 + 3), and the
+  // magnitudes that bound the rounding of the constant and linear terms (without P, then P's factors).
+  static constexpr size_t Size = 15;
+
+  bool ArcIncreasing(size_t iArc, const double* iPoint, double iSize, double iFrom, double iTo) const
+  {
+    const double* t = _terms.data() + Size * iArc;
+    const double q[5] = {t[0] - 2.0 * (t[5] * iPoint[0] + t[6] * iPoint[1] + t[7] * iPoint[2]),
+                         t[1] - 6.0 * (t[8] * iPoint[0] + t[9] * iPoint[1] + t[10] * iPoint[2]), t[2], t[3], t[4]};
+    // Taylor terms about iFrom, and the least the quartic reaches over the width.
+    const double s = iFrom, w = iTo - iFrom;
+    const double shifted[5] = {q[0] + s * (q[1] + s * (q[2] + s * (q[3] + s * q[4]))),
+                               q[1] + s * (2.0 * q[2] + s * (3.0 * q[3] + s * 4.0 * q[4])),
+                               q[2] + s * (3.0 * q[3] + s * 6.0 * q[4]), q[3] + s * 4.0 * q[4], q[4]};
+    const double reach = std::max(std::fabs(iFrom), std::fabs(iTo));
+    double low = shifted[0], power = 1.0, size = t[11] + t[13] * iSize + (t[12] + t[14] * iSize) * reach;
+    for (int k = 1; k < 5; ++k)
+    {
+      power *= w;
+      low += std::min(0.0, shifted[k]) * power;
+    }
+    power = 1.0;
+    for (int k = 0; k < 5; ++k, power *= reach)
+      size += std::fabs(q[k]) * power;
+    return low > 1e-9 * size;
+  }
+
+  const std::vector<double>& _knots;
+  std::vector<double> _terms;
+};
+
+// Newton in the bracket [iLow, iHigh] of an increasing function (negative at iLow, positive at iHigh),
+// stepping as KORNewtonInBracket does, but ended by an uphill Newton step within the tolerance wherever
+// it lands when iUphill(low, high) proves the function increasing over the rest of the bracket: the
+// plain search, whose step rounds onto the bracket's end, bisects that rest and halves its way back to
+// the same root, some forty evaluations. True when it ended so; false when it took the plain search's
+// steps throughout (and its root).
+template <class Evaluator, class Proof>
+bool SegNewtonUphill(const Evaluator& iValueAndSlope, const Proof& iUphill, double iLow, double iHigh,
+                     double iTolerance, double& ioRoot)
+{
+  double a = iLow, b = iHigh, x = std::isfinite(ioRoot) ? std::clamp(ioRoot, iLow, iHigh) : 0.5 * (iLow + iHigh);
+  for (long i = 0; i < 4 * KORDefaultNewtonIterations; ++i)
+  {
+    double f = 0.0, slope = 0.0;
+    iValueAndSlope(x, f, slope);
+    if (f != 0.0 && slope > 0.0)
+    {
+      // A converged step that leaves the bracket as this step shrinks it: the bracketed search would
+      // bisect the rest, and comes back to this root when the function has no other there.
+      const double next = x - f / slope;
+      const double low = f < 0.0 ? x : a, high = f < 0.0 ? b : x;
+      if (!(next > low && next < high) && KORNewtonConverged(iTolerance, next - x, next) && iUphill(low, high))
+      {
+        ioRoot = next;
+        return true;
+      }
+    }
+    if (KORNewtonBracketStep(f, slope, true, iTolerance, a, b, x))
+      break;
+  }
+  ioRoot = x;
+  return false;
+}
+
 // Nearest distances to a form, searched first on the arcs about a parameter: the nearest point of that
 // window counts when it lies inside it (a local minimum of the whole form), else the whole form is
 // searched.
@@ -366,15 +492,26 @@ public:
     Equations();
   }
 
-  double Distance(const KORMathPoint& iPoint, double iRatio)
+  // oShort: the distance is the short search's, else the reference's.
+  double Distance(const KORMathPoint& iPoint, double iRatio, SegFootSearch iSearch, bool& oShort)
   {
     const double range = _knots.back() - _knots.front();
     const double t = _knots.front() + iRatio * range;
     double local = 0.0;
-    if (_equations.Arcs() + 1 == _knots.size() &&
-        Newton(iPoint, t, SegArcNear(_knots, t - SegWindow * range, _lowHint),
-               SegArcNear(_knots, t + SegWindow * range, _highHint), local))
-      return local;
+    oShort = false;
+    if (_equations.Arcs() + 1 == _knots.size())
+    {
+      if (iSearch == SegFootSearch::Short)
+        Slopes();
+      const size_t first = SegArcNear(_knots, t - SegWindow * range, _lowHint);
+      const size_t last = SegArcNear(_knots, t + SegWindow * range, _highHint);
+      if (Newton(iPoint, t, first, last, iSearch, local, oShort))
+        return local;
+      // A short search's foot that fails the window's tests: the reference's may pass them.
+      if (oShort && Newton(iPoint, t, first, last, SegFootSearch::Reference, local, oShort))
+        return local;
+    }
+    oShort = false;
     Explode();
     if (_arcs.size() + 1 != _knots.size())
       return Whole(iPoint);
@@ -403,8 +540,10 @@ private:
   }
 
   // The point's parameter on the form is known: the perpendicular foot near it, found by Newton on the
-  // window's arcs, counts when it is a nearest point strictly inside the window.
-  bool Newton(const KORMathPoint& iPoint, double iT, size_t iFirst, size_t iLast, double& oDistance) const
+  // window's arcs, counts when it is a nearest point strictly inside the window. oShort: found by the
+  // short search.
+  bool Newton(const KORMathPoint& iPoint, double iT, size_t iFirst, size_t iLast, SegFootSearch iSearch,
+              double& oDistance, bool& oShort) const
   {
     const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
     const double low = _knots[iFirst], high = _knots[iLast + 1];
@@ -429,8 +568,13 @@ private:
     // declines.
     const KORMathInterval domain(low, high);
     const auto evaluate = [&foot](double iX, double& oF, double& oSlope) { foot.ValueAndSlope(iX, oF, oSlope); };
-    if (!KORSolveNewtonInBracket(evaluate, domain, atLow, atHigh, 0, u) &&
-        foot.SolveNewtonInBracket(domain, atLow, atHigh, 0, u) != 0)
+    const auto uphill = [this, &foot](double iFrom, double iTo) {
+      return _slopes && _slopes->Increasing(foot.Point(), iFrom, iTo);
+    };
+    if (iSearch == SegFootSearch::Short)
+      oShort = SegNewtonUphill(evaluate, uphill, low, high, KORAbscissaTolerance(domain), u);
+    else if (!KORSolveNewtonInBracket(evaluate, domain, atLow, atHigh, 0, u) &&
+             foot.SolveNewtonInBracket(domain, atLow, atHigh, 0, u) != 0)
       return false;
     const double margin = 1e-9 * (_knots.back() - _knots.front());
     double slope = 0.0, distance = 0.0;
@@ -458,6 +602,13 @@ private:
   {
     if (_knots.size() >= 2 && _to.GetKnotVector()->GetNumberOfArcs() + 1 == static_cast<long>(_knots.size()))
       SegGetEquations(_to, _equations);
+  }
+
+  // The slope bounds of the short search, made at its first use.
+  void Slopes()
+  {
+    if (!_slopes)
+      _slopes = std::make_unique<SegSlopeBounds>(_equations, _knots);
   }
 
   void Explode()
@@ -508,6 +659,7 @@ private:
   SegDistancePtr _whole;
   bool _exploded = false;
   SegArcEquations _equations;
+  std::unique_ptr<SegSlopeBounds> _slopes;
   mutable std::vector<double> _knotStates;
   mutable std::vector<char> _knotReady;
   // Where the last searches of the window's ends and of the start found their arcs.
@@ -517,6 +669,26 @@ private:
 };
 } // namespace
 
+// The first form's knots and arc polynomials (none for a rational or planar form).
+struct KORSegmentationDeviation::Source
+{
+  explicit Source(const KORMathNurbsMultiForm& iForm) : form(iForm)
+  {
+    const KORKnotVector& vector = *iForm.GetKnotVector();
+    const double* k = nullptr;
+    vector.GetKnots(k);
+    knots.assign(k, k + vector.GetNumberOfArcs() + 1);
+    // The points from the arc polynomials when there are some: no knot search per point.
+    SegGetEquations(iForm, equations);
+    polynomial = equations.Arcs() + 1 == knots.size();
+  }
+
+  const KORMathNurbsMultiForm& form;
+  std::vector<double> knots;
+  SegArcEquations equations;
+  bool polynomial = false;
+};
+
 namespace
 {
 // Samples per stretch between two knots of either form: the deviation changes its shape at the knots
@@ -525,25 +697,88 @@ constexpr long SegSamplesPerStretch = 8;
 // Golden-section steps that refine a peak found between samples.
 constexpr long SegPeakSteps = 30;
 
+// A distance measured at parameter t, with a bound on how far the reference's distance there lies from
+// it (0: it is the reference's).
+struct SegMeasure
+{
+  double t = 0.0;
+  double value = 0.0;
+  double bound = 0.0;
+
+  double Low() const { return value - bound; }
+  double High() const { return value + bound; }
+};
+
 // The distance of the points of one form to another, by the parameter of the first.
 class SegDistanceAlong
 {
 public:
-  SegDistanceAlong(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo)
-    : _from(iFrom), _nearest(iFactory, iTo)
+  SegDistanceAlong(KORGeoFactory* iFactory, const KORSegmentationDeviation::Source& iFrom, KORMathNurbsMultiForm& iTo,
+                   SegFootSearch iSearch)
+    : _from(iFrom.form), _knots(iFrom.knots), _equations(iFrom.equations), _polynomial(iFrom.polynomial),
+      _nearest(iFactory, iTo), _search(iSearch)
   {
-    const KORKnotVector& knots = *iFrom.GetKnotVector();
-    const double* k = nullptr;
-    knots.GetKnots(k);
-    _knots.assign(k, k + knots.GetNumberOfArcs() + 1);
-    // The points from the arc polynomials when there are some: no knot search per point.
-    SegGetEquations(iFrom, _equations);
-    _polynomial = _equations.Arcs() + 1 == _knots.size();
   }
 
   const std::vector<double>& Knots() const { return _knots; }
 
-  double At(double iT)
+  // The point at iT measured by the short search (when asked for and iSettled is not), else by the
+  // reference.
+  SegMeasure At(double iT, bool iSettled = false) { return At(iT, iSettled ? SegFootSearch::Reference : _search); }
+
+  // The reference's distance of ioMeasure, measured again when it was the short search's.
+  double Settle(SegMeasure& ioMeasure)
+  {
+    if (ioMeasure.bound != 0.0)
+      ioMeasure = At(ioMeasure.t, SegFootSearch::Reference);
+    return ioMeasure.value;
+  }
+
+  // ioA >= ioB as the reference's distances compare: measured again unless their bounds tell
+  // (oSettled then set).
+  bool AtLeast(SegMeasure& ioA, SegMeasure& ioB, bool* oSettled = nullptr)
+  {
+    if (ioA.Low() >= ioB.High())
+      return true;
+    if (ioA.High() < ioB.Low())
+      return false;
+    if (oSettled)
+      *oSettled = true;
+    return Settle(ioA) >= Settle(ioB);
+  }
+  bool AtLeast(SegMeasure& ioA, double iB)
+  {
+    if (ioA.Low() >= iB)
+      return true;
+    if (ioA.High() < iB)
+      return false;
+    return Settle(ioA) >= iB;
+  }
+  bool Above(SegMeasure& ioA, double iB)
+  {
+    if (ioA.Low() > iB)
+      return true;
+    if (ioA.High() <= iB)
+      return false;
+    return Settle(ioA) > iB;
+  }
+
+  // iStart, then the largest of the reference's distances of the measures: only those that could be
+  // the largest are settled.
+  double Largest(double iStart, SegMeasure* ioMeasures, size_t iCount)
+  {
+    double floor = iStart;
+    for (size_t i = 0; i < iCount; ++i)
+      floor = std::max(floor, ioMeasures[i].Low());
+    double largest = iStart;
+    for (size_t i = 0; i < iCount; ++i)
+      if (ioMeasures[i].High() >= floor)
+        largest = std::max(largest, Settle(ioMeasures[i]));
+    return largest;
+  }
+
+private:
+  SegMeasure At(double iT, SegFootSearch iSearch)
   {
     const long arcs = static_cast<long>(_knots.size()) - 1;
     const long arc = arcs >= 1 ? static_cast<long>(SegArcNear(_knots, iT, _hint)) + 1
@@ -564,15 +799,28 @@ public:
       _from.Eval(local, arc, form, KORCrvEvalCommand::EvalPoint, xyz, nullptr, nullptr);
     }
     const double ratio = (iT - _knots.front()) / (_knots.back() - _knots.front());
-    return _nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio);
+    bool quick = false;
+    SegMeasure measure;
+    measure.t = iT;
+    measure.value = _nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio, iSearch, quick);
+    if (!quick)
+      return measure;
+    if (!std::isfinite(measure.value))
+      return At(iT, SegFootSearch::Reference);
+    // The short and the reference search end within the tolerance of one proven single root, where
+    // the distance is flat: the two differ by the rounding of the points, a few units in the last
+    // place of the coordinates, bounded here by some hundreds of units.
+    const double size = std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])});
+    measure.bound = 1e-12 * measure.value + 1e-13 * (1.0 + size);
+    return measure;
   }
 
-private:
   const KORMathNurbsMultiForm& _from;
+  const std::vector<double>& _knots;
+  const SegArcEquations& _equations;
+  const bool _polynomial;
   SegNearest _nearest;
-  std::vector<double> _knots;
-  SegArcEquations _equations;
-  bool _polynomial = false;
+  SegFootSearch _search;
   // The arc of the last point, where the next one's search starts.
   size_t _hint = 0;
 };
@@ -604,55 +852,74 @@ std::vector<double> SegSampleParams(const std::vector<double>& iFrom, const KORM
   return params;
 }
 
-// The largest distance between two samples about a sampled peak, by golden section.
+// The largest distance between two samples about a sampled peak, by golden section: the steps compare
+// the reference's distances, settled where the short ones' bounds cannot tell; from then on the points
+// lie closer than the bounds and are measured by the reference at once.
 double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double iSampled)
 {
   const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
   double a = iLow, b = iHigh;
   double c = b - ratio * (b - a), d = a + ratio * (b - a);
-  double fc = ioDistance.At(c), fd = ioDistance.At(d);
-  double best = std::max({iSampled, fc, fd});
+  // Every point measured, in order; those at c and d by their index.
+  SegMeasure measures[SegPeakSteps + 2];
+  size_t count = 0;
+  measures[count] = ioDistance.At(c);
+  size_t atC = count++;
+  measures[count] = ioDistance.At(d);
+  size_t atD = count++;
+  bool settled = false;
   for (long step = 0; step < SegPeakSteps; ++step)
   {
-    if (fc >= fd)
+    if (ioDistance.AtLeast(measures[atC], measures[atD], &settled))
     {
       b = d;
       d = c;
-      fd = fc;
+      atD = atC;
       c = b - ratio * (b - a);
-      fc = ioDistance.At(c);
-      best = std::max(best, fc);
+      measures[count] = ioDistance.At(c, settled);
+      atC = count++;
     }
     else
     {
       a = c;
       c = d;
-      fc = fd;
+      atC = atD;
       d = a + ratio * (b - a);
-      fd = ioDistance.At(d);
-      best = std::max(best, fd);
+      measures[count] = ioDistance.At(d, settled);
+      atD = count++;
     }
   }
-  return best;
+  return ioDistance.Largest(iSampled, measures, count);
 }
 } // namespace
 
-double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo)
+double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo,
+                             SegFootSearch iSearch)
 {
-  SegDistanceAlong distance(iFactory, iFrom, iTo);
+  return KORSegmentationDeviation(iFrom).To(iFactory, iTo, iSearch);
+}
+
+KORSegmentationDeviation::KORSegmentationDeviation(const KORMathNurbsMultiForm& iFrom)
+  : _source(std::make_unique<Source>(iFrom))
+{
+}
+
+KORSegmentationDeviation::~KORSegmentationDeviation() = default;
+
+double KORSegmentationDeviation::To(KORGeoFactory* iFactory, KORMathNurbsMultiForm& iTo, SegFootSearch iSearch) const
+{
+  SegDistanceAlong distance(iFactory, *_source, iTo, iSearch);
   const std::vector<double> params = SegSampleParams(distance.Knots(), iTo);
-  std::vector<double> values(params.size(), 0.0);
-  double largest = 0.0;
+  std::vector<SegMeasure> values(params.size());
   for (size_t i = 0; i < params.size(); ++i)
-  {
     values[i] = distance.At(params[i]);
-    largest = std::max(largest, values[i]);
-  }
+  double largest = distance.Largest(0.0, values.data(), values.size());
   // The error lives between the samples: each peak of the samples that could be the largest is refined
   // between its neighbours.
   const double sampled = largest;
   for (size_t i = 1; i + 1 < params.size(); ++i)
-    if (values[i] >= values[i - 1] && values[i] >= values[i + 1] && values[i] >= 0.5 * sampled && values[i] > 0.0)
-      largest = std::max(largest, SegPeak(distance, params[i - 1], params[i + 1], values[i]));
+    if (distance.AtLeast(values[i], values[i - 1]) && distance.AtLeast(values[i], values[i + 1]) &&
+        distance.AtLeast(values[i], 0.5 * sampled) && distance.Above(values[i], 0.0))
+      largest = std::max(largest, SegPeak(distance, params[i - 1], params[i + 1], distance.Settle(values[i])));
   return largest;
 }

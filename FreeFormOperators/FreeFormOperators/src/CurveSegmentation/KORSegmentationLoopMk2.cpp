@@ -106,14 +106,25 @@ void KORSegmentationLoopMk2::Discard(std::vector<KORNurbsCurve*>& ioCurves) cons
   ioCurves.clear();
 }
 
-double KORSegmentationLoopMk2::Deviation(KORNurbsCurve** iResults) const
+KORSegmentationLoopMk2::~KORSegmentationLoopMk2() = default;
+
+double KORSegmentationLoopMk2::Deviation(KORNurbsCurve** iResults)
 {
+  if (_inputDeviations.size() != _nurbs.size())
+  {
+    _inputDeviations.clear();
+    _inputForms.clear();
+    for (KORCurve* input : _nurbs)
+    {
+      _inputForms.push_back(std::make_unique<KORFrFNurbsMultiForm>(input, nullptr));
+      _inputDeviations.push_back(std::make_unique<KORSegmentationDeviation>(*_inputForms.back()));
+    }
+  }
   double largest = 0.0;
   for (size_t i = 0; i < _nurbs.size(); ++i)
   {
-    const KORFrFNurbsMultiForm input(_nurbs[i], nullptr);
     KORFrFNurbsMultiForm result(iResults[i], nullptr);
-    largest = std::max(largest, SegmentationDeviation(_factory, input, result));
+    largest = std::max(largest, _inputDeviations[i]->To(_factory, result, _footSearch));
   }
   return largest;
 }
@@ -122,6 +133,8 @@ void KORSegmentationLoopMk2::Run()
 {
   Discard(_result);
   _trials.clear();
+  _inputDeviations.clear();
+  _inputForms.clear();
   _maxDistance = 0.0;
   _nbArcs = 0;
   std::vector<KORNurbsCurve*> best, current;

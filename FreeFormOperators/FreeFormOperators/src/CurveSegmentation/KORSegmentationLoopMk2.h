@@ -2,10 +2,13 @@
 #define KORSegmentationLoopMk2_h
 
 #include "KORSegmentation.h"
+#include "KORSegmentationDeviation.h"
 
+#include <memory>
 #include <vector>
 
 class KORCurve;
+class KORFrFNurbsMultiForm;
 
 // Segmentation into the fewest arcs that keep every result within a tolerance of its input: trials of
 // the segmentation into a number of arcs, the next count predicted from the square root of the
@@ -24,7 +27,7 @@ public:
                          KORCrvParam* iImposed);
   KORSegmentationLoopMk2(KORGeoFactory* iFactory, KORListPtrKORCurve& iCurves, double& iTolerance,
                          long& iNbImposed, KORCrvParam* iImposed);
-  ~KORSegmentationLoopMk2() override = default;
+  ~KORSegmentationLoopMk2() override;
   KORSegmentationLoopMk2(const KORSegmentationLoopMk2&) = delete;
   KORSegmentationLoopMk2& operator=(const KORSegmentationLoopMk2&) = delete;
 
@@ -39,6 +42,8 @@ public:
 
   // The trials of the last Run, in order.
   const std::vector<Trial>& GetTrials() const { return _trials; }
+  // How the deviation's nearest points are searched (the reference for the side-by-side tests).
+  void SetFootSearch(SegFootSearch iSearch) { _footSearch = iSearch; }
 
   static constexpr long MaxArcs = 1000;
   static constexpr long MaxTrials = 50;
@@ -46,7 +51,7 @@ public:
 private:
   void CheckTolerance() const;
   void AddCurve(KORCurve* iCurve);
-  double Deviation(KORNurbsCurve** iResults) const;
+  double Deviation(KORNurbsCurve** iResults);
   void Discard(std::vector<KORNurbsCurve*>& ioCurves) const;
 
   KORGeoFactory* _factory;
@@ -62,6 +67,11 @@ private:
   std::vector<KORNurbsCurve*> _result;
   long _interpolation = 0;
   std::vector<Trial> _trials;
+  SegFootSearch _footSearch = SegFootSearch::Short;
+  // The forms of the inputs and their deviations' knots and arc polynomials, taken at the first trial
+  // of a Run (the segmentation has then reparameterised its input) for every trial.
+  std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _inputForms;
+  std::vector<std::unique_ptr<KORSegmentationDeviation>> _inputDeviations;
 };
 
 #endif

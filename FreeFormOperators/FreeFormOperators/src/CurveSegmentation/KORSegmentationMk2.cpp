@@ -670,13 +670,13 @@ double KORSegmentationMk2::GetMaxDistance(long& iIndex)
   {
     KORFrFNurbsMultiForm input(*_inputs[index]);
     input.ChangeParametricSpace(_inputFirst, _inputLast);
-    _maxDistance = SegmentationDeviation(_factory, result, input);
+    _maxDistance = SegmentationDeviation(_factory, result, input, _footSearch);
     return _maxDistance;
   }
   try
   {
     KORFrFNurbsMultiForm input(exact, nullptr);
-    _maxDistance = SegmentationDeviation(_factory, result, input);
+    _maxDistance = SegmentationDeviation(_factory, result, input, _footSearch);
   }
   catch (...)
   {

@@ -2,6 +2,7 @@
 #define KORSegmentationMk2_h
 
 #include "KORSegmentation.h"
+#include "KORSegmentationDeviation.h"
 
 #include "KORMathPoint.h"
 
@@ -38,6 +39,8 @@ public:
   const std::vector<double>& GetNewKnotValues() const { return _knotValues; }
   // The re-approximated forms, one per input curve.
   const KORFrFNurbsMultiForm* GetForm(long iIndex) const;
+  // How GetMaxDistance searches its nearest points (the reference for the side-by-side tests).
+  void SetFootSearch(SegFootSearch iSearch) { _footSearch = iSearch; }
 
 private:
   KORNurbsCurve* WorkingCurve(KORCurve* iCurve);
@@ -79,6 +82,7 @@ private:
   double _inputLast = 0.0;
   double _span = 0.0;
   double _maxDistance = 0.0;
+  SegFootSearch _footSearch = SegFootSearch::Short;
 };
 
 #endif
