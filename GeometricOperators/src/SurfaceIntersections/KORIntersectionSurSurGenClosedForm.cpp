@@ -124,6 +124,9 @@ bool KORIntersectionSurSurGen::MarchInClosedForm(const double* iX0, const double
   KORMathSetOfPointsNDWithVectors track(4);
   if (!PlaceCircle(iX0, direction, end, track))
     return false;
+  // The run's containment tests (the pieces between border crossings, the cleaning) reach as far as the march left:
+  // its repartition's deflection. Left at the default, a seam crossing near the end cuts the marched track only.
+  _system->SetMarchedDeflection(30.0 * _resolution);
   oTracks.push_back(std::move(track));
   return true;
 }

@@ -3,6 +3,7 @@
 #include "KORCylinder.h"
 #include "KORIntersectionSurSurGen.h"
 #include "KORMathAxis.h"
+#include "KORMathBox.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSphere.h"
 #include "KORSurLimits.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -202,6 +204,94 @@ TEST(KORClosedFormSurSur, CoaxialPairsGiveTheMarchedCurves)
       }
     }
   }
+}
+
+// A run on a fresh operator, so that neither run leaves state to the other; iSetting shapes the operator first.
+using Setting = std::function<void(KORIntersectionSurSurGen&, const Frame&)>;
+
+Outcome RunFresh(KOROperatorTestContainer& ioContainer, KORSurface* iFirst, KORSurface* iSecond, const Frame& iFrame,
+                 const Setting& iSetting, bool iClosedForm)
+{
+  KORIntersectionSurSurGen intersection(ioContainer.Factory(), iFirst, iSecond);
+  iSetting(intersection, iFrame);
+  return RunWith(intersection, iClosedForm);
+}
+
+// Settings that keep the run from the circles off leave each track to the march's own placement on its circle: the
+// marched records, every point within 1e-8 and no farther from both surfaces, over pairs in tilted frames off the
+// origin.
+TEST(KORClosedFormSurSur, SettingsThatDeclineTheRunKeepTheMarchedCurves)
+{
+  const std::vector<Configuration> configurations = {
+    {"sphere 2.5 and torus (2, 1)", Sphere(2.5), Torus(2., 1.), {}, 2},
+    {"torus (2.5, 1) shifted -0.4 and sphere 3", Torus(2.5, 1., -0.4), Sphere(3.), {}, 2},
+    {"sphere 2 and sphere 1.5 shifted 1.2", Sphere(2.), Sphere(1.5, 1.2), {}, 1},
+    {"torus (3, 0.5) and torus (3.3, 0.6) shifted -0.1", Torus(3., 0.5), Torus(3.3, 0.6, -0.1), {}, 2},
+    {"sphere 2.5 and cylinder 1.5", Sphere(2.5), Cylinder(1.5), {}, 2},
+    // The last step falls 0.015 short of the seam: the seam's border point lies within the marched deflection of the
+    // step before, and the march's containment cuts the track there; so must the placed one's.
+    {"cylinder 0.9 and sphere 1.2 shifted 0.7", Cylinder(0.9), Sphere(1.2, 0.7), {}, 1},
+    {"sphere 1.8 and cone (1.2, 0.5) shifted -0.6", Sphere(1.8), Cone(1.2, 0.5, -0.6), {}, 2},
+    {"cone (1, 0.4) and cone (2, 1)", Cone(1., 0.4), Cone(2., 1.), {}, 1},
+    {"sphere 0.9 inside the torus (2, 0.5)", Sphere(0.9), Torus(2., 0.5), {}, 2},
+  };
+  const std::vector<Frame> frames = {
+    TiltedFrame(KORMathPoint(1.5, -2., 0.7), 0.4, 0.9),
+    TiltedFrame(KORMathPoint(-3., 1., 2.), 1.2, -2.1),
+    TiltedFrame(KORMathPoint(40., -25., 13.), 2.3, 0.35),
+  };
+  const auto around = [](const Frame& iFrame, double iLow, double iHigh)
+  {
+    const KORMathVector low(iLow, iLow, iLow);
+    const KORMathVector high(iHigh, iHigh, iHigh);
+    return KORMathBox(iFrame.origin + low, iFrame.origin + high);
+  };
+  const std::vector<std::pair<std::string, Setting>> settings = {
+    {"run from the circles off", [](KORIntersectionSurSurGen& ioOperator, const Frame&)
+     { ioOperator.SetCoaxialRunInClosedForm(false); }},
+    {"search box about both", [&](KORIntersectionSurSurGen& ioOperator, const Frame& iFrame)
+     { ioOperator.SearchInBox(around(iFrame, -10., 10.)); }},
+    {"search box cutting the circles", [&](KORIntersectionSurSurGen& ioOperator, const Frame& iFrame)
+     { ioOperator.SearchInBox(around(iFrame, -10., 0.3)); }},
+    {"extrapolated", [](KORIntersectionSurSurGen& ioOperator, const Frame&) { ioOperator.SetExtrapol(1); }},
+  };
+  for (const Configuration& configuration : configurations)
+    for (std::size_t f = 0; f < frames.size(); ++f)
+      for (const auto& [name, setting] : settings)
+      {
+        SCOPED_TRACE(configuration.name + ", frame " + std::to_string(f) + ", " + name);
+        KOROperatorTestContainer container;
+        KORSurface* first = configuration.first(container.Factory(), frames[f]);
+        KORSurface* second = configuration.second(container.Factory(), frames[f]);
+        KORIntersectionSurSurGen gap(container.Factory(), first, second);
+        const Outcome closed = RunFresh(container, first, second, frames[f], setting, true);
+        const Outcome marched = RunFresh(container, first, second, frames[f], setting, false);
+        EXPECT_EQ(closed.points, marched.points);
+        EXPECT_EQ(closed.faces, marched.faces);
+        ASSERT_EQ(closed.curves.size(), marched.curves.size());
+        std::size_t placed = 0;
+        for (std::size_t c = 0; c < marched.curves.size(); ++c)
+        {
+          const Record& old = marched.curves[c];
+          const Record& now = closed.curves[c];
+          EXPECT_EQ(now.type, old.type);
+          EXPECT_EQ(now.first, old.first);
+          EXPECT_EQ(now.last, old.last);
+          EXPECT_EQ(now.points.size(), old.points.size()) << "curve " << c;
+          if (now.points.size() != old.points.size())
+            continue;
+          placed += now.points != old.points || now.vectors != old.vectors ? 1 : 0;
+          for (std::size_t k = 0; k < old.points.size(); ++k)
+          {
+            EXPECT_LE(LargestDifference(now.points[k], old.points[k]), 1e-8) << "curve " << c << " point " << k;
+            EXPECT_LE(LargestDifference(now.vectors[k], old.vectors[k]), 1e-8) << "curve " << c << " point " << k;
+            const Gap before(gap, old.points[k]);
+            EXPECT_LE(Gap(gap, now.points[k]).value, before.value + before.rounding) << "curve " << c << " point " << k;
+          }
+        }
+        // Every track was placed on its circle, none declined to the walk.
+        EXPECT_EQ(placed, marched.curves.size());
+      }
 }
 
 // Pairs the closed form cannot prove run the marching: the same records, bit for bit.
