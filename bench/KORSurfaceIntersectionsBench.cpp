@@ -5,8 +5,9 @@
 // returning points, whose search is also measured alone). The operator is made once and run again at
 // each iteration; the counters give the curves found and the largest gap between the two surfaces'
 // points along them. The curves in space of the sphere and torus and of the cylinders of equal radii are
-// measured alone too, once the operator has run. The sphere and torus meet along circles known in closed
-// form; their row through the marching is measured too, and their row answered from the circles alone.
+// measured alone too, once the operator has run. The sphere and torus meet along circles, the cylinders of
+// equal radii along ellipses, known in closed form; their rows through the marching are measured too, and the sphere
+// and torus marched with its points placed on the circles.
 
 #include "KORCurve.h"
 #include "KORCylinder.h"
@@ -87,17 +88,22 @@ void RunAgain(benchmark::State& ioState, KORIntersectionSurSurGen& ioIntersectio
   ioState.counters["points"] = static_cast<double>(points);
 }
 
-void RunCylinders(benchmark::State& ioState, double iSecondRadius)
+void RunCylinders(benchmark::State& ioState, double iSecondRadius, bool iClosedForm = true)
 {
   SurSurScene scene;
   KORCylinder* first = scene.Cylinder(KORMathVector(1., 0., 0.), KORMathVector(0., 0., 1.), 1.);
   KORCylinder* second = scene.Cylinder(KORMathVector(0., 1., 0.), KORMathVector(1., 0., 0.), iSecondRadius);
   KORIntersectionSurSurGen intersection(scene.factory, first, second);
+  intersection.SetClosedForm(iClosedForm);
   RunAgain(ioState, intersection);
 }
 
 void BM_PerpendicularCylindersEqualRadii(benchmark::State& ioState) { RunCylinders(ioState, 1.); }
 BENCHMARK(BM_PerpendicularCylindersEqualRadii)->Unit(benchmark::kMicrosecond);
+
+// The same pair through the marching, as any pair the closed forms do not prove.
+void BM_PerpendicularCylindersEqualRadiiMarched(benchmark::State& ioState) { RunCylinders(ioState, 1., false); }
+BENCHMARK(BM_PerpendicularCylindersEqualRadiiMarched)->Unit(benchmark::kMicrosecond);
 
 void BM_PerpendicularCylindersRadii1And06(benchmark::State& ioState) { RunCylinders(ioState, 0.6); }
 BENCHMARK(BM_PerpendicularCylindersRadii1And06)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 #ifndef KORKnotVector_h
 #define KORKnotVector_h
 
+#include "KORInlineArray.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -159,30 +161,54 @@ private:
   long KnotsAtOrBefore(double iParameter) const;
   // Arc (internal numbering) holding a parameter that the search from arc iCursor finds (not periodic).
   long NearestArcHolding(double iParameter, long iCursor) const;
+  // Knots and multiplicities of the usual vectors stay inside the vector: setting, reading and
+  // copying them allocates nothing.
+  static constexpr std::size_t kInlineKnots = 8;
+  using Knots = KORInlineArray<double, kInlineKnots>;
+  using Multiplicities = KORInlineArray<long, kInlineKnots>;
   // What a reset is about to store, checked at full width before anything is narrowed.
   struct Definition
   {
     long degree = 0;
     unsigned char isPeriodic = 0;
     unsigned char isUniform = 0;
-    std::vector<double> knots;
-    std::vector<long> multiplicities;
+    Knots knots;
+    Multiplicities multiplicities;
     long indexOffset = 0;
   };
+  // The same values where they lie (a definition, or a caller's arrays): what validation reads and a
+  // commit copies.
+  struct Shape
+  {
+    long degree;
+    unsigned char isPeriodic;
+    unsigned char isUniform;
+    long nbKnots;
+    const double* knots;
+    const long* multiplicities;
+    long indexOffset;
+  };
+  static Shape ShapeOf(const Definition& iDefinition);
 
   static Definition UniformDefinition(long iDegree, long iIsPeriodic, long iNbArcs, double iFirstKnot,
                                       double iStep, long iIndexOffset);
-  static Definition NonUniformDefinition(long iDegree, long iIsPeriodic, long iNbKnots, const double* iKnots,
-                                         const long* iMultiplicities, long iIndexOffset);
+  // The caller's arrays, checked for a count and pointers before they are read.
+  static Shape NonUniformShape(long iDegree, long iIsPeriodic, long iNbKnots, const double* iKnots,
+                               const long* iMultiplicities, long iIndexOffset);
   static Definition SimpleKnotsDefinition(long iIsPeriodic, long iNbKnots, const double* iKnots,
                                           long iContinuity, long iIndexOffset);
   Definition CurrentDefinition() const;
   // Takes the knots of a valid vector as they are (nothing to validate); the basis follows.
   void AssignFrom(const KORKnotVector& iOther);
   static Definition AffineDefinition(const KORKnotVector& iOther, double iScale, double iShift);
-  static void Validate(const Definition& iDefinition);
+  static void Validate(const Definition& iDefinition) { Validate(ShapeOf(iDefinition)); }
+  static void Validate(const Shape& iShape);
   // Stores a validated definition; the cache survives only when the sizes are unchanged.
   void Commit(Definition&& iDefinition);
+  // The same, the arrays copied (they may be this vector's own).
+  void Commit(const Shape& iShape);
+  // Everything a commit stores but the arrays.
+  void CommitCounts(const Shape& iShape);
 
   void FreeCache() const;
   void AllocateCache() const;
@@ -205,8 +231,8 @@ private:
   // Internal arc found last: the start of the next search. On a periodic vector it is virtual
   // (any integer) and its period is floor((arc - 1) / arcs).
   mutable long _cursorArc = 1;
-  std::vector<double> _knots;
-  std::vector<long> _multiplicities;
+  Knots _knots;
+  Multiplicities _multiplicities;
   short _indexOffset = 0;
   // Basis cache: per arc a state (stale, coefficients, coefficients and polynomials), the blocks of
   // coefficients, (n - 1) x (degree + 1)^2, and the same basis as (n - 1) x (degree + 1) owned

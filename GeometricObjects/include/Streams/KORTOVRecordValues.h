@@ -49,6 +49,8 @@ void RequireWithinModel(std::initializer_list<double> iValues);
 void RequireWithinModel(const double* iValues, std::size_t iCount);
 // Reads iCount values within the model, after checking that they fit in what is left of the record.
 std::vector<double> ReadWithinModel(KORTOVStream& ioStream, long iCount);
+// The same into the caller's room for iCount values (a record's own arrays, no copy).
+void ReadWithinModel(KORTOVStream& ioStream, long iCount, double* oValues);
 // A scale or a size that evaluation divides by: within the model and at least 1 / MaxMagnitude in
 // magnitude.
 bool IsScale(double iValue);

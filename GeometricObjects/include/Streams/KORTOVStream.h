@@ -35,8 +35,17 @@ public:
   // Headers; each remembers the tag and type as those of the current record.
   void WriteObjectHeader(const TOVHeaderStream& iHeader);
   void ReadObjectHeader(TOVHeaderStream& oHeader);
+  // The record of a header read before is the current one again, as when its header is read.
+  void ReturnToObjectHeader(const TOVHeaderStream& iHeader)
+  {
+    _currentTag = iHeader.tag;
+    _currentType = iHeader.type;
+  }
   void WriteAttrHeader(const KORAttributeStream& iHeader);
   void ReadAttrHeader(KORAttributeStream& oHeader);
+  // iCount values as iCount calls of ReadLong read them, decoded from one section when the stream
+  // holds them all.
+  void ReadLongs(long* oValues, long iCount);
 
   // Processing modes.
   void PrepareToObjectStreaming();

@@ -52,12 +52,12 @@ long MultiplicityForContinuity(long iDegree, long iContinuity)
   return iContinuity < -1 || iContinuity > iDegree - 1 ? 0 : iDegree - iContinuity;
 }
 
-std::vector<long> ClampedMultiplicities(long iDegree, long iIsPeriodic, long iNbKnots)
+template <class Multiplicities>
+void SetClampedMultiplicities(long iDegree, long iIsPeriodic, long iNbKnots, Multiplicities& oMultiplicities)
 {
-  std::vector<long> multiplicities(static_cast<size_t>(iNbKnots), 1);
+  oMultiplicities.assign(static_cast<size_t>(iNbKnots), 1L);
   if (!iIsPeriodic)
-    multiplicities.front() = multiplicities.back() = EndMultiplicity(iDegree);
-  return multiplicities;
+    oMultiplicities.front() = oMultiplicities.back() = EndMultiplicity(iDegree);
 }
 } // namespace
 
@@ -77,24 +77,19 @@ KORKnotVector::Definition KORKnotVector::UniformDefinition(long iDegree, long iI
   definition.knots.resize(static_cast<size_t>(nbKnots));
   for (size_t i = 0; i < definition.knots.size(); ++i)
     definition.knots[i] = iFirstKnot + static_cast<double>(i) * iStep;
-  definition.multiplicities = ClampedMultiplicities(iDegree, iIsPeriodic, nbKnots);
+  SetClampedMultiplicities(iDegree, iIsPeriodic, nbKnots, definition.multiplicities);
   return definition;
 }
 
-KORKnotVector::Definition KORKnotVector::NonUniformDefinition(long iDegree, long iIsPeriodic, long iNbKnots,
-                                                              const double* iKnots, const long* iMultiplicities,
-                                                              long iIndexOffset)
+KORKnotVector::Shape KORKnotVector::NonUniformShape(long iDegree, long iIsPeriodic, long iNbKnots,
+                                                    const double* iKnots, const long* iMultiplicities,
+                                                    long iIndexOffset)
 {
   CheckKnotCount(iNbKnots);
   CheckPointer(iKnots, "Knots in KORKnotVector ");
   CheckPointer(iMultiplicities, "Multiplicities in KORKnotVector ");
-  Definition definition;
-  definition.degree = iDegree;
-  definition.isPeriodic = iIsPeriodic ? 1 : 0;
-  definition.indexOffset = iIndexOffset;
-  definition.knots.assign(iKnots, iKnots + iNbKnots);
-  definition.multiplicities.assign(iMultiplicities, iMultiplicities + iNbKnots);
-  return definition;
+  return Shape{iDegree, static_cast<unsigned char>(iIsPeriodic ? 1 : 0), 0, iNbKnots, iKnots, iMultiplicities,
+               iIndexOffset};
 }
 
 KORKnotVector::Definition KORKnotVector::SimpleKnotsDefinition(long iIsPeriodic, long iNbKnots, const double* iKnots,
@@ -107,7 +102,7 @@ KORKnotVector::Definition KORKnotVector::SimpleKnotsDefinition(long iIsPeriodic,
   definition.isPeriodic = iIsPeriodic ? 1 : 0;
   definition.indexOffset = iIndexOffset;
   definition.knots.assign(iKnots, iKnots + iNbKnots);
-  definition.multiplicities = ClampedMultiplicities(definition.degree, iIsPeriodic, iNbKnots);
+  SetClampedMultiplicities(definition.degree, iIsPeriodic, iNbKnots, definition.multiplicities);
   return definition;
 }
 
@@ -132,57 +127,82 @@ KORKnotVector::Definition KORKnotVector::AffineDefinition(const KORKnotVector& i
   return definition;
 }
 
-void KORKnotVector::Validate(const Definition& iDefinition)
+KORKnotVector::Shape KORKnotVector::ShapeOf(const Definition& iDefinition)
 {
-  const long degree = iDefinition.degree;
+  return Shape{iDefinition.degree,
+               iDefinition.isPeriodic,
+               iDefinition.isUniform,
+               static_cast<long>(iDefinition.knots.size()),
+               iDefinition.knots.data(),
+               iDefinition.multiplicities.data(),
+               iDefinition.indexOffset};
+}
+
+void KORKnotVector::Validate(const Shape& iShape)
+{
+  const long degree = iShape.degree;
   CheckDegree(degree);
-  const std::vector<double>& knots = iDefinition.knots;
-  const long nbKnots = static_cast<long>(knots.size());
+  const double* knots = iShape.knots;
+  const long nbKnots = iShape.nbKnots;
   if (nbKnots < 2)
     KORGeoThrowInputError(0x20005, kCountText, 1);
   if (nbKnots > kMaxKnots)
     KORGeoThrowInputError(0x20004, kCountText, kMaxKnots);
-  for (size_t i = 1; i < knots.size(); ++i)
+  for (long i = 1; i < nbKnots; ++i)
     if (!(knots[i] - knots[i - 1] >= KOREpsilon))
       KORGeoThrowInputError(0x20020, "Knots in KORKnotVector ");
 
-  const std::vector<long>& multiplicities = iDefinition.multiplicities;
-  for (long multiplicity : multiplicities)
-    if (multiplicity < 1 || multiplicity > degree + 1)
+  const long* multiplicities = iShape.multiplicities;
+  for (long i = 0; i < nbKnots; ++i)
+    if (multiplicities[i] < 1 || multiplicities[i] > degree + 1)
       KORGeoThrowInputError(0x20006, "Multiplicity range in KORKnotVector ", 1, degree + 1);
-  if (iDefinition.isPeriodic)
+  const long first = multiplicities[0];
+  const long last = multiplicities[nbKnots - 1];
+  if (iShape.isPeriodic)
   {
-    if (multiplicities.front() != multiplicities.back())
+    if (first != last)
       KORGeoThrowInputError(0x20021);
   }
-  else if (multiplicities.front() != degree + 1 || multiplicities.back() != degree + 1)
+  else if (first != degree + 1 || last != degree + 1)
     KORGeoThrowInputError(0x20022, degree + 1);
 
   long nbPoles = 0;
-  for (size_t i = 1; i < multiplicities.size(); ++i)
+  for (long i = 1; i < nbKnots; ++i)
     nbPoles += multiplicities[i];
   if (nbPoles > kMaxPoles)
     KORGeoThrowInputError(0x20004, "ControlPointsCount in KORKnotVector ", kMaxPoles);
-  if (iDefinition.indexOffset < kMinIndexOffset || iDefinition.indexOffset > kMaxIndexOffset)
+  if (iShape.indexOffset < kMinIndexOffset || iShape.indexOffset > kMaxIndexOffset)
     KORGeoThrowInputError(0x20006, "IndexOffset in KORKnotVector ", kMinIndexOffset, kMaxIndexOffset);
+}
+
+void KORKnotVector::CommitCounts(const Shape& iShape)
+{
+  _sequence.reset();
+  if (iShape.degree != _degree || iShape.nbKnots != _nbKnots)
+    FreeCache();
+  _degree = static_cast<short>(iShape.degree);
+  _isPeriodic = iShape.isPeriodic;
+  _isUniform = iShape.isUniform;
+  _nbKnots = static_cast<short>(iShape.nbKnots);
+  _indexOffset = static_cast<short>(iShape.indexOffset);
+  long nbPoles = 0;
+  for (long i = 1; i < iShape.nbKnots; ++i)
+    nbPoles += iShape.multiplicities[i];
+  _nbPoles = static_cast<short>(nbPoles);
 }
 
 void KORKnotVector::Commit(Definition&& iDefinition)
 {
-  _sequence.reset();
-  if (iDefinition.degree != _degree || static_cast<long>(iDefinition.knots.size()) != _nbKnots)
-    FreeCache();
-  _degree = static_cast<short>(iDefinition.degree);
-  _isPeriodic = iDefinition.isPeriodic;
-  _isUniform = iDefinition.isUniform;
-  _nbKnots = static_cast<short>(iDefinition.knots.size());
+  CommitCounts(ShapeOf(iDefinition));
   _knots = std::move(iDefinition.knots);
   _multiplicities = std::move(iDefinition.multiplicities);
-  _indexOffset = static_cast<short>(iDefinition.indexOffset);
-  long nbPoles = 0;
-  for (size_t i = 1; i < _multiplicities.size(); ++i)
-    nbPoles += _multiplicities[i];
-  _nbPoles = static_cast<short>(nbPoles);
+}
+
+void KORKnotVector::Commit(const Shape& iShape)
+{
+  CommitCounts(iShape);
+  _knots.assign(iShape.knots, iShape.knots + iShape.nbKnots);
+  _multiplicities.assign(iShape.multiplicities, iShape.multiplicities + iShape.nbKnots);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -215,10 +235,9 @@ KORKnotVector::KORKnotVector(const long& iDegree, const long& iIsPeriodic, const
 KORKnotVector::KORKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbKnots, const double* iKnots,
                              const long* iMultiplicities, long iIndexOffset)
 {
-  Definition definition =
-    NonUniformDefinition(iDegree, iIsPeriodic, iNbKnots, iKnots, iMultiplicities, iIndexOffset);
-  Validate(definition);
-  Commit(std::move(definition));
+  const Shape shape = NonUniformShape(iDegree, iIsPeriodic, iNbKnots, iKnots, iMultiplicities, iIndexOffset);
+  Validate(shape);
+  Commit(shape);
 }
 
 KORKnotVector::KORKnotVector(const long& iIsPeriodic, const long& iNbKnots, const double* iKnots,
@@ -279,20 +298,26 @@ KORKnotVector& KORKnotVector::operator=(KORKnotVector&& iOther) noexcept
 {
   if (this == &iOther)
     return *this;
-  // The old contents go to the moved-from vector, which frees them.
-  std::swap(_degree, iOther._degree);
-  std::swap(_isPeriodic, iOther._isPeriodic);
-  std::swap(_isUniform, iOther._isUniform);
-  std::swap(_nbKnots, iOther._nbKnots);
-  std::swap(_nbPoles, iOther._nbPoles);
-  std::swap(_cursorArc, iOther._cursorArc);
-  _knots.swap(iOther._knots);
-  _multiplicities.swap(iOther._multiplicities);
-  std::swap(_indexOffset, iOther._indexOffset);
-  _arcComputed.swap(iOther._arcComputed);
-  _coefficients.swap(iOther._coefficients);
-  _basis.swap(iOther._basis);
-  _sequence.swap(iOther._sequence);
+  FreeCache();
+  _degree = iOther._degree;
+  _isPeriodic = iOther._isPeriodic;
+  _isUniform = iOther._isUniform;
+  _nbKnots = iOther._nbKnots;
+  _nbPoles = iOther._nbPoles;
+  _cursorArc = iOther._cursorArc;
+  _knots = std::move(iOther._knots);
+  _multiplicities = std::move(iOther._multiplicities);
+  _indexOffset = iOther._indexOffset;
+  _arcComputed = std::move(iOther._arcComputed);
+  _coefficients = std::move(iOther._coefficients);
+  _basis = std::move(iOther._basis);
+  _sequence = std::move(iOther._sequence);
+  iOther._arcComputed.clear();
+  iOther._coefficients.clear();
+  iOther._basis.clear();
+  iOther._nbKnots = 0;
+  iOther._nbPoles = 0;
+  iOther._cursorArc = 1;
   return *this;
 }
 
@@ -392,10 +417,9 @@ void KORKnotVector::GetMaxExtremities(long& oFirstArc, double& oLocalStart, long
 void KORKnotVector::SetNonUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbKnots,
                                             const double* iKnots, const long* iMultiplicities, long iIndexOffset)
 {
-  Definition definition =
-    NonUniformDefinition(iDegree, iIsPeriodic, iNbKnots, iKnots, iMultiplicities, iIndexOffset);
-  Validate(definition);
-  Commit(std::move(definition));
+  const Shape shape = NonUniformShape(iDegree, iIsPeriodic, iNbKnots, iKnots, iMultiplicities, iIndexOffset);
+  Validate(shape);
+  Commit(shape);
   MarkAllArcsStale();
   _cursorArc = 1;
 }
@@ -407,16 +431,15 @@ void KORKnotVector::SetNonUniformKnotVector(long iDegree, long iIsPeriodic, std:
   CheckKnotCount(nbKnots);
   if (ioMultiplicities.size() != ioKnots.size())
     KORGeoThrowInputError(0x20001, "Multiplicities in KORKnotVector ");
-  Definition definition;
-  definition.degree = iDegree;
-  definition.isPeriodic = iIsPeriodic ? 1 : 0;
-  definition.indexOffset = iIndexOffset;
-  definition.knots = std::move(ioKnots);
-  definition.multiplicities = std::move(ioMultiplicities);
+  // Taken over even when refused.
+  const std::vector<double> knots = std::move(ioKnots);
+  const std::vector<long> multiplicities = std::move(ioMultiplicities);
   ioKnots.clear();
   ioMultiplicities.clear();
-  Validate(definition);
-  Commit(std::move(definition));
+  const Shape shape{iDegree, static_cast<unsigned char>(iIsPeriodic ? 1 : 0), 0, nbKnots, knots.data(),
+                    multiplicities.data(), iIndexOffset};
+  Validate(shape);
+  Commit(shape);
   MarkAllArcsStale();
   _cursorArc = 1;
 }
@@ -516,8 +539,8 @@ void KORKnotVector::Extrapol(const long& iCount, const double* iKnots, const lon
   const size_t nbKnots = _knots.size();
   Definition definition = CurrentDefinition();
   definition.isUniform = 0;
-  std::vector<double>& knots = definition.knots;
-  std::vector<long>& multiplicities = definition.multiplicities;
+  Knots& knots = definition.knots;
+  Multiplicities& multiplicities = definition.multiplicities;
   const long firstMultiplicity = _multiplicities.front();
   const long lastMultiplicity = _multiplicities.back();
   auto junctionMultiplicity = [&](size_t i) {

@@ -71,10 +71,16 @@ std::vector<double> KORTOVRecordValues::ReadWithinModel(KORTOVStream& ioStream, 
 {
   RequireItems(ioStream, iCount, 8);
   std::vector<double> values(static_cast<std::size_t>(iCount));
-  ioStream.ReadDoubles(values.data(), iCount);
-  // NaN and infinities are beyond the model too: one pass refuses them with the same error.
-  RequireWithinModel(values.data(), values.size());
+  ReadWithinModel(ioStream, iCount, values.data());
   return values;
+}
+
+void KORTOVRecordValues::ReadWithinModel(KORTOVStream& ioStream, long iCount, double* oValues)
+{
+  RequireItems(ioStream, iCount, 8);
+  ioStream.ReadDoubles(oValues, iCount);
+  // NaN and infinities are beyond the model too: one pass refuses them with the same error.
+  RequireWithinModel(oValues, static_cast<std::size_t>(iCount));
 }
 
 bool KORTOVRecordValues::IsScale(double iValue)

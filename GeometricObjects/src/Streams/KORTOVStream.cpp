@@ -6,6 +6,7 @@
 #include "KORListPtrKORITOVObject.h"
 #include "KORTOVOutput.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -96,6 +97,25 @@ void KORTOVStream::ReadObjectHeader(TOVHeaderStream& oHeader)
   std::memcpy(oHeader.stateBytes, header + 18, 3);
   _currentTag = oHeader.tag;
   _currentType = oHeader.type;
+}
+
+void KORTOVStream::ReadLongs(long* oValues, long iCount)
+{
+  if (iCount <= 0)
+    return;
+  const std::size_t bytes = 4 * static_cast<std::size_t>(iCount);
+  // The same link check and the same values; a stream too short reads value by value to the same error.
+  if (bytes <= GetRemainingLength())
+  {
+    if (const unsigned char* section = TakeSection("ReadLong", bytes))
+    {
+      for (long i = 0; i < iCount; ++i)
+        oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * static_cast<std::size_t>(i)));
+      return;
+    }
+  }
+  for (long i = 0; i < iCount; ++i)
+    ReadLong(oValues[i]);
 }
 
 void KORTOVStream::WriteAttrHeader(const KORAttributeStream& iHeader)
@@ -272,8 +292,8 @@ void KORTOVStream::ReadLinkedObjectsCount(unsigned long& oCount)
     const LinkCheckSuspension suspension(*this);
     ReadULong(count);
   }
-  // The count comes from a file: its tags must lie in what is left of the record.
-  if (count > RecordBytesLeft() / TagSize)
+  // The count comes from a file: its tags must lie in what is left of the record (no tag always does).
+  if (count > 0 && count > RecordBytesLeft() / TagSize)
     KORGeoThrowInternalError(0x20012);
   oCount = count;
   _declaredLinks = count;

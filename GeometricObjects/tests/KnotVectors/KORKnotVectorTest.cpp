@@ -1,15 +1,19 @@
+#include "KORInlineArray.h"
 #include "KORKnotVector.h"
 #include "Support/KORKnotVectorTestTools.h"
 #include "KORTOVOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace
@@ -712,4 +716,190 @@ TEST(KORKnotVector, ResetFromArraysTakenOver)
   EXPECT_THROW(kept.SetNonUniformKnotVector(2, 0, {0.0}, {3}), KORGeometricObjectsInputError);
   EXPECT_EQ(KORKnotsOf(kept), (std::vector<double>{0, 1, 2}));
   EXPECT_EQ(KORMultiplicitiesOf(kept), (std::vector<long>{3, 1, 3}));
+}
+
+// The knots of up to 8 stay inside the vector, more go to the heap: vectors extended, copied and moved
+// across that limit are the vectors built at once from their knots, basis blocks included, bit for bit.
+TEST(KORKnotVector, ChangesAcrossTheInlineRoomGiveTheVectorBuiltAtOnce)
+{
+  auto built = [](const std::vector<double>& iKnots, const std::vector<long>& iMultiplicities, long iOffset) {
+    return KORKnotVector(3, 0, static_cast<long>(iKnots.size()), iKnots.data(), iMultiplicities.data(), iOffset);
+  };
+  auto expectSame = [](const KORKnotVector& iActual, const KORKnotVector& iExpected, const char* iCase) {
+    EXPECT_EQ(KORKnotsOf(iActual), KORKnotsOf(iExpected)) << iCase;
+    EXPECT_EQ(KORMultiplicitiesOf(iActual), KORMultiplicitiesOf(iExpected)) << iCase;
+    EXPECT_EQ(iActual.GetNumberOfControlPoints(), iExpected.GetNumberOfControlPoints()) << iCase;
+    EXPECT_EQ(iActual.GetIndexOffset(), iExpected.GetIndexOffset()) << iCase;
+    for (long arc = 0; arc < iExpected.GetNumberOfArcs(); ++arc)
+    {
+      const double* actual = iActual.GetBasisCoefficients(arc);
+      const double* expected = iExpected.GetBasisCoefficients(arc);
+      EXPECT_TRUE(std::equal(actual, actual + 16, expected)) << iCase << ", arc " << arc;
+    }
+  };
+  const std::vector<double> seven = {0.0, 0.5, 1.25, 2.0, 3.0, 3.5, 5.0};
+  const std::vector<long> sevenMultiplicities = {4, 1, 2, 1, 3, 1, 4};
+  const std::vector<double> ten = {0.0, 0.5, 1.25, 2.0, 3.0, 3.5, 5.0, 6.0, 6.5, 8.0};
+  const std::vector<long> tenMultiplicities = {4, 1, 2, 1, 3, 1, 2, 1, 1, 4};
+
+  KORKnotVector appended = built(seven, sevenMultiplicities, 0);
+  appended.GetBasisCoefficients(2);
+  const double after[] = {6.0, 6.5, 8.0};
+  const long continuities[] = {1, 2, 2};
+  appended.Extrapol(3, after, continuities);
+  expectSame(appended, built(ten, tenMultiplicities, 0), "appended");
+
+  KORKnotVector prepended = built({3.5, 5.0, 6.0, 6.5, 8.0}, {4, 2, 1, 1, 4}, 0);
+  const double before[] = {0.0, 0.5, 1.25, 2.0, 3.0};
+  const long beforeContinuities[] = {2, 1, 2, 0, 2};
+  prepended.Extrapol(5, before, beforeContinuities);
+  expectSame(prepended, built(ten, tenMultiplicities, 5), "prepended");
+
+  // Copies and moves from the heap into the inline room and back.
+  KORKnotVector target = built(seven, sevenMultiplicities, 0);
+  target = appended;
+  expectSame(target, appended, "copied over an inline vector");
+  KORKnotVector small = built(seven, sevenMultiplicities, 0);
+  target = small;
+  expectSame(target, small, "copied over a heap vector");
+  KORKnotVector moved(std::move(appended));
+  expectSame(moved, built(ten, tenMultiplicities, 0), "moved");
+  moved = std::move(small);
+  expectSame(moved, built(seven, sevenMultiplicities, 0), "moved over a heap vector");
+  // Reset from its own knots.
+  const double* own = nullptr;
+  moved.GetKnots(own);
+  moved.SetNonUniformKnotVector(3, 0, 7, own, sevenMultiplicities.data(), 1);
+  expectSame(moved, built(seven, sevenMultiplicities, 1), "reset from its own knots");
+}
+
+namespace
+{
+// Four values inside: the random walk below crosses the limit both ways many times.
+using InlineArray = KORInlineArray<long, 4>;
+
+std::vector<long> InlineValuesOf(const InlineArray& iArray)
+{
+  return std::vector<long>(iArray.begin(), iArray.end());
+}
+
+// The array and a std::vector given the same operations hold the same values after each of them.
+void ExpectSameAsVector(const InlineArray& iArray, const std::vector<long>& iModel, int iStep)
+{
+  ASSERT_EQ(iArray.size(), iModel.size()) << "step " << iStep;
+  EXPECT_EQ(InlineValuesOf(iArray), iModel) << "step " << iStep;
+}
+} // namespace
+
+// A seeded walk of every operation, against std::vector: resizes, assignments (from the array's own
+// values too), insertions at the front, middle and end, copies and moves in both directions between
+// the inline room and the heap.
+TEST(KORInlineArray, EveryOperationKeepsTheValuesAVectorWould)
+{
+  std::mt19937 random(20261217);
+  InlineArray array;
+  std::vector<long> model;
+  long next = 1;
+  auto fresh = [&next](std::size_t iCount) {
+    std::vector<long> values;
+    for (std::size_t i = 0; i < iCount; ++i)
+      values.push_back(next++);
+    return values;
+  };
+  for (int step = 0; step < 4000; ++step)
+  {
+    const std::size_t count = random() % 11;
+    switch (random() % 9)
+    {
+    case 0:
+      array.resize(count, next);
+      model.resize(count, next++);
+      break;
+    case 1:
+    {
+      const std::vector<long> values = fresh(count);
+      array.assign(values.data(), values.data() + values.size());
+      model = values;
+      break;
+    }
+    case 2:
+    {
+      // A range of the array's own values: a tail, moved to the front.
+      const std::size_t from = model.empty() ? 0 : random() % model.size();
+      array.assign(array.data() + from, array.data() + array.size());
+      model.assign(model.begin() + static_cast<std::ptrdiff_t>(from), model.end());
+      break;
+    }
+    case 3:
+    {
+      const std::size_t at = random() % (model.size() + 1);
+      const std::vector<long> values = fresh(count);
+      array.insert(array.begin() + at, values.data(), values.data() + values.size());
+      model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), values.begin(), values.end());
+      break;
+    }
+    case 4:
+    {
+      const std::size_t at = random() % (model.size() + 1);
+      array.insert(array.begin() + at, count, next);
+      model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), count, next++);
+      break;
+    }
+    case 5:
+    {
+      // A copy is independent of its source.
+      InlineArray copy(array);
+      ExpectSameAsVector(copy, model, step);
+      if (!copy.empty())
+        copy[0] = -1;
+      ExpectSameAsVector(array, model, step);
+      break;
+    }
+    case 6:
+    {
+      // Moved away and back: the source is left empty each time.
+      InlineArray moved(std::move(array));
+      EXPECT_TRUE(array.empty());
+      ExpectSameAsVector(moved, model, step);
+      array = std::move(moved);
+      EXPECT_TRUE(moved.empty());
+      break;
+    }
+    case 7:
+    {
+      // Assigned over an array of another size, copied and moved.
+      InlineArray other(random() % 9, -7);
+      other = array;
+      ExpectSameAsVector(other, model, step);
+      InlineArray target(random() % 9, -8);
+      target = std::move(other);
+      ExpectSameAsVector(target, model, step);
+      array.clear();
+      model.clear();
+      array = target;
+      model = InlineValuesOf(target);
+      break;
+    }
+    default:
+      array.assign(count, next);
+      model.assign(count, next++);
+      break;
+    }
+    ExpectSameAsVector(array, model, step);
+    if (HasFailure())
+      return;
+  }
+}
+
+TEST(KORInlineArray, ComparesByValuesAndAssignsFromALiteral)
+{
+  const InlineArray small{1, 2, 3};
+  InlineArray large(12, 5);
+  EXPECT_NE(small, large);
+  large = {1, 2, 3};
+  EXPECT_EQ(small, large);
+  large.back() = 4;
+  EXPECT_NE(small, large);
+  EXPECT_EQ(large.front(), 1);
+  EXPECT_EQ(InlineArray(), InlineArray{});
 }

@@ -1,6 +1,7 @@
 #ifndef KORTOVObjectHashTable_h
 #define KORTOVObjectHashTable_h
 
+#include "KORFastModulo.h"
 #include "KORITOVObjectHashTable.h"
 
 #include <cstdint>
@@ -57,6 +58,8 @@ private:
   static unsigned long TagOf(const Entry* iEntry);
 
   int _capacity;
+  // The bucket of a tag: its remainder by the capacity.
+  KORFastModulo _bucketOf;
   int _size;
   Entry** _buckets;
   Entry* _entries;

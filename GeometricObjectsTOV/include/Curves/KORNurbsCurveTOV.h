@@ -128,6 +128,8 @@ private:
                                             const KORMathSetOfPoints& iPoints, const double* iWeights);
   // Puts a complete definition in place of the current one, arc functions and caches dropped.
   void Install(KORNurbsCurveTOVData&& ioData);
+  // The record's values after its links, into ioData.
+  static void ReadRecord(KORTOVStream& ioStream, KORNurbsCurveTOVData& ioData);
   // Bounds of the d + 1 poles of an arc; false when a weight acting on it is not positive.
   bool PoleHullOfArc(long iArc, KORMathBox& oHull) const;
   KORMathPoint PoleAt(long iIndex) const;

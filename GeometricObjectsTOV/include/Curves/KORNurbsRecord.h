@@ -1,9 +1,10 @@
 #ifndef KORNurbsRecord_h
 #define KORNurbsRecord_h
 
+#include "KORInlineArray.h"
 #include "KORKnotVector.h"
 
-#include <vector>
+#include <cstddef>
 
 // What the records of the NURBS curves of space and of a parameter plane hold alike: the knot vector,
 // the rational flag, one weight per pole (empty when the curve is not rational) and the current
@@ -16,6 +17,11 @@ public:
   // (KeepBezierWhenEmpty).
   KORNurbsRecord() = default;
 
+  // The weights and poles of the usual curves stay inside the record: a curve set, copied or read
+  // with up to this many poles allocates nothing for them.
+  static constexpr std::size_t kInlinePoles = 8;
+  using WeightArray = KORInlineArray<double, kInlinePoles>;
+
   // The knot vector a record without knots reads as: the Bezier vector of degree 3.
   void KeepBezierWhenEmpty()
   {
@@ -25,7 +31,7 @@ public:
 
   KORKnotVector knots;
   short isRational = 0;
-  std::vector<double> weights;
+  WeightArray weights;
   short startArc = 1;
   short endArc = 1;
   double startLocal = 0.0;

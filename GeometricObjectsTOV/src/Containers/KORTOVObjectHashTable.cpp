@@ -49,6 +49,7 @@ KORTOVObjectHashTable::~KORTOVObjectHashTable()
 void KORTOVObjectHashTable::Allocate(int iCapacity)
 {
   _capacity = iCapacity;
+  _bucketOf = KORFastModulo(static_cast<uint32_t>(iCapacity));
   if (iCapacity == BuiltInCapacity)
   {
     _buckets = _builtInBuckets;
@@ -66,7 +67,7 @@ void KORTOVObjectHashTable::Allocate(int iCapacity)
 // Tags are unsigned: a tag above 2^31 still falls in a bucket of the table.
 int KORTOVObjectHashTable::Bucket(unsigned long iTag) const
 {
-  return static_cast<int>(static_cast<uint32_t>(iTag) % static_cast<uint32_t>(_capacity));
+  return static_cast<int>(_bucketOf(static_cast<uint32_t>(iTag)));
 }
 
 unsigned long KORTOVObjectHashTable::TagOf(const Entry* iEntry)

@@ -23,6 +23,13 @@ void KORNurbsArcBlocks<N>::Reset(long iArcs, int iDegree)
 {
   _degree = iDegree;
   _slotSize = KORNurbsSlotTerms(iDegree) * kStride;
+  // No slots yet (a curve set or read, its arcs made on the first evaluation): nothing to fill.
+  if (iArcs == 0)
+  {
+    _values.clear();
+    _computed.clear();
+    return;
+  }
   _values.assign(static_cast<std::size_t>(iArcs) * _slotSize, 0.0);
   _computed.assign(static_cast<std::size_t>(iArcs), 0);
 }

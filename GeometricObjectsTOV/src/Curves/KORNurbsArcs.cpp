@@ -205,24 +205,33 @@ void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots,
   oEndLocal = values[1];
   oScale = values[2];
   oShift = values[3];
-  KORTOVRecordValues::RequireWithinModel({oStartLocal, oEndLocal, oShift});
-  KORTOVRecordValues::RequireScales({oScale});
-  if (iKnots.IsPeriodic())
-    return;
-  const long offset = iKnots.GetIndexOffset();
-  const long arcs = iKnots.GetNumberOfArcs();
-  for (long arc : {long(oStartArc), long(oEndArc)})
-    KORTOVRecordValues::Require(arc >= 1 - offset && arc <= arcs - offset);
-  // The ends lie in their arcs: an arc's polynomials evaluated far outside it overflow.
-  RequireInArc(iKnots, oStartArc, oStartLocal);
-  RequireInArc(iKnots, oEndArc, oEndLocal);
+  // Every check refuses with the same error: one answer, each check reached only when the ones it
+  // relies on hold.
+  namespace Values = KORTOVRecordValues;
+  bool valid = Values::IsWithinModel(oStartLocal) && Values::IsWithinModel(oEndLocal) &&
+               Values::IsWithinModel(oShift) && Values::IsScale(oScale);
+  if (valid && !iKnots.IsPeriodic())
+  {
+    const long offset = iKnots.GetIndexOffset();
+    const long arcs = iKnots.GetNumberOfArcs();
+    for (long arc : {long(oStartArc), long(oEndArc)})
+      valid = valid && arc >= 1 - offset && arc <= arcs - offset;
+    // The ends lie in their arcs: an arc's polynomials evaluated far outside it overflow.
+    valid = valid && IsInArc(iKnots, oStartArc, oStartLocal) && IsInArc(iKnots, oEndArc, oEndLocal);
+  }
+  Values::Require(valid);
 }
 
 void KORNurbsArcs::RequireInArc(const KORKnotVector& iKnots, long iArc, double iLocal)
+{
+  KORTOVRecordValues::Require(IsInArc(iKnots, iArc, iLocal));
+}
+
+bool KORNurbsArcs::IsInArc(const KORKnotVector& iKnots, long iArc, double iLocal)
 {
   double low = 0.0;
   double high = 0.0;
   iKnots.GetInternalExtremities(iArc, low, high);
   const double margin = 1e-6 * (high - low);
-  KORTOVRecordValues::Require(iLocal >= low - margin && iLocal <= high + margin);
+  return iLocal >= low - margin && iLocal <= high + margin;
 }

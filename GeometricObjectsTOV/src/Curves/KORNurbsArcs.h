@@ -71,7 +71,9 @@ public:
                         double iScale, double iShift);
   static void ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots, short& oStartArc, short& oEndArc,
                        double& oStartLocal, double& oEndLocal, double& oScale, double& oShift);
-  // Refuses the record unless the local value lies in the arc of iKnots (a margin of rounding).
+  // Whether the local value lies in the arc of iKnots (a margin of rounding); the arc is one of its own.
+  static bool IsInArc(const KORKnotVector& iKnots, long iArc, double iLocal);
+  // Refuses the record unless it does.
   static void RequireInArc(const KORKnotVector& iKnots, long iArc, double iLocal);
 };
 

@@ -49,10 +49,9 @@ void KORNurbsCurveTOV::Move3D(KORTransfoManager& iManager)
   if (!transformation)
     KORGeoThrowInternalError(0x20008, "KORNurbsCurveTOV::Move3D");
   ClearEquations();
-  std::vector<double> poles(_data.controlPoints.size());
-  for (std::size_t i = 0; i < poles.size(); i += 3)
-    transformation->Apply(KORMathPoint(&_data.controlPoints[i])).GetCoord(&poles[i]);
-  _data.controlPoints.swap(poles);
+  // Each pole is read whole before it is written over.
+  for (std::size_t i = 0; i < _data.controlPoints.size(); i += 3)
+    transformation->Apply(KORMathPoint(&_data.controlPoints[i])).GetCoord(&_data.controlPoints[i]);
   InvalidateArcs();
   IsModified();
 }
@@ -142,11 +141,34 @@ void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
   unsigned long links = 0;
   ioStream.ReadLinkedObjectsCount(links);
   ioStream.SkipRemainingLinkedObjectsToRead();
-  KORNurbsCurveTOVData data;
-  UnStreamData(ioStream, data.knots);
-  data.KeepBezierWhenEmpty();
-  ioStream.ReadShort(data.isRational);
-  UnStreamPoles(ioStream, data);
-  UnStreamEnds(ioStream, data, data.coefficient, data.shift);
-  Install(std::move(data));
+  if (_data.knots.GetNumberOfKnots() != 0)
+  {
+    KORNurbsCurveTOVData data;
+    ReadRecord(ioStream, data);
+    Install(std::move(data));
+    return;
+  }
+  // A curve never set (a container's reader has just made it) has nothing to keep: the record is read
+  // in place, and a refused one leaves the curve unset again.
+  try
+  {
+    ReadRecord(ioStream, _data);
+    ClearEquations();
+    ClearBoxes();
+  }
+  catch (...)
+  {
+    _data = KORNurbsCurveTOVData();
+    throw;
+  }
+  ResetArcs();
+}
+
+void KORNurbsCurveTOV::ReadRecord(KORTOVStream& ioStream, KORNurbsCurveTOVData& ioData)
+{
+  UnStreamData(ioStream, ioData.knots);
+  ioData.KeepBezierWhenEmpty();
+  ioStream.ReadShort(ioData.isRational);
+  UnStreamPoles(ioStream, ioData);
+  UnStreamEnds(ioStream, ioData, ioData.coefficient, ioData.shift);
 }

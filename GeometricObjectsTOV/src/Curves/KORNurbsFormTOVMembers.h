@@ -164,7 +164,9 @@ void KORNurbsFormTOV<Base, Data, N>::UnStreamPoles(KORTOVStream& ioStream, Data&
   const long poles = ioData.knots.GetNumberOfControlPoints();
   // The arrays, the two arcs and the four doubles that follow.
   KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (ioData.isRational ? N + 1 : N) + 2 * 2 + 4 * 8);
-  ioData.Poles() = KORTOVRecordValues::ReadWithinModel(ioStream, N * poles);
+  // Read into the record's own arrays: a refused record is dropped by its reader.
+  ioData.Poles().resize(static_cast<std::size_t>(N * poles));
+  KORTOVRecordValues::ReadWithinModel(ioStream, N * poles, ioData.Poles().data());
   if (ioData.isRational)
   {
     // The room is checked above, and a weight must be a positive scale: NaN and infinities fail that

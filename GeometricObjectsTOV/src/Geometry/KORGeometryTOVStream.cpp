@@ -5,6 +5,7 @@
 #include "KORCrvParam.h"
 #include "KORCurve.h"
 #include "KORGeoThrow.h"
+#include "KORInlineArray.h"
 #include "KORKnotVector.h"
 #include "KORMathAxis.h"
 #include "KORMathPoint.h"
@@ -26,6 +27,9 @@
 
 namespace
 {
+// Knots read without an allocation.
+constexpr std::size_t kReadKnots = 16;
+
 // A count read from the stream that cannot be right: the container is corrupted.
 [[noreturn]] void RaiseCorrupted() { KORGeoThrowInternalError(0x20012); }
 
@@ -218,22 +222,24 @@ void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORKnotVector& iKn
 
 void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVector)
 {
-  const long degree = ReadLong(ioStream);
-  const long periodic = ReadLong(ioStream);
-  const long uniform = ReadLong(ioStream);
-  const long count = ReadLong(ioStream);
-  const long indexOffset = ReadLong(ioStream);
+  long fields[5] = {0, 0, 0, 0, 0};
+  ioStream.ReadLongs(fields, 5);
+  const long degree = fields[0];
+  const long periodic = fields[1];
+  const long uniform = fields[2];
+  const long count = fields[3];
+  const long indexOffset = fields[4];
   if (count <= 0)
     return;
   // A knot vector holds its counts in shorts.
   if (count > INT16_MAX)
     RaiseCorrupted();
   CheckRoom(ioStream, count, 8 + 4);
-  std::vector<double> knots(static_cast<std::size_t>(count));
+  // The usual counts are read on the stack, the vector copies them into its own inline room.
+  KORInlineArray<double, kReadKnots> knots(static_cast<std::size_t>(count));
   ioStream.ReadDoubles(knots.data(), count);
-  std::vector<long> multiplicities(static_cast<std::size_t>(count));
-  for (long& multiplicity : multiplicities)
-    multiplicity = ReadLong(ioStream);
+  KORInlineArray<long, kReadKnots> multiplicities(static_cast<std::size_t>(count));
+  ioStream.ReadLongs(multiplicities.data(), count);
   // Knots that do not increase make arcs of no length, or of negative length, which evaluation
   // divides by. A knot within the model is finite, so this pass refuses NaN and infinities too.
   KORTOVRecordValues::RequireIncreasing(knots.data(), knots.size());
@@ -247,7 +253,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
     oKnotVector.SetUniformKnotVector(degree, periodic, count - 1, knots[0], knots[1] - knots[0], indexOffset);
     return;
   }
-  oKnotVector.SetNonUniformKnotVector(degree, periodic, std::move(knots), std::move(multiplicities), indexOffset);
+  oKnotVector.SetNonUniformKnotVector(degree, periodic, count, knots.data(), multiplicities.data(), indexOffset);
 }
 
 // Points, vectors and axes

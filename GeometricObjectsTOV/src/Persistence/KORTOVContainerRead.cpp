@@ -100,6 +100,16 @@ void StartRecord(KORTOVStream& ioStream, uint64_t iPosition, TOVHeaderStream& oH
   ioStream.PrepareToProcessAnObject(oHeader.secondLength);
 }
 
+// StartRecord for a record whose header was read and checked before (iHeader): the same position,
+// record and current header, without reading the header again.
+void ReturnToRecord(KORTOVStream& ioStream, uint64_t iPosition, const TOVHeaderStream& iHeader)
+{
+  ioStream.Reset();
+  ioStream.Advance(static_cast<unsigned long>(iPosition + TOVHeaderStreamSize + iHeader.firstLength));
+  ioStream.ReturnToObjectHeader(iHeader);
+  ioStream.PrepareToProcessAnObject(iHeader.secondLength);
+}
+
 // Back at the data of a record whose header StartRecord has read and checked before.
 void RestartRecord(KORTOVStream& ioStream, uint64_t iDataAt, unsigned long iLength)
 {
@@ -145,15 +155,24 @@ public:
                                    const KORTOVVersionDefinition& iVersion, int iLinksFirst);
 
 private:
-  // A record on the walk of MakeUnStreamContents: where it is, its object, and the tags of the
-  // objects it links (links first) with the next to look at.
+  // An object record as the first pass read it: where it is and its header.
+  struct Record
+  {
+    uint64_t position = 0;
+    // TOVHeaderStandard, then as read.
+    TOVHeaderStream header;
+  };
+  // A record on the walk of MakeUnStreamContents: where it is (with its header when the first pass
+  // has read it), its object, and the tags of the objects it links (links first) with the next to
+  // look at.
   struct Visit
   {
-    explicit Visit(uint64_t iPosition) : position(iPosition) {}
+    explicit Visit(uint64_t iPosition, const TOVHeaderStream* iHeader) : position(iPosition), header(iHeader) {}
     // The slot taken again for another record; the room of its links stays.
-    void Restart(uint64_t iPosition)
+    void Restart(uint64_t iPosition, const TOVHeaderStream* iHeader)
     {
       position = iPosition;
+      header = iHeader;
       dataAt = 0;
       length = 0;
       object = nullptr;
@@ -162,6 +181,7 @@ private:
       nextLink = 0;
     }
     uint64_t position;
+    const TOVHeaderStream* header;
     uint64_t dataAt = 0;
     unsigned long length = 0;
     KORTOVObject* object = nullptr;
@@ -169,13 +189,20 @@ private:
     std::vector<uint32_t> links;
     std::size_t nextLink = 0;
   };
-  // The walk's stack is the caller's, kept from one record to the next.
+  // The room of a walk, kept from one record to the next: its stack, and the set of the objects on it
+  // (empty between walks) once a walk grows deep.
+  struct Walk
+  {
+    std::vector<Visit> visits;
+    std::unordered_set<const KORTOVObject*> walking;
+  };
+  // iHeader, when not null, is the record's header as the first pass read it.
   static void MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream, uint64_t iPosition,
-                                   const KORTOVVersionDefinition& iVersion, int iLinksFirst,
-                                   std::vector<Visit>& ioVisits);
-  static std::vector<uint64_t> CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
-                                                   const KORTOVVersionDefinition& iVersion, uint64_t iContainerAt,
-                                                   uint64_t iObjectsAt, uint64_t iDataAt);
+                                   const TOVHeaderStream* iHeader, const KORTOVVersionDefinition& iVersion,
+                                   int iLinksFirst, Walk& ioWalk);
+  static std::vector<Record> CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
+                                                 const KORTOVVersionDefinition& iVersion, uint64_t iContainerAt,
+                                                 uint64_t iObjectsAt, uint64_t iDataAt, unsigned long iCount);
   static void RegisterContainerRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader, uint64_t iPosition);
   static void RegisterObjectRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader, uint64_t iPosition,
                                    const KORTOVVersionDefinition& iVersion);
@@ -322,17 +349,17 @@ void KORTOVContainerReader::ReadContents(KORTOVContainer& ioContainer, KORTOVStr
     ContainerError(0x20012, 507);
   }
 
-  const std::vector<uint64_t> objectRecords =
-    CreateRecordObjects(ioContainer, ioStream, iVersion, containerAt, objectsAt, dataAt);
+  const std::vector<Record> objectRecords =
+    CreateRecordObjects(ioContainer, ioStream, iVersion, containerAt, objectsAt, dataAt, count);
   // The modification time read with the container's data is kept.
   ioContainer.SetCopyNeeded(0);
 
   const int linksFirst = iVersion.GetVersionNumber() >= LinksFirstVersion ? 1 : 0;
   ioStream.PrepareToObjectUnstreaming();
-  std::vector<Visit> visits;
-  MakeUnStreamContents(ioContainer, ioStream, containerAt, iVersion, 0, visits);
-  for (uint64_t position : objectRecords)
-    MakeUnStreamContents(ioContainer, ioStream, position, iVersion, linksFirst, visits);
+  Walk walk;
+  MakeUnStreamContents(ioContainer, ioStream, containerAt, nullptr, iVersion, 0, walk);
+  for (const Record& record : objectRecords)
+    MakeUnStreamContents(ioContainer, ioStream, record.position, &record.header, iVersion, linksFirst, walk);
 
   ioStream.ResetToRawBehaviour();
   ioStream.Reset();
@@ -352,15 +379,22 @@ void KORTOVContainerReader::ReadContents(KORTOVContainer& ioContainer, KORTOVStr
   KORTOVStream::_ObjectHashTable = nullptr;
 }
 
-std::vector<uint64_t> KORTOVContainerReader::CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
-                                                                 const KORTOVVersionDefinition& iVersion,
-                                                                 uint64_t iContainerAt, uint64_t iObjectsAt,
-                                                                 uint64_t iDataAt)
+std::vector<KORTOVContainerReader::Record>
+KORTOVContainerReader::CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
+                                           const KORTOVVersionDefinition& iVersion, uint64_t iContainerAt,
+                                           uint64_t iObjectsAt, uint64_t iDataAt, unsigned long iCount)
 {
-  std::vector<uint64_t> objectRecords;
+  std::vector<Record> objectRecords;
+  // The count written sizes the list once, never beyond the records the object section can hold.
+  const uint64_t fitting = iObjectsAt < iDataAt ? (iDataAt - iObjectsAt) / TOVHeaderStreamSize : 0;
+  objectRecords.reserve(static_cast<std::size_t>(iCount < fitting ? iCount : fitting) + 1);
   for (uint64_t position = iObjectsAt < iDataAt ? iObjectsAt : iContainerAt;;)
   {
-    TOVHeaderStream header = TOVHeaderStandard;
+    // Read in place in the list (the walk takes it from there); the container record leaves it. Made
+    // there field by field: a copy of a record just written on the stack would wait for its stores.
+    Record& record = objectRecords.emplace_back();
+    record.position = position;
+    TOVHeaderStream& header = record.header;
     ioStream.Reset();
     ioStream.Advance(static_cast<unsigned long>(position));
     ioStream.ReadObjectHeader(header);
@@ -373,6 +407,7 @@ std::vector<uint64_t> KORTOVContainerReader::CreateRecordObjects(KORTOVContainer
     if (position == iContainerAt)
     {
       RegisterContainerRecord(ioContainer, header, iContainerAt);
+      objectRecords.pop_back();
       return objectRecords;
     }
     // The object records fill the object section exactly.
@@ -384,7 +419,6 @@ std::vector<uint64_t> KORTOVContainerReader::CreateRecordObjects(KORTOVContainer
       ContainerError(0x20012, 545);
     }
     RegisterObjectRecord(ioContainer, header, position, iVersion);
-    objectRecords.push_back(position);
     position = next == iDataAt ? iContainerAt : next;
   }
 }
@@ -434,45 +468,55 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
                                                  uint64_t iPosition, const KORTOVVersionDefinition& iVersion,
                                                  int iLinksFirst)
 {
-  std::vector<Visit> visits;
-  MakeUnStreamContents(ioContainer, ioStream, iPosition, iVersion, iLinksFirst, visits);
+  Walk walk;
+  MakeUnStreamContents(ioContainer, ioStream, iPosition, nullptr, iVersion, iLinksFirst, walk);
 }
 
 void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
-                                                 uint64_t iPosition, const KORTOVVersionDefinition& iVersion,
-                                                 int iLinksFirst, std::vector<Visit>& ioVisits)
+                                                 uint64_t iPosition, const TOVHeaderStream* iHeader,
+                                                 const KORTOVVersionDefinition& iVersion, int iLinksFirst,
+                                                 Walk& ioWalk)
 {
-  // The walk's stack: ioVisits[0, depth), its slots kept from one record to the next.
+  // The walk's stack: visits[0, depth), its slots kept from one record to the next.
+  std::vector<Visit>& visits = ioWalk.visits;
   std::size_t depth = 0;
-  auto push = [&ioVisits, &depth](uint64_t iAt) {
-    if (depth == ioVisits.size())
-      ioVisits.emplace_back(iAt);
+  auto push = [&visits, &depth](uint64_t iAt, const TOVHeaderStream* iKnown) {
+    if (depth == visits.size())
+      visits.emplace_back(iAt, iKnown);
     else
-      ioVisits[depth].Restart(iAt);
+      visits[depth].Restart(iAt, iKnown);
     ++depth;
   };
   // The objects of the walk whose data are not read yet: a link to one of them closes a cycle, which
   // no writer makes and along which evaluation would forward without end; the record is refused as
   // an object linking itself is. They are the objects of the stack: scanned there while it is
   // short, in a set once it has grown deeper.
-  std::unordered_set<const KORTOVObject*> walking;
+  std::unordered_set<const KORTOVObject*>& walking = ioWalk.walking;
+  // A walk that ended leaves it empty; one that was refused may not.
+  if (!walking.empty())
+    walking.clear();
   bool deep = false;
   auto isWalking = [&](const KORTOVObject* iObject) {
     if (deep)
       return walking.count(iObject) != 0;
     for (std::size_t k = 0; k < depth; ++k)
-      if (ioVisits[k].object == iObject)
+      if (visits[k].object == iObject)
         return true;
     return false;
   };
-  push(iPosition);
+  push(iPosition, iHeader);
   while (depth > 0)
   {
-    Visit& visit = ioVisits[depth - 1];
+    Visit& visit = visits[depth - 1];
     if (!visit.object)
     {
-      TOVHeaderStream header;
-      StartRecord(ioStream, visit.position, header);
+      // The header the first pass read is used where it lies.
+      TOVHeaderStream readHeader;
+      if (visit.header)
+        ReturnToRecord(ioStream, visit.position, *visit.header);
+      else
+        StartRecord(ioStream, visit.position, readHeader);
+      const TOVHeaderStream& header = visit.header ? *visit.header : readHeader;
       unsigned long value = 0;
       if (!ioContainer.QuickTagSearch(header.tag, visit.object, value) || !visit.object)
       {
@@ -491,7 +535,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
       {
         deep = true;
         for (std::size_t k = 0; k + 1 < depth; ++k)
-          walking.insert(ioVisits[k].object);
+          walking.insert(visits[k].object);
       }
       if (deep)
         walking.insert(visit.object);
@@ -516,7 +560,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
     }
     if (linkedAt != 0)
     {
-      push(linkedAt);
+      push(linkedAt, nullptr);
       continue;
     }
     ReadRecordData(ioContainer, ioStream, visit, iVersion, iLinksFirst);

@@ -2,6 +2,7 @@
 #include "KORRaisedId.h"
 #include "Support/KORTOVTestObjects.h"
 
+#include "KORFastModulo.h"
 #include "KORGeometricObjectsInternalError.h"
 #include "KORRootSharedDataTOV.h"
 #include "KORTOVObjectHashTable.h"
@@ -9,7 +10,10 @@
 #include "KORTOVThreadManager.h"
 #include "ObjectModel/KORTOVModelServices.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <random>
+#include <vector>
 #include <unistd.h>
 
 using KORTOVContainerTest = KORTOVFactoryFixture;
@@ -256,6 +260,31 @@ TEST(KORTOVObjectHashTable, CapacityFollowsTheRequestedCount)
   } cases[] = {{0, 31}, {10, 31}, {31, 31}, {62, 67}, {1000, 1009}, {1009, 1009}, {1010, 1013}};
   for (const auto& c : cases)
     EXPECT_EQ(KORTOVObjectHashTable::CapacityFor(c.requested), c.capacity) << c.requested;
+}
+
+// The tag index finds a tag's bucket without a division: the remainder is the one % gives, for the
+// table's capacities and for the ends of the 32-bit range, on the values next to multiples of the
+// divisor and on random ones.
+TEST(KORTOVObjectHashTable, BucketsAreTheRemaindersOfTheTagsByTheCapacity)
+{
+  std::mt19937 random(71);
+  std::vector<uint32_t> divisors = {1, 2, 3, 31, 0x7fffffffu, 0x80000000u, 0xfffffffbu, 0xffffffffu};
+  for (long count : {31L, 100L, 1000L, 10007L, 65536L, 1000003L})
+    divisors.push_back(static_cast<uint32_t>(KORTOVObjectHashTable::CapacityFor(count)));
+  for (int i = 0; i < 200; ++i)
+    divisors.push_back(static_cast<uint32_t>(random()) | 1u);
+  for (uint32_t divisor : divisors)
+  {
+    const KORFastModulo modulo(divisor);
+    std::vector<uint32_t> values = {0, 1, divisor - 1, divisor, 0xffffffffu, 0xfffffffeu, 0x80000000u};
+    for (uint32_t multiple : {1u, 2u, 7u, 0xffffffffu / divisor})
+      for (uint32_t next : {0u, 1u})
+        values.push_back(divisor * multiple - next);
+    for (int i = 0; i < 2000; ++i)
+      values.push_back(static_cast<uint32_t>(random()));
+    for (uint32_t value : values)
+      ASSERT_EQ(modulo(value), value % divisor) << value << " % " << divisor;
+  }
 }
 
 TEST(KORTOVObjectHashTable, GrowsPastItsBuiltInStorageAndTakesHighTags)

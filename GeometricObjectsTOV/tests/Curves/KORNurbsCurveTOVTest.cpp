@@ -1,5 +1,6 @@
 #include "Support/KORBSplineTruth.h"
 #include "Support/KORCurveTestSupport.h"
+#include "Support/KORTOVStreamImages.h"
 
 #include "KORCloneManager.h"
 #include "KORCrvEvalCommand.h"
@@ -14,6 +15,8 @@
 #include "KORMathTransformation.h"
 #include "KORNurbsCurve.h"
 #include "KORNurbsCurveTOV.h"
+#include "KORRootContainerTOV.h"
+#include "KORTOVStream.h"
 #include "KORTransfoManager.h"
 
 #include <gtest/gtest.h>
@@ -653,6 +656,73 @@ TEST_F(KORNurbsCurveTOVTest, MovedAndClonedCurvesFollowTheirPoles)
   copy->GetOneControlPoint(2, pole);
   EXPECT_EQ(pole, FourArcCubic(true).poles[1]);
   ExpectMatches(copy, FourArcCubic(true).Truth(), 0.0, 4.0, 20);
+}
+
+// Up to 8 knots and 8 poles stay inside the curve, more go to the heap, and the reader reads up to 16
+// knots on its stack: curves on either side of each limit, rational or not, in a tilted frame off the
+// origin, read back from their record as the same curve value for value and write the same bytes.
+TEST_F(KORNurbsCurveTOVTest, CurvesOfEverySizeReadBackAsTheyWereWritten)
+{
+  const KORMathVector u = KORMathVector(0.6, 0.8, 0.0);
+  const KORMathVector v = KORMathVector(-0.48, 0.36, 0.8);
+  const KORMathVector w = u ^ v;
+  for (int arcs : {1, 4, 5, 6, 7, 13, 15, 16, 21})
+    for (bool rational : {false, true})
+    {
+      Definition d;
+      for (int k = 0; k <= arcs; ++k)
+      {
+        d.knots.push_back(-2.5 + 0.75 * k + 0.01 * k * k);
+        d.multiplicities.push_back(k == 0 || k == arcs ? 4 : 1);
+      }
+      for (int i = 0; i < arcs + 3; ++i)
+      {
+        d.poles.push_back(KORMathPoint(100.0, -50.0, 25.0) + (1.5 * i) * u + std::sin(0.7 * i) * v +
+                          std::cos(1.3 * i) * w);
+        if (rational)
+          d.weights.push_back(1.0 + 0.25 * std::sin(0.9 * i + 0.3));
+      }
+      KORRootContainerTOV* written = NewRoot();
+      KORNurbsCurve* curve =
+        written->GetFactory()->CreateNurbsCurve(d.KnotVector(), rational ? 1 : 0, d.Poles(),
+                                                rational ? d.weights.data() : nullptr, KORParameterizationAsGiven);
+      const KORTOVBytes bytes = KORTOVWriteRoot(written);
+      KORRootContainerTOV* read = NewRoot();
+      ASSERT_EQ(KORTOVReadError(read, bytes), 0u) << arcs << " arcs";
+      EXPECT_TRUE(KORTOVWriteRoot(read) == bytes) << arcs << " arcs, written again";
+
+      const KORTOVObject* object = read->GetImplicitContainer()->GetFirstInternal();
+      const auto* copy = dynamic_cast<const KORNurbsCurveTOV*>(object);
+      ASSERT_NE(copy, nullptr);
+      const KORNurbsCurveTOVData& expected = Impl(curve)->GetData();
+      const KORNurbsCurveTOVData& actual = copy->GetData();
+      ASSERT_EQ(actual.knots.GetNumberOfKnots(), arcs + 1);
+      const double* expectedKnots = nullptr;
+      const double* actualKnots = nullptr;
+      expected.knots.GetKnots(expectedKnots);
+      actual.knots.GetKnots(actualKnots);
+      for (long rank = 1; rank <= arcs + 1; ++rank)
+      {
+        EXPECT_EQ(actualKnots[rank - 1], expectedKnots[rank - 1]);
+        EXPECT_EQ(actual.knots.GetKnotMultiplicity(rank), expected.knots.GetKnotMultiplicity(rank));
+      }
+      EXPECT_TRUE(std::equal(actual.controlPoints.begin(), actual.controlPoints.end(), expected.controlPoints.begin(),
+                             expected.controlPoints.end()));
+      EXPECT_TRUE(std::equal(actual.weights.begin(), actual.weights.end(), expected.weights.begin(),
+                             expected.weights.end()));
+      const auto* readCurve = dynamic_cast<const KORCurve*>(const_cast<KORTOVObject*>(object)->GetInterface());
+      ASSERT_NE(readCurve, nullptr);
+      for (int i = 0; i < 40; ++i)
+      {
+        const double g = d.First() + (d.Last() - d.First()) * (i + 0.31) / 40;
+        const KORCurveSample a = KOREvalAt(readCurve, g);
+        const KORCurveSample b = KOREvalAt(curve, g);
+        EXPECT_TRUE(a.point == b.point && a.d1 == b.d1 && a.d2 == b.d2) << arcs << " arcs at " << g;
+      }
+      ExpectMatches(readCurve, d.Truth(), d.First(), d.Last(), 20, 1e-10);
+      CloseRoot(read);
+      CloseRoot(written);
+    }
 }
 
 // Evaluation reads the arcs' coefficient blocks; the functions handed out are built from the same

@@ -2,6 +2,7 @@
 #define KORIntersectionSurSurGen_h
 
 #include "KORCoaxialRevolutionPair.h"
+#include "KORCrossingCylinderPair.h"
 #include "KORCrvParam.h"
 #include "KORIntersectionSurSur.h"
 #include "KORIsoParameter.h"
@@ -234,6 +235,11 @@ protected:
   // marching's choice at its end is not sure.
   bool PlaceCircle(const double* iX0, const double* iDirection, const double* iEnd,
                    KORMathSetOfPointsNDWithVectors& oTrack);
+  // Whether the pair is proven crossing cylinders of one radius, with the closed forms on; read once a run.
+  bool CrossingCylindersProven();
+  // The same for the ellipses of such cylinders: every track the marching's walk from x0 reaches.
+  bool MarchCrossingCylinders(const double* iX0, const double* iT0,
+                              std::vector<KORMathSetOfPointsNDWithVectors>& oTracks);
   // A track marched from a point beside a pole begins at that pole, not 2r short of it.
   void StartAtPole(const KORSurSurResultPoint& iStart, KORMathSetOfPointsNDWithVectors& ioTrack) const;
   // Newton onto the intersection on the hyperplane through ioX across iTangent: true when it converged.
@@ -314,6 +320,9 @@ protected:
     Proven,
     Declined
   } _coaxialState = CoaxialState::Unread;
+  // The crossing cylinders' ellipses, read likewise when the pair is not coaxial.
+  KORCrossingCylinderPair _crossing;
+  CoaxialState _crossingState = CoaxialState::Unread;
   KORGeoFactory* _implicitFactory;
   KORSurface* _surfaces[2];
   const KORSurface* _representations[2];

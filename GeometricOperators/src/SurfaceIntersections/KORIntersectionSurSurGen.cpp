@@ -105,6 +105,7 @@ void KORIntersectionSurSurGen::Reset()
   _polesBeside.clear();
   _coaxialState = CoaxialState::Unread;
   _answeredByCircles = false;
+  _crossingState = CoaxialState::Unread;
 }
 
 void KORIntersectionSurSurGen::RemoveBorderCurves(long iIndex)

@@ -1,12 +1,14 @@
 // Components whose curves are known in closed form: the circles of coaxial spheres, tori, cylinders and cones, straight
-// tracks in the parameters. A track's points are placed by the marching's step rule on the exact curve. Either the
-// marching's run starts them (its choices of start and order stay its own), or, when asked, the whole run is built
-// from the circles of a proven pair, with one fixed rule for the starts and order the marching leaves to rounding.
+// tracks in the parameters, and the ellipses of crossing cylinders of one radius. A track's points are placed by the
+// marching's step rule on the exact curve. Either the marching's run starts them (its choices of start, order and
+// cleaning stay its own), or, for a proven coaxial pair, the whole run is built from the circles, with one fixed rule
+// for the starts and order the marching leaves to rounding.
 #include "KORIntersectionSurSurGen.h"
 
 #include "KORCoaxialRevolutionPair.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "QuadricPairs/KORCrossingCylinderTracks.h"
 #include "QuadricPairs/KORStraightTrack.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
@@ -93,7 +95,7 @@ bool KORIntersectionSurSurGen::MarchInClosedForm(const double* iX0, const double
                                                  std::vector<KORMathSetOfPointsNDWithVectors>& oTracks)
 {
   if (!IsCoaxialProven())
-    return false;
+    return MarchCrossingCylinders(iX0, iT0, oTracks);
 
   // The circle through x0, and t0 along it.
   const KORCoaxialRevolutionPair::Circle* circle = nullptr;
@@ -172,5 +174,31 @@ bool KORIntersectionSurSurGen::RunInClosedForm()
       ComputeConfusedFaces();
   }
   _answeredByCircles = true;
+
+bool KORIntersectionSurSurGen::CrossingCylindersProven()
+{
+  if (!_closedForm || _startingPointsMode != 0 || _reachBoundary[0] || _reachBoundary[1])
+    return false;
+  if (_crossingState == CoaxialState::Unread)
+    _crossingState = _crossing.Read(*_representations[0], _domains[0], *_representations[1], _domains[1], _resolution)
+                       ? CoaxialState::Proven
+                       : CoaxialState::Declined;
+  return _crossingState == CoaxialState::Proven;
+}
+
+bool KORIntersectionSurSurGen::MarchCrossingCylinders(const double* iX0, const double* iT0,
+                                                      std::vector<KORMathSetOfPointsNDWithVectors>& oTracks)
+{
+  if (!CrossingCylindersProven())
+    return false;
+  const KORSurSurMarchingSupport support = MarchingSupport();
+  const KORMathIntervalND& box = *_systemDomain;
+  const double ratio = KORSurSurRatioLength(support, iX0);
+  const KOREllipseTrackSteps steps{(ratio > 10.0 ? 0.01 : 0.1) * _resolution, 0.1 * box.Width(), 30.0 * _resolution};
+  if (!KORCrossingCylinderTracks(_crossing, *_system, box, steps, iX0, iT0, oTracks))
+    return false;
+  // The run's containment tests (the pieces between border crossings, the cleaning) reach as far as the march left.
+  _system->SetMarchedDeflection(steps.deflection);
+  KORJoinTracksThroughStart(*_system, iX0, oTracks);
   return true;
 }

@@ -165,6 +165,9 @@ public:
   // The end codes of track iTrack of the last SolveMultipleSolutions at its start and at its end.
   void GetStartEndDiagnosticsOfSol(long iTrack, KORMathDiagnostic& oStart, KORMathDiagnostic& oEnd) const;
   double GetStep() const { return _step; }
+  // Leaves the deflection IsContaining reads as a march of deflection iDeflection leaves it: for a
+  // caller that places a march's points on a curve it knows, without marching.
+  void SetMarchedDeflection(double iDeflection);
 
 protected:
   // The step of the marching in progress.

@@ -205,6 +205,11 @@ bool KORMathImplicitSystem::IsContaining(const KORMathIntervalND& iBox, const KO
          iPoints.IsContaining(iPoint, 2.0 * deflection + tolerance, oSegment);
 }
 
+void KORMathImplicitSystem::SetMarchedDeflection(double iDeflection)
+{
+  Marching().deflection = iDeflection;
+}
+
 double KORMathImplicitSystem::EvalStep(const double*, const double*)
 {
   return _step;
