@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -377,12 +378,10 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   const size_t columns = static_cast<size_t>(nbForms) * 3;
   const size_t nbPoles = static_cast<size_t>((nbKnots - 1) * degree + 1);
   std::vector<double> rows(nbPoles * columns, 0.0);
-  // Coordinate c of form f in a point set (a missing third coordinate is 0).
-  auto coordinate = [&](const KORMathSetOfPointsND& iSet, long iPoint, size_t iColumn) {
-    const long index = static_cast<long>(iColumn);
-    if (dimensionIn == 2 && index == 2)
-      return 0.0;
-    return iSet.GetPoint(iPoint)[index];
+  // Coordinate c of form f in a point's row (a missing third coordinate is 0).
+  const size_t dimension = static_cast<size_t>(dimensionIn);
+  auto coordinate = [dimension](const double* iRow, size_t iColumn) {
+    return iColumn < dimension ? iRow[iColumn] : 0.0;
   };
   const double d = static_cast<double>(degree);
   // Bernstein weights of the degree elevation of a cubic to the degree, the same for every arc.
@@ -391,23 +390,33 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   for (long i = 0; i <= degree; ++i)
     for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
       elevation[static_cast<size_t>(4 * i + j)] = binomial(3, j) * binomial(degree - 3, i - j) / binomial(degree, i);
+  // The end poles of each arc (three a side with second derivatives, two without) are set from the
+  // derivatives below: only the poles between them come from the raised cubic.
+  const long firstElevated = iSecondDerivatives ? 3 : 2;
+  const long lastElevated = degree - firstElevated;
   for (long arc = 1; arc < nbKnots; ++arc)
   {
     const double h = knots[arc] - knots[arc - 1];
+    // The arc's factors and the rows of its two ends' data, the same for every column.
+    const double third = h / 3.0;
+    const double byDegree = h / d;
+    const double square = h * h / (d * (d - 1.0));
+    const double* const points[2] = {iPoints->GetPoint(arc - 1), iPoints->GetPoint(arc)};
+    const double* const firsts[2] = {iFirstDerivatives->GetPoint(arc - 1), iFirstDerivatives->GetPoint(arc)};
+    const double* const seconds[2] = {iSecondDerivatives ? iSecondDerivatives->GetPoint(arc - 1) : nullptr,
+                                      iSecondDerivatives ? iSecondDerivatives->GetPoint(arc) : nullptr};
     double* q = rows.data() + static_cast<size_t>((arc - 1) * degree) * columns;
     auto pole = [&](long iIndex, size_t iColumn) -> double& {
       return q[static_cast<size_t>(iIndex) * columns + iColumn];
     };
     for (size_t column = 0; column < columns; ++column)
     {
-      const double p0 = coordinate(*iPoints, arc - 1, column);
-      const double p1 = coordinate(*iPoints, arc, column);
-      const double t0 = coordinate(*iFirstDerivatives, arc - 1, column);
-      const double t1 = coordinate(*iFirstDerivatives, arc, column);
-      // Every pole first from the cubic Hermite arc raised to the degree, so that none is left
-      // undefined when no second derivatives are given.
-      const double cubic[4] = {p0, p0 + h / 3.0 * t0, p1 - h / 3.0 * t1, p1};
-      for (long i = 0; i <= degree; ++i)
+      const double p0 = coordinate(points[0], column);
+      const double p1 = coordinate(points[1], column);
+      const double t0 = coordinate(firsts[0], column);
+      const double t1 = coordinate(firsts[1], column);
+      const double cubic[4] = {p0, p0 + third * t0, p1 - third * t1, p1};
+      for (long i = firstElevated; i <= lastElevated; ++i)
       {
         double value = 0.0;
         for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
@@ -415,15 +424,14 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
         pole(i, column) = value;
       }
       pole(0, column) = p0;
-      pole(1, column) = p0 + h / d * t0;
+      pole(1, column) = p0 + byDegree * t0;
       if (iSecondDerivatives)
-        pole(2, column) = h * h / (d * (d - 1.0)) * coordinate(*iSecondDerivatives, arc - 1, column) +
-                          2.0 * pole(1, column) - pole(0, column);
+        pole(2, column) = square * coordinate(seconds[0], column) + 2.0 * pole(1, column) - pole(0, column);
       pole(degree, column) = p1;
-      pole(degree - 1, column) = p1 - h / d * t1;
+      pole(degree - 1, column) = p1 - byDegree * t1;
       if (iSecondDerivatives)
-        pole(degree - 2, column) = h * h / (d * (d - 1.0)) * coordinate(*iSecondDerivatives, arc, column) +
-                                   2.0 * pole(degree - 1, column) - pole(degree, column);
+        pole(degree - 2, column) =
+          square * coordinate(seconds[1], column) + 2.0 * pole(degree - 1, column) - pole(degree, column);
     }
   }
   // With second derivatives from degree 5 on the arcs join C2, as the target does: its poles are read
@@ -455,11 +463,12 @@ void KORMathNurbsMultiForm::FillC2FromArcs(const std::vector<double>& iArcRows, 
   auto arcPole = [&](long iArc, long iPole, size_t iColumn) {
     return iArcRows[static_cast<size_t>((iArc - 1) * degree + iPole) * iColumns + iColumn];
   };
-  std::vector<double> rows;
-  rows.reserve(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns);
+  // Made in place, as many as the target has, each holding three columns.
+  std::vector<KORMathPoint> poles;
+  poles.reserve(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns / 3);
   auto push = [&](auto iValue) {
-    for (size_t column = 0; column < iColumns; ++column)
-      rows.push_back(iValue(column));
+    for (size_t column = 0; column + 2 < iColumns; column += 3)
+      poles.emplace_back(iValue(column), iValue(column + 1), iValue(column + 2));
   };
   push([&](size_t c) { return arcPole(1, 0, c); });
   push([&](size_t c) { return arcPole(1, 1, c); });
@@ -478,8 +487,14 @@ void KORMathNurbsMultiForm::FillC2FromArcs(const std::vector<double>& iArcRows, 
   }
   push([&](size_t c) { return arcPole(nbKnots - 1, degree - 1, c); });
   push([&](size_t c) { return arcPole(nbKnots - 1, degree, c); });
-  std::vector<KORMathPoint> poles(rows.size() / 3);
-  for (size_t k = 0; k < poles.size(); ++k)
-    poles[k] = KORMathPoint(rows[3 * k], rows[3 * k + 1], rows[3 * k + 2]);
-  Fill(poles.data(), 0, iTarget, iDimension, iNbForms, nullptr);
+  // What Fill would leave, without copying the poles once more.
+  auto knotVector = std::make_unique<KORKnotVector>(iTarget);
+  _indexOffset = knotVector->GetIndexOffset();
+  knotVector->SetIndexOffset(0);
+  _knotVector = std::move(knotVector);
+  _poles = std::move(poles);
+  _weights.clear();
+  _isRational = 0;
+  _dimension = iDimension;
+  _nbForms = iNbForms;
 }

@@ -1015,7 +1015,8 @@ TEST(KORMathNurbsMultiForm, HermiteConstructionInterpolatesItsData)
       return k == 0 ? 2 - t - shift : (k == 1 ? -1.0 : 0.0);
     }
   };
-  for (const long degree : {3L, 5L})
+  // Degrees 6 and 7 take their middle poles from the raised cubic, the others only end poles.
+  for (const long degree : {3L, 4L, 5L, 6L, 7L})
     for (const bool withSecond : {false, true})
     {
       SCOPED_TRACE(std::to_string(degree) + (withSecond ? " with second derivatives" : ""));

@@ -120,19 +120,23 @@ void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
   {
     const PointRows rows(_parameters, _count, v);
     const long first = 2 * (v - 1);
-    for (long k = std::max(0L, -first); k < std::min(kRowWidth, order - first); ++k)
-    {
-      _rows.SetCoef(2 * v, first + k, rows.f[k]);
-      _rows.SetCoef(2 * v + 1, first + k, rows.g[k]);
-    }
+    const long from = std::max(0L, -first);
+    const long count = std::min(kRowWidth, order - first) - from;
+    _rows.SetRow(2 * v, first + from, count, rows.f + from);
+    _rows.SetRow(2 * v + 1, first + from, count, rows.g + from);
+    // Formed once for every coordinate, in values the stores below cannot reach.
+    const double fScale = rows.fWeight * 30.0;
+    const double gScale = rows.gWeight * 20.0;
+    const double a4 = rows.a2 * rows.a2;
+    const double b4 = rows.b2 * rows.b2;
+    const double a3 = rows.a3;
+    const double b3 = rows.b3;
     for (long c = 0; c < _dimension; ++c)
     {
       const double chordBefore = v > 0 ? Point(v)[c] - Point(v - 1)[c] : 0.0;
       const double chordAfter = v + 1 < _count ? Point(v + 1)[c] - Point(v)[c] : 0.0;
-      _rowRightHandSides[c * order + 2 * v] =
-        rows.fWeight * 30.0 * (rows.a2 * rows.a2 * chordBefore + rows.b2 * rows.b2 * chordAfter);
-      _rowRightHandSides[c * order + 2 * v + 1] =
-        rows.gWeight * 20.0 * (rows.b3 * chordAfter - rows.a3 * chordBefore);
+      _rowRightHandSides[c * order + 2 * v] = fScale * (a4 * chordBefore + b4 * chordAfter);
+      _rowRightHandSides[c * order + 2 * v + 1] = gScale * (b3 * chordAfter - a3 * chordBefore);
     }
   }
 }

@@ -174,6 +174,8 @@ bool KORIntersectionSurSurGen::RunInClosedForm()
       ComputeConfusedFaces();
   }
   _answeredByCircles = true;
+  return true;
+}
 
 bool KORIntersectionSurSurGen::CrossingCylindersProven()
 {

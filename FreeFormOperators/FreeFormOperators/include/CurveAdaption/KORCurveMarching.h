@@ -1,6 +1,7 @@
 #ifndef KORCurveMarching_h
 #define KORCurveMarching_h
 
+#include "KORMathSharedAngleCombinationX.h"
 #include "KORMathVectorialFunctionX.h"
 
 class KORCurve;
@@ -28,6 +29,8 @@ private:
   const KORCurve* _curve;
   long _dimension;
   const KORMathFunctionX* _equations[3] = {nullptr, nullptr, nullptr};
+  // A helix's coordinates from one cosine and sine per parameter.
+  KORMathSharedAngleCombinationX _sharedAngle;
 };
 
 #endif

@@ -22,6 +22,7 @@ KORCurveMarching::KORCurveMarching(const KORCurve* iCurve, long iDimension)
   }
   else
     iCurve->GetGlobalEquation(_equations[0], _equations[1], _equations[2]);
+  _sharedAngle = KORMathSharedAngleCombinationX(_equations, static_cast<std::size_t>(_dimension));
   KORCrvLimits limits;
   iCurve->GetLimits(limits);
   SetSamplingDomain(KORMathInterval(limits.GetLowParam(), limits.GetHighParam()));
@@ -40,6 +41,8 @@ int KORCurveMarching::IsOption(long iMask) const { return iMask >= 0 && iMask <=
 
 void KORCurveMarching::Eval(const double& iT, double* oValue) const
 {
+  if (_sharedAngle.Eval(iT, oValue))
+    return;
   for (long k = 0; k < _dimension; ++k)
     oValue[k] = _equations[k]->Eval(iT);
 }

@@ -152,34 +152,37 @@ KORMathDiagnostic KORMathVectorialFunctionX::Sample(const KORMathInterval& iDoma
   std::vector<double> previous(dimension);
   std::vector<double> next(dimension);
 
-  // Appends the samples of ]iA, iB] after the one at iA (its values in iLow).
+  // Appends the samples of ]iA, iB] after the one at iA (its values in iLow). The middle values of
+  // each depth have their own slot, allocated once: a halving reads only its own and shallower slots.
   struct Refiner
   {
     KORMathVectorialFunctionX& function;
     const KORVectorialSampleSteps& steps;
     KORMathSetOfPointsND& values;
     KORMathSetOfPointsND& parameters;
-    bool Run(double iA, const std::vector<double>& iLow, double iB, const std::vector<double>& iHigh, int iDepth)
+    long dimension;
+    std::vector<double> middles;
+    bool Run(double iA, const double* iLow, double iB, const double* iHigh, int iDepth)
     {
-      const long n = static_cast<long>(iLow.size());
       const bool shortChord =
-        steps.lengthTolerance > 0.0 && VectorialChordLength(n, iLow.data(), iHigh.data()) <= steps.lengthTolerance;
+        steps.lengthTolerance > 0.0 && VectorialChordLength(dimension, iLow, iHigh) <= steps.lengthTolerance;
       if (iDepth < kVectorialSampleMaxDepth && 0.5 * (iB - iA) >= steps.minStep && !shortChord)
       {
         const double t = 0.5 * (iA + iB);
-        std::vector<double> mid(iLow.size());
-        function.Eval(t, mid.data());
+        double* const mid = middles.data() + iDepth * dimension;
+        function.Eval(t, mid);
         if (function.GetDiagnostic() != 0)
           return false;
-        if (VectorialChordDeviation(n, iLow.data(), iHigh.data(), mid.data()) > steps.deflection)
+        if (VectorialChordDeviation(dimension, iLow, iHigh, mid) > steps.deflection)
           return Run(iA, iLow, t, mid, iDepth + 1) && Run(t, mid, iB, iHigh, iDepth + 1);
       }
-      values.AddPoint(iHigh.data());
+      values.AddPoint(iHigh);
       parameters.AddPoint(&iB);
       return true;
     }
   };
-  Refiner refiner{*this, steps, oValues, oParameters};
+  Refiner refiner{*this, steps, oValues, oParameters, _dimension,
+                  std::vector<double>(static_cast<std::size_t>(kVectorialSampleMaxDepth) * dimension)};
 
   Eval(low, previous.data());
   if (GetDiagnostic() != 0)
@@ -197,7 +200,7 @@ KORMathDiagnostic KORMathVectorialFunctionX::Sample(const KORMathInterval& iDoma
     {
       const double to = i == count ? b : a + width * static_cast<double>(i) / static_cast<double>(count);
       Eval(to, next.data());
-      if (GetDiagnostic() != 0 || !refiner.Run(from, previous, to, next, 0))
+      if (GetDiagnostic() != 0 || !refiner.Run(from, previous.data(), to, next.data(), 0))
         return GetDiagnostic() != 0 ? GetDiagnostic() : 1;
       previous.swap(next);
       from = to;

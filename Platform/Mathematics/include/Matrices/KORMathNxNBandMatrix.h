@@ -19,6 +19,8 @@ public:
   double GetCoef(long iRow, long iColumn) const;
   // Setting a non-zero value outside the band raises KORMathInputError.
   void SetCoef(long iRow, long iColumn, double iValue);
+  // Coefficients (iRow, iFirstColumn) to (iRow, iFirstColumn + iCount - 1) in one call, as many SetCoef.
+  void SetRow(long iRow, long iFirstColumn, long iCount, const double* iValues);
 
   // Replaces b (n values) by the solution of A x = b.
   long Solve(double* ioB);

@@ -84,7 +84,18 @@ void KORMathSetOfPointsND::Reset()
   _cursor = -1;
 }
 
-void KORMathSetOfPointsND::AddPoint(const double* iPoint) { _coords.insert(_coords.end(), iPoint, iPoint + _dimension); }
+void KORMathSetOfPointsND::AddPoint(const double* iPoint)
+{
+  // Within the capacity nothing moves, so the coordinates are appended one by one (a point of this
+  // set too); the range insert, which handles a growth, costs more per point.
+  if (_coords.capacity() - _coords.size() >= static_cast<std::size_t>(_dimension))
+  {
+    for (long c = 0; c < _dimension; ++c)
+      _coords.push_back(iPoint[c]);
+    return;
+  }
+  _coords.insert(_coords.end(), iPoint, iPoint + _dimension);
+}
 
 void KORMathSetOfPointsND::InsertPoint(long iIndex, const double* iPoint)
 {

@@ -87,3 +87,41 @@ TEST(BandLU, ThreeThreeBandSolvesAsTheGeneralLoops)
   for (long k = 0; k < 3 * n; ++k)
     EXPECT_EQ(fromFixed[k], fromGeneral[k]) << k;
 }
+
+// A row set at once is the row set coefficient by coefficient: inside the band, across its edges with
+// zeros outside it; a non-zero outside the band is refused before anything changes.
+TEST(BandLU, SetRowIsSetCoefByCoefficient)
+{
+  const long n = 9;
+  KORMathNxNBandMatrix byRow(n, 2, 3);
+  KORMathNxNBandMatrix byCoefficient(n, 2, 3);
+  for (long i = 0; i < n; ++i)
+  {
+    // Columns i - 4 to i + 5 within the matrix, zero outside the band.
+    const long first = std::max(0L, i - 4);
+    const long last = std::min(n - 1, i + 5);
+    std::vector<double> values;
+    for (long j = first; j <= last; ++j)
+    {
+      const double value = j - i >= -2 && j - i <= 3 ? std::cos(1.3 * i - 0.7 * j) + (i == j ? 3.0 : 0.0) : 0.0;
+      values.push_back(value);
+      byCoefficient.SetCoef(i, j, value);
+    }
+    byRow.SetRow(i, first, static_cast<long>(values.size()), values.data());
+  }
+  for (long i = 0; i < n; ++i)
+    for (long j = 0; j < n; ++j)
+      EXPECT_EQ(byRow.GetCoef(i, j), byCoefficient.GetCoef(i, j)) << i << " " << j;
+  std::vector<double> a(n), b(n);
+  for (long i = 0; i < n; ++i)
+    a[i] = b[i] = std::sin(0.9 * i);
+  ASSERT_EQ(byRow.Solve(a.data()), 0);
+  ASSERT_EQ(byCoefficient.Solve(b.data()), 0);
+  EXPECT_EQ(a, b);
+
+  const double outside[4] = {5.0, 1.0, 1.0, 0.0};
+  EXPECT_THROW(byRow.SetRow(4, 1, 4, outside), KORMathInputError);
+  EXPECT_EQ(byRow.GetCoef(4, 2), byCoefficient.GetCoef(4, 2));
+  EXPECT_THROW(byRow.SetRow(4, 7, 4, outside + 1), KORMathInputError);
+  EXPECT_THROW(byRow.SetRow(-1, 0, 1, outside), KORMathInputError);
+}
