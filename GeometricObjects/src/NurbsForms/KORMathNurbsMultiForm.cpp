@@ -396,8 +396,7 @@ void KORMathNurbsMultiForm::ChangeParametricSpace(const double& iStart, const do
   }
   newKnots.front() = iStart;
   newKnots.back() = iEnd;
-  // Reset in place, as a new vector of these knots would be (validated first, cursor back at the start,
-  // cached arcs stale), with no vector made and the arrays moved in.
-  _knotVector->SetNonUniformKnotVector(current.GetDegree(), current.IsPeriodic(), std::move(newKnots),
-                                       std::move(multiplicities), 0);
+  auto knotVector = std::make_unique<KORKnotVector>(current.GetDegree(), current.IsPeriodic(), nbKnots,
+                                                    newKnots.data(), multiplicities.data(), 0);
+  _knotVector = std::move(knotVector);
 }
