@@ -363,13 +363,14 @@ void KORKnotVector::ParametersAssociatedToVertices(double* oParameters) const
   // Pole v (from 1) averages the flattened knots v to v + degree - 1 (from 0, the first knot degree + 1
   // times); each term is shifted by the zero periods the one-pole walk adds, so that the sums agree.
   const double shift = (knots[nbKnots - 1] - knots[0]) * 0.0;
-  std::vector<double> flat;
-  flat.reserve(static_cast<size_t>(nbPoles + degree + 1));
-  for (long rank = 1; rank <= nbKnots; ++rank)
-    flat.insert(flat.end(), static_cast<size_t>(GetKnotMultiplicity(rank)), knots[rank - 1]);
+  KORArcBuffer buffer(static_cast<size_t>(nbPoles + degree + 1));
+  double* flat = buffer.Data();
+  for (long rank = 1, index = 0; rank <= nbKnots; ++rank)
+    for (long copy = GetKnotMultiplicity(rank); copy > 0; --copy)
+      flat[index++] = knots[rank - 1];
   for (long vertex = 1; vertex <= nbPoles; ++vertex)
   {
-    const double* terms = flat.data() + vertex;
+    const double* terms = flat + vertex;
     double sum = terms[0] + shift;
     for (long i = 1; i < degree; ++i)
       sum += terms[i] + shift;
