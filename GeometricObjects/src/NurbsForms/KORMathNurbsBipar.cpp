@@ -341,13 +341,16 @@ void KORMathNurbsBipar::InsertKnotsOnGrid(const double* iKnots, const long* iMul
     const long j = alongU ? iForm : iPole;
     return static_cast<size_t>(i) * static_cast<size_t>(iNbV) + static_cast<size_t>(j);
   };
+  auto rowIndex = [&](long iPole, long iForm) {
+    return (static_cast<size_t>(iPole) * static_cast<size_t>(nbForms) + static_cast<size_t>(iForm)) * stride;
+  };
   std::vector<double> rows(count * stride);
   for (long pole = 0; pole < nbPoles; ++pole)
     for (long form = 0; form < nbForms; ++form)
     {
       const size_t from = gridIndex(pole, form, _nbPolesV);
       const double weight = _isRational ? _weights[from] : 1.0;
-      double* row = rows.data() + (static_cast<size_t>(pole) * static_cast<size_t>(nbForms) + static_cast<size_t>(form)) * stride;
+      double* row = rows.data() + rowIndex(pole, form);
       row[0] = weight * _poles[from].GetX();
       row[1] = weight * _poles[from].GetY();
       row[2] = weight * _poles[from].GetZ();
@@ -368,7 +371,7 @@ void KORMathNurbsBipar::InsertKnotsOnGrid(const double* iKnots, const long* iMul
   for (long pole = 0; pole < newPoles; ++pole)
     for (long form = 0; form < nbForms; ++form)
     {
-      const double* row = refined.data() + (static_cast<size_t>(pole) * static_cast<size_t>(nbForms) + static_cast<size_t>(form)) * stride;
+      const double* row = refined.data() + rowIndex(pole, form);
       const double weight = _isRational ? row[3] : 1.0;
       const size_t to = gridIndex(pole, form, nbV);
       poles[to] = KORMathPoint(row[0] / weight, row[1] / weight, row[2] / weight);
