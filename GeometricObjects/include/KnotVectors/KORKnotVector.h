@@ -139,6 +139,9 @@ public:
   void ArcsDependingOnOneVertex(const long& iVertex, long& oFirstArc, long& oLastArc) const;
   // Greville abscissa of a pole.
   double ParameterAssociatedToVertexRank(const long& iVertex) const;
+  // The Greville abscissae of poles 1 to the pole count into oParameters, bit for bit those of
+  // ParameterAssociatedToVertexRank, in one pass over the knots of a clamped vector.
+  void ParametersAssociatedToVertices(double* oParameters) const;
   unsigned char IsContinuousOnDomain(const long& iOrder, const long& iStartArc, const long& iEndArc) const;
   // Moves a position (0-based knot index, 1-based position within its multiplicity) of the
   // flattened knot sequence by a signed number of steps.

@@ -103,6 +103,9 @@ public:
                             KORMathPolynomXY** oW) const;
   virtual void Dump() const {}
 
+  // Inserts knots along a direction (1 u, 2 v) straight on the grid: the poles and knot vector that the
+  // direction's multi-form gives, without making one. A multiplicity is a target, never lowered.
+  void InsertKnotsOnGrid(const double* iKnots, const long* iMultiplicities, long iCount, long iDirection);
   // Swaps the directions: knot vectors, pole counts, grid and weights (offsets and limits stay).
   void ExchangeUV();
   // Pieces split along a direction at iCount parameters: a new array of iCount + 2 entries, null

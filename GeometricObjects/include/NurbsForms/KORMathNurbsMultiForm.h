@@ -163,6 +163,13 @@ public:
   virtual void SetGlobalPNurbs(KORPNurbs* ioCurve) const;
 
   virtual void MultipleKnotInsertion(const double* iKnots, const long* iMultiplicities, const long& iCount);
+  // The insertion on rows held elsewhere (a surface's grid): the knot vector that inserting the knots
+  // into iCurrent makes and, in oRows, the homogeneous pole rows (iWidth values each, as Rows gives
+  // them) of forms on iCurrent refined onto it. Null, oRows untouched, when nothing changes.
+  static std::unique_ptr<KORKnotVector> InsertKnotsIntoRows(const KORKnotVector& iCurrent, const double* iKnots,
+                                                            const long* iMultiplicities, long iCount,
+                                                            const double* iRows, long iWidth,
+                                                            std::vector<double>& oRows);
   virtual void Dump() const {}
 
   // Pieces split at iCount increasing parameters: a new array of iCount + 2 entries, null after the last

@@ -90,9 +90,8 @@ void InsertPending(const Form& iForm, const MergeState& iState)
     iForm.multiForm->MultipleKnotInsertion(iState.pendingValues.data(), iState.pendingMultiplicities.data(), count);
     return;
   }
-  KORMathNurbsMultiForm multiForm(iForm.bipar, DirectionOf(iForm));
-  multiForm.MultipleKnotInsertion(iState.pendingValues.data(), iState.pendingMultiplicities.data(), count);
-  iForm.bipar->SetGlobal(&multiForm, DirectionOf(iForm));
+  iForm.bipar->InsertKnotsOnGrid(iState.pendingValues.data(), iState.pendingMultiplicities.data(), count,
+                                 DirectionOf(iForm));
 }
 
 // The range of form iReference (none when out of the list) given to every form; again, it changes nothing.
@@ -129,9 +128,7 @@ void InsertKnots(const Form& iForm, const double* iValues, const long* iMultipli
     iForm.multiForm->MultipleKnotInsertion(iValues, iMultiplicities, iCount);
     return;
   }
-  KORMathNurbsMultiForm multiForm(iForm.bipar, DirectionOf(iForm));
-  multiForm.MultipleKnotInsertion(iValues, iMultiplicities, iCount);
-  iForm.bipar->SetGlobal(&multiForm, DirectionOf(iForm));
+  iForm.bipar->InsertKnotsOnGrid(iValues, iMultiplicities, iCount, DirectionOf(iForm));
 }
 
 // The common case of the lofts, once the ranges are mapped: every vector either has the knots of the

@@ -344,3 +344,36 @@ void KORKnotVector::ComputeArcInto(long iRealArc, double* oBlock) const
   }
   FillArcBlock(knots, degree, oBlock);
 }
+
+void KORKnotVector::ParametersAssociatedToVertices(double* oParameters) const
+{
+  const long degree = GetDegree();
+  const long nbPoles = GetNumberOfControlPoints();
+  const long nbKnots = GetNumberOfKnots();
+  const double* knots = nullptr;
+  GetKnots(knots);
+  const bool clamped = !IsPeriodic() && degree >= 1 && nbKnots >= 2 && GetKnotMultiplicity(1) == degree + 1 &&
+                       GetKnotMultiplicity(nbKnots) == degree + 1;
+  if (!clamped)
+  {
+    for (long vertex = 1; vertex <= nbPoles; ++vertex)
+      oParameters[vertex - 1] = ParameterAssociatedToVertexRank(vertex);
+    return;
+  }
+  // Pole v (from 1) averages the flattened knots v to v + degree - 1 (from 0, the first knot degree + 1
+  // times); each term is shifted by the zero periods the one-pole walk adds, so that the sums agree.
+  const double shift = (knots[nbKnots - 1] - knots[0]) * 0.0;
+  KORArcBuffer buffer(static_cast<size_t>(nbPoles + degree + 1));
+  double* flat = buffer.Data();
+  for (long rank = 1, index = 0; rank <= nbKnots; ++rank)
+    for (long copy = GetKnotMultiplicity(rank); copy > 0; --copy)
+      flat[index++] = knots[rank - 1];
+  for (long vertex = 1; vertex <= nbPoles; ++vertex)
+  {
+    const double* terms = flat + vertex;
+    double sum = terms[0] + shift;
+    for (long i = 1; i < degree; ++i)
+      sum += terms[i] + shift;
+    oParameters[vertex - 1] = sum / degree;
+  }
+}

@@ -315,9 +315,73 @@ void KORMathNurbsBipar::KnotInsertion(const double& iKnot, const long& iMultipli
 void KORMathNurbsBipar::MultipleKnotInsertion(const double* iKnots, const long* iMultiplicities, const long& iCount,
                                               const long& iDirection)
 {
-  AlongDirection(iDirection, [&](KORMathNurbsMultiForm& ioForm) {
-    ioForm.MultipleKnotInsertion(iKnots, iMultiplicities, iCount);
-  });
+  InsertKnotsOnGrid(iKnots, iMultiplicities, iCount, iDirection);
+}
+
+void KORMathNurbsBipar::InsertKnotsOnGrid(const double* iKnots, const long* iMultiplicities, long iCount,
+                                          long iDirection)
+{
+  const bool alongU = iDirection == 1;
+  const size_t count = _poles.size();
+  // What the multi-form would refuse, or weights it would make up, goes through it.
+  if ((iDirection != 1 && iDirection != 2) || !_knotVectorU || !_knotVectorV ||
+      (_isRational && _weights.size() != count))
+  {
+    AlongDirection(iDirection, [&](KORMathNurbsMultiForm& ioForm) {
+      ioForm.MultipleKnotInsertion(iKnots, iMultiplicities, iCount);
+    });
+    return;
+  }
+  const long nbPoles = alongU ? _nbPolesU : _nbPolesV;
+  const long nbForms = alongU ? _nbPolesV : _nbPolesU;
+  const size_t stride = _isRational ? 4 : 3;
+  // The multi-form's rows: row p holds pole p of every form, (w x, w y, w z, w) when rational.
+  auto gridIndex = [&](long iPole, long iForm, long iNbV) {
+    const long i = alongU ? iPole : iForm;
+    const long j = alongU ? iForm : iPole;
+    return static_cast<size_t>(i) * static_cast<size_t>(iNbV) + static_cast<size_t>(j);
+  };
+  auto rowIndex = [&](long iPole, long iForm) {
+    return (static_cast<size_t>(iPole) * static_cast<size_t>(nbForms) + static_cast<size_t>(iForm)) * stride;
+  };
+  std::vector<double> rows(count * stride);
+  for (long pole = 0; pole < nbPoles; ++pole)
+    for (long form = 0; form < nbForms; ++form)
+    {
+      const size_t from = gridIndex(pole, form, _nbPolesV);
+      const double weight = _isRational ? _weights[from] : 1.0;
+      double* row = rows.data() + rowIndex(pole, form);
+      row[0] = weight * _poles[from].GetX();
+      row[1] = weight * _poles[from].GetY();
+      row[2] = weight * _poles[from].GetZ();
+      if (_isRational)
+        row[3] = weight;
+    }
+  std::vector<double> refined;
+  std::unique_ptr<KORKnotVector> target = KORMathNurbsMultiForm::InsertKnotsIntoRows(
+    alongU ? *_knotVectorU : *_knotVectorV, iKnots, iMultiplicities, iCount, rows.data(),
+    nbForms * static_cast<long>(stride), refined);
+  if (!target)
+    return;
+  const long newPoles = target->GetNumberOfControlPoints();
+  const long nbV = alongU ? nbForms : newPoles;
+  const size_t newCount = static_cast<size_t>(newPoles) * static_cast<size_t>(nbForms);
+  std::vector<KORMathPoint> poles(newCount);
+  std::vector<double> weights(_isRational ? newCount : 0);
+  for (long pole = 0; pole < newPoles; ++pole)
+    for (long form = 0; form < nbForms; ++form)
+    {
+      const double* row = refined.data() + rowIndex(pole, form);
+      const double weight = _isRational ? row[3] : 1.0;
+      const size_t to = gridIndex(pole, form, nbV);
+      poles[to] = KORMathPoint(row[0] / weight, row[1] / weight, row[2] / weight);
+      if (_isRational)
+        weights[to] = weight;
+    }
+  (alongU ? _knotVectorU : _knotVectorV) = std::move(target);
+  (alongU ? _nbPolesU : _nbPolesV) = newPoles;
+  _poles = std::move(poles);
+  _weights = std::move(weights);
 }
 
 void KORMathNurbsBipar::KnotRemovalU(const double& iKnot, const long& iCount) { KnotRemoval(iKnot, iCount, 1); }

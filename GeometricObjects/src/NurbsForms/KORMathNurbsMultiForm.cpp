@@ -387,16 +387,23 @@ void KORMathNurbsMultiForm::ChangeParametricSpace(const double& iStart, const do
   current.GetKnots(knots);
   const double first = knots[0];
   const double ratio = (iEnd - iStart) / (knots[nbKnots - 1] - first);
-  std::vector<double> newKnots(static_cast<size_t>(nbKnots));
-  std::vector<long> multiplicities(static_cast<size_t>(nbKnots));
+  // The usual vectors are written on the stack: a range change allocates only its new knot vector.
+  constexpr long kLocal = 64;
+  double localKnots[kLocal];
+  long localMultiplicities[kLocal];
+  const size_t heapSize = nbKnots > kLocal ? static_cast<size_t>(nbKnots) : 0;
+  std::vector<double> heapKnots(heapSize);
+  std::vector<long> heapMultiplicities(heapSize);
+  double* newKnots = heapSize ? heapKnots.data() : localKnots;
+  long* multiplicities = heapSize ? heapMultiplicities.data() : localMultiplicities;
   for (long i = 0; i < nbKnots; ++i)
   {
-    newKnots[static_cast<size_t>(i)] = (knots[i] - first) * ratio + iStart;
-    multiplicities[static_cast<size_t>(i)] = current.GetKnotMultiplicity(i + 1);
+    newKnots[i] = (knots[i] - first) * ratio + iStart;
+    multiplicities[i] = current.GetKnotMultiplicity(i + 1);
   }
-  newKnots.front() = iStart;
-  newKnots.back() = iEnd;
-  auto knotVector = std::make_unique<KORKnotVector>(current.GetDegree(), current.IsPeriodic(), nbKnots,
-                                                    newKnots.data(), multiplicities.data(), 0);
+  newKnots[0] = iStart;
+  newKnots[nbKnots - 1] = iEnd;
+  auto knotVector = std::make_unique<KORKnotVector>(current.GetDegree(), current.IsPeriodic(), nbKnots, newKnots,
+                                                    multiplicities, 0);
   _knotVector = std::move(knotVector);
 }

@@ -3,6 +3,7 @@
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORGeoFactory.h"
+#include "KORGeometryKind.h"
 #include "KORKnotVector.h"
 #include "KORMathConstants.h"
 #include "KORMathSetOfPoints.h"
@@ -61,8 +62,11 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORCurve* iCurve, const KORCr
   if (!iCurve)
     Refuse(__FILE__, __LINE__);
   KORCurve* curve = const_cast<KORCurve*>(iCurve);
-  const KORNurbsCurve_var nurbs(curve);
-  const KORPNurbs_var planeNurbs(curve);
+  // A curve that says it is a NURBS curve is taken as one without the interface queries, and the
+  // p-NURBS reading is then never used.
+  auto* kindNurbs = const_cast<KORNurbsCurve*>(KORKindCast<KORNurbsCurve>(iCurve));
+  const KORNurbsCurve_var nurbs = kindNurbs ? KORNurbsCurve_var(kindNurbs) : KORNurbsCurve_var(curve);
+  const KORPNurbs_var planeNurbs = kindNurbs ? KORPNurbs_var(nullptr) : KORPNurbs_var(curve);
   if (!nurbs && !planeNurbs)
     Refuse(__FILE__, __LINE__);
   const KORKnotVector* knotVector = iCurve->GetKnotVector();

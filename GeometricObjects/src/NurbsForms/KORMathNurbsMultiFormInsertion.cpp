@@ -64,14 +64,28 @@ void KORMathNurbsMultiForm::MultipleKnotInsertion(const double* iKnots, const lo
 {
   if (!_knotVector || iCount < 1 || !iKnots || !iMultiplicities)
     return;
+  std::vector<double> rows;
+  std::unique_ptr<KORKnotVector> target =
+    InsertKnotsIntoRows(*_knotVector, iKnots, iMultiplicities, iCount, Rows().data(), RowWidth(), rows);
+  if (target)
+    Commit(std::move(target), rows, _isRational);
+}
+
+std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertKnotsIntoRows(const KORKnotVector& iCurrent,
+                                                                          const double* iKnots,
+                                                                          const long* iMultiplicities, long iCount,
+                                                                          const double* iRows, long iWidth,
+                                                                          std::vector<double>& oRows)
+{
+  if (iCount < 1 || !iKnots || !iMultiplicities)
+    return nullptr;
   // One sequence of the current knots serves the new knot vector and the poles.
-  const KORNurbsKnotSequence current(*_knotVector);
+  const KORNurbsKnotSequence current(iCurrent);
   std::unique_ptr<KORKnotVector> target = InsertedInto(current, iKnots, iMultiplicities, iCount);
   if (!target)
-    return;
-  const KORNurbsKnotSequence refined(*target);
-  const std::vector<double> rows = current.RefinedRows(Rows().data(), RowWidth(), refined, false);
-  Commit(std::move(target), rows, _isRational);
+    return nullptr;
+  oRows = current.RefinedRows(iRows, iWidth, KORNurbsKnotSequence(*target), false);
+  return target;
 }
 
 void KORMathNurbsMultiForm::KnotInsertion(const double& iKnot, const long& iMultiplicity)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -402,6 +403,38 @@ TEST(KORKnotVector, GrevilleAbscissaeOfUnequalMultiplicities)
   ASSERT_EQ(vector.GetNumberOfControlPoints(), 7);
   for (long pole = 1; pole <= 7; ++pole)
     EXPECT_NEAR(vector.ParameterAssociatedToVertexRank(pole), expected[pole - 1], 1e-15) << pole;
+}
+
+// All poles' abscissae at once are the one-pole walk's bit for bit: clamped vectors of degrees 1 to 5
+// with raised and irregular knots off the origin, a start at -0, and the periodic ones that fall back.
+TEST(KORKnotVector, GrevilleAbscissaeOfEveryPoleInOnePass)
+{
+  const double irregular[] = {-3.7, -2.9, -2.2, -0.3, 0.1, 1.9, 4.25};
+  const long raised[] = {6, 2, 1, 5, 1, 3, 6};
+  const long simple[] = {2, 1, 1, 1, 1, 1, 2};
+  const double fromZero[] = {-0.0, 0.3, 0.7, 1.0};
+  const long fromZeroMultiplicities[] = {4, 1, 3, 4};
+  const double periodicKnots[] = {0.5, 1.25, 2.0, 3.5};
+  const long periodicMultiplicities[] = {1, 2, 1, 1};
+  const KORKnotVector vectors[] = {KORKnotVector(5, 0, 7, irregular, raised, 0),
+                                   KORKnotVector(1, 0, 7, irregular, simple, 0),
+                                   KORKnotVector(3, 0, 9, -1.1, 0.37, 2),
+                                   KORKnotVector(2, 0, 1, 0.0, 1.0),
+                                   KORKnotVector(3, 0, 4, fromZero, fromZeroMultiplicities, 0),
+                                   KORKnotVector(2, 1, 4, periodicKnots, periodicMultiplicities, 0),
+                                   KORKnotVector(3, 1, 6, 0.2, 0.5)};
+  for (const KORKnotVector& vector : vectors)
+  {
+    SCOPED_TRACE(testing::Message() << "degree " << vector.GetDegree() << ", periodic " << int(vector.IsPeriodic()));
+    std::vector<double> all(static_cast<size_t>(vector.GetNumberOfControlPoints()));
+    vector.ParametersAssociatedToVertices(all.data());
+    for (long pole = 1; pole <= vector.GetNumberOfControlPoints(); ++pole)
+    {
+      const double one = vector.ParameterAssociatedToVertexRank(pole);
+      EXPECT_EQ(std::memcmp(&all[static_cast<size_t>(pole - 1)], &one, sizeof(double)), 0)
+        << pole << ": " << all[static_cast<size_t>(pole - 1)] << " against " << one;
+    }
+  }
 }
 
 TEST(KORKnotVector, ContinuityAtInnerKnots)

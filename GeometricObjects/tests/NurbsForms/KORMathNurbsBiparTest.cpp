@@ -202,6 +202,70 @@ TEST(KORMathNurbsBipar, DirectionalOperationsReproduceTheSurface)
   ExpectSameSurface(restricted, original, 0.3, 1.7, 0.2, 0.6);
 }
 
+// The insertion made on the grid gives bit for bit what the direction's multi-form gives once written
+// back: counts, knot vectors, poles, weights, offsets and limits.
+TEST(KORMathNurbsBipar, GridInsertionEqualsTheMultiFormInsertion)
+{
+  const Patch patch;
+  struct Case
+  {
+    const char* name;
+    bool rational;
+    long direction;
+    std::vector<double> knots;
+    std::vector<long> multiplicities;
+  };
+  const Case cases[] = {{"u, two knots, rational", true, 1, {0.4, 1.3}, {1, 2}},
+                        {"u, the inner knot raised", false, 1, {1.0}, {3}},
+                        {"v, three knots, rational", true, 2, {0.25, 0.5, 0.8}, {1, 2, 1}},
+                        {"v, one double knot", false, 2, {0.6}, {2}},
+                        {"u, already there", true, 1, {1.0}, {1}}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    KORMathNurbsBipar grid = patch.Build(c.rational);
+    grid.SetIndexOffsetU(2);
+    grid.SetLimitsV(0.1, 0.9);
+    KORMathNurbsBipar expected = grid;
+    KORMathNurbsMultiForm form(&expected, c.direction);
+    form.MultipleKnotInsertion(c.knots.data(), c.multiplicities.data(), static_cast<long>(c.knots.size()));
+    expected.SetGlobal(&form, c.direction);
+    grid.InsertKnotsOnGrid(c.knots.data(), c.multiplicities.data(), static_cast<long>(c.knots.size()), c.direction);
+
+    ASSERT_EQ(grid.GetNumberOfCPsU(), expected.GetNumberOfCPsU());
+    ASSERT_EQ(grid.GetNumberOfCPsV(), expected.GetNumberOfCPsV());
+    for (const bool alongU : {true, false})
+    {
+      const KORKnotVector& actual = alongU ? *grid.GetKnotVectorU() : *grid.GetKnotVectorV();
+      const KORKnotVector& wanted = alongU ? *expected.GetKnotVectorU() : *expected.GetKnotVectorV();
+      EXPECT_EQ(KORKnotsOf(actual), KORKnotsOf(wanted));
+      EXPECT_EQ(KORMultiplicitiesOf(actual), KORMultiplicitiesOf(wanted));
+      EXPECT_EQ(actual.GetDegree(), wanted.GetDegree());
+      EXPECT_EQ(actual.IsPeriodic(), wanted.IsPeriodic());
+      EXPECT_EQ(actual.IsUniform(), wanted.IsUniform());
+      EXPECT_EQ(actual.GetIndexOffset(), wanted.GetIndexOffset());
+    }
+    EXPECT_EQ(grid.GetIndexOffsetU(), expected.GetIndexOffsetU());
+    EXPECT_EQ(grid.IsLimitedV(), expected.IsLimitedV());
+    double start = 0.0, end = 0.0, wantedStart = 1.0, wantedEnd = 1.0;
+    grid.GetLimitsV(start, end);
+    expected.GetLimitsV(wantedStart, wantedEnd);
+    EXPECT_EQ(start, wantedStart);
+    EXPECT_EQ(end, wantedEnd);
+    EXPECT_EQ(grid.IsRational(), expected.IsRational());
+    for (long i = 1; i <= grid.GetNumberOfCPsU(); ++i)
+      for (long j = 1; j <= grid.GetNumberOfCPsV(); ++j)
+      {
+        const KORMathPoint& pole = *grid.GetOneControlPoint(i, j);
+        const KORMathPoint& wanted = *expected.GetOneControlPoint(i, j);
+        EXPECT_EQ(pole.GetX(), wanted.GetX()) << i << ", " << j;
+        EXPECT_EQ(pole.GetY(), wanted.GetY()) << i << ", " << j;
+        EXPECT_EQ(pole.GetZ(), wanted.GetZ()) << i << ", " << j;
+        EXPECT_EQ(grid.GetOneWeight(i, j), expected.GetOneWeight(i, j)) << i << ", " << j;
+      }
+  }
+}
+
 TEST(KORMathNurbsBipar, InversionExchangeAndExplosion)
 {
   const Patch patch;

@@ -102,13 +102,17 @@ void AddBlendedForm(KORFrFNurbsMultiForm& ioComb, const KORMathVector& iStart, c
   if (n > 0 && forms < 1)
     ioComb.GetOneControlPoint(1, 1);
   const KORMathPoint* poles = ioComb.GetControlPoints();
+  // Every pole's Greville abscissa in one pass over the knots.
+  std::vector<double> greville(iGreville ? static_cast<size_t>(n) : 0);
+  if (iGreville && n > 0)
+    knots->ParametersAssociatedToVertices(greville.data());
   for (long i = 1; i <= n; ++i)
   {
     double t = 0.0;
     if (i == n && n > 1)
       t = 1.0;
     else if (i > 1)
-      t = iGreville ? (knots->ParameterAssociatedToVertexRank(i) - first) / span
+      t = iGreville ? (greville[static_cast<size_t>(i - 1)] - first) / span
                     : static_cast<double>(i - 1) / static_cast<double>(n - 1);
     moved[static_cast<size_t>(i - 1)] = poles[(i - 1) * forms] + (1.0 - t) * iStart + t * iEnd;
   }

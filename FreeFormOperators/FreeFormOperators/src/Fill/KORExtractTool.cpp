@@ -21,85 +21,11 @@ namespace
 // Tangents within this cosine run the same way: the boundaries continue each other at the corner.
 constexpr double kExtractToolContinuingCosine = 0.999961923064;
 
-// The knots each repeated by its multiplicity, read in place: the end data need a few of them only,
-// and nothing is allocated for it.
-class ExtractToolExpandedKnots
-{
-public:
-  explicit ExtractToolExpandedKnots(const KORKnotVector& iKnots) : _knots(iKnots), _count(iKnots.GetNumberOfKnots())
-  {
-    iKnots.GetKnots(_values);
-    for (long rank = 1; rank <= _count; ++rank)
-      _size += iKnots.GetKnotMultiplicity(rank);
-  }
-
-  // Knot iIndex (from 0), counted from the nearer end.
-  double operator[](long iIndex) const
-  {
-    if (2 * iIndex < _size)
-    {
-      long end = 0;
-      for (long rank = 1; rank < _count; ++rank)
-      {
-        end += _knots.GetKnotMultiplicity(rank);
-        if (iIndex < end)
-          return _values[rank - 1];
-      }
-      return _values[_count - 1];
-    }
-    long start = _size;
-    for (long rank = _count; rank > 1; --rank)
-    {
-      start -= _knots.GetKnotMultiplicity(rank);
-      if (iIndex >= start)
-        return _values[rank - 1];
-    }
-    return _values[0];
-  }
-
-private:
-  const KORKnotVector& _knots;
-  const double* _values = nullptr;
-  long _count;
-  long _size = 0;
-};
-
 double ExtractToolParameterLength(const KORFrFNurbsMultiForm& iComb)
 {
   const double* values = nullptr;
   iComb.GetKnotVector()->GetKnots(values);
   return values[iComb.GetKnotVector()->GetNumberOfKnots() - 1] - values[0];
-}
-
-// End data in the comb's own direction of parameter; iPole(k) is the k-th pole counted from that end.
-struct ExtractToolEndData
-{
-  KORMathVector second, twist, tangent, cross;
-};
-
-ExtractToolEndData ExtractToolComputeEnd(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
-{
-  const long p = iComb.GetKnotVector()->GetDegree();
-  const long n = iComb.GetNumberOfCPsByForm();
-  const ExtractToolExpandedKnots u(*iComb.GetKnotVector());
-  // Poles and knot differences counted from the end asked for; the sign makes the derivatives those of
-  // the comb's parameter at the end.
-  auto pole = [&](long k, long f) { return KORFillPole(iComb, iAtStart ? k : n - 1 - k, f); };
-  // Span of derivative pole k (from that end) of the first and second derivative forms.
-  auto span1 = [&](long k) { return iAtStart ? u[k + p + 1] - u[k + 1] : u[n - 1 - k + p] - u[n - 1 - k]; };
-  auto span2 = [&](long k) { return iAtStart ? u[k + p + 1] - u[k + 2] : u[n - 1 - k + p - 1] - u[n - 1 - k]; };
-  const double sign = iAtStart ? 1.0 : -1.0;
-  ExtractToolEndData data;
-  const double h = span1(0);
-  data.tangent = (sign * p / h) * (pole(1, 0) - pole(0, 0));
-  data.cross = pole(0, 1) - pole(0, 0);
-  data.twist = (sign * p / h) * ((pole(1, 1) - pole(1, 0)) - data.cross);
-  if (p >= 2 && n >= 3)
-  {
-    const KORMathVector next = (sign * p / span1(1)) * (pole(2, 0) - pole(1, 0));
-    data.second = (sign * (p - 1) / span2(0)) * (next - data.tangent);
-  }
-  return data;
 }
 
 void ExtractToolRequireCombs(KORFrFNurbsMultiForm* const* iCombs, long iCount, const char* iFunction)
@@ -190,7 +116,7 @@ void KORExtractTool::ComputeData(const KORFrFNurbsMultiForm* iComb, long iAtStar
                                  KORMathVector& oTwist, KORMathVector& oTangent, KORMathVector& oCross)
 {
   KORFillRequireComb(iComb, "KORExtractTool", "ComputeData");
-  const ExtractToolEndData data = ExtractToolComputeEnd(*iComb, iAtStart != 0);
+  const KORFillEndData data = KORFillComputeEnd(*iComb, iAtStart != 0);
   oSecond = data.second;
   oTwist = data.twist;
   oTangent = data.tangent;
@@ -249,8 +175,8 @@ long KORExtractTool::C11CompatibilityAtCorner(const KORFrFNurbsMultiForm* iA, co
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORExtractTool", "C11CompatibilityAtCorner");
   KORTOVOutput& out = KORTOVOutput::_std_out;
   ExtractToolTraceCorner("KORExtractTool::C11CompatibilityAtCorner avec Contraintes : ", iConstraintA, iConstraintB);
-  const ExtractToolEndData a = ExtractToolComputeEnd(*iA, false);
-  const ExtractToolEndData b = ExtractToolComputeEnd(*iB, true);
+  const KORFillEndData a = KORFillComputeEnd(*iA, false);
+  const KORFillEndData b = KORFillComputeEnd(*iB, true);
   const double at = a.tangent.Norm(), ac = a.cross.Norm(), bt = b.tangent.Norm(), bc = b.cross.Norm();
 
   double alpha1 = 0, beta1 = 0, gamma1 = 0, alpha2 = 0, beta2 = 0, gamma2 = 0;
@@ -408,8 +334,8 @@ long KORExtractTool::DeformComb(KORFrFNurbsMultiForm* ioA, KORFrFNurbsMultiForm*
   KORFillRequireComb(ioB, "KORExtractTool", "DeformComb");
   ExtractToolTraceCorner("KORExtractTool::DeformComb avec Contraintes : ", iConstraintA, iConstraintB);
   {
-    const ExtractToolEndData a = ExtractToolComputeEnd(*ioA, false);
-    const ExtractToolEndData b = ExtractToolComputeEnd(*ioB, true);
+    const KORFillEndData a = KORFillComputeEnd(*ioA, false);
+    const KORFillEndData b = KORFillComputeEnd(*ioB, true);
     if (b.tangent * a.tangent > a.tangent.Norm() * b.tangent.Norm() * kExtractToolContinuingCosine)
       return 0;
   }
@@ -431,8 +357,8 @@ long KORExtractTool::DeformComb(KORFrFNurbsMultiForm* ioA, KORFrFNurbsMultiForm*
     ioComb.SetOneControlPoint(iPole, 2, KORFillPole(ioComb, iPole - 1, 1) + iBy);
   };
 
-  ExtractToolEndData a = ExtractToolComputeEnd(combA, false);
-  ExtractToolEndData b = ExtractToolComputeEnd(combB, true);
+  KORFillEndData a = KORFillComputeEnd(combA, false);
+  KORFillEndData b = KORFillComputeEnd(combB, true);
   const KORMathVector toA = b.tangent - a.cross;
   if (toA.SquareNorm() > KORSquareEpsg)
   {
@@ -452,8 +378,8 @@ long KORExtractTool::DeformComb(KORFrFNurbsMultiForm* ioA, KORFrFNurbsMultiForm*
     }
   }
 
-  a = ExtractToolComputeEnd(combA, false);
-  b = ExtractToolComputeEnd(combB, true);
+  a = KORFillComputeEnd(combA, false);
+  b = KORFillComputeEnd(combB, true);
   double weight = 0.0;
   if ((iConstraintA != 0) != (iConstraintB != 0))
     weight = iConstraintA ? 1.0 : 0.0;

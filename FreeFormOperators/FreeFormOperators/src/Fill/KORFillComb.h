@@ -25,6 +25,16 @@ inline KORMathVector KORFillCross(const KORFrFNurbsMultiForm& iComb, long iPole)
   return KORFillPole(iComb, iPole, 1) - KORFillPole(iComb, iPole, 0);
 }
 
+// End data in the comb's own direction of parameter at one end: the tangent and second derivative of
+// the boundary, the cross vector and the twist.
+struct KORFillEndData
+{
+  KORMathVector second, twist, tangent, cross;
+};
+
+// The end data of a comb (checked by the caller) at its start or end.
+KORFillEndData KORFillComputeEnd(const KORFrFNurbsMultiForm& iComb, bool iAtStart);
+
 // pole2 := pole1 + iScale (pole2 - pole1) at every pole.
 void KORFillScaleCross(KORFrFNurbsMultiForm& ioComb, double iScale);
 

@@ -2,7 +2,6 @@
 
 #include "KORBorderTransitionChecker.h"
 #include "KORCrvLimits.h"
-#include "KORExtractTool.h"
 #include "KORFillComb.h"
 #include "KORFrFHomogenization.h"
 #include "KORFrFNurbsBipar.h"
@@ -51,12 +50,10 @@ private:
   std::vector<KORITOVObject*> _objects;
 };
 
-// First derivative length of the boundary at its start or end (the comb on [0, 1]).
+// First derivative length of the boundary at its start or end (the comb on [0, 1], already checked).
 double FillCoonsEndSpeed(const KORFrFNurbsMultiForm& iComb, bool iAtStart)
 {
-  KORMathVector second, twist, tangent, cross;
-  KORExtractTool::ComputeData(&iComb, iAtStart ? 1 : 0, second, twist, tangent, cross);
-  return tangent.Norm();
+  return KORFillComputeEnd(iComb, iAtStart).tangent.Norm();
 }
 
 // The least-squares factor of a comb's end cross lengths against the derivatives x and y.
