@@ -12,9 +12,8 @@
 
 namespace
 {
-// The marching's own limits: marches in one CleverSolve, largest turn per step, two points within 1e-9 (1 + |x|).
+// The marching's own limits: marches in one CleverSolve, two points within 1e-9 (1 + |x|).
 constexpr long kCylinderCleverMarches = 32;
-constexpr double kBranchMaxTurn = 0.35;
 constexpr double kBranchEqualPoints = 1e-9;
 // A start read from the border points is on an ellipse to rounding; a direction runs along it to this cosine.
 constexpr double kOnEllipse = 1e-9;
@@ -30,33 +29,6 @@ double BranchDot(const double* iA, const double* iB)
 }
 
 double BranchPointTolerance(const double* iX) { return kBranchEqualPoints * (1.0 + std::sqrt(BranchDot(iX, iX))); }
-
-// Whether a track already leaves iPoint along iDirection (from its first point, or back from its last one), as the
-// marching asks before each march.
-bool BranchLeavesAlong(const KORMathImplicitSystem& iSystem, const KORMathSetOfPointsNDWithVectors& iTrack,
-                       const double* iPoint, const double* iDirection)
-{
-  const long count = iTrack.GetNumberOfPoints();
-  if (count < 2)
-    return false;
-  for (int end = 0; end < 2; ++end)
-  {
-    const double* tip = iTrack.GetPoint(end == 0 ? 0 : count - 1);
-    const double* next = iTrack.GetPoint(end == 0 ? 1 : count - 2);
-    if (!iSystem.EqualPoints(tip, iPoint))
-      continue;
-    double along = 0.0;
-    double length = 0.0;
-    for (int j = 0; j < 4; ++j)
-    {
-      along += (next[j] - tip[j]) * iDirection[j];
-      length += (next[j] - tip[j]) * (next[j] - tip[j]);
-    }
-    if (along > std::cos(kBranchMaxTurn) * std::sqrt(length))
-      return true;
-  }
-  return false;
-}
 
 // Where a march starts: the ellipse, the way along it, the angle, and the singular point it stands on (-1 none).
 struct EllipseStart
@@ -184,7 +156,7 @@ public:
       const Branch branch = _pending[_next++];
       bool covered = false;
       for (const KORMathSetOfPointsNDWithVectors& track : _tracks)
-        covered = covered || BranchLeavesAlong(_system, track, branch.x, branch.direction);
+        covered = covered || _system.TrackLeavesAlong(track, branch.x, branch.direction);
       if (!covered && !March(branch))
         return false;
     }

@@ -12,6 +12,7 @@
 #include "KORSurLimits.h"
 #include "KORSurSurResultCurve.h"
 #include "KORTorus.h"
+#include "QuadricPairs/KORCoaxialPairScenes.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,47 +31,7 @@ namespace KORCoaxialRunTest
 {
 namespace
 {
-struct Frame
-{
-  KORMathPoint origin;
-  KORMathVector first;
-  KORMathVector third;
-
-  KORMathAxis Axis(double iShift) const { return KORMathAxis(origin + iShift * third, first, third ^ first, third); }
-};
-
-Frame TiltedFrame(const KORMathPoint& iOrigin, double iTilt, double iSpin)
-{
-  const KORMathVector third(std::sin(iTilt), 0., std::cos(iTilt));
-  const KORMathVector x(std::cos(iTilt), 0., -std::sin(iTilt));
-  return {iOrigin, std::cos(iSpin) * x + std::sin(iSpin) * KORMathVector(0., 1., 0.), third};
-}
-
-using Revolution = std::function<KORSurface*(KORGeoFactory*, const Frame&)>;
-
-Revolution Sphere(double iRadius, double iShift = 0.)
-{
-  return [=](KORGeoFactory* iFactory, const Frame& iFrame)
-  { return iFactory->CreateSphere(iFrame.Axis(iShift), iRadius); };
-}
-
-Revolution Cylinder(double iRadius, double iShift = 0.)
-{
-  return [=](KORGeoFactory* iFactory, const Frame& iFrame)
-  { return iFactory->CreateCylinder(iFrame.Axis(iShift), iRadius, -4., 4., 0., 2. * M_PI); };
-}
-
-Revolution Cone(double iRadius, double iAngle, double iShift = 0.)
-{
-  return [=](KORGeoFactory* iFactory, const Frame& iFrame)
-  { return iFactory->CreateCone(iFrame.Axis(iShift), iRadius, iAngle, 0., 2. * M_PI, -1., 3.); };
-}
-
-Revolution Torus(double iMajor, double iMinor, double iShift = 0.)
-{
-  return [=](KORGeoFactory* iFactory, const Frame& iFrame)
-  { return iFactory->CreateTorus(iFrame.Axis(iShift), iMajor, 0., 2. * M_PI, iMinor, 0., 2. * M_PI); };
-}
+using namespace KORCoaxialPairScenes;
 
 struct Pair
 {

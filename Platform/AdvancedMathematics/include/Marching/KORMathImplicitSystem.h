@@ -168,6 +168,10 @@ public:
   // Leaves the deflection IsContaining reads as a march of deflection iDeflection leaves it: for a
   // caller that places a march's points on a curve it knows, without marching.
   void SetMarchedDeflection(double iDeflection);
+  // Whether a track already leaves iPoint along iDirection (from its first point, or back from its last one): the test
+  // the marching makes before it marches a branch.
+  bool TrackLeavesAlong(const KORMathSetOfPointsNDWithVectors& iTrack, const double* iPoint,
+                        const double* iDirection) const;
 
 protected:
   // The step of the marching in progress.

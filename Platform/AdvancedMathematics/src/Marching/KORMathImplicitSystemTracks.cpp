@@ -19,33 +19,6 @@ namespace
 // At most this many marches in one CleverSolve (branches met at singular points included).
 constexpr long kCleverMarches = 32;
 
-// Whether a track already leaves iPoint along iDirection (from its first point, or back from its
-// last one).
-bool LeavesAlong(const KORMathImplicitSystem& iSystem, const KORMathSetOfPointsNDWithVectors& iTrack,
-                 const double* iPoint, const double* iDirection)
-{
-  const long n = iSystem.GetDimension();
-  const long count = iTrack.GetNumberOfPoints();
-  if (count < 2)
-    return false;
-  for (int end = 0; end < 2; ++end)
-  {
-    const double* tip = iTrack.GetPoint(end == 0 ? 0 : count - 1);
-    const double* next = iTrack.GetPoint(end == 0 ? 1 : count - 2);
-    if (!iSystem.EqualPoints(tip, iPoint))
-      continue;
-    double along = 0.0;
-    double length = 0.0;
-    for (long j = 0; j < n; ++j)
-    {
-      along += (next[j] - tip[j]) * iDirection[j];
-      length += (next[j] - tip[j]) * (next[j] - tip[j]);
-    }
-    if (along > std::cos(kMaxTurn) * std::sqrt(length))
-      return true;
-  }
-  return false;
-}
 
 // Watches the marches of one CleverSolve for retraced tracks, and keeps the singular points' branches
 // met in it, for this CleverSolve only.
@@ -71,6 +44,32 @@ private:
   KORImplicitMarching& _marching;
 };
 } // namespace
+
+bool KORMathImplicitSystem::TrackLeavesAlong(const KORMathSetOfPointsNDWithVectors& iTrack, const double* iPoint,
+                                             const double* iDirection) const
+{
+  const long n = GetDimension();
+  const long count = iTrack.GetNumberOfPoints();
+  if (count < 2)
+    return false;
+  for (int end = 0; end < 2; ++end)
+  {
+    const double* tip = iTrack.GetPoint(end == 0 ? 0 : count - 1);
+    const double* next = iTrack.GetPoint(end == 0 ? 1 : count - 2);
+    if (!EqualPoints(tip, iPoint))
+      continue;
+    double along = 0.0;
+    double length = 0.0;
+    for (long j = 0; j < n; ++j)
+    {
+      along += (next[j] - tip[j]) * iDirection[j];
+      length += (next[j] - tip[j]) * (next[j] - tip[j]);
+    }
+    if (along > std::cos(kMaxTurn) * std::sqrt(length))
+      return true;
+  }
+  return false;
+}
 
 KORMathDiagnostic KORMathImplicitSystem::Run(const KORMathIntervalND& iBox, const double* iStart,
                                              const double* iTangent, KORMathSetOfPointsNDWithVectors& oTrack)
@@ -220,7 +219,7 @@ KORMathDiagnostic KORMathImplicitSystem::CleverSolve(const KORMathIntervalND& iB
     pending.erase(pending.begin(), pending.begin() + 2 * n);
     bool covered = false;
     for (std::size_t k = first; k < ioSolutions.size() && !covered; ++k)
-      covered = LeavesAlong(*this, ioSolutions[k], branch.data(), branch.data() + n);
+      covered = TrackLeavesAlong(ioSolutions[k], branch.data(), branch.data() + n);
     if (covered)
       continue;
     KORMathSetOfPointsNDWithVectors track(n);
