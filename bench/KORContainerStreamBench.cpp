@@ -72,7 +72,7 @@ void BM_LoadMixedCurves(benchmark::State& ioState)
   for (auto _ : ioState)
   {
     Root copy(new KORRootContainerTOV(KORTOVExplicit));
-    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0, KORTOVStream::BorrowBytes);
     copy->ReadFile(stream, nullptr);
     ioState.PauseTiming();
     if (copy->GetImplicitContainer()->GetObjectsCount() != kCurves)
@@ -98,7 +98,7 @@ void BM_LoadNurbsCurves(benchmark::State& ioState)
   for (auto _ : ioState)
   {
     Root copy(new KORRootContainerTOV(KORTOVExplicit));
-    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0, KORTOVStream::BorrowBytes);
     copy->ReadFile(stream, nullptr);
     ioState.PauseTiming();
     if (copy->GetImplicitContainer()->GetObjectsCount() != kCurves)
@@ -128,7 +128,7 @@ void BM_LoadContainer(benchmark::State& ioState)
   for (auto _ : ioState)
   {
     Root copy(new KORRootContainerTOV(KORTOVExplicit));
-    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+    KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0, KORTOVStream::BorrowBytes);
     copy->ReadFile(stream, nullptr);
     ioState.PauseTiming();
     copy.reset();

@@ -28,6 +28,8 @@ public:
   KORTOVStream();
   explicit KORTOVStream(unsigned long iSize);
   KORTOVStream(const void* iBuffer, unsigned long iLength, int iFlag);
+  // Reads the caller's bytes in place; they must outlive the stream's reads.
+  KORTOVStream(const void* iBuffer, unsigned long iLength, int iFlag, Borrowed);
   KORTOVStream(const KORTOVStream& iOther);
   KORTOVStream& operator=(const KORTOVStream& iOther);
   ~KORTOVStream() override;

@@ -56,6 +56,11 @@ KORTOVStream::KORTOVStream(const void* iBuffer, unsigned long iLength, int iFlag
 {
 }
 
+KORTOVStream::KORTOVStream(const void* iBuffer, unsigned long iLength, int iFlag, Borrowed)
+  : KORMathStream(iBuffer, iLength, iFlag, BorrowBytes)
+{
+}
+
 KORTOVStream::KORTOVStream(const KORTOVStream& iOther) = default;
 
 KORTOVStream& KORTOVStream::operator=(const KORTOVStream& iOther) = default;

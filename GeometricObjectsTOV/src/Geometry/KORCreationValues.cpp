@@ -257,7 +257,7 @@ void KORCreationValues::RequireReadable(const KORMathFunctionX* iFunction)
     return;
   KORTOVStream written;
   KORGeometryTOV::StreamData(written, iFunction);
-  KORTOVStream read(written.GetBuffer(), written.GetLength(), 0);
+  KORTOVStream read(written.GetBuffer(), written.GetLength(), 0, KORTOVStream::BorrowBytes);
   KORMathFunctionX* copy = nullptr;
   try
   {

@@ -271,7 +271,7 @@ void KORTOVContainer::ReadFile(std::istream& ioStream, const KORTOVVersionDefini
     }
     left -= chunk;
   }
-  KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0);
+  KORTOVStream stream(bytes.data(), static_cast<unsigned long>(bytes.size()), 0, KORTOVStream::BorrowBytes);
   ReadFile(stream, oVersion);
 }
 

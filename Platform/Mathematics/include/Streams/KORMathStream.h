@@ -45,6 +45,13 @@ public:
   explicit KORMathStream(unsigned long iSize);
   // A stream for reading over a private copy of iLength bytes; iConversion is the conversion flag.
   KORMathStream(const void* iBuffer, unsigned long iLength, int iConversion);
+  // A stream for reading the caller's iLength bytes in place, which must outlive the stream's reads;
+  // the first write or overwrite takes a private copy first.
+  struct Borrowed
+  {
+  };
+  static constexpr Borrowed BorrowBytes{};
+  KORMathStream(const void* iBuffer, unsigned long iLength, int iConversion, Borrowed);
   KORMathStream(const KORMathStream& iOther);
   KORMathStream& operator=(const KORMathStream& iOther);
   virtual ~KORMathStream();
@@ -86,7 +93,7 @@ public:
   {
     return static_cast<unsigned long>(_position < _length ? _length - _position : 0);
   }
-  const void* GetBuffer() const { return _buffer.get(); }
+  const void* GetBuffer() const { return _data; }
   // Back to the first byte; the content stays.
   void Reset() { _position = 0; }
   // Moves the position forward; a move past the end is reported as a short stream.
@@ -122,7 +129,7 @@ protected:
     CheckLinksBeforeRead();
     if (!Take(iOperation, iCount))
       return nullptr;
-    const unsigned char* section = _buffer.get() + _position;
+    const unsigned char* section = _data + _position;
     _position += iCount;
     return section;
   }
@@ -167,6 +174,8 @@ private:
 
   // Room for iCount more bytes at the end, the capacity at least doubled when it must grow.
   void Grow(std::size_t iCount);
+  // The borrowed bytes copied into a buffer of the stream's own, before they are changed.
+  void OwnBytes();
   // The place of iCount new bytes at the end; the position moves to the new end.
   unsigned char* Extend(std::size_t iCount)
   {
@@ -204,7 +213,7 @@ private:
     if (!Take(iOperation, sizeof(Unsigned)))
       return 0;
     Unsigned value;
-    std::memcpy(&value, _buffer.get() + _position, sizeof(Unsigned));
+    std::memcpy(&value, _data + _position, sizeof(Unsigned));
     _position += sizeof(Unsigned);
     return SwapsOnRead() ? Swapped(value) : value;
   }
@@ -219,6 +228,8 @@ private:
   static Bytes NewBytes(std::size_t iCount);
 
   Bytes _buffer;
+  // The bytes read: the buffer's, or the caller's for a borrowing stream.
+  const unsigned char* _data = nullptr;
   std::size_t _length = 0;
   std::size_t _capacity = 0;
   std::size_t _position = 0;

@@ -33,7 +33,9 @@ KORMathStream::Bytes KORMathStream::NewBytes(std::size_t iCount)
 
 KORMathStream::KORMathStream() = default;
 
-KORMathStream::KORMathStream(unsigned long iSize) : _buffer(NewBytes(iSize)), _capacity(iSize) {}
+KORMathStream::KORMathStream(unsigned long iSize) : _buffer(NewBytes(iSize)), _data(_buffer.get()), _capacity(iSize)
+{
+}
 
 KORMathStream::KORMathStream(const void* iBuffer, unsigned long iLength, int iConversion)
   : _conversion(iConversion ? 1 : 0)
@@ -44,16 +46,29 @@ KORMathStream::KORMathStream(const void* iBuffer, unsigned long iLength, int iCo
     _capacity = iLength;
     _length = iLength;
     std::memcpy(_buffer.get(), iBuffer, iLength);
+    _data = _buffer.get();
+  }
+}
+
+KORMathStream::KORMathStream(const void* iBuffer, unsigned long iLength, int iConversion, Borrowed)
+  : _conversion(iConversion ? 1 : 0)
+{
+  if (iBuffer && iLength > 0)
+  {
+    _data = static_cast<const unsigned char*>(iBuffer);
+    // No room of its own: a write grows, and growing copies the borrowed bytes first.
+    _length = iLength;
+    _capacity = iLength;
   }
 }
 
 KORMathStream::KORMathStream(const KORMathStream& iOther)
   : _processingMode(iOther._processingMode), _linksState(iOther._linksState), _buffer(NewBytes(iOther._length)),
-    _length(iOther._length), _capacity(iOther._length), _position(iOther._position),
+    _data(_buffer.get()), _length(iOther._length), _capacity(iOther._length), _position(iOther._position),
     _conversion(iOther._conversion), _checkLinks(iOther._checkLinks)
 {
   if (_length)
-    std::memcpy(_buffer.get(), iOther._buffer.get(), _length);
+    std::memcpy(_buffer.get(), iOther._data, _length);
 }
 
 KORMathStream& KORMathStream::operator=(const KORMathStream& iOther)
@@ -62,8 +77,9 @@ KORMathStream& KORMathStream::operator=(const KORMathStream& iOther)
     return *this;
   auto bytes = NewBytes(iOther._length);
   if (iOther._length)
-    std::memcpy(bytes.get(), iOther._buffer.get(), iOther._length);
+    std::memcpy(bytes.get(), iOther._data, iOther._length);
   _buffer = std::move(bytes);
+  _data = _buffer.get();
   _length = iOther._length;
   _capacity = iOther._length;
   _position = iOther._position;
@@ -92,11 +108,25 @@ void KORMathStream::Grow(std::size_t iCount)
 {
   const std::size_t needed = _length + iCount;
   const std::size_t capacity = std::max({needed, 2 * _capacity, FirstCapacity});
+  const bool borrowed = _data != _buffer.get();
   // On failure realloc keeps the old bytes, which the stream keeps too.
   unsigned char* bytes = Reallocated(_buffer.get(), capacity);
+  if (borrowed)
+    std::memcpy(bytes, _data, _length);
   static_cast<void>(_buffer.release());
   _buffer.reset(bytes);
+  _data = bytes;
   _capacity = capacity;
+}
+
+void KORMathStream::OwnBytes()
+{
+  if (_data == _buffer.get())
+    return;
+  auto bytes = NewBytes(_length);
+  std::memcpy(bytes.get(), _data, _length);
+  _buffer = std::move(bytes);
+  _data = _buffer.get();
 }
 
 void KORMathStream::WriteUChar(const unsigned char* iBytes, long iCount)
@@ -146,7 +176,7 @@ void KORMathStream::WriteStream(const KORMathStream& iOther)
     return;
   // Extend may move this buffer: the bytes of a stream appended to itself are taken from the new one.
   unsigned char* place = Extend(count);
-  const unsigned char* source = &iOther == this ? _buffer.get() : iOther._buffer.get();
+  const unsigned char* source = &iOther == this ? _buffer.get() : iOther._data;
   std::memcpy(place, source, count);
 }
 
@@ -157,6 +187,7 @@ void KORMathStream::WriteULongAt(unsigned long iPosition, unsigned long iValue)
     ShortStreamError("WriteULongAt", 4);
     return;
   }
+  OwnBytes();
   uint32_t bits = static_cast<uint32_t>(iValue);
   if constexpr (SwapsOnWrite)
     bits = Swapped(bits);
@@ -174,7 +205,7 @@ void KORMathStream::ReadUChar(unsigned char* oBytes, long iCount)
     std::memset(oBytes, 0, count);
     return;
   }
-  std::memcpy(oBytes, _buffer.get() + _position, count);
+  std::memcpy(oBytes, _data + _position, count);
   _position += count;
 }
 
@@ -191,7 +222,7 @@ void KORMathStream::ReadDoubles(double* oValues, long iCount)
     std::fill(oValues, oValues + count, 0.0);
     return;
   }
-  const unsigned char* source = _buffer.get() + _position;
+  const unsigned char* source = _data + _position;
   std::memcpy(oValues, source, count * DoubleBytes);
   _position += count * DoubleBytes;
   if (!SwapsOnRead())
@@ -214,7 +245,7 @@ void KORMathStream::ReadString(char*& oText)
     return;
   }
   oText = new char[length + 1];
-  std::memcpy(oText, _buffer.get() + _position, length);
+  std::memcpy(oText, _data + _position, length);
   oText[length] = '\0';
   _position += length;
 }

@@ -337,3 +337,86 @@ TEST(MathStream, GrowingBufferKeepsEveryByteAndSelfAppendCopiesTheWhole)
   copy = stream;
   EXPECT_EQ(BytesOf(copy), BytesOf(stream));
 }
+
+// A stream over the caller's bytes reads what a stream over a copy reads, and any change goes to its
+// own copy: the caller's bytes never move.
+TEST(MathStream, BorrowedBytesReadInPlaceAndCopiedBeforeAnyChange)
+{
+  KORMathStream written;
+  written.WriteDouble(-2.5);
+  written.WriteLong(-7);
+  written.WriteString("abc");
+  written.WriteUShort(0x0102);
+  const Bytes source = BytesOf(written);
+  const Bytes kept = source;
+
+  for (int conversion : {0, 1})
+  {
+    KORMathStream copied(source.data(), static_cast<unsigned long>(source.size()), conversion);
+    KORMathStream borrowed(source.data(), static_cast<unsigned long>(source.size()), conversion,
+                           KORMathStream::BorrowBytes);
+    EXPECT_EQ(borrowed.GetBuffer(), source.data());
+    double d[2] = {0.0, 0.0};
+    long l[2] = {0, 0};
+    char* text[2] = {nullptr, nullptr};
+    unsigned short us[2] = {0, 0};
+    int index = 0;
+    for (KORMathStream* stream : {&copied, &borrowed})
+    {
+      stream->ReadDouble(d[index]);
+      stream->ReadLong(l[index]);
+      // Swapped, the string's count passes the end: both streams refuse it alike.
+      if (conversion)
+        EXPECT_THROW(stream->ReadString(text[index]), KORMathInputError);
+      else
+        stream->ReadString(text[index]);
+      stream->ReadUShort(us[index]);
+      ++index;
+    }
+    EXPECT_EQ(std::memcmp(&d[0], &d[1], sizeof(double)), 0);
+    EXPECT_EQ(l[0], l[1]);
+    if (!conversion)
+      EXPECT_STREQ(text[0], text[1]);
+    EXPECT_EQ(us[0], us[1]);
+    delete[] text[0];
+    delete[] text[1];
+    EXPECT_EQ(borrowed.GetCurrentPosition(), copied.GetCurrentPosition());
+    double past = 0.0;
+    const unsigned long position = borrowed.GetCurrentPosition();
+    EXPECT_THROW(borrowed.ReadDouble(past), KORMathInputError);
+    EXPECT_EQ(borrowed.GetCurrentPosition(), position);
+  }
+
+  // Each change, on a fresh borrowing stream, gives the bytes the same change gives on a copy.
+  const std::vector<std::function<void(KORMathStream&)>> changes = {
+    [](KORMathStream& s) { s.WriteUChar(static_cast<unsigned char>(4)); },
+    [](KORMathStream& s) { s.WriteULongAt(8, 0xA0B0C0D0UL); },
+    [](KORMathStream& s) { s.WriteStream(s); },
+    [](KORMathStream& s) { s.WriteDoubles(nullptr, 40); },
+  };
+  for (const auto& change : changes)
+  {
+    KORMathStream copied(source.data(), static_cast<unsigned long>(source.size()), 0);
+    KORMathStream borrowed(source.data(), static_cast<unsigned long>(source.size()), 0, KORMathStream::BorrowBytes);
+    change(copied);
+    change(borrowed);
+    EXPECT_EQ(BytesOf(borrowed), BytesOf(copied));
+    EXPECT_NE(borrowed.GetBuffer(), source.data());
+    EXPECT_EQ(source, kept);
+  }
+
+  // A copy of a borrowing stream holds its own bytes.
+  Bytes changing = source;
+  KORMathStream borrowed(changing.data(), static_cast<unsigned long>(changing.size()), 0, KORMathStream::BorrowBytes);
+  KORMathStream copy(borrowed);
+  KORMathStream assigned;
+  assigned = borrowed;
+  changing.assign(changing.size(), 0);
+  EXPECT_EQ(BytesOf(copy), kept);
+  EXPECT_EQ(BytesOf(assigned), kept);
+
+  KORMathStream none(nullptr, 12, 0, KORMathStream::BorrowBytes);
+  EXPECT_EQ(none.GetLength(), 0u);
+  none.WriteLong(3);
+  EXPECT_EQ(BytesOf(none), Bytes({3, 0, 0, 0}));
+}
