@@ -71,6 +71,10 @@ public:
                                std::vector<long>&& ioMultiplicities, long iIndexOffset = 0);
   void SetUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbArcs, double iFirstKnot,
                             double iStep, long iIndexOffset = 0);
+  // Leaves the vector as a reset by its own knots and multiplicities at index offset 0 would, without
+  // validating them again: the search cursor on the first arc, not marked uniform, offset 0. The basis and
+  // the flattened sequence stay, as they depend on the knots alone. For a range change onto the same range.
+  void ResetOnOwnKnots();
   void SetKnotValue(const long& iKnotRank, const double& iValue);
   void SetKnotMultiplicity(const long& iKnotRank, const long& iMultiplicity);
   void SetDegree(const long& iDegree);

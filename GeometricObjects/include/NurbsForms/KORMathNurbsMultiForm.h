@@ -154,6 +154,9 @@ public:
   virtual void ActiveSplit(const double* iDomain);
   // Maps the knots affinely onto [iStart, iEnd]; the poles stay.
   virtual void ChangeParametricSpace(const double& iStart, const double& iEnd);
+  // True when mapping onto [iStart, iEnd] would give every knot back bit for bit: the range change then only
+  // resets the knot vector's search state.
+  bool MapsOntoItself(double iStart, double iEnd) const;
 
   virtual KORNurbsCurve* ConvertToNurbsCurve(KORGeoFactory* iFactory) const;
   // The form of index iForm (from 0).

@@ -454,6 +454,13 @@ void KORKnotVector::SetUniformKnotVector(const long& iDegree, const long& iIsPer
   _cursorArc = 1;
 }
 
+void KORKnotVector::ResetOnOwnKnots()
+{
+  _isUniform = 0;
+  _indexOffset = 0;
+  _cursorArc = 1;
+}
+
 void KORKnotVector::SetKnotValue(const long& iKnotRank, const double& iValue)
 {
   if (iKnotRank < 1 || iKnotRank > _nbKnots)

@@ -6,6 +6,7 @@
 #include "KORMathSetOfPoints.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -377,16 +378,51 @@ void KORMathNurbsMultiForm::Invert()
   _weights = std::move(weights);
 }
 
+namespace
+{
+// Knot i of n mapped affinely onto [iStart, iEnd], the ends exact.
+double RangeMappedKnot(const double* iKnots, long i, long n, double iRatio, double iStart, double iEnd)
+{
+  if (i == 0)
+    return iStart;
+  if (i == n - 1)
+    return iEnd;
+  return (iKnots[i] - iKnots[0]) * iRatio + iStart;
+}
+} // namespace
+
+bool KORMathNurbsMultiForm::MapsOntoItself(double iStart, double iEnd) const
+{
+  if (!_knotVector)
+    return false;
+  const long nbKnots = _knotVector->GetNumberOfKnots();
+  const double* knots = nullptr;
+  _knotVector->GetKnots(knots);
+  const double ratio = (iEnd - iStart) / (knots[nbKnots - 1] - knots[0]);
+  for (long i = 0; i < nbKnots; ++i)
+  {
+    const double mapped = RangeMappedKnot(knots, i, nbKnots, ratio, iStart, iEnd);
+    if (std::memcmp(&mapped, knots + i, sizeof(double)) != 0)
+      return false;
+  }
+  return true;
+}
+
 void KORMathNurbsMultiForm::ChangeParametricSpace(const double& iStart, const double& iEnd)
 {
   if (!_knotVector)
     return;
+  // Most range changes map a range onto itself: the same knots need no new vector.
+  if (MapsOntoItself(iStart, iEnd))
+  {
+    _knotVector->ResetOnOwnKnots();
+    return;
+  }
   const KORKnotVector& current = *_knotVector;
   const long nbKnots = current.GetNumberOfKnots();
   const double* knots = nullptr;
   current.GetKnots(knots);
-  const double first = knots[0];
-  const double ratio = (iEnd - iStart) / (knots[nbKnots - 1] - first);
+  const double ratio = (iEnd - iStart) / (knots[nbKnots - 1] - knots[0]);
   // The usual vectors are written on the stack: a range change allocates only its new knot vector.
   constexpr long kLocal = 64;
   double localKnots[kLocal];
@@ -398,11 +434,9 @@ void KORMathNurbsMultiForm::ChangeParametricSpace(const double& iStart, const do
   long* multiplicities = heapSize ? heapMultiplicities.data() : localMultiplicities;
   for (long i = 0; i < nbKnots; ++i)
   {
-    newKnots[i] = (knots[i] - first) * ratio + iStart;
+    newKnots[i] = RangeMappedKnot(knots, i, nbKnots, ratio, iStart, iEnd);
     multiplicities[i] = current.GetKnotMultiplicity(i + 1);
   }
-  newKnots[0] = iStart;
-  newKnots[nbKnots - 1] = iEnd;
   auto knotVector = std::make_unique<KORKnotVector>(current.GetDegree(), current.IsPeriodic(), nbKnots, newKnots,
                                                     multiplicities, 0);
   _knotVector = std::move(knotVector);

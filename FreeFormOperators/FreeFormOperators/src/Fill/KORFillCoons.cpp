@@ -17,7 +17,9 @@
 #include "KORSurLimits.h"
 #include "KORSurParam.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -67,6 +69,39 @@ double FillCoonsFactor(const KORFrFNurbsMultiForm& iComb, double iX, double iY)
   if (squares <= KORSquareEpsg)
     return 1.0;
   return (r * iX + s * iY) / squares;
+}
+
+// A comb whose copy on [0, 1] would equal it, bit for bit, but for its knot vector's search state: its
+// knots map onto themselves, and a copy neither normalises its rational flag, makes weights it lacks, nor
+// drops the limits of an unlimited form.
+bool FillCoonsOnUnitRange(const KORFrFNurbsMultiForm* iComb)
+{
+  const long rational = iComb->IsRational();
+  if (rational != 0 && (rational != 1 || !iComb->GetWeights()))
+    return false;
+  if (!iComb->IsLimited())
+  {
+    double start = 0.0, end = 0.0;
+    iComb->GetLimits(start, end);
+    const double zero = 0.0;
+    if (std::memcmp(&start, &zero, sizeof(double)) != 0 || std::memcmp(&end, &zero, sizeof(double)) != 0)
+      return false;
+  }
+  return iComb->MapsOntoItself(0.0, 1.0);
+}
+
+// The cross scale factors of the four combs of a loop, each against the end speeds of its neighbours:
+// a for c1, b for c2, d for c3 reversed, e for c4 reversed (index 0 at parameter 0).
+void FillCoonsFactors(const KORFrFNurbsMultiForm* const* iCombs, double* oFactors)
+{
+  const double a0 = FillCoonsEndSpeed(*iCombs[0], true), a1 = FillCoonsEndSpeed(*iCombs[0], false);
+  const double b0 = FillCoonsEndSpeed(*iCombs[1], true), b1 = FillCoonsEndSpeed(*iCombs[1], false);
+  const double d0 = FillCoonsEndSpeed(*iCombs[2], false), d1 = FillCoonsEndSpeed(*iCombs[2], true);
+  const double e0 = FillCoonsEndSpeed(*iCombs[3], false), e1 = FillCoonsEndSpeed(*iCombs[3], true);
+  oFactors[0] = FillCoonsFactor(*iCombs[0], e0, b0);
+  oFactors[1] = FillCoonsFactor(*iCombs[1], a1, d1);
+  oFactors[2] = FillCoonsFactor(*iCombs[2], b1, e1);
+  oFactors[3] = FillCoonsFactor(*iCombs[3], d0, a0);
 }
 
 KORMathNurbsMultiForm FillCoonsTurned(const KORFrFNurbsMultiForm& iComb, bool iReverse, bool iSwapForms)
@@ -162,23 +197,24 @@ void KORFillCoons::ReglageBordCoons(KORFrFNurbsMultiForm* ioC1, KORFrFNurbsMulti
 {
   KORFrFNurbsMultiForm* combs[4] = {ioC1, ioC2, ioC3, ioC4};
   FillCoonsRequireLoop(combs, "ReglageBordCoons");
-  // Worked on copies on [0, 1] (the cross parameter lengths of both lofts are then 1); the caller's
-  // combs change only once every factor is known.
+  // The caller's combs change only once every factor is known. Combs already on [0, 1] are read in place;
+  // the others are worked on copies on [0, 1] (the cross parameter lengths of both lofts are then 1).
+  const bool inPlace = std::all_of(combs, combs + 4, FillCoonsOnUnitRange);
   std::vector<KORFrFNurbsMultiForm> work;
-  work.reserve(4);
-  for (const KORFrFNurbsMultiForm* comb : combs)
+  KORFrFNurbsMultiForm* forms[4] = {ioC1, ioC2, ioC3, ioC4};
+  if (!inPlace)
   {
-    work.emplace_back(*comb);
-    work.back().ChangeParametricSpace(0.0, 1.0);
+    work.reserve(4);
+    for (size_t k = 0; k < 4; ++k)
+    {
+      work.emplace_back(*combs[k]);
+      work.back().ChangeParametricSpace(0.0, 1.0);
+    }
+    for (size_t k = 0; k < 4; ++k)
+      forms[k] = &work[k];
   }
-  // Derivative lengths of the boundaries at the corners: a for c1, b for c2, d for c3 reversed, e for
-  // c4 reversed (index 0 at parameter 0).
-  const double a0 = FillCoonsEndSpeed(work[0], true), a1 = FillCoonsEndSpeed(work[0], false);
-  const double b0 = FillCoonsEndSpeed(work[1], true), b1 = FillCoonsEndSpeed(work[1], false);
-  const double d0 = FillCoonsEndSpeed(work[2], false), d1 = FillCoonsEndSpeed(work[2], true);
-  const double e0 = FillCoonsEndSpeed(work[3], false), e1 = FillCoonsEndSpeed(work[3], true);
-  const double factors[4] = {FillCoonsFactor(work[0], e0, b0), FillCoonsFactor(work[1], a1, d1),
-                             FillCoonsFactor(work[2], b1, e1), FillCoonsFactor(work[3], d0, a0)};
+  double factors[4];
+  FillCoonsFactors(forms, factors);
   for (const double factor : factors)
   {
     if (!std::isfinite(factor))
@@ -186,10 +222,13 @@ void KORFillCoons::ReglageBordCoons(KORFrFNurbsMultiForm* ioC1, KORFrFNurbsMulti
   }
   for (size_t k = 0; k < 4; ++k)
   {
+    if (inPlace)
+      combs[k]->ChangeParametricSpace(0.0, 1.0);
     const bool selected = iWhich == 0 || iWhich == static_cast<long>(k + 1) || (iWhich == 14 && (k == 0 || k == 3));
     if (selected)
-      KORFillScaleCross(work[k], factors[k]);
-    *combs[k] = std::move(work[k]);
+      KORFillScaleCross(*forms[k], factors[k]);
+    if (!inPlace)
+      *combs[k] = std::move(work[k]);
   }
 }
 

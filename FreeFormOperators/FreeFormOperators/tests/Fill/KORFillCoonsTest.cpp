@@ -2,6 +2,7 @@
 #include "Fill/KORFillCoons.h"
 #include "KORFrFNurbsBipar.h"
 #include "KORFrFNurbsMultiForm.h"
+#include "KORKnotVector.h"
 #include "KORExtractTool.h"
 #include "KORFrFOpeInputError.h"
 #include "KORRaisedId.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -137,6 +139,79 @@ TEST(KORFillCoons, ReglageBordCoonsScalesOnlyTheSelectedCombs)
       EXPECT_NEAR(FillCoonsCrossLength(combs[k], 2), expected, 1e-14) << "which " << c.which << " side " << k;
     }
   }
+}
+
+TEST(KORFillCoons, ReglageBordCoonsGivesCombsOnTheUnitRangeWhatItGivesTheirCopies)
+{
+  // Combs already on [0, 1] are scaled in place; a loop with one comb on [0, 2] is worked on copies
+  // brought onto [0, 1] (a power of two, so the knots come back exactly). Both must leave the same combs,
+  // bit for bit, down to the arcs their knot vectors find at each knot.
+  const KORFillTestFrame frame;
+  struct Case
+  {
+    double w, h;
+    long degree;
+    double cross[4];
+    long which;
+  };
+  const Case cases[] = {{1, 1, 3, {0.3, 0.2, 0.4, 0.1}, 0},
+                        {2, 0.5, 5, {0.1, 0.7, 0.2, 0.05}, 0},
+                        {0.3, 4, 2, {1, 0.5, 1, 2}, 14},
+                        {1.5, 0.9, 3, {0.1, 0.2, 0.3, 0.4}, 3}};
+  for (const Case& c : cases)
+    for (size_t stretched = 0; stretched < 4; ++stretched)
+    {
+      SCOPED_TRACE(testing::Message() << "degree " << c.degree << " stretched " << stretched);
+      std::vector<KORFrFNurbsMultiForm> inPlace = FillCoonsRectangle(frame, c.w, c.h, c.degree, c.cross);
+      // Half the loops as made (one arc), half with an inner knot.
+      if (stretched % 2 == 1)
+        for (KORFrFNurbsMultiForm& comb : inPlace)
+          comb.KnotInsertion(0.375, 1);
+      std::vector<KORFrFNurbsMultiForm> copied = inPlace;
+      copied[stretched].ChangeParametricSpace(0.0, 2.0);
+      // Both searches leave their cursors on the last arc before the call.
+      for (std::vector<KORFrFNurbsMultiForm>* combs : {&inPlace, &copied})
+        for (KORFrFNurbsMultiForm& comb : *combs)
+        {
+          const double* knots = nullptr;
+          comb.GetKnotVector()->GetKnots(knots);
+          comb.GetKnotVector()->SearchArcFromParameter(knots[comb.GetKnotVector()->GetNumberOfKnots() - 1]);
+        }
+      KORFillCoons::ReglageBordCoons(&inPlace[0], &inPlace[1], &inPlace[2], &inPlace[3], c.which);
+      KORFillCoons::ReglageBordCoons(&copied[0], &copied[1], &copied[2], &copied[3], c.which);
+      for (size_t k = 0; k < 4; ++k)
+      {
+        const KORKnotVector& a = *inPlace[k].GetKnotVector();
+        const KORKnotVector& b = *copied[k].GetKnotVector();
+        const std::vector<KORMathPoint> polesA = KORFillTestPoles(inPlace[k]), polesB = KORFillTestPoles(copied[k]);
+        ASSERT_EQ(polesA.size(), polesB.size());
+        EXPECT_EQ(0, std::memcmp(polesA.data(), polesB.data(), polesA.size() * sizeof(KORMathPoint))) << k;
+        ASSERT_EQ(a.GetNumberOfKnots(), b.GetNumberOfKnots());
+        EXPECT_EQ(a.IsUniform(), b.IsUniform());
+        EXPECT_EQ(a.GetIndexOffset(), b.GetIndexOffset());
+        EXPECT_EQ(inPlace[k].GetIndexOffset(), copied[k].GetIndexOffset());
+        const double* knotsA = nullptr;
+        const double* knotsB = nullptr;
+        a.GetKnots(knotsA);
+        b.GetKnots(knotsB);
+        EXPECT_EQ(0, std::memcmp(knotsA, knotsB, static_cast<size_t>(a.GetNumberOfKnots()) * sizeof(double)));
+        // Inner knots first: the arc found on a knot is the one the cursor stands on.
+        std::vector<long> order;
+        for (long i = 1; i + 1 < a.GetNumberOfKnots(); ++i)
+          order.push_back(i);
+        for (long i = a.GetNumberOfKnots(); i-- > 0;)
+          order.push_back(i);
+        for (const long i : order)
+        {
+          double localA = 0.0, localB = 0.0;
+          long arcA = 0, arcB = 0;
+          a.ConvertGlobalToLocalParameter(knotsA[i], localA, arcA);
+          b.ConvertGlobalToLocalParameter(knotsB[i], localB, arcB);
+          EXPECT_EQ(arcA, arcB) << "comb " << k << " knot " << i;
+          EXPECT_EQ(localA, localB) << "comb " << k << " knot " << i;
+        }
+      }
+    }
 }
 
 TEST(KORFillCoons, ACombWithoutEndCrossVectorsKeepsItsScale)
