@@ -276,23 +276,7 @@ KORKnotVector& KORKnotVector::operator=(const KORKnotVector& iOther)
   return *this;
 }
 
-KORKnotVector::KORKnotVector(KORKnotVector&& iOther) noexcept
-  : _degree(iOther._degree), _isPeriodic(iOther._isPeriodic), _isUniform(iOther._isUniform),
-    _nbKnots(iOther._nbKnots), _nbPoles(iOther._nbPoles), _cursorArc(iOther._cursorArc),
-    _knots(std::move(iOther._knots)), _multiplicities(std::move(iOther._multiplicities)),
-    _indexOffset(iOther._indexOffset), _arcComputed(std::move(iOther._arcComputed)),
-    _coefficients(std::move(iOther._coefficients)), _basis(std::move(iOther._basis)),
-    _sequence(std::move(iOther._sequence))
-{
-  iOther._knots.clear();
-  iOther._multiplicities.clear();
-  iOther._arcComputed.clear();
-  iOther._coefficients.clear();
-  iOther._basis.clear();
-  iOther._nbKnots = 0;
-  iOther._nbPoles = 0;
-  iOther._cursorArc = 1;
-}
+KORKnotVector::KORKnotVector(KORKnotVector&& iOther) noexcept : KORKnotVector() { *this = std::move(iOther); }
 
 KORKnotVector& KORKnotVector::operator=(KORKnotVector&& iOther) noexcept
 {
@@ -312,6 +296,8 @@ KORKnotVector& KORKnotVector::operator=(KORKnotVector&& iOther) noexcept
   _coefficients = std::move(iOther._coefficients);
   _basis = std::move(iOther._basis);
   _sequence = std::move(iOther._sequence);
+  iOther._knots.clear();
+  iOther._multiplicities.clear();
   iOther._arcComputed.clear();
   iOther._coefficients.clear();
   iOther._basis.clear();
