@@ -11,6 +11,7 @@
 #include "KORTorus.h"
 #include "KORCoaxialRevolutionPair.h"
 #include "QuadricPairs/KORCoaxialPairScenes.h"
+#include "QuadricPairs/KORSurSurRunRecords.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,21 +28,7 @@ namespace
 {
 using namespace KORCoaxialPairScenes;
 
-struct Record
-{
-  long type = 0;
-  long first = 0;
-  long last = 0;
-  std::vector<std::vector<double>> points;
-  std::vector<std::vector<double>> vectors;
-};
-
-struct Outcome
-{
-  long points = 0;
-  long faces = 0;
-  std::vector<Record> curves;
-};
+using namespace KORSurSurRunRecords;
 
 Outcome RunWith(KORIntersectionSurSurGen& ioOperator, bool iClosedForm)
 {
@@ -50,21 +37,7 @@ Outcome RunWith(KORIntersectionSurSurGen& ioOperator, bool iClosedForm)
   // circles alone has its own tables.
   ioOperator.SetCoaxialRunInClosedForm(false);
   ioOperator.Run();
-  Outcome outcome{ioOperator.GetNumberOfPoints(), ioOperator.GetNumberOfSurfaces(), {}};
-  for (long c = 0; c < ioOperator.GetNumberOfCurves(); ++c)
-  {
-    KORSurSurResultCurve* curve = ioOperator.GetCurveSolution(c);
-    Record& record = outcome.curves.emplace_back();
-    record.type = curve->GetCurveType();
-    curve->GetStartingPointsIndex(record.first, record.last);
-    const auto& set = static_cast<const KORMathSetOfPointsNDWithVectors&>(*curve->GetDefinitionPoints());
-    for (long k = 0; k < set.GetNumberOfPoints(); ++k)
-    {
-      record.points.emplace_back(set.GetPoint(k), set.GetPoint(k) + 4);
-      record.vectors.emplace_back(set.GetVector(k), set.GetVector(k) + 4);
-    }
-  }
-  return outcome;
+  return ReadOutcome(ioOperator);
 }
 
 // The gap between the two surfaces' points at x, and the rounding of its evaluation.

@@ -13,6 +13,7 @@
 #include "KORSurSurResultCurve.h"
 #include "KORTorus.h"
 #include "QuadricPairs/KORCoaxialPairScenes.h"
+#include "QuadricPairs/KORSurSurRunRecords.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +43,7 @@ struct Pair
   bool byCircles = true;
 };
 
-struct Record
-{
-  long type = 0;
-  long first = 0;
-  long last = 0;
-  std::vector<std::vector<double>> points;
-  std::vector<std::vector<double>> vectors;
-};
-
-struct Outcome
-{
-  long points = 0;
-  long faces = 0;
-  std::vector<Record> curves;
-};
+using namespace KORSurSurRunRecords;
 
 enum class Path
 {
@@ -70,26 +57,7 @@ Outcome RunBy(KORIntersectionSurSurGen& ioOperator, Path iPath)
   ioOperator.SetClosedForm(iPath != Path::Marched);
   ioOperator.SetCoaxialRunInClosedForm(iPath == Path::Whole);
   ioOperator.Run();
-  Outcome outcome{ioOperator.GetNumberOfPoints(), ioOperator.GetNumberOfSurfaces(), {}};
-  for (long c = 0; c < ioOperator.GetNumberOfCurves(); ++c)
-  {
-    KORSurSurResultCurve* curve = ioOperator.GetCurveSolution(c);
-    Record& record = outcome.curves.emplace_back();
-    record.type = curve->GetCurveType();
-    curve->GetStartingPointsIndex(record.first, record.last);
-    const KORMathSetOfPointsND& set = *curve->GetDefinitionPoints();
-    const bool withVectors = set.IsAKindOf("KORMathSetOfPointsNDWithVectors");
-    for (long k = 0; k < set.GetNumberOfPoints(); ++k)
-    {
-      record.points.emplace_back(set.GetPoint(k), set.GetPoint(k) + 4);
-      if (withVectors)
-      {
-        const double* vector = static_cast<const KORMathSetOfPointsNDWithVectors&>(set).GetVector(k);
-        record.vectors.emplace_back(vector, vector + 4);
-      }
-    }
-  }
-  return outcome;
+  return ReadOutcome(ioOperator);
 }
 
 KORMathPoint PointOn(const KORSurface& iSurface, double iU, double iV)

@@ -6,6 +6,7 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSurLimits.h"
 #include "KORSurSurResultCurve.h"
+#include "QuadricPairs/KORSurSurRunRecords.h"
 #include "Support/KOROperatorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -81,21 +82,8 @@ KORCylinder* MakeCylinder(KORGeoFactory* iFactory, const CrossingCase& iCase, co
                                   iCase.shifts[iIndex] - half, iCase.shifts[iIndex] + half, 0., 2. * M_PI);
 }
 
-struct CrossingRecord
-{
-  long type = 0;
-  long first = 0;
-  long last = 0;
-  std::vector<std::vector<double>> points;
-  std::vector<std::vector<double>> vectors;
-};
-
-struct CrossingOutcome
-{
-  long points = 0;
-  long faces = 0;
-  std::vector<CrossingRecord> curves;
-};
+using CrossingRecord = KORSurSurRunRecords::Record;
+using CrossingOutcome = KORSurSurRunRecords::Outcome;
 
 // A run on a fresh operator, so that neither run leaves state to the other.
 CrossingOutcome RunCrossing(KOROperatorTestContainer& ioContainer, KORCylinder* iFirst, KORCylinder* iSecond,
@@ -104,21 +92,7 @@ CrossingOutcome RunCrossing(KOROperatorTestContainer& ioContainer, KORCylinder* 
   KORIntersectionSurSurGen intersection(ioContainer.Factory(), iFirst, iSecond);
   intersection.SetClosedForm(iClosedForm);
   intersection.Run();
-  CrossingOutcome outcome{intersection.GetNumberOfPoints(), intersection.GetNumberOfSurfaces(), {}};
-  for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
-  {
-    KORSurSurResultCurve* curve = intersection.GetCurveSolution(c);
-    CrossingRecord& record = outcome.curves.emplace_back();
-    record.type = curve->GetCurveType();
-    curve->GetStartingPointsIndex(record.first, record.last);
-    const auto& set = static_cast<const KORMathSetOfPointsNDWithVectors&>(*curve->GetDefinitionPoints());
-    for (long k = 0; k < set.GetNumberOfPoints(); ++k)
-    {
-      record.points.emplace_back(set.GetPoint(k), set.GetPoint(k) + 4);
-      record.vectors.emplace_back(set.GetVector(k), set.GetVector(k) + 4);
-    }
-  }
-  return outcome;
+  return KORSurSurRunRecords::ReadOutcome(intersection);
 }
 
 KORMathPoint PointOnSurface(const KORSurface* iSurface, double iU, double iV)
