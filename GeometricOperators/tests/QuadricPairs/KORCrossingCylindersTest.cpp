@@ -82,6 +82,25 @@ KORCylinder* MakeCylinder(KORGeoFactory* iFactory, const CrossingCase& iCase, co
                                   iCase.shifts[iIndex] - half, iCase.shifts[iIndex] + half, 0., 2. * M_PI);
 }
 
+// The case's two cylinders, made in the factory, and their whole limits.
+struct CrossingInputs
+{
+  KORCylinder* first = nullptr;
+  KORCylinder* second = nullptr;
+  KORSurLimits limits[2];
+};
+
+CrossingInputs MakeInputs(KORGeoFactory* iFactory, const CrossingCase& iCase)
+{
+  const CrossingScene scene = SceneOf(iCase);
+  CrossingInputs inputs;
+  inputs.first = MakeCylinder(iFactory, iCase, scene, 0);
+  inputs.second = MakeCylinder(iFactory, iCase, scene, 1);
+  inputs.first->GetLimits(inputs.limits[0]);
+  inputs.second->GetLimits(inputs.limits[1]);
+  return inputs;
+}
+
 using CrossingRecord = KORSurSurRunRecords::Record;
 using CrossingOutcome = KORSurSurRunRecords::Outcome;
 
@@ -214,12 +233,10 @@ TEST(KORCrossingCylinders, ClosedFormMovesPointsOntoTheEllipses)
     const CrossingCase& crossingCase = row.crossing;
     SCOPED_TRACE(crossingCase.name);
     KOROperatorTestContainer container;
-    const CrossingScene scene = SceneOf(crossingCase);
-    KORCylinder* first = MakeCylinder(container.Factory(), crossingCase, scene, 0);
-    KORCylinder* second = MakeCylinder(container.Factory(), crossingCase, scene, 1);
-    KORSurLimits limits[2];
-    first->GetLimits(limits[0]);
-    second->GetLimits(limits[1]);
+    const CrossingInputs inputs = MakeInputs(container.Factory(), crossingCase);
+    KORCylinder* first = inputs.first;
+    KORCylinder* second = inputs.second;
+    const KORSurLimits(&limits)[2] = inputs.limits;
     KORCrossingCylinderPair pair;
     ASSERT_TRUE(pair.Read(*first, limits[0], *second, limits[1], container.Resolution()));
     const CrossingOutcome closed = RunCrossing(container, first, second, true);
@@ -250,12 +267,10 @@ TEST(KORCrossingCylinders, UnprovenPairsMarch)
   {
     SCOPED_TRACE(crossingCase.name);
     KOROperatorTestContainer container;
-    const CrossingScene scene = SceneOf(crossingCase);
-    KORCylinder* first = MakeCylinder(container.Factory(), crossingCase, scene, 0);
-    KORCylinder* second = MakeCylinder(container.Factory(), crossingCase, scene, 1);
-    KORSurLimits limits[2];
-    first->GetLimits(limits[0]);
-    second->GetLimits(limits[1]);
+    const CrossingInputs inputs = MakeInputs(container.Factory(), crossingCase);
+    KORCylinder* first = inputs.first;
+    KORCylinder* second = inputs.second;
+    const KORSurLimits(&limits)[2] = inputs.limits;
     KORCrossingCylinderPair pair;
     EXPECT_FALSE(pair.Read(*first, limits[0], *second, limits[1], container.Resolution()));
     const CrossingOutcome marched = RunCrossing(container, first, second, false);
@@ -276,12 +291,10 @@ TEST(KORCrossingCylinders, WorkingDomainsDecline)
 {
   KOROperatorTestContainer container;
   const CrossingCase crossingCase{"tilted", KORMathPoint(1., 1., 1.), 0.2, 0.4, M_PI / 2};
-  const CrossingScene scene = SceneOf(crossingCase);
-  KORCylinder* first = MakeCylinder(container.Factory(), crossingCase, scene, 0);
-  KORCylinder* second = MakeCylinder(container.Factory(), crossingCase, scene, 1);
-  KORSurLimits limits[2];
-  first->GetLimits(limits[0]);
-  second->GetLimits(limits[1]);
+  const CrossingInputs inputs = MakeInputs(container.Factory(), crossingCase);
+  KORCylinder* first = inputs.first;
+  KORCylinder* second = inputs.second;
+  const KORSurLimits(&limits)[2] = inputs.limits;
   KORCrossingCylinderPair pair;
   ASSERT_TRUE(pair.Read(*first, limits[0], *second, limits[1], container.Resolution()));
   double uMin, vMin, uMax, vMax;
