@@ -99,6 +99,9 @@ protected:
   // keep, away from every other span: IsContaining then answers 1 without building it. False where the
   // points alone cannot tell.
   bool IsOnKeptNode(const double iPoint[4]) const;
+  // Whether the interpolation will keep every marching node as it is (none repaired at a degenerate end): read once
+  // for the points held, as the cleaning asks it at every point it tests.
+  bool KeepsNodesAsTheyAre() const;
   // Which parameter of surface iIndex degenerates at iPoint: 0 (u), 1 (v) or -1 (none).
   int DegenerateParameter(long iIndex, const double iPoint[4]) const;
   // The interpolation follows the implicit system along the marching points: a record made without
@@ -157,6 +160,8 @@ protected:
   long _crossings[2];
   long _indexes[2];
   long _curveFlag;
+  // KeepsNodesAsTheyAre for the points held: -1 not read yet.
+  mutable signed char _keepsNodes;
 };
 
 #endif

@@ -31,6 +31,7 @@ class KORMathSetOfPointsNDTwoTangents;
 class KORMathSetOfPointsNDWithVectors;
 class KORMathVector;
 class KOROperatorMaker;
+class KORStartEntropies;
 struct KORSurSurBorderTrack;
 struct KORSurSurMarchingSupport;
 struct KORSurSurOperand;
@@ -158,6 +159,10 @@ public:
   // rounding of its border points; this run settles it by one fixed rule (see RunInClosedForm), so its records may
   // start at another seam corner or come in another order than the marching's. On by default.
   void SetCoaxialRunInClosedForm(bool iOn) { _coaxialRun = iOn; }
+  // On (with the closed forms), two curves of proven crossing cylinders that run along one arc of one ellipse over
+  // the same range are equal for the cleaning without interpolating them; off, its containment tests decide as for any
+  // pair. On by default.
+  void SetClosedFormCleaning(bool iOn) { _closedFormCleaning = iOn; }
   // Whether the last run was answered from the circles alone.
   bool IsAnsweredByCircles() const { return _answeredByCircles; }
 
@@ -216,7 +221,11 @@ protected:
   void ComputeTangents();
   // Gives the point its tangent turned inwards at the domain's border; inside, a twin takes the reverse.
   void ReverseTangent(KORSurSurResultPoint* ioPoint, const double* iX, double* ioTangent);
-  void ComputePointEntropy(KORSurSurResultPoint* ioPoint);
+  // The start's entropy (the squared sine between the normals, favoured along a border by its tangent), or the start
+  // dropped where it lies off the intersection. ioKnown: the readings at the points of the starts seen so far.
+  void ComputePointEntropy(KORSurSurResultPoint* ioPoint, KORStartEntropies& ioKnown);
+  // The entropy at x before a tangent favours it: false when x lies off the intersection.
+  bool EntropyAt(const double iX[4], double& oEntropy);
   long IsCurveValid(const KORMathSetOfPointsNDWithVectors& iSet, long iSeveral);
   // What the marching steps read: operands, equations, system and its domain, built when missing.
   KORSurSurMarchingSupport MarchingSupport();
@@ -311,6 +320,7 @@ protected:
   unsigned char _marching = 0;
   bool _closedForm = true;
   bool _coaxialRun = true;
+  bool _closedFormCleaning = true;
   bool _answeredByCircles = false;
   // The coaxial pair's circles, read once a run, on its first use.
   KORCoaxialRevolutionPair _coaxial;

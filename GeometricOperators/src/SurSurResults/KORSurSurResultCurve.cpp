@@ -116,6 +116,7 @@ void KORSurSurResultCurve::InitializeCommon(unsigned char iCurveType)
   std::fill_n(_crossings, 2, 6L);
   std::fill_n(_indexes, 2, 0L);
   _curveFlag = 0;
+  _keepsNodes = -1;
 }
 
 void KORSurSurResultCurve::ReleaseOwned()
@@ -320,6 +321,7 @@ void KORSurSurResultCurve::SetDefinitionPoints(KORMathSetOfPointsND* iPoints)
   // What the caller kept is the caller's now; nothing of the new points is kept yet.
   std::fill_n(_keep, 3, 0L);
   _ends3DComputed = 0;
+  _keepsNodes = -1;
   _points = iPoints;
 }
 
@@ -488,6 +490,7 @@ void KORSurSurResultCurve::MarchingPointsPostTreatment()
     for (double& c : chord)
       c /= length;
     _points->SetPoint(endIndex, end);
+    _keepsNodes = -1;
     SetEndTangent(*_points, firstEnd, chord);
   }
 }

@@ -274,6 +274,13 @@ long KORSurSurResultCurve::IsLinear()
   return 1;
 }
 
+bool KORSurSurResultCurve::KeepsNodesAsTheyAre() const
+{
+  if (_keepsNodes < 0)
+    _keepsNodes = KORMathCleverInterpol::KeepsEveryPoint(*_points, 4) && !HasDegenerateEnd() ? 1 : 0;
+  return _keepsNodes != 0;
+}
+
 bool KORSurSurResultCurve::IsOnKeptNode(const double iPoint[4]) const
 {
   if (_construction[0] || (_lineFlags[0] && _lineFlags[1]) || !KeepsMarchingNodes() || !_system || !_domain ||
@@ -290,7 +297,7 @@ bool KORSurSurResultCurve::IsOnKeptNode(const double iPoint[4]) const
   bool found = false;
   for (long k = 0; k < count && !found; ++k)
     found = atNode(k);
-  if (!found || !KORMathCleverInterpol::KeepsEveryPoint(*_points, 4) || HasDegenerateEnd())
+  if (!found || !KeepsNodesAsTheyAre())
     return false;
   // Any other span, with the nodes the interpolation may insert on its arc (within a small part of its
   // chord, the marching bounding the turn of each step), stays farther than a quarter of its chord: it

@@ -17,6 +17,7 @@
 #include "KORSurSurResultCurve.h"
 #include "KORSurSurResultLoop.h"
 #include "KORSurSurResultPoint.h"
+#include "QuadricPairs/KOREllipseArcs.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurCleaningSteps.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
@@ -64,11 +65,21 @@ void CutMarchedCurve(KORSurSurResultCurve& ioCurve, const double* iPoint, int iS
     ioCurve.SetDefinitionPoints(cut);
 }
 
+// Whether two marched curves whose ends lie on each other are one arc of one ellipse of the crossing cylinders
+// iArcs (null: not known), so that each holds the other's middle: their interpolations are not built for that test.
+// Building them repairs degenerate ends first, so curves with such ends take the test.
+bool IsSameEllipseArc(const KORCrossingCylinderPair* iArcs, KORSurSurResultCurve& iFirst, KORSurSurResultCurve& iSecond)
+{
+  return iArcs && iFirst.GetCurveType() == 1 && iSecond.GetCurveType() == 1 &&
+         KORIsSameEllipseArc(*iArcs, *iFirst.GetDefinitionPoints(), *iSecond.GetDefinitionPoints()) &&
+         !iFirst.HasDegenerateEnd() && !iSecond.HasDegenerateEnd();
+}
+
 // One pair of curves i < j of the curve cleaning: the later of two equal curves goes, a curve lying
 // inside the other goes, and a marched curve running onto another is cut where it meets its end
-// (iCutSystem null: no cut).
+// (iCutSystem null: no cut). iArcs: the ellipses that tell two placed curves equal without interpolating them.
 void CleanCurvePair(KORSurSurResultCurve& ioFirst, KORSurSurResultCurve& ioSecond,
-                    const KORMathImplicitSystem* iCutSystem)
+                    const KORMathImplicitSystem* iCutSystem, const KORCrossingCylinderPair* iArcs)
 {
   const CleaningSamples i = CleaningSamplesOf(ioFirst), j = CleaningSamplesOf(ioSecond);
   if (i.count == 0 || j.count == 0)
@@ -77,7 +88,8 @@ void CleanCurvePair(KORSurSurResultCurve& ioFirst, KORSurSurResultCurve& ioSecon
   const bool c = CleaningContains(ioFirst, j.first), d = CleaningContains(ioFirst, j.last);
   if (a && b && c && d)
   {
-    if (CleaningContains(ioSecond, i.middle) && CleaningContains(ioFirst, j.middle))
+    if (IsSameEllipseArc(iArcs, ioFirst, ioSecond) ||
+        (CleaningContains(ioSecond, i.middle) && CleaningContains(ioFirst, j.middle)))
       ioSecond.SetCurveFlag(1);
     return;
   }
@@ -125,26 +137,37 @@ bool RunsAlongShifted(KORSurSurResultCurve& iFirst, KORSurSurResultCurve& iSecon
 using SeamShift = std::array<double, 4>;
 
 // The shifts by whole periods (iPeriods: u1, v1, u2, v2, 0 where the domain spans no period) that move a
-// point across seams: on operand iOperand's parameters alone, or on both operands' for -1.
-std::vector<SeamShift> SeamShifts(const double iPeriods[4], long iOperand)
+// point across seams: on operand iOperand's parameters alone, or on both operands' for -1. Held in place: the
+// cleaning asks for them at every pair of curves.
+class SeamShifts
 {
-  std::vector<SeamShift> shifts{{0.0, 0.0, 0.0, 0.0}};
-  for (int c = 0; c < 4; ++c)
+public:
+  SeamShifts(const double iPeriods[4], long iOperand)
   {
-    if (iPeriods[c] == 0.0 || (iOperand >= 0 && c / 2 != iOperand))
-      continue;
-    const std::size_t count = shifts.size();
-    for (std::size_t k = 0; k < count; ++k)
-      for (const double sense : {-1.0, 1.0})
-      {
-        SeamShift shift = shifts[k];
-        shift[c] = sense * iPeriods[c];
-        shifts.push_back(shift);
-      }
+    _shifts[0] = {0.0, 0.0, 0.0, 0.0};
+    for (int c = 0; c < 4; ++c)
+    {
+      if (iPeriods[c] == 0.0 || (iOperand >= 0 && c / 2 != iOperand))
+        continue;
+      const std::size_t count = _count;
+      for (std::size_t k = 0; k < count; ++k)
+        for (const double sense : {-1.0, 1.0})
+        {
+          SeamShift& shift = _shifts[_count++];
+          shift = _shifts[k];
+          shift[c] = sense * iPeriods[c];
+        }
+    }
   }
-  shifts.erase(shifts.begin());
-  return shifts;
-}
+  // The null shift first in the list is left out.
+  const SeamShift* begin() const { return _shifts.data() + 1; }
+  const SeamShift* end() const { return _shifts.data() + _count; }
+
+private:
+  // Each period taken -1, 0 or 1 times.
+  std::array<SeamShift, 81> _shifts;
+  std::size_t _count = 1;
+};
 
 // Whether iSecond is iFirst seen across the seam of one operand, alone: oShift gets the shift.
 bool IsSeamTwin(KORSurSurResultCurve& iFirst, KORSurSurResultCurve& iSecond, const double iPeriods[4],
@@ -202,6 +225,8 @@ void KORIntersectionSurSurGen::CleanCurveSolutions()
   // Starting points given by the caller keep every curve they start whole.
   const KORMathImplicitSystem* cutSystem = _startingPointsMode == 0 ? _system.get() : nullptr;
   const long count = _curves.GetCount();
+  const KORCrossingCylinderPair* arcs =
+    count > 1 && _closedFormCleaning && CrossingCylindersProven() ? &_crossing : nullptr;
   for (long i = 0; i < count; ++i)
   {
     KORSurSurResultCurve* first = _curves.Get(i);
@@ -209,7 +234,7 @@ void KORIntersectionSurSurGen::CleanCurveSolutions()
     {
       KORSurSurResultCurve* second = _curves.Get(j);
       if (second->GetCurveFlag() == 0)
-        CleanCurvePair(*first, *second, cutSystem);
+        CleanCurvePair(*first, *second, cutSystem, arcs);
     }
   }
   CleanSeamTwins();

@@ -25,6 +25,7 @@
 #include "KORSurSurResultPoint.h"
 #include "SurfaceIntersections/KORFunctionIntersectionSurSur.h"
 #include "SurfaceIntersections/KORSurSurDomainValues.h"
+#include "SurfaceIntersections/KORStartEntropies.h"
 #include "SurfaceIntersections/KORSurSurMarchingSteps.h"
 
 #include <algorithm>
@@ -179,9 +180,10 @@ bool IsSameTrack(const KORMathSetOfPointsNDWithVectors& iFirst, const KORMathSet
 void KORIntersectionSurSurGen::MultiMarching()
 {
   ComputeTangents();
+  KORStartEntropies known;
   for (long p = 0; p < _points.GetCount(); ++p)
     if (_points.Get(p)->GetTreatedType() != 2)
-      ComputePointEntropy(_points.Get(p));
+      ComputePointEntropy(_points.Get(p), known);
   for (long c = 0; c < _curves.GetCount(); ++c)
     for (long p = 0; p < _points.GetCount(); ++p)
       if (_points.Get(p)->GetTreatedType() != 1)
@@ -372,64 +374,70 @@ void KORIntersectionSurSurGen::ReverseTangent(KORSurSurResultPoint* ioPoint, con
   twin->SetTangent(reversed);
 }
 
-void KORIntersectionSurSurGen::ComputePointEntropy(KORSurSurResultPoint* ioPoint)
+void KORIntersectionSurSurGen::ComputePointEntropy(KORSurSurResultPoint* ioPoint, KORStartEntropies& ioKnown)
 {
-  const KORSurSurMarchingSupport support = MarchingSupport();
   double x[4];
   double t[4];
   ioPoint->GetImplicitSystemStartPoint(x, t);
-  double entropy = KORSurSurNormalsSquareSine(support, x);
+  const KORStartEntropies::Entry* known = ioKnown.Find(x);
+  double entropy = known ? known->entropy : 0.0;
+  const bool survives = known ? known->survives : EntropyAt(x, entropy);
+  if (!known)
+    ioKnown.Add(x, entropy, survives);
+  if (!survives)
+  {
+    ioPoint->SetTreatedType(2);
+    return;
+  }
+  KORFavourTangentAlongBorder(*_systemDomain, x, t, _resolution, entropy);
+  ioPoint->SetEntropy(entropy);
+}
+
+bool KORIntersectionSurSurGen::EntropyAt(const double iX[4], double& oEntropy)
+{
+  const KORSurSurMarchingSupport support = MarchingSupport();
+  const double* x = iX;
+  const double entropy = KORSurSurNormalsSquareSine(support, x);
+  oEntropy = entropy;
   double f[3];
   _system->Eval(x, f);
   const double residual = f[0] * f[0] + f[1] * f[1] + f[2] * f[2];
   const KORMathPoint onFirst = PointOf(_equations[0], x[0], x[1]);
   const double sinOneDegree = std::sin(KORPI / 180.0);
-  if (residual > ((onFirst - KORMathPoint()).SquareNorm() + 1.0) * KORSquareEpsg ||
-      entropy < sinOneDegree * sinOneDegree)
+  if (!(residual > ((onFirst - KORMathPoint()).SquareNorm() + 1.0) * KORSquareEpsg ||
+        entropy < sinOneDegree * sinOneDegree))
+    return true;
+  const KORMathIntervalND& domain = *_systemDomain;
+  long face = -1;
+  double bound = 0.0;
+  for (long i = 0; i < 4; ++i)
   {
-    const KORMathIntervalND& domain = *_systemDomain;
-    long face = -1;
-    double bound = 0.0;
-    for (long i = 0; i < 4; ++i)
+    if (x[i] == domain.GetMin(i))
     {
-      if (x[i] == domain.GetMin(i))
-      {
-        face = i;
-        bound = domain.GetMin(i);
-      }
-      else if (x[i] == domain.GetMax(i))
-      {
-        face = i;
-        bound = domain.GetMax(i);
-      }
+      face = i;
+      bound = domain.GetMin(i);
     }
-    double projected[4] = {x[0], x[1], x[2], x[3]};
-    bool solved = true;
-    if (face >= 0)
+    else if (x[i] == domain.GetMax(i))
     {
-      double normal[4] = {0.0, 0.0, 0.0, 0.0};
-      normal[face] = 1.0;
-      solved = _system->SolveOnHyperPlane(domain, normal, -bound, projected) == 0;
-    }
-    bool survives = false;
-    if (solved)
-    {
-      KORMathPoint p;
-      KORMathPoint q;
-      KOREvalSurSurPoint(support, x, p);
-      KOREvalSurSurPoint(support, projected, q);
-      survives = KORIsIdenticalSurSurPoint(support, x, p, projected, q, -1);
-    }
-    else
-      survives = 0.1 * _squareResolution * entropy > residual;
-    if (!survives)
-    {
-      ioPoint->SetTreatedType(2);
-      return;
+      face = i;
+      bound = domain.GetMax(i);
     }
   }
-  KORFavourTangentAlongBorder(*_systemDomain, x, t, _resolution, entropy);
-  ioPoint->SetEntropy(entropy);
+  double projected[4] = {x[0], x[1], x[2], x[3]};
+  bool solved = true;
+  if (face >= 0)
+  {
+    double normal[4] = {0.0, 0.0, 0.0, 0.0};
+    normal[face] = 1.0;
+    solved = _system->SolveOnHyperPlane(domain, normal, -bound, projected) == 0;
+  }
+  if (!solved)
+    return 0.1 * _squareResolution * entropy > residual;
+  KORMathPoint p;
+  KORMathPoint q;
+  KOREvalSurSurPoint(support, x, p);
+  KOREvalSurSurPoint(support, projected, q);
+  return KORIsIdenticalSurSurPoint(support, x, p, projected, q, -1);
 }
 
 void KORIntersectionSurSurGen::SingleComponentMarching(KORSurSurResultPoint* ioPoint)

@@ -3,9 +3,11 @@
 #include "KORCylinder.h"
 #include "KORIntersectionSurSurGen.h"
 #include "KORMathAxis.h"
+#include "KORMathSetOfPointsND.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
 #include "KORSurLimits.h"
 #include "KORSurSurResultCurve.h"
+#include "QuadricPairs/KOREllipseArcs.h"
 #include "QuadricPairs/KORSurSurRunRecords.h"
 #include "Support/KOROperatorTestSupport.h"
 
@@ -15,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -201,19 +204,20 @@ std::size_t ExpectMovedOntoTheEllipses(const CrossingCase& iCase, const KORSurfa
   return placed;
 }
 
-TEST(KORCrossingCylinders, ClosedFormMovesPointsOntoTheEllipses)
+// The crossings the closed form places: wholly, every curve placed by it; otherwise some component lies where the
+// marching's corrector could reach the other ellipse, and is marched.
+struct CrossingRow
+{
+  CrossingCase crossing;
+  bool wholly = true;
+};
+
+std::vector<CrossingRow> PlacedCrossingRows()
 {
   const KORMathPoint origin;
   const KORMathPoint off(1.5, -2., 0.7);
   const KORMathPoint far(-30., 12., 45.);
-  // wholly: every curve placed by the closed form; otherwise some component lies where the marching's corrector
-  // could reach the other ellipse, and is marched.
-  struct Row
-  {
-    CrossingCase crossing;
-    bool wholly = true;
-  };
-  std::vector<Row> rows;
+  std::vector<CrossingRow> rows;
   const double degree = M_PI / 180.;
   // The seam of the first cylinder crosses the ellipses on a border crossing: the tracks there are cut by the
   // marching's containment, whose reach the closed form must leave as a march does.
@@ -228,7 +232,12 @@ TEST(KORCrossingCylinders, ClosedFormMovesPointsOntoTheEllipses)
   // An ellipse leaves the first cylinder's seam face within the system's equal points of its last point: the march
   // adds no exit point, 7.6e-4 short of the face, and the closed form must end there too.
   rows.push_back({{"120 degrees", origin, 0.6, -0.3, 120. * degree, 1.3, 0.7, {0.3, 0.}}});
-  for (const Row& row : rows)
+  return rows;
+}
+
+TEST(KORCrossingCylinders, ClosedFormMovesPointsOntoTheEllipses)
+{
+  for (const CrossingRow& row : PlacedCrossingRows())
   {
     const CrossingCase& crossingCase = row.crossing;
     SCOPED_TRACE(crossingCase.name);
@@ -305,5 +314,116 @@ TEST(KORCrossingCylinders, WorkingDomainsDecline)
   KORSurLimits shorter;
   shorter.SetExtremities(uMin, 0.5 * (vMin + vMax) - 0.5, uMax, vMax, limits[1].GetReference());
   EXPECT_FALSE(pair.Read(*first, limits[0], *second, shorter, container.Resolution()));
+}
+// A run on a fresh operator with the closed forms on, the cleaning telling placed arcs equal from their ellipse (or
+// from its containment tests alone); oBuilt gets the number of stored curves whose interpolation the run built.
+CrossingOutcome RunCleaning(KOROperatorTestContainer& ioContainer, const CrossingInputs& iInputs, bool iArcs,
+                            long& oBuilt)
+{
+  KORIntersectionSurSurGen intersection(ioContainer.Factory(), iInputs.first, iInputs.second);
+  intersection.SetClosedFormCleaning(iArcs);
+  intersection.Run();
+  oBuilt = 0;
+  for (long c = 0; c < intersection.GetNumberOfCurves(); ++c)
+    oBuilt += intersection.GetCurveSolution(c)->HasConstructionData() ? 1 : 0;
+  return KORSurSurRunRecords::ReadOutcome(intersection);
+}
+
+// Two placed arcs told equal from their ellipse are the pairs the containment tests find equal: the same records bit
+// for bit over the placed crossings and a spread of angles, radii, seams and frames, and never more interpolations
+// built.
+TEST(KORCrossingCylinders, CleaningTellsPlacedArcsEqualAsItsContainmentTests)
+{
+  std::vector<CrossingCase> cases;
+  for (const CrossingRow& row : PlacedCrossingRows())
+    cases.push_back(row.crossing);
+  const KORMathPoint off(-0.8, 2.5, 1.9);
+  int k = 0;
+  for (const double degrees : {25., 35., 50., 65., 80., 90., 105., 135., 155.})
+    for (const double seam : {0., 0.4, 2.2})
+    {
+      const double radius = 0.3 + 0.7 * (k % 4);
+      cases.push_back({std::to_string(degrees) + " degrees, seam " + std::to_string(seam), off, 0.1 * k, -0.3 * k,
+                       degrees * M_PI / 180., radius, seam, {0.2 * radius, -0.4 * radius}});
+      ++k;
+    }
+  for (const CrossingCase& crossingCase : cases)
+  {
+    SCOPED_TRACE(crossingCase.name);
+    KOROperatorTestContainer container;
+    const CrossingInputs inputs = MakeInputs(container.Factory(), crossingCase);
+    long builtByTests = 0;
+    long builtByArcs = 0;
+    const CrossingOutcome tests = RunCleaning(container, inputs, false, builtByTests);
+    const CrossingOutcome arcs = RunCleaning(container, inputs, true, builtByArcs);
+    EXPECT_EQ(arcs.points, tests.points);
+    EXPECT_EQ(arcs.faces, tests.faces);
+    ASSERT_EQ(arcs.curves.size(), tests.curves.size());
+    for (std::size_t c = 0; c < tests.curves.size(); ++c)
+    {
+      SCOPED_TRACE("curve " + std::to_string(c));
+      EXPECT_EQ(arcs.curves[c].type, tests.curves[c].type);
+      EXPECT_EQ(arcs.curves[c].first, tests.curves[c].first);
+      EXPECT_EQ(arcs.curves[c].last, tests.curves[c].last);
+      EXPECT_EQ(arcs.curves[c].points, tests.curves[c].points);
+      EXPECT_EQ(arcs.curves[c].vectors, tests.curves[c].vectors);
+    }
+    EXPECT_LE(builtByArcs, builtByTests);
+    // These two march an arc both ways between the singular points: the pair is told from the ellipse, and the kept
+    // arc is not interpolated for it.
+    if (crossingCase.name == "bench pair" || crossingCase.name == "tilted, off the origin")
+      EXPECT_LT(builtByArcs, builtByTests);
+  }
+}
+
+// One arc is told from its points: the same ends (in either order), every point on the ellipse to rounding and u1
+// running one way; a point off by 1e-9, a shorter range or a turn back are not.
+TEST(KORCrossingCylinders, SameEllipseArcIsToldFromItsPoints)
+{
+  KOROperatorTestContainer container;
+  // Tilted, off the origin, every curve placed on the ellipses.
+  const CrossingCase crossingCase = PlacedCrossingRows()[2].crossing;
+  ASSERT_TRUE(PlacedCrossingRows()[2].wholly);
+  const CrossingInputs inputs = MakeInputs(container.Factory(), crossingCase);
+  KORCrossingCylinderPair pair;
+  ASSERT_TRUE(pair.Read(*inputs.first, inputs.limits[0], *inputs.second, inputs.limits[1], container.Resolution()));
+  long built = 0;
+  const CrossingOutcome run = RunCleaning(container, inputs, true, built);
+  std::size_t longest = 0;
+  for (std::size_t c = 1; c < run.curves.size(); ++c)
+    if (run.curves[c].points.size() > run.curves[longest].points.size())
+      longest = c;
+  const std::vector<std::vector<double>>& arc = run.curves[longest].points;
+  ASSERT_GE(arc.size(), 5u);
+  const auto setOf = [](const std::vector<std::vector<double>>& iPoints)
+  {
+    KORMathSetOfPointsND set(4, static_cast<long>(iPoints.size()));
+    for (const std::vector<double>& point : iPoints)
+      set.AddPoint(point.data());
+    return set;
+  };
+  std::vector<std::vector<double>> reversed(arc.rbegin(), arc.rend());
+  std::vector<std::vector<double>> off = reversed;
+  off[2][1] += 1e-9;
+  std::vector<std::vector<double>> shorter(arc.begin(), arc.end() - 1);
+  std::vector<std::vector<double>> turning = reversed;
+  std::swap(turning[1], turning[2]);
+  struct Row
+  {
+    const char* name;
+    std::vector<std::vector<double>> first;
+    std::vector<std::vector<double>> second;
+    bool same;
+  };
+  const Row rows[] = {{"itself", arc, arc, true},
+                      {"reversed", arc, reversed, true},
+                      {"a point off", arc, off, false},
+                      {"shorter", arc, shorter, false},
+                      {"turning back", arc, turning, false}};
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(KORIsSameEllipseArc(pair, setOf(row.first), setOf(row.second)), row.same);
+  }
 }
 } // namespace
