@@ -43,6 +43,7 @@ private:
     double cosine[4] = {0.0, 0.0, 0.0, 0.0};
     double sine[4] = {0.0, 0.0, 0.0, 0.0};
   };
+  double ComputeSpeedBound(int iEllipse) const;
   // The point of ellipse iEllipse at the angle from the crossing, from the frames themselves.
   KORMathVector FromCrossing(int iEllipse, double iTheta) const;
 
@@ -61,6 +62,7 @@ private:
   double _vMin[2] = {0.0, 0.0};
   double _vStart[2] = {0.0, 0.0};
   double _vRate[2] = {0.0, 0.0};
+  double _speedBounds[2] = {0.0, 0.0};
 };
 
 #endif

@@ -169,6 +169,10 @@ bool KORCrossingCylinderPair::Read(const KORSurface& iFirst, const KORSurLimits&
       return false;
   }
 
+  // The tracks' placement asks for the speed bounds at every step near a singular point.
+  for (int e = 0; e < 2; ++e)
+    _speedBounds[e] = ComputeSpeedBound(e);
+
   // The parameters give the ellipses' points on both surfaces.
   const KORSurface* surfaces[2] = {&iFirst, &iSecond};
   for (int e = 0; e < 2; ++e)
@@ -198,7 +202,9 @@ KORMathVector KORCrossingCylinderPair::FromCrossing(int iEllipse, double iTheta)
          (ellipse.alpha * c + ellipse.beta * s) * _firstAxes[2];
 }
 
-double KORCrossingCylinderPair::SpeedBound(int iEllipse) const
+double KORCrossingCylinderPair::SpeedBound(int iEllipse) const { return _speedBounds[iEllipse]; }
+
+double KORCrossingCylinderPair::ComputeSpeedBound(int iEllipse) const
 {
   // Each component from the crossing is c cos + s sin, whose derivative stays within hypot(c, s); the second
   // cylinder's angle turns at the speed of the point across its axis over the radius.

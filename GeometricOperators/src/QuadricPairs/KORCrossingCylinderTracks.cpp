@@ -210,10 +210,10 @@ private:
         {
           if (done.solution < 0)
             return true;
-          const KORMathSetOfPointsNDWithVectors copy = _tracks[static_cast<std::size_t>(done.solution)];
-          _tracks.push_back(copy);
+          // The walk's tracks are reserved: the copy reads its original in place.
+          _tracks.push_back(_tracks[static_cast<std::size_t>(done.solution)]);
           if (done.singularEnd)
-            PushBranchesAt(copy);
+            PushBranchesAt(_tracks.back());
           return !done.singularEnd || _branchesRead;
         }
     }

@@ -372,7 +372,9 @@ TEST(KORCrossingCylinders, CleaningTellsPlacedArcsEqualAsItsContainmentTests)
     // These two march an arc both ways between the singular points: the pair is told from the ellipse, and the kept
     // arc is not interpolated for it.
     if (crossingCase.name == "bench pair" || crossingCase.name == "tilted, off the origin")
+    {
       EXPECT_LT(builtByArcs, builtByTests);
+    }
   }
 }
 
