@@ -103,6 +103,9 @@ KORSurSurOperand KORIntersectionSurSurGen::Operand(long iIndex) const
 
 long KORIntersectionSurSurGen::IsIntersecting()
 {
+  // Proven crossing cylinders meet along their ellipses, which lie inside both domains.
+  if (_searchBox.IsEmpty() && CrossingCylindersProven())
+    return 1;
   return KORSurSurCannotMeet(Operand(0), Operand(1), _searchBox, _resolution) ? 0 : 1;
 }
 
