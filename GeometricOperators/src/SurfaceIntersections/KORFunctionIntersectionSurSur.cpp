@@ -5,6 +5,8 @@
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSystemTangencyPoints.h"
 
+#include <cstring>
+
 KORFunctionIntersectionSurSur::KORFunctionIntersectionSurSur(const KORMathFunctionXY* const iFirst[3],
                                                              const KORMathFunctionXY* const iSecond[3],
                                                              double iEquality, double iNull)
@@ -102,6 +104,9 @@ void KORFunctionIntersectionSurSur::EvalMidPoint(const double* iX, double* oPoin
 
 bool KORFunctionIntersectionSurSur::EqualPoints(const double* iX, const double* iY) const
 {
+  // The same parameters give the same middle point: the walks ask this at every branch leaving a track's tip.
+  if (std::memcmp(iX, iY, 4 * sizeof(double)) == 0)
+    return true;
   // Parameters more than 1 apart are never equal points; that test needs no evaluation, so it comes first.
   double parameters = 0.0;
   for (int k = 0; k < 4; ++k)
