@@ -5,13 +5,78 @@
 #include "KORMathConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace
 {
 // A knot difference so small that it cannot be divided by counts as 1.
 double SafeSpan(double iSpan) { return std::fabs(iSpan) < KOREpsg ? 1.0 : iSpan; }
+
+// The blend factor of de Boor's triangle for an argument on the knots iStart to iEnd.
+double TriangleFactor(double iArgument, double iStart, double iEnd)
+{
+  return (iArgument - iStart) / SafeSpan(iEnd - iStart);
+}
+
+// Degrees up to this one run de Boor's triangle one column at a time, in registers.
+constexpr long kColumnBlossomDegree = 7;
+
+// de Boor's triangle of degree D on iLanes columns from iColumn: the poles' values of a column are
+// blended level by level with the triangle's factors (level 1 first, each level from its last row
+// down), each value the same (1 - a) x previous + a x current as the row-by-row triangle, so the
+// result is bit for bit the same; only no level is stored. Neighbouring columns run side by side.
+template <long D, std::size_t iLanes>
+void BlossomLanes(const double* const* iPoles, const double* iAlphas, const double* iComplements, std::size_t iColumn,
+                  double* oRow)
+{
+  double value[D + 1][iLanes];
+  for (long k = 0; k <= D; ++k)
+    for (std::size_t l = 0; l < iLanes; ++l)
+      value[k][l] = iPoles[k][iColumn + l];
+  long factor = 0;
+  for (long level = 1; level <= D; ++level)
+    for (long k = D; k >= level; --k, ++factor)
+      for (std::size_t l = 0; l < iLanes; ++l)
+        value[k][l] = iComplements[factor] * value[k - 1][l] + iAlphas[factor] * value[k][l];
+  for (std::size_t l = 0; l < iLanes; ++l)
+    oRow[iColumn + l] = value[D][l];
+}
+
+template <long D>
+void BlossomColumns(const double* const* iPoles, const double* iAlphas, std::size_t iWidth, double* oRow)
+{
+  constexpr long kCount = D * (D + 1) / 2;
+  double alphas[kCount];
+  double complements[kCount];
+  for (long k = 0; k < kCount; ++k)
+  {
+    alphas[k] = iAlphas[k];
+    complements[k] = 1.0 - iAlphas[k];
+  }
+  const double* poles[D + 1];
+  for (long k = 0; k <= D; ++k)
+    poles[k] = iPoles[k];
+  std::size_t column = 0;
+  for (; column + 2 <= iWidth; column += 2)
+    BlossomLanes<D, 2>(poles, alphas, complements, column, oRow);
+  if (column < iWidth)
+    BlossomLanes<D, 1>(poles, alphas, complements, column, oRow);
+}
+
+using BlossomColumnsFunction = void (*)(const double* const*, const double*, std::size_t, double*);
+
+template <long... Degrees>
+constexpr std::array<BlossomColumnsFunction, sizeof...(Degrees)> BlossomColumnsTable(
+  std::integer_sequence<long, Degrees...>)
+{
+  return {BlossomColumns<Degrees + 1>...};
+}
+
+// BlossomColumns<d> at index d - 1.
+constexpr auto kBlossomColumns = BlossomColumnsTable(std::make_integer_sequence<long, kColumnBlossomDegree>());
 } // namespace
 
 KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
@@ -93,6 +158,18 @@ double KORNurbsKnotSequence::ArcStart(long iArc) const
 
 long KORNurbsKnotSequence::PeriodicPole(long iPole) const { return KORKnotVectorLimits::Modulo(iPole, _poleCount); }
 
+void KORNurbsKnotSequence::BlossomFactors(long iSpan, const double* iArguments, double* oFactors) const
+{
+  // A clamped sequence whose knots under the triangle are all stored is read in place.
+  const bool stored = !_periodic && iSpan - _degree + 1 >= 0 && iSpan + _degree < static_cast<long>(_flat.size());
+  const double* flat = _flat.data();
+  auto knot = [&](long iIndex) { return stored ? flat[iIndex] : At(iIndex); };
+  long factor = 0;
+  for (long level = 1; level <= _degree; ++level)
+    for (long i = iSpan; i >= iSpan - _degree + level; --i)
+      oFactors[factor++] = TriangleFactor(iArguments[level - 1], knot(i), knot(i + _degree + 1 - level));
+}
+
 void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,
                                    double* oRow, double* ioScratch) const
 {
@@ -104,6 +181,16 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
     std::copy_n(pole(first), width, oRow);
     return;
   }
+  if (_degree <= kColumnBlossomDegree)
+  {
+    double factors[kColumnBlossomDegree * (kColumnBlossomDegree + 1) / 2];
+    const double* poles[kColumnBlossomDegree + 1];
+    BlossomFactors(iSpan, iArguments, factors);
+    for (long k = 0; k <= _degree; ++k)
+      poles[k] = pole(first + k);
+    kBlossomColumns[static_cast<size_t>(_degree - 1)](poles, factors, width, oRow);
+    return;
+  }
   double* scratch = ioScratch;
   // de Boor's triangle, one argument per level: the first level reads the poles where they are and
   // the last one writes the result, so no row is copied.
@@ -112,8 +199,7 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
     const double argument = iArguments[level - 1];
     for (long i = iSpan; i >= first + level; --i)
     {
-      const double start = At(i);
-      const double alpha = (argument - start) / SafeSpan(At(i + _degree + 1 - level) - start);
+      const double alpha = TriangleFactor(argument, At(i), At(i + _degree + 1 - level));
       const double* previous = level == 1 ? pole(i - 1) : scratch + static_cast<size_t>(i - 1 - first) * width;
       const double* current = level == 1 ? pole(i) : scratch + static_cast<size_t>(i - first) * width;
       double* result = level == _degree ? oRow : scratch + static_cast<size_t>(i - first) * width;
@@ -121,6 +207,13 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
         result[q] = (1.0 - alpha) * previous[q] + alpha * current[q];
     }
   }
+}
+
+std::size_t KORNurbsKnotSequence::BlossomScratchSize(long iDegree, long iWidth)
+{
+  if (iDegree <= kColumnBlossomDegree)
+    return 0;
+  return static_cast<std::size_t>(iDegree + 1) * static_cast<std::size_t>(iWidth);
 }
 
 void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder, double* oDerivatives,
@@ -203,13 +296,15 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
   const long q = iTarget.Degree();
   const long nbPoles = iTarget.PoleCount();
   const size_t width = static_cast<size_t>(iWidth);
-  std::vector<double> rows(static_cast<size_t>(nbPoles) * width, 0.0);
-  // One buffer: the arguments, the arguments less one, a blossom's value, then the triangle's rows.
-  std::vector<double> work(static_cast<size_t>(2 * q) + width + static_cast<size_t>(_degree + 1) * width);
+  // Rows are appended as they are made, never zero-filled first.
+  std::vector<double> rows;
+  rows.reserve(static_cast<size_t>(nbPoles) * width);
+  // One buffer: the arguments, the arguments less one, a blossom's value, then the blossom's scratch.
+  std::vector<double> work(static_cast<size_t>(2 * q) + width + BlossomScratchSize(_degree, iWidth));
   double* arguments = work.data();
   double* subset = arguments + q;
   double* value = subset + q;
-  double* triangle = value + width;
+  double* scratch = value + width;
   for (long j = 0; j < nbPoles; ++j)
   {
     // A non-empty span under the new pole: the piece whose blossom gives the pole.
@@ -220,20 +315,22 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
     const long oldSpan = SpanOf(0.5 * (iTarget.At(span) + iTarget.At(span + 1)));
     for (long k = 0; k < q; ++k)
       arguments[k] = iTarget.At(j + 1 + k);
-    double* row = rows.data() + static_cast<size_t>(j) * width;
     if (!iElevated)
     {
-      Blossom(iRows, iWidth, oldSpan, arguments, row, triangle);
+      Blossom(iRows, iWidth, oldSpan, arguments, value, scratch);
+      rows.insert(rows.end(), value, value + width);
       continue;
     }
     // One degree higher: the mean of the blossoms that leave out one argument in turn.
+    rows.insert(rows.end(), width, 0.0);
+    double* row = rows.data() + static_cast<size_t>(j) * width;
     for (long left = 0; left < q; ++left)
     {
       long next = 0;
       for (long k = 0; k < q; ++k)
         if (k != left)
           subset[next++] = arguments[k];
-      Blossom(iRows, iWidth, oldSpan, subset, value, triangle);
+      Blossom(iRows, iWidth, oldSpan, subset, value, scratch);
       for (size_t c = 0; c < width; ++c)
         row[c] += value[c] / static_cast<double>(q);
     }

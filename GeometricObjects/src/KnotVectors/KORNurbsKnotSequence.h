@@ -56,9 +56,10 @@ public:
   }
 
   // Value at iArguments (d values) of the blossom of the polynomial piece on iSpan, written to
-  // oRow; ioScratch holds (d + 1) x iWidth values.
+  // oRow; ioScratch holds BlossomScratchSize(d, iWidth) values.
   void Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments, double* oRow,
                double* ioScratch) const;
+  static std::size_t BlossomScratchSize(long iDegree, long iWidth);
   // Values and derivatives up to iOrder at iParameter of the d + 1 basis functions of iSpan:
   // oDerivatives[k * (d + 1) + r] ((iOrder + 1) x (d + 1) values) is the k-th derivative of the
   // function of pole iSpan - d + r. ioScratch holds BasisScratchSize(d) values.
@@ -83,6 +84,9 @@ public:
 
 private:
   double PeriodicAt(long iIndex) const;
+  // The d (d + 1) / 2 factors of de Boor's triangle on iSpan at iArguments, level after level, each
+  // level from its last row down.
+  void BlossomFactors(long iSpan, const double* iArguments, double* oFactors) const;
   long PeriodicPole(long iPole) const;
 
   long _degree = 1;
