@@ -75,6 +75,10 @@ public:
   // validating them again: the search cursor on the first arc, not marked uniform, offset 0. The basis and
   // the flattened sequence stay, as they depend on the knots alone. For a range change onto the same range.
   void ResetOnOwnKnots();
+  // Takes the degree, periodicity, knots and multiplicities of a valid vector, without validating them
+  // again, in the state the array constructor leaves them at index offset 0: not marked uniform, the
+  // cursor on the first arc, no basis and no flattened sequence.
+  void AssignKnotsOf(const KORKnotVector& iOther);
   void SetKnotValue(const long& iKnotRank, const double& iValue);
   void SetKnotMultiplicity(const long& iKnotRank, const long& iMultiplicity);
   void SetDegree(const long& iDegree);

@@ -177,12 +177,19 @@ bool InsertIntoSingleArcs(const std::vector<Form>& iForms, double iTolerance)
   if (!anySingleArc)
     return true;
   std::vector<long> multiplicities;
-  multiplicities.reserve(static_cast<size_t>(nbKnots - 2));
-  for (long rank = 2; rank < nbKnots; ++rank)
-    multiplicities.push_back(reference->GetKnotMultiplicity(rank));
   for (const Form& form : iForms)
-    if (KnotVectorOf(form).GetNumberOfKnots() == 2)
-      InsertKnots(form, referenceKnots + 1, multiplicities.data(), nbKnots - 2);
+  {
+    if (KnotVectorOf(form).GetNumberOfKnots() != 2)
+      continue;
+    // A grid whose insertion is proven to make the reference's knots takes them, and its sequence, as
+    // they are.
+    if (form.bipar && form.bipar->InsertKnotsOfOnGrid(*reference, DirectionOf(form)))
+      continue;
+    if (multiplicities.empty())
+      for (long rank = 2; rank < nbKnots; ++rank)
+        multiplicities.push_back(reference->GetKnotMultiplicity(rank));
+    InsertKnots(form, referenceKnots + 1, multiplicities.data(), nbKnots - 2);
+  }
   return true;
 }
 } // namespace
