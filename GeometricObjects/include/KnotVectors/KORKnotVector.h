@@ -58,6 +58,9 @@ public:
   void GetKnots(const double*& oKnots) const { oKnots = _knots.data(); }
   void SetIndexOffset(const long& iIndexOffset);
   long GetKnotMultiplicity(const long& iKnotRank) const;
+  // The multiplicities of knots 1 to the knot count, in place: those GetKnotMultiplicity gives (the ends of
+  // a periodic vector share theirs).
+  void GetMultiplicities(const long*& oMultiplicities) const { oMultiplicities = _multiplicities.data(); }
   // Local domain of a real arc: 0 and the arc's length.
   void GetInternalExtremities(long iArc, double& oLocalStart, double& oLocalEnd) const;
   void GetMaxExtremities(long& oFirstArc, double& oLocalStart, long& oLastArc, double& oLocalEnd) const;

@@ -45,17 +45,24 @@ void BlossomLanes(const double* const* iPoles, const double* iAlphas, const doub
     oRow[iColumn + l] = value[D][l];
 }
 
+// The whole triangle of degree D on every column; iKnots holds the sequence's knots t(first + 1) to
+// t(first + 2D) around the piece, whose poles first to first + D are iPoles.
 template <long D>
-void BlossomColumns(const double* const* iPoles, const double* iAlphas, std::size_t iWidth, double* oRow)
+void BlossomColumns(const double* const* iPoles, const double* iKnots, const double* iArguments, std::size_t iWidth,
+                    double* oRow)
 {
+  // The factors level after level, each level from its last row down: row k blends poles first + k - 1
+  // and first + k over the knots t(first + k) to t(first + k + D + 1 - level).
   constexpr long kCount = D * (D + 1) / 2;
   double alphas[kCount];
   double complements[kCount];
-  for (long k = 0; k < kCount; ++k)
-  {
-    alphas[k] = iAlphas[k];
-    complements[k] = 1.0 - iAlphas[k];
-  }
+  long factor = 0;
+  for (long level = 1; level <= D; ++level)
+    for (long k = D; k >= level; --k, ++factor)
+    {
+      alphas[factor] = TriangleFactor(iArguments[level - 1], iKnots[k - 1], iKnots[k + D - level]);
+      complements[factor] = 1.0 - alphas[factor];
+    }
   const double* poles[D + 1];
   for (long k = 0; k <= D; ++k)
     poles[k] = iPoles[k];
@@ -66,7 +73,7 @@ void BlossomColumns(const double* const* iPoles, const double* iAlphas, std::siz
     BlossomLanes<D, 1>(poles, alphas, complements, column, oRow);
 }
 
-using BlossomColumnsFunction = void (*)(const double* const*, const double*, std::size_t, double*);
+using BlossomColumnsFunction = void (*)(const double* const*, const double*, const double*, std::size_t, double*);
 
 template <long... Degrees>
 constexpr std::array<BlossomColumnsFunction, sizeof...(Degrees)> BlossomColumnsTable(
@@ -86,9 +93,9 @@ KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
   const double* knots = nullptr;
   iKnotVector.GetKnots(knots);
   _knots.assign(knots, knots + nbKnots);
-  _multiplicities.reserve(static_cast<size_t>(nbKnots));
-  for (long rank = 1; rank <= nbKnots; ++rank)
-    _multiplicities.push_back(iKnotVector.GetKnotMultiplicity(rank));
+  const long* multiplicities = nullptr;
+  iKnotVector.GetMultiplicities(multiplicities);
+  _multiplicities.assign(multiplicities, multiplicities + nbKnots);
   const long clamped = _degree + 1;
   _periodic = iKnotVector.IsPeriodic() && _multiplicities.front() != clamped && _multiplicities.back() != clamped;
 
@@ -158,18 +165,6 @@ double KORNurbsKnotSequence::ArcStart(long iArc) const
 
 long KORNurbsKnotSequence::PeriodicPole(long iPole) const { return KORKnotVectorLimits::Modulo(iPole, _poleCount); }
 
-void KORNurbsKnotSequence::BlossomFactors(long iSpan, const double* iArguments, double* oFactors) const
-{
-  // A clamped sequence whose knots under the triangle are all stored is read in place.
-  const bool stored = !_periodic && iSpan - _degree + 1 >= 0 && iSpan + _degree < static_cast<long>(_flat.size());
-  const double* flat = _flat.data();
-  auto knot = [&](long iIndex) { return stored ? flat[iIndex] : At(iIndex); };
-  long factor = 0;
-  for (long level = 1; level <= _degree; ++level)
-    for (long i = iSpan; i >= iSpan - _degree + level; --i)
-      oFactors[factor++] = TriangleFactor(iArguments[level - 1], knot(i), knot(i + _degree + 1 - level));
-}
-
 void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,
                                    double* oRow, double* ioScratch) const
 {
@@ -183,12 +178,17 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
   }
   if (_degree <= kColumnBlossomDegree)
   {
-    double factors[kColumnBlossomDegree * (kColumnBlossomDegree + 1) / 2];
+    // The knots around the piece: read in place from a clamped sequence that stores them all.
+    double knots[2 * kColumnBlossomDegree];
+    const bool stored = !_periodic && first + 1 >= 0 && iSpan + _degree < static_cast<long>(_flat.size());
+    if (!stored)
+      for (long k = 0; k < 2 * _degree; ++k)
+        knots[k] = At(first + 1 + k);
     const double* poles[kColumnBlossomDegree + 1];
-    BlossomFactors(iSpan, iArguments, factors);
     for (long k = 0; k <= _degree; ++k)
       poles[k] = pole(first + k);
-    kBlossomColumns[static_cast<size_t>(_degree - 1)](poles, factors, width, oRow);
+    kBlossomColumns[static_cast<size_t>(_degree - 1)](poles, stored ? _flat.data() + first + 1 : knots, iArguments,
+                                                        width, oRow);
     return;
   }
   double* scratch = ioScratch;

@@ -84,9 +84,6 @@ public:
 
 private:
   double PeriodicAt(long iIndex) const;
-  // The d (d + 1) / 2 factors of de Boor's triangle on iSpan at iArguments, level after level, each
-  // level from its last row down.
-  void BlossomFactors(long iSpan, const double* iArguments, double* oFactors) const;
   long PeriodicPole(long iPole) const;
 
   long _degree = 1;

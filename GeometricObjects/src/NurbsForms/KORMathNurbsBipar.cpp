@@ -350,11 +350,13 @@ std::vector<double> KORMathNurbsBipar::GridRows(long iDirection) const
     for (long form = 0; form < nbForms; ++form)
     {
       const size_t from = GridRowIndex(alongU, pole, form, _nbPolesV);
-      const double weight = _isRational ? _weights[from] : 1.0;
+      const KORMathPoint& point = _poles[from];
       double* row = rows.data() + RowOffset(pole, form, nbForms, stride);
-      row[0] = weight * _poles[from].GetX();
-      row[1] = weight * _poles[from].GetY();
-      row[2] = weight * _poles[from].GetZ();
+      // Only a rational grid's coordinates are weighted: a weight of 1 would change no value.
+      const double weight = _isRational ? _weights[from] : 1.0;
+      row[0] = _isRational ? weight * point.GetX() : point.GetX();
+      row[1] = _isRational ? weight * point.GetY() : point.GetY();
+      row[2] = _isRational ? weight * point.GetZ() : point.GetZ();
       if (_isRational)
         row[3] = weight;
     }
@@ -368,20 +370,31 @@ void KORMathNurbsBipar::CommitGridRows(long iDirection, std::unique_ptr<KORKnotV
   const long nbForms = alongU ? _nbPolesV : _nbPolesU;
   const size_t stride = _isRational ? 4 : 3;
   const long newPoles = iTarget->GetNumberOfControlPoints();
+  const long nbU = alongU ? newPoles : nbForms;
   const long nbV = alongU ? nbForms : newPoles;
   const size_t newCount = static_cast<size_t>(newPoles) * static_cast<size_t>(nbForms);
+  // The grid in its own order: row p of the rows holds pole p of every form.
+  const size_t stepU = alongU ? static_cast<size_t>(nbForms) * stride : stride;
+  const size_t stepV = alongU ? stride : static_cast<size_t>(nbForms) * stride;
   std::vector<KORMathPoint> poles(newCount);
   std::vector<double> weights(_isRational ? newCount : 0);
-  for (long pole = 0; pole < newPoles; ++pole)
-    for (long form = 0; form < nbForms; ++form)
+  KORMathPoint* pole = poles.data();
+  double* weight = weights.data();
+  for (long i = 0; i < nbU; ++i)
+  {
+    const double* row = iRows.data() + static_cast<size_t>(i) * stepU;
+    for (long j = 0; j < nbV; ++j, row += stepV, ++pole)
     {
-      const double* row = iRows.data() + RowOffset(pole, form, nbForms, stride);
-      const double weight = _isRational ? row[3] : 1.0;
-      const size_t to = GridRowIndex(alongU, pole, form, nbV);
-      poles[to] = KORMathPoint(row[0] / weight, row[1] / weight, row[2] / weight);
-      if (_isRational)
-        weights[to] = weight;
+      // Only a rational grid's coordinates are divided: a weight of 1 would change no value.
+      if (!_isRational)
+      {
+        *pole = KORMathPoint(row[0], row[1], row[2]);
+        continue;
+      }
+      *pole = KORMathPoint(row[0] / row[3], row[1] / row[3], row[2] / row[3]);
+      *weight++ = row[3];
     }
+  }
   (alongU ? _knotVectorU : _knotVectorV) = std::move(iTarget);
   (alongU ? _nbPolesU : _nbPolesV) = newPoles;
   _poles = std::move(poles);
