@@ -305,16 +305,20 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
   double* subset = arguments + q;
   double* value = subset + q;
   double* scratch = value + width;
+  // The knots the new poles read, t(0) to t(nbPoles + q - 1): in place when the target stores them all.
+  const bool stored = !iTarget._periodic && nbPoles + q <= static_cast<long>(iTarget._flat.size());
+  const double* flat = iTarget._flat.data();
+  auto knot = [&](long iIndex) { return stored ? flat[iIndex] : iTarget.At(iIndex); };
   for (long j = 0; j < nbPoles; ++j)
   {
     // A non-empty span under the new pole: the piece whose blossom gives the pole.
     long span = iTarget.IsPeriodic() ? j : std::max(j, q);
     const long lastSpan = iTarget.IsPeriodic() ? j + q : std::min(j + q, nbPoles - 1);
-    while (span < lastSpan && !(iTarget.At(span) < iTarget.At(span + 1)))
+    while (span < lastSpan && !(knot(span) < knot(span + 1)))
       ++span;
-    const long oldSpan = SpanOf(0.5 * (iTarget.At(span) + iTarget.At(span + 1)));
+    const long oldSpan = SpanOf(0.5 * (knot(span) + knot(span + 1)));
     for (long k = 0; k < q; ++k)
-      arguments[k] = iTarget.At(j + 1 + k);
+      arguments[k] = knot(j + 1 + k);
     if (!iElevated)
     {
       Blossom(iRows, iWidth, oldSpan, arguments, value, scratch);
