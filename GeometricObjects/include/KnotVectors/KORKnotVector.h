@@ -58,6 +58,9 @@ public:
   void GetKnots(const double*& oKnots) const { oKnots = _knots.data(); }
   void SetIndexOffset(const long& iIndexOffset);
   long GetKnotMultiplicity(const long& iKnotRank) const;
+  // The multiplicities of knots 1 to the knot count, in place: those GetKnotMultiplicity gives (the ends of
+  // a periodic vector share theirs).
+  void GetMultiplicities(const long*& oMultiplicities) const { oMultiplicities = _multiplicities.data(); }
   // Local domain of a real arc: 0 and the arc's length.
   void GetInternalExtremities(long iArc, double& oLocalStart, double& oLocalEnd) const;
   void GetMaxExtremities(long& oFirstArc, double& oLocalStart, long& oLastArc, double& oLocalEnd) const;
@@ -75,6 +78,10 @@ public:
   // validating them again: the search cursor on the first arc, not marked uniform, offset 0. The basis and
   // the flattened sequence stay, as they depend on the knots alone. For a range change onto the same range.
   void ResetOnOwnKnots();
+  // Takes the degree, periodicity, knots and multiplicities of a valid vector, without validating them
+  // again, in the state the array constructor leaves them at index offset 0: not marked uniform, the
+  // cursor on the first arc, no basis and no flattened sequence.
+  void AssignKnotsOf(const KORKnotVector& iOther);
   void SetKnotValue(const long& iKnotRank, const double& iValue);
   void SetKnotMultiplicity(const long& iKnotRank, const long& iMultiplicity);
   void SetDegree(const long& iDegree);

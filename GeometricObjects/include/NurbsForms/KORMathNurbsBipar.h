@@ -106,6 +106,10 @@ public:
   // Inserts knots along a direction (1 u, 2 v) straight on the grid: the poles and knot vector that the
   // direction's multi-form gives, without making one. A multiplicity is a target, never lowered.
   void InsertKnotsOnGrid(const double* iKnots, const long* iMultiplicities, long iCount, long iDirection);
+  // The same for the inner knots of iTarget, at their multiplicities, into the single clamped arc of a
+  // direction, where the insertion is proven to make iTarget's knots (KORMathNurbsMultiForm::InsertionMakes):
+  // the poles bit for bit, read from iTarget's kept knot sequence. False, nothing changed, otherwise.
+  bool InsertKnotsOfOnGrid(const KORKnotVector& iTarget, long iDirection);
   // Swaps the directions: knot vectors, pole counts, grid and weights (offsets and limits stay).
   void ExchangeUV();
   // Pieces split along a direction at iCount parameters: a new array of iCount + 2 entries, null
@@ -137,6 +141,12 @@ protected:
   double _limitsV[2] = {0., 0.};
 
 private:
+  // Whether a direction's grid is refined in place (else the direction's multi-form serves).
+  bool GridIsReadInPlace(long iDirection) const;
+  // The direction's multi-form rows: row p holds pole p of every form, (w x, w y, w z, w) when rational.
+  std::vector<double> GridRows(long iDirection) const;
+  // Takes refined rows and their knot vector as the direction's grid.
+  void CommitGridRows(long iDirection, std::unique_ptr<KORKnotVector> iTarget, const std::vector<double>& iRows);
   // Grid index of pole (i, j), ranks checked; iWhere names the operation.
   size_t GridIndex(long iIndexU, long iIndexV, const char* iWhere) const;
   // Applies an operation to the multi-form of a direction and writes it back.

@@ -173,6 +173,15 @@ public:
                                                             const long* iMultiplicities, long iCount,
                                                             const double* iRows, long iWidth,
                                                             std::vector<double>& oRows);
+  // Whether inserting the inner knots of iTarget, at their multiplicities and in order, into the single
+  // clamped arc iArc makes iTarget's degree, knots and multiplicities bit for bit.
+  static bool InsertionMakes(const KORKnotVector& iArc, const KORKnotVector& iTarget);
+  // That insertion on rows held elsewhere, where InsertionMakes holds: what InsertKnotsIntoRows gives for
+  // those knots, the knot vector as new (KORKnotVector::AssignKnotsOf), the rows refined through iTarget's
+  // kept knot sequence.
+  static std::unique_ptr<KORKnotVector> InsertKnotsOfIntoRows(const KORKnotVector& iArc, const KORKnotVector& iTarget,
+                                                              const double* iRows, long iWidth,
+                                                              std::vector<double>& oRows);
   virtual void Dump() const {}
 
   // Pieces split at iCount increasing parameters: a new array of iCount + 2 entries, null after the last

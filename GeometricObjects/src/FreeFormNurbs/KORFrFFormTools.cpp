@@ -24,9 +24,9 @@ Knots KnotsOf(const KORKnotVector& iKnotVector)
   const double* knots = nullptr;
   iKnotVector.GetKnots(knots);
   result.values.assign(knots, knots + nbKnots);
-  result.multiplicities.reserve(static_cast<size_t>(std::max(nbKnots, 0L)));
-  for (long rank = 1; rank <= nbKnots; ++rank)
-    result.multiplicities.push_back(iKnotVector.GetKnotMultiplicity(rank));
+  const long* multiplicities = nullptr;
+  iKnotVector.GetMultiplicities(multiplicities);
+  result.multiplicities.assign(multiplicities, multiplicities + std::max(nbKnots, 0L));
   return result;
 }
 

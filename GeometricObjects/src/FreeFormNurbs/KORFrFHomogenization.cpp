@@ -13,6 +13,7 @@ std::vector<KORFrFHomogenizationTools::Form> FormsOf(const std::vector<KORFrFNur
                                                      const std::vector<KORFrFNurbsMultiForm*>& iMultiForms)
 {
   std::vector<KORFrFHomogenizationTools::Form> forms;
+  forms.reserve(iBipars.size() + iMultiForms.size());
   for (size_t k = 0; k < iBipars.size(); ++k)
   {
     KORFrFHomogenizationTools::Form form;
@@ -71,6 +72,7 @@ KORFrFHomogenization::~KORFrFHomogenization() = default;
 void KORFrFHomogenization::Initialise(const long* iDirections, const KORSkillValue& iSkill)
 {
   // A bi-parametric form without a direction is taken along u.
+  _directions.reserve(static_cast<size_t>(_biparCount));
   for (long k = 0; k < _biparCount; ++k)
     _directions.push_back(iDirections ? iDirections[k] : 1);
   // The forms never change after construction: listed once for every step.

@@ -150,6 +150,8 @@ bool InsertIntoSingleArcs(const std::vector<Form>& iForms, double iTolerance)
   const long nbKnots = reference->GetNumberOfKnots();
   const double* referenceKnots = nullptr;
   reference->GetKnots(referenceKnots);
+  const long* referenceMultiplicities = nullptr;
+  reference->GetMultiplicities(referenceMultiplicities);
   bool anySingleArc = false;
   for (const Form& form : iForms)
   {
@@ -157,6 +159,8 @@ bool InsertIntoSingleArcs(const std::vector<Form>& iForms, double iTolerance)
     const long count = knotVector.GetNumberOfKnots();
     const double* knots = nullptr;
     knotVector.GetKnots(knots);
+    const long* multiplicities = nullptr;
+    knotVector.GetMultiplicities(multiplicities);
     if (count < 2 || !(knots[0] == referenceKnots[0]) || !(knots[count - 1] == referenceKnots[nbKnots - 1]))
       return false;
     if (count == 2)
@@ -171,18 +175,21 @@ bool InsertIntoSingleArcs(const std::vector<Form>& iForms, double iTolerance)
       return false;
     for (long rank = 2; rank < nbKnots; ++rank)
       if (!(std::fabs(knots[rank - 1] - referenceKnots[rank - 1]) <= iTolerance) ||
-          knotVector.GetKnotMultiplicity(rank) != reference->GetKnotMultiplicity(rank))
+          multiplicities[rank - 1] != referenceMultiplicities[rank - 1])
         return false;
   }
   if (!anySingleArc)
     return true;
-  std::vector<long> multiplicities;
-  multiplicities.reserve(static_cast<size_t>(nbKnots - 2));
-  for (long rank = 2; rank < nbKnots; ++rank)
-    multiplicities.push_back(reference->GetKnotMultiplicity(rank));
   for (const Form& form : iForms)
-    if (KnotVectorOf(form).GetNumberOfKnots() == 2)
-      InsertKnots(form, referenceKnots + 1, multiplicities.data(), nbKnots - 2);
+  {
+    if (KnotVectorOf(form).GetNumberOfKnots() != 2)
+      continue;
+    // A grid whose insertion is proven to make the reference's knots takes them, and its sequence, as
+    // they are.
+    if (form.bipar && form.bipar->InsertKnotsOfOnGrid(*reference, DirectionOf(form)))
+      continue;
+    InsertKnots(form, referenceKnots + 1, referenceMultiplicities + 1, nbKnots - 2);
+  }
   return true;
 }
 } // namespace

@@ -447,6 +447,19 @@ void KORKnotVector::ResetOnOwnKnots()
   _cursorArc = 1;
 }
 
+void KORKnotVector::AssignKnotsOf(const KORKnotVector& iOther)
+{
+  FreeCache();
+  CommitCounts(Shape{iOther._degree, iOther._isPeriodic, 0, iOther._nbKnots, iOther._knots.data(),
+                     iOther._multiplicities.data(), 0});
+  if (this != &iOther)
+  {
+    _knots = iOther._knots;
+    _multiplicities = iOther._multiplicities;
+  }
+  _cursorArc = 1;
+}
+
 void KORKnotVector::SetKnotValue(const long& iKnotRank, const double& iValue)
 {
   if (iKnotRank < 1 || iKnotRank > _nbKnots)

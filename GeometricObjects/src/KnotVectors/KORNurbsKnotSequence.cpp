@@ -5,13 +5,85 @@
 #include "KORMathConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace
 {
 // A knot difference so small that it cannot be divided by counts as 1.
 double SafeSpan(double iSpan) { return std::fabs(iSpan) < KOREpsg ? 1.0 : iSpan; }
+
+// The blend factor of de Boor's triangle for an argument on the knots iStart to iEnd.
+double TriangleFactor(double iArgument, double iStart, double iEnd)
+{
+  return (iArgument - iStart) / SafeSpan(iEnd - iStart);
+}
+
+// Degrees up to this one run de Boor's triangle one column at a time, in registers.
+constexpr long kColumnBlossomDegree = 7;
+
+// de Boor's triangle of degree D on iLanes columns from iColumn: the poles' values of a column are
+// blended level by level with the triangle's factors (level 1 first, each level from its last row
+// down), each value the same (1 - a) x previous + a x current as the row-by-row triangle, so the
+// result is bit for bit the same; only no level is stored. Neighbouring columns run side by side.
+template <long D, std::size_t iLanes>
+void BlossomLanes(const double* const* iPoles, const double* iAlphas, const double* iComplements, std::size_t iColumn,
+                  double* oRow)
+{
+  double value[D + 1][iLanes];
+  for (long k = 0; k <= D; ++k)
+    for (std::size_t l = 0; l < iLanes; ++l)
+      value[k][l] = iPoles[k][iColumn + l];
+  long factor = 0;
+  for (long level = 1; level <= D; ++level)
+    for (long k = D; k >= level; --k, ++factor)
+      for (std::size_t l = 0; l < iLanes; ++l)
+        value[k][l] = iComplements[factor] * value[k - 1][l] + iAlphas[factor] * value[k][l];
+  for (std::size_t l = 0; l < iLanes; ++l)
+    oRow[iColumn + l] = value[D][l];
+}
+
+// The whole triangle of degree D on every column; iKnots holds the sequence's knots t(first + 1) to
+// t(first + 2D) around the piece, whose poles first to first + D are iPoles.
+template <long D>
+void BlossomColumns(const double* const* iPoles, const double* iKnots, const double* iArguments, std::size_t iWidth,
+                    double* oRow)
+{
+  // The factors level after level, each level from its last row down: row k blends poles first + k - 1
+  // and first + k over the knots t(first + k) to t(first + k + D + 1 - level).
+  constexpr long kCount = D * (D + 1) / 2;
+  double alphas[kCount];
+  double complements[kCount];
+  long factor = 0;
+  for (long level = 1; level <= D; ++level)
+    for (long k = D; k >= level; --k, ++factor)
+    {
+      alphas[factor] = TriangleFactor(iArguments[level - 1], iKnots[k - 1], iKnots[k + D - level]);
+      complements[factor] = 1.0 - alphas[factor];
+    }
+  const double* poles[D + 1];
+  for (long k = 0; k <= D; ++k)
+    poles[k] = iPoles[k];
+  std::size_t column = 0;
+  for (; column + 2 <= iWidth; column += 2)
+    BlossomLanes<D, 2>(poles, alphas, complements, column, oRow);
+  if (column < iWidth)
+    BlossomLanes<D, 1>(poles, alphas, complements, column, oRow);
+}
+
+using BlossomColumnsFunction = void (*)(const double* const*, const double*, const double*, std::size_t, double*);
+
+template <long... Degrees>
+constexpr std::array<BlossomColumnsFunction, sizeof...(Degrees)> BlossomColumnsTable(
+  std::integer_sequence<long, Degrees...>)
+{
+  return {BlossomColumns<Degrees + 1>...};
+}
+
+// BlossomColumns<d> at index d - 1.
+constexpr auto kBlossomColumns = BlossomColumnsTable(std::make_integer_sequence<long, kColumnBlossomDegree>());
 } // namespace
 
 KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
@@ -21,9 +93,9 @@ KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
   const double* knots = nullptr;
   iKnotVector.GetKnots(knots);
   _knots.assign(knots, knots + nbKnots);
-  _multiplicities.reserve(static_cast<size_t>(nbKnots));
-  for (long rank = 1; rank <= nbKnots; ++rank)
-    _multiplicities.push_back(iKnotVector.GetKnotMultiplicity(rank));
+  const long* multiplicities = nullptr;
+  iKnotVector.GetMultiplicities(multiplicities);
+  _multiplicities.assign(multiplicities, multiplicities + nbKnots);
   const long clamped = _degree + 1;
   _periodic = iKnotVector.IsPeriodic() && _multiplicities.front() != clamped && _multiplicities.back() != clamped;
 
@@ -104,6 +176,21 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
     std::copy_n(pole(first), width, oRow);
     return;
   }
+  if (_degree <= kColumnBlossomDegree)
+  {
+    // The knots around the piece: read in place from a clamped sequence that stores them all.
+    double knots[2 * kColumnBlossomDegree];
+    const bool stored = !_periodic && first + 1 >= 0 && iSpan + _degree < static_cast<long>(_flat.size());
+    if (!stored)
+      for (long k = 0; k < 2 * _degree; ++k)
+        knots[k] = At(first + 1 + k);
+    const double* poles[kColumnBlossomDegree + 1];
+    for (long k = 0; k <= _degree; ++k)
+      poles[k] = pole(first + k);
+    kBlossomColumns[static_cast<size_t>(_degree - 1)](poles, stored ? _flat.data() + first + 1 : knots, iArguments,
+                                                        width, oRow);
+    return;
+  }
   double* scratch = ioScratch;
   // de Boor's triangle, one argument per level: the first level reads the poles where they are and
   // the last one writes the result, so no row is copied.
@@ -112,8 +199,7 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
     const double argument = iArguments[level - 1];
     for (long i = iSpan; i >= first + level; --i)
     {
-      const double start = At(i);
-      const double alpha = (argument - start) / SafeSpan(At(i + _degree + 1 - level) - start);
+      const double alpha = TriangleFactor(argument, At(i), At(i + _degree + 1 - level));
       const double* previous = level == 1 ? pole(i - 1) : scratch + static_cast<size_t>(i - 1 - first) * width;
       const double* current = level == 1 ? pole(i) : scratch + static_cast<size_t>(i - first) * width;
       double* result = level == _degree ? oRow : scratch + static_cast<size_t>(i - first) * width;
@@ -121,6 +207,13 @@ void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan,
         result[q] = (1.0 - alpha) * previous[q] + alpha * current[q];
     }
   }
+}
+
+std::size_t KORNurbsKnotSequence::BlossomScratchSize(long iDegree, long iWidth)
+{
+  if (iDegree <= kColumnBlossomDegree)
+    return 0;
+  return static_cast<std::size_t>(iDegree + 1) * static_cast<std::size_t>(iWidth);
 }
 
 void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long iOrder, double* oDerivatives,
@@ -203,37 +296,45 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
   const long q = iTarget.Degree();
   const long nbPoles = iTarget.PoleCount();
   const size_t width = static_cast<size_t>(iWidth);
-  std::vector<double> rows(static_cast<size_t>(nbPoles) * width, 0.0);
-  // One buffer: the arguments, the arguments less one, a blossom's value, then the triangle's rows.
-  std::vector<double> work(static_cast<size_t>(2 * q) + width + static_cast<size_t>(_degree + 1) * width);
+  // Rows are appended as they are made, never zero-filled first.
+  std::vector<double> rows;
+  rows.reserve(static_cast<size_t>(nbPoles) * width);
+  // One buffer: the arguments, the arguments less one, a blossom's value, then the blossom's scratch.
+  std::vector<double> work(static_cast<size_t>(2 * q) + width + BlossomScratchSize(_degree, iWidth));
   double* arguments = work.data();
   double* subset = arguments + q;
   double* value = subset + q;
-  double* triangle = value + width;
+  double* scratch = value + width;
+  // The knots the new poles read, t(0) to t(nbPoles + q - 1): in place when the target stores them all.
+  const bool stored = !iTarget._periodic && nbPoles + q <= static_cast<long>(iTarget._flat.size());
+  const double* flat = iTarget._flat.data();
+  auto knot = [&](long iIndex) { return stored ? flat[iIndex] : iTarget.At(iIndex); };
   for (long j = 0; j < nbPoles; ++j)
   {
     // A non-empty span under the new pole: the piece whose blossom gives the pole.
     long span = iTarget.IsPeriodic() ? j : std::max(j, q);
     const long lastSpan = iTarget.IsPeriodic() ? j + q : std::min(j + q, nbPoles - 1);
-    while (span < lastSpan && !(iTarget.At(span) < iTarget.At(span + 1)))
+    while (span < lastSpan && !(knot(span) < knot(span + 1)))
       ++span;
-    const long oldSpan = SpanOf(0.5 * (iTarget.At(span) + iTarget.At(span + 1)));
+    const long oldSpan = SpanOf(0.5 * (knot(span) + knot(span + 1)));
     for (long k = 0; k < q; ++k)
-      arguments[k] = iTarget.At(j + 1 + k);
-    double* row = rows.data() + static_cast<size_t>(j) * width;
+      arguments[k] = knot(j + 1 + k);
     if (!iElevated)
     {
-      Blossom(iRows, iWidth, oldSpan, arguments, row, triangle);
+      Blossom(iRows, iWidth, oldSpan, arguments, value, scratch);
+      rows.insert(rows.end(), value, value + width);
       continue;
     }
     // One degree higher: the mean of the blossoms that leave out one argument in turn.
+    rows.insert(rows.end(), width, 0.0);
+    double* row = rows.data() + static_cast<size_t>(j) * width;
     for (long left = 0; left < q; ++left)
     {
       long next = 0;
       for (long k = 0; k < q; ++k)
         if (k != left)
           subset[next++] = arguments[k];
-      Blossom(iRows, iWidth, oldSpan, subset, value, triangle);
+      Blossom(iRows, iWidth, oldSpan, subset, value, scratch);
       for (size_t c = 0; c < width; ++c)
         row[c] += value[c] / static_cast<double>(q);
     }

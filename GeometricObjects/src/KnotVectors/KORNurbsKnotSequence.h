@@ -56,9 +56,10 @@ public:
   }
 
   // Value at iArguments (d values) of the blossom of the polynomial piece on iSpan, written to
-  // oRow; ioScratch holds (d + 1) x iWidth values.
+  // oRow; ioScratch holds BlossomScratchSize(d, iWidth) values.
   void Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments, double* oRow,
                double* ioScratch) const;
+  static std::size_t BlossomScratchSize(long iDegree, long iWidth);
   // Values and derivatives up to iOrder at iParameter of the d + 1 basis functions of iSpan:
   // oDerivatives[k * (d + 1) + r] ((iOrder + 1) x (d + 1) values) is the k-th derivative of the
   // function of pole iSpan - d + r. ioScratch holds BasisScratchSize(d) values.

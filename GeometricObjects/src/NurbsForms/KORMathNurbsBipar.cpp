@@ -23,6 +23,20 @@ std::unique_ptr<KORKnotVector> WithoutOffset(const KORKnotVector& iKnotVector, l
   copy->SetIndexOffset(0);
   return copy;
 }
+
+// Index in a u-major grid of iNbV poles per row of pole iPole of form iForm along a direction.
+size_t GridRowIndex(bool iAlongU, long iPole, long iForm, long iNbV)
+{
+  const long i = iAlongU ? iPole : iForm;
+  const long j = iAlongU ? iForm : iPole;
+  return static_cast<size_t>(i) * static_cast<size_t>(iNbV) + static_cast<size_t>(j);
+}
+
+// Offset in the multi-form's rows of the coordinates of pole iPole of form iForm.
+size_t RowOffset(long iPole, long iForm, long iNbForms, size_t iStride)
+{
+  return (static_cast<size_t>(iPole) * static_cast<size_t>(iNbForms) + static_cast<size_t>(iForm)) * iStride;
+}
 } // namespace
 
 KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORMathNurbsBipar* iSurface, const long& iDirection)
@@ -318,70 +332,113 @@ void KORMathNurbsBipar::MultipleKnotInsertion(const double* iKnots, const long* 
   InsertKnotsOnGrid(iKnots, iMultiplicities, iCount, iDirection);
 }
 
+bool KORMathNurbsBipar::GridIsReadInPlace(long iDirection) const
+{
+  // What the multi-form would refuse, or weights it would make up, goes through it.
+  return (iDirection == 1 || iDirection == 2) && _knotVectorU && _knotVectorV &&
+         (!_isRational || _weights.size() == _poles.size());
+}
+
+std::vector<double> KORMathNurbsBipar::GridRows(long iDirection) const
+{
+  const bool alongU = iDirection == 1;
+  const long nbPoles = alongU ? _nbPolesU : _nbPolesV;
+  const long nbForms = alongU ? _nbPolesV : _nbPolesU;
+  const size_t stride = _isRational ? 4 : 3;
+  std::vector<double> rows(_poles.size() * stride);
+  for (long pole = 0; pole < nbPoles; ++pole)
+    for (long form = 0; form < nbForms; ++form)
+    {
+      const size_t from = GridRowIndex(alongU, pole, form, _nbPolesV);
+      const KORMathPoint& point = _poles[from];
+      double* row = rows.data() + RowOffset(pole, form, nbForms, stride);
+      // Only a rational grid's coordinates are weighted: a weight of 1 would change no value.
+      const double weight = _isRational ? _weights[from] : 1.0;
+      row[0] = _isRational ? weight * point.GetX() : point.GetX();
+      row[1] = _isRational ? weight * point.GetY() : point.GetY();
+      row[2] = _isRational ? weight * point.GetZ() : point.GetZ();
+      if (_isRational)
+        row[3] = weight;
+    }
+  return rows;
+}
+
+void KORMathNurbsBipar::CommitGridRows(long iDirection, std::unique_ptr<KORKnotVector> iTarget,
+                                       const std::vector<double>& iRows)
+{
+  const bool alongU = iDirection == 1;
+  const long nbForms = alongU ? _nbPolesV : _nbPolesU;
+  const size_t stride = _isRational ? 4 : 3;
+  const long newPoles = iTarget->GetNumberOfControlPoints();
+  const long nbU = alongU ? newPoles : nbForms;
+  const long nbV = alongU ? nbForms : newPoles;
+  const size_t newCount = static_cast<size_t>(newPoles) * static_cast<size_t>(nbForms);
+  // The grid in its own order: row p of the rows holds pole p of every form.
+  const size_t stepU = alongU ? static_cast<size_t>(nbForms) * stride : stride;
+  const size_t stepV = alongU ? stride : static_cast<size_t>(nbForms) * stride;
+  std::vector<KORMathPoint> poles(newCount);
+  std::vector<double> weights(_isRational ? newCount : 0);
+  KORMathPoint* pole = poles.data();
+  double* weight = weights.data();
+  for (long i = 0; i < nbU; ++i)
+  {
+    const double* row = iRows.data() + static_cast<size_t>(i) * stepU;
+    for (long j = 0; j < nbV; ++j, row += stepV, ++pole)
+    {
+      // Only a rational grid's coordinates are divided: a weight of 1 would change no value.
+      if (!_isRational)
+      {
+        *pole = KORMathPoint(row[0], row[1], row[2]);
+        continue;
+      }
+      *pole = KORMathPoint(row[0] / row[3], row[1] / row[3], row[2] / row[3]);
+      *weight++ = row[3];
+    }
+  }
+  (alongU ? _knotVectorU : _knotVectorV) = std::move(iTarget);
+  (alongU ? _nbPolesU : _nbPolesV) = newPoles;
+  _poles = std::move(poles);
+  _weights = std::move(weights);
+}
+
 void KORMathNurbsBipar::InsertKnotsOnGrid(const double* iKnots, const long* iMultiplicities, long iCount,
                                           long iDirection)
 {
-  const bool alongU = iDirection == 1;
-  const size_t count = _poles.size();
-  // What the multi-form would refuse, or weights it would make up, goes through it.
-  if ((iDirection != 1 && iDirection != 2) || !_knotVectorU || !_knotVectorV ||
-      (_isRational && _weights.size() != count))
+  if (!GridIsReadInPlace(iDirection))
   {
     AlongDirection(iDirection, [&](KORMathNurbsMultiForm& ioForm) {
       ioForm.MultipleKnotInsertion(iKnots, iMultiplicities, iCount);
     });
     return;
   }
-  const long nbPoles = alongU ? _nbPolesU : _nbPolesV;
+  const bool alongU = iDirection == 1;
   const long nbForms = alongU ? _nbPolesV : _nbPolesU;
-  const size_t stride = _isRational ? 4 : 3;
+  const long stride = _isRational ? 4 : 3;
   // The multi-form's rows: row p holds pole p of every form, (w x, w y, w z, w) when rational.
-  auto gridIndex = [&](long iPole, long iForm, long iNbV) {
-    const long i = alongU ? iPole : iForm;
-    const long j = alongU ? iForm : iPole;
-    return static_cast<size_t>(i) * static_cast<size_t>(iNbV) + static_cast<size_t>(j);
-  };
-  auto rowIndex = [&](long iPole, long iForm) {
-    return (static_cast<size_t>(iPole) * static_cast<size_t>(nbForms) + static_cast<size_t>(iForm)) * stride;
-  };
-  std::vector<double> rows(count * stride);
-  for (long pole = 0; pole < nbPoles; ++pole)
-    for (long form = 0; form < nbForms; ++form)
-    {
-      const size_t from = gridIndex(pole, form, _nbPolesV);
-      const double weight = _isRational ? _weights[from] : 1.0;
-      double* row = rows.data() + rowIndex(pole, form);
-      row[0] = weight * _poles[from].GetX();
-      row[1] = weight * _poles[from].GetY();
-      row[2] = weight * _poles[from].GetZ();
-      if (_isRational)
-        row[3] = weight;
-    }
+  const std::vector<double> rows = GridRows(iDirection);
   std::vector<double> refined;
   std::unique_ptr<KORKnotVector> target = KORMathNurbsMultiForm::InsertKnotsIntoRows(
-    alongU ? *_knotVectorU : *_knotVectorV, iKnots, iMultiplicities, iCount, rows.data(),
-    nbForms * static_cast<long>(stride), refined);
-  if (!target)
-    return;
-  const long newPoles = target->GetNumberOfControlPoints();
-  const long nbV = alongU ? nbForms : newPoles;
-  const size_t newCount = static_cast<size_t>(newPoles) * static_cast<size_t>(nbForms);
-  std::vector<KORMathPoint> poles(newCount);
-  std::vector<double> weights(_isRational ? newCount : 0);
-  for (long pole = 0; pole < newPoles; ++pole)
-    for (long form = 0; form < nbForms; ++form)
-    {
-      const double* row = refined.data() + rowIndex(pole, form);
-      const double weight = _isRational ? row[3] : 1.0;
-      const size_t to = gridIndex(pole, form, nbV);
-      poles[to] = KORMathPoint(row[0] / weight, row[1] / weight, row[2] / weight);
-      if (_isRational)
-        weights[to] = weight;
-    }
-  (alongU ? _knotVectorU : _knotVectorV) = std::move(target);
-  (alongU ? _nbPolesU : _nbPolesV) = newPoles;
-  _poles = std::move(poles);
-  _weights = std::move(weights);
+    alongU ? *_knotVectorU : *_knotVectorV, iKnots, iMultiplicities, iCount, rows.data(), nbForms * stride, refined);
+  if (target)
+    CommitGridRows(iDirection, std::move(target), refined);
+}
+
+bool KORMathNurbsBipar::InsertKnotsOfOnGrid(const KORKnotVector& iTarget, long iDirection)
+{
+  if (!GridIsReadInPlace(iDirection))
+    return false;
+  const bool alongU = iDirection == 1;
+  const KORKnotVector& current = alongU ? *_knotVectorU : *_knotVectorV;
+  if (!KORMathNurbsMultiForm::InsertionMakes(current, iTarget))
+    return false;
+  const long nbForms = alongU ? _nbPolesV : _nbPolesU;
+  const long stride = _isRational ? 4 : 3;
+  const std::vector<double> rows = GridRows(iDirection);
+  std::vector<double> refined;
+  std::unique_ptr<KORKnotVector> target =
+    KORMathNurbsMultiForm::InsertKnotsOfIntoRows(current, iTarget, rows.data(), nbForms * stride, refined);
+  CommitGridRows(iDirection, std::move(target), refined);
+  return true;
 }
 
 void KORMathNurbsBipar::KnotRemovalU(const double& iKnot, const long& iCount) { KnotRemoval(iKnot, iCount, 1); }

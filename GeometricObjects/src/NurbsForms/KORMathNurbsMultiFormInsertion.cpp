@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -85,6 +86,41 @@ std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertKnotsIntoRows(const 
   if (!target)
     return nullptr;
   oRows = current.RefinedRows(iRows, iWidth, KORNurbsKnotSequence(*target), false);
+  return target;
+}
+
+bool KORMathNurbsMultiForm::InsertionMakes(const KORKnotVector& iArc, const KORKnotVector& iTarget)
+{
+  const long count = iTarget.GetNumberOfKnots();
+  if (iArc.GetNumberOfKnots() != 2 || count < 3 || iArc.IsPeriodic() || iTarget.IsPeriodic() ||
+      iArc.GetDegree() != iTarget.GetDegree())
+    return false;
+  const double* ends = nullptr;
+  const double* knots = nullptr;
+  iArc.GetKnots(ends);
+  iTarget.GetKnots(knots);
+  // The insertion keeps the arc's own end values.
+  if (std::memcmp(ends, knots, sizeof(double)) != 0 || std::memcmp(ends + 1, knots + count - 1, sizeof(double)) != 0)
+    return false;
+  // Each inner knot, taken in order, must be a new knot: none within the insertion's tolerance of the
+  // knots already there, of which the one before it and the last one are the nearest.
+  for (long k = 1; k + 1 < count; ++k)
+  {
+    const double tolerance = KORFrFFormTools::RelativeKnotTolerance(knots[k]);
+    if (std::fabs(knots[k - 1] - knots[k]) <= tolerance || std::fabs(knots[count - 1] - knots[k]) <= tolerance)
+      return false;
+  }
+  return true;
+}
+
+std::unique_ptr<KORKnotVector> KORMathNurbsMultiForm::InsertKnotsOfIntoRows(const KORKnotVector& iArc,
+                                                                            const KORKnotVector& iTarget,
+                                                                            const double* iRows, long iWidth,
+                                                                            std::vector<double>& oRows)
+{
+  auto target = std::make_unique<KORKnotVector>();
+  target->AssignKnotsOf(iTarget);
+  oRows = KORNurbsKnotSequence(iArc).RefinedRows(iRows, iWidth, iTarget.GetKnotSequence(), false);
   return target;
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -262,6 +263,83 @@ TEST(KORMathNurbsBipar, GridInsertionEqualsTheMultiFormInsertion)
         EXPECT_EQ(pole.GetY(), wanted.GetY()) << i << ", " << j;
         EXPECT_EQ(pole.GetZ(), wanted.GetZ()) << i << ", " << j;
         EXPECT_EQ(grid.GetOneWeight(i, j), expected.GetOneWeight(i, j)) << i << ", " << j;
+      }
+  }
+}
+
+// Taking a partner's knots on a single arc gives bit for bit what inserting them gives, the new knot
+// vector in the state the insertion leaves (offset 0, not uniform); where the insertion would make other
+// knots (merged within its tolerance, another end, degree or periodicity) it declines and changes nothing.
+TEST(KORMathNurbsBipar, TakingAPartnersKnotsEqualsInsertingThemOrDeclines)
+{
+  Patch quadraticV;
+  quadraticV.v = KORKnotVector(KORKnotVector(2), 20.0, 0.0);
+  Patch cubicU;
+  cubicU.u = KORKnotVector(3);
+  cubicU.nbU = 4;
+  auto knots = [](long iDegree, long iPeriodic, std::vector<double> iValues, std::vector<long> iMultiplicities) {
+    return KORKnotVector(iDegree, iPeriodic, static_cast<long>(iValues.size()), iValues.data(),
+                         iMultiplicities.data(), 0);
+  };
+  struct Case
+  {
+    const char* name;
+    const Patch* patch;
+    bool rational;
+    long direction;
+    KORKnotVector target;
+    bool taken;
+  };
+  const Case cases[] = {
+    {"v, three arcs, rational", &quadraticV, true, 2, knots(2, 0, {0, 6, 14.5, 20}, {3, 1, 2, 3}), true},
+    {"u, uniform with an offset", &cubicU, false, 1, KORKnotVector(3, 0, 4, 0.0, 0.25, 1), true},
+    {"periodic", &quadraticV, false, 2, knots(2, 1, {0, 7, 20}, {2, 1, 2}), false},
+    {"another degree", &quadraticV, false, 2, knots(3, 0, {0, 7, 20}, {4, 1, 4}), false},
+    {"first knot of the other sign", &quadraticV, false, 2, knots(2, 0, {-0.0, 7, 20}, {3, 1, 3}), false},
+    {"another last knot", &quadraticV, false, 2, knots(2, 0, {0, 7, 21}, {3, 1, 3}), false},
+    {"two inner knots within the tolerance", &quadraticV, false, 2, knots(2, 0, {0, 10, 10 + 5e-13, 20}, {3, 1, 1, 3}),
+     false},
+    {"an inner knot within the tolerance of the last", &quadraticV, true, 2, knots(2, 0, {0, 20 - 1e-12, 20}, {3, 1, 3}),
+     false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const KORKnotVector& target = c.target;
+    KORMathNurbsBipar grid = c.patch->Build(c.rational);
+    const KORMathNurbsBipar before = grid;
+    ASSERT_EQ(grid.InsertKnotsOfOnGrid(target, c.direction), c.taken);
+    KORMathNurbsBipar expected = before;
+    if (c.taken)
+    {
+      const std::vector<double> values = KORKnotsOf(target);
+      const std::vector<long> multiplicities = KORMultiplicitiesOf(target);
+      expected.InsertKnotsOnGrid(values.data() + 1, multiplicities.data() + 1, static_cast<long>(values.size()) - 2,
+                                 c.direction);
+    }
+    for (const bool alongU : {true, false})
+    {
+      const KORKnotVector& actual = alongU ? *grid.GetKnotVectorU() : *grid.GetKnotVectorV();
+      const KORKnotVector& wanted = alongU ? *expected.GetKnotVectorU() : *expected.GetKnotVectorV();
+      const std::vector<double> actualKnots = KORKnotsOf(actual), wantedKnots = KORKnotsOf(wanted);
+      ASSERT_EQ(actualKnots.size(), wantedKnots.size());
+      EXPECT_EQ(0, std::memcmp(actualKnots.data(), wantedKnots.data(), actualKnots.size() * sizeof(double)));
+      EXPECT_EQ(KORMultiplicitiesOf(actual), KORMultiplicitiesOf(wanted));
+      EXPECT_EQ(actual.GetDegree(), wanted.GetDegree());
+      EXPECT_EQ(actual.IsPeriodic(), wanted.IsPeriodic());
+      EXPECT_EQ(actual.IsUniform(), wanted.IsUniform());
+      EXPECT_EQ(actual.GetIndexOffset(), wanted.GetIndexOffset());
+    }
+    ASSERT_EQ(grid.GetNumberOfCPsU(), expected.GetNumberOfCPsU());
+    ASSERT_EQ(grid.GetNumberOfCPsV(), expected.GetNumberOfCPsV());
+    for (long i = 1; i <= grid.GetNumberOfCPsU(); ++i)
+      for (long j = 1; j <= grid.GetNumberOfCPsV(); ++j)
+      {
+        const KORMathPoint& pole = *grid.GetOneControlPoint(i, j);
+        const KORMathPoint& wanted = *expected.GetOneControlPoint(i, j);
+        const double bits[2][4] = {{pole.GetX(), pole.GetY(), pole.GetZ(), grid.GetOneWeight(i, j)},
+                                   {wanted.GetX(), wanted.GetY(), wanted.GetZ(), expected.GetOneWeight(i, j)}};
+        EXPECT_EQ(0, std::memcmp(bits[0], bits[1], sizeof(bits[0]))) << i << ", " << j;
       }
   }
 }

@@ -71,6 +71,33 @@ const KORSplineData kQuinticBezier = {5,
                                       1,
                                       {{0, 0, 0}, {1, 3, 0}, {2, -1, 1}, {4, 2, 2}, {5, 5, -1}, {7, 1, 0}}};
 
+// The largest degree whose blossoms run column by column, with one form (an odd row width), and a
+// degree above it, whose blossoms run row by row.
+const KORSplineData kSeventhDegree = {7,
+                                      {0.0, 1.2, 2.0},
+                                      {8, 3, 8},
+                                      1,
+                                      {{0, 0, 0},
+                                       {1, 2, -1},
+                                       {2, -1, 3},
+                                       {3, 4, 1},
+                                       {5, 0, -2},
+                                       {6, 3, 2},
+                                       {7, -2, 0},
+                                       {8, 5, 4},
+                                       {9, 1, -3},
+                                       {10, 4, 1},
+                                       {11, 0, 2}}};
+
+const KORSplineData kNinthDegreeTwoForms = {9,
+                                            {-0.5, 1.5},
+                                            {10, 10},
+                                            2,
+                                            {{0, 0, 0},   {0, 1, 1},   {1, 3, -1}, {1, 4, 2},  {2, -1, 2},
+                                             {2, 0, 4},   {3, 2, 0},   {4, 3, -2}, {4, 5, 1},  {5, 1, 3},
+                                             {5, -2, 1},  {6, 0, -1},  {7, 4, 3},  {7, 2, 5},  {8, 0, 0},
+                                             {9, 3, 1},   {9, -1, 2},  {10, 2, 0}, {10, 4, -1}, {11, 1, 2}}};
+
 struct NamedData
 {
   const char* name;
@@ -598,6 +625,8 @@ TEST(KORMathNurbsMultiForm, KnotInsertionReproducesTheForms)
     {"linear", &kLinearPlane, {0.25, 2.0}, {1, 1}, 2},
     {"Bezier split point", &kQuinticBezier, {0.5}, {5}, 5},
     {"not above the current multiplicity", &kCubicTwoForms, {1.5, 0.0}, {2, 4}, 0},
+    {"seventh degree, one form", &kSeventhDegree, {0.4, 1.2, 1.7}, {2, 5, 1}, 5},
+    {"ninth degree Bezier, two forms", &kNinthDegreeTwoForms, {0.0, 0.9}, {3, 1}, 4},
   };
   for (const Case& c : cases)
   {
