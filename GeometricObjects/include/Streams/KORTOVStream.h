@@ -48,6 +48,20 @@ public:
   // iCount values as iCount calls of ReadLong read them, decoded from one section when the stream
   // holds them all.
   void ReadLongs(long* oValues, long iCount);
+  // Shorts as ReadShort reads them, then doubles as ReadDoubles does, from one section checked once
+  // (the tail of a record); a stream too short reads them field by field, to the same error.
+  template <std::size_t Shorts, std::size_t Doubles>
+  void ReadShortsAndDoubles(short (&oShorts)[Shorts], double (&oDoubles)[Doubles])
+  {
+    constexpr std::size_t shortBytes = 2 * Shorts;
+    constexpr std::size_t bytes = shortBytes + sizeof(double) * Doubles;
+    const unsigned char* section = bytes <= GetRemainingLength() ? TakeSection("ReadShort", bytes) : nullptr;
+    if (!section)
+      return ReadFieldByField(oShorts, Shorts, oDoubles, Doubles);
+    for (std::size_t i = 0; i < Shorts; ++i)
+      oShorts[i] = static_cast<short>(SectionField<uint16_t>(section, 2 * i));
+    SectionDoubles(section + shortBytes, oDoubles, Doubles);
+  }
 
   // Processing modes.
   void PrepareToObjectStreaming();
@@ -98,6 +112,7 @@ private:
   void WriteTag(KORITOVObject* iObject, const char* iWhere, const char* iWhat);
   KORITOVObject* ReadTag();
   unsigned long ReadTagValue();
+  void ReadFieldByField(short* oShorts, std::size_t iShorts, double* oDoubles, std::size_t iDoubles);
   // Bytes that the current record may still hold: up to its end, and never past the stream's.
   unsigned long RecordBytesLeft() const;
   void CountProcessedLink();

@@ -19,6 +19,12 @@ int64_t BytesLeft(const KORTOVStream& iStream)
   return int64_t(inRecord > 0 && inRecord < inStream ? inRecord : inStream);
 }
 
+// The product of two item counts, false when it does not fit.
+bool Bytes(long long iCount, long long iItemBytes, long long& oBytes)
+{
+  return !__builtin_mul_overflow(iCount, iItemBytes, &oBytes);
+}
+
 // A square norm that normalising would leave as it is, but for rounding.
 bool IsUnitButForRounding(double iSquareNorm)
 {
@@ -98,16 +104,29 @@ void KORTOVRecordValues::RequireWeights(const double* iWeights, std::size_t iCou
 {
   if (iCount == 0)
     return;
+  // One pass: every check refuses with the same error, and the bounds of valid weights are the same
+  // values whichever of equal weights gives them. A positive scale is one within [1 / MaxMagnitude,
+  // MaxMagnitude], which NaN is not.
+  constexpr double smallestScale = 1.0 / MaxMagnitude;
+  double lowest = iWeights[0];
+  double highest = iWeights[0];
   for (std::size_t i = 0; i < iCount; ++i)
-    Require(iWeights[i] > 0.0 && IsScale(iWeights[i]));
-  const auto [lowest, highest] = std::minmax_element(iWeights, iWeights + iCount);
-  Require(*highest <= MaxWeightRatio * *lowest);
+  {
+    const double weight = iWeights[i];
+    if (!(weight >= smallestScale && weight <= MaxMagnitude))
+      Refuse();
+    lowest = std::min(lowest, weight);
+    highest = std::max(highest, weight);
+  }
+  if (!(highest <= MaxWeightRatio * lowest))
+    Refuse();
 }
 
 void KORTOVRecordValues::RequireIncreasing(const double* iValues, std::size_t iCount)
 {
   for (std::size_t i = 1; i < iCount; ++i)
-    Require(iValues[i] > iValues[i - 1]);
+    if (!(iValues[i] > iValues[i - 1]))
+      Refuse();
 }
 
 double KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream)
@@ -129,12 +148,16 @@ std::vector<double> KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream, long 
 
 void KORTOVRecordValues::RequireRoom(const KORTOVStream& iStream, long long iBytes)
 {
-  Require(iBytes >= 0 && iBytes <= BytesLeft(iStream));
+  if (iBytes < 0 || iBytes > BytesLeft(iStream))
+    Refuse();
 }
 
 void KORTOVRecordValues::RequireItems(const KORTOVStream& iStream, long long iCount, long long iItemBytes)
 {
-  Require(iCount >= 0 && iCount <= BytesLeft(iStream) / iItemBytes);
+  // A product that overflows is beyond any stream.
+  long long bytes = 0;
+  if (iCount < 0 || !Bytes(iCount, iItemBytes, bytes) || bytes > BytesLeft(iStream))
+    Refuse();
 }
 
 void KORTOVRecordValues::RequireSquareNorm(const KORMathVector& iVector)

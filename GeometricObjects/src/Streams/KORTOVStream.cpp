@@ -114,13 +114,31 @@ void KORTOVStream::ReadLongs(long* oValues, long iCount)
   {
     if (const unsigned char* section = TakeSection("ReadLong", bytes))
     {
+      // The byte order asked once for the whole section.
+      if (SwapsOnRead())
+      {
+        for (long i = 0; i < iCount; ++i)
+          oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * static_cast<std::size_t>(i)));
+        return;
+      }
       for (long i = 0; i < iCount; ++i)
-        oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * static_cast<std::size_t>(i)));
+      {
+        int32_t value;
+        std::memcpy(&value, section + 4 * static_cast<std::size_t>(i), sizeof(value));
+        oValues[i] = value;
+      }
       return;
     }
   }
   for (long i = 0; i < iCount; ++i)
     ReadLong(oValues[i]);
+}
+
+void KORTOVStream::ReadFieldByField(short* oShorts, std::size_t iShorts, double* oDoubles, std::size_t iDoubles)
+{
+  for (std::size_t i = 0; i < iShorts; ++i)
+    ReadShort(oShorts[i]);
+  ReadDoubles(oDoubles, static_cast<long>(iDoubles));
 }
 
 void KORTOVStream::WriteAttrHeader(const KORAttributeStream& iHeader)

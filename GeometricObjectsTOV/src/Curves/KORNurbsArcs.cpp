@@ -196,11 +196,12 @@ void KORNurbsArcs::WriteEnds(KORTOVStream& ioStream, short iStartArc, short iEnd
 void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots, short& oStartArc, short& oEndArc,
                             double& oStartLocal, double& oEndLocal, double& oScale, double& oShift)
 {
-  ioStream.ReadShort(oStartArc);
-  ioStream.ReadShort(oEndArc);
-  // The four doubles in one read: the poles' reader has checked the record holds them.
+  // The two arcs and the four doubles in one read: the poles' reader has checked the record holds them.
+  short arcs[2] = {0, 0};
   double values[4] = {0.0, 0.0, 0.0, 0.0};
-  ioStream.ReadDoubles(values, 4);
+  ioStream.ReadShortsAndDoubles(arcs, values);
+  oStartArc = arcs[0];
+  oEndArc = arcs[1];
   oStartLocal = values[0];
   oEndLocal = values[1];
   oScale = values[2];

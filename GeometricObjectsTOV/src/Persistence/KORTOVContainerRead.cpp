@@ -457,7 +457,8 @@ void KORTOVContainerReader::RegisterObjectRecord(KORTOVContainer& ioContainer, c
   if (shared->GetTagCounter() < iHeader.tag)
     shared->SetTagCounter(iHeader.tag);
   ioContainer.Add(object, 0);
-  ioContainer.QuickTagInsert(iHeader.tag, object, static_cast<unsigned long>(iPosition));
+  // Searched in vain above; the creation and the ring leave the index as it was.
+  ioContainer.QuickTagInsertAbsent(iHeader.tag, object, static_cast<unsigned long>(iPosition));
   KORTOVStreamRecords::ApplyStateBytes(*object, iHeader.stateBytes);
 }
 

@@ -141,6 +141,16 @@ protected:
     std::memcpy(&value, iSection + iOffset, sizeof(Unsigned));
     return SwapsOnRead() ? Swapped(value) : value;
   }
+  // iCount doubles of a section from iSection on, in the stream's byte order.
+  void SectionDoubles(const unsigned char* iSection, double* oValues, std::size_t iCount) const
+  {
+    std::memcpy(oValues, iSection, iCount * sizeof(double));
+    if (SwapsOnRead())
+      SwapDoubles(oValues, iCount);
+  }
+  // Stream bytes and the machine's differ in order: little-endian written, unless the conversion flag
+  // says the stream comes from a machine of the other order.
+  bool SwapsOnRead() const { return (_conversion != 0) == (std::endian::native == std::endian::little); }
 
   int _processingMode = RawMode;
   int _linksState = ExpectingLinksCount;
@@ -156,9 +166,6 @@ private:
     else
       return __builtin_bswap64(iValue);
   }
-  // Stream bytes and the machine's differ in order: little-endian written, unless the conversion flag
-  // says the stream comes from a machine of the other order.
-  bool SwapsOnRead() const { return (_conversion != 0) == (std::endian::native == std::endian::little); }
   static constexpr bool SwapsOnWrite = std::endian::native != std::endian::little;
 
   void CheckLinksBeforeWrite()
@@ -172,6 +179,7 @@ private:
       CheckLinksReadError();
   }
 
+  static void SwapDoubles(double* ioValues, std::size_t iCount);
   // Room for iCount more bytes at the end, the capacity at least doubled when it must grow.
   void Grow(std::size_t iCount);
   // The borrowed bytes copied into a buffer of the stream's own, before they are changed.
