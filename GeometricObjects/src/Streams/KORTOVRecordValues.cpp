@@ -42,12 +42,6 @@ bool KORTOVRecordValues::HasLength(const KORMathVector& iVector)
 
 void KORTOVRecordValues::Refuse() { KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue"); }
 
-void KORTOVRecordValues::Require(bool iValid)
-{
-  if (!iValid)
-    Refuse();
-}
-
 void KORTOVRecordValues::RequireFinite(std::initializer_list<double> iValues)
 {
   RequireFinite(iValues.begin(), iValues.size());
@@ -59,8 +53,6 @@ void KORTOVRecordValues::RequireFinite(const double* iValues, std::size_t iCount
   if (!std::all_of(iValues, iValues + iCount, [](double iValue) { return std::isfinite(iValue); }))
     Refuse();
 }
-
-bool KORTOVRecordValues::IsWithinModel(double iValue) { return std::fabs(iValue) <= MaxMagnitude; }
 
 void KORTOVRecordValues::RequireWithinModel(std::initializer_list<double> iValues)
 {
@@ -87,11 +79,6 @@ void KORTOVRecordValues::ReadWithinModel(KORTOVStream& ioStream, long iCount, do
   ioStream.ReadDoubles(oValues, iCount);
   // NaN and infinities are beyond the model too: one pass refuses them with the same error.
   RequireWithinModel(oValues, static_cast<std::size_t>(iCount));
-}
-
-bool KORTOVRecordValues::IsScale(double iValue)
-{
-  return IsWithinModel(iValue) && std::fabs(iValue) >= 1.0 / MaxMagnitude;
 }
 
 void KORTOVRecordValues::RequireScales(std::initializer_list<double> iValues)

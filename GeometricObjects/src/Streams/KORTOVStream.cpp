@@ -113,25 +113,45 @@ void KORTOVStream::ReadLongs(long* oValues, long iCount)
   if (bytes <= GetRemainingLength())
   {
     if (const unsigned char* section = TakeSection("ReadLong", bytes))
-    {
-      // The byte order asked once for the whole section.
-      if (SwapsOnRead())
-      {
-        for (long i = 0; i < iCount; ++i)
-          oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * static_cast<std::size_t>(i)));
-        return;
-      }
-      for (long i = 0; i < iCount; ++i)
-      {
-        int32_t value;
-        std::memcpy(&value, section + 4 * static_cast<std::size_t>(i), sizeof(value));
-        oValues[i] = value;
-      }
-      return;
-    }
+      return SectionLongs(section, oValues, static_cast<std::size_t>(iCount));
   }
   for (long i = 0; i < iCount; ++i)
     ReadLong(oValues[i]);
+}
+
+void KORTOVStream::SectionLongs(const unsigned char* iSection, long* oValues, std::size_t iCount) const
+{
+  // The byte order asked once for the whole section.
+  if (SwapsOnRead())
+  {
+    for (std::size_t i = 0; i < iCount; ++i)
+      oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(iSection, 4 * i));
+    return;
+  }
+  for (std::size_t i = 0; i < iCount; ++i)
+  {
+    int32_t value;
+    std::memcpy(&value, iSection + 4 * i, sizeof(value));
+    oValues[i] = value;
+  }
+}
+
+void KORTOVStream::ReadDoublesAndLongs(double* oDoubles, long* oLongs, long iCount)
+{
+  if (iCount <= 0)
+    return;
+  const auto count = static_cast<std::size_t>(iCount);
+  // Checked by division: a count from a stream times the item size can overflow.
+  if (count <= GetRemainingLength() / 12)
+  {
+    if (const unsigned char* section = TakeSection("ReadDouble", 12 * count))
+    {
+      SectionDoubles(section, oDoubles, count);
+      return SectionLongs(section + 8 * count, oLongs, count);
+    }
+  }
+  ReadDoubles(oDoubles, iCount);
+  ReadLongs(oLongs, iCount);
 }
 
 void KORTOVStream::ReadFieldByField(short* oShorts, std::size_t iShorts, double* oDoubles, std::size_t iDoubles)

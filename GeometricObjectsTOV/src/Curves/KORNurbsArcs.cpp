@@ -217,8 +217,15 @@ void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots,
     const long arcs = iKnots.GetNumberOfArcs();
     for (long arc : {long(oStartArc), long(oEndArc)})
       valid = valid && arc >= 1 - offset && arc <= arcs - offset;
-    // The ends lie in their arcs: an arc's polynomials evaluated far outside it overflow.
-    valid = valid && IsInArc(iKnots, oStartArc, oStartLocal) && IsInArc(iKnots, oEndArc, oEndLocal);
+    // The ends lie in their arcs: an arc's polynomials evaluated far outside it overflow. The arcs are
+    // the vector's own here: their lengths are read from the knots.
+    const double* knots = nullptr;
+    iKnots.GetKnots(knots);
+    const auto inArc = [knots, offset](long iArc, double iLocal) {
+      const long knot = iArc + offset;
+      return IsWithinLength(knots[knot] - knots[knot - 1], iLocal);
+    };
+    valid = valid && inArc(oStartArc, oStartLocal) && inArc(oEndArc, oEndLocal);
   }
   Values::Require(valid);
 }
@@ -233,6 +240,11 @@ bool KORNurbsArcs::IsInArc(const KORKnotVector& iKnots, long iArc, double iLocal
   double low = 0.0;
   double high = 0.0;
   iKnots.GetInternalExtremities(iArc, low, high);
-  const double margin = 1e-6 * (high - low);
-  return iLocal >= low - margin && iLocal <= high + margin;
+  return IsWithinLength(high - low, iLocal);
+}
+
+bool KORNurbsArcs::IsWithinLength(double iLength, double iLocal)
+{
+  const double margin = 1e-6 * iLength;
+  return iLocal >= -margin && iLocal <= iLength + margin;
 }

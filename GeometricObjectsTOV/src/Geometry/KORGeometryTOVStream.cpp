@@ -225,7 +225,7 @@ void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORKnotVector& iKn
 void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVector)
 {
   long fields[5] = {0, 0, 0, 0, 0};
-  ioStream.ReadLongs(fields, 5);
+  ioStream.ReadLongs(fields);
   const long degree = fields[0];
   const long periodic = fields[1];
   const long uniform = fields[2];
@@ -240,10 +240,9 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
   // The usual counts are read on the stack, the vector copies them into its own inline room.
   KORInlineArray<double, kReadKnots> knots;
   knots.resize_for_overwrite(static_cast<std::size_t>(count));
-  ioStream.ReadDoubles(knots.data(), count);
   KORInlineArray<long, kReadKnots> multiplicities;
   multiplicities.resize_for_overwrite(static_cast<std::size_t>(count));
-  ioStream.ReadLongs(multiplicities.data(), count);
+  ioStream.ReadDoublesAndLongs(knots.data(), multiplicities.data(), count);
   // Knots that do not increase make arcs of no length, or of negative length, which evaluation
   // divides by. A knot within the model is finite, so this pass refuses NaN and infinities too.
   KORTOVRecordValues::RequireIncreasing(knots.data(), knots.size());
