@@ -5,6 +5,7 @@
 #include "KORTOVStream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -61,7 +62,14 @@ void KORTOVRecordValues::RequireWithinModel(std::initializer_list<double> iValue
 
 void KORTOVRecordValues::RequireWithinModel(const double* iValues, std::size_t iCount)
 {
-  if (!std::all_of(iValues, iValues + iCount, IsWithinModel))
+  // |v| <= MaxMagnitude compared on the bits: the magnitudes of doubles, infinity and NaN above every
+  // finite one, order as their bit patterns do. A value beyond the limit makes its difference negative,
+  // so one pass of subtractions and ors, without a branch, tells them all.
+  constexpr int64_t limit = std::bit_cast<int64_t>(MaxMagnitude);
+  int64_t beyond = 0;
+  for (std::size_t i = 0; i < iCount; ++i)
+    beyond |= limit - (std::bit_cast<int64_t>(iValues[i]) & INT64_MAX);
+  if (beyond < 0)
     Refuse();
 }
 
