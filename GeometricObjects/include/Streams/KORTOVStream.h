@@ -55,8 +55,9 @@ public:
     const unsigned char* section = 4 * Count <= GetRemainingLength() ? TakeSection("ReadLong", 4 * Count) : nullptr;
     if (!section)
       return ReadLongs(oValues, static_cast<long>(Count));
+    const bool swaps = SwapsOnRead();
     for (std::size_t i = 0; i < Count; ++i)
-      oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * i));
+      oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * i, swaps));
   }
   // iCount doubles as ReadDoubles reads them, then iCount longs as ReadLongs does, from one section
   // when the stream holds them all (a knot record's arrays).
@@ -71,8 +72,9 @@ public:
     const unsigned char* section = bytes <= GetRemainingLength() ? TakeSection("ReadShort", bytes) : nullptr;
     if (!section)
       return ReadFieldByField(oShorts, Shorts, oDoubles, Doubles);
+    const bool swaps = SwapsOnRead();
     for (std::size_t i = 0; i < Shorts; ++i)
-      oShorts[i] = static_cast<short>(SectionField<uint16_t>(section, 2 * i));
+      oShorts[i] = static_cast<short>(SectionField<uint16_t>(section, 2 * i, swaps));
     SectionDoubles(section + shortBytes, oDoubles, Doubles);
   }
 

@@ -18,7 +18,7 @@ KORTOVStream::KORTOVIsRemovedFct KORTOVStream::_FctIsRemoved = nullptr;
 
 namespace
 {
-// Counts, tags and headers go through with the link check suspended.
+// Counts, tags and headers are written with the link check suspended (and read without it).
 class LinkCheckSuspension
 {
 public:
@@ -86,19 +86,16 @@ void KORTOVStream::WriteObjectHeader(const TOVHeaderStream& iHeader)
 void KORTOVStream::ReadObjectHeader(TOVHeaderStream& oHeader)
 {
   // The whole header or nothing: a short stream leaves the position and the header as they were.
-  const unsigned char* header = nullptr;
-  {
-    const LinkCheckSuspension suspension(*this);
-    header = TakeSection("ReadObjectHeader", TOVHeaderStreamSize);
-  }
+  const unsigned char* header = TakeProtocolSection("ReadObjectHeader", TOVHeaderStreamSize);
   if (!header)
     return;
-  oHeader.tag = SectionField<uint32_t>(header, 0);
-  oHeader.type = static_cast<short>(SectionField<uint16_t>(header, 4));
-  oHeader.marker = static_cast<short>(SectionField<uint16_t>(header, 6));
-  oHeader.firstLength = SectionField<uint32_t>(header, 8);
-  oHeader.secondLength = SectionField<uint32_t>(header, 12);
-  oHeader.reserved = SectionField<uint16_t>(header, 16);
+  const bool swaps = SwapsOnRead();
+  oHeader.tag = SectionField<uint32_t>(header, 0, swaps);
+  oHeader.type = static_cast<short>(SectionField<uint16_t>(header, 4, swaps));
+  oHeader.marker = static_cast<short>(SectionField<uint16_t>(header, 6, swaps));
+  oHeader.firstLength = SectionField<uint32_t>(header, 8, swaps);
+  oHeader.secondLength = SectionField<uint32_t>(header, 12, swaps);
+  oHeader.reserved = SectionField<uint16_t>(header, 16, swaps);
   std::memcpy(oHeader.stateBytes, header + 18, 3);
   _currentTag = oHeader.tag;
   _currentType = oHeader.type;
@@ -125,7 +122,7 @@ void KORTOVStream::SectionLongs(const unsigned char* iSection, long* oValues, st
   if (SwapsOnRead())
   {
     for (std::size_t i = 0; i < iCount; ++i)
-      oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(iSection, 4 * i));
+      oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(iSection, 4 * i, true));
     return;
   }
   for (std::size_t i = 0; i < iCount; ++i)
@@ -174,11 +171,7 @@ void KORTOVStream::WriteAttrHeader(const KORAttributeStream& iHeader)
 
 void KORTOVStream::ReadAttrHeader(KORAttributeStream& oHeader)
 {
-  const unsigned char* header = nullptr;
-  {
-    const LinkCheckSuspension suspension(*this);
-    header = TakeSection("ReadAttrHeader", KORAttributeStreamSize);
-  }
+  const unsigned char* header = TakeProtocolSection("ReadAttrHeader", KORAttributeStreamSize);
   if (!header)
     return;
   oHeader.tag = SectionField<uint32_t>(header, 0);
@@ -309,13 +302,7 @@ void KORTOVStream::WriteObject(KORITOVObject* iObject)
 
 // Reading the links
 
-unsigned long KORTOVStream::ReadTagValue()
-{
-  unsigned long tag = 0;
-  const LinkCheckSuspension suspension(*this);
-  ReadULong(tag);
-  return tag;
-}
+unsigned long KORTOVStream::ReadTagValue() { return GetProtocolField<uint32_t>("ReadULong"); }
 
 KORITOVObject* KORTOVStream::ReadTag()
 {
@@ -330,11 +317,7 @@ void KORTOVStream::ReadLinkedObjectsCount(unsigned long& oCount)
   if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
     RaiseProtocolError(0x20010, 370, "unstreaming", "ReadLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
                        _currentTag, _currentType);
-  unsigned long count = 0;
-  {
-    const LinkCheckSuspension suspension(*this);
-    ReadULong(count);
-  }
+  const unsigned long count = GetProtocolField<uint32_t>("ReadULong");
   // The count comes from a file: its tags must lie in what is left of the record (no tag always does).
   if (count > 0 && count > RecordBytesLeft() / TagSize)
     KORGeoThrowInternalError(0x20012);
@@ -379,11 +362,7 @@ void KORTOVStream::ReadListOfLinkedObjects(KORListPtrKORITOVObject& oObjects)
   if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
     RaiseProtocolError(0x20010, 316, "unstreaming", "ReadListOfLinkedObjects", "state is not 'ExpectingLinksCount'",
                        _currentTag, _currentType);
-  unsigned long count = 0;
-  {
-    const LinkCheckSuspension suspension(*this);
-    ReadULong(count);
-  }
+  const unsigned long count = GetProtocolField<uint32_t>("ReadULong");
   if (count > RecordBytesLeft() / TagSize)
     KORGeoThrowInternalError(0x20012);
   for (unsigned long i = 0; i < count; ++i)

@@ -127,19 +127,41 @@ protected:
   const unsigned char* TakeSection(const char* iOperation, std::size_t iCount)
   {
     CheckLinksBeforeRead();
+    return TakeProtocolSection(iOperation, iCount);
+  }
+  // A section, and one field, read without the link check: the counts, tags and headers of the links
+  // protocol itself.
+  const unsigned char* TakeProtocolSection(const char* iOperation, std::size_t iCount)
+  {
     if (!Take(iOperation, iCount))
       return nullptr;
     const unsigned char* section = _data + _position;
     _position += iCount;
     return section;
   }
+  template <class Unsigned>
+  Unsigned GetProtocolField(const char* iOperation)
+  {
+    if (!Take(iOperation, sizeof(Unsigned)))
+      return 0;
+    Unsigned value;
+    std::memcpy(&value, _data + _position, sizeof(Unsigned));
+    _position += sizeof(Unsigned);
+    return SwapsOnRead() ? Swapped(value) : value;
+  }
   // The field of a section at iOffset, in the stream's byte order.
   template <class Unsigned>
   Unsigned SectionField(const unsigned char* iSection, std::size_t iOffset) const
   {
+    return SectionField<Unsigned>(iSection, iOffset, SwapsOnRead());
+  }
+  // The same with the byte order asked once for several fields (iSwaps: SwapsOnRead()).
+  template <class Unsigned>
+  static Unsigned SectionField(const unsigned char* iSection, std::size_t iOffset, bool iSwaps)
+  {
     Unsigned value;
     std::memcpy(&value, iSection + iOffset, sizeof(Unsigned));
-    return SwapsOnRead() ? Swapped(value) : value;
+    return iSwaps ? Swapped(value) : value;
   }
   // iCount doubles of a section from iSection on, in the stream's byte order.
   void SectionDoubles(const unsigned char* iSection, double* oValues, std::size_t iCount) const
@@ -218,12 +240,7 @@ private:
   Unsigned GetField(const char* iOperation)
   {
     CheckLinksBeforeRead();
-    if (!Take(iOperation, sizeof(Unsigned)))
-      return 0;
-    Unsigned value;
-    std::memcpy(&value, _data + _position, sizeof(Unsigned));
-    _position += sizeof(Unsigned);
-    return SwapsOnRead() ? Swapped(value) : value;
+    return GetProtocolField<Unsigned>(iOperation);
   }
 
   // Freed by std::free: the buffer grows by realloc, which moves large buffers without copying them.
