@@ -84,7 +84,14 @@ public:
   void ResetToRawBehaviour();
 
   // Starts a record at the current position, with iLength data bytes.
-  void PrepareToProcessAnObject(unsigned long iLength);
+  void PrepareToProcessAnObject(unsigned long iLength)
+  {
+    _recordStart = GetCurrentPosition();
+    _recordLength = iLength;
+    _linksState = ExpectingLinksCount;
+    _declaredLinks = 0;
+    _processedLinks = 0;
+  }
   // Bytes between the position and the record's end (0 past it).
   unsigned long GetNumberOfBytesToRead() const;
   // Moves to the record's end, over what its reader left unread.

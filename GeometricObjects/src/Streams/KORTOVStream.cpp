@@ -190,15 +190,6 @@ void KORTOVStream::PrepareToObjectUnstreaming() { _processingMode = UnstreamingM
 
 void KORTOVStream::ResetToRawBehaviour() { _processingMode = RawMode; }
 
-void KORTOVStream::PrepareToProcessAnObject(unsigned long iLength)
-{
-  _recordStart = GetCurrentPosition();
-  _recordLength = iLength;
-  _linksState = ExpectingLinksCount;
-  _declaredLinks = 0;
-  _processedLinks = 0;
-}
-
 unsigned long KORTOVStream::GetNumberOfBytesToRead() const
 {
   const unsigned long end = _recordStart + _recordLength;

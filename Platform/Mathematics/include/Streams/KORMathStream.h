@@ -97,7 +97,11 @@ public:
   // Back to the first byte; the content stays.
   void Reset() { _position = 0; }
   // Moves the position forward; a move past the end is reported as a short stream.
-  void Advance(unsigned long iCount);
+  void Advance(unsigned long iCount)
+  {
+    if (Take("Advance", iCount))
+      _position += iCount;
+  }
 
   void SetConversion(unsigned char iConversion) { _conversion = iConversion ? 1 : 0; }
   unsigned char GetConversion() const { return _conversion; }

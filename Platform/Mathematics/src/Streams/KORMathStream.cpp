@@ -250,9 +250,3 @@ void KORMathStream::ReadString(char*& oText)
   oText[length] = '\0';
   _position += length;
 }
-
-void KORMathStream::Advance(unsigned long iCount)
-{
-  if (Take("Advance", iCount))
-    _position += iCount;
-}
