@@ -64,6 +64,12 @@ public:
       std::fill(_data + _size, _data + iCount, iValue);
     _size = static_cast<uint32_t>(iCount);
   }
+  // iCount values, those beyond the current size left for the caller to write.
+  void resize_for_overwrite(std::size_t iCount)
+  {
+    Reserve(iCount);
+    _size = static_cast<uint32_t>(iCount);
+  }
   void assign(std::size_t iCount, T iValue)
   {
     _size = 0;

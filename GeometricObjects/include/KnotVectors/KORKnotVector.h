@@ -72,6 +72,11 @@ public:
   // The same, taking the arrays over (a reader's buffers, no copy); they are left empty.
   void SetNonUniformKnotVector(long iDegree, long iIsPeriodic, std::vector<double>&& ioKnots,
                                std::vector<long>&& ioMultiplicities, long iIndexOffset = 0);
+  // A record reader's form of the setter above: the same vector and the same refusals. A vector never
+  // set (no knots, no cache) is checked and filled in one pass over the arrays; any other, and any
+  // fault, goes through the setter.
+  void SetReadKnotVector(long iDegree, long iIsPeriodic, long iNbKnots, const double* iKnots,
+                         const long* iMultiplicities, long iIndexOffset);
   void SetUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbArcs, double iFirstKnot,
                             double iStep, long iIndexOffset = 0);
   // Leaves the vector as a reset by its own knots and multiplicities at index offset 0 would, without

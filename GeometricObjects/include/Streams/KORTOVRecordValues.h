@@ -4,6 +4,7 @@
 #include "KORMathDirection.h"
 #include "KORMathDirection2D.h"
 
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
@@ -24,7 +25,11 @@ bool HasFiniteSquare(double iValue);
 bool HasLength(const KORMathVector& iVector);
 
 [[noreturn]] void Refuse();
-void Require(bool iValid);
+inline void Require(bool iValid)
+{
+  if (!iValid)
+    Refuse();
+}
 
 void RequireFinite(std::initializer_list<double> iValues);
 void RequireFinite(const double* iValues, std::size_t iCount);
@@ -43,7 +48,7 @@ void RequireItems(const KORTOVStream& iStream, long long iCount, long long iItem
 // beyond MaxMagnitude is no geometry of a model, while a product of six values within it (a power of
 // the parameter times a coefficient, a pole times a weight and a derivative) stays finite.
 inline constexpr double MaxMagnitude = 1e50;
-bool IsWithinModel(double iValue);
+inline bool IsWithinModel(double iValue) { return std::fabs(iValue) <= MaxMagnitude; }
 // Values that the object multiplies: finite and at most MaxMagnitude in magnitude.
 void RequireWithinModel(std::initializer_list<double> iValues);
 void RequireWithinModel(const double* iValues, std::size_t iCount);
@@ -53,7 +58,7 @@ std::vector<double> ReadWithinModel(KORTOVStream& ioStream, long iCount);
 void ReadWithinModel(KORTOVStream& ioStream, long iCount, double* oValues);
 // A scale or a size that evaluation divides by: within the model and at least 1 / MaxMagnitude in
 // magnitude.
-bool IsScale(double iValue);
+inline bool IsScale(double iValue) { return IsWithinModel(iValue) && std::fabs(iValue) >= 1.0 / MaxMagnitude; }
 void RequireScales(std::initializer_list<double> iValues);
 
 // Weights of a rational form: positive scales, the largest at most MaxWeightRatio times the smallest.

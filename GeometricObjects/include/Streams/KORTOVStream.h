@@ -48,6 +48,35 @@ public:
   // iCount values as iCount calls of ReadLong read them, decoded from one section when the stream
   // holds them all.
   void ReadLongs(long* oValues, long iCount);
+  // The same for a fixed count (a record's leading fields), decoded without a loop over a count.
+  template <std::size_t Count>
+  void ReadLongs(long (&oValues)[Count])
+  {
+    const unsigned char* section = 4 * Count <= GetRemainingLength() ? TakeSection("ReadLong", 4 * Count) : nullptr;
+    if (!section)
+      return ReadLongs(oValues, static_cast<long>(Count));
+    const bool swaps = SwapsOnRead();
+    for (std::size_t i = 0; i < Count; ++i)
+      oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * i, swaps));
+  }
+  // iCount doubles as ReadDoubles reads them, then iCount longs as ReadLongs does, from one section
+  // when the stream holds them all (a knot record's arrays).
+  void ReadDoublesAndLongs(double* oDoubles, long* oLongs, long iCount);
+  // Shorts as ReadShort reads them, then doubles as ReadDoubles does, from one section checked once
+  // (the tail of a record); a stream too short reads them field by field, to the same error.
+  template <std::size_t Shorts, std::size_t Doubles>
+  void ReadShortsAndDoubles(short (&oShorts)[Shorts], double (&oDoubles)[Doubles])
+  {
+    constexpr std::size_t shortBytes = 2 * Shorts;
+    constexpr std::size_t bytes = shortBytes + sizeof(double) * Doubles;
+    const unsigned char* section = bytes <= GetRemainingLength() ? TakeSection("ReadShort", bytes) : nullptr;
+    if (!section)
+      return ReadFieldByField(oShorts, Shorts, oDoubles, Doubles);
+    const bool swaps = SwapsOnRead();
+    for (std::size_t i = 0; i < Shorts; ++i)
+      oShorts[i] = static_cast<short>(SectionField<uint16_t>(section, 2 * i, swaps));
+    SectionDoubles(section + shortBytes, oDoubles, Doubles);
+  }
 
   // Processing modes.
   void PrepareToObjectStreaming();
@@ -55,7 +84,14 @@ public:
   void ResetToRawBehaviour();
 
   // Starts a record at the current position, with iLength data bytes.
-  void PrepareToProcessAnObject(unsigned long iLength);
+  void PrepareToProcessAnObject(unsigned long iLength)
+  {
+    _recordStart = GetCurrentPosition();
+    _recordLength = iLength;
+    _linksState = ExpectingLinksCount;
+    _declaredLinks = 0;
+    _processedLinks = 0;
+  }
   // Bytes between the position and the record's end (0 past it).
   unsigned long GetNumberOfBytesToRead() const;
   // Moves to the record's end, over what its reader left unread.
@@ -98,6 +134,9 @@ private:
   void WriteTag(KORITOVObject* iObject, const char* iWhere, const char* iWhat);
   KORITOVObject* ReadTag();
   unsigned long ReadTagValue();
+  void ReadFieldByField(short* oShorts, std::size_t iShorts, double* oDoubles, std::size_t iDoubles);
+  // iCount longs of a section, in the stream's byte order.
+  void SectionLongs(const unsigned char* iSection, long* oValues, std::size_t iCount) const;
   // Bytes that the current record may still hold: up to its end, and never past the stream's.
   unsigned long RecordBytesLeft() const;
   void CountProcessedLink();

@@ -430,6 +430,58 @@ void KORKnotVector::SetNonUniformKnotVector(long iDegree, long iIsPeriodic, std:
   _cursorArc = 1;
 }
 
+void KORKnotVector::SetReadKnotVector(long iDegree, long iIsPeriodic, long iNbKnots, const double* iKnots,
+                                      const long* iMultiplicities, long iIndexOffset)
+{
+  const bool blank = _nbKnots == 0 && _arcComputed.empty() && _coefficients.empty() && _basis.empty();
+  const bool shapeInRange = iKnots && iMultiplicities && iNbKnots >= 2 && iNbKnots <= kMaxKnots && iDegree >= 1 &&
+                            iDegree <= kMaxDegree && iIndexOffset >= kMinIndexOffset &&
+                            iIndexOffset <= kMaxIndexOffset;
+  if (!blank || !shapeInRange)
+    return SetNonUniformKnotVector(iDegree, iIsPeriodic, iNbKnots, iKnots, iMultiplicities, iIndexOffset);
+  // One pass copies the arrays and finds any fault; a fault goes to the setter, which raises its own
+  // error in its own order and leaves the vector blank.
+  const auto count = static_cast<size_t>(iNbKnots);
+  _knots.resize_for_overwrite(count);
+  _multiplicities.resize_for_overwrite(count);
+  double* knots = _knots.data();
+  long* multiplicities = _multiplicities.data();
+  bool fault = false;
+  long nbPoles = 0;
+  for (size_t i = 0; i < count; ++i)
+  {
+    const double knot = iKnots[i];
+    const long multiplicity = iMultiplicities[i];
+    knots[i] = knot;
+    multiplicities[i] = multiplicity;
+    fault |= multiplicity < 1 || multiplicity > iDegree + 1;
+    if (i > 0)
+    {
+      fault |= !(knot - iKnots[i - 1] >= KOREpsilon);
+      // Within [1, kMaxDegree + 1] each while no fault is found: the sum of at most kMaxKnots stays small.
+      nbPoles += fault ? 0 : multiplicity;
+    }
+  }
+  const long first = multiplicities[0];
+  const long last = multiplicities[count - 1];
+  fault |= iIsPeriodic ? first != last : first != iDegree + 1 || last != iDegree + 1;
+  fault |= nbPoles > kMaxPoles;
+  if (fault)
+  {
+    _knots.clear();
+    _multiplicities.clear();
+    return SetNonUniformKnotVector(iDegree, iIsPeriodic, iNbKnots, iKnots, iMultiplicities, iIndexOffset);
+  }
+  _sequence.reset();
+  _degree = static_cast<short>(iDegree);
+  _isPeriodic = iIsPeriodic ? 1 : 0;
+  _isUniform = 0;
+  _nbKnots = static_cast<short>(iNbKnots);
+  _nbPoles = static_cast<short>(nbPoles);
+  _indexOffset = static_cast<short>(iIndexOffset);
+  _cursorArc = 1;
+}
+
 void KORKnotVector::SetUniformKnotVector(const long& iDegree, const long& iIsPeriodic, const long& iNbArcs,
                                          double iFirstKnot, double iStep, long iIndexOffset)
 {

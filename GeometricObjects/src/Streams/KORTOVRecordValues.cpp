@@ -5,6 +5,7 @@
 #include "KORTOVStream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,6 +18,12 @@ int64_t BytesLeft(const KORTOVStream& iStream)
   const unsigned long inStream = iStream.GetRemainingLength();
   const unsigned long inRecord = iStream.GetNumberOfBytesToRead();
   return int64_t(inRecord > 0 && inRecord < inStream ? inRecord : inStream);
+}
+
+// The product of two item counts, false when it does not fit.
+bool Bytes(long long iCount, long long iItemBytes, long long& oBytes)
+{
+  return !__builtin_mul_overflow(iCount, iItemBytes, &oBytes);
 }
 
 // A square norm that normalising would leave as it is, but for rounding.
@@ -36,12 +43,6 @@ bool KORTOVRecordValues::HasLength(const KORMathVector& iVector)
 
 void KORTOVRecordValues::Refuse() { KORGeoThrowIntError(4, "GeoObIntInvalidParameterValue"); }
 
-void KORTOVRecordValues::Require(bool iValid)
-{
-  if (!iValid)
-    Refuse();
-}
-
 void KORTOVRecordValues::RequireFinite(std::initializer_list<double> iValues)
 {
   RequireFinite(iValues.begin(), iValues.size());
@@ -54,8 +55,6 @@ void KORTOVRecordValues::RequireFinite(const double* iValues, std::size_t iCount
     Refuse();
 }
 
-bool KORTOVRecordValues::IsWithinModel(double iValue) { return std::fabs(iValue) <= MaxMagnitude; }
-
 void KORTOVRecordValues::RequireWithinModel(std::initializer_list<double> iValues)
 {
   RequireWithinModel(iValues.begin(), iValues.size());
@@ -63,7 +62,14 @@ void KORTOVRecordValues::RequireWithinModel(std::initializer_list<double> iValue
 
 void KORTOVRecordValues::RequireWithinModel(const double* iValues, std::size_t iCount)
 {
-  if (!std::all_of(iValues, iValues + iCount, IsWithinModel))
+  // |v| <= MaxMagnitude compared on the bits: the magnitudes of doubles, infinity and NaN above every
+  // finite one, order as their bit patterns do. A value beyond the limit makes its difference negative,
+  // so one pass of subtractions and ors, without a branch, tells them all.
+  constexpr int64_t limit = std::bit_cast<int64_t>(MaxMagnitude);
+  int64_t beyond = 0;
+  for (std::size_t i = 0; i < iCount; ++i)
+    beyond |= limit - (std::bit_cast<int64_t>(iValues[i]) & INT64_MAX);
+  if (beyond < 0)
     Refuse();
 }
 
@@ -83,11 +89,6 @@ void KORTOVRecordValues::ReadWithinModel(KORTOVStream& ioStream, long iCount, do
   RequireWithinModel(oValues, static_cast<std::size_t>(iCount));
 }
 
-bool KORTOVRecordValues::IsScale(double iValue)
-{
-  return IsWithinModel(iValue) && std::fabs(iValue) >= 1.0 / MaxMagnitude;
-}
-
 void KORTOVRecordValues::RequireScales(std::initializer_list<double> iValues)
 {
   for (double value : iValues)
@@ -98,16 +99,29 @@ void KORTOVRecordValues::RequireWeights(const double* iWeights, std::size_t iCou
 {
   if (iCount == 0)
     return;
+  // One pass: every check refuses with the same error, and the bounds of valid weights are the same
+  // values whichever of equal weights gives them. A positive scale is one within [1 / MaxMagnitude,
+  // MaxMagnitude], which NaN is not.
+  constexpr double smallestScale = 1.0 / MaxMagnitude;
+  double lowest = iWeights[0];
+  double highest = iWeights[0];
   for (std::size_t i = 0; i < iCount; ++i)
-    Require(iWeights[i] > 0.0 && IsScale(iWeights[i]));
-  const auto [lowest, highest] = std::minmax_element(iWeights, iWeights + iCount);
-  Require(*highest <= MaxWeightRatio * *lowest);
+  {
+    const double weight = iWeights[i];
+    if (!(weight >= smallestScale && weight <= MaxMagnitude))
+      Refuse();
+    lowest = std::min(lowest, weight);
+    highest = std::max(highest, weight);
+  }
+  if (!(highest <= MaxWeightRatio * lowest))
+    Refuse();
 }
 
 void KORTOVRecordValues::RequireIncreasing(const double* iValues, std::size_t iCount)
 {
   for (std::size_t i = 1; i < iCount; ++i)
-    Require(iValues[i] > iValues[i - 1]);
+    if (!(iValues[i] > iValues[i - 1]))
+      Refuse();
 }
 
 double KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream)
@@ -129,12 +143,16 @@ std::vector<double> KORTOVRecordValues::ReadFinite(KORTOVStream& ioStream, long 
 
 void KORTOVRecordValues::RequireRoom(const KORTOVStream& iStream, long long iBytes)
 {
-  Require(iBytes >= 0 && iBytes <= BytesLeft(iStream));
+  if (iBytes < 0 || iBytes > BytesLeft(iStream))
+    Refuse();
 }
 
 void KORTOVRecordValues::RequireItems(const KORTOVStream& iStream, long long iCount, long long iItemBytes)
 {
-  Require(iCount >= 0 && iCount <= BytesLeft(iStream) / iItemBytes);
+  // A product that overflows is beyond any stream.
+  long long bytes = 0;
+  if (iCount < 0 || !Bytes(iCount, iItemBytes, bytes) || bytes > BytesLeft(iStream))
+    Refuse();
 }
 
 void KORTOVRecordValues::RequireSquareNorm(const KORMathVector& iVector)

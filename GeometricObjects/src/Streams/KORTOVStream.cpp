@@ -18,7 +18,7 @@ KORTOVStream::KORTOVIsRemovedFct KORTOVStream::_FctIsRemoved = nullptr;
 
 namespace
 {
-// Counts, tags and headers go through with the link check suspended.
+// Counts, tags and headers are written with the link check suspended (and read without it).
 class LinkCheckSuspension
 {
 public:
@@ -86,19 +86,16 @@ void KORTOVStream::WriteObjectHeader(const TOVHeaderStream& iHeader)
 void KORTOVStream::ReadObjectHeader(TOVHeaderStream& oHeader)
 {
   // The whole header or nothing: a short stream leaves the position and the header as they were.
-  const unsigned char* header = nullptr;
-  {
-    const LinkCheckSuspension suspension(*this);
-    header = TakeSection("ReadObjectHeader", TOVHeaderStreamSize);
-  }
+  const unsigned char* header = TakeProtocolSection("ReadObjectHeader", TOVHeaderStreamSize);
   if (!header)
     return;
-  oHeader.tag = SectionField<uint32_t>(header, 0);
-  oHeader.type = static_cast<short>(SectionField<uint16_t>(header, 4));
-  oHeader.marker = static_cast<short>(SectionField<uint16_t>(header, 6));
-  oHeader.firstLength = SectionField<uint32_t>(header, 8);
-  oHeader.secondLength = SectionField<uint32_t>(header, 12);
-  oHeader.reserved = SectionField<uint16_t>(header, 16);
+  const bool swaps = SwapsOnRead();
+  oHeader.tag = SectionField<uint32_t>(header, 0, swaps);
+  oHeader.type = static_cast<short>(SectionField<uint16_t>(header, 4, swaps));
+  oHeader.marker = static_cast<short>(SectionField<uint16_t>(header, 6, swaps));
+  oHeader.firstLength = SectionField<uint32_t>(header, 8, swaps);
+  oHeader.secondLength = SectionField<uint32_t>(header, 12, swaps);
+  oHeader.reserved = SectionField<uint16_t>(header, 16, swaps);
   std::memcpy(oHeader.stateBytes, header + 18, 3);
   _currentTag = oHeader.tag;
   _currentType = oHeader.type;
@@ -113,14 +110,52 @@ void KORTOVStream::ReadLongs(long* oValues, long iCount)
   if (bytes <= GetRemainingLength())
   {
     if (const unsigned char* section = TakeSection("ReadLong", bytes))
-    {
-      for (long i = 0; i < iCount; ++i)
-        oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(section, 4 * static_cast<std::size_t>(i)));
-      return;
-    }
+      return SectionLongs(section, oValues, static_cast<std::size_t>(iCount));
   }
   for (long i = 0; i < iCount; ++i)
     ReadLong(oValues[i]);
+}
+
+void KORTOVStream::SectionLongs(const unsigned char* iSection, long* oValues, std::size_t iCount) const
+{
+  // The byte order asked once for the whole section.
+  if (SwapsOnRead())
+  {
+    for (std::size_t i = 0; i < iCount; ++i)
+      oValues[i] = static_cast<int32_t>(SectionField<uint32_t>(iSection, 4 * i, true));
+    return;
+  }
+  for (std::size_t i = 0; i < iCount; ++i)
+  {
+    int32_t value;
+    std::memcpy(&value, iSection + 4 * i, sizeof(value));
+    oValues[i] = value;
+  }
+}
+
+void KORTOVStream::ReadDoublesAndLongs(double* oDoubles, long* oLongs, long iCount)
+{
+  if (iCount <= 0)
+    return;
+  const auto count = static_cast<std::size_t>(iCount);
+  // Checked by division: a count from a stream times the item size can overflow.
+  if (count <= GetRemainingLength() / 12)
+  {
+    if (const unsigned char* section = TakeSection("ReadDouble", 12 * count))
+    {
+      SectionDoubles(section, oDoubles, count);
+      return SectionLongs(section + 8 * count, oLongs, count);
+    }
+  }
+  ReadDoubles(oDoubles, iCount);
+  ReadLongs(oLongs, iCount);
+}
+
+void KORTOVStream::ReadFieldByField(short* oShorts, std::size_t iShorts, double* oDoubles, std::size_t iDoubles)
+{
+  for (std::size_t i = 0; i < iShorts; ++i)
+    ReadShort(oShorts[i]);
+  ReadDoubles(oDoubles, static_cast<long>(iDoubles));
 }
 
 void KORTOVStream::WriteAttrHeader(const KORAttributeStream& iHeader)
@@ -136,11 +171,7 @@ void KORTOVStream::WriteAttrHeader(const KORAttributeStream& iHeader)
 
 void KORTOVStream::ReadAttrHeader(KORAttributeStream& oHeader)
 {
-  const unsigned char* header = nullptr;
-  {
-    const LinkCheckSuspension suspension(*this);
-    header = TakeSection("ReadAttrHeader", KORAttributeStreamSize);
-  }
+  const unsigned char* header = TakeProtocolSection("ReadAttrHeader", KORAttributeStreamSize);
   if (!header)
     return;
   oHeader.tag = SectionField<uint32_t>(header, 0);
@@ -158,15 +189,6 @@ void KORTOVStream::PrepareToObjectStreaming() { _processingMode = StreamingMode;
 void KORTOVStream::PrepareToObjectUnstreaming() { _processingMode = UnstreamingMode; }
 
 void KORTOVStream::ResetToRawBehaviour() { _processingMode = RawMode; }
-
-void KORTOVStream::PrepareToProcessAnObject(unsigned long iLength)
-{
-  _recordStart = GetCurrentPosition();
-  _recordLength = iLength;
-  _linksState = ExpectingLinksCount;
-  _declaredLinks = 0;
-  _processedLinks = 0;
-}
 
 unsigned long KORTOVStream::GetNumberOfBytesToRead() const
 {
@@ -271,13 +293,7 @@ void KORTOVStream::WriteObject(KORITOVObject* iObject)
 
 // Reading the links
 
-unsigned long KORTOVStream::ReadTagValue()
-{
-  unsigned long tag = 0;
-  const LinkCheckSuspension suspension(*this);
-  ReadULong(tag);
-  return tag;
-}
+unsigned long KORTOVStream::ReadTagValue() { return GetProtocolField<uint32_t>("ReadULong"); }
 
 KORITOVObject* KORTOVStream::ReadTag()
 {
@@ -292,11 +308,7 @@ void KORTOVStream::ReadLinkedObjectsCount(unsigned long& oCount)
   if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
     RaiseProtocolError(0x20010, 370, "unstreaming", "ReadLinkedObjectsCount", "state is not 'ExpectingLinksCount'",
                        _currentTag, _currentType);
-  unsigned long count = 0;
-  {
-    const LinkCheckSuspension suspension(*this);
-    ReadULong(count);
-  }
+  const unsigned long count = GetProtocolField<uint32_t>("ReadULong");
   // The count comes from a file: its tags must lie in what is left of the record (no tag always does).
   if (count > 0 && count > RecordBytesLeft() / TagSize)
     KORGeoThrowInternalError(0x20012);
@@ -341,11 +353,7 @@ void KORTOVStream::ReadListOfLinkedObjects(KORListPtrKORITOVObject& oObjects)
   if (_processingMode != UnstreamingMode || _linksState != ExpectingLinksCount)
     RaiseProtocolError(0x20010, 316, "unstreaming", "ReadListOfLinkedObjects", "state is not 'ExpectingLinksCount'",
                        _currentTag, _currentType);
-  unsigned long count = 0;
-  {
-    const LinkCheckSuspension suspension(*this);
-    ReadULong(count);
-  }
+  const unsigned long count = GetProtocolField<uint32_t>("ReadULong");
   if (count > RecordBytesLeft() / TagSize)
     KORGeoThrowInternalError(0x20012);
   for (unsigned long i = 0; i < count; ++i)

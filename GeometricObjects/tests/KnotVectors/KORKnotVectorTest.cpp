@@ -9,10 +9,12 @@
 #include <cstddef>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -902,4 +904,118 @@ TEST(KORInlineArray, ComparesByValuesAndAssignsFromALiteral)
   EXPECT_NE(small, large);
   EXPECT_EQ(large.front(), 1);
   EXPECT_EQ(InlineArray(), InlineArray{});
+}
+
+namespace
+{
+// Everything a reset leaves: the error raised (id and parameters), or every observable of the vector,
+// basis blocks and arc search included, the knots as hexadecimal.
+std::string ResetOutcome(KORKnotVector& ioVector, const std::function<void()>& iReset)
+{
+  std::ostringstream text;
+  text << std::hexfloat;
+  try
+  {
+    iReset();
+  }
+  catch (const KORGeometricObjectsInputError& error)
+  {
+    text << "error " << error.GetId();
+    for (int i = 1; i <= error.GetStringParameterCount(); ++i)
+      text << " '" << error.GetStringParameter(i) << "'";
+    for (int i = 1; i <= error.GetIntegerParameterCount(); ++i)
+      text << " " << error.GetIntegerParameter(i);
+    text << "; left with " << ioVector.GetNumberOfKnots() << " knots";
+    return text.str();
+  }
+  text << "degree " << ioVector.GetDegree() << " periodic " << int(ioVector.IsPeriodic()) << " uniform "
+       << int(ioVector.IsUniform()) << " poles " << ioVector.GetNumberOfControlPoints() << " offset "
+       << ioVector.GetIndexOffset() << " knots";
+  for (double knot : KORKnotsOf(ioVector))
+    text << " " << knot;
+  for (long multiplicity : KORMultiplicitiesOf(ioVector))
+    text << " " << multiplicity;
+  const std::vector<double> knots = KORKnotsOf(ioVector);
+  text << " arc of the middle " << ioVector.SearchArcFromParameter(0.5 * (knots.front() + knots.back()));
+  // The basis of the usual degrees (a wrongly accepted huge degree is told by its other observables).
+  const std::size_t blockSize = static_cast<std::size_t>((ioVector.GetDegree() + 1) * (ioVector.GetDegree() + 1));
+  for (long arc = 0; ioVector.GetDegree() <= 8 && arc < ioVector.GetNumberOfArcs(); ++arc)
+  {
+    const double* block = ioVector.GetBasisCoefficients(arc);
+    for (std::size_t k = 0; k < blockSize; ++k)
+      text << " " << block[k];
+  }
+  return text.str();
+}
+} // namespace
+
+// The reader's reset is the setter's: on a blank vector and on one already set, every shape a damaged
+// record can give (each fault alone and faults together, whose order decides the error) leaves the
+// same vector or raises the same error, a refused vector left as it was.
+TEST(KORKnotVector, ReaderResetIsTheSetterBitForBitAndErrorForError)
+{
+  struct Case
+  {
+    const char* name;
+    long degree;
+    long periodic;
+    std::vector<double> knots;
+    std::vector<long> multiplicities;
+    long offset = 0;
+  };
+  const std::vector<Case> cases = {
+    {"clamped cubic", 3, 0, {0.0, 0.4, 1.0}, {4, 1, 4}},
+    {"tilted knots, offset", 2, 0, {-7.25, -3.0, 0.1, 12.5}, {3, 2, 1, 3}, -4},
+    {"periodic", 3, 1, {1.0, 2.0, 3.5, 4.0, 6.0}, {1, 1, 1, 1, 1}, 2},
+    {"beyond the inline room", 3, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {4, 1, 2, 1, 3, 1, 1, 2, 1, 1, 4}},
+    {"one knot", 3, 0, {0.0}, {4}},
+    {"degree 0 and close knots", 0, 0, {0.0, 0.0, 1.0}, {1, 1, 1}},
+    {"degree beyond the limit", 40000, 0, {0.0, 1.0}, {40001, 40001}},
+    {"close knots and a bad multiplicity", 2, 0, {0.0, 1.0, 1.0 + 1e-20, 2.0}, {3, 9, 1, 3}},
+    {"decreasing knots", 2, 0, {0.0, 2.0, 1.0}, {3, 1, 3}},
+    {"NaN knot", 2, 0, {0.0, std::nan(""), 2.0}, {3, 1, 3}},
+    {"bad multiplicity and bad ends", 2, 0, {0.0, 1.0, 2.0}, {2, 0, 3}},
+    {"bad ends", 2, 0, {0.0, 1.0, 2.0}, {3, 1, 2}},
+    {"periodic ends differ", 2, 1, {0.0, 1.0, 2.0}, {1, 1, 2}},
+    {"bad ends and bad offset", 2, 0, {0.0, 1.0, 2.0}, {2, 1, 3}, 40000},
+    {"bad offset", 2, 0, {0.0, 1.0, 2.0}, {3, 1, 3}, -40000},
+    {"too many poles", 32766, 0, {0, 1, 2}, {32767, 32767, 32767}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const long count = static_cast<long>(c.knots.size());
+    for (const bool alreadySet : {false, true})
+    {
+      KORKnotVector bySetter;
+      KORKnotVector byReader;
+      if (alreadySet)
+      {
+        bySetter = QuadraticTwoArcs();
+        byReader = QuadraticTwoArcs();
+        bySetter.GetBasisCoefficients(1);
+        byReader.GetBasisCoefficients(1);
+      }
+      const std::string expected = ResetOutcome(bySetter, [&] {
+        bySetter.SetNonUniformKnotVector(c.degree, c.periodic, count, c.knots.data(), c.multiplicities.data(),
+                                         c.offset);
+      });
+      const std::string actual = ResetOutcome(byReader, [&] {
+        byReader.SetReadKnotVector(c.degree, c.periodic, count, c.knots.data(), c.multiplicities.data(), c.offset);
+      });
+      EXPECT_EQ(actual, expected) << (alreadySet ? "set before" : "blank");
+      EXPECT_EQ(KORKnotsOf(byReader), KORKnotsOf(bySetter));
+    }
+  }
+  const double knots[] = {0.0, 1.0};
+  const long multiplicities[] = {2, 2};
+  for (const bool nullKnots : {true, false})
+  {
+    KORKnotVector bySetter;
+    KORKnotVector byReader;
+    const double* k = nullKnots ? nullptr : knots;
+    const long* m = nullKnots ? multiplicities : nullptr;
+    EXPECT_EQ(ResetOutcome(byReader, [&] { byReader.SetReadKnotVector(1, 0, 2, k, m, 0); }),
+              ResetOutcome(bySetter, [&] { bySetter.SetNonUniformKnotVector(1, 0, 2, k, m, 0); }));
+  }
 }

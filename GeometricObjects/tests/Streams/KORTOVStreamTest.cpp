@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -496,4 +499,76 @@ TEST(TOVStream, CopyKeepsTheRecordBookkeeping)
     other.ReadULong(tail);
     EXPECT_EQ(tail, 9u);
   }
+}
+
+// The section reads of a record (ends, knot counts) give the values the field reads give, bit for bit,
+// in both byte orders; a stream a byte too short raises the same error, the position where the field
+// reads stop.
+TEST(TOVStream, SectionReadsAreTheFieldReads)
+{
+  const int16_t shorts[] = {-3, 0x1234};
+  const double doubles[] = {-0.0, 1e-300, std::bit_cast<double>(0x7FF8000000000123ull), 3.25};
+  const int32_t longs[] = {-1, 0x7FFFFFFF, INT32_MIN};
+  KORTOVBytes little;
+  for (int16_t value : shorts)
+    KORTOVPutShort(little, value);
+  for (double value : doubles)
+    KORTOVPutDouble(little, value);
+  for (int32_t value : longs)
+    KORTOVPutLong(little, value);
+  // The same fields in the other byte order, read with the conversion on.
+  KORTOVBytes big;
+  std::size_t at = 0;
+  for (std::size_t width : {2, 2, 8, 8, 8, 8, 4, 4, 4})
+  {
+    big.insert(big.end(), little.rbegin() + static_cast<long>(little.size() - at - width),
+               little.rbegin() + static_cast<long>(little.size() - at));
+    at += width;
+  }
+  for (const auto& [bytes, conversion] : {std::pair{little, 0}, std::pair{big, 1}})
+  {
+    SCOPED_TRACE(conversion);
+    KORTOVStream sections = KORTOVReaderOf(bytes, conversion);
+    short readShorts[2] = {};
+    double readDoubles[4] = {};
+    long readLongs[3] = {};
+    sections.ReadShortsAndDoubles(readShorts, readDoubles);
+    sections.ReadLongs(readLongs, 3);
+    EXPECT_EQ(sections.GetRemainingLength(), 0u);
+    KORTOVStream fields = KORTOVReaderOf(bytes, conversion);
+    for (int i = 0; i < 2; ++i)
+    {
+      short value = 0;
+      fields.ReadShort(value);
+      EXPECT_EQ(readShorts[i], value);
+      EXPECT_EQ(value, shorts[i]);
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+      double value = 0;
+      fields.ReadDouble(value);
+      EXPECT_EQ(std::bit_cast<uint64_t>(readDoubles[i]), std::bit_cast<uint64_t>(value));
+      EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(doubles[i]));
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+      long value = 0;
+      fields.ReadLong(value);
+      EXPECT_EQ(readLongs[i], value);
+      EXPECT_EQ(value, longs[i]);
+    }
+  }
+  // Short streams: the section reads raise the field reads' error.
+  const KORTOVBytes tail(little.begin(), little.begin() + 2 * 2 + 4 * 8 - 1);
+  KORTOVStream shortTail = KORTOVReaderOf(tail);
+  short readShorts[2] = {};
+  double readDoubles[4] = {};
+  EXPECT_EQ(Catch([&] { shortTail.ReadShortsAndDoubles(readShorts, readDoubles); }).id, 0x20012u);
+  EXPECT_EQ(shortTail.GetCurrentPosition(), 4u);
+  const KORTOVBytes counts(little.end() - 12, little.end() - 1);
+  KORTOVStream shortCounts = KORTOVReaderOf(counts);
+  long readLongs[3] = {};
+  EXPECT_EQ(Catch([&] { shortCounts.ReadLongs(readLongs, 3); }).id, 0x20012u);
+  EXPECT_EQ(readLongs[0], longs[0]);
+  EXPECT_EQ(readLongs[1], longs[1]);
 }

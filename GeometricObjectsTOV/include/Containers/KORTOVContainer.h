@@ -100,6 +100,8 @@ public:
   // Tag index.
   void QuickTagOpen(unsigned long iExpected);
   void QuickTagInsert(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue);
+  // The same for a tag that QuickTagSearch has just not found (one lookup for a reader's new object).
+  void QuickTagInsertAbsent(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue);
   int QuickTagSearch(unsigned long iTag, KORTOVObject*& oObject, unsigned long& oValue) const;
   void QuickTagClose();
 
@@ -138,6 +140,8 @@ private:
   // empty afterwards.
   int RemoveChildren();
   void ReportClearError(const KORTOVObject* iObject, const class KORError& iError) const;
+  // The tag index an insertion goes to (null without one), once the object is checked to carry the tag.
+  class KORTOVObjectHashTable* TagIndexToInsert(unsigned long iTag, const KORTOVObject* iObject) const;
   // Reads one record of the stream.
   void MakeUnStreamContents(KORTOVStream& ioStream, unsigned long iPosition,
                             const KORTOVVersionDefinition* iVersion, int iLinksFirst);

@@ -24,6 +24,8 @@ public:
 
   // A tag already present is left alone; grows first when full.
   void Insert(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue);
+  // A tag searched in vain since the last insertion: inserted without searching again.
+  void InsertAbsent(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue);
   // 1 when found.
   int Search(unsigned long iTag, KORTOVObject*& oObject, unsigned long& oValue) const;
   // The interface of the object of that tag; null, after a line on the error output, when the tag

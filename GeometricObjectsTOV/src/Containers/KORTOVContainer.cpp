@@ -294,12 +294,23 @@ void KORTOVContainer::QuickTagOpen(unsigned long iExpected)
   KORTOVStream::_ObjectHashTable = _sharedData->GetTagIndex();
 }
 
-void KORTOVContainer::QuickTagInsert(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue)
+KORTOVObjectHashTable* KORTOVContainer::TagIndexToInsert(unsigned long iTag, const KORTOVObject* iObject) const
 {
   if (!iObject || iObject->GetPersistentTag() != iTag)
     RaiseTOVInternalError(6666, this, nullptr);
-  if (KORTOVObjectHashTable* index = _sharedData ? _sharedData->GetTagIndex() : nullptr)
+  return _sharedData ? _sharedData->GetTagIndex() : nullptr;
+}
+
+void KORTOVContainer::QuickTagInsert(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue)
+{
+  if (KORTOVObjectHashTable* index = TagIndexToInsert(iTag, iObject))
     index->Insert(iTag, iObject, iValue);
+}
+
+void KORTOVContainer::QuickTagInsertAbsent(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue)
+{
+  if (KORTOVObjectHashTable* index = TagIndexToInsert(iTag, iObject))
+    index->InsertAbsent(iTag, iObject, iValue);
 }
 
 int KORTOVContainer::QuickTagSearch(unsigned long iTag, KORTOVObject*& oObject, unsigned long& oValue) const

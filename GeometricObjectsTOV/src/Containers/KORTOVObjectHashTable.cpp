@@ -112,8 +112,12 @@ void KORTOVObjectHashTable::Insert(unsigned long iTag, KORTOVObject* iObject, un
 {
   KORTOVObject* found = nullptr;
   unsigned long value = 0;
-  if (Search(iTag, found, value))
-    return;
+  if (!Search(iTag, found, value))
+    InsertAbsent(iTag, iObject, iValue);
+}
+
+void KORTOVObjectHashTable::InsertAbsent(unsigned long iTag, KORTOVObject* iObject, unsigned long iValue)
+{
   if (_size == _capacity)
     Grow();
   Entry* entry = &_entries[_size++];

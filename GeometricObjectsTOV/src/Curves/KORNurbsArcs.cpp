@@ -196,11 +196,12 @@ void KORNurbsArcs::WriteEnds(KORTOVStream& ioStream, short iStartArc, short iEnd
 void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots, short& oStartArc, short& oEndArc,
                             double& oStartLocal, double& oEndLocal, double& oScale, double& oShift)
 {
-  ioStream.ReadShort(oStartArc);
-  ioStream.ReadShort(oEndArc);
-  // The four doubles in one read: the poles' reader has checked the record holds them.
+  // The two arcs and the four doubles in one read: the poles' reader has checked the record holds them.
+  short arcs[2] = {0, 0};
   double values[4] = {0.0, 0.0, 0.0, 0.0};
-  ioStream.ReadDoubles(values, 4);
+  ioStream.ReadShortsAndDoubles(arcs, values);
+  oStartArc = arcs[0];
+  oEndArc = arcs[1];
   oStartLocal = values[0];
   oEndLocal = values[1];
   oScale = values[2];
@@ -216,8 +217,15 @@ void KORNurbsArcs::ReadEnds(KORTOVStream& ioStream, const KORKnotVector& iKnots,
     const long arcs = iKnots.GetNumberOfArcs();
     for (long arc : {long(oStartArc), long(oEndArc)})
       valid = valid && arc >= 1 - offset && arc <= arcs - offset;
-    // The ends lie in their arcs: an arc's polynomials evaluated far outside it overflow.
-    valid = valid && IsInArc(iKnots, oStartArc, oStartLocal) && IsInArc(iKnots, oEndArc, oEndLocal);
+    // The ends lie in their arcs: an arc's polynomials evaluated far outside it overflow. The arcs are
+    // the vector's own here: their lengths are read from the knots.
+    const double* knots = nullptr;
+    iKnots.GetKnots(knots);
+    const auto inArc = [knots, offset](long iArc, double iLocal) {
+      const long knot = iArc + offset;
+      return IsWithinLength(knots[knot] - knots[knot - 1], iLocal);
+    };
+    valid = valid && inArc(oStartArc, oStartLocal) && inArc(oEndArc, oEndLocal);
   }
   Values::Require(valid);
 }
@@ -232,6 +240,11 @@ bool KORNurbsArcs::IsInArc(const KORKnotVector& iKnots, long iArc, double iLocal
   double low = 0.0;
   double high = 0.0;
   iKnots.GetInternalExtremities(iArc, low, high);
-  const double margin = 1e-6 * (high - low);
-  return iLocal >= low - margin && iLocal <= high + margin;
+  return IsWithinLength(high - low, iLocal);
+}
+
+bool KORNurbsArcs::IsWithinLength(double iLength, double iLocal)
+{
+  const double margin = 1e-6 * iLength;
+  return iLocal >= -margin && iLocal <= iLength + margin;
 }

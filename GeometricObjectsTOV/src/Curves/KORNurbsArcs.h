@@ -73,6 +73,8 @@ public:
                        double& oStartLocal, double& oEndLocal, double& oScale, double& oShift);
   // Whether the local value lies in the arc of iKnots (a margin of rounding); the arc is one of its own.
   static bool IsInArc(const KORKnotVector& iKnots, long iArc, double iLocal);
+  // The same for an arc of that length (local values from 0 to it).
+  static bool IsWithinLength(double iLength, double iLocal);
   // Refuses the record unless it does.
   static void RequireInArc(const KORKnotVector& iKnots, long iArc, double iLocal);
 };

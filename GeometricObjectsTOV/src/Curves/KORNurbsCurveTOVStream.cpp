@@ -153,8 +153,12 @@ void KORNurbsCurveTOV::UnStream(KORTOVStream& ioStream)
   try
   {
     ReadRecord(ioStream, _data);
-    ClearEquations();
-    ClearBoxes();
+    // A new curve has no caches and no lock to clear (its equations have nothing of their own).
+    if (GetEquationsManager() || GetBoxesCache() || GetLockCount() != 0)
+    {
+      ClearEquations();
+      ClearBoxes();
+    }
   }
   catch (...)
   {

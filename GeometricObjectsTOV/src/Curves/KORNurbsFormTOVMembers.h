@@ -12,6 +12,19 @@
 
 #include <utility>
 
+namespace KORNurbsFormReading
+{
+// Room for iCount values that the reader writes at once: an inline array is not filled first.
+template <class Values>
+void SizeForReading(Values& ioValues, std::size_t iCount)
+{
+  if constexpr (requires { ioValues.resize_for_overwrite(iCount); })
+    ioValues.resize_for_overwrite(iCount);
+  else
+    ioValues.resize(iCount);
+}
+} // namespace KORNurbsFormReading
+
 template <class Base, class Data, int N>
 struct KORNurbsFormTOV<Base, Data, N>::ArcFunctions : KORNurbsArcFunctions<N>
 {
@@ -164,14 +177,17 @@ void KORNurbsFormTOV<Base, Data, N>::UnStreamPoles(KORTOVStream& ioStream, Data&
   const long poles = ioData.knots.GetNumberOfControlPoints();
   // The arrays, the two arcs and the four doubles that follow.
   KORTOVRecordValues::RequireRoom(ioStream, 8LL * poles * (ioData.isRational ? N + 1 : N) + 2 * 2 + 4 * 8);
-  // Read into the record's own arrays: a refused record is dropped by its reader.
-  ioData.Poles().resize(static_cast<std::size_t>(N * poles));
-  KORTOVRecordValues::ReadWithinModel(ioStream, N * poles, ioData.Poles().data());
+  // Read into the record's own arrays (a refused record is dropped by its reader), which the room
+  // checked above holds.
+  KORNurbsFormReading::SizeForReading(ioData.Poles(), static_cast<std::size_t>(N * poles));
+  ioStream.ReadDoubles(ioData.Poles().data(), N * poles);
+  // NaN and infinities are beyond the model too: one pass refuses them with the same error.
+  KORTOVRecordValues::RequireWithinModel(ioData.Poles().data(), ioData.Poles().size());
   if (ioData.isRational)
   {
     // The room is checked above, and a weight must be a positive scale: NaN and infinities fail that
     // check with the same error, so the weights are read without a finite-value pass of their own.
-    ioData.weights.resize(static_cast<std::size_t>(poles));
+    KORNurbsFormReading::SizeForReading(ioData.weights, static_cast<std::size_t>(poles));
     ioStream.ReadDoubles(ioData.weights.data(), poles);
     KORTOVRecordValues::RequireWeights(ioData.weights.data(), ioData.weights.size());
   }

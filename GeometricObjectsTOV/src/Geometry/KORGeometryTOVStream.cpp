@@ -36,8 +36,10 @@ constexpr std::size_t kReadKnots = 16;
 // iCount items of iItemBytes each must fit in what the stream has left.
 void CheckRoom(const KORTOVStream& iStream, int64_t iCount, int64_t iItemBytes)
 {
-  // Divides rather than multiplies: a corrupted count times the item size can overflow.
-  if (iCount < 0 || iCount > int64_t(iStream.GetRemainingLength()) / iItemBytes)
+  // A corrupted count times the item size can overflow: a product that does not fit is beyond any stream.
+  int64_t bytes = 0;
+  if (iCount < 0 || __builtin_mul_overflow(iCount, iItemBytes, &bytes) ||
+      bytes > int64_t(iStream.GetRemainingLength()))
     RaiseCorrupted();
 }
 
@@ -223,7 +225,7 @@ void KORGeometryTOV::StreamData(KORTOVStream& ioStream, const KORKnotVector& iKn
 void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVector)
 {
   long fields[5] = {0, 0, 0, 0, 0};
-  ioStream.ReadLongs(fields, 5);
+  ioStream.ReadLongs(fields);
   const long degree = fields[0];
   const long periodic = fields[1];
   const long uniform = fields[2];
@@ -236,10 +238,11 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
     RaiseCorrupted();
   CheckRoom(ioStream, count, 8 + 4);
   // The usual counts are read on the stack, the vector copies them into its own inline room.
-  KORInlineArray<double, kReadKnots> knots(static_cast<std::size_t>(count));
-  ioStream.ReadDoubles(knots.data(), count);
-  KORInlineArray<long, kReadKnots> multiplicities(static_cast<std::size_t>(count));
-  ioStream.ReadLongs(multiplicities.data(), count);
+  KORInlineArray<double, kReadKnots> knots;
+  knots.resize_for_overwrite(static_cast<std::size_t>(count));
+  KORInlineArray<long, kReadKnots> multiplicities;
+  multiplicities.resize_for_overwrite(static_cast<std::size_t>(count));
+  ioStream.ReadDoublesAndLongs(knots.data(), multiplicities.data(), count);
   // Knots that do not increase make arcs of no length, or of negative length, which evaluation
   // divides by. A knot within the model is finite, so this pass refuses NaN and infinities too.
   KORTOVRecordValues::RequireIncreasing(knots.data(), knots.size());
@@ -253,7 +256,7 @@ void KORGeometryTOV::UnStreamData(KORTOVStream& ioStream, KORKnotVector& oKnotVe
     oKnotVector.SetUniformKnotVector(degree, periodic, count - 1, knots[0], knots[1] - knots[0], indexOffset);
     return;
   }
-  oKnotVector.SetNonUniformKnotVector(degree, periodic, count, knots.data(), multiplicities.data(), indexOffset);
+  oKnotVector.SetReadKnotVector(degree, periodic, count, knots.data(), multiplicities.data(), indexOffset);
 }
 
 // Points, vectors and axes

@@ -155,24 +155,24 @@ public:
                                    const KORTOVVersionDefinition& iVersion, int iLinksFirst);
 
 private:
-  // An object record as the first pass read it: where it is and its header.
+  // An object record as the first pass read it: where it is, its header and the object made for it.
   struct Record
   {
     uint64_t position = 0;
     // TOVHeaderStandard, then as read.
     TOVHeaderStream header;
+    KORTOVObject* object = nullptr;
   };
-  // A record on the walk of MakeUnStreamContents: where it is (with its header when the first pass
-  // has read it), its object, and the tags of the objects it links (links first) with the next to
-  // look at.
+  // A record on the walk of MakeUnStreamContents: where it is (with the first pass's record when it
+  // has one), its object, and the tags of the objects it links (links first) with the next to look at.
   struct Visit
   {
-    explicit Visit(uint64_t iPosition, const TOVHeaderStream* iHeader) : position(iPosition), header(iHeader) {}
+    explicit Visit(uint64_t iPosition, const Record* iRecord) : position(iPosition), record(iRecord) {}
     // The slot taken again for another record; the room of its links stays.
-    void Restart(uint64_t iPosition, const TOVHeaderStream* iHeader)
+    void Restart(uint64_t iPosition, const Record* iRecord)
     {
       position = iPosition;
-      header = iHeader;
+      record = iRecord;
       dataAt = 0;
       length = 0;
       object = nullptr;
@@ -181,7 +181,7 @@ private:
       nextLink = 0;
     }
     uint64_t position;
-    const TOVHeaderStream* header;
+    const Record* record;
     uint64_t dataAt = 0;
     unsigned long length = 0;
     KORTOVObject* object = nullptr;
@@ -196,16 +196,21 @@ private:
     std::vector<Visit> visits;
     std::unordered_set<const KORTOVObject*> walking;
   };
-  // iHeader, when not null, is the record's header as the first pass read it.
+  // iRecord, when not null, is the record as the first pass read it.
   static void MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream, uint64_t iPosition,
-                                   const TOVHeaderStream* iHeader, const KORTOVVersionDefinition& iVersion,
+                                   const Record* iRecord, const KORTOVVersionDefinition& iVersion,
                                    int iLinksFirst, Walk& ioWalk);
   static std::vector<Record> CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
                                                  const KORTOVVersionDefinition& iVersion, uint64_t iContainerAt,
                                                  uint64_t iObjectsAt, uint64_t iDataAt, unsigned long iCount);
   static void RegisterContainerRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader, uint64_t iPosition);
-  static void RegisterObjectRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader, uint64_t iPosition,
-                                   const KORTOVVersionDefinition& iVersion);
+  // The object made for the record.
+  static KORTOVObject* RegisterObjectRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader,
+                                            uint64_t iPosition, const KORTOVVersionDefinition& iVersion);
+  static bool HasOpenTagIndex(const KORTOVContainer& iContainer)
+  {
+    return iContainer._sharedData && iContainer._sharedData->GetTagIndex();
+  }
   static void ReadRecordData(KORTOVContainer& ioContainer, KORTOVStream& ioStream, const Visit& iVisit,
                              const KORTOVVersionDefinition& iVersion, int iLinksFirst);
   static void ListForCorrection(KORTOVContainer& ioContainer, short iType, KORTOVObject& iObject);
@@ -359,7 +364,7 @@ void KORTOVContainerReader::ReadContents(KORTOVContainer& ioContainer, KORTOVStr
   Walk walk;
   MakeUnStreamContents(ioContainer, ioStream, containerAt, nullptr, iVersion, 0, walk);
   for (const Record& record : objectRecords)
-    MakeUnStreamContents(ioContainer, ioStream, record.position, &record.header, iVersion, linksFirst, walk);
+    MakeUnStreamContents(ioContainer, ioStream, record.position, &record, iVersion, linksFirst, walk);
 
   ioStream.ResetToRawBehaviour();
   ioStream.Reset();
@@ -418,7 +423,7 @@ KORTOVContainerReader::CreateRecordObjects(KORTOVContainer& ioContainer, KORTOVS
                              << KORTOVOutput::endl;
       ContainerError(0x20012, 545);
     }
-    RegisterObjectRecord(ioContainer, header, position, iVersion);
+    record.object = RegisterObjectRecord(ioContainer, header, position, iVersion);
     position = next == iDataAt ? iContainerAt : next;
   }
 }
@@ -436,8 +441,9 @@ void KORTOVContainerReader::RegisterContainerRecord(KORTOVContainer& ioContainer
   KORTOVStreamRecords::ApplyStateBytes(ioContainer, iHeader.stateBytes);
 }
 
-void KORTOVContainerReader::RegisterObjectRecord(KORTOVContainer& ioContainer, const TOVHeaderStream& iHeader,
-                                                 uint64_t iPosition, const KORTOVVersionDefinition& iVersion)
+KORTOVObject* KORTOVContainerReader::RegisterObjectRecord(KORTOVContainer& ioContainer,
+                                                          const TOVHeaderStream& iHeader, uint64_t iPosition,
+                                                          const KORTOVVersionDefinition& iVersion)
 {
   // Every object has a tag of its own; the container's type stands only in the container record.
   KORTOVObject* known = nullptr;
@@ -457,8 +463,10 @@ void KORTOVContainerReader::RegisterObjectRecord(KORTOVContainer& ioContainer, c
   if (shared->GetTagCounter() < iHeader.tag)
     shared->SetTagCounter(iHeader.tag);
   ioContainer.Add(object, 0);
-  ioContainer.QuickTagInsert(iHeader.tag, object, static_cast<unsigned long>(iPosition));
+  // Searched in vain above; the creation and the ring leave the index as it was.
+  ioContainer.QuickTagInsertAbsent(iHeader.tag, object, static_cast<unsigned long>(iPosition));
   KORTOVStreamRecords::ApplyStateBytes(*object, iHeader.stateBytes);
+  return object;
 }
 
 // Reads the record at iPosition. With links first, the records of the objects it links are read
@@ -473,14 +481,14 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
 }
 
 void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, KORTOVStream& ioStream,
-                                                 uint64_t iPosition, const TOVHeaderStream* iHeader,
+                                                 uint64_t iPosition, const Record* iRecord,
                                                  const KORTOVVersionDefinition& iVersion, int iLinksFirst,
                                                  Walk& ioWalk)
 {
   // The walk's stack: visits[0, depth), its slots kept from one record to the next.
   std::vector<Visit>& visits = ioWalk.visits;
   std::size_t depth = 0;
-  auto push = [&visits, &depth](uint64_t iAt, const TOVHeaderStream* iKnown) {
+  auto push = [&visits, &depth](uint64_t iAt, const Record* iKnown) {
     if (depth == visits.size())
       visits.emplace_back(iAt, iKnown);
     else
@@ -504,7 +512,7 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
         return true;
     return false;
   };
-  push(iPosition, iHeader);
+  push(iPosition, iRecord);
   while (depth > 0)
   {
     Visit& visit = visits[depth - 1];
@@ -512,13 +520,17 @@ void KORTOVContainerReader::MakeUnStreamContents(KORTOVContainer& ioContainer, K
     {
       // The header the first pass read is used where it lies.
       TOVHeaderStream readHeader;
-      if (visit.header)
-        ReturnToRecord(ioStream, visit.position, *visit.header);
+      if (visit.record)
+        ReturnToRecord(ioStream, visit.position, visit.record->header);
       else
         StartRecord(ioStream, visit.position, readHeader);
-      const TOVHeaderStream& header = visit.header ? *visit.header : readHeader;
+      const TOVHeaderStream& header = visit.record ? visit.record->header : readHeader;
+      // The object the first pass made is the one its tag finds while the index is open: an object
+      // leaves the container, and its tag the index, only by closing it.
       unsigned long value = 0;
-      if (!ioContainer.QuickTagSearch(header.tag, visit.object, value) || !visit.object)
+      if (visit.record && HasOpenTagIndex(ioContainer))
+        visit.object = visit.record->object;
+      else if (!ioContainer.QuickTagSearch(header.tag, visit.object, value) || !visit.object)
       {
         KORTOVOutput::_std_err << "<***TOV::MakeUnStreamContents  Internal ERROR on Tag = " << header.tag
                                << KORTOVOutput::endl;

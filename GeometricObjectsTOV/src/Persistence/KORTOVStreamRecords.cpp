@@ -52,8 +52,11 @@ void KORTOVStreamRecords::ApplyStateBytes(KORTOVObject& ioObject, const unsigned
   uint32_t state = ioObject.GetState() & ~ColourBits;
   state |= (static_cast<uint32_t>(iStateBytes[0] & 0x0F) << RedByteShift) |
            (static_cast<uint32_t>(iStateBytes[1]) << BlueGreenByteShift);
+  // The flags are bits of their own: all cleared, then those of the byte set, without a branch.
   for (const FlagBit& flag : Flags)
-    state = (iStateBytes[2] & flag.byte) ? (state | flag.state) : (state & ~flag.state);
+    state &= ~flag.state;
+  for (const FlagBit& flag : Flags)
+    state |= (iStateBytes[2] & flag.byte) ? flag.state : 0;
   ioObject.SetState(state);
 }
 

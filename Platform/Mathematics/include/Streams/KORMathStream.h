@@ -97,7 +97,11 @@ public:
   // Back to the first byte; the content stays.
   void Reset() { _position = 0; }
   // Moves the position forward; a move past the end is reported as a short stream.
-  void Advance(unsigned long iCount);
+  void Advance(unsigned long iCount)
+  {
+    if (Take("Advance", iCount))
+      _position += iCount;
+  }
 
   void SetConversion(unsigned char iConversion) { _conversion = iConversion ? 1 : 0; }
   unsigned char GetConversion() const { return _conversion; }
@@ -127,20 +131,52 @@ protected:
   const unsigned char* TakeSection(const char* iOperation, std::size_t iCount)
   {
     CheckLinksBeforeRead();
+    return TakeProtocolSection(iOperation, iCount);
+  }
+  // A section, and one field, read without the link check: the counts, tags and headers of the links
+  // protocol itself.
+  const unsigned char* TakeProtocolSection(const char* iOperation, std::size_t iCount)
+  {
     if (!Take(iOperation, iCount))
       return nullptr;
     const unsigned char* section = _data + _position;
     _position += iCount;
     return section;
   }
+  template <class Unsigned>
+  Unsigned GetProtocolField(const char* iOperation)
+  {
+    if (!Take(iOperation, sizeof(Unsigned)))
+      return 0;
+    Unsigned value;
+    std::memcpy(&value, _data + _position, sizeof(Unsigned));
+    _position += sizeof(Unsigned);
+    return SwapsOnRead() ? Swapped(value) : value;
+  }
   // The field of a section at iOffset, in the stream's byte order.
   template <class Unsigned>
   Unsigned SectionField(const unsigned char* iSection, std::size_t iOffset) const
   {
+    return SectionField<Unsigned>(iSection, iOffset, SwapsOnRead());
+  }
+  // The same with the byte order asked once for several fields (iSwaps: SwapsOnRead()).
+  template <class Unsigned>
+  static Unsigned SectionField(const unsigned char* iSection, std::size_t iOffset, bool iSwaps)
+  {
     Unsigned value;
     std::memcpy(&value, iSection + iOffset, sizeof(Unsigned));
-    return SwapsOnRead() ? Swapped(value) : value;
+    return iSwaps ? Swapped(value) : value;
   }
+  // iCount doubles of a section from iSection on, in the stream's byte order.
+  void SectionDoubles(const unsigned char* iSection, double* oValues, std::size_t iCount) const
+  {
+    std::memcpy(oValues, iSection, iCount * sizeof(double));
+    if (SwapsOnRead())
+      SwapDoubles(oValues, iCount);
+  }
+  // Stream bytes and the machine's differ in order: little-endian written, unless the conversion flag
+  // says the stream comes from a machine of the other order.
+  bool SwapsOnRead() const { return (_conversion != 0) == (std::endian::native == std::endian::little); }
 
   int _processingMode = RawMode;
   int _linksState = ExpectingLinksCount;
@@ -156,9 +192,6 @@ private:
     else
       return __builtin_bswap64(iValue);
   }
-  // Stream bytes and the machine's differ in order: little-endian written, unless the conversion flag
-  // says the stream comes from a machine of the other order.
-  bool SwapsOnRead() const { return (_conversion != 0) == (std::endian::native == std::endian::little); }
   static constexpr bool SwapsOnWrite = std::endian::native != std::endian::little;
 
   void CheckLinksBeforeWrite()
@@ -172,6 +205,7 @@ private:
       CheckLinksReadError();
   }
 
+  static void SwapDoubles(double* ioValues, std::size_t iCount);
   // Room for iCount more bytes at the end, the capacity at least doubled when it must grow.
   void Grow(std::size_t iCount);
   // The borrowed bytes copied into a buffer of the stream's own, before they are changed.
@@ -210,12 +244,7 @@ private:
   Unsigned GetField(const char* iOperation)
   {
     CheckLinksBeforeRead();
-    if (!Take(iOperation, sizeof(Unsigned)))
-      return 0;
-    Unsigned value;
-    std::memcpy(&value, _data + _position, sizeof(Unsigned));
-    _position += sizeof(Unsigned);
-    return SwapsOnRead() ? Swapped(value) : value;
+    return GetProtocolField<Unsigned>(iOperation);
   }
 
   // Freed by std::free: the buffer grows by realloc, which moves large buffers without copying them.

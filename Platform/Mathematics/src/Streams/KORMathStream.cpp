@@ -222,13 +222,14 @@ void KORMathStream::ReadDoubles(double* oValues, long iCount)
     std::fill(oValues, oValues + count, 0.0);
     return;
   }
-  const unsigned char* source = _data + _position;
-  std::memcpy(oValues, source, count * DoubleBytes);
+  SectionDoubles(_data + _position, oValues, count);
   _position += count * DoubleBytes;
-  if (!SwapsOnRead())
-    return;
-  for (std::size_t i = 0; i < count; ++i)
-    oValues[i] = std::bit_cast<double>(Swapped(std::bit_cast<uint64_t>(oValues[i])));
+}
+
+void KORMathStream::SwapDoubles(double* ioValues, std::size_t iCount)
+{
+  for (std::size_t i = 0; i < iCount; ++i)
+    ioValues[i] = std::bit_cast<double>(Swapped(std::bit_cast<uint64_t>(ioValues[i])));
 }
 
 void KORMathStream::ReadString(char*& oText)
@@ -248,10 +249,4 @@ void KORMathStream::ReadString(char*& oText)
   std::memcpy(oText, _data + _position, length);
   oText[length] = '\0';
   _position += length;
-}
-
-void KORMathStream::Advance(unsigned long iCount)
-{
-  if (Take("Advance", iCount))
-    _position += iCount;
 }
