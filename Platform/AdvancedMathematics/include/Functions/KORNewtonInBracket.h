@@ -52,6 +52,106 @@ void KORNewtonInBracket(const Evaluator& iValueAndSlope, double iLow, double iHi
   ioRoot = x;
 }
 
+// Up to eight bracketed searches on polynomials of one degree (at most MaxDegree) and one bracket, run in
+// step: each step evaluates every polynomial at once, so that the sums of one do not wait for those of
+// another. Each search takes the steps it would take alone: Horner sums of the value and of the slope's
+// coefficients, then KORNewtonBracketStep. The caller writes a lane's coefficients in place, power p at
+// Value(p)[lane] and Slope(p)[lane], so that nothing is copied per search.
+template <int MaxDegree>
+class KORNewtonLanes
+{
+public:
+  static constexpr int kLanes = 8;
+
+  KORNewtonLanes(int iDegree, double iLow, double iHigh, double iTolerance, long iIterations)
+    : _degree(iDegree), _low(iLow), _high(iHigh), _tolerance(iTolerance), _iterations(iIterations)
+  {
+  }
+
+  bool IsFull() const { return _count == kLanes; }
+  int Count() const { return _count; }
+  double* Value(int iPower) { return _value[iPower]; }
+  double* Slope(int iPower) { return _slope[iPower]; }
+
+  // A search from iStart (inside the bracket) whose value at the bracket's low end is iLowValue: its lane,
+  // whose coefficients the caller then writes.
+  int Add(double iLowValue, double iStart)
+  {
+    const int lane = _count++;
+    _x[lane] = iStart;
+    _a[lane] = _low;
+    _b[lane] = _high;
+    _increasing[lane] = iLowValue < 0.0;
+    return lane;
+  }
+
+  // Runs the searches added; lane k's root is then Root(k) until Clear.
+  void Run()
+  {
+    // Pairs of lanes fill a register: the unused lanes of the last pair evaluate the zero polynomial.
+    if (_count <= 2)
+      Steps<2>();
+    else if (_count <= 4)
+      Steps<4>();
+    else if (_count <= 6)
+      Steps<6>();
+    else
+      Steps<kLanes>();
+  }
+
+  double Root(int iLane) const { return _x[iLane]; }
+  void Clear() { _count = 0; }
+
+private:
+  template <int Width>
+  void Steps()
+  {
+    if (_count == 0)
+      return;
+    for (int lane = _count; lane < Width; ++lane)
+    {
+      for (int i = 0; i <= _degree; ++i)
+        _value[i][lane] = 0.0;
+      for (int i = 0; i < _degree; ++i)
+        _slope[i][lane] = 0.0;
+      _x[lane] = 0.0;
+    }
+    bool running[kLanes] = {};
+    std::fill(running, running + _count, true);
+    bool any = true;
+    for (long step = 0; step < 4 * _iterations && any; ++step)
+    {
+      double f[Width] = {};
+      double d[Width] = {};
+      for (int i = _degree; i >= 1; --i)
+        for (int lane = 0; lane < Width; ++lane)
+        {
+          f[lane] = f[lane] * _x[lane] + _value[i][lane];
+          d[lane] = d[lane] * _x[lane] + _slope[i - 1][lane];
+        }
+      for (int lane = 0; lane < Width; ++lane)
+        f[lane] = f[lane] * _x[lane] + _value[0][lane];
+      any = false;
+      for (int lane = 0; lane < _count; ++lane)
+        if (running[lane])
+        {
+          running[lane] = !KORNewtonBracketStep(f[lane], d[lane], _increasing[lane], _tolerance, _a[lane], _b[lane],
+                                                _x[lane]);
+          any = any || running[lane];
+        }
+    }
+  }
+
+  int _degree;
+  double _low, _high, _tolerance;
+  long _iterations;
+  int _count = 0;
+  double _value[MaxDegree + 1][kLanes];
+  double _slope[MaxDegree][kLanes];
+  double _x[kLanes], _a[kLanes], _b[kLanes];
+  bool _increasing[kLanes];
+};
+
 // How a bracketed search on iDomain with the end values (f(low), f(high)) begins.
 enum class KORBracketStart
 {
