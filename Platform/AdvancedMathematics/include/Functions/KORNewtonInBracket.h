@@ -32,6 +32,50 @@ inline bool KORNewtonBracketStep(double iF, double iSlope, bool iIncreasing, dou
   return KORNewtonConverged(iTolerance, step, ioX) || KORNewtonConverged(iTolerance, ioB - ioA, ioX);
 }
 
+using KORNewtonPair = double __attribute__((vector_size(16)));
+using KORNewtonMask = long long __attribute__((vector_size(16)));
+
+inline KORNewtonPair KORNewtonSelect(KORNewtonMask iMask, KORNewtonPair iTrue, KORNewtonPair iFalse)
+{
+  return (KORNewtonPair)((iMask & (KORNewtonMask)iTrue) | (~iMask & (KORNewtonMask)iFalse));
+}
+
+// KORNewtonBracketStep on two lanes at once, in one register each (the arithmetic of each lane is the
+// scalar step's, and the brackets stay finite): the lanes of iRunning step, the others keep their
+// values. The lanes still running after the step.
+inline KORNewtonMask KORNewtonBracketSteps(const double* iF, const double* iSlope, KORNewtonMask iIncreasing,
+                                           KORNewtonMask iRunning, double iTolerance, double* ioA, double* ioB,
+                                           double* ioX)
+{
+  const KORNewtonPair f = {iF[0], iF[1]}, slope = {iSlope[0], iSlope[1]}, x = {ioX[0], ioX[1]};
+  KORNewtonPair a = {ioA[0], ioA[1]}, b = {ioB[0], ioB[1]};
+  const KORNewtonPair zero = {0.0, 0.0};
+  const KORNewtonMask solved = f == zero;
+  const KORNewtonMask active = iRunning & ~solved;
+  const KORNewtonMask low = ~((f < zero) ^ iIncreasing);
+  a = KORNewtonSelect(active & low, x, a);
+  b = KORNewtonSelect(active & ~low, x, b);
+  KORNewtonPair next = KORNewtonSelect(slope != zero, x - f / slope, a);
+  // The brackets are finite: min and max need no care of NaN.
+  const KORNewtonPair lowEnd = KORNewtonSelect(b < a, b, a), highEnd = KORNewtonSelect(a < b, b, a);
+  const KORNewtonPair half = {0.5, 0.5};
+  next = KORNewtonSelect((next > lowEnd) & (next < highEnd), next, half * (a + b));
+  const KORNewtonPair step = next - x;
+  const KORNewtonPair moved = KORNewtonSelect(active, next, x);
+  const KORNewtonMask sign = {static_cast<long long>(0x8000000000000000ull), static_cast<long long>(0x8000000000000000ull)};
+  const auto magnitude = [&sign](KORNewtonPair iValue) { return (KORNewtonPair)(~sign & (KORNewtonMask)iValue); };
+  const KORNewtonPair tolerance = {iTolerance, iTolerance}, relative = {4.0 * DBL_EPSILON, 4.0 * DBL_EPSILON};
+  const KORNewtonPair limit = tolerance + relative * magnitude(moved);
+  const KORNewtonMask converged = (magnitude(step) <= limit) | (magnitude(b - a) <= limit);
+  for (int l = 0; l < 2; ++l)
+  {
+    ioA[l] = a[l];
+    ioB[l] = b[l];
+    ioX[l] = moved[l];
+  }
+  return iRunning & ~solved & ~converged;
+}
+
 // Newton inside the bracket [iLow, iHigh] whose end values iLowValue and iHighValue differ in sign,
 // bisecting when a step leaves it. iValueAndSlope(x, f, slope) evaluates the function: a template so
 // that a polynomial's search runs without a virtual call per step. ioRoot holds the start.
@@ -116,8 +160,15 @@ private:
         _slope[i][lane] = 0.0;
       _x[lane] = 0.0;
     }
-    bool running[kLanes] = {};
-    std::fill(running, running + _count, true);
+    // Lane masks (all bits set: true), a pair per register; a lane that ends keeps its root.
+    KORNewtonMask running[Width / 2], increasing[Width / 2];
+    for (int pair = 0; pair < Width / 2; ++pair)
+      for (int l = 0; l < 2; ++l)
+      {
+        const int lane = 2 * pair + l;
+        running[pair][l] = lane < _count ? -1 : 0;
+        increasing[pair][l] = lane < _count && _increasing[lane] ? -1 : 0;
+      }
     bool any = true;
     for (long step = 0; step < 4 * _iterations && any; ++step)
     {
@@ -131,14 +182,14 @@ private:
         }
       for (int lane = 0; lane < Width; ++lane)
         f[lane] = f[lane] * _x[lane] + _value[0][lane];
-      any = false;
-      for (int lane = 0; lane < _count; ++lane)
-        if (running[lane])
-        {
-          running[lane] = !KORNewtonBracketStep(f[lane], d[lane], _increasing[lane], _tolerance, _a[lane], _b[lane],
-                                                _x[lane]);
-          any = any || running[lane];
-        }
+      KORNewtonMask still = {0, 0};
+      for (int pair = 0; pair < Width / 2; ++pair)
+      {
+        running[pair] = KORNewtonBracketSteps(f + 2 * pair, d + 2 * pair, increasing[pair], running[pair], _tolerance,
+                                              _a + 2 * pair, _b + 2 * pair, _x + 2 * pair);
+        still |= running[pair];
+      }
+      any = (still[0] | still[1]) != 0;
     }
   }
 
