@@ -223,13 +223,32 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   _pieceLow = iPa[0];
   _pieceSpan = iPb[0] - iPa[0];
   _pieceLength = iLength;
-  for (long j = 0; j < m; ++j)
-    for (long c = 0; c < 3; ++c)
+  // Coordinate i (point i / 3, coordinate i % 3) has its quintic at 6 i; two coordinates at a time, the
+  // divisions of both in one instruction.
+  const long count = 3 * m;
+  const auto row = [s](long i) { return 1 + (i / 3) * s + i % 3; };
+  long i = 0;
+  for (; iLength != 0.0 && i + 1 < count; i += 2)
+  {
+    const long k[2] = {row(i), row(i + 1)};
+    const auto pair = [&k](const double* iRow) { return KORLissPair{iRow[k[0]], iRow[k[1]]}; };
+    KORLissPair high[3];
+    KORMathHermiteQuinticHigh(pair(iPa), pair(iD1a), pair(iD2a), pair(iPb), pair(iD1b), pair(iD2b), iLength, high);
+    for (int l = 0; l < 2; ++l)
     {
-      const long k = 1 + j * s + c;
-      KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength,
-                            _quintics.data() + 6 * (3 * j + c));
+      double* quintic = _quintics.data() + 6 * (i + l);
+      quintic[0] = iPa[k[l]];
+      quintic[1] = iD1a[k[l]];
+      quintic[2] = 0.5 * iD2a[k[l]];
+      for (int p = 0; p < 3; ++p)
+        quintic[3 + p] = high[p][l];
     }
+  }
+  for (; i < count; ++i)
+  {
+    const long k = row(i);
+    KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength, _quintics.data() + 6 * i);
+  }
 }
 
 double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative, double iFailAbove)
