@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 inline constexpr long KORDefaultNewtonIterations = 100;
 
@@ -35,6 +37,13 @@ inline bool KORNewtonBracketStep(double iF, double iSlope, bool iIncreasing, dou
 using KORNewtonPair = double __attribute__((vector_size(16)));
 using KORNewtonMask = long long __attribute__((vector_size(16)));
 
+inline KORNewtonPair KORNewtonLoad(const double* iValues)
+{
+  KORNewtonPair pair;
+  std::memcpy(&pair, iValues, sizeof pair);
+  return pair;
+}
+
 inline KORNewtonPair KORNewtonSelect(KORNewtonMask iMask, KORNewtonPair iTrue, KORNewtonPair iFalse)
 {
   return (KORNewtonPair)((iMask & (KORNewtonMask)iTrue) | (~iMask & (KORNewtonMask)iFalse));
@@ -43,36 +52,29 @@ inline KORNewtonPair KORNewtonSelect(KORNewtonMask iMask, KORNewtonPair iTrue, K
 // KORNewtonBracketStep on two lanes at once, in one register each (the arithmetic of each lane is the
 // scalar step's, and the brackets stay finite): the lanes of iRunning step, the others keep their
 // values. The lanes still running after the step.
-inline KORNewtonMask KORNewtonBracketSteps(const double* iF, const double* iSlope, KORNewtonMask iIncreasing,
-                                           KORNewtonMask iRunning, double iTolerance, double* ioA, double* ioB,
-                                           double* ioX)
+inline KORNewtonMask KORNewtonBracketSteps(KORNewtonPair iF, KORNewtonPair iSlope, KORNewtonMask iIncreasing,
+                                           KORNewtonMask iRunning, KORNewtonPair iTolerance, KORNewtonPair& ioA,
+                                           KORNewtonPair& ioB, KORNewtonPair& ioX)
 {
-  const KORNewtonPair f = {iF[0], iF[1]}, slope = {iSlope[0], iSlope[1]}, x = {ioX[0], ioX[1]};
-  KORNewtonPair a = {ioA[0], ioA[1]}, b = {ioB[0], ioB[1]};
   const KORNewtonPair zero = {0.0, 0.0};
-  const KORNewtonMask solved = f == zero;
+  const KORNewtonMask solved = iF == zero;
   const KORNewtonMask active = iRunning & ~solved;
-  const KORNewtonMask low = ~((f < zero) ^ iIncreasing);
-  a = KORNewtonSelect(active & low, x, a);
-  b = KORNewtonSelect(active & ~low, x, b);
-  KORNewtonPair next = KORNewtonSelect(slope != zero, x - f / slope, a);
+  const KORNewtonMask low = ~((iF < zero) ^ iIncreasing);
+  const KORNewtonPair a = KORNewtonSelect(active & low, ioX, ioA);
+  const KORNewtonPair b = KORNewtonSelect(active & ~low, ioX, ioB);
+  KORNewtonPair next = KORNewtonSelect(iSlope != zero, ioX - iF / iSlope, a);
   // The brackets are finite: min and max need no care of NaN.
   const KORNewtonPair lowEnd = KORNewtonSelect(b < a, b, a), highEnd = KORNewtonSelect(a < b, b, a);
-  const KORNewtonPair half = {0.5, 0.5};
-  next = KORNewtonSelect((next > lowEnd) & (next < highEnd), next, half * (a + b));
-  const KORNewtonPair step = next - x;
-  const KORNewtonPair moved = KORNewtonSelect(active, next, x);
-  const KORNewtonMask sign = {static_cast<long long>(0x8000000000000000ull), static_cast<long long>(0x8000000000000000ull)};
+  next = KORNewtonSelect((next > lowEnd) & (next < highEnd), next, 0.5 * (a + b));
+  const KORNewtonPair step = next - ioX;
+  const KORNewtonPair x = KORNewtonSelect(active, next, ioX);
+  const KORNewtonMask sign = {INT64_MIN, INT64_MIN};
   const auto magnitude = [&sign](KORNewtonPair iValue) { return (KORNewtonPair)(~sign & (KORNewtonMask)iValue); };
-  const KORNewtonPair tolerance = {iTolerance, iTolerance}, relative = {4.0 * DBL_EPSILON, 4.0 * DBL_EPSILON};
-  const KORNewtonPair limit = tolerance + relative * magnitude(moved);
+  const KORNewtonPair limit = iTolerance + 4.0 * DBL_EPSILON * magnitude(x);
   const KORNewtonMask converged = (magnitude(step) <= limit) | (magnitude(b - a) <= limit);
-  for (int l = 0; l < 2; ++l)
-  {
-    ioA[l] = a[l];
-    ioB[l] = b[l];
-    ioX[l] = moved[l];
-  }
+  ioA = a;
+  ioB = b;
+  ioX = x;
   return iRunning & ~solved & ~converged;
 }
 
@@ -123,8 +125,6 @@ public:
   {
     const int lane = _count++;
     _x[lane] = iStart;
-    _a[lane] = _low;
-    _b[lane] = _high;
     _increasing[lane] = iLowValue < 0.0;
     return lane;
   }
@@ -160,37 +160,43 @@ private:
         _slope[i][lane] = 0.0;
       _x[lane] = 0.0;
     }
-    // Lane masks (all bits set: true), a pair per register; a lane that ends keeps its root.
-    KORNewtonMask running[Width / 2], increasing[Width / 2];
-    for (int pair = 0; pair < Width / 2; ++pair)
+    // Pairs of lanes in one register each, masks with all bits set for true; a lane that ends keeps its root.
+    constexpr int pairs = Width / 2;
+    KORNewtonPair x[pairs], a[pairs], b[pairs];
+    KORNewtonMask running[pairs], increasing[pairs];
+    for (int pair = 0; pair < pairs; ++pair)
       for (int l = 0; l < 2; ++l)
       {
         const int lane = 2 * pair + l;
+        x[pair][l] = _x[lane];
+        a[pair][l] = _low;
+        b[pair][l] = _high;
         running[pair][l] = lane < _count ? -1 : 0;
         increasing[pair][l] = lane < _count && _increasing[lane] ? -1 : 0;
       }
+    const KORNewtonPair tolerance = {_tolerance, _tolerance};
     bool any = true;
     for (long step = 0; step < 4 * _iterations && any; ++step)
     {
-      double f[Width] = {};
-      double d[Width] = {};
+      KORNewtonPair f[pairs] = {}, d[pairs] = {};
       for (int i = _degree; i >= 1; --i)
-        for (int lane = 0; lane < Width; ++lane)
+        for (int pair = 0; pair < pairs; ++pair)
         {
-          f[lane] = f[lane] * _x[lane] + _value[i][lane];
-          d[lane] = d[lane] * _x[lane] + _slope[i - 1][lane];
+          f[pair] = f[pair] * x[pair] + KORNewtonLoad(_value[i] + 2 * pair);
+          d[pair] = d[pair] * x[pair] + KORNewtonLoad(_slope[i - 1] + 2 * pair);
         }
-      for (int lane = 0; lane < Width; ++lane)
-        f[lane] = f[lane] * _x[lane] + _value[0][lane];
       KORNewtonMask still = {0, 0};
-      for (int pair = 0; pair < Width / 2; ++pair)
+      for (int pair = 0; pair < pairs; ++pair)
       {
-        running[pair] = KORNewtonBracketSteps(f + 2 * pair, d + 2 * pair, increasing[pair], running[pair], _tolerance,
-                                              _a + 2 * pair, _b + 2 * pair, _x + 2 * pair);
+        f[pair] = f[pair] * x[pair] + KORNewtonLoad(_value[0] + 2 * pair);
+        running[pair] = KORNewtonBracketSteps(f[pair], d[pair], increasing[pair], running[pair], tolerance, a[pair],
+                                              b[pair], x[pair]);
         still |= running[pair];
       }
       any = (still[0] | still[1]) != 0;
     }
+    for (int lane = 0; lane < _count; ++lane)
+      _x[lane] = x[lane / 2][lane % 2];
   }
 
   int _degree;
@@ -199,7 +205,7 @@ private:
   int _count = 0;
   double _value[MaxDegree + 1][kLanes];
   double _slope[MaxDegree][kLanes];
-  double _x[kLanes], _a[kLanes], _b[kLanes];
+  double _x[kLanes];
   bool _increasing[kLanes];
 };
 
