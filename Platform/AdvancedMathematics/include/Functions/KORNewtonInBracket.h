@@ -132,24 +132,36 @@ public:
   // Runs the searches added; lane k's root is then Root(k) until Clear.
   void Run()
   {
-    // Pairs of lanes fill a register: the unused lanes of the last pair evaluate the zero polynomial.
-    if (_count <= 2)
-      Steps<2>();
-    else if (_count <= 4)
-      Steps<4>();
-    else if (_count <= 6)
-      Steps<6>();
+    // Pairs of lanes fill a register: the unused lanes of the last pair evaluate the zero polynomial. At
+    // the largest degree the sums are unrolled.
+    if (_degree == MaxDegree)
+      StepsOfWidth<MaxDegree>();
     else
-      Steps<kLanes>();
+      StepsOfWidth<0>();
   }
 
   double Root(int iLane) const { return _x[iLane]; }
   void Clear() { _count = 0; }
 
 private:
-  template <int Width>
+  template <int Degree>
+  void StepsOfWidth()
+  {
+    if (_count <= 2)
+      Steps<2, Degree>();
+    else if (_count <= 4)
+      Steps<4, Degree>();
+    else if (_count <= 6)
+      Steps<6, Degree>();
+    else
+      Steps<kLanes, Degree>();
+  }
+
+  // Degree 0 stands for _degree.
+  template <int Width, int Degree>
   void Steps()
   {
+    const int degree = Degree > 0 ? Degree : _degree;
     if (_count == 0)
       return;
     for (int lane = _count; lane < Width; ++lane)
@@ -179,7 +191,7 @@ private:
     for (long step = 0; step < 4 * _iterations && any; ++step)
     {
       KORNewtonPair f[pairs] = {}, d[pairs] = {};
-      for (int i = _degree; i >= 1; --i)
+      for (int i = degree; i >= 1; --i)
         for (int pair = 0; pair < pairs; ++pair)
         {
           f[pair] = f[pair] * x[pair] + KORNewtonLoad(_value[i] + 2 * pair);
