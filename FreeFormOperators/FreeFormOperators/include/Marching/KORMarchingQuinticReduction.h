@@ -95,14 +95,10 @@ private:
   double _pieceLow = 0.0;
   double _pieceSpan = 0.0;
   double _pieceLength = 0.0;
-  // Work rows of Error, per point of the row: its quintics less X (18 values), the squared distance
-  // (11), the closest parameter; per root search: the slope (10), its end values, start and root, the
-  // point searched and the diagnostic.
+  // Work rows of Error, per point of the row: the squared distance (11 values) and the closest parameter.
   struct Search
   {
-    std::vector<double> quintics, squares, sigmas, slopes, lows, highs, roots;
-    std::vector<long> points;
-    std::vector<KORMathDiagnostic> diagnostics;
+    std::vector<double> squares, sigmas;
   } _search;
   // The tunings of the current step, entries of 3 + 7 x _dimension values (FindTuning).
   std::vector<double> _tunings;

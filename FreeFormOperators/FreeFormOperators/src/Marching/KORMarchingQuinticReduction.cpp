@@ -6,6 +6,7 @@
 #include "KORMathInterval.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
+#include "KORNewtonInBracket.h"
 #include "Smoothing/KORLissPair.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ double QuinticReductionHorner(const double* iCoefficients, int iDegree, double i
   return value;
 }
 
-// A point's quintics less X (3 x 6 coefficients, X's coordinate at iX[c]) and their summed squares (11).
-void QuinticReductionSquares(const double* iQuintics, const double* iX, double* oQuintics, double* oSquares)
+// A point's summed squares (11) of its quintics less X (3 x 6 coefficients, X's coordinate at iX[c]).
+void QuinticReductionSquares(const double* iQuintics, const double* iX, double* oSquares)
 {
   // In local arrays, which the sums keep in registers.
   double quintic[3][6];
@@ -38,12 +39,11 @@ void QuinticReductionSquares(const double* iQuintics, const double* iX, double* 
       for (int q = 0; q < 6; ++q)
         square[p + q] += quintic[c][p] * quintic[c][q];
   }
-  std::copy_n(&quintic[0][0], 18, oQuintics);
   std::copy_n(square, 11, oSquares);
 }
 
 // The same for two points at once, one per lane: each lane does the scalar sums in their order.
-void QuinticReductionSquarePair(const double* const iQuintics[2], const double* const iX[2], double* const oQuintics[2],
+void QuinticReductionSquarePair(const double* const iQuintics[2], const double* const iX[2],
                                 double* const oSquares[2])
 {
   KORLissPair quintic[3][6];
@@ -58,30 +58,74 @@ void QuinticReductionSquarePair(const double* const iQuintics[2], const double* 
         square[p + q] += quintic[c][p] * quintic[c][q];
   }
   for (int l = 0; l < 2; ++l)
-  {
-    for (int c = 0; c < 3; ++c)
-      for (int p = 0; p < 6; ++p)
-        oQuintics[l][6 * c + p] = quintic[c][p][l];
     for (int k = 0; k < 11; ++k)
       oSquares[l][k] = square[k][l];
-  }
 }
 
 // The squares of the iCount points of row iX (point j at iX + j x iStride), two at a time.
 void QuinticReductionSquareRows(const double* iQuintics, const double* iX, long iStride, long iCount,
-                                double* oQuintics, double* oSquares)
+                                double* oSquares)
 {
   long j = 0;
   for (; j + 1 < iCount; j += 2)
   {
     const double* const quintics[2] = {iQuintics + 18 * j, iQuintics + 18 * (j + 1)};
     const double* const x[2] = {iX + j * iStride, iX + (j + 1) * iStride};
-    double* const kept[2] = {oQuintics + 18 * j, oQuintics + 18 * (j + 1)};
     double* const summed[2] = {oSquares + 11 * j, oSquares + 11 * (j + 1)};
-    QuinticReductionSquarePair(quintics, x, kept, summed);
+    QuinticReductionSquarePair(quintics, x, summed);
   }
   if (j < iCount)
-    QuinticReductionSquares(iQuintics + 18 * j, iX + j * iStride, oQuintics + 18 * j, oSquares + 11 * j);
+    QuinticReductionSquares(iQuintics + 18 * j, iX + j * iStride, oSquares + 11 * j);
+}
+
+// Each point's closest parameter on [0, iLength] from iStart: the root of its squared distance's slope
+// where the slope changes sign across the piece, else iStart. The searches run side by side, each
+// slope written straight into the lanes (the end values are known: they are not evaluated again).
+void QuinticReductionClosest(const double* iSquares, long iCount, double iStart, double iLength, double* oSigmas)
+{
+  const KORMathInterval domain(0.0, iLength);
+  KORNewtonLanes<9> lanes(9, domain.GetLow(), domain.GetHigh(), KORAbscissaTolerance(domain),
+                          KORDefaultNewtonIterations);
+  long points[KORNewtonLanes<9>::kLanes];
+  const auto run = [&]()
+  {
+    lanes.Run();
+    for (int lane = 0; lane < lanes.Count(); ++lane)
+      if (std::isfinite(lanes.Root(lane)))
+        oSigmas[points[lane]] = lanes.Root(lane);
+    lanes.Clear();
+  };
+  for (long j = 0; j < iCount; ++j)
+  {
+    const double* square = iSquares + 11 * j;
+    double slope[10];
+    for (int p = 0; p < 10; ++p)
+      slope[p] = static_cast<double>(p + 1) * square[p + 1];
+    oSigmas[j] = iStart;
+    const double atEnd = QuinticReductionHorner(slope, 9, iLength);
+    if (!((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0)))
+      continue;
+    double root = std::clamp(iStart, 0.0, iLength);
+    const KORBracketStart start = KORStartNewtonInBracket(domain, slope[0], atEnd, root);
+    if (start == KORBracketStart::Search)
+    {
+      const int lane = lanes.Add(slope[0], root);
+      for (int p = 0; p < 10; ++p)
+        lanes.Value(p)[lane] = slope[p];
+      for (int p = 1; p < 10; ++p)
+        lanes.Slope(p - 1)[lane] = static_cast<double>(p) * slope[p];
+      points[lane] = j;
+      if (lanes.IsFull())
+        run();
+      continue;
+    }
+    if (start == KORBracketStart::Unbracketed &&
+        KORMathPolynomX::SolveNewtonInBracket(9, slope, domain, slope[0], atEnd, 0, root) != 0)
+      continue;
+    if (std::isfinite(root))
+      oSigmas[j] = root;
+  }
+  run();
 }
 
 double QuinticReductionAngle(const double* iU, const double* iV)
@@ -121,13 +165,8 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   _middle.assign(d, 0.0);
   const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
   _quintics.assign(18 * m, 0.0);
-  _search.quintics.assign(18 * m, 0.0);
   _search.squares.assign(11 * m, 0.0);
-  _search.slopes.assign(10 * m, 0.0);
-  for (std::vector<double>* row : {&_search.sigmas, &_search.lows, &_search.highs, &_search.roots})
-    row->assign(m, 0.0);
-  _search.points.assign(m, 0);
-  _search.diagnostics.assign(m, 0);
+  _search.sigmas.assign(m, 0.0);
   _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
 
@@ -184,13 +223,32 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   _pieceLow = iPa[0];
   _pieceSpan = iPb[0] - iPa[0];
   _pieceLength = iLength;
-  for (long j = 0; j < m; ++j)
-    for (long c = 0; c < 3; ++c)
+  // Coordinate i (point i / 3, coordinate i % 3) has its quintic at 6 i; two coordinates at a time, the
+  // divisions of both in one instruction.
+  const long count = 3 * m;
+  const auto row = [s](long i) { return 1 + (i / 3) * s + i % 3; };
+  long i = 0;
+  for (; iLength != 0.0 && i + 1 < count; i += 2)
+  {
+    const long k[2] = {row(i), row(i + 1)};
+    const auto pair = [&k](const double* iRow) { return KORLissPair{iRow[k[0]], iRow[k[1]]}; };
+    KORLissPair high[3];
+    KORMathHermiteQuinticHigh(pair(iPa), pair(iD1a), pair(iD2a), pair(iPb), pair(iD1b), pair(iD2b), iLength, high);
+    for (int l = 0; l < 2; ++l)
     {
-      const long k = 1 + j * s + c;
-      KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength,
-                            _quintics.data() + 6 * (3 * j + c));
+      double* quintic = _quintics.data() + 6 * (i + l);
+      quintic[0] = iPa[k[l]];
+      quintic[1] = iD1a[k[l]];
+      quintic[2] = 0.5 * iD2a[k[l]];
+      for (int p = 0; p < 3; ++p)
+        quintic[3 + p] = high[p][l];
     }
+  }
+  for (; i < count; ++i)
+  {
+    const long k = row(i);
+    KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength, _quintics.data() + 6 * i);
+  }
 }
 
 double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative, double iFailAbove)
@@ -201,32 +259,8 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
   // Every point's squared distance, two points at a time; then every point's closest parameter, the root
   // searches side by side; then the points in order.
-  QuinticReductionSquareRows(_quintics.data(), iX + 1, s, m, _search.quintics.data(), _search.squares.data());
-  long searches = 0;
-  for (long j = 0; j < m; ++j)
-  {
-    const double* square = _search.squares.data() + 11 * j;
-    double* slope = _search.slopes.data() + 10 * searches;
-    for (int p = 0; p < 10; ++p)
-      slope[p] = static_cast<double>(p + 1) * square[p + 1];
-    _search.sigmas[static_cast<std::size_t>(j)] = start;
-    const double atEnd = QuinticReductionHorner(slope, 9, length);
-    if ((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0))
-    {
-      // The end values are slope[0] and atEnd: the bracketed search need not evaluate them again.
-      const auto k = static_cast<std::size_t>(searches++);
-      _search.lows[k] = slope[0];
-      _search.highs[k] = atEnd;
-      _search.roots[k] = std::clamp(start, 0.0, length);
-      _search.points[k] = j;
-    }
-  }
-  KORMathPolynomX::SolveNewtonInBrackets(9, searches, _search.slopes.data(), KORMathInterval(0.0, length),
-                                         _search.lows.data(), _search.highs.data(), 0, _search.roots.data(),
-                                         _search.diagnostics.data());
-  for (std::size_t k = 0; k < static_cast<std::size_t>(searches); ++k)
-    if (_search.diagnostics[k] == 0 && std::isfinite(_search.roots[k]))
-      _search.sigmas[static_cast<std::size_t>(_search.points[k])] = _search.roots[k];
+  QuinticReductionSquareRows(_quintics.data(), iX + 1, s, m, _search.squares.data());
+  QuinticReductionClosest(_search.squares.data(), m, start, length, _search.sigmas.data());
   double error = 0.0;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
@@ -251,7 +285,7 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
-        const double* q = _search.quintics.data() + 18 * j + 6 * c;
+        const double* q = _quintics.data() + 18 * j + 6 * c;
         oDerivative[1 + j * s + c] =
           q[1] + sigma * (2.0 * q[2] + sigma * (3.0 * q[3] + sigma * (4.0 * q[4] + sigma * 5.0 * q[5])));
       }

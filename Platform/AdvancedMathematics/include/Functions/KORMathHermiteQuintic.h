@@ -8,6 +8,21 @@
 // A zero length gives the Taylor quadratic at 0.
 void KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, double iD1, double iS1, double iLength,
                            double* oCoefficients);
+// Its coefficients of t^3..t^5 for a length h other than 0: what the Taylor quadratic at 0 misses at h,
+// in value, slope and curvature. T is double, or a vector type whose lanes each take the scalar arithmetic
+// (several coordinates at once, bit for bit the scalar quintics).
+template <class T>
+inline void KORMathHermiteQuinticHigh(T iY0, T iD0, T iS0, T iY1, T iD1, T iS1, double iLength, T* oHigh)
+{
+  const double h = iLength;
+  const T value = iY1 - (iY0 + h * (iD0 + 0.5 * h * iS0));
+  const T slope = (iD1 - (iD0 + h * iS0)) * h;
+  const T curvature = (iS1 - iS0) * h * h;
+  const double h3 = h * h * h;
+  oHigh[0] = (10.0 * value - 4.0 * slope + 0.5 * curvature) / h3;
+  oHigh[1] = (-15.0 * value + 7.0 * slope - curvature) / (h3 * h);
+  oHigh[2] = (6.0 * value - 3.0 * slope + 0.5 * curvature) / (h3 * h * h);
+}
 KORMathQuinticX KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, double iD1, double iS1,
                                       double iLength);
 // The six quintic Hermite basis functions at iRatio s = t / h of [0, h], in the order of the data

@@ -13,14 +13,7 @@ void KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, doubl
     oCoefficients[3] = oCoefficients[4] = oCoefficients[5] = 0.0;
     return;
   }
-  // What the Taylor quadratic at 0 misses at h, in value, slope and curvature, carried by t^3..t^5.
-  const double value = iY1 - (iY0 + h * (iD0 + 0.5 * h * iS0));
-  const double slope = (iD1 - (iD0 + h * iS0)) * h;
-  const double curvature = (iS1 - iS0) * h * h;
-  const double h3 = h * h * h;
-  oCoefficients[3] = (10.0 * value - 4.0 * slope + 0.5 * curvature) / h3;
-  oCoefficients[4] = (-15.0 * value + 7.0 * slope - curvature) / (h3 * h);
-  oCoefficients[5] = (6.0 * value - 3.0 * slope + 0.5 * curvature) / (h3 * h * h);
+  KORMathHermiteQuinticHigh(iY0, iD0, iS0, iY1, iD1, iS1, h, oCoefficients + 3);
 }
 
 KORMathQuinticX KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, double iD1, double iS1,

@@ -401,91 +401,44 @@ bool KORPolynomialNewtonInBracket(const double* iCoefficients, int iDegree, cons
   return iDegree == 6 ? search(std::integral_constant<int, 6>()) : search(std::integral_constant<int, 0>());
 }
 
-// Up to eight bracketed searches on polynomials of one degree and one domain, run in step: each step
-// evaluates every polynomial at once, so that the sums of one do not wait for those of another. Each
-// search takes the steps it would take alone (the arithmetic of KORPolynomialNewtonInBracket).
+// Up to eight bracketed searches on polynomials of one degree and one domain, run side by side
+// (KORNewtonLanes); each takes the steps it would take alone (the arithmetic of KORPolynomialNewtonInBracket).
 class KORPolynomialNewtonLanes
 {
 public:
-  static constexpr int kLanes = 8;
-
   KORPolynomialNewtonLanes(int iDegree, const KORMathInterval& iDomain, long iMaxIterations)
-    : _degree(iDegree), _low(iDomain.GetLow()), _high(iDomain.GetHigh()),
-      _tolerance(KORAbscissaTolerance(iDomain)), _iterations(KORNewtonIterations(iMaxIterations))
+    : _degree(iDegree), _lanes(iDegree, iDomain.GetLow(), iDomain.GetHigh(), KORAbscissaTolerance(iDomain),
+                               KORNewtonIterations(iMaxIterations))
   {
   }
 
-  bool IsFull() const { return _count == kLanes; }
+  bool IsFull() const { return _lanes.IsFull(); }
 
   // The search of iCoefficients from the start ioRoot (inside the domain); its root goes to ioRoot.
   void Add(const double* iCoefficients, double iLowValue, double& ioRoot)
   {
-    const int lane = _count++;
+    const int lane = _lanes.Add(iLowValue, ioRoot);
     for (int i = 0; i <= _degree; ++i)
-      _value[i][lane] = iCoefficients[i];
+      _lanes.Value(i)[lane] = iCoefficients[i];
     double slope[KORBernsteinStackDegree];
     WriteDerivative(iCoefficients, _degree, 1, slope);
     for (int i = 1; i <= _degree; ++i)
-      _slope[i - 1][lane] = slope[i - 1];
-    _x[lane] = ioRoot;
-    _a[lane] = _low;
-    _b[lane] = _high;
-    _increasing[lane] = iLowValue < 0.0;
+      _lanes.Slope(i - 1)[lane] = slope[i - 1];
     _roots[lane] = &ioRoot;
   }
 
   void Run()
   {
-    if (_count == 0)
-      return;
-    // Idle lanes evaluate the zero polynomial at 0 and are never stepped.
-    for (int lane = _count; lane < kLanes; ++lane)
-    {
-      for (int i = 0; i <= _degree; ++i)
-        _value[i][lane] = 0.0;
-      for (int i = 0; i < _degree; ++i)
-        _slope[i][lane] = 0.0;
-      _x[lane] = 0.0;
-    }
-    bool running[kLanes] = {};
-    std::fill(running, running + _count, true);
-    bool any = _count > 0;
-    for (long step = 0; step < 4 * _iterations && any; ++step)
-    {
-      double f[kLanes] = {};
-      double d[kLanes] = {};
-      for (int i = _degree; i >= 1; --i)
-        for (int lane = 0; lane < kLanes; ++lane)
-        {
-          f[lane] = f[lane] * _x[lane] + _value[i][lane];
-          d[lane] = d[lane] * _x[lane] + _slope[i - 1][lane];
-        }
-      for (int lane = 0; lane < kLanes; ++lane)
-        f[lane] = f[lane] * _x[lane] + _value[0][lane];
-      any = false;
-      for (int lane = 0; lane < _count; ++lane)
-        if (running[lane])
-        {
-          running[lane] = !KORNewtonBracketStep(f[lane], d[lane], _increasing[lane], _tolerance, _a[lane], _b[lane],
-                                                _x[lane]);
-          any = any || running[lane];
-        }
-    }
-    for (int lane = 0; lane < _count; ++lane)
-      *_roots[lane] = _x[lane];
-    _count = 0;
+    _lanes.Run();
+    for (int lane = 0; lane < _lanes.Count(); ++lane)
+      *_roots[lane] = _lanes.Root(lane);
+    _lanes.Clear();
   }
 
 private:
   int _degree;
-  double _low, _high, _tolerance;
-  long _iterations;
-  int _count = 0;
-  double _value[KORBernsteinStackDegree + 1][kLanes];
-  double _slope[KORBernsteinStackDegree][kLanes];
-  double _x[kLanes], _a[kLanes], _b[kLanes];
-  bool _increasing[kLanes];
-  double* _roots[kLanes];
+  KORNewtonLanes<KORBernsteinStackDegree> _lanes;
+  double* _roots[KORNewtonLanes<KORBernsteinStackDegree>::kLanes];
 };
 } // namespace
 

@@ -20,9 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -443,6 +446,34 @@ TEST(KORMathFunctionXKinds, HermitePiecesMeetTheirEndConditions)
     EXPECT_NEAR(cubic.EvalFirstDeriv(0.0), c.d0, 1e-12);
     EXPECT_NEAR(cubic.Eval(c.h), c.y1, 1e-12);
     EXPECT_NEAR(cubic.EvalFirstDeriv(c.h), c.d1, 1e-11);
+  }
+}
+
+// The paired form (two coordinates per register, as the sweeps' quintic reduction uses it) gives each
+// lane the scalar quintic's bits, over lengths from tiny to long.
+TEST(KORMathFunctionXKinds, PairedHermiteQuinticsAreTheScalarOnes)
+{
+  using Pair = double __attribute__((vector_size(16)));
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> value(-3.0, 3.0), exponent(-4.0, 1.0);
+  for (int k = 0; k < 300; ++k)
+  {
+    double data[2][6];
+    for (auto& row : data)
+      for (double& v : row)
+        v = value(random);
+    const double h = std::pow(10.0, exponent(random));
+    const auto pair = [&data](int i) { return Pair{data[0][i], data[1][i]}; };
+    Pair high[3];
+    KORMathHermiteQuinticHigh(pair(0), pair(1), pair(2), pair(3), pair(4), pair(5), h, high);
+    for (int l = 0; l < 2; ++l)
+    {
+      double scalar[6];
+      KORMathHermiteQuintic(data[l][0], data[l][1], data[l][2], data[l][3], data[l][4], data[l][5], h, scalar);
+      for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(high[p][l]), std::bit_cast<std::uint64_t>(scalar[3 + p]))
+          << "case " << k << " lane " << l << " power " << 3 + p;
+    }
   }
 }
 
