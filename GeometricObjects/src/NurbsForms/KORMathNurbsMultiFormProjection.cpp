@@ -165,7 +165,8 @@ std::vector<double> KORMathNurbsMultiForm::ArcPolynomials(const std::vector<doub
 }
 
 bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, long iStartOrder, long iEndOrder,
-                                    long iIsRational, std::vector<double>& oRows) const
+                                    long iIsRational, std::vector<double>& oRows,
+                                    const std::vector<double>* iArcCoefficients) const
 {
   // The old forms as rows: homogeneous when rational, the Cartesian poles alone otherwise.
   std::vector<double> oldRows;
@@ -206,7 +207,14 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
   // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs,
   // arc by arc after the arc's Gram terms.
   std::vector<double> rhs(static_cast<size_t>(nbPoles) * columns, 0.0);
-  const std::vector<double> oldPolynomials = ArcPolynomials(oldRows, width);
+  // The caller's block is ArcPolynomials of these very rows (one non-rational form of 3 columns).
+  const size_t oldBlock = static_cast<size_t>(_knotVector->GetNumberOfArcs()) * columns *
+                          static_cast<size_t>(_knotVector->GetDegree() + 1);
+  const bool given = iArcCoefficients && !iIsRational && width == 3 && iArcCoefficients->size() == oldBlock;
+  std::vector<double> summed;
+  if (!given)
+    summed = ArcPolynomials(oldRows, width);
+  const std::vector<double>& oldPolynomials = given ? *iArcCoefficients : summed;
   const std::vector<double>& oldKnots = oldSequence.Knots();
   const size_t oldSize = static_cast<size_t>(oldDegree + 1);
   // One old arc's coordinate polynomial, reused for every overlap.
@@ -327,7 +335,8 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
 }
 
 void KORMathNurbsMultiForm::ChangeKnotValuesAndMultiplicities(const KORKnotVector* iKnotVector, long iMode,
-                                                              long iStartOrder, long iEndOrder)
+                                                              long iStartOrder, long iEndOrder,
+                                                              const std::vector<double>* iArcCoefficients)
 {
   if (!_knotVector || !iKnotVector)
     return;
@@ -342,7 +351,7 @@ void KORMathNurbsMultiForm::ChangeKnotValuesAndMultiplicities(const KORKnotVecto
 
   std::vector<double> rows;
   long isRational = _isRational;
-  if (!Project(*iKnotVector, iMode, startOrder, endOrder, isRational, rows))
+  if (!Project(*iKnotVector, iMode, startOrder, endOrder, isRational, rows, _dimension == 3 ? iArcCoefficients : nullptr))
   {
     // Vanishing weights: the forms are projected again without them.
     isRational = 0;

@@ -399,7 +399,13 @@ void KORSegmentationMk2::RaiseDegree()
       form->IncreaseDegree(3 - degree);
   }
   for (const auto& form : _forms)
+  {
     _inputs.push_back(std::make_unique<KORFrFNurbsMultiForm>(*form));
+    std::vector<double> arcs;
+    if (form->GetNumberOfForms() != 1 || form->IsRational() || !form->GetArcCoefficients(0, arcs))
+      arcs.clear();
+    _inputArcs.push_back(std::move(arcs));
+  }
   _span = _inputLast - _inputFirst;
   if (!(_referenceLength > _factory->GetResolution(KORResolutionC0)) || !std::isfinite(_referenceLength))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCurve");
@@ -428,10 +434,10 @@ void KORSegmentationMk2::Run()
   {
     _knotValues = SegmentationUniformKnots(0.0, _span, 1);
     SetNewKVValues();
-    for (auto& form : _forms)
+    for (size_t i = 0; i < _forms.size(); ++i)
     {
-      form->ChangeKnotVector(_newKnots.get(), 0, 0);
-      form->ChangeParametricSpace(_inputFirst, _inputLast);
+      _forms[i]->ChangeKnotVector(_newKnots.get(), 0, 0, _inputArcs[i]);
+      _forms[i]->ChangeParametricSpace(_inputFirst, _inputLast);
     }
     return;
   }
@@ -443,7 +449,7 @@ void KORSegmentationMk2::Run()
   _knotValues = _measure->IsoChord(_nbArcs, _referenceLength);
   SetNewKVValues();
   for (size_t i = 0; i < _forms.size(); ++i)
-    Regularise(*_forms[i], *_inputs[i]);
+    Regularise(*_forms[i], *_inputs[i], _inputArcs[i]);
 }
 
 std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& iForm) const
@@ -577,9 +583,11 @@ void KORSegmentationMk2::RegulariseLengths(std::vector<double>& ioValues) const
   }
 }
 
-void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput)
+void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput,
+                                    const std::vector<double>& iInputArcs)
 {
-  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0);
+  // The form is the input as Run copied it: both projections read the input's arc polynomials.
+  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0, iInputArcs);
   std::vector<double> values = KnotLengths(ioForm);
   const std::vector<double> knotLengths = values;
   RegulariseLengths(values);
@@ -591,7 +599,7 @@ void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNu
   _knotValues = values;
   SetNewKVValues();
   ioForm = iInput;
-  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0);
+  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0, iInputArcs);
   ioForm.ChangeParametricSpace(_inputFirst, _inputLast);
 }
 
