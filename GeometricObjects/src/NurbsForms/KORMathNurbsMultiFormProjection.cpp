@@ -92,6 +92,33 @@ private:
   std::vector<size_t> _sizes;
 };
 
+// The sequence's ArcOf for parameters that mostly rise, as the new arcs' ends do: a walk from the last
+// answer to the same arc (upper bound of the inner knots) instead of a binary search per parameter. A
+// periodic sequence or a NaN goes to ArcOf.
+class ArcWalk
+{
+public:
+  explicit ArcWalk(const KORNurbsKnotSequence& iSequence) : _sequence(iSequence) {}
+
+  long ArcOf(double iParameter)
+  {
+    const std::vector<double>& knots = _sequence.Knots();
+    const long last = static_cast<long>(knots.size()) - 1;
+    if (_sequence.IsPeriodic() || std::isnan(iParameter) || last < 1)
+      return _sequence.ArcOf(iParameter);
+    long arc = std::clamp(_arc, 1L, last);
+    while (arc < last && knots[static_cast<size_t>(arc)] <= iParameter)
+      ++arc;
+    while (arc > 1 && knots[static_cast<size_t>(arc - 1)] > iParameter)
+      --arc;
+    return _arc = arc;
+  }
+
+private:
+  const KORNurbsKnotSequence& _sequence;
+  long _arc = 1;
+};
+
 // Knot after the second knot when that one is simple, else the second knot itself (from either end).
 double SecondDerivativeKnot(const std::vector<double>& iKnots, const std::vector<long>& iMultiplicities, bool iAtEnd)
 {
@@ -220,13 +247,14 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
   // One old arc's coordinate polynomial, reused for every overlap.
   std::vector<double> old(std::max<size_t>(oldSize, 1), 0.0);
   const bool sameArcs = iMode == 1 && oldSequence.ArcCount() == newArcs;
+  ArcWalk oldArcs(oldSequence);
   for (long arc = 0; arc < newArcs; ++arc)
   {
     const double newStart = newKnots[static_cast<size_t>(arc)];
     const double newEnd = newKnots[static_cast<size_t>(arc + 1)];
     const double margin = (newEnd - newStart + 1.0) * KOREpsg;
-    const long firstOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newStart + margin);
-    const long lastOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newEnd - margin);
+    const long firstOld = sameArcs ? arc + 1 : oldArcs.ArcOf(newStart + margin);
+    const long lastOld = sameArcs ? arc + 1 : oldArcs.ArcOf(newEnd - margin);
     const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
     const double length = newEnd - newStart;
     iTarget.ComputeArcInto(arc, newBlock.data());

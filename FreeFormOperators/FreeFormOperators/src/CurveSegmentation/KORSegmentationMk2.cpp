@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -596,10 +597,14 @@ void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNu
   for (size_t k = 1; k < values.size(); ++k)
     if (!(values[k] > values[k - 1]))
       values = _knotValues;
-  _knotValues = values;
-  SetNewKVValues();
-  ioForm = iInput;
-  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0, iInputArcs);
+  // Knots the regularisation gives back to the bit are those of the projection just made.
+  if (std::memcmp(values.data(), _knotValues.data(), values.size() * sizeof(double)) != 0)
+  {
+    _knotValues = values;
+    SetNewKVValues();
+    ioForm = iInput;
+    ioForm.ChangeKnotVector(_newKnots.get(), 0, 0, iInputArcs);
+  }
   ioForm.ChangeParametricSpace(_inputFirst, _inputLast);
 }
 
