@@ -62,16 +62,12 @@ public:
   // iShift on, over iLength.
   void Set(const double* iBlock, long iOrder, double iShift, double iLength)
   {
-    const size_t size = _sizes.size();
-    for (size_t k = 0; k < size; ++k)
-    {
-      double* slot = _values.data() + k * _stride;
-      for (size_t power = 0; power < size; ++power)
-        slot[power] = iBlock[(size - 1 - power) * size + k];
-      _sizes[k] = KORNurbsPolynomials::DeriveInPlace(slot, size, iOrder);
-      KORNurbsPolynomials::ShiftInPlace(slot, _sizes[k], iShift);
-      KORNurbsPolynomials::ToSymmetricIntervalInPlace(slot, _sizes[k], iLength);
-    }
+    // A cubic's basis derived once, the segmentation's and most projections' case, with its sizes known
+    // here: the same steps unrolled.
+    if (_sizes.size() == 4 && iOrder == 1)
+      SetSized(iBlock, 4, 1, iShift, iLength);
+    else
+      SetSized(iBlock, _sizes.size(), iOrder, iShift, iLength);
   }
 
   // Integral of polynomial k against iOther (rewritten on [-1, 1]) over iLength.
@@ -87,10 +83,36 @@ public:
   }
 
 private:
+  [[gnu::always_inline]] void SetSized(const double* iBlock, size_t iSize, long iOrder, double iShift,
+                                       double iLength)
+  {
+    for (size_t k = 0; k < iSize; ++k)
+    {
+      double* slot = _values.data() + k * _stride;
+      for (size_t power = 0; power < iSize; ++power)
+        slot[power] = iBlock[(iSize - 1 - power) * iSize + k];
+      _sizes[k] = KORNurbsPolynomials::DeriveInPlace(slot, iSize, iOrder);
+      KORNurbsPolynomials::ShiftInPlace(slot, _sizes[k], iShift);
+      KORNurbsPolynomials::ToSymmetricIntervalInPlace(slot, _sizes[k], iLength);
+    }
+  }
+
   size_t _stride;
   std::vector<double> _values;
   std::vector<size_t> _sizes;
 };
+
+// One old arc's coordinate polynomial derived iOrder times, from local variable iShift on, over
+// iLength, into ioOld; its new size.
+[[gnu::always_inline]] inline size_t RewriteOld(const double* iCoefficients, size_t iSize, long iOrder,
+                                                double iShift, double iLength, double* ioOld)
+{
+  std::copy_n(iCoefficients, iSize, ioOld);
+  const size_t size = KORNurbsPolynomials::DeriveInPlace(ioOld, iSize, iOrder);
+  KORNurbsPolynomials::ShiftInPlace(ioOld, size, iShift);
+  KORNurbsPolynomials::ToSymmetricIntervalInPlace(ioOld, size, iLength);
+  return size;
+}
 
 // The sequence's ArcOf for parameters that mostly rise, as the new arcs' ends do: a walk from the last
 // answer to the same arc (upper bound of the inner knots) instead of a binary search per parameter. A
@@ -310,10 +332,10 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
       {
         const double* coefficients =
           oldPolynomials.data() + (static_cast<size_t>(realArc - 1) * columns + q) * oldSize;
-        std::copy_n(coefficients, oldSize, old.begin());
-        const size_t size = KORNurbsPolynomials::DeriveInPlace(old.data(), oldSize, normOrder);
-        KORNurbsPolynomials::ShiftInPlace(old.data(), size, low - oldStart);
-        KORNurbsPolynomials::ToSymmetricIntervalInPlace(old.data(), size, high - low);
+        // A cubic form derived once (sizes known here, the steps unrolled), else any.
+        const size_t size = oldSize == 4 && normOrder == 1
+                              ? RewriteOld(coefficients, 4, 1, low - oldStart, high - low, old.data())
+                              : RewriteOld(coefficients, oldSize, normOrder, low - oldStart, high - low, old.data());
         for (long k = 0; k <= newDegree; ++k)
           rhs[static_cast<size_t>(newSequence.RealPole(first + k)) * columns + q] +=
             basis.Integral(k, old.data(), size, high - low);
