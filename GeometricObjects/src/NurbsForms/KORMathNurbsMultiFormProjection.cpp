@@ -273,6 +273,8 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
   const long newArcs = newSequence.ArcCount();
   const size_t newSize = static_cast<size_t>(newDegree + 1);
   std::vector<double> newBlock(newSize * newSize, 0.0);
+  // The real poles of the new arc's basis functions, read by every Gram term and overlap.
+  std::vector<long> newPoles(newSize, 0);
   OverlapBasis basis(newDegree + 1, newSize);
 
   // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs,
@@ -304,10 +306,12 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
     iTarget.ComputeArcInto(arc, newBlock.data());
     basis.Set(newBlock.data(), normOrder, 0.0, length);
     for (long k = 0; k <= newDegree; ++k)
+      newPoles[static_cast<size_t>(k)] = newSequence.RealPole(first + k);
+    for (long k = 0; k <= newDegree; ++k)
       for (long l = k; l <= newDegree; ++l)
       {
-        const long row = newSequence.RealPole(first + k);
-        const long column = newSequence.RealPole(first + l);
+        const long row = newPoles[static_cast<size_t>(k)];
+        const long column = newPoles[static_cast<size_t>(l)];
         const double integral = basis.Integral(k, l, length);
         gram.Add(row, column, row == column && k != l ? 2.0 * integral : integral);
       }
@@ -337,7 +341,7 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
                               ? RewriteOld(coefficients, 4, 1, low - oldStart, high - low, old.data())
                               : RewriteOld(coefficients, oldSize, normOrder, low - oldStart, high - low, old.data());
         for (long k = 0; k <= newDegree; ++k)
-          rhs[static_cast<size_t>(newSequence.RealPole(first + k)) * columns + q] +=
+          rhs[static_cast<size_t>(newPoles[static_cast<size_t>(k)]) * columns + q] +=
             basis.Integral(k, old.data(), size, high - low);
       }
     }
