@@ -85,6 +85,12 @@ public:
   // Re-expresses the forms on a target knot vector (its range taken first), the options being the
   // orders of the end conditions kept.
   void ChangeKnotVector(const KORKnotVector* iTarget, long iOption1, long iOption2);
+  // The same, reading this form's arc polynomials from iArcCoefficients (what GetArcCoefficients(0)
+  // gave for these very poles and knots) instead of summing them again: a caller that projects one
+  // form onto many knot vectors keeps them. Used only for one non-rational form whose range the
+  // target keeps; the same result either way.
+  void ChangeKnotVector(const KORKnotVector* iTarget, long iOption1, long iOption2,
+                        const std::vector<double>& iArcCoefficients);
   // New knot values that make tangent-continuous junctions parametrically continuous (iKeepKnots 0),
   // scaled so that the parameter range is the mean polygon length; limits follow the knots.
   void NormalReparametrisationForC1(long iKeepKnots);

@@ -193,8 +193,10 @@ protected:
   void Relimit(KORCurve* ioCurve) const;
   // Re-expresses the forms on another knot vector by a least-squares projection that keeps the end
   // conditions of the given orders; mode 1 when its arcs are those of the current knot vector.
+  // iArcCoefficients, when given, are the arc polynomials of one non-rational form as
+  // GetArcCoefficients(0) gives them for the current poles and knots (read instead of summed again).
   void ChangeKnotValuesAndMultiplicities(const KORKnotVector* iKnotVector, long iMode, long iStartOrder,
-                                         long iEndOrder);
+                                         long iEndOrder, const std::vector<double>* iArcCoefficients = nullptr);
   // Periodic forms stay as they are.
   void RemovePeriodicity() {}
 
@@ -259,7 +261,7 @@ private:
                       long iNbForms, long iDimension);
   // The projection for a given rational flag; false when the weights vanish somewhere.
   bool Project(const KORKnotVector& iTarget, long iMode, long iStartOrder, long iEndOrder, long iIsRational,
-               std::vector<double>& oRows) const;
+               std::vector<double>& oRows, const std::vector<double>* iArcCoefficients = nullptr) const;
 };
 
 #endif

@@ -101,23 +101,32 @@ void KORFrFNurbsMultiForm::AppendForms(const KORMathPoint* iPoles, const double*
 
 void KORFrFNurbsMultiForm::ChangeKnotVector(const KORKnotVector* iTarget, long iOption1, long iOption2)
 {
+  ChangeKnotVector(iTarget, iOption1, iOption2, std::vector<double>());
+}
+
+void KORFrFNurbsMultiForm::ChangeKnotVector(const KORKnotVector* iTarget, long iOption1, long iOption2,
+                                            const std::vector<double>& iArcCoefficients)
+{
   if (!_knotVector || !iTarget)
     KORFrFFormTools::Refuse(KORFrFFormTools::MultiFormClassName, __FILE__, __LINE__);
   const KORFrFFormTools::Knots target = KORFrFFormTools::KnotsOf(*iTarget);
   KORFrFFormTools::Knots current = KORFrFFormTools::KnotsOf(*_knotVector);
   // Worked on a copy: a refused projection leaves the multi-form as it was.
   KORFrFNurbsMultiForm work(*this);
+  // A new range changes the arc polynomials: the caller's are then not these.
+  const std::vector<double>* arcCoefficients = iArcCoefficients.empty() ? nullptr : &iArcCoefficients;
   if (std::fabs(target.values.front() - current.values.front()) > KOREpsg ||
       std::fabs(target.values.back() - current.values.back()) > KOREpsg)
   {
     work.ChangeParametricSpace(target.values.front(), target.values.back());
     current = KORFrFFormTools::KnotsOf(*work._knotVector);
+    arcCoefficients = nullptr;
   }
   long sameValues = target.values.size() == current.values.size() ? 1 : 0;
   for (size_t k = 0; sameValues && k < target.values.size(); ++k)
     if (std::fabs(target.values[k] - current.values[k]) > KOREpsg)
       sameValues = 0;
-  work.ChangeKnotValuesAndMultiplicities(iTarget, sameValues, iOption1, iOption2);
+  work.ChangeKnotValuesAndMultiplicities(iTarget, sameValues, iOption1, iOption2, arcCoefficients);
   work._indexOffset = iTarget->GetIndexOffset();
   work._knotVector->SetIndexOffset(0);
   *this = work;

@@ -62,16 +62,12 @@ public:
   // iShift on, over iLength.
   void Set(const double* iBlock, long iOrder, double iShift, double iLength)
   {
-    const size_t size = _sizes.size();
-    for (size_t k = 0; k < size; ++k)
-    {
-      double* slot = _values.data() + k * _stride;
-      for (size_t power = 0; power < size; ++power)
-        slot[power] = iBlock[(size - 1 - power) * size + k];
-      _sizes[k] = KORNurbsPolynomials::DeriveInPlace(slot, size, iOrder);
-      KORNurbsPolynomials::ShiftInPlace(slot, _sizes[k], iShift);
-      KORNurbsPolynomials::ToSymmetricIntervalInPlace(slot, _sizes[k], iLength);
-    }
+    // A cubic's basis derived once, the segmentation's and most projections' case, with its sizes known
+    // here: the same steps unrolled.
+    if (_sizes.size() == 4 && iOrder == 1)
+      SetSized(iBlock, 4, 1, iShift, iLength);
+    else
+      SetSized(iBlock, _sizes.size(), iOrder, iShift, iLength);
   }
 
   // Integral of polynomial k against iOther (rewritten on [-1, 1]) over iLength.
@@ -87,10 +83,79 @@ public:
   }
 
 private:
+  [[gnu::always_inline]] void SetSized(const double* iBlock, size_t iSize, long iOrder, double iShift,
+                                       double iLength)
+  {
+    for (size_t k = 0; k < iSize; ++k)
+    {
+      double* slot = _values.data() + k * _stride;
+      for (size_t power = 0; power < iSize; ++power)
+        slot[power] = iBlock[(iSize - 1 - power) * iSize + k];
+      _sizes[k] = KORNurbsPolynomials::DeriveInPlace(slot, iSize, iOrder);
+      KORNurbsPolynomials::ShiftInPlace(slot, _sizes[k], iShift);
+      KORNurbsPolynomials::ToSymmetricIntervalInPlace(slot, _sizes[k], iLength);
+    }
+  }
+
   size_t _stride;
   std::vector<double> _values;
   std::vector<size_t> _sizes;
 };
+
+// One old arc's coordinate polynomial derived iOrder times, from local variable iShift on, over
+// iLength, into ioOld; its new size.
+[[gnu::always_inline]] inline size_t RewriteOld(const double* iCoefficients, size_t iSize, long iOrder,
+                                                double iShift, double iLength, double* ioOld)
+{
+  std::copy_n(iCoefficients, iSize, ioOld);
+  const size_t size = KORNurbsPolynomials::DeriveInPlace(ioOld, iSize, iOrder);
+  KORNurbsPolynomials::ShiftInPlace(ioOld, size, iShift);
+  KORNurbsPolynomials::ToSymmetricIntervalInPlace(ioOld, size, iLength);
+  return size;
+}
+
+// The sequence's ArcOf for parameters that mostly rise, as the new arcs' ends do: a walk from the last
+// answer to the same arc (upper bound of the inner knots) instead of a binary search per parameter. A
+// periodic sequence or a NaN goes to ArcOf.
+class ArcWalk
+{
+public:
+  explicit ArcWalk(const KORNurbsKnotSequence& iSequence) : _sequence(iSequence) {}
+
+  long ArcOf(double iParameter)
+  {
+    const std::vector<double>& knots = _sequence.Knots();
+    const long last = static_cast<long>(knots.size()) - 1;
+    if (_sequence.IsPeriodic() || std::isnan(iParameter) || last < 1)
+      return _sequence.ArcOf(iParameter);
+    long arc = std::clamp(_arc, 1L, last);
+    while (arc < last && knots[static_cast<size_t>(arc)] <= iParameter)
+      ++arc;
+    while (arc > 1 && knots[static_cast<size_t>(arc - 1)] > iParameter)
+      --arc;
+    return _arc = arc;
+  }
+
+private:
+  const KORNurbsKnotSequence& _sequence;
+  long _arc = 1;
+};
+
+// KORAddArcTerm for a cubic's block (iBlock at the basis function's column), the four sums of each
+// polynomial written out: the same products added in the same order. The arc polynomials of the
+// segmentation's forms are summed this way some thousand times per search.
+void AddCubicArcTerm(const double* iBlock, const double* iValues, size_t iColumns, double* ioSums)
+{
+  const double b0 = iBlock[12], b1 = iBlock[8], b2 = iBlock[4], b3 = iBlock[0];
+  for (size_t q = 0; q < iColumns; ++q, ioSums += 4)
+  {
+    const double value = iValues[q];
+    ioSums[0] += b0 * value;
+    ioSums[1] += b1 * value;
+    ioSums[2] += b2 * value;
+    ioSums[3] += b3 * value;
+  }
+}
 
 // Knot after the second knot when that one is simple, else the second knot itself (from either end).
 double SecondDerivativeKnot(const std::vector<double>& iKnots, const std::vector<long>& iMultiplicities, bool iAtEnd)
@@ -157,15 +222,22 @@ std::vector<double> KORMathNurbsMultiForm::ArcPolynomials(const std::vector<doub
   for (long arc = 0; arc < nbArcs; ++arc)
   {
     KORArcPoles(*_knotVector, arc, poles.data());
+    double* sums = result.data() + static_cast<size_t>(arc) * width * size;
     for (long k = 0; k <= degree; ++k)
-      KORAddArcTerm(*_knotVector, arc, k, iRows.data() + static_cast<size_t>(poles[static_cast<size_t>(k)]) * width,
-                    width, result.data() + static_cast<size_t>(arc) * width * size);
+    {
+      const double* values = iRows.data() + static_cast<size_t>(poles[static_cast<size_t>(k)]) * width;
+      if (degree == 3)
+        AddCubicArcTerm(_knotVector->GetBasisCoefficients(arc) + k, values, width, sums);
+      else
+        KORAddArcTerm(*_knotVector, arc, k, values, width, sums);
+    }
   }
   return result;
 }
 
 bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, long iStartOrder, long iEndOrder,
-                                    long iIsRational, std::vector<double>& oRows) const
+                                    long iIsRational, std::vector<double>& oRows,
+                                    const std::vector<double>* iArcCoefficients) const
 {
   // The old forms as rows: homogeneous when rational, the Cartesian poles alone otherwise.
   std::vector<double> oldRows;
@@ -201,33 +273,45 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
   const long newArcs = newSequence.ArcCount();
   const size_t newSize = static_cast<size_t>(newDegree + 1);
   std::vector<double> newBlock(newSize * newSize, 0.0);
+  // The real poles of the new arc's basis functions, read by every Gram term and overlap.
+  std::vector<long> newPoles(newSize, 0);
   OverlapBasis basis(newDegree + 1, newSize);
 
   // Right-hand sides: the derived new basis against the derived old forms, over every overlap of arcs,
   // arc by arc after the arc's Gram terms.
   std::vector<double> rhs(static_cast<size_t>(nbPoles) * columns, 0.0);
-  const std::vector<double> oldPolynomials = ArcPolynomials(oldRows, width);
+  // The caller's block is ArcPolynomials of these very rows (one non-rational form of 3 columns).
+  const size_t oldBlock = static_cast<size_t>(_knotVector->GetNumberOfArcs()) * columns *
+                          static_cast<size_t>(_knotVector->GetDegree() + 1);
+  const bool given = iArcCoefficients && !iIsRational && width == 3 && iArcCoefficients->size() == oldBlock;
+  std::vector<double> summed;
+  if (!given)
+    summed = ArcPolynomials(oldRows, width);
+  const std::vector<double>& oldPolynomials = given ? *iArcCoefficients : summed;
   const std::vector<double>& oldKnots = oldSequence.Knots();
   const size_t oldSize = static_cast<size_t>(oldDegree + 1);
   // One old arc's coordinate polynomial, reused for every overlap.
   std::vector<double> old(std::max<size_t>(oldSize, 1), 0.0);
   const bool sameArcs = iMode == 1 && oldSequence.ArcCount() == newArcs;
+  ArcWalk oldArcs(oldSequence);
   for (long arc = 0; arc < newArcs; ++arc)
   {
     const double newStart = newKnots[static_cast<size_t>(arc)];
     const double newEnd = newKnots[static_cast<size_t>(arc + 1)];
     const double margin = (newEnd - newStart + 1.0) * KOREpsg;
-    const long firstOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newStart + margin);
-    const long lastOld = sameArcs ? arc + 1 : oldSequence.ArcOf(newEnd - margin);
+    const long firstOld = sameArcs ? arc + 1 : oldArcs.ArcOf(newStart + margin);
+    const long lastOld = sameArcs ? arc + 1 : oldArcs.ArcOf(newEnd - margin);
     const long first = newSequence.SpanOfArc(arc + 1) - newDegree;
     const double length = newEnd - newStart;
     iTarget.ComputeArcInto(arc, newBlock.data());
     basis.Set(newBlock.data(), normOrder, 0.0, length);
     for (long k = 0; k <= newDegree; ++k)
+      newPoles[static_cast<size_t>(k)] = newSequence.RealPole(first + k);
+    for (long k = 0; k <= newDegree; ++k)
       for (long l = k; l <= newDegree; ++l)
       {
-        const long row = newSequence.RealPole(first + k);
-        const long column = newSequence.RealPole(first + l);
+        const long row = newPoles[static_cast<size_t>(k)];
+        const long column = newPoles[static_cast<size_t>(l)];
         const double integral = basis.Integral(k, l, length);
         gram.Add(row, column, row == column && k != l ? 2.0 * integral : integral);
       }
@@ -252,12 +336,12 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
       {
         const double* coefficients =
           oldPolynomials.data() + (static_cast<size_t>(realArc - 1) * columns + q) * oldSize;
-        std::copy_n(coefficients, oldSize, old.begin());
-        const size_t size = KORNurbsPolynomials::DeriveInPlace(old.data(), oldSize, normOrder);
-        KORNurbsPolynomials::ShiftInPlace(old.data(), size, low - oldStart);
-        KORNurbsPolynomials::ToSymmetricIntervalInPlace(old.data(), size, high - low);
+        // A cubic form derived once (sizes known here, the steps unrolled), else any.
+        const size_t size = oldSize == 4 && normOrder == 1
+                              ? RewriteOld(coefficients, 4, 1, low - oldStart, high - low, old.data())
+                              : RewriteOld(coefficients, oldSize, normOrder, low - oldStart, high - low, old.data());
         for (long k = 0; k <= newDegree; ++k)
-          rhs[static_cast<size_t>(newSequence.RealPole(first + k)) * columns + q] +=
+          rhs[static_cast<size_t>(newPoles[static_cast<size_t>(k)]) * columns + q] +=
             basis.Integral(k, old.data(), size, high - low);
       }
     }
@@ -327,7 +411,8 @@ bool KORMathNurbsMultiForm::Project(const KORKnotVector& iTarget, long iMode, lo
 }
 
 void KORMathNurbsMultiForm::ChangeKnotValuesAndMultiplicities(const KORKnotVector* iKnotVector, long iMode,
-                                                              long iStartOrder, long iEndOrder)
+                                                              long iStartOrder, long iEndOrder,
+                                                              const std::vector<double>* iArcCoefficients)
 {
   if (!_knotVector || !iKnotVector)
     return;
@@ -342,7 +427,7 @@ void KORMathNurbsMultiForm::ChangeKnotValuesAndMultiplicities(const KORKnotVecto
 
   std::vector<double> rows;
   long isRational = _isRational;
-  if (!Project(*iKnotVector, iMode, startOrder, endOrder, isRational, rows))
+  if (!Project(*iKnotVector, iMode, startOrder, endOrder, isRational, rows, _dimension == 3 ? iArcCoefficients : nullptr))
   {
     // Vanishing weights: the forms are projected again without them.
     isRational = 0;

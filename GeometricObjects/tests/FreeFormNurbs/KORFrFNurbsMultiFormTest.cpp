@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -363,4 +365,107 @@ TEST(KORFrFNurbsMultiForm, ConstructionFromPolynomialsPointsAndBoundaryRows)
   FrFExpectNear(FrFPointOf(last.GetOneControlPoint(2, 1)), {1, 3, 0}, 0.0);
   FrFExpectNear(FrFPointOf(last.GetOneControlPoint(2, 2)), {1, 1, 0}, 0.0);
   KORExpectInternalRefusal([&] { KORFrFNurbsMultiForm(*rows.Build(), 1, 0, 3); }, "KORFrFNurbsMultiForm");
+}
+
+namespace
+{
+// A winding cubic of 9 arcs on unequal knots, off the origin; iForms forms side by side (the second
+// shifted), rational with weights about 1 when asked.
+KORFrFNurbsMultiForm WindingForms(long iForms, bool iRational)
+{
+  const double knots[] = {0.0, 0.7, 1.1, 2.0, 2.4, 3.5, 4.1, 4.6, 5.8, 6.5};
+  const long multiplicities[] = {4, 1, 1, 1, 1, 1, 1, 1, 1, 4};
+  const KORKnotVector vector(3, 0, 10, knots, multiplicities, 0);
+  std::vector<KORMathPoint> poles;
+  std::vector<double> weights;
+  for (long i = 0; i < vector.GetNumberOfControlPoints(); ++i)
+    for (long f = 0; f < iForms; ++f)
+    {
+      poles.emplace_back(40.0 + 1.5 * i + f, -7.0 + 2.0 * std::sin(0.9 * i), 3.0 + std::cos(1.3 * i) + 0.1 * i * f);
+      weights.push_back(1.0 + 0.2 * std::sin(0.5 * i + f));
+    }
+  const KORMathSetOfPoints set(static_cast<long>(poles.size()), poles.data());
+  return KORFrFNurbsMultiForm(&set, iRational ? 1L : 0L, &vector, 3L, iForms, iRational ? weights.data() : nullptr);
+}
+
+// Poles and weights of a form as bits.
+std::vector<double> PoleBits(const KORMathNurbsMultiForm& iForm)
+{
+  std::vector<double> values;
+  const KORMathPoint* poles = iForm.GetControlPoints();
+  for (long k = 0; k < iForm.GetNumberOfCPs(); ++k)
+    values.insert(values.end(), {poles[k].GetX(), poles[k].GetY(), poles[k].GetZ()});
+  if (const double* weights = iForm.GetWeights())
+    values.insert(values.end(), weights, weights + iForm.GetNumberOfCPs());
+  const auto [knots, multiplicities] = KnotsOf(iForm);
+  values.insert(values.end(), knots.begin(), knots.end());
+  return values;
+}
+} // namespace
+
+TEST(KORFrFNurbsMultiForm, ProjectionFromKeptArcPolynomialsIsTheProjection)
+{
+  struct Target
+  {
+    std::vector<double> knots;
+    long degree;
+    long options[2];
+  };
+  // Fewer, more and other arcs; the last on another range (the form is reparameterised first).
+  const std::vector<Target> targets = {{{0.0, 1.9, 3.3, 6.5}, 3, {0, 0}},
+                                       {{0.0, 0.4, 0.9, 1.6, 2.2, 2.9, 3.6, 4.4, 5.0, 5.5, 6.0, 6.5}, 3, {2, 1}},
+                                       {{0.0, 0.7, 1.1, 2.0, 2.4, 3.5, 4.1, 4.6, 5.8, 6.5}, 4, {1, 2}},
+                                       {{1.0, 2.5, 4.0, 7.5}, 3, {0, 0}}};
+  // One form, then what the kept block cannot serve: two forms, a rational form.
+  const std::pair<long, bool> kinds[] = {{1, false}, {2, false}, {1, true}};
+  for (const auto& [forms, rational] : kinds)
+    for (const Target& target : targets)
+    {
+      SCOPED_TRACE(testing::Message() << forms << " forms, rational " << rational << ", " << target.knots.size()
+                                      << " knots of degree " << target.degree);
+      const std::vector<long> multiplicities = [&] {
+        std::vector<long> m(target.knots.size(), target.degree - 2);
+        m.front() = m.back() = target.degree + 1;
+        return m;
+      }();
+      const KORKnotVector vector(target.degree, 0, static_cast<long>(target.knots.size()), target.knots.data(),
+                                 multiplicities.data(), 0);
+      KORFrFNurbsMultiForm plain = WindingForms(forms, rational);
+      KORFrFNurbsMultiForm kept = plain;
+      std::vector<double> arcs;
+      ASSERT_TRUE(kept.GetArcCoefficients(0, arcs));
+      plain.ChangeKnotVector(&vector, target.options[0], target.options[1]);
+      kept.ChangeKnotVector(&vector, target.options[0], target.options[1], arcs);
+      EXPECT_EQ(PoleBits(kept), PoleBits(plain));
+    }
+}
+
+TEST(KORFrFNurbsMultiForm, ProjectionReadsTheKeptArcPolynomials)
+{
+  // The block stands for the form's own sums: another block (the slopes of y doubled) gives another
+  // form, the same block the same one.
+  const double knots[] = {0.0, 1.9, 3.3, 6.5};
+  const long multiplicities[] = {4, 1, 1, 4};
+  const KORKnotVector vector(3, 0, 4, knots, multiplicities, 0);
+  KORFrFNurbsMultiForm plain = WindingForms(1, false);
+  KORFrFNurbsMultiForm other = plain;
+  std::vector<double> arcs;
+  ASSERT_TRUE(other.GetArcCoefficients(0, arcs));
+  for (size_t arc = 0; arc < arcs.size(); arc += 12)
+    for (size_t e = 1; e < 4; ++e)
+      arcs[arc + 4 + e] *= 2.0;
+  other.ChangeKnotVector(&vector, 0, 0, arcs);
+  plain.ChangeKnotVector(&vector, 0, 0);
+  ASSERT_EQ(other.GetNumberOfCPs(), plain.GetNumberOfCPs());
+  const KORMathPoint* poles = other.GetControlPoints();
+  const KORMathPoint* plainPoles = plain.GetControlPoints();
+  // x and z as the form's, y no longer.
+  double yGap = 0.0;
+  for (long k = 0; k < plain.GetNumberOfCPs(); ++k)
+  {
+    EXPECT_EQ(poles[k].GetX(), plainPoles[k].GetX());
+    EXPECT_EQ(poles[k].GetZ(), plainPoles[k].GetZ());
+    yGap = std::max(yGap, std::fabs(poles[k].GetY() - plainPoles[k].GetY()));
+  }
+  EXPECT_GT(yGap, 0.1);
 }

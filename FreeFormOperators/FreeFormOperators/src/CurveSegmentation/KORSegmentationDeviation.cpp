@@ -28,8 +28,8 @@ constexpr double SegWindow = 0.02;
 
 // The last of iKnots at or below iT, clamped to the arcs (0 to size - 2): std::upper_bound's answer,
 // walked from ioHint, which keeps it (successive samples lie close, so their arcs are neighbours); a
-// far jump or a NaN goes to the binary search.
-size_t SegArcNear(const std::vector<double>& iKnots, double iT, size_t& ioHint)
+// far jump or a NaN goes to the binary search. Inlined: four searches per measured point.
+[[gnu::always_inline]] inline size_t SegArcNear(const std::vector<double>& iKnots, double iT, size_t& ioHint)
 {
   const long last = static_cast<long>(iKnots.size()) - 2;
   if (last >= 0 && !std::isnan(iT))
@@ -247,7 +247,8 @@ public:
   KORMathFunctionX* Duplicate() const override { return new SegFootFunction(*this); }
 
   // g and its slope at u, as Eval gives them, without the virtual call: the foot search's inner step.
-  void ValueAndSlope(double iU, double& oF, double& oSlope) const
+  // Inlined into the searches' loops: a call per step cost as much as the step's own sums.
+  [[gnu::always_inline]] void ValueAndSlope(double iU, double& oF, double& oSlope) const
   {
     double xyz[3], d1[3], d2[3];
     EvalArc(iU, 2, xyz, d1, d2);
@@ -356,6 +357,16 @@ private:
   mutable double _high = -HUGE_VAL;
 };
 
+// The foot function's value and slope as the bracketed searches evaluate them, inlined into their loops.
+struct SegFootStep
+{
+  const SegFootFunction& foot;
+  [[gnu::always_inline]] void operator()(double iX, double& oF, double& oSlope) const
+  {
+    foot.ValueAndSlope(iX, oF, oSlope);
+  }
+};
+
 // The slope g' = |C'|^2 + (C - P).C'' of the foot function on the cubic arcs of a form, a quartic in
 // each arc's local parameter whose terms not depending on P are kept per arc: a lower bound over a
 // stretch of arcs proves g increasing there (one root at most).
@@ -419,11 +430,17 @@ private:
     const double* t = _terms.data() + Size * iArc;
     const double q[5] = {t[0] - 2.0 * (t[5] * iPoint[0] + t[6] * iPoint[1] + t[7] * iPoint[2]),
                          t[1] - 6.0 * (t[8] * iPoint[0] + t[9] * iPoint[1] + t[10] * iPoint[2]), t[2], t[3], t[4]};
-    // Taylor terms about iFrom, and the least the quartic reaches over the width.
+    // Taylor terms about iFrom, and the least the quartic reaches over the width. Every arc but the
+    // first is taken from its start, where the terms are q's own (the sums below add zeros to them).
     const double s = iFrom, w = iTo - iFrom;
-    const double shifted[5] = {q[0] + s * (q[1] + s * (q[2] + s * (q[3] + s * q[4]))),
-                               q[1] + s * (2.0 * q[2] + s * (3.0 * q[3] + s * 4.0 * q[4])),
-                               q[2] + s * (3.0 * q[3] + s * 6.0 * q[4]), q[3] + s * 4.0 * q[4], q[4]};
+    double shifted[5] = {q[0], q[1], q[2], q[3], q[4]};
+    if (s != 0.0)
+    {
+      shifted[0] = q[0] + s * (q[1] + s * (q[2] + s * (q[3] + s * q[4])));
+      shifted[1] = q[1] + s * (2.0 * q[2] + s * (3.0 * q[3] + s * 4.0 * q[4]));
+      shifted[2] = q[2] + s * (3.0 * q[3] + s * 6.0 * q[4]);
+      shifted[3] = q[3] + s * 4.0 * q[4];
+    }
     const double reach = std::max(std::fabs(iFrom), std::fabs(iTo));
     double low = shifted[0], power = 1.0, size = t[11] + t[13] * iSize + (t[12] + t[14] * iSize) * reach;
     for (int k = 1; k < 5; ++k)
@@ -567,7 +584,7 @@ private:
     // The bracketed search inlined on the foot function; the general solver (same steps) takes what it
     // declines.
     const KORMathInterval domain(low, high);
-    const auto evaluate = [&foot](double iX, double& oF, double& oSlope) { foot.ValueAndSlope(iX, oF, oSlope); };
+    const SegFootStep evaluate{foot};
     const auto uphill = [this, &foot](double iFrom, double iTo) {
       return _slopes && _slopes->Increasing(foot.Point(), iFrom, iTo);
     };

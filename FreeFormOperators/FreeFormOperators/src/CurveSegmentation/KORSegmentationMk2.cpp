@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -399,7 +400,13 @@ void KORSegmentationMk2::RaiseDegree()
       form->IncreaseDegree(3 - degree);
   }
   for (const auto& form : _forms)
+  {
     _inputs.push_back(std::make_unique<KORFrFNurbsMultiForm>(*form));
+    std::vector<double> arcs;
+    if (form->GetNumberOfForms() != 1 || form->IsRational() || !form->GetArcCoefficients(0, arcs))
+      arcs.clear();
+    _inputArcs.push_back(std::move(arcs));
+  }
   _span = _inputLast - _inputFirst;
   if (!(_referenceLength > _factory->GetResolution(KORResolutionC0)) || !std::isfinite(_referenceLength))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "KORCurve");
@@ -428,10 +435,10 @@ void KORSegmentationMk2::Run()
   {
     _knotValues = SegmentationUniformKnots(0.0, _span, 1);
     SetNewKVValues();
-    for (auto& form : _forms)
+    for (size_t i = 0; i < _forms.size(); ++i)
     {
-      form->ChangeKnotVector(_newKnots.get(), 0, 0);
-      form->ChangeParametricSpace(_inputFirst, _inputLast);
+      _forms[i]->ChangeKnotVector(_newKnots.get(), 0, 0, _inputArcs[i]);
+      _forms[i]->ChangeParametricSpace(_inputFirst, _inputLast);
     }
     return;
   }
@@ -443,7 +450,7 @@ void KORSegmentationMk2::Run()
   _knotValues = _measure->IsoChord(_nbArcs, _referenceLength);
   SetNewKVValues();
   for (size_t i = 0; i < _forms.size(); ++i)
-    Regularise(*_forms[i], *_inputs[i]);
+    Regularise(*_forms[i], *_inputs[i], _inputArcs[i]);
 }
 
 std::vector<double> KORSegmentationMk2::KnotLengths(const KORFrFNurbsMultiForm& iForm) const
@@ -577,9 +584,11 @@ void KORSegmentationMk2::RegulariseLengths(std::vector<double>& ioValues) const
   }
 }
 
-void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput)
+void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput,
+                                    const std::vector<double>& iInputArcs)
 {
-  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0);
+  // The form is the input as Run copied it: both projections read the input's arc polynomials.
+  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0, iInputArcs);
   std::vector<double> values = KnotLengths(ioForm);
   const std::vector<double> knotLengths = values;
   RegulariseLengths(values);
@@ -588,10 +597,14 @@ void KORSegmentationMk2::Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNu
   for (size_t k = 1; k < values.size(); ++k)
     if (!(values[k] > values[k - 1]))
       values = _knotValues;
-  _knotValues = values;
-  SetNewKVValues();
-  ioForm = iInput;
-  ioForm.ChangeKnotVector(_newKnots.get(), 0, 0);
+  // Knots the regularisation gives back to the bit are those of the projection just made.
+  if (std::memcmp(values.data(), _knotValues.data(), values.size() * sizeof(double)) != 0)
+  {
+    _knotValues = values;
+    SetNewKVValues();
+    ioForm = iInput;
+    ioForm.ChangeKnotVector(_newKnots.get(), 0, 0, iInputArcs);
+  }
   ioForm.ChangeParametricSpace(_inputFirst, _inputLast);
 }
 

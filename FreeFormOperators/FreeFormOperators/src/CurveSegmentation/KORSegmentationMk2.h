@@ -48,7 +48,8 @@ private:
   void StoreImposed(KORCurve* iCurve, long iNbImposed, const KORCrvParam* iImposed);
   void RaiseDegree();
   void SetNewKVValues();
-  void Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput);
+  void Regularise(KORFrFNurbsMultiForm& ioForm, const KORFrFNurbsMultiForm& iInput,
+                  const std::vector<double>& iInputArcs);
   std::vector<double> KnotLengths(const KORFrFNurbsMultiForm& iForm) const;
   void LengthsToParams(const KORFrFNurbsMultiForm& iForm, const std::vector<double>& iKnotLengths,
                        std::vector<double>& ioValues) const;
@@ -71,6 +72,9 @@ private:
   // The forms as built from the input, and as re-approximated.
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _inputs;
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _forms;
+  // The arc polynomials of each input form, which every projection of it reads (empty for a form the
+  // projection sums itself).
+  std::vector<std::vector<double>> _inputArcs;
   std::unique_ptr<KORKnotVector> _newKnots;
   // The iso-chord measure of the input's forms, built at the first run into more than one arc: every
   // run starts again from those forms, so it serves every count.
