@@ -89,11 +89,11 @@ void KORFrFIntersectionCoupling::Build(KORListPtrKORFrFCompositeCurve* iGuides, 
   _previousKnown.assign(count, 0);
   _found.assign(count, 0);
   _startArcs.assign(count, 0);
+  // Every evaluation cuts its guides again (CutGuide): nothing is run here.
   for (long i = 0; i < count; ++i)
   {
     _intersectors.push_back(std::make_unique<KORFrFIntersectionCcvSur>(_factory, _guides[i + 1], _plane, ADVANCED));
     _intersectors.back()->SetMaxLimits();
-    _intersectors.back()->Run();
   }
 }
 
