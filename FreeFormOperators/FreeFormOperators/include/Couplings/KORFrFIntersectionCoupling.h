@@ -94,6 +94,8 @@ private:
   void Release();
   void CheckIndex(long iIndex) const;
   void PlacePlane(const KORMathAxis& iAxis) const;
+  // Places the plane of the frame parameter set last, when that is still to do.
+  void PlacePendingPlane() const;
   // Intersector i rerun on the plane in place and rewound; the guide's crossing is not found yet.
   KORFrFIntersectionCcvSur& CutGuide(long iIndex) const;
   unsigned char EvalMapped(long iIndex, KORFrFCCvParam* oParam) const;
@@ -148,6 +150,8 @@ private:
   std::vector<unsigned char> _startFound;
   // The frame parameter of the plane in place; NaN when the plane came from a master parameter.
   mutable double _planeParameter = 0.0;
+  // Whether the plane at _planeParameter is still to be placed (the origin too).
+  mutable unsigned char _planePending = 0;
   // The frame's point and normal there, shared by the guides of one evaluation.
   mutable unsigned char _frameNormalKnown = 0;
   mutable double _framePoint[3] = {0.0, 0.0, 0.0};

@@ -89,11 +89,11 @@ void KORFrFIntersectionCoupling::Build(KORListPtrKORFrFCompositeCurve* iGuides, 
   _previousKnown.assign(count, 0);
   _found.assign(count, 0);
   _startArcs.assign(count, 0);
+  // Every evaluation cuts its guides again (CutGuide): nothing is run here.
   for (long i = 0; i < count; ++i)
   {
     _intersectors.push_back(std::make_unique<KORFrFIntersectionCcvSur>(_factory, _guides[i + 1], _plane, ADVANCED));
     _intersectors.back()->SetMaxLimits();
-    _intersectors.back()->Run();
   }
 }
 
@@ -161,9 +161,8 @@ void KORFrFIntersectionCoupling::SetCouplingPlane(double iX) const
   const long working = _frame->GetWorkingDomain();
   if (_runScopes > 0 && _placedInRun && _placedBits == bits && _placedDomain == working)
     return;
-  KORMathAxis axis;
-  _frame->GetAxisSystem(iX, axis);
-  PlacePlane(axis);
+  // The mapped way needs only the frame's normal there: the plane itself is placed when a guide is cut.
+  _planePending = 1;
   _planeParameter = iX;
   _frameNormalKnown = 0;
   _placedInRun = _runScopes > 0;
@@ -177,9 +176,20 @@ void KORFrFIntersectionCoupling::SetCouplingPlane(const KORFrFCCvParam& iMaster)
   KORMathAxis axis;
   _frame->GetAxisSystem(iMaster, axis);
   PlacePlane(axis);
+  _planePending = 0;
   // The frame parameter of a master point is not known here: the mapped way does not serve it.
   _planeParameter = std::numeric_limits<double>::quiet_NaN();
   _frameNormalKnown = 0;
+}
+
+void KORFrFIntersectionCoupling::PlacePendingPlane() const
+{
+  if (!_planePending)
+    return;
+  KORMathAxis axis;
+  _frame->GetAxisSystem(_planeParameter, axis);
+  PlacePlane(axis);
+  _planePending = 0;
 }
 
 unsigned char KORFrFIntersectionCoupling::UsePreviousPoint(double iX) const
@@ -238,6 +248,7 @@ unsigned char KORFrFIntersectionCoupling::EvalDirect(unsigned char iUsePrevious,
 
 KORFrFIntersectionCcvSur& KORFrFIntersectionCoupling::CutGuide(long iIndex) const
 {
+  PlacePendingPlane();
   KORFrFIntersectionCcvSur& intersector = *_intersectors[iIndex];
   intersector.SetSurface(_plane);
   intersector.Run();

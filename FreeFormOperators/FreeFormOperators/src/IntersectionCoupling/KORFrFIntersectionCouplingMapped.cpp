@@ -14,6 +14,7 @@
 #include "KORMathInterval.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORNewtonInBracket.h"
 #include "KORSplineLaw.h"
 #include "KORTOVOutput.h"
 #include "TangentExtraction/KORFrFTangentExtractionSupport.h"
@@ -36,15 +37,34 @@ double KORCouplingRefine(const KORMathFunctionX& iFunction, double iS)
   return code == 0 ? root : iS;
 }
 
+// g and g' at iS through the plane function's own evaluation: the type is known, so no virtual call.
+void KORCouplingValueAndSlope(const KORFrFCouplingMappingIso& iFunction, double iS, double& oG, double& oSlope)
+{
+  iFunction.KORFrFCouplingMappingIso::Eval(iS, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv,
+                                           &oG, &oSlope, nullptr);
+}
+
 // One Newton step from the traced branch's guess, so that the first, narrow bracket already holds the
 // root; a step longer than the refining window (or none) leaves the guess as it is.
-double KORCouplingNewtonStep(const KORMathFunctionX& iFunction, double iS)
+double KORCouplingNewtonStep(const KORFrFCouplingMappingIso& iFunction, double iS)
 {
   double g = 0.0;
   double slope = 0.0;
-  iFunction.Eval(iS, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &g, &slope, nullptr);
+  KORCouplingValueAndSlope(iFunction, iS, g, slope);
   const double step = slope != 0.0 ? g / slope : 0.0;
   return std::isfinite(step) && std::fabs(step) <= 0.01 ? iS - step : iS;
+}
+
+// The function's SolveNewtonInBracket with the bracketed search's steps calling the plane function
+// directly (one search per crossing evaluated); an unbracketed start takes the function's own way.
+KORMathDiagnostic KORCouplingSolveInBracket(const KORFrFCouplingMappingIso& iFunction, const KORMathInterval& iDomain,
+                                            double iLowValue, double iHighValue, double& ioRoot)
+{
+  const auto valueAndSlope = [&iFunction](double iX, double& oF, double& oSlope)
+  { KORCouplingValueAndSlope(iFunction, iX, oF, oSlope); };
+  if (KORSolveNewtonInBracket(valueAndSlope, iDomain, iLowValue, iHighValue, 0, ioRoot))
+    return 0;
+  return iFunction.SolveNewtonInBracket(iDomain, iLowValue, iHighValue, 0, ioRoot);
 }
 } // namespace
 
@@ -274,7 +294,7 @@ unsigned char KORFrFIntersectionCoupling::EvalMapped(long iIndex, KORFrFCCvParam
   if (rounds > 15)
     KORTOVOutput::_std_out << " Sweep::Probleme de Coupling  t = " << t << " w0ini " << s << "\n";
   double root = a + h;
-  const KORMathDiagnostic code = g.SolveNewtonInBracket(KORMathInterval(a, b), fa, fb, 0, root);
+  const KORMathDiagnostic code = KORCouplingSolveInBracket(g, KORMathInterval(a, b), fa, fb, root);
 
   // A root that is not a crossing of the start arc is no answer.
   const double normal = std::sqrt(KORCouplingDot(n, n));

@@ -8,6 +8,7 @@ void KORMarchingValueTable::Open(long iDimension)
   _open = iDimension > 0;
   _dimension = std::max(iDimension, 0L);
   _count = 0;
+  _rows.clear();
   if (_slots.size() < 64)
     _slots.resize(64);
   std::fill(_slots.begin(), _slots.end(), Slot{0, 0, -1});
@@ -17,6 +18,7 @@ void KORMarchingValueTable::Close()
 {
   _open = false;
   _count = 0;
+  _rows.clear();
   std::fill(_slots.begin(), _slots.end(), Slot{0, 0, -1});
 }
 
@@ -54,10 +56,8 @@ void KORMarchingValueTable::Store(double iX, long iDomain, const double* iRow)
   std::size_t at = Home(bits, iDomain);
   while (_slots[at].row >= 0)
     at = (at + 1) & mask;
-  const auto need = static_cast<std::size_t>((_count + 1) * _dimension);
-  if (_rows.size() < need)
-    _rows.resize(std::max(need, 2 * _rows.size()));
-  std::copy(iRow, iRow + _dimension, _rows.begin() + _count * _dimension);
+  // Appended, not resized then overwritten: a growth does not first fill the new rows with zeros.
+  _rows.insert(_rows.end(), iRow, iRow + _dimension);
   _slots[at] = Slot{bits, iDomain, _count++};
 }
 

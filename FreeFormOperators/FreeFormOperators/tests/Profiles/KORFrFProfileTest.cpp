@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -109,6 +111,37 @@ TEST(KORFrFProfile, FromNurbsCurvesHoldsThePolesAndEvaluatesThemMovedByEveryOutp
   }
   for (KORMathSetOfPoints* piece : sets)
     delete piece;
+}
+
+TEST(KORFrFProfile, MovedPolesAsValuesHaveTheBitsOfTheMovedPoints)
+{
+  KORFrFTestContainer container;
+  auto profile = FrFProfileTwoCubics(container);
+  const KORMathTransformation tilted =
+    KORMathTransformation(FrFProfileTiltedAxis(), KORMathAxis()) *
+    KORMathTransformation(0.7, KORMathLine(KORMathPoint(1, 2, 3), KORMathVector(1, -1, 2)));
+  // A flattening whose z row and translation are negative zeros: the sums are -0 until the origin's +0 is
+  // added, which a moved point carries.
+  const KORMathTransformation flattening(1., 0., -0., 0., 1., -0., 0., 0., -0., 0., 0., -0.);
+  const KORMathTransformation mirror(KORMathO, -1.);
+  const KORMathTransformation shift(KORMathVector(-1e-17, 3e8, -0.));
+  const KORMathTransformation* cases[] = {&tilted, &flattening, &mirror, &shift, nullptr};
+  for (const KORMathTransformation* t : cases)
+  {
+    std::vector<double> values(3 * 8, -7.);
+    KORMathSetOfPoints set;
+    ASSERT_EQ(profile->Eval(0., const_cast<KORMathTransformation*>(t), 1, values.data()), 1);
+    ASSERT_EQ(profile->Eval(0., const_cast<KORMathTransformation*>(t), 2, &set), 1);
+    ASSERT_EQ(set.GetNumberOfPoints(), 8);
+    for (long k = 0; k < 8; ++k)
+    {
+      const KORMathPoint point = set.GetPoint(k);
+      const double coordinates[3] = {point.GetX(), point.GetY(), point.GetZ()};
+      for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(values[3 * k + d]), std::bit_cast<std::uint64_t>(coordinates[d]))
+          << k << " " << d << " " << (t == nullptr);
+    }
+  }
 }
 
 TEST(KORFrFProfile, EndsAreThoseOfTheWholeRangeOfCurvesOfSeveralArcs)
