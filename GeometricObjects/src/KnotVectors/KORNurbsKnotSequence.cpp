@@ -12,6 +12,34 @@ namespace
 {
 // A knot difference so small that it cannot be divided by counts as 1.
 double SafeSpan(double iSpan) { return std::fabs(iSpan) < KOREpsg ? 1.0 : iSpan; }
+
+// Blossom's triangle on a sequence that is not periodic, its degree and row width known (a cubic's
+// knot insertion into one form's rows): the same steps, the knots and poles read straight from the
+// flattened knots and rows with the same clamps.
+template <long Degree, std::size_t Width>
+void ClampedBlossom(const double* iFlat, long iLastKnot, long iLastPole, const double* iRows, long iSpan,
+                    const double* iArguments, double* oRow, double* ioScratch)
+{
+  const long first = iSpan - Degree;
+  const auto at = [&](long iIndex) { return iFlat[iIndex < 0 ? 0 : (iIndex > iLastKnot ? iLastKnot : iIndex)]; };
+  const auto pole = [&](long iPole) {
+    return iRows + static_cast<std::size_t>(iPole < 0 ? 0 : (iPole > iLastPole ? iLastPole : iPole)) * Width;
+  };
+  for (long level = 1; level <= Degree; ++level)
+  {
+    const double argument = iArguments[level - 1];
+    for (long i = iSpan; i >= first + level; --i)
+    {
+      const double start = at(i);
+      const double alpha = (argument - start) / SafeSpan(at(i + Degree + 1 - level) - start);
+      const double* previous = level == 1 ? pole(i - 1) : ioScratch + static_cast<std::size_t>(i - 1 - first) * Width;
+      const double* current = level == 1 ? pole(i) : ioScratch + static_cast<std::size_t>(i - first) * Width;
+      double* result = level == Degree ? oRow : ioScratch + static_cast<std::size_t>(i - first) * Width;
+      for (std::size_t q = 0; q < Width; ++q)
+        result[q] = (1.0 - alpha) * previous[q] + alpha * current[q];
+    }
+  }
+}
 } // namespace
 
 KORNurbsKnotSequence::KORNurbsKnotSequence(const KORKnotVector& iKnotVector)
@@ -96,6 +124,12 @@ long KORNurbsKnotSequence::PeriodicPole(long iPole) const { return KORKnotVector
 void KORNurbsKnotSequence::Blossom(const double* iRows, long iWidth, long iSpan, const double* iArguments,
                                    double* oRow, double* ioScratch) const
 {
+  if (!_periodic && _degree == 3 && iWidth == 3 && !_flat.empty())
+  {
+    ClampedBlossom<3, 3>(_flat.data(), static_cast<long>(_flat.size()) - 1, _poleCount - 1, iRows, iSpan, iArguments,
+                         oRow, ioScratch);
+    return;
+  }
   const size_t width = static_cast<size_t>(iWidth);
   const long first = iSpan - _degree;
   auto pole = [&](long iPole) { return iRows + static_cast<size_t>(RealPole(iPole)) * width; };
