@@ -217,9 +217,8 @@ private:
 };
 
 // The length of a non-rational curve as KORMassProperties1D::GetLength measures it, on the arc
-// polynomials of its form (iForm, the form the curve holds): the curve's own
-// equations, without an equation object per arc. A curve relimited inside its knots, or a form whose
-// arcs cannot be read, is measured on the curve.
+// polynomials of the form the curve holds (its own equations), without an equation object per arc. A
+// curve relimited inside its knots, or a form whose arcs cannot be read, is measured on the curve.
 double SegCurveLength(KORNurbsCurve* iCurve, const KORFrFNurbsMultiForm& iForm, double iResolution)
 {
   const KORKnotVector& vector = *iForm.GetKnotVector();
