@@ -233,6 +233,9 @@ private:
   // The basis of a vector of the same knots: its coefficient blocks only, the polynomials follow on demand.
   void CopyCacheFrom(const KORKnotVector& iOther) const;
   void ComputeArc(long iRealArc) const;
+  // The block of a real arc of a vector that is not periodic and whose ends have at least degree
+  // copies, its knots walked along the multiplicities (the same values the flattened moves give).
+  void FillClampedArc(long iRealArc, double* oBlock) const;
   // The polynomials of a computed arc from its coefficient block.
   void BuildPolynomials(std::size_t iRealArc) const;
   // 0-based real arc of a caller's arc number (wrapped when periodic); iWhere names the refusal.

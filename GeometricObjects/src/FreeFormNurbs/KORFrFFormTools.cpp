@@ -41,10 +41,28 @@ long FindKnot(const std::vector<double>& iKnots, double iValue)
   return -1;
 }
 
+long FindSortedKnot(const std::vector<double>& iKnots, double iValue)
+{
+  // On increasing knots the rounded distance to the value shrinks up to the value's place and grows
+  // beyond it, so the knots within the tolerance sit around that place: the last of them is the last
+  // one above the value that is near, else the one just below.
+  const double tolerance = RelativeKnotTolerance(iValue);
+  const auto near = [&](size_t iKnot) { return std::fabs(iKnots[iKnot] - iValue) <= tolerance; };
+  const size_t above = static_cast<size_t>(std::upper_bound(iKnots.begin(), iKnots.end(), iValue) - iKnots.begin());
+  long found = -1;
+  for (size_t k = above; k < iKnots.size() && near(k); ++k)
+    found = static_cast<long>(k);
+  if (found < 0 && above > 0 && near(above - 1))
+    found = static_cast<long>(above - 1);
+  return found;
+}
+
 long RaiseOrInsertKnot(std::vector<double>& ioValues, std::vector<long>& ioMultiplicities, double iValue,
                        long iMultiplicity)
 {
-  const long existing = FindKnot(ioValues, iValue);
+  // The values are in order (the insertion below keeps them so): a knot insertion of every arc's
+  // knots looks each up without a scan.
+  const long existing = FindSortedKnot(ioValues, iValue);
   if (existing >= 0)
   {
     long& multiplicity = ioMultiplicities[static_cast<size_t>(existing)];

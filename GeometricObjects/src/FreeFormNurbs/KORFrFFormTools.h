@@ -29,6 +29,8 @@ Knots KnotsOf(const KORKnotVector& iKnotVector);
 double RelativeKnotTolerance(double iValue);
 // Index of the last knot within the relative tolerance of a value, -1 when there is none.
 long FindKnot(const std::vector<double>& iKnots, double iValue);
+// The same on increasing knots, by a binary search.
+long FindSortedKnot(const std::vector<double>& iKnots, double iValue);
 // Brings a value to a multiplicity among distinct knots as the multi-form insertion does: a knot
 // within the relative tolerance is raised (never lowered), another value is inserted in order. The
 // index of the knot that changed, -1 when none did.

@@ -183,6 +183,13 @@ void KORKnotVector::ComputeArc(long iRealArc) const
   const size_t arc = static_cast<size_t>(iRealArc);
   if (_arcComputed[arc] != kStale)
     return;
+  const size_t size = static_cast<size_t>(_degree + 1);
+  if (!_isPeriodic && _multiplicities.front() >= _degree && _multiplicities.back() >= _degree)
+  {
+    FillClampedArc(iRealArc, &_coefficients[arc * size * size]);
+    _arcComputed[arc] = kCoefficients;
+    return;
+  }
 
   // The 2d flattened knots t(k-d+1) .. t(k+d) around the arc [t(k), t(k+1)], relative to its
   // start: knots[d - 1] is 0 and knots[d] the arc's length. A wrap of a periodic vector moves
@@ -217,7 +224,6 @@ void KORKnotVector::ComputeArc(long iRealArc) const
     knots[degree + s] = _knots[static_cast<size_t>(knotIndex)] + shift - origin;
   }
 
-  const size_t size = static_cast<size_t>(degree + 1);
   FillArcBlock(knots, degree, &_coefficients[arc * size * size]);
   _arcComputed[arc] = kCoefficients;
 }
@@ -309,6 +315,11 @@ void KORKnotVector::ComputeArcInto(long iRealArc, double* oBlock) const
     std::copy(cached, cached + size * size, oBlock);
     return;
   }
+  FillClampedArc(iRealArc, oBlock);
+}
+
+void KORKnotVector::FillClampedArc(long iRealArc, double* oBlock) const
+{
   // The knots ComputeArc gathers, walked along the multiplicities instead of through the flattened
   // moves: a vector that is not periodic never wraps, so its shift stays 0 (still added, as there).
   const long degree = _degree;

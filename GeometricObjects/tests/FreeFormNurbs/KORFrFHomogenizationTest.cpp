@@ -1,5 +1,6 @@
 #include "FrFTestTools.h"
 
+#include "FreeFormNurbs/KORFrFFormTools.h"
 #include "FreeFormNurbs/KORFrFHomogenizationTools.h"
 #include "KORFrFHomogenization.h"
 #include "KORFrFNurbsBipar.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace
@@ -299,4 +301,31 @@ TEST(KORFrFHomogenization, TheSingleArcShortcutGivesTheGeneralMergeBitForBit)
   KORFrFHomogenization(partner, arc, directions, BASIC);
   EXPECT_EQ(arc.GetNumberOfCPsU(), 10);
   FrFExpectSameShape(KORMathNurbsMultiForm(&arc, 1), before, 0.0, 1.0, 1e-12);
+}
+
+// The binary lookup gives the linear one's answer on increasing knots: values on, between, just
+// inside and just outside the tolerance of a knot, beyond the ends, with knots closer than twice the
+// tolerance (several within reach; the last one counts), large and negative.
+TEST(KORFrFFormTools, SortedKnotLookupIsTheLinearOne)
+{
+  const std::vector<std::vector<double>> knotSets = {
+    {0.0, 0.25, 0.5, 1.0},
+    {-3.0, -1.0, -1.0 + 1.5e-13, 2.0, 2.0 + 5e-14, 2.0 + 1.2e-13, 7.0},
+    {1e6, 1e6 + 5e-8, 1e6 + 2e-7, 1e6 + 1.0, 2e6},
+    {5.0}};
+  const double offsets[] = {0.0, 5e-14, -5e-14, 1e-13, -1e-13, 1.01e-13, -1.01e-13, 2e-13, 1e-8, -1e-7, 0.3, -0.3};
+  for (const std::vector<double>& knots : knotSets)
+  {
+    std::vector<double> values = {knots.front() - 1.0, knots.back() + 1.0, std::numeric_limits<double>::quiet_NaN()};
+    for (double knot : knots)
+      for (double offset : offsets)
+        values.push_back(knot + offset * std::max(1.0, std::fabs(knot)));
+    for (double value : values)
+    {
+      SCOPED_TRACE(testing::Message() << "value " << value << " among " << knots.size() << " knots from "
+                                      << knots.front());
+      EXPECT_EQ(KORFrFFormTools::FindSortedKnot(knots, value), KORFrFFormTools::FindKnot(knots, value));
+    }
+  }
+  EXPECT_EQ(KORFrFFormTools::FindSortedKnot({}, 1.0), -1);
 }

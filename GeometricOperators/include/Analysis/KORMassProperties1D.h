@@ -39,6 +39,10 @@ public:
   static double LengthOfArc(const KORMathFunctionX& iSpeed, double iFrom, double iTo, double iResolution);
   static double ParamFromLength(const KORMathFunctionX& iSpeed, long iArcs, double iLow, double iHigh, double iStart,
                                 double iLength, double iResolution);
+  // GetLength of a curve of iArcs arcs, each given by a speed the caller evaluates on the arc's local
+  // parameter, from 0 to iEnds[k]: the same quadratures in the same order as on that curve.
+  static double LengthOfArcSpeeds(const KORMathFunctionX* const* iSpeeds, const double* iEnds, long iArcs,
+                                  double iResolution);
 
 protected:
   const KORCurve* GetCurve() const { return _curve; }

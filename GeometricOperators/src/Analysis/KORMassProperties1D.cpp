@@ -247,6 +247,18 @@ double KORMassProperties1D::LengthOfArc(const KORMathFunctionX& iSpeed, double i
     iResolution);
 }
 
+double KORMassProperties1D::LengthOfArcSpeeds(const KORMathFunctionX* const* iSpeeds, const double* iEnds, long iArcs,
+                                         double iResolution)
+{
+  return LengthOfArcs(
+    [&](auto&& iIntegrate) {
+      for (long arc = 0; arc < iArcs; ++arc)
+        if (0.0 < iEnds[arc])
+          iIntegrate(*iSpeeds[arc], KORMathInterval(0.0, iEnds[arc]));
+    },
+    iResolution);
+}
+
 double KORMassProperties1D::ParamFromLength(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
                                             const KORMathFunctionX* iZ, long iArcs, double iLow, double iHigh,
                                             double iStart, double iLength, double iResolution)

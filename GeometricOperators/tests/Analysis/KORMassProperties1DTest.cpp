@@ -219,6 +219,35 @@ TEST(KORMassProperties1D, WalkOnCoordinateFunctionsIsTheCurvesWalk)
   }
 }
 
+// The whole curve's length from its arcs' speeds, each on its local parameter, is the curve's to the
+// bit (one error test over all arcs, as the curve's); an arc of no length adds nothing.
+TEST(KORMassProperties1D, LengthOfArcSpeedsIsTheCurvesLength)
+{
+  KOROperatorTestContainer container;
+  const double resolution = container.Resolution();
+  KORCurve* cubic = WindingCubic(container.Factory(), 12);
+  std::vector<std::unique_ptr<KOREquationNormDerivCrv>> speeds;
+  std::vector<const KORMathFunctionX*> functions;
+  for (long arc = 1; arc <= 12; ++arc)
+  {
+    const KORMathFunctionX* x = nullptr;
+    const KORMathFunctionX* y = nullptr;
+    const KORMathFunctionX* z = nullptr;
+    cubic->GetEquation(arc, x, y, z);
+    speeds.push_back(std::make_unique<KOREquationNormDerivCrv>(x, y, z));
+    functions.push_back(speeds.back().get());
+  }
+  std::vector<double> ends(12, 1.0);
+  const double whole = KORMassProperties1D(cubic).GetLength();
+  EXPECT_EQ(KORMassProperties1D::LengthOfArcSpeeds(functions.data(), ends.data(), 12, resolution), whole);
+  EXPECT_NEAR(whole, PolylineLength(cubic, 0.0, 12.0), resolution);
+  ends[4] = 0.0;
+  const double arc5 = KORMassProperties1D(cubic).GetLengthFromParams(cubic->CreateParam(4.0), cubic->CreateParam(5.0));
+  EXPECT_NEAR(KORMassProperties1D::LengthOfArcSpeeds(functions.data(), ends.data(), 12, resolution), whole - arc5,
+              resolution);
+  EXPECT_EQ(KORMassProperties1D::LengthOfArcSpeeds(functions.data(), ends.data(), 0, resolution), 0.0);
+}
+
 // A speed the caller evaluates: the curve's own |C'| walks as the curve (the same bits) and measures
 // its length; a constant speed gives the closed forms, forwards and backwards, with the same refusal.
 TEST(KORMassProperties1D, WalkOnACallersSpeed)

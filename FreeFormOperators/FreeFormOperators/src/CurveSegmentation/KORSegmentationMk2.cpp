@@ -216,6 +216,38 @@ private:
   long _arcs = 0;
 };
 
+// The length of a non-rational curve as KORMassProperties1D::GetLength measures it, on the arc
+// polynomials of the form the curve holds (its own equations), without an equation object per arc. A
+// curve relimited inside its knots, or a form whose arcs cannot be read, is measured on the curve.
+double SegCurveLength(KORNurbsCurve* iCurve, const KORFrFNurbsMultiForm& iForm, double iResolution)
+{
+  const KORKnotVector& vector = *iForm.GetKnotVector();
+  const double* k = nullptr;
+  vector.GetKnots(k);
+  const long arcs = vector.GetNumberOfArcs();
+  KORCrvParam start, end;
+  iCurve->GetStartLimit(start);
+  iCurve->GetEndLimit(end);
+  std::vector<double> coefficients;
+  if (iForm.IsRational() || iForm.GetNumberOfForms() != 1 || vector.IsPeriodic() ||
+      iCurve->GetNumberOfComponent() != arcs || start.GetParam() != k[0] || end.GetParam() != k[arcs] ||
+      start.GetArcNumber() != 1 || end.GetArcNumber() != arcs || !iForm.GetArcCoefficients(0, coefficients))
+    return KORMassProperties1D(iCurve).GetLength();
+  const long degree = vector.GetDegree();
+  const size_t stride = 3 * static_cast<size_t>(degree + 1);
+  std::vector<SegArcSpeed> speeds;
+  speeds.reserve(static_cast<size_t>(arcs));
+  std::vector<const KORMathFunctionX*> functions(static_cast<size_t>(arcs), nullptr);
+  std::vector<double> ends(static_cast<size_t>(arcs), 0.0);
+  for (long arc = 0; arc < arcs; ++arc)
+  {
+    speeds.emplace_back(coefficients.data() + static_cast<size_t>(arc) * stride, degree, 0.0);
+    functions[static_cast<size_t>(arc)] = &speeds.back();
+    ends[static_cast<size_t>(arc)] = k[arc + 1] - k[arc];
+  }
+  return KORMassProperties1D::LengthOfArcSpeeds(functions.data(), ends.data(), arcs, iResolution);
+}
+
 double SegKnotFirst(const KORKnotVector& iKnots)
 {
   const double* k = nullptr;
@@ -284,7 +316,7 @@ KORSegmentationMk2::KORSegmentationMk2(KORGeoFactory* iFactory, KORCurve* iCurve
   form.ChangeParametricSpace(0.0, _inputLast - _inputFirst);
   // A non-rational NURBS input is itself reparameterised from 0, as the working curve.
   form.SetGlobalNurbsCurve(working);
-  _referenceLength = KORMassProperties1D(working).GetLength();
+  _referenceLength = SegCurveLength(working, form, _factory->GetResolution(KORResolutionC0));
   RaiseDegree();
 }
 

@@ -125,8 +125,17 @@ double KORMathFunctionX::GaussLegendre(const KORMathInterval& iDomain, long iOrd
 {
   if (iDomain.IsEmpty())
     return 0.0;
-  std::vector<double> nodes, weights;
-  KORGaussLegendreRule(iOrder, nodes, weights);
+  // The usual orders read a rule built once; another is built here.
+  const double* nodes = nullptr;
+  const double* weights = nullptr;
+  std::vector<double> ownNodes, ownWeights;
+  if (!KORSharedGaussLegendreRule(iOrder, nodes, weights))
+  {
+    KORGaussLegendreRule(iOrder, ownNodes, ownWeights);
+    nodes = ownNodes.data();
+    weights = ownWeights.data();
+  }
+  const std::size_t count = static_cast<std::size_t>(iOrder < 1 ? 1 : iOrder);
   const long pieces = iPieces < 1 ? 1 : iPieces;
   const double step = iDomain.Width() / static_cast<double>(pieces);
   double sum = 0.0;
@@ -137,7 +146,7 @@ double KORMathFunctionX::GaussLegendre(const KORMathInterval& iDomain, long iOrd
     const double centre = 0.5 * (low + high);
     const double half = 0.5 * (high - low);
     double piece = 0.0;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
       piece += weights[i] * Eval(centre + half * nodes[i]);
     sum += piece * half;
   }

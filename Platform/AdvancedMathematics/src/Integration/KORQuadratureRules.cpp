@@ -1,6 +1,7 @@
 #include "KORQuadratureRules.h"
 
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 const double KORGaussKronrod15::kNodes[8] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
@@ -49,4 +50,28 @@ void KORGaussLegendreRule(long iOrder, std::vector<double>& oNodes, std::vector<
     oWeights[static_cast<std::size_t>(i)] = weight;
     oWeights[static_cast<std::size_t>(n - 1 - i)] = weight;
   }
+}
+
+namespace
+{
+constexpr long kSharedGaussLegendreOrders = 64;
+
+struct SharedGaussLegendreRule
+{
+  std::once_flag built;
+  std::vector<double> nodes;
+  std::vector<double> weights;
+};
+} // namespace
+
+bool KORSharedGaussLegendreRule(long iOrder, const double*& oNodes, const double*& oWeights)
+{
+  if (iOrder < 1 || iOrder > kSharedGaussLegendreOrders)
+    return false;
+  static SharedGaussLegendreRule rules[kSharedGaussLegendreOrders];
+  SharedGaussLegendreRule& rule = rules[iOrder - 1];
+  std::call_once(rule.built, [&] { KORGaussLegendreRule(iOrder, rule.nodes, rule.weights); });
+  oNodes = rule.nodes.data();
+  oWeights = rule.weights.data();
+  return true;
 }

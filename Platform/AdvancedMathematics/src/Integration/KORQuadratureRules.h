@@ -16,5 +16,8 @@ struct KORGaussKronrod15
 
 // The n-point Gauss-Legendre rule: the roots of the Legendre polynomial by Newton's method.
 void KORGaussLegendreRule(long iOrder, std::vector<double>& oNodes, std::vector<double>& oWeights);
+// The same rule built once per order (1 to 64) and shared, its iOrder nodes and weights read in place:
+// a length walk takes a 4-point estimate per arc. False, nothing set, for another order.
+bool KORSharedGaussLegendreRule(long iOrder, const double*& oNodes, const double*& oWeights);
 
 #endif
