@@ -262,41 +262,67 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
   for (long arc = 1; arc < arcs; ++arc)
     _arcPoles[static_cast<size_t>(arc)] = _arcPoles[static_cast<size_t>(arc - 1)] + iKnots.GetKnotMultiplicity(arc + 1);
   _rowArcs.resize(static_cast<size_t>(iCount));
-  const auto inArc = [&](double iParameter, long iArc) {
-    return iParameter >= knots[iArc] - KOREpsg && iParameter < knots[iArc + 1] + KOREpsg;
-  };
   // Each row goes to the first arc that holds its parameter within KOREpsg (an inner knot belongs to
   // the arc that ends there), arc after arc from the rows not yet given, as the collocation matrix
-  // does. Increasing parameters meet the arcs in order: one walk, with the arc's bounds kept, unless a
-  // parameter steps back.
+  // does. The arcs that hold a parameter are one run: each row's first one is walked from the row
+  // before's, with the arc's bounds kept. While those arcs do not step back, every row keeps its first
+  // arc; otherwise a row may have fallen behind the rows already given (see DropRowsBehind).
   long* rowArcs = _rowArcs.data();
-  long walked = 0, sorted = 0;
-  double lower = knots[0] - KOREpsg, upper = knots[1] + KOREpsg;
-  for (; sorted < iCount; ++sorted)
+  long walked = 0, lastHeld = -1;
+  bool stepsBack = false;
+  double lower = knots[0] - KOREpsg, upper = knots[1] + KOREpsg, previous = iCount > 0 ? iParams[0] : 0.0;
+  for (long row = 0; row < iCount; ++row)
   {
-    const double t = iParams[sorted];
-    if (sorted > 0 && t < iParams[sorted - 1])
-      break;
+    const double t = iParams[row];
+    const bool back = t < previous;
+    previous = t;
+    if (back && walked > 0 && t < knots[walked] + KOREpsg)
+    {
+      while (walked > 0 && t < knots[walked] + KOREpsg)
+        --walked;
+      lower = knots[walked] - KOREpsg;
+      upper = knots[walked + 1] + KOREpsg;
+    }
     while (walked + 1 < arcs && !(t < upper))
     {
       ++walked;
       lower = knots[walked] - KOREpsg;
       upper = knots[walked + 1] + KOREpsg;
     }
-    rowArcs[sorted] = t >= lower && t < upper ? walked : -1;
+    const bool held = t >= lower && t < upper;
+    rowArcs[row] = held ? walked : -1;
+    stepsBack |= held && walked < lastHeld;
+    lastHeld = held ? walked : lastHeld;
   }
-  if (sorted == iCount)
-    return;
-  std::fill(rowArcs, rowArcs + iCount, -1);
-  long start = 0;
-  for (long arc = 0; arc < arcs; ++arc)
-    for (long row = start; row < iCount; ++row)
-    {
-      if (_rowArcs[static_cast<size_t>(row)] >= 0 || !inArc(iParams[row], arc))
-        continue;
-      _rowArcs[static_cast<size_t>(row)] = arc;
-      ++start;
-    }
+  if (stepsBack)
+    DropRowsBehind(arcs, iCount);
+}
+
+void KORLissBandSystem::DropRowsBehind(long iArcs, long iCount)
+{
+  // Arc after arc, the rows from the count already given on are given: a row goes to its first arc when
+  // its index has not fallen behind the count at that arc, to none otherwise (the count only grows).
+  long* rowArcs = _rowArcs.data();
+  const size_t arcs = static_cast<size_t>(iArcs);
+  _arcRows.assign(3 * arcs, 0);
+  long* held = _arcRows.data();
+  long* starts = held + arcs;
+  long* behind = starts + arcs;
+  for (long row = 0; row < iCount; ++row)
+    if (rowArcs[row] >= 0)
+      ++held[rowArcs[row]];
+  long start = 0, passed = 0;
+  for (size_t a = 0; a < arcs; ++a)
+  {
+    for (; passed < start; ++passed)
+      if (rowArcs[passed] >= 0)
+        ++behind[rowArcs[passed]];
+    starts[a] = start;
+    start += held[a] - behind[a];
+  }
+  for (long row = 0; row < iCount; ++row)
+    if (rowArcs[row] >= 0 && row < starts[rowArcs[row]])
+      rowArcs[row] = -1;
 }
 
 void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)
