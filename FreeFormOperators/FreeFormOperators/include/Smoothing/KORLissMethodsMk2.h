@@ -27,6 +27,7 @@ protected:
   void LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex) override;
   void LocalTry(KORFrFNurbsMultiForm& iForm, long iWorst) override;
   bool SlidPointBeyond(KORFrFNurbsMultiForm& iForm, double iBound, long iFormIndex) override;
+  bool SurelyFarOff(KORFrFNurbsMultiForm& iForm, long iFormIndex) override;
 
   // Adds iShift to parameter i and marks the parameters as slid.
   void SlideParam(long i, double iShift);
@@ -41,6 +42,9 @@ private:
   double _lastInsertedKnot = 0.0;
   std::vector<double> _tangential;
   std::vector<double> _normal;
+  // Every fourth point and its parameter, for SurelyFarOff.
+  std::vector<double> _subsetPoints;
+  std::vector<double> _subsetParams;
   // The points the last deviation measure slid.
   std::vector<long> _slidPoints;
   // Buffers of the plain least squares, kept across solves.
