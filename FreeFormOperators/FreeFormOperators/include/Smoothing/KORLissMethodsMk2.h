@@ -42,7 +42,7 @@ private:
   double _lastInsertedKnot = 0.0;
   std::vector<double> _tangential;
   std::vector<double> _normal;
-  // Every fourth point and its parameter, for SurelyFarOff.
+  // Every eighth point and its parameter, for SurelyFarOff.
   std::vector<double> _subsetPoints;
   std::vector<double> _subsetParams;
   // The points the last deviation measure slid.

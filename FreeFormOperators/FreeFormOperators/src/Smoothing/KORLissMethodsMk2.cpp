@@ -217,7 +217,7 @@ bool KORLissMethodsMk2::SlidPointBeyond(KORFrFNurbsMultiForm& iForm, double iBou
 
 bool KORLissMethodsMk2::SurelyFarOff(KORFrFNurbsMultiForm& iForm, long iFormIndex)
 {
-  // Every fourth point and the last one. The fit of all the points leaves them with a sum of squared
+  // Every eighth point and the last one. The fit of all the points leaves them with a sum of squared
   // distances no smaller than their own least squares do (it is one of the forms those minimise over),
   // and its largest distance is at least their root mean square. A margin covers the rounding.
   constexpr long kStride = 8, kRowsPerPole = 3;
