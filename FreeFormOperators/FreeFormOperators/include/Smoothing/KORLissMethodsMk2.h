@@ -40,8 +40,6 @@ private:
   std::vector<long> _ranks;
   long _lastInsertion = 0;
   double _lastInsertedKnot = 0.0;
-  std::vector<double> _tangential;
-  std::vector<double> _normal;
   // Every eighth point and its parameter, for SurelyFarOff.
   std::vector<double> _subsetPoints;
   std::vector<double> _subsetParams;
