@@ -243,7 +243,8 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
   for (long row = 0; row < iCount; ++row)
   {
     const double t = iParams[row];
-    const bool back = t < previous;
+    // Written so that a row after an unordered (NaN) one walks back too.
+    const bool back = !(t >= previous);
     previous = t;
     if (back && walked > 0 && t < knots[walked] + KOREpsg)
     {
