@@ -57,11 +57,6 @@ protected:
     return false;
   }
 
-  // True when the least squares on iForm, the form of a new arc count with its end poles set, surely
-  // leave a point of form iFormIndex farther than twenty tolerances from the form: far beyond what the
-  // second fit on slid parameters ever gains, so the count cannot be kept. False when that cannot be told.
-  virtual bool SurelyFarOff(KORFrFNurbsMultiForm& /*iForm*/, long /*iFormIndex*/) { return false; }
-
   // The smoothed form iFormIndex (from 0) and its deviation; null when the tolerance cannot be met
   // before the arc count reaches n - 1.
   KORFrFNurbsMultiForm* RunForOneForm(long& iFormIndex, double* ioLengths, KORLissForArcRepartition* iRepartition,

@@ -27,7 +27,6 @@ protected:
   void LeastSquare(KORFrFNurbsMultiForm& iForm, long* iFixed, long& oSolved, long& iFormIndex) override;
   void LocalTry(KORFrFNurbsMultiForm& iForm, long iWorst) override;
   bool SlidPointBeyond(KORFrFNurbsMultiForm& iForm, double iBound, long iFormIndex) override;
-  bool SurelyFarOff(KORFrFNurbsMultiForm& iForm, long iFormIndex) override;
 
   // Adds iShift to parameter i and marks the parameters as slid.
   void SlideParam(long i, double iShift);
@@ -40,9 +39,6 @@ private:
   std::vector<long> _ranks;
   long _lastInsertion = 0;
   double _lastInsertedKnot = 0.0;
-  // Every eighth point and its parameter, for SurelyFarOff.
-  std::vector<double> _subsetPoints;
-  std::vector<double> _subsetParams;
   // The points the last deviation measure slid.
   std::vector<long> _slidPoints;
   // Buffers of the plain least squares, kept across solves.

@@ -528,10 +528,6 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
   std::unique_ptr<KORFrFNurbsMultiForm> form;
   const std::vector<double> startParams = _params;
   long formArcs = arcs;
-  // Counts passed over at the start; the first count measured after them has no previous deviation to
-  // rise from.
-  const long formArcsAtStart = arcs;
-  bool passingOver = !_twin, passedOver = false;
   // A maximum below n - 1 arcs is a bound on the result, whose arcs the local knot insertions and the
   // jumps of the arc count could pass: the best measured form within it is kept for when they do.
   const bool capped = _maxArcs < n - 1;
@@ -576,22 +572,6 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
         if (!form)
           form.reset(iRepartition->GetMultiForm());
       }
-    }
-    // The counts from the start whose fit surely stays far from the points are passed over: none of
-    // them could be kept, and the next count starts as the first one does.
-    if (passingOver && renew && _pendingForm && !_withTangents && !capped && _softCount == 0 &&
-        _leastSquareState == 0)
-    {
-      if (SurelyFarOff(*form, iFormIndex))
-      {
-        ++arcs;
-        passes = 0;
-        passArcs = arcs;
-        form.reset();
-        continue;
-      }
-      passingOver = false;
-      passedOver = arcs > formArcsAtStart;
     }
     const double previous = deviation;
     deviation = 0.0;
@@ -686,9 +666,8 @@ KORFrFNurbsMultiForm* KORLissMain::RunForOneForm(long& iFormIndex, double* ioLen
     // A fit much worse than the previous one means the solve went astray. Coarse fits, far from the
     // tolerance, vary by more than a few tolerances from one arc count to the next (their knots are
     // placed anew each time): the rise is measured against the previous deviation too.
-    if (deviation > 10.0 * (_tolerance + previous) && arcs > 2 && !forced && !passedOver)
+    if (deviation > 10.0 * (_tolerance + previous) && arcs > 2 && !forced)
       arcs = n - 2;
-    passedOver = false;
     if (deviation > best && forced)
       arcs = n - 2;
     if (deviation > previous && _paramsImposed && worst == previousWorst)

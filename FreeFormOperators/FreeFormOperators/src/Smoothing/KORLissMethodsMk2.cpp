@@ -208,45 +208,6 @@ bool KORLissMethodsMk2::SlidPointBeyond(KORFrFNurbsMultiForm& iForm, double iBou
   return false;
 }
 
-bool KORLissMethodsMk2::SurelyFarOff(KORFrFNurbsMultiForm& iForm, long iFormIndex)
-{
-  // Every eighth point and the last one. The fit of all the points leaves them with a sum of squared
-  // distances no smaller than their own least squares do (it is one of the forms those minimise over),
-  // and its largest distance is at least their root mean square. A margin covers the rounding.
-  constexpr long kStride = 8, kRowsPerPole = 3;
-  constexpr double kFarOff = 20.0, kMargin = 1.01;
-  const long n = _pointCount, count = (n + kStride - 2) / kStride + 1;
-  if (n < 3 || count < kRowsPerPole * iForm.GetNumberOfCPsByForm())
-    return false;
-  const double* coords = FormCoordinates(iFormIndex);
-  _subsetPoints.resize(3 * static_cast<size_t>(count));
-  _subsetParams.resize(static_cast<size_t>(count));
-  for (long j = 0; j < count; ++j)
-  {
-    const long i = std::min(j * kStride, n - 1);
-    for (long c = 0; c < 3; ++c)
-      _subsetPoints[static_cast<size_t>(3 * j + c)] = coords[3 * i + c];
-    _subsetParams[static_cast<size_t>(j)] = _params[static_cast<size_t>(i)];
-  }
-  const long fixed[2] = {1, 1};
-  if (!_bandSystem->Solve(iForm, fixed, _subsetPoints.data(), _subsetParams.data(), count) ||
-      !_arcPolynomials->Build(iForm))
-    return false;
-  const KORKnotVector* knots = iForm.GetKnotVector();
-  double sum = 0.0;
-  for (long j = 0; j < count; ++j)
-  {
-    double local = 0.0;
-    long arc = 1;
-    knots->ConvertGlobalToLocalParameter(_subsetParams[static_cast<size_t>(j)], local, arc);
-    double c[3], d[3], toPoint[3];
-    _arcPolynomials->Eval(arc, local, c, d);
-    const double deviation = LissDeviation(_subsetPoints.data() + 3 * j, c, toPoint);
-    sum += deviation * deviation;
-  }
-  return sum > kMargin * kFarOff * kFarOff * _tolerance * _tolerance * static_cast<double>(count);
-}
-
 void KORLissMethodsMk2::CalculPdCTangentes(KORFrFNurbsMultiForm& iForm, double* iLengths, KORMathPoint* oPoles,
                                            long& iFormIndex)
 {
