@@ -39,8 +39,6 @@ private:
   std::vector<long> _ranks;
   long _lastInsertion = 0;
   double _lastInsertedKnot = 0.0;
-  std::vector<double> _tangential;
-  std::vector<double> _normal;
   // The points the last deviation measure slid.
   std::vector<long> _slidPoints;
   // Buffers of the plain least squares, kept across solves.

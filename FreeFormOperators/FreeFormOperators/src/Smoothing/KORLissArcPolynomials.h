@@ -24,6 +24,22 @@ public:
       EvalArc<0>(iArc, iLocal, oPoint, oDerivative);
   }
 
+  // The point alone, and the derivative alone, with the same sums as Eval.
+  void EvalPoint(long iArc, double iLocal, double* oPoint) const
+  {
+    if (_size == 6)
+      EvalValues<6, 0>(iArc, iLocal, oPoint);
+    else
+      EvalValues<0, 0>(iArc, iLocal, oPoint);
+  }
+  void EvalDerivative(long iArc, double iLocal, double* oDerivative) const
+  {
+    if (_size == 6)
+      EvalValues<6, 1>(iArc, iLocal, oDerivative);
+    else
+      EvalValues<0, 1>(iArc, iLocal, oDerivative);
+  }
+
 private:
   // The three coordinates side by side, a fourth place padding them.
   static constexpr std::size_t kLanes = 4;
@@ -46,6 +62,21 @@ private:
       oPoint[c] = f[c] * iLocal + values[c];
       oDerivative[c] = d[c];
     }
+  }
+
+  // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc.
+  template <std::size_t Size, std::size_t Slope>
+  void EvalValues(long iArc, double iLocal, double* oValues) const
+  {
+    const std::size_t size = Size ? Size : _size;
+    const double* terms =
+      _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size + Slope * kLanes * size;
+    double f[3] = {};
+    for (std::size_t i = size - 1; i >= 1; --i)
+      for (std::size_t c = 0; c < 3; ++c)
+        f[c] = f[c] * iLocal + terms[i * kLanes + c];
+    for (std::size_t c = 0; c < 3; ++c)
+      oValues[c] = Slope ? f[c] : f[c] * iLocal + terms[c];
   }
 
   std::size_t _size = 0;

@@ -41,14 +41,17 @@ void LissBasisPairs(const double* iBlock, double iLocal, KORLissPair* oValues)
 
 // The rows of one arc summed, for even widths (the usual quintic), into a copy of the band and right-hand
 // sides of the arc's poles, written back at the end: each entry receives the same terms in the same order
-// as when summed in place, without a reload per row. A row whose basis values are all nonzero (inside the
-// arc) fills the whole band, two entries at a time; the others add within their first and last nonzero
-// value, one term per row and entry, as the general solver's normal matrix does.
+// as when summed in place, without a reload per row. Every row fills the whole band, two entries at a
+// time: a row on the arc's end has zero basis values, whose products add an exact zero to a sum that is
+// never a negative zero (the sums start at +0), which leaves it unchanged; so the sums are those of the
+// general solver's normal matrix, which adds only within each row's first and last nonzero value. The
+// nonzero values are counted per pole for the weak-column test.
 template <size_t Width>
 class LissArcRows
 {
   static_assert(Width % 2 == 0);
   static constexpr size_t kPairs = Width / 2;
+  using Counts = long __attribute__((vector_size(16)));
 
 public:
   LissArcRows(double* ioBand, double* ioRight, size_t iPoles, long* ioHits)
@@ -72,31 +75,16 @@ public:
         _band[a * Width + b - a] = _sums[a][b / 2][b % 2];
       for (size_t c = 0; c < 3; ++c)
         _right[c * _poles + a] = _rights[c][a / 2][a % 2];
-      _hits[a] += _counts[a] + _fullRows;
+      // A compare gives -1 where true.
+      _hits[a] -= _nonzero[a / 2][a % 2];
     }
   }
 
   // A row from its basis values, two by two.
   void Add(const KORLissPair* iValues, const double* iPoint)
   {
-    bool full = true;
     for (size_t p = 0; p < kPairs; ++p)
-      full &= iValues[p][0] != 0.0 && iValues[p][1] != 0.0;
-    if (full)
-    {
-      AddFull(iValues, iPoint);
-      return;
-    }
-    double values[Width];
-    for (size_t p = 0; p < kPairs; ++p)
-      LissStorePair(values + 2 * p, iValues[p]);
-    AddPartial(values, iPoint);
-  }
-
-private:
-  void AddFull(const KORLissPair* iValues, const double* iPoint)
-  {
-    ++_fullRows;
+      _nonzero[p] += iValues[p] != LissSplat(0.0);
     // Row a from the pair that holds its diagonal: a term left of it is never written back.
     for (size_t a = 0; a < Width; ++a)
     {
@@ -112,30 +100,11 @@ private:
     }
   }
 
-  void AddPartial(const double* iValues, const double* iPoint)
-  {
-    size_t first = Width, last = 0;
-    for (size_t i = 0; i < Width; ++i)
-      if (iValues[i] != 0.0)
-      {
-        first = std::min(first, i);
-        last = i;
-        ++_counts[i];
-      }
-    for (size_t a = first; a <= last && first < Width; ++a)
-    {
-      for (size_t b = a; b <= last; ++b)
-        _sums[a][b / 2][b % 2] += iValues[a] * iValues[b];
-      for (size_t c = 0; c < 3; ++c)
-        _rights[c][a / 2][a % 2] += iValues[a] * iPoint[c];
-    }
-  }
-
+private:
   KORLissPair _sums[Width][kPairs] = {};
   KORLissPair _rights[3][kPairs] = {};
-  // Rows with every basis value nonzero, then the nonzero values of the others per pole.
-  long _fullRows = 0;
-  long _counts[Width] = {};
+  // Minus the nonzero basis values per pole.
+  Counts _nonzero[kPairs] = {};
   double* _band;
   double* _right;
   size_t _poles;
@@ -262,41 +231,68 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
   for (long arc = 1; arc < arcs; ++arc)
     _arcPoles[static_cast<size_t>(arc)] = _arcPoles[static_cast<size_t>(arc - 1)] + iKnots.GetKnotMultiplicity(arc + 1);
   _rowArcs.resize(static_cast<size_t>(iCount));
-  const auto inArc = [&](double iParameter, long iArc) {
-    return iParameter >= knots[iArc] - KOREpsg && iParameter < knots[iArc + 1] + KOREpsg;
-  };
   // Each row goes to the first arc that holds its parameter within KOREpsg (an inner knot belongs to
   // the arc that ends there), arc after arc from the rows not yet given, as the collocation matrix
-  // does. Increasing parameters meet the arcs in order: one walk, with the arc's bounds kept, unless a
-  // parameter steps back.
+  // does. The arcs that hold a parameter are one run: each row's first one is walked from the row
+  // before's, with the arc's bounds kept. While those arcs do not step back, every row keeps its first
+  // arc; otherwise a row may have fallen behind the rows already given (see DropRowsBehind).
   long* rowArcs = _rowArcs.data();
-  long walked = 0, sorted = 0;
-  double lower = knots[0] - KOREpsg, upper = knots[1] + KOREpsg;
-  for (; sorted < iCount; ++sorted)
+  long walked = 0, lastHeld = -1;
+  bool stepsBack = false;
+  double lower = knots[0] - KOREpsg, upper = knots[1] + KOREpsg, previous = iCount > 0 ? iParams[0] : 0.0;
+  for (long row = 0; row < iCount; ++row)
   {
-    const double t = iParams[sorted];
-    if (sorted > 0 && t < iParams[sorted - 1])
-      break;
+    const double t = iParams[row];
+    // Written so that a row after an unordered (NaN) one walks back too.
+    const bool back = !(t >= previous);
+    previous = t;
+    if (back && walked > 0 && t < knots[walked] + KOREpsg)
+    {
+      while (walked > 0 && t < knots[walked] + KOREpsg)
+        --walked;
+      lower = knots[walked] - KOREpsg;
+      upper = knots[walked + 1] + KOREpsg;
+    }
     while (walked + 1 < arcs && !(t < upper))
     {
       ++walked;
       lower = knots[walked] - KOREpsg;
       upper = knots[walked + 1] + KOREpsg;
     }
-    rowArcs[sorted] = t >= lower && t < upper ? walked : -1;
+    const bool held = t >= lower && t < upper;
+    rowArcs[row] = held ? walked : -1;
+    stepsBack |= held && walked < lastHeld;
+    lastHeld = held ? walked : lastHeld;
   }
-  if (sorted == iCount)
-    return;
-  std::fill(rowArcs, rowArcs + iCount, -1);
-  long start = 0;
-  for (long arc = 0; arc < arcs; ++arc)
-    for (long row = start; row < iCount; ++row)
-    {
-      if (_rowArcs[static_cast<size_t>(row)] >= 0 || !inArc(iParams[row], arc))
-        continue;
-      _rowArcs[static_cast<size_t>(row)] = arc;
-      ++start;
-    }
+  if (stepsBack)
+    DropRowsBehind(arcs, iCount);
+}
+
+void KORLissBandSystem::DropRowsBehind(long iArcs, long iCount)
+{
+  // Arc after arc, the rows from the count already given on are given: a row goes to its first arc when
+  // its index has not fallen behind the count at that arc, to none otherwise (the count only grows).
+  long* rowArcs = _rowArcs.data();
+  const size_t arcs = static_cast<size_t>(iArcs);
+  _arcRows.assign(3 * arcs, 0);
+  long* held = _arcRows.data();
+  long* starts = held + arcs;
+  long* behind = starts + arcs;
+  for (long row = 0; row < iCount; ++row)
+    if (rowArcs[row] >= 0)
+      ++held[rowArcs[row]];
+  long start = 0, passed = 0;
+  for (size_t a = 0; a < arcs; ++a)
+  {
+    for (; passed < start; ++passed)
+      if (rowArcs[passed] >= 0)
+        ++behind[rowArcs[passed]];
+    starts[a] = start;
+    start += held[a] - behind[a];
+  }
+  for (long row = 0; row < iCount; ++row)
+    if (rowArcs[row] >= 0 && row < starts[rowArcs[row]])
+      rowArcs[row] = -1;
 }
 
 void KORLissBandSystem::AddRow(const double* iValues, long iFirstPole, const double* iPoint)

@@ -25,6 +25,8 @@ private:
   bool Accumulate(const KORFrFNurbsMultiForm& iForm, const double* iPoints, const double* iParams, long iCount);
   // The arc of every parameter (-1 for none) and the first pole of every arc.
   void AssignArcs(const KORKnotVector& iKnots, const double* iParams, long iCount);
+  // Unsets the rows that fell behind the rows already given when their first arc came.
+  void DropRowsBehind(long iArcs, long iCount);
   // Adds the rows iFirst to iLast - 1, all on the arc of basis block iBlock, first knot iKnot and first
   // pole iFirstPole.
   void AddArcRows(const double* iBlock, double iKnot, long iFirstPole, const double* iPoints, const double* iParams,
@@ -41,6 +43,9 @@ private:
   std::vector<double> _rowValues;
   std::vector<long> _rowArcs;
   std::vector<long> _arcPoles;
+  // For parameters that step back, per arc: the rows it holds first, the count of rows given before it,
+  // and its rows that lie behind that count (three blocks).
+  std::vector<long> _arcRows;
   std::vector<long> _hits;
   std::vector<long> _mask;
   std::vector<double> _solution;

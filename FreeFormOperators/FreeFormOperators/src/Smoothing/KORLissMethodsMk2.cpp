@@ -119,12 +119,6 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
                                                long& iFormIndex)
 {
   const size_t n = static_cast<size_t>(_pointCount);
-  // Every inner point writes both; the ends are not measured.
-  _tangential.resize(n);
-  _normal.resize(n);
-  for (size_t end : {size_t{0}, n - 1})
-    if (end < n)
-      _tangential[end] = _normal[end] = 0.0;
   oDeviation = 0.0;
   oWorst = 0;
   _slidPoints.clear();
@@ -147,30 +141,29 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
     if (equations)
       equations->Eval(arc, local, c, d);
     else
-      _arcPolynomials->Eval(arc, local, c, d);
+      _arcPolynomials->EvalPoint(arc, local, c);
     const double* p = coords + 3 * i;
     double toPoint[3];
     const double deviation = LissDeviation(p, c, toPoint);
-    const double speed2 = LissDot(d, d);
     if (deviation > oDeviation)
     {
       oDeviation = deviation;
       oWorst = static_cast<long>(i);
     }
+    // Only a point beyond ten tolerances may slide: the others need no derivative.
+    if (_paramsFrozen || !(deviation * deviation > 100.0 * _tolerance * _tolerance))
+      continue;
+    if (!equations)
+      _arcPolynomials->EvalDerivative(arc, local, d);
+    const double speed2 = LissDot(d, d);
     // A stationary point of the form gives no tangential direction to slide along.
     if (!(speed2 > 0.0))
-    {
-      _normal[i] = deviation;
-      _tangential[i] = 0.0;
       continue;
-    }
     const double along = LissDot(d, toPoint), speed = std::sqrt(speed2);
     const double w = -along / speed2;
     const double foot[3] = {c[0] - w * d[0] - p[0], c[1] - w * d[1] - p[1], c[2] - w * d[2] - p[2]};
-    _normal[i] = std::sqrt(LissDot(foot, foot));
-    _tangential[i] = std::fabs(w) * speed;
-    if (!(threshold * _normal[i] < _tangential[i] && !_paramsFrozen &&
-          deviation * deviation > 100.0 * _tolerance * _tolerance))
+    // Mostly along the form: the point's parameter slides towards its foot.
+    if (!(threshold * std::sqrt(LissDot(foot, foot)) < std::fabs(w) * speed))
       continue;
     // The shift only where it is taken: a division less for every other point.
     double shift = factor * along / speed;

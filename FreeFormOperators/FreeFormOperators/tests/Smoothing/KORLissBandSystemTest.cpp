@@ -25,6 +25,8 @@ struct LissBandCase
   bool onKnots;
   // Two rows out of order: the arcs are met more than once.
   bool shuffled;
+  // Rows whose parameters step back over knots: the rows met after them on their arcs fall behind.
+  bool backOverKnots;
 };
 
 std::vector<KORMathPoint> LissBandSolve(const LissBandCase& iCase)
@@ -39,6 +41,8 @@ std::vector<KORMathPoint> LissBandSolve(const LissBandCase& iCase)
     double t = static_cast<double>(i) / static_cast<double>(count - 1);
     if (iCase.onKnots && (i == 13 || i == 28 || i == 44))
       t = knots[i == 13 ? 1 : (i == 28 ? 2 : 3)];
+    if (iCase.backOverKnots && (i == 30 || i == 47))
+      t = i == 30 ? 0.1 : 0.4;
     params[static_cast<size_t>(i)] = t;
     const double s = 4.0 * t;
     const double local[3] = {3.0 * std::cos(s) + noise(i, 0), 2.0 * std::sin(s) + noise(i, 1),
@@ -71,8 +75,10 @@ std::vector<KORMathPoint> LissBandSolve(const LissBandCase& iCase)
 }
 
 const LissBandCase kLissBandCases[] = {
-  {"quintic", 5, 3, false, false},   {"quinticOnKnots", 5, 3, true, false}, {"quinticShuffled", 5, 3, true, true},
-  {"quinticPlane", 5, 2, true, false}, {"quartic", 4, 3, true, false},      {"cubicShuffled", 3, 3, true, true},
+  {"quintic", 5, 3, false, false, false},     {"quinticOnKnots", 5, 3, true, false, false},
+  {"quinticShuffled", 5, 3, true, true, false}, {"quinticPlane", 5, 2, true, false, false},
+  {"quartic", 4, 3, true, false, false},      {"cubicShuffled", 3, 3, true, true, false},
+  {"quinticBackOverKnots", 5, 3, true, true, true},
 };
 
 // The poles each case gave when every row was added to the band in place, one at a time.
@@ -163,6 +169,24 @@ const std::map<std::string, std::vector<std::vector<double>>> kLissBandPoles = {
      {0x1.68b7588c57fecp+2, -0x1.9e729b2b97147p+2, 0x1.2d83d04a54f81p+3},
      {0x1.95c04d117c3a4p+2, -0x1.98bd24c4ea626p+2, 0x1.4ff8b5b7880b7p+3},
    }},
+  {"quinticBackOverKnots",
+   {
+     {0x1.2cd1b71431485p+3, -0x1.19b3d06bb1818p+1, 0x1.3fffb5bff541dp+1},
+     {0x1.263fb2e306b91p+3, -0x1.ef8a644fd923ep+0, 0x1.40a9c16707c8ep+1},
+     {0x1.1d35771bbf70ep+3, -0x1.b72d61411b2b5p+0, 0x1.43aaa6f4143c9p+1},
+     {0x1.11be4b2f41913p+3, -0x1.9b39df2bf3e74p+0, 0x1.4ddfd6081e583p+1},
+     {0x1.e883fb7c7482p+2, -0x1.81bf8efdf9be5p+0, 0x1.6ba2068cd9209p+1},
+     {0x1.a6204d3dd5a3cp+2, -0x1.daac94057fc1ep+0, 0x1.a0e721aefd994p+1},
+     {0x1.819ba47e8087fp+2, -0x1.1432f69e9feccp+1, 0x1.c500d2361765cp+1},
+     {0x1.41b867ee20a94p+2, -0x1.7ca899e84efb8p+1, 0x1.0dad08557050bp+2},
+     {0x1.1b7bbab0a8c8ap+2, -0x1.fec12948a61d7p+1, 0x1.468071eed00e7p+2},
+     {0x1.10fccd74f536ep+2, -0x1.2100e863d9cf2p+2, 0x1.66bf57d0a270ap+2},
+     {0x1.108f81c538373p+2, -0x1.5fde21669c838p+2, 0x1.ae76a0bdb61p+2},
+     {0x1.3474505c51f6p+2, -0x1.8abc3f44e8425p+2, 0x1.02c8d5512b2aap+3},
+     {0x1.50ddfc3b713eep+2, -0x1.989bbe3ee2951p+2, 0x1.1a526ea534f66p+3},
+     {0x1.7165785a01cd9p+2, -0x1.9d450c71152cfp+2, 0x1.34889a4462e9fp+3},
+     {0x1.95c04d117c3a4p+2, -0x1.98bd24c4ea626p+2, 0x1.4ff8b5b7880b7p+3},
+   }},
   {"cubicShuffled",
    {
      {0x1.2cd1b71431485p+3, -0x1.19b3d06bb1818p+1, 0x1.3fffb5bff541dp+1},
@@ -178,7 +202,8 @@ const std::map<std::string, std::vector<std::vector<double>>> kLissBandPoles = {
 
 // Summing an arc's rows at once keeps every sum of the normal equations, in order: the poles stay bit for
 // bit those of the rows added one at a time, with rows on the knots (zero basis values), rows met out of
-// order, plane points and degrees off the quintic.
+// order, rows stepping back over knots (the rows behind them left out), plane points and degrees off the
+// quintic.
 TEST(KORLissBandSystem, ArcRowsKeepEverySum)
 {
   for (const LissBandCase& fixture : kLissBandCases)
