@@ -230,29 +230,19 @@ void KORFrFProfileMk2::ApplyTransformation(const KORMathTransformation* iTransfo
 {
   if (!oValues)
     return;
-  // The sweep moves every pole at every evaluation: the coefficients are read once and each pole takes
-  // Apply's operations in Apply's order, O + ((x c0 + y c3 + z c6) + t), with no point objects made.
-  double c[12] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0};
-  if (iTransformation)
-    iTransformation->GetCoef(c);
-  const double origin[3] = {KORMathO.GetX(), KORMathO.GetY(), KORMathO.GetZ()};
+  // The sweep moves every pole at every evaluation: no point objects made.
   double* out = oValues;
   for (long i = 0; i < _NbSegments; ++i)
   {
     const KORFrFNurbsMultiForm* segment = SegmentAt(i);
     const KORMathPoint* poles = segment->GetControlPoints();
-    for (long k = 0; k < segment->GetNumberOfCPs(); ++k)
+    for (long k = 0; k < segment->GetNumberOfCPs(); ++k, out += 3)
     {
       const double p[3] = {poles[k].GetX(), poles[k].GetY(), poles[k].GetZ()};
-      if (!iTransformation)
-      {
+      if (iTransformation)
+        iTransformation->Apply(p, out);
+      else
         std::copy(p, p + 3, out);
-        out += 3;
-        continue;
-      }
-      const double v[3] = {p[0] - origin[0], p[1] - origin[1], p[2] - origin[2]};
-      for (int d = 0; d < 3; ++d)
-        *out++ = origin[d] + (((v[0] * c[d] + v[1] * c[3 + d]) + v[2] * c[6 + d]) + c[9 + d]);
     }
   }
 }

@@ -70,6 +70,9 @@ public:
   bool IsRotation(KORMathLine& oAxis, double& oAngle, double iTolerance = KORSqrtEpsg) const;
 
   KORMathPoint Apply(const KORMathPoint& iPoint) const;
+  // Apply on a point given as three values, written to oXYZ: the same operations, without point
+  // objects, for callers that move many values at once.
+  void Apply(const double* iXYZ, double* oXYZ) const;
   // The linear part alone.
   KORMathVector Apply(const KORMathVector& iVector) const;
 

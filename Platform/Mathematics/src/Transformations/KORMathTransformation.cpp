@@ -185,9 +185,21 @@ bool KORMathTransformation::IsRotation(KORMathLine& oAxis, double& oAngle, doubl
   return true;
 }
 
+void KORMathTransformation::Apply(const double* iXYZ, double* oXYZ) const
+{
+  // About the origin, as a point is: O + ((x c0 + y c3 + z c6) + t) per coordinate.
+  const double origin[3] = {KORMathO.GetX(), KORMathO.GetY(), KORMathO.GetZ()};
+  const double v[3] = {iXYZ[0] - origin[0], iXYZ[1] - origin[1], iXYZ[2] - origin[2]};
+  for (int d = 0; d < 3; ++d)
+    oXYZ[d] = origin[d] + (((v[0] * _c[d] + v[1] * _c[3 + d]) + v[2] * _c[6 + d]) + _c[9 + d]);
+}
+
 KORMathPoint KORMathTransformation::Apply(const KORMathPoint& iPoint) const
 {
-  return KORMathO + (Apply(iPoint - KORMathO) + GetVector());
+  const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
+  double moved[3];
+  Apply(xyz, moved);
+  return KORMathPoint(moved[0], moved[1], moved[2]);
 }
 
 KORMathVector KORMathTransformation::Apply(const KORMathVector& iVector) const

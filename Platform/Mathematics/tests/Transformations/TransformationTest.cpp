@@ -53,6 +53,32 @@ TEST(MathTransformation, CoefficientsAreTheMatrixByColumnsThenTheTranslation)
   EXPECT_EQ(KORMathTransformation(placement), t);
 }
 
+// Values moved as three doubles follow x' = c0 x + c3 y + c6 z + c9, land where the moved point does,
+// and may be moved in place.
+TEST(MathTransformation, ValuesMoveAsPointsDoInPlaceToo)
+{
+  const double points[][3] = {{1.5, -2.0, 3.25}, {-0.0, 0.0, -0.0}, {1e8, -3e-9, 42.0}};
+  for (const KORMathTransformation& t : SampleTransformations())
+    for (const auto& p : points)
+    {
+      double c[12];
+      t.GetCoef(c);
+      double moved[3];
+      t.Apply(p, moved);
+      const KORMathPoint asPoint = t.Apply(KORMathPoint(p[0], p[1], p[2]));
+      for (int d = 0; d < 3; ++d)
+      {
+        const double expected = c[d] * p[0] + c[3 + d] * p[1] + c[6 + d] * p[2] + c[9 + d];
+        EXPECT_NEAR(moved[d], expected, kTransformationTight * (1.0 + std::fabs(expected)));
+      }
+      EXPECT_EQ(KORMathPoint(moved[0], moved[1], moved[2]), asPoint);
+      double inPlace[3] = {p[0], p[1], p[2]};
+      t.Apply(inPlace, inPlace);
+      for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(inPlace[d], moved[d]);
+    }
+}
+
 TEST(MathTransformation, RotationsOfKnownVectors)
 {
   const KORMathLine zAxisThrough(KORMathPoint(1., 1., 0.), KORMathVector(0., 0., 3.));
