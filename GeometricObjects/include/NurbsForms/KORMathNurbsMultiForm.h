@@ -214,6 +214,8 @@ protected:
   bool ArraysAreWhole() const;
   // The arrays and knot vector of a whole form, as Set would copy them (the knot vector not yet offset).
   void TakeArrays(KORMathNurbsMultiForm& ioOther);
+  // The other's limited flag, and its limits when it is limited (an unlimited one leaves ours as they are).
+  void CopyLimits(const KORMathNurbsMultiForm& iOther);
   // What a move leaves: no knot vector, no poles, no weights.
   void Empty();
 

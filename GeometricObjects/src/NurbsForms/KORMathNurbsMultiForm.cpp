@@ -50,12 +50,7 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORMathNurbsMultiForm& iOther
 {
   if (!iOther._knotVector)
     return;
-  _isLimited = iOther._isLimited;
-  if (iOther._isLimited)
-  {
-    _limitStart = iOther._limitStart;
-    _limitEnd = iOther._limitEnd;
-  }
+  CopyLimits(iOther);
   Set(iOther.GetControlPoints(), iOther._isRational, iOther._knotVector.get(), iOther._dimension, iOther._nbForms,
       iOther.GetWeights());
   _indexOffset = iOther._indexOffset;
@@ -65,12 +60,7 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(KORMathNurbsMultiForm&& ioOther)
 {
   if (!ioOther._knotVector)
     return;
-  _isLimited = ioOther._isLimited;
-  if (ioOther._isLimited)
-  {
-    _limitStart = ioOther._limitStart;
-    _limitEnd = ioOther._limitEnd;
-  }
+  CopyLimits(ioOther);
   if (ioOther.ArraysAreWhole())
   {
     TakeArrays(ioOther);
@@ -101,12 +91,7 @@ KORMathNurbsMultiForm& KORMathNurbsMultiForm::operator=(KORMathNurbsMultiForm&& 
   // Set copies into a new vector with no offset, or assigns over the held one, offset included.
   if (fresh)
     _knotVector->SetIndexOffset(0);
-  _isLimited = ioOther._isLimited;
-  if (ioOther._isLimited)
-  {
-    _limitStart = ioOther._limitStart;
-    _limitEnd = ioOther._limitEnd;
-  }
+  CopyLimits(ioOther);
   _indexOffset = ioOther._indexOffset;
   return *this;
 }
@@ -136,6 +121,16 @@ void KORMathNurbsMultiForm::TakeArrays(KORMathNurbsMultiForm& ioOther)
   ioOther.Empty();
 }
 
+void KORMathNurbsMultiForm::CopyLimits(const KORMathNurbsMultiForm& iOther)
+{
+  _isLimited = iOther._isLimited;
+  if (iOther._isLimited)
+  {
+    _limitStart = iOther._limitStart;
+    _limitEnd = iOther._limitEnd;
+  }
+}
+
 void KORMathNurbsMultiForm::Empty()
 {
   _knotVector.reset();
@@ -163,12 +158,7 @@ KORMathNurbsMultiForm& KORMathNurbsMultiForm::operator=(const KORMathNurbsMultiF
   }
   Set(iOther.GetControlPoints(), iOther._isRational, iOther._knotVector.get(), iOther._dimension, iOther._nbForms,
       iOther.GetWeights());
-  _isLimited = iOther._isLimited;
-  if (iOther._isLimited)
-  {
-    _limitStart = iOther._limitStart;
-    _limitEnd = iOther._limitEnd;
-  }
+  CopyLimits(iOther);
   _indexOffset = iOther._indexOffset;
   return *this;
 }
