@@ -4,9 +4,11 @@
 #include "KORMathDiagnostic.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 class KORMarchingOperatorMk2;
+class KORMarchingPreparedQuintics;
 class KORMathSetOfPointsND;
 class KORMathSetOfPointsNDWithVectors;
 
@@ -91,7 +93,8 @@ private:
   // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, the middle.
   std::vector<double> _test[2], _testFirst[2], _derivative, _middle;
   // The prepared piece: 6 coefficients per coordinate of each point of the row, its start and lengths.
-  std::vector<double> _quintics;
+  std::unique_ptr<KORMarchingPreparedQuintics> _prepared;
+  const double* _quintics = nullptr;
   double _pieceLow = 0.0;
   double _pieceSpan = 0.0;
   double _pieceLength = 0.0;
@@ -102,6 +105,18 @@ private:
   } _search;
   // The tunings of the current step, entries of 3 + 7 x _dimension values (FindTuning).
   std::vector<double> _tunings;
+  // A piece's check depends only on its nodes, which change only where _revision counts up (derivatives
+  // computed, nodes inserted or dropped): a check asked again at the same revision gives the answer kept.
+  struct Check
+  {
+    long a, b;
+    unsigned long revision;
+    double length, error;
+  };
+  static constexpr int kKeptChecks = 8;
+  Check _checks[kKeptChecks] = {};
+  int _checkCount = 0;
+  unsigned long _revision = 0;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "KORMarchingQuinticReduction.h"
 
 #include "KORMarchingOperatorMk2.h"
+#include "KORMarchingPreparedQuintics.h"
 #include "KORMathConstants.h"
 #include "KORMathHermiteQuintic.h"
 #include "KORMathInterval.h"
@@ -164,7 +165,8 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   _derivative.assign(d, 0.0);
   _middle.assign(d, 0.0);
   const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
-  _quintics.assign(18 * m, 0.0);
+  _prepared = std::make_unique<KORMarchingPreparedQuintics>();
+  _prepared->Resize(18 * m);
   _search.squares.assign(11 * m, 0.0);
   _search.sigmas.assign(m, 0.0);
   _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
@@ -223,6 +225,11 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   _pieceLow = iPa[0];
   _pieceSpan = iPb[0] - iPa[0];
   _pieceLength = iLength;
+  bool built = false;
+  double* quintics = _prepared->Find(iLength, built);
+  _quintics = quintics;
+  if (built)
+    return;
   // Coordinate i (point i / 3, coordinate i % 3) has its quintic at 6 i; two coordinates at a time, the
   // divisions of both in one instruction.
   const long count = 3 * m;
@@ -236,7 +243,7 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
     KORMathHermiteQuinticHigh(pair(iPa), pair(iD1a), pair(iD2a), pair(iPb), pair(iD1b), pair(iD2b), iLength, high);
     for (int l = 0; l < 2; ++l)
     {
-      double* quintic = _quintics.data() + 6 * (i + l);
+      double* quintic = quintics + 6 * (i + l);
       quintic[0] = iPa[k[l]];
       quintic[1] = iD1a[k[l]];
       quintic[2] = 0.5 * iD2a[k[l]];
@@ -247,7 +254,7 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   for (; i < count; ++i)
   {
     const long k = row(i);
-    KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength, _quintics.data() + 6 * i);
+    KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength, quintics + 6 * i);
   }
 }
 
@@ -259,7 +266,7 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
   // Every point's squared distance, two points at a time; then every point's closest parameter, the root
   // searches side by side; then the points in order.
-  QuinticReductionSquareRows(_quintics.data(), iX + 1, s, m, _search.squares.data());
+  QuinticReductionSquareRows(_quintics, iX + 1, s, m, _search.squares.data());
   QuinticReductionClosest(_search.squares.data(), m, start, length, _search.sigmas.data());
   double error = 0.0;
   double lowest = HUGE_VAL;
@@ -285,7 +292,7 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
-        const double* q = _quintics.data() + 18 * j + 6 * c;
+        const double* q = _quintics + 18 * j + 6 * c;
         oDerivative[1 + j * s + c] =
           q[1] + sigma * (2.0 * q[2] + sigma * (3.0 * q[3] + sigma * (4.0 * q[4] + sigma * 5.0 * q[5])));
       }
@@ -322,6 +329,7 @@ void KORMarchingQuinticReduction::EnsureDerivatives(long iIndex)
     return;
   ComputeDataAtPoint(node.point.data(), node.first.data(), node.second.data());
   node.status = 3;
+  ++_revision;
 }
 
 double KORMarchingQuinticReduction::ShortTest(long iA, long iB, double iLength, int iMode)
@@ -472,6 +480,19 @@ double KORMarchingQuinticReduction::TunedCheck(long iA, long iB, double& oLength
 {
   EnsureDerivatives(iA);
   EnsureDerivatives(iB);
+  for (int k = 0; k < _checkCount; ++k)
+    if (_checks[k].a == iA && _checks[k].b == iB && _checks[k].revision == _revision)
+    {
+      oLength = _checks[k].length;
+      return _checks[k].error;
+    }
+  // Every quintic prepared within this check joins the piece from a to b.
+  struct Scope
+  {
+    KORMarchingPreparedQuintics& prepared;
+    ~Scope() { prepared.Close(); }
+  } scope{*_prepared};
+  _prepared->Open();
   const Node& a = _nodes[static_cast<std::size_t>(iA)];
   const Node& b = _nodes[static_cast<std::size_t>(iB)];
   double h = Length(a.point.data(), b.point.data());
@@ -489,12 +510,16 @@ double KORMarchingQuinticReduction::TunedCheck(long iA, long iB, double& oLength
     }
   }
   oLength = h;
+  // The check itself may compute derivatives: it is kept at the revision it leaves.
+  _checks[_checkCount % kKeptChecks] = Check{iA, iB, _revision, h, e};
+  _checkCount = std::min(_checkCount + 1, kKeptChecks);
   return e;
 }
 
 void KORMarchingQuinticReduction::Accept(long iA, long iB, double iLength, bool iRemember)
 {
   _nodes.erase(_nodes.begin() + iA + 1, _nodes.begin() + iB);
+  ++_revision;
   _nodes[static_cast<std::size_t>(iA + 1)].parameter = _nodes[static_cast<std::size_t>(iA)].parameter + iLength;
   if (iRemember)
     _lastLength = iLength;
@@ -536,6 +561,7 @@ long KORMarchingQuinticReduction::Step(long iA)
         node.point[0] = middle;
         ComputeDataAtPoint(node.point.data(), node.first.data(), node.second.data());
         _nodes.insert(_nodes.begin() + iA + 1, std::move(node));
+        ++_revision;
         n = iA + 1;
         failed = n;
         type = 1;
@@ -595,6 +621,7 @@ bool KORMarchingQuinticReduction::EvenSplit()
       kept.push_back(std::move(node));
     }
     _nodes = std::move(kept);
+    ++_revision;
     return true;
   }
   return false;
@@ -617,6 +644,7 @@ int KORMarchingQuinticReduction::Run(const KORMathSetOfPointsNDWithVectors& iSam
   _blendWeight = -1.0;
   _nodes.clear();
   _tunings.clear();
+  ++_revision;
   const auto d = static_cast<std::size_t>(_dimension);
   for (long i = 0; i < count; ++i)
   {

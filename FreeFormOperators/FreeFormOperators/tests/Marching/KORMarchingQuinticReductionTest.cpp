@@ -175,6 +175,43 @@ TEST(KORMarchingQuinticReduction, TuningAgainGivesTheFirstAnswerAndAChangedPiece
   EXPECT_NE(changed, first);
 }
 
+// A reduction keeps what it learnt of a piece (its checks, its quintics) only while the piece's nodes stay
+// as they were: run again on other samples and then on the first, it gives a fresh reduction's results to
+// the bit each time.
+TEST(KORMarchingQuinticReduction, ReusedReductionGivesAFreshOnesResults)
+{
+  KORMarchingSweepScene scene(true);
+  auto marching = QuinticReductionMarching(scene.Factory(), scene.Shape());
+  const KORMathSetOfPointsNDWithVectors all = KORMarchingReductionSamples(*marching);
+  const long d = all.GetDimension();
+  ASSERT_GE(all.GetNumberOfPoints(), 6);
+  KORMathSetOfPointsNDWithVectors part(d);
+  for (long i = 0; i <= all.GetNumberOfPoints() / 2; ++i)
+    part.AddPointWithVector(all.GetPoint(i), all.GetVector(i));
+  const double tolerance = marching->GetInterpolationTolerance();
+  const double length = marching->GetDomainLength(0);
+  auto reduce = [&](KORMarchingQuinticReduction& ioReduction, const KORMathSetOfPointsNDWithVectors& iSamples)
+  {
+    KORMathSetOfPointsND parameters(1), points(d), first(d), second(d);
+    EXPECT_EQ(ioReduction.Run(iSamples, parameters, points, first, second), 0);
+    std::vector<double> values(parameters.GetPoints(), parameters.GetPoints() + parameters.GetNumberOfPoints());
+    for (const KORMathSetOfPointsND* set : {&points, &first, &second})
+      values.insert(values.end(), set->GetPoints(), set->GetPoints() + d * set->GetNumberOfPoints());
+    return values;
+  };
+  auto fresh = [&](const KORMathSetOfPointsNDWithVectors& iSamples)
+  {
+    KORMarchingQuinticReduction reduction(d, 1.0, 0.0, length, tolerance, 0.1, marching.get());
+    return reduce(reduction, iSamples);
+  };
+  const std::vector<double> wholeResult = fresh(all), partResult = fresh(part);
+  ASSERT_GT(wholeResult.size(), partResult.size());
+  KORMarchingQuinticReduction reused(d, 1.0, 0.0, length, tolerance, 0.1, marching.get());
+  EXPECT_EQ(reduce(reused, all), wholeResult);
+  EXPECT_EQ(reduce(reused, part), partResult);
+  EXPECT_EQ(reduce(reused, all), wholeResult);
+}
+
 // In blend mode a row whose first two and last two poles coincide gets the weight 1 for its inner
 // poles (not an infinite one): poles moving along lines at an uneven speed make one even piece.
 TEST(KORMarchingQuinticReduction, BlendModeWithCoincidentEndPolesReducesToOnePiece)
