@@ -15,68 +15,66 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
-double QuinticReductionHorner(const double* iCoefficients, int iDegree, double iT)
+double QuinticReductionHorner(const double* iCoefficients, int iDegree, double iT, int iStride = 1)
 {
-  double value = iCoefficients[iDegree];
+  double value = iCoefficients[iStride * iDegree];
   for (int k = iDegree - 1; k >= 0; --k)
-    value = value * iT + iCoefficients[k];
+    value = value * iT + iCoefficients[iStride * k];
   return value;
 }
 
-// A point's summed squares (11) of its quintics less X (3 x 6 coefficients, X's coordinate at iX[c]).
-void QuinticReductionSquares(const double* iQuintics, const double* iX, double* oSquares)
+// Points go by pairs, one per lane (a lone last point fills both lanes): a pair's quintics are 36 values,
+// coefficient p of coordinate c of both points at 2 (6 c + p); its summed squares 22 values, power k at 2 k.
+// So the pairs load and store whole registers.
+constexpr long kPairQuintics = 36;
+constexpr long kPairSquares = 22;
+
+// Point j's first value in a pair layout of iPairSize values per pair.
+inline long QuinticReductionLane(long iJ, long iPairSize) { return iPairSize * (iJ / 2) + iJ % 2; }
+
+// A pair of points' summed squares (11 per point) of their quintics less X, each lane the scalar sums in
+// the scalar order.
+void QuinticReductionSquarePair(const double* iQuintics, const double* iX0, const double* iX1, double* oSquares)
 {
-  // In local arrays, which the sums keep in registers.
-  double quintic[3][6];
-  double square[11] = {};
-  for (int c = 0; c < 3; ++c)
+  // The low powers, then the high ones (which X does not reach): each sum in its own order, and few enough
+  // sums at a time for the registers.
+  const auto sums = [&](auto iLow, auto iHigh)
   {
-    std::copy_n(iQuintics + 6 * c, 6, quintic[c]);
-    quintic[c][0] -= iX[c];
-    for (int p = 0; p < 6; ++p)
-      for (int q = 0; q < 6; ++q)
-        square[p + q] += quintic[c][p] * quintic[c][q];
-  }
-  std::copy_n(square, 11, oSquares);
+    constexpr int low = decltype(iLow)::value, high = decltype(iHigh)::value;
+    KORLissPair square[high - low + 1] = {};
+    for (int c = 0; c < 3; ++c)
+    {
+      KORLissPair quintic[6];
+      for (int p = 0; p < 6; ++p)
+        quintic[p] = LissLoadPair(iQuintics + 2 * (6 * c + p));
+      if constexpr (low == 0)
+        quintic[0] -= KORLissPair{iX0[c], iX1[c]};
+      for (int p = 0; p < 6; ++p)
+        for (int q = 0; q < 6; ++q)
+          if (p + q >= low && p + q <= high)
+            square[p + q - low] += quintic[p] * quintic[q];
+    }
+    for (int k = low; k <= high; ++k)
+      LissStorePair(oSquares + 2 * k, square[k - low]);
+  };
+  sums(std::integral_constant<int, 0>{}, std::integral_constant<int, 5>{});
+  sums(std::integral_constant<int, 6>{}, std::integral_constant<int, 10>{});
 }
 
-// The same for two points at once, one per lane: each lane does the scalar sums in their order.
-void QuinticReductionSquarePair(const double* const iQuintics[2], const double* const iX[2],
-                                double* const oSquares[2])
-{
-  KORLissPair quintic[3][6];
-  KORLissPair square[11] = {};
-  for (int c = 0; c < 3; ++c)
-  {
-    for (int p = 0; p < 6; ++p)
-      quintic[c][p] = KORLissPair{iQuintics[0][6 * c + p], iQuintics[1][6 * c + p]};
-    quintic[c][0] -= KORLissPair{iX[0][c], iX[1][c]};
-    for (int p = 0; p < 6; ++p)
-      for (int q = 0; q < 6; ++q)
-        square[p + q] += quintic[c][p] * quintic[c][q];
-  }
-  for (int l = 0; l < 2; ++l)
-    for (int k = 0; k < 11; ++k)
-      oSquares[l][k] = square[k][l];
-}
-
-// The squares of the iCount points of row iX (point j at iX + j x iStride), two at a time.
+// The squares of the iCount points of row iX (point j at iX + j x iStride).
 void QuinticReductionSquareRows(const double* iQuintics, const double* iX, long iStride, long iCount,
                                 double* oSquares)
 {
-  long j = 0;
-  for (; j + 1 < iCount; j += 2)
+  for (long j = 0; j < iCount; j += 2)
   {
-    const double* const quintics[2] = {iQuintics + 18 * j, iQuintics + 18 * (j + 1)};
-    const double* const x[2] = {iX + j * iStride, iX + (j + 1) * iStride};
-    double* const summed[2] = {oSquares + 11 * j, oSquares + 11 * (j + 1)};
-    QuinticReductionSquarePair(quintics, x, summed);
+    const double* x = iX + j * iStride;
+    QuinticReductionSquarePair(iQuintics + kPairQuintics * (j / 2), x, j + 1 < iCount ? x + iStride : x,
+                               oSquares + kPairSquares * (j / 2));
   }
-  if (j < iCount)
-    QuinticReductionSquares(iQuintics + 18 * j, iX + j * iStride, oSquares + 11 * j);
 }
 
 // Each point's closest parameter on [0, iLength] from iStart: the root of its squared distance's slope
@@ -98,10 +96,10 @@ void QuinticReductionClosest(const double* iSquares, long iCount, double iStart,
   };
   for (long j = 0; j < iCount; ++j)
   {
-    const double* square = iSquares + 11 * j;
+    const double* square = iSquares + QuinticReductionLane(j, kPairSquares);
     double slope[10];
     for (int p = 0; p < 10; ++p)
-      slope[p] = static_cast<double>(p + 1) * square[p + 1];
+      slope[p] = static_cast<double>(p + 1) * square[2 * (p + 1)];
     oSigmas[j] = iStart;
     const double atEnd = QuinticReductionHorner(slope, 9, iLength);
     if (!((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0)))
@@ -166,8 +164,8 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   _middle.assign(d, 0.0);
   const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
   _prepared = std::make_unique<KORMarchingPreparedQuintics>();
-  _prepared->Resize(18 * m);
-  _search.squares.assign(11 * m, 0.0);
+  _prepared->Resize(kPairQuintics * ((m + 1) / 2));
+  _search.squares.assign(kPairSquares * ((m + 1) / 2), 0.0);
   _search.sigmas.assign(m, 0.0);
   _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
@@ -230,31 +228,22 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   _quintics = quintics;
   if (built)
     return;
-  // Coordinate i (point i / 3, coordinate i % 3) has its quintic at 6 i; two coordinates at a time, the
-  // divisions of both in one instruction.
-  const long count = 3 * m;
-  const auto row = [s](long i) { return 1 + (i / 3) * s + i % 3; };
-  long i = 0;
-  for (; iLength != 0.0 && i + 1 < count; i += 2)
+  // Both lanes of a pair take coordinate c of two points: the arithmetic of each is the scalar quintic's.
+  for (long j = 0; j < m; j += 2)
   {
-    const long k[2] = {row(i), row(i + 1)};
-    const auto pair = [&k](const double* iRow) { return KORLissPair{iRow[k[0]], iRow[k[1]]}; };
-    KORLissPair high[3];
-    KORMathHermiteQuinticHigh(pair(iPa), pair(iD1a), pair(iD2a), pair(iPb), pair(iD1b), pair(iD2b), iLength, high);
-    for (int l = 0; l < 2; ++l)
+    const long rows[2] = {1 + j * s, 1 + std::min(j + 1, m - 1) * s};
+    double* block = quintics + kPairQuintics * (j / 2);
+    for (long c = 0; c < 3; ++c)
     {
-      double* quintic = quintics + 6 * (i + l);
-      quintic[0] = iPa[k[l]];
-      quintic[1] = iD1a[k[l]];
-      quintic[2] = 0.5 * iD2a[k[l]];
-      for (int p = 0; p < 3; ++p)
-        quintic[3 + p] = high[p][l];
+      const auto pair = [&rows, c](const double* iRow) { return KORLissPair{iRow[rows[0] + c], iRow[rows[1] + c]}; };
+      KORLissPair quintic[6] = {pair(iPa), pair(iD1a), 0.5 * pair(iD2a)};
+      // A zero length keeps the Taylor quadratic.
+      if (iLength != 0.0)
+        KORMathHermiteQuinticHigh(pair(iPa), pair(iD1a), pair(iD2a), pair(iPb), pair(iD1b), pair(iD2b), iLength,
+                                  quintic + 3);
+      for (int p = 0; p < 6; ++p)
+        LissStorePair(block + 2 * (6 * c + p), quintic[p]);
     }
-  }
-  for (; i < count; ++i)
-  {
-    const long k = row(i);
-    KORMathHermiteQuintic(iPa[k], iD1a[k], iD2a[k], iPb[k], iD1b[k], iD2b[k], iLength, quintics + 6 * i);
   }
 }
 
@@ -285,16 +274,17 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
     // Once the points disagree on where X lies the answer is known: the other points are not looked at.
     if (highest - lowest > spread)
       return 20.0 * _squareTolerance;
-    error = std::max(error, weight * QuinticReductionHorner(_search.squares.data() + 11 * j, 10, sigma));
+    error = std::max(error, weight * QuinticReductionHorner(
+                                       _search.squares.data() + QuinticReductionLane(j, kPairSquares), 10, sigma, 2));
     // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
     if (error > iFailAbove)
       return error;
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
-        const double* q = _quintics + 18 * j + 6 * c;
+        const double* q = _quintics + QuinticReductionLane(j, kPairQuintics) + 12 * c;
         oDerivative[1 + j * s + c] =
-          q[1] + sigma * (2.0 * q[2] + sigma * (3.0 * q[3] + sigma * (4.0 * q[4] + sigma * 5.0 * q[5])));
+          q[2] + sigma * (2.0 * q[4] + sigma * (3.0 * q[6] + sigma * (4.0 * q[8] + sigma * 5.0 * q[10])));
       }
   }
   // A NaN must fail the piece, not pass it.
