@@ -132,9 +132,10 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   if (!iParamsGiven)
     std::fill(ioParams, ioParams + _pointCount, 0.0);
 
-  KORMathSetOfPointsND points(_dimension, _pointCount);
+  std::vector<double> coordinates(static_cast<size_t>(_pointCount * _dimension));
   for (long i = 0; i < _pointCount; ++i)
-    points.AddPoint(iPoints + 3 * i);
+    std::copy(iPoints + 3 * i, iPoints + 3 * i + _dimension, coordinates.begin() + i * _dimension);
+  const KORMathSetOfPointsND points(_dimension, std::move(coordinates));
   KORQuinticInterpolation* interpolation =
     CreateCrvQuinticInterpolation(&points, iParamsGiven ? ioParams : nullptr, nullptr, nullptr, nullptr);
   // One form of the points' dimension: the curvature is that of the curve.
@@ -142,14 +143,19 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   Remove(interpolation);
   if (!form)
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORLissForArcRepartition");
-  _interpolation = std::make_unique<KORFrFNurbsMultiForm>(*form);
-  _interpolation->SetDegree(_degree, 0, 0);
+  // The curvature is measured on a form of its own: the basis the evaluation caches would otherwise ride
+  // along every copy of the interpolation, which is copied before any evaluation.
+  KORFrFNurbsMultiForm measured(std::move(*form));
+  measured.SetDegree(_degree, 0, 0);
   _repartition.reset();
   _degenerate = 0;
   _lastPiece = -1;
 
-  if (!iSkip)
+  if (iSkip)
+    _interpolation = std::make_unique<KORFrFNurbsMultiForm>(std::move(measured));
+  else
   {
+    _interpolation = std::make_unique<KORFrFNurbsMultiForm>(measured);
     const KORKnotVector* knots = _interpolation->GetKnotVector();
     if (!iParamsGiven)
     {
@@ -158,12 +164,7 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
       const long count = std::min<long>(_pointCount, knots->GetNumberOfKnots());
       std::copy(values, values + count, ioParams);
     }
-    {
-      // Measured on a copy: the basis the evaluation caches would otherwise ride along every copy of the
-      // interpolation.
-      KORFrFNurbsMultiForm measured(*_interpolation);
-      MeasureCurvatures(measured, ioParams);
-    }
+    MeasureCurvatures(measured, ioParams);
     oEndSpeeds[0] = std::fabs(_speeds.front());
     oEndSpeeds[1] = std::fabs(_speeds.back());
     std::copy(ioParams, ioParams + _pointCount, _params.begin());
