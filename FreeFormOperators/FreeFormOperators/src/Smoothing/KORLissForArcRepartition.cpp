@@ -143,19 +143,14 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   Remove(interpolation);
   if (!form)
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORLissForArcRepartition");
-  // The curvature is measured on a form of its own: the basis the evaluation caches would otherwise ride
-  // along every copy of the interpolation, which is copied before any evaluation.
-  KORFrFNurbsMultiForm measured(std::move(*form));
-  measured.SetDegree(_degree, 0, 0);
+  _interpolation = std::make_unique<KORFrFNurbsMultiForm>(std::move(*form));
+  _interpolation->SetDegree(_degree, 0, 0);
   _repartition.reset();
   _degenerate = 0;
   _lastPiece = -1;
 
-  if (iSkip)
-    _interpolation = std::make_unique<KORFrFNurbsMultiForm>(std::move(measured));
-  else
+  if (!iSkip)
   {
-    _interpolation = std::make_unique<KORFrFNurbsMultiForm>(measured);
     const KORKnotVector* knots = _interpolation->GetKnotVector();
     if (!iParamsGiven)
     {
@@ -164,7 +159,9 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
       const long count = std::min<long>(_pointCount, knots->GetNumberOfKnots());
       std::copy(values, values + count, ioParams);
     }
-    MeasureCurvatures(measured, ioParams);
+    // Measured on the interpolation itself: the measure builds each arc's basis in place, so no arc cache
+    // rides along the copies of the interpolation (they drop the knot sequence it builds).
+    MeasureCurvatures(*_interpolation, ioParams);
     oEndSpeeds[0] = std::fabs(_speeds.front());
     oEndSpeeds[1] = std::fabs(_speeds.back());
     std::copy(ioParams, ioParams + _pointCount, _params.begin());
