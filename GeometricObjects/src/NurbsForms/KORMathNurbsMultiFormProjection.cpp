@@ -448,11 +448,12 @@ std::vector<KORMathPoint> C2PolesOfArcs(const TArc& iArc, size_t iColumns, const
   const long nbKnots = iTarget.GetNumberOfKnots();
   const double* knots = nullptr;
   iTarget.GetKnots(knots);
-  std::vector<KORMathPoint> poles;
-  poles.reserve(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns / 3);
+  // As many as the target has: written in turn, with no room check per pole.
+  std::vector<KORMathPoint> poles(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns / 3);
+  KORMathPoint* next = poles.data();
   auto push = [&](auto iValue) {
     for (size_t column = 0; column + 2 < iColumns; column += 3)
-      poles.emplace_back(iValue(column), iValue(column + 1), iValue(column + 2));
+      *next++ = KORMathPoint(iValue(column), iValue(column + 1), iValue(column + 2));
   };
   for (long arc = 1; arc < nbKnots; ++arc)
   {

@@ -189,12 +189,16 @@ void KORCrvQuinticInterpolationMk2::FillSets(const std::vector<double>& iSolutio
   const long order = 2 * _count;
   const size_t size = static_cast<size_t>(_count * _dimension);
   std::vector<double> first(size), second(size);
-  for (long i = 0; i < _count; ++i)
-    for (long c = 0; c < _dimension; ++c)
+  // A coordinate's solutions lie side by side: D, S of point 0, then of point 1...
+  for (long c = 0; c < _dimension; ++c)
+  {
+    const double* const column = iSolutions.data() + c * order;
+    for (long i = 0; i < _count; ++i)
     {
-      first[static_cast<size_t>(i * _dimension + c)] = iSolutions[c * order + 2 * i];
-      second[static_cast<size_t>(i * _dimension + c)] = iSolutions[c * order + 2 * i + 1];
+      first[static_cast<size_t>(i * _dimension + c)] = column[2 * i];
+      second[static_cast<size_t>(i * _dimension + c)] = column[2 * i + 1];
     }
+  }
   Store(std::move(first), oFirst);
   Store(std::move(second), oSecond);
 }

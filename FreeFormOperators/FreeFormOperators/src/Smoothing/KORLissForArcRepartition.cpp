@@ -134,7 +134,8 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
 
   std::vector<double> coordinates(static_cast<size_t>(_pointCount * _dimension));
   for (long i = 0; i < _pointCount; ++i)
-    std::copy(iPoints + 3 * i, iPoints + 3 * i + _dimension, coordinates.begin() + i * _dimension);
+    for (long c = 0; c < _dimension; ++c)
+      coordinates[static_cast<size_t>(i * _dimension + c)] = iPoints[3 * i + c];
   const KORMathSetOfPointsND points(_dimension, std::move(coordinates));
   KORQuinticInterpolation* interpolation =
     CreateCrvQuinticInterpolation(&points, iParamsGiven ? ioParams : nullptr, nullptr, nullptr, nullptr);
