@@ -132,10 +132,16 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   if (!iParamsGiven)
     std::fill(ioParams, ioParams + _pointCount, 0.0);
 
-  std::vector<double> coordinates(static_cast<size_t>(_pointCount * _dimension));
-  for (long i = 0; i < _pointCount; ++i)
-    for (long c = 0; c < _dimension; ++c)
-      coordinates[static_cast<size_t>(i * _dimension + c)] = iPoints[3 * i + c];
+  // Three doubles a point, the first d of them the point's: in 3D the points are taken as they lie.
+  std::vector<double> coordinates;
+  if (_dimension == 3)
+    coordinates.assign(iPoints, iPoints + 3 * _pointCount);
+  else
+  {
+    coordinates.reserve(static_cast<size_t>(_pointCount * _dimension));
+    for (long i = 0; i < _pointCount; ++i)
+      coordinates.insert(coordinates.end(), iPoints + 3 * i, iPoints + 3 * i + _dimension);
+  }
   const KORMathSetOfPointsND points(_dimension, std::move(coordinates));
   KORQuinticInterpolation* interpolation =
     CreateCrvQuinticInterpolation(&points, iParamsGiven ? ioParams : nullptr, nullptr, nullptr, nullptr);
