@@ -35,11 +35,8 @@ public:
       return;
     }
     double* const row = _coefficients.data() + iRow * Width();
-    const long band = _lower + _upper + 1;
-    for (long k = 0; k < band; ++k)
+    for (long k = 0; k <= _lower + _upper; ++k)
       row[k] = iValues[k];
-    for (long k = band; k < Width(); ++k)
-      row[k] = 0.0;
     _storedRows = iRow + 1;
     _state = -1;
   }
@@ -65,7 +62,8 @@ private:
   void SetBandRowAnywhere(long iRow, const double* iValues);
   long Factor();
 
-  // Rows 0 to _storedRows - 1 are set; the others read as zeros and are written before they are read.
+  // Rows 0 to _storedRows - 1 are set; the others read as zeros and are written before they are read. The
+  // fill-in room after a row's band is the factor's: it is emptied when the factor is made.
   using Doubles = std::vector<double, KORUnsetAllocator<double>>;
   long _order = 0;
   long _lower = 0;

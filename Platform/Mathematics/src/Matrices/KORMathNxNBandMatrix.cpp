@@ -87,10 +87,10 @@ void KORMathNxNBandMatrix::SetBandRowAnywhere(long iRow, const double* iValues)
   if (!iValues || iRow < 0 || iRow >= _order)
     KORRaiseMatrixInputError("KORMathNxNBandMatrix::SetBandRow");
   double* const row = StoredRow(iRow, true);
-  // Columns 0 to n - 1 of the band; the fill-in room after it is zero.
+  // Columns 0 to n - 1 of the band (the fill-in room after it is the factor's).
   const long from = std::max(0L, _lower - iRow);
   const long to = std::min(_lower + _upper + 1, _order - iRow + _lower);
-  for (long k = 0; k < Width(); ++k)
+  for (long k = 0; k <= _lower + _upper; ++k)
     row[k] = k >= from && k < to ? iValues[k] : 0.0;
   _state = -1;
 }
@@ -172,6 +172,10 @@ bool EliminateBand(long iOrder, long iLower, long iUpper, double* ioFactor, doub
   const long width = 2 * lower + upper + 1;
   const auto row = [&](long iRow) { return ioFactor + iRow * width + lower - iRow; };
   constexpr bool fixed = kLower >= 0 && kUpper >= 0;
+  // The fill-in room after each row's band starts empty.
+  for (double* room = ioFactor + lower + upper + 1; room < ioFactor + iOrder * width; room += width)
+    for (long k = 0; k < Count<kLower>(iLower); ++k)
+      room[k] = 0.0;
   // Steps whose rows and columns all lie inside the matrix.
   const long inner = fixed ? std::max(0L, iOrder - lower - upper) : 0;
   for (long k = 0; k < inner; ++k)
