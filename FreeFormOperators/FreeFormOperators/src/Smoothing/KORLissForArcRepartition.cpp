@@ -61,9 +61,11 @@ KORLissForArcRepartition::KORLissForArcRepartition(KORGeoFactory* iFactory, long
   _knots.assign(n + 1, 0.0);
   _speeds.assign(n, 0.0);
   _curvatures.assign(n, 0.0);
-  _cumulative.assign(n, 0.0);
-  _intervals.assign(n, KORMathInterval());
-  _cubics.assign(4 * n, 0.0);
+  // A curvature piece spans three points, the pieces sharing their ends: n / 2 of them at most.
+  const size_t pieces = n / 2 + 1;
+  _cumulative.assign(pieces, 0.0);
+  _intervals.assign(pieces, KORMathInterval());
+  _cubics.assign(4 * pieces, 0.0);
   _deviations.assign(n, 0.0);
   _params.assign(n, 0.0);
 }
