@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace
 {
@@ -529,54 +530,65 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   const long lastElevated = degree - firstElevated;
   // One arc's poles at a time (neighbouring arcs share the knot's point): pole i of column c at i * columns + c.
   std::vector<double> arcPoles(static_cast<size_t>(degree + 1) * columns);
-  auto makeArc = [&](long arc) -> const double* {
-    const double h = knots[arc] - knots[arc - 1];
-    // The arc's factors and the rows of its two ends' data, the same for every column.
-    const double third = h / 3.0;
-    const double byDegree = h / d;
-    const double square = h * h / (d * (d - 1.0));
-    const double* const points[2] = {iPoints->GetPoint(arc - 1), iPoints->GetPoint(arc)};
-    const double* const firsts[2] = {iFirstDerivatives->GetPoint(arc - 1), iFirstDerivatives->GetPoint(arc)};
-    const double* const seconds[2] = {iSecondDerivatives ? iSecondDerivatives->GetPoint(arc - 1) : nullptr,
-                                      iSecondDerivatives ? iSecondDerivatives->GetPoint(arc) : nullptr};
-    auto pole = [&](long iIndex, size_t iColumn) -> double& {
-      return arcPoles[static_cast<size_t>(iIndex) * columns + iColumn];
-    };
-    for (size_t column = 0; column < columns; ++column)
-    {
-      const double p0 = coordinate(points[0], column);
-      const double p1 = coordinate(points[1], column);
-      const double t0 = coordinate(firsts[0], column);
-      const double t1 = coordinate(firsts[1], column);
-      if (firstElevated <= lastElevated)
+  // The arc maker for kColumns columns that are all the points' coordinates (3: one form in space, its loops
+  // unrolled), or for any columns (0).
+  auto arcMaker = [&](auto iFixed) {
+    constexpr size_t kColumns = decltype(iFixed)::value;
+    return [&](long arc) -> const double* {
+      const double h = knots[arc] - knots[arc - 1];
+      // The arc's factors and the rows of its two ends' data, the same for every column.
+      const double third = h / 3.0;
+      const double byDegree = h / d;
+      const double square = h * h / (d * (d - 1.0));
+      const double* const points[2] = {iPoints->GetPoint(arc - 1), iPoints->GetPoint(arc)};
+      const double* const firsts[2] = {iFirstDerivatives->GetPoint(arc - 1), iFirstDerivatives->GetPoint(arc)};
+      const double* const seconds[2] = {iSecondDerivatives ? iSecondDerivatives->GetPoint(arc - 1) : nullptr,
+                                        iSecondDerivatives ? iSecondDerivatives->GetPoint(arc) : nullptr};
+      const size_t count = kColumns > 0 ? kColumns : columns;
+      auto value = [&](const double* iRow, size_t iColumn) {
+        return kColumns > 0 ? iRow[iColumn] : coordinate(iRow, iColumn);
+      };
+      auto pole = [&](long iIndex, size_t iColumn) -> double& {
+        return arcPoles[static_cast<size_t>(iIndex) * count + iColumn];
+      };
+      for (size_t column = 0; column < count; ++column)
       {
-        const double cubic[4] = {p0, p0 + third * t0, p1 - third * t1, p1};
-        for (long i = firstElevated; i <= lastElevated; ++i)
+        const double p0 = value(points[0], column);
+        const double p1 = value(points[1], column);
+        const double t0 = value(firsts[0], column);
+        const double t1 = value(firsts[1], column);
+        if (firstElevated <= lastElevated)
         {
-          double value = 0.0;
-          for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
-            value += elevation[static_cast<size_t>(4 * i + j)] * cubic[j];
-          pole(i, column) = value;
+          const double cubic[4] = {p0, p0 + third * t0, p1 - third * t1, p1};
+          for (long i = firstElevated; i <= lastElevated; ++i)
+          {
+            double sum = 0.0;
+            for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
+              sum += elevation[static_cast<size_t>(4 * i + j)] * cubic[j];
+            pole(i, column) = sum;
+          }
         }
+        pole(0, column) = p0;
+        pole(1, column) = p0 + byDegree * t0;
+        if (iSecondDerivatives)
+          pole(2, column) = square * value(seconds[0], column) + 2.0 * pole(1, column) - pole(0, column);
+        pole(degree, column) = p1;
+        pole(degree - 1, column) = p1 - byDegree * t1;
+        if (iSecondDerivatives)
+          pole(degree - 2, column) =
+            square * value(seconds[1], column) + 2.0 * pole(degree - 1, column) - pole(degree, column);
       }
-      pole(0, column) = p0;
-      pole(1, column) = p0 + byDegree * t0;
-      if (iSecondDerivatives)
-        pole(2, column) = square * coordinate(seconds[0], column) + 2.0 * pole(1, column) - pole(0, column);
-      pole(degree, column) = p1;
-      pole(degree - 1, column) = p1 - byDegree * t1;
-      if (iSecondDerivatives)
-        pole(degree - 2, column) =
-          square * coordinate(seconds[1], column) + 2.0 * pole(degree - 1, column) - pole(degree, column);
-    }
-    return arcPoles.data();
+      return arcPoles.data();
+    };
   };
+  const auto makeArc = arcMaker(std::integral_constant<size_t, 0>());
   // With second derivatives from degree 5 on the arcs join C2, as the target does: its poles are read
   // straight off each arc as it is made, with no Bezier knot vector (whose pole count outgrows the limit
   // first) and no rows of every arc.
   if (iSecondDerivatives && degree >= 5)
   {
-    _poles = C2PolesOfArcs(makeArc, columns, target);
+    _poles = dimension == 3 ? C2PolesOfArcs(arcMaker(std::integral_constant<size_t, 3>()), columns, target)
+                            : C2PolesOfArcs(makeArc, columns, target);
     // What Fill would leave, without copying the poles or the knot vector once more.
     _knotVector = std::make_unique<KORKnotVector>(std::move(target));
     _indexOffset = _knotVector->GetIndexOffset();
