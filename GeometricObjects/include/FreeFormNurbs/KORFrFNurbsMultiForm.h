@@ -27,6 +27,8 @@ public:
   using KORMathNurbsMultiForm::operator=;
   // A copy of any math multi-form, its index offset and limits included.
   explicit KORFrFNurbsMultiForm(const KORMathNurbsMultiForm& iOther);
+  // The same, taking the other's arrays where it can (left fit only to be assigned or destroyed).
+  explicit KORFrFNurbsMultiForm(KORMathNurbsMultiForm&& ioOther);
 
   // The constructors of the math multi-form.
   KORFrFNurbsMultiForm(const KORKnotVector* iKnotVector, const KORMathSetOfPointsND* iPoints,

@@ -258,9 +258,6 @@ private:
   std::vector<double> FirstFormWeights() const;
   // Piece of the (clamped) forms between two knots of multiplicity at least the degree.
   KORMathNurbsMultiForm* Piece(const KORNurbsKnotSequence& iSequence, long iStartKnot, long iEndKnot) const;
-  // Fills a C2 form on iTarget (inner multiplicity degree - 2) from the Bezier rows of C2-joined arcs.
-  void FillC2FromArcs(const std::vector<double>& iArcRows, size_t iColumns, const KORKnotVector& iTarget,
-                      long iNbForms, long iDimension);
   // The projection for a given rational flag; false when the weights vanish somewhere.
   bool Project(const KORKnotVector& iTarget, long iMode, long iStartOrder, long iEndOrder, long iIsRational,
                std::vector<double>& oRows, const std::vector<double>* iArcCoefficients = nullptr) const;

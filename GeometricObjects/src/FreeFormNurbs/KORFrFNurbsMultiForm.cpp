@@ -35,6 +35,10 @@ KORFrFNurbsMultiForm& KORFrFNurbsMultiForm::operator=(KORFrFNurbsMultiForm&& ioO
 
 KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORMathNurbsMultiForm& iOther) : KORMathNurbsMultiForm(iOther) {}
 
+KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(KORMathNurbsMultiForm&& ioOther) : KORMathNurbsMultiForm(std::move(ioOther))
+{
+}
+
 KORFrFNurbsMultiForm::KORFrFNurbsMultiForm(const KORKnotVector* iKnotVector, const KORMathSetOfPointsND* iPoints,
                                            const KORMathSetOfPointsND* iFirstDerivatives,
                                            const KORMathSetOfPointsND* iSecondDerivatives)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace
 {
@@ -436,6 +437,55 @@ void KORMathNurbsMultiForm::ChangeKnotValuesAndMultiplicities(const KORKnotVecto
   Commit(std::make_unique<KORKnotVector>(*iKnotVector), rows, isRational);
 }
 
+namespace
+{
+// The poles of the C2 form on iTarget (inner multiplicity degree - 2) of C2-joined arcs, each holding three
+// columns, read off the arcs in turn: iArc(a) makes arc a (from 1) and gives its poles, pole i of column c at
+// i * iColumns + c, valid until the next call.
+template <typename TArc>
+std::vector<KORMathPoint> C2PolesOfArcs(const TArc& iArc, size_t iColumns, const KORKnotVector& iTarget)
+{
+  const long degree = iTarget.GetDegree();
+  const long nbKnots = iTarget.GetNumberOfKnots();
+  const double* knots = nullptr;
+  iTarget.GetKnots(knots);
+  // As many as the target has: written in turn, with no room check per pole.
+  std::vector<KORMathPoint> poles(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns / 3);
+  KORMathPoint* next = poles.data();
+  auto push = [&](auto iValue) {
+    for (size_t column = 0; column + 2 < iColumns; column += 3)
+      *next++ = KORMathPoint(iValue(column), iValue(column + 1), iValue(column + 2));
+  };
+  for (long arc = 1; arc < nbKnots; ++arc)
+  {
+    const double* const arcPoles = iArc(arc);
+    auto pole = [&](long iPole, size_t iColumn) {
+      return arcPoles[static_cast<size_t>(iPole) * iColumns + iColumn];
+    };
+    if (arc == 1)
+    {
+      push([&](size_t c) { return pole(0, c); });
+      push([&](size_t c) { return pole(1, c); });
+    }
+    for (long i = 2; i <= degree - 2; ++i)
+      push([&](size_t c) { return pole(i, c); });
+    if (arc + 1 == nbKnots)
+    {
+      push([&](size_t c) { return pole(degree - 1, c); });
+      push([&](size_t c) { return pole(degree, c); });
+      break;
+    }
+    // The pole of the inner knot, its blossom continued from the arc's last two inner poles.
+    const double ratio = (knots[arc + 1] - knots[arc]) / (knots[arc] - knots[arc - 1]);
+    push([&](size_t c) {
+      const double last = pole(degree - 1, c);
+      return last + ratio * (last - pole(degree - 2, c));
+    });
+  }
+  return poles;
+}
+} // namespace
+
 KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, const KORMathSetOfPointsND* iPoints,
                                              const KORMathSetOfPointsND* iFirstDerivatives,
                                              const KORMathSetOfPointsND* iSecondDerivatives)
@@ -457,12 +507,11 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   // The target refuses a degree below 3 (inner multiplicity d - 2 < 1) before any pole is written.
   std::vector<long> multiplicities(static_cast<size_t>(nbKnots), degree - 2);
   multiplicities.front() = multiplicities.back() = degree + 1;
-  const KORKnotVector target(degree, 0, nbKnots, knots, multiplicities.data(), 0);
+  KORKnotVector target(degree, 0, nbKnots, knots, multiplicities.data(), 0);
 
   const long nbForms = dimensionIn <= 3 ? 1 : dimensionIn / 3;
   const size_t columns = static_cast<size_t>(nbForms) * 3;
   const size_t nbPoles = static_cast<size_t>((nbKnots - 1) * degree + 1);
-  std::vector<double> rows(nbPoles * columns, 0.0);
   // Coordinate c of form f in a point's row (a missing third coordinate is 0).
   const size_t dimension = static_cast<size_t>(dimensionIn);
   auto coordinate = [dimension](const double* iRow, size_t iColumn) {
@@ -479,52 +528,82 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   // derivatives below: only the poles between them come from the raised cubic.
   const long firstElevated = iSecondDerivatives ? 3 : 2;
   const long lastElevated = degree - firstElevated;
-  for (long arc = 1; arc < nbKnots; ++arc)
-  {
-    const double h = knots[arc] - knots[arc - 1];
-    // The arc's factors and the rows of its two ends' data, the same for every column.
-    const double third = h / 3.0;
-    const double byDegree = h / d;
-    const double square = h * h / (d * (d - 1.0));
-    const double* const points[2] = {iPoints->GetPoint(arc - 1), iPoints->GetPoint(arc)};
-    const double* const firsts[2] = {iFirstDerivatives->GetPoint(arc - 1), iFirstDerivatives->GetPoint(arc)};
-    const double* const seconds[2] = {iSecondDerivatives ? iSecondDerivatives->GetPoint(arc - 1) : nullptr,
-                                      iSecondDerivatives ? iSecondDerivatives->GetPoint(arc) : nullptr};
-    double* q = rows.data() + static_cast<size_t>((arc - 1) * degree) * columns;
-    auto pole = [&](long iIndex, size_t iColumn) -> double& {
-      return q[static_cast<size_t>(iIndex) * columns + iColumn];
-    };
-    for (size_t column = 0; column < columns; ++column)
-    {
-      const double p0 = coordinate(points[0], column);
-      const double p1 = coordinate(points[1], column);
-      const double t0 = coordinate(firsts[0], column);
-      const double t1 = coordinate(firsts[1], column);
-      const double cubic[4] = {p0, p0 + third * t0, p1 - third * t1, p1};
-      for (long i = firstElevated; i <= lastElevated; ++i)
+  // One arc's poles at a time (neighbouring arcs share the knot's point): pole i of column c at i * columns + c.
+  std::vector<double> arcPoles(static_cast<size_t>(degree + 1) * columns);
+  // The arc maker for kColumns columns that are all the points' coordinates (3: one form in space, its loops
+  // unrolled), or for any columns (0).
+  auto arcMaker = [&](auto iFixed) {
+    constexpr size_t kColumns = decltype(iFixed)::value;
+    return [&](long arc) -> const double* {
+      const double h = knots[arc] - knots[arc - 1];
+      // The arc's factors and the rows of its two ends' data, the same for every column.
+      const double third = h / 3.0;
+      const double byDegree = h / d;
+      const double square = h * h / (d * (d - 1.0));
+      const double* const points[2] = {iPoints->GetPoint(arc - 1), iPoints->GetPoint(arc)};
+      const double* const firsts[2] = {iFirstDerivatives->GetPoint(arc - 1), iFirstDerivatives->GetPoint(arc)};
+      const double* const seconds[2] = {iSecondDerivatives ? iSecondDerivatives->GetPoint(arc - 1) : nullptr,
+                                        iSecondDerivatives ? iSecondDerivatives->GetPoint(arc) : nullptr};
+      const size_t count = kColumns > 0 ? kColumns : columns;
+      auto value = [&](const double* iRow, size_t iColumn) {
+        return kColumns > 0 ? iRow[iColumn] : coordinate(iRow, iColumn);
+      };
+      auto pole = [&](long iIndex, size_t iColumn) -> double& {
+        return arcPoles[static_cast<size_t>(iIndex) * count + iColumn];
+      };
+      for (size_t column = 0; column < count; ++column)
       {
-        double value = 0.0;
-        for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
-          value += elevation[static_cast<size_t>(4 * i + j)] * cubic[j];
-        pole(i, column) = value;
+        const double p0 = value(points[0], column);
+        const double p1 = value(points[1], column);
+        const double t0 = value(firsts[0], column);
+        const double t1 = value(firsts[1], column);
+        if (firstElevated <= lastElevated)
+        {
+          const double cubic[4] = {p0, p0 + third * t0, p1 - third * t1, p1};
+          for (long i = firstElevated; i <= lastElevated; ++i)
+          {
+            double sum = 0.0;
+            for (long j = std::max(0L, i - (degree - 3)); j <= std::min(3L, i); ++j)
+              sum += elevation[static_cast<size_t>(4 * i + j)] * cubic[j];
+            pole(i, column) = sum;
+          }
+        }
+        pole(0, column) = p0;
+        pole(1, column) = p0 + byDegree * t0;
+        if (iSecondDerivatives)
+          pole(2, column) = square * value(seconds[0], column) + 2.0 * pole(1, column) - pole(0, column);
+        pole(degree, column) = p1;
+        pole(degree - 1, column) = p1 - byDegree * t1;
+        if (iSecondDerivatives)
+          pole(degree - 2, column) =
+            square * value(seconds[1], column) + 2.0 * pole(degree - 1, column) - pole(degree, column);
       }
-      pole(0, column) = p0;
-      pole(1, column) = p0 + byDegree * t0;
-      if (iSecondDerivatives)
-        pole(2, column) = square * coordinate(seconds[0], column) + 2.0 * pole(1, column) - pole(0, column);
-      pole(degree, column) = p1;
-      pole(degree - 1, column) = p1 - byDegree * t1;
-      if (iSecondDerivatives)
-        pole(degree - 2, column) =
-          square * coordinate(seconds[1], column) + 2.0 * pole(degree - 1, column) - pole(degree, column);
-    }
-  }
+      return arcPoles.data();
+    };
+  };
+  const auto makeArc = arcMaker(std::integral_constant<size_t, 0>());
   // With second derivatives from degree 5 on the arcs join C2, as the target does: its poles are read
-  // straight off the arcs, with no Bezier knot vector (whose pole count outgrows the limit first).
+  // straight off each arc as it is made, with no Bezier knot vector (whose pole count outgrows the limit
+  // first) and no rows of every arc.
   if (iSecondDerivatives && degree >= 5)
   {
-    FillC2FromArcs(rows, columns, target, nbForms, dimensionIn <= 3 ? dimensionIn : 3);
+    _poles = dimension == 3 ? C2PolesOfArcs(arcMaker(std::integral_constant<size_t, 3>()), columns, target)
+                            : C2PolesOfArcs(makeArc, columns, target);
+    // What Fill would leave, without copying the poles or the knot vector once more.
+    _knotVector = std::make_unique<KORKnotVector>(std::move(target));
+    _indexOffset = _knotVector->GetIndexOffset();
+    _knotVector->SetIndexOffset(0);
+    _weights.clear();
+    _isRational = 0;
+    _dimension = dimensionIn <= 3 ? dimensionIn : 3;
+    _nbForms = nbForms;
     return;
+  }
+  std::vector<double> rows(nbPoles * columns, 0.0);
+  for (long arcIndex = 1; arcIndex < nbKnots; ++arcIndex)
+  {
+    const double* const arc = makeArc(arcIndex);
+    std::copy(arc, arc + arcPoles.size(), rows.data() + static_cast<size_t>((arcIndex - 1) * degree) * columns);
   }
   std::vector<long> bezierMultiplicities(static_cast<size_t>(nbKnots), degree);
   bezierMultiplicities.front() = bezierMultiplicities.back() = degree + 1;
@@ -535,51 +614,4 @@ KORMathNurbsMultiForm::KORMathNurbsMultiForm(const KORKnotVector* iKnotVector, c
   Fill(poles.data(), 0, bezier, dimensionIn <= 3 ? dimensionIn : 3, nbForms, nullptr);
 
   ChangeKnotValuesAndMultiplicities(&target, 1, 0, 0);
-}
-
-void KORMathNurbsMultiForm::FillC2FromArcs(const std::vector<double>& iArcRows, size_t iColumns,
-                                           const KORKnotVector& iTarget, long iNbForms, long iDimension)
-{
-  const long degree = iTarget.GetDegree();
-  const long nbKnots = iTarget.GetNumberOfKnots();
-  const double* knots = nullptr;
-  iTarget.GetKnots(knots);
-  // Pole i (0 to degree) of arc a (from 1), column c.
-  auto arcPole = [&](long iArc, long iPole, size_t iColumn) {
-    return iArcRows[static_cast<size_t>((iArc - 1) * degree + iPole) * iColumns + iColumn];
-  };
-  // Made in place, as many as the target has, each holding three columns.
-  std::vector<KORMathPoint> poles;
-  poles.reserve(static_cast<size_t>(iTarget.GetNumberOfControlPoints()) * iColumns / 3);
-  auto push = [&](auto iValue) {
-    for (size_t column = 0; column + 2 < iColumns; column += 3)
-      poles.emplace_back(iValue(column), iValue(column + 1), iValue(column + 2));
-  };
-  push([&](size_t c) { return arcPole(1, 0, c); });
-  push([&](size_t c) { return arcPole(1, 1, c); });
-  for (long arc = 1; arc < nbKnots; ++arc)
-  {
-    for (long i = 2; i <= degree - 2; ++i)
-      push([&](size_t c) { return arcPole(arc, i, c); });
-    if (arc + 1 == nbKnots)
-      break;
-    // The pole of the inner knot, its blossom continued from the arc's last two inner poles.
-    const double ratio = (knots[arc + 1] - knots[arc]) / (knots[arc] - knots[arc - 1]);
-    push([&](size_t c) {
-      const double last = arcPole(arc, degree - 1, c);
-      return last + ratio * (last - arcPole(arc, degree - 2, c));
-    });
-  }
-  push([&](size_t c) { return arcPole(nbKnots - 1, degree - 1, c); });
-  push([&](size_t c) { return arcPole(nbKnots - 1, degree, c); });
-  // What Fill would leave, without copying the poles once more.
-  auto knotVector = std::make_unique<KORKnotVector>(iTarget);
-  _indexOffset = knotVector->GetIndexOffset();
-  knotVector->SetIndexOffset(0);
-  _knotVector = std::move(knotVector);
-  _poles = std::move(poles);
-  _weights.clear();
-  _isRational = 0;
-  _dimension = iDimension;
-  _nbForms = iNbForms;
 }

@@ -37,12 +37,17 @@ double SquareNormND(const double* iVector, long iDimension)
 // solve need not keep the whole matrix.
 struct PointRows
 {
-  PointRows(const double* iParameters, long iCount, long v)
+  static PointRows At(const double* iParameters, long iCount, long v)
   {
     const double before = v > 0 ? iParameters[v] - iParameters[v - 1] : 0.0;
     const double after = v + 1 < iCount ? iParameters[v + 1] - iParameters[v] : 0.0;
-    const double a = v > 0 ? 1.0 / before : 0.0;
-    const double b = v + 1 < iCount ? 1.0 / after : 0.0;
+    return PointRows(before, after, v > 0 ? 1.0 / before : 0.0, v + 1 < iCount ? 1.0 / after : 0.0);
+  }
+
+  // From the parameter steps before and after the point and their inverses a and b (all 0 on a side
+  // without a neighbour).
+  PointRows(double before, double after, double a, double b)
+  {
     a2 = a * a;
     b2 = b * b;
     a3 = a2 * a;
@@ -73,14 +78,15 @@ KORCrvQuinticInterpolationMk2::KORCrvQuinticInterpolationMk2(const KORMathSetOfP
     _dimension(iPoints->GetDimension()), _first(ioFirstDerivatives), _second(ioSecondDerivatives),
     _constraints(iConstraints), _parameters(iParameters), _exactDerivatives(iParameters ? 1 : 0)
 {
+  // The sets the operator makes take the solved values whole (see Store): no room is kept ahead.
   if (!_first)
   {
-    _ownedFirst = std::make_unique<KORMathSetOfPointsND>(_dimension, _count);
+    _ownedFirst = std::make_unique<KORMathSetOfPointsND>(_dimension);
     _first = _ownedFirst.get();
   }
   if (!_second)
   {
-    _ownedSecond = std::make_unique<KORMathSetOfPointsND>(_dimension, _count);
+    _ownedSecond = std::make_unique<KORMathSetOfPointsND>(_dimension);
     _second = _ownedSecond.get();
   }
   if (!_parameters)
@@ -115,15 +121,23 @@ void KORCrvQuinticInterpolationMk2::ComputeGeneralSystem()
 {
   const long order = 2 * _count;
   _rows = KORMathNxNBandMatrix(order, 3, 3);
-  _rowRightHandSides.assign(static_cast<size_t>(order * _dimension), 0.0);
+  // Every value is written below.
+  _rowRightHandSides.resize(static_cast<size_t>(order * _dimension));
+  // The step after a point is the step before the next one: its inverse is taken once.
+  double before = 0.0, a = 0.0;
   for (long v = 0; v < _count; ++v)
   {
-    const PointRows rows(_parameters, _count, v);
-    const long first = 2 * (v - 1);
-    const long from = std::max(0L, -first);
-    const long count = std::min(kRowWidth, order - first) - from;
-    _rows.SetRow(2 * v, first + from, count, rows.f + from);
-    _rows.SetRow(2 * v + 1, first + from, count, rows.g + from);
+    const bool hasAfter = v + 1 < _count;
+    const double after = hasAfter ? _parameters[v + 1] - _parameters[v] : 0.0;
+    const double b = hasAfter ? 1.0 / after : 0.0;
+    const PointRows rows(before, after, a, b);
+    before = after;
+    a = b;
+    // Row 2v reaches columns 2v - 3 to 2v + 3 of the band, row 2v + 1 columns 2v - 2 to 2v + 4.
+    const double fBand[kRowWidth + 1] = {0.0, rows.f[0], rows.f[1], rows.f[2], rows.f[3], rows.f[4], rows.f[5]};
+    const double gBand[kRowWidth + 1] = {rows.g[0], rows.g[1], rows.g[2], rows.g[3], rows.g[4], rows.g[5], 0.0};
+    _rows.SetBandRow(2 * v, fBand);
+    _rows.SetBandRow(2 * v + 1, gBand);
     // Formed once for every coordinate, in values the stores below cannot reach.
     const double fScale = rows.fWeight * 30.0;
     const double gScale = rows.gWeight * 20.0;
@@ -173,31 +187,44 @@ void KORCrvQuinticInterpolationMk2::FillSets(const std::vector<double>& iSolutio
                                              KORMathSetOfPointsND& oSecond) const
 {
   const long order = 2 * _count;
-  std::vector<double> first(static_cast<size_t>(_dimension));
-  std::vector<double> second(static_cast<size_t>(_dimension));
-  oFirst.Reset();
-  oSecond.Reset();
-  oFirst.Reserve(_count);
-  oSecond.Reserve(_count);
-  for (long i = 0; i < _count; ++i)
+  const size_t size = static_cast<size_t>(_count * _dimension);
+  std::vector<double> first(size), second(size);
+  // A coordinate's solutions lie side by side: D, S of point 0, then of point 1...
+  for (long c = 0; c < _dimension; ++c)
   {
-    for (long c = 0; c < _dimension; ++c)
+    const double* const column = iSolutions.data() + c * order;
+    for (long i = 0; i < _count; ++i)
     {
-      first[c] = iSolutions[c * order + 2 * i];
-      second[c] = iSolutions[c * order + 2 * i + 1];
+      first[static_cast<size_t>(i * _dimension + c)] = column[2 * i];
+      second[static_cast<size_t>(i * _dimension + c)] = column[2 * i + 1];
     }
-    oFirst.AddPoint(first.data());
-    oSecond.AddPoint(second.data());
   }
+  Store(std::move(first), oFirst);
+  Store(std::move(second), oSecond);
+}
+
+void KORCrvQuinticInterpolationMk2::Store(std::vector<double>&& iCoordinates, KORMathSetOfPointsND& oSet) const
+{
+  // A set the operator made is of the base class: it takes the coordinates whole.
+  if (&oSet == _ownedFirst.get() || &oSet == _ownedSecond.get())
+  {
+    oSet = KORMathSetOfPointsND(_dimension, std::move(iCoordinates));
+    return;
+  }
+  oSet.Reset();
+  oSet.Reserve(_count);
+  for (long i = 0; i < _count; ++i)
+    oSet.AddPoint(iCoordinates.data() + i * _dimension);
 }
 
 void KORCrvQuinticInterpolationMk2::FreeSolve(KORMathSetOfPointsND& oFirst, KORMathSetOfPointsND& oSecond)
 {
-  std::vector<double> solutions(_rowRightHandSides);
-  // Nothing imposed: the rows are square and solved as they are, without squaring their condition.
+  std::vector<double> solutions(_rowRightHandSides.begin(), _rowRightHandSides.end());
+  // Nothing imposed: the rows are square and solved as they are, without squaring their condition. The
+  // rows are read by no other step: the factor takes their place.
   if (_count >= 3)
   {
-    if (_rows.Solve(solutions.data(), _dimension) != 0)
+    if (_rows.SolveInPlace(solutions.data(), _dimension) != 0)
       KORGeoOpeThrowInternalError(0x2000c, "KORCrvQuinticInterpolationMk2::Run");
   }
   else
@@ -259,7 +286,7 @@ void KORCrvQuinticInterpolationMk2::ConstraintSolve()
   }
   KORMathBandLeastSquares system(freeCount, kRowWidth, _dimension);
   double coefficients[kRowWidth];
-  PointRows rows(_parameters, _count, 0);
+  PointRows rows = PointRows::At(_parameters, _count, 0);
   std::vector<double> rightHandSides(static_cast<size_t>(_dimension));
   for (long row = 0; row < order; ++row)
   {
@@ -271,7 +298,7 @@ void KORCrvQuinticInterpolationMk2::ConstraintSolve()
     // The row reaches the unknowns of points v - 1 .. v + 1 only.
     const long point = row / 2;
     if (row % 2 == 0)
-      rows = PointRows(_parameters, _count, point);
+      rows = PointRows::At(_parameters, _count, point);
     const double* weighted = row % 2 == 0 ? rows.f : rows.g;
     for (long unknown = std::max(0L, 2 * point - 2); unknown < std::min(order, 2 * point + 4); ++unknown)
     {

@@ -4,6 +4,7 @@
 #include "KORMathNxNBandMatrix.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORQuinticInterpolation.h"
+#include "KORUnsetAllocator.h"
 
 #include <memory>
 #include <vector>
@@ -51,6 +52,8 @@ private:
   bool IsExact(const long* iPerPoint, long iIndex) const;
   void FillSets(const std::vector<double>& iSolutions, KORMathSetOfPointsND& oFirst,
                 KORMathSetOfPointsND& oSecond) const;
+  // Makes oSet the points of iCoordinates (point-major), as many as there are points.
+  void Store(std::vector<double>&& iCoordinates, KORMathSetOfPointsND& oSet) const;
   // Results read the solved state.
   void CheckSolved(const char* iMethod) const;
   KORMathSetOfPointsND ParameterSet() const;
@@ -76,7 +79,7 @@ private:
   const long* _exactSecond = nullptr;
   // The weighted rows (2 per point) and their right-hand sides, one column of 2n values per coordinate.
   KORMathNxNBandMatrix _rows;
-  std::vector<double> _rowRightHandSides;
+  std::vector<double, KORUnsetAllocator<double>> _rowRightHandSides;
   bool _solved = false;
 };
 

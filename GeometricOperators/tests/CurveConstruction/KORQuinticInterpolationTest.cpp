@@ -512,3 +512,36 @@ TEST(KORQuinticInterpolation, CurvatureVectorOnCircles)
   ComputeCurvatureFromSecondDerivative(KORMathVector(1.0, 0.0, 0.0), KORMathVector(2.0, 0.0, 0.0), result);
   EXPECT_EQ(result, KORMathVector(0.0, 0.0, 0.0));
 }
+
+// Later runs give the first run's form to the bit, whether the derivatives stay in sets of the
+// operator's own, in the caller's, or in sets the operator handed over; handed-over sets outlive it.
+TEST(KORQuinticInterpolation, LaterRunsGiveTheFirstRunsForm)
+{
+  const KORMathSetOfPointsND points = QuinticPointSet(3, kWavyPoints);
+  for (const bool callerSets : {false, true})
+  {
+    KORMathSetOfPointsND first(3), second(3);
+    QuinticPtr interpolation(CreateCrvQuinticInterpolation(&points, kUnevenParameters.data(),
+                                                           callerSets ? &first : nullptr,
+                                                           callerSets ? &second : nullptr, nullptr, BASIC));
+    const std::unique_ptr<KORMathNurbsMultiForm> form(interpolation->GetMultiForm(3));
+    auto expectSameForm = [&](const char* iWhen) {
+      const std::unique_ptr<KORMathNurbsMultiForm> again(interpolation->GetMultiForm(3));
+      ASSERT_EQ(again->GetNumberOfCPs(), form->GetNumberOfCPs());
+      for (long k = 0; k < form->GetNumberOfCPs(); ++k)
+        EXPECT_EQ(again->GetControlPoints()[k], form->GetControlPoints()[k]) << iWhen << callerSets << " " << k;
+    };
+    interpolation->Run();
+    expectSameForm("second run ");
+    KORMathSetOfPointsND* handed = interpolation->GetSecondDerivatives();
+    const std::unique_ptr<KORMathSetOfPointsND> owned(callerSets ? nullptr : handed);
+    interpolation->Run();
+    expectSameForm("third run ");
+    ASSERT_EQ(handed->GetNumberOfPoints(), 7);
+    const std::unique_ptr<KORMathSetOfPointsND> tangents(callerSets ? nullptr : interpolation->GetTangents());
+    interpolation.reset();
+    EXPECT_TRUE(std::isfinite(handed->GetPoint(6)[2]));
+    if (tangents)
+      EXPECT_EQ(tangents->GetNumberOfPoints(), 7);
+  }
+}

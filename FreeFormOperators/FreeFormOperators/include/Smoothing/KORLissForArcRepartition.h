@@ -58,8 +58,8 @@ protected:
   const std::vector<double>& GetIsoCurvatureKnots() const { return _knots; }
 
 private:
-  // Speeds and curvatures of the interpolation (a copy, ioMeasured) at the parameters, as far as the
-  // curvature pieces read them, and the speed at the last one.
+  // Speeds and curvatures of the interpolation (ioMeasured) at the parameters, as far as the curvature
+  // pieces read them, and the speed at the last one.
   void MeasureCurvatures(KORFrFNurbsMultiForm& ioMeasured, double* iParams);
   void BuildCurvaturePieces();
   // The result, or the interpolation while the result has not moved.

@@ -95,6 +95,10 @@ protected:
   std::vector<long> _soft;
   std::unique_ptr<KORFrFNurbsMultiForm> _result;
   std::unique_ptr<KORFrFNurbsMultiForm> _interpolation;
+  // The imposed range the interpolation is still to be mapped onto: only GetInterpolForm reads it after
+  // a run, so the mapping of its many knots waits for it.
+  bool _interpolationRangePending = false;
+  double _interpolationRange[2] = {0.0, 1.0};
   std::vector<double> _coords;
   long _degree = 5;
   // Per form: unit first and last tangents (six doubles), then the two input lengths.
@@ -123,6 +127,8 @@ private:
   // Every point of the form within the resolution of its first one.
   bool IsOnePoint(long iFormIndex) const;
   std::unique_ptr<KORFrFNurbsMultiForm> TwinForm() const;
+  // The interpolation on the imposed range of the last run.
+  const KORFrFNurbsMultiForm& MappedInterpolation();
   void PublishParameters();
   void DumpInput(const char* iTitle) const;
   void DumpResult() const;

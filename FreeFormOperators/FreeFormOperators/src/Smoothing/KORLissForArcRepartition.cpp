@@ -61,9 +61,11 @@ KORLissForArcRepartition::KORLissForArcRepartition(KORGeoFactory* iFactory, long
   _knots.assign(n + 1, 0.0);
   _speeds.assign(n, 0.0);
   _curvatures.assign(n, 0.0);
-  _cumulative.assign(n, 0.0);
-  _intervals.assign(n, KORMathInterval());
-  _cubics.assign(4 * n, 0.0);
+  // A curvature piece spans three points, the pieces sharing their ends: n / 2 of them at most.
+  const size_t pieces = n / 2 + 1;
+  _cumulative.assign(pieces, 0.0);
+  _intervals.assign(pieces, KORMathInterval());
+  _cubics.assign(4 * pieces, 0.0);
   _deviations.assign(n, 0.0);
   _params.assign(n, 0.0);
 }
@@ -132,9 +134,17 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   if (!iParamsGiven)
     std::fill(ioParams, ioParams + _pointCount, 0.0);
 
-  KORMathSetOfPointsND points(_dimension, _pointCount);
-  for (long i = 0; i < _pointCount; ++i)
-    points.AddPoint(iPoints + 3 * i);
+  // Three doubles a point, the first d of them the point's: in 3D the points are taken as they lie.
+  std::vector<double> coordinates;
+  if (_dimension == 3)
+    coordinates.assign(iPoints, iPoints + 3 * _pointCount);
+  else
+  {
+    coordinates.reserve(static_cast<size_t>(_pointCount * _dimension));
+    for (long i = 0; i < _pointCount; ++i)
+      coordinates.insert(coordinates.end(), iPoints + 3 * i, iPoints + 3 * i + _dimension);
+  }
+  const KORMathSetOfPointsND points(_dimension, std::move(coordinates));
   KORQuinticInterpolation* interpolation =
     CreateCrvQuinticInterpolation(&points, iParamsGiven ? ioParams : nullptr, nullptr, nullptr, nullptr);
   // One form of the points' dimension: the curvature is that of the curve.
@@ -142,7 +152,7 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
   Remove(interpolation);
   if (!form)
     KORFrFRaise(0x20002, __FILE__, __LINE__, "KORLissForArcRepartition");
-  _interpolation = std::make_unique<KORFrFNurbsMultiForm>(*form);
+  _interpolation = std::make_unique<KORFrFNurbsMultiForm>(std::move(*form));
   _interpolation->SetDegree(_degree, 0, 0);
   _repartition.reset();
   _degenerate = 0;
@@ -158,12 +168,9 @@ void KORLissForArcRepartition::SetIntrinsecData(double* iPoints, double* ioParam
       const long count = std::min<long>(_pointCount, knots->GetNumberOfKnots());
       std::copy(values, values + count, ioParams);
     }
-    {
-      // Measured on a copy: the basis the evaluation caches would otherwise ride along every copy of the
-      // interpolation.
-      KORFrFNurbsMultiForm measured(*_interpolation);
-      MeasureCurvatures(measured, ioParams);
-    }
+    // Measured on the interpolation itself: the measure builds each arc's basis in place, so no arc cache
+    // rides along the copies of the interpolation (they drop the knot sequence it builds).
+    MeasureCurvatures(*_interpolation, ioParams);
     oEndSpeeds[0] = std::fabs(_speeds.front());
     oEndSpeeds[1] = std::fabs(_speeds.back());
     std::copy(ioParams, ioParams + _pointCount, _params.begin());

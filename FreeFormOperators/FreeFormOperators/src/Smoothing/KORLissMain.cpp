@@ -390,6 +390,7 @@ void KORLissMain::RunHighDegree()
   std::vector<double> lengths(2 * forms, 0.0), sum(n, 0.0);
   long contributing = 0;
   _interpolation.reset();
+  _interpolationRangePending = false;
   for (size_t f = 0; f < forms; ++f)
   {
     long count = _pointCount, dimension = _dimension, degree = _degree, given = _paramsImposed;
@@ -473,11 +474,13 @@ void KORLissMain::RunHighDegree()
   if (_paramsImposed)
   {
     _result->ChangeParametricSpace(_rangeStart, _rangeEnd);
-    _interpolation->ChangeParametricSpace(_rangeStart, _rangeEnd);
+    _interpolationRangePending = true;
+    _interpolationRange[0] = _rangeStart;
+    _interpolationRange[1] = _rangeEnd;
   }
   if (_pointCount == 2)
   {
-    _result = LissCopy(*_interpolation);
+    _result = LissCopy(MappedInterpolation());
     _maxDeviation = 0.0;
   }
 }
@@ -767,7 +770,17 @@ KORFrFNurbsMultiForm* KORLissMain::GetMultiForm()
 
 KORFrFNurbsMultiForm* KORLissMain::GetInterpolForm()
 {
-  return _interpolation ? LissCopy(*_interpolation).release() : nullptr;
+  return _interpolation ? LissCopy(MappedInterpolation()).release() : nullptr;
+}
+
+const KORFrFNurbsMultiForm& KORLissMain::MappedInterpolation()
+{
+  if (_interpolationRangePending)
+  {
+    _interpolation->ChangeParametricSpace(_interpolationRange[0], _interpolationRange[1]);
+    _interpolationRangePending = false;
+  }
+  return *_interpolation;
 }
 
 void KORLissMain::DumpInput(const char* iTitle) const

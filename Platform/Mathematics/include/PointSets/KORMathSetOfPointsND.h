@@ -13,6 +13,9 @@ class KORMathSetOfPointsND
 {
 public:
   explicit KORMathSetOfPointsND(long iDimension = 1, long iCapacity = 0);
+  // The points of iCoordinates, point-major (a whole number of points): the set AddPoint makes of them,
+  // without a copy.
+  KORMathSetOfPointsND(long iDimension, std::vector<double>&& iCoordinates);
   KORMathSetOfPointsND(const KORMathSetOfPointsND&) = default;
   KORMathSetOfPointsND& operator=(const KORMathSetOfPointsND&) = default;
   KORMathSetOfPointsND(KORMathSetOfPointsND&&) = default;

@@ -14,17 +14,36 @@ KORMathNxNBandMatrix::KORMathNxNBandMatrix(long iOrder, long iLower, long iUpper
   _order = iOrder;
   _lower = iLower;
   _upper = iUpper;
-  _coefficients.assign(static_cast<size_t>(_order * Width()), 0.0);
+  // Left unset: the rows are written as they are set, zero or given whole.
+  _coefficients.resize(static_cast<size_t>(_order * Width()));
+}
+
+void KORMathNxNBandMatrix::CheckCoefficientsKept(const char* iMethod) const
+{
+  if (_factorOnly)
+    KORRaiseMatrixInputError(iMethod);
+}
+
+double* KORMathNxNBandMatrix::StoredRow(long iRow, bool iWhole)
+{
+  double* const row = _coefficients.data() + iRow * Width();
+  if (iRow < _storedRows)
+    return row;
+  std::fill(_coefficients.data() + _storedRows * Width(), iWhole ? row : row + Width(), 0.0);
+  _storedRows = iRow + 1;
+  return row;
 }
 
 double KORMathNxNBandMatrix::GetCoef(long iRow, long iColumn) const
 {
+  CheckCoefficientsKept("KORMathNxNBandMatrix::GetCoef");
   const long offset = iColumn - iRow;
-  return offset >= -_lower && offset <= _upper ? _coefficients[Index(iRow, iColumn)] : 0.0;
+  return offset >= -_lower && offset <= _upper && iRow < _storedRows ? _coefficients[Index(iRow, iColumn)] : 0.0;
 }
 
 void KORMathNxNBandMatrix::SetCoef(long iRow, long iColumn, double iValue)
 {
+  CheckCoefficientsKept("KORMathNxNBandMatrix::SetCoef");
   const long offset = iColumn - iRow;
   if (offset < -_lower || offset > _upper)
   {
@@ -32,12 +51,13 @@ void KORMathNxNBandMatrix::SetCoef(long iRow, long iColumn, double iValue)
       KORRaiseMatrixInputError("KORMathNxNBandMatrix::SetCoef");
     return;
   }
-  _coefficients[Index(iRow, iColumn)] = iValue;
+  StoredRow(iRow)[iColumn - iRow + _lower] = iValue;
   _state = -1;
 }
 
 void KORMathNxNBandMatrix::SetRow(long iRow, long iFirstColumn, long iCount, const double* iValues)
 {
+  CheckCoefficientsKept("KORMathNxNBandMatrix::SetRow");
   if (iCount <= 0)
     return;
   if (!iValues || iRow < 0 || iRow >= _order || iFirstColumn < 0 || iFirstColumn + iCount > _order)
@@ -46,7 +66,7 @@ void KORMathNxNBandMatrix::SetRow(long iRow, long iFirstColumn, long iCount, con
   // coefficient changes.
   if (iFirstColumn >= iRow - _lower && iFirstColumn + iCount <= iRow + _upper + 1)
   {
-    std::copy(iValues, iValues + iCount, _coefficients.begin() + Index(iRow, iFirstColumn));
+    std::copy(iValues, iValues + iCount, StoredRow(iRow) + (iFirstColumn - iRow + _lower));
     _state = -1;
     return;
   }
@@ -57,7 +77,21 @@ void KORMathNxNBandMatrix::SetRow(long iRow, long iFirstColumn, long iCount, con
       KORRaiseMatrixInputError("KORMathNxNBandMatrix::SetRow");
   if (to <= from)
     return;
-  std::copy(iValues + from, iValues + to, _coefficients.begin() + Index(iRow, iFirstColumn + from));
+  std::copy(iValues + from, iValues + to, StoredRow(iRow) + (iFirstColumn + from - iRow + _lower));
+  _state = -1;
+}
+
+void KORMathNxNBandMatrix::SetBandRowAnywhere(long iRow, const double* iValues)
+{
+  CheckCoefficientsKept("KORMathNxNBandMatrix::SetBandRow");
+  if (!iValues || iRow < 0 || iRow >= _order)
+    KORRaiseMatrixInputError("KORMathNxNBandMatrix::SetBandRow");
+  double* const row = StoredRow(iRow, true);
+  // Columns 0 to n - 1 of the band (the fill-in room after it is the factor's).
+  const long from = std::max(0L, _lower - iRow);
+  const long to = std::min(_lower + _upper + 1, _order - iRow + _lower);
+  for (long k = 0; k <= _lower + _upper; ++k)
+    row[k] = k >= from && k < to ? iValues[k] : 0.0;
   _state = -1;
 }
 
@@ -138,6 +172,10 @@ bool EliminateBand(long iOrder, long iLower, long iUpper, double* ioFactor, doub
   const long width = 2 * lower + upper + 1;
   const auto row = [&](long iRow) { return ioFactor + iRow * width + lower - iRow; };
   constexpr bool fixed = kLower >= 0 && kUpper >= 0;
+  // The fill-in room after each row's band starts empty.
+  for (double* room = ioFactor + lower + upper + 1; room < ioFactor + iOrder * width; room += width)
+    for (long k = 0; k < Count<kLower>(iLower); ++k)
+      room[k] = 0.0;
   // Steps whose rows and columns all lie inside the matrix.
   const long inner = fixed ? std::max(0L, iOrder - lower - upper) : 0;
   for (long k = 0; k < inner; ++k)
@@ -213,9 +251,14 @@ bool IsThreeThree(long iLower, long iUpper) { return iLower == 3 && iUpper == 3;
 
 long KORMathNxNBandMatrix::Factor()
 {
-  _factor = _coefficients;
-  _multipliers.assign(static_cast<size_t>(_order * std::max(1L, _lower)), 0.0);
-  _pivots.assign(static_cast<size_t>(_order), 0);
+  if (_order > 0)
+    StoredRow(_order - 1);
+  if (_factorOnly)
+    _factor = std::move(_coefficients);
+  else
+    _factor = _coefficients;
+  _multipliers.resize(static_cast<size_t>(_order * std::max(1L, _lower)));
+  _pivots.resize(static_cast<size_t>(_order));
   const bool solved =
     IsThreeThree(_lower, _upper)
       ? EliminateBand<3, 3>(_order, _lower, _upper, _factor.data(), _multipliers.data(), _pivots.data())
@@ -225,6 +268,18 @@ long KORMathNxNBandMatrix::Factor()
 }
 
 long KORMathNxNBandMatrix::Solve(double* ioB) { return Solve(ioB, 1); }
+
+long KORMathNxNBandMatrix::SolveInPlace(double* ioB, long iCount)
+{
+  if (iCount < 1 || !ioB)
+    KORRaiseMatrixInputError("KORMathNxNBandMatrix::Solve");
+  _factorOnly = true;
+  const long state = Solve(ioB, iCount);
+  // A factor made before by copy leaves the coefficients behind.
+  Doubles().swap(_coefficients);
+  _storedRows = 0;
+  return state;
+}
 
 long KORMathNxNBandMatrix::Solve(double* ioB, long iCount)
 {

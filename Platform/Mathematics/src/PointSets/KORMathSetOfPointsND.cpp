@@ -55,6 +55,15 @@ KORMathSetOfPointsND::KORMathSetOfPointsND(long iDimension, long iCapacity) : _d
   Reserve(iCapacity);
 }
 
+KORMathSetOfPointsND::KORMathSetOfPointsND(long iDimension, std::vector<double>&& iCoordinates)
+  : _dimension(iDimension)
+{
+  CheckDimension(iDimension);
+  if (iCoordinates.size() % static_cast<std::size_t>(iDimension) != 0)
+    CheckDimension(0);
+  _coords = std::move(iCoordinates);
+}
+
 const char* KORMathSetOfPointsND::IsA() const { return "KORMathSetOfPointsND"; }
 
 int KORMathSetOfPointsND::IsAKindOf(const char* iName) const

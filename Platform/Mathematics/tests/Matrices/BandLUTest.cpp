@@ -125,3 +125,71 @@ TEST(BandLU, SetRowIsSetCoefByCoefficient)
   EXPECT_THROW(byRow.SetRow(4, 7, 4, outside + 1), KORMathInputError);
   EXPECT_THROW(byRow.SetRow(-1, 0, 1, outside), KORMathInputError);
 }
+
+// Rows given whole are the rows given coefficient by coefficient, in order or not, the values of columns
+// outside the matrix unread (NaN here) and rows never given zero; a solve made over the rows gives the
+// solve's bits, keeps its factor for later solves, and refuses the rows afterwards.
+TEST(BandLU, WholeRowsAndTheSolveInPlace)
+{
+  const double nan = std::nan("");
+  for (const long lower : {1L, 2L, 3L})
+    for (const long upper : {1L, 3L})
+    {
+      const long n = 13;
+      const long band = lower + upper + 1;
+      KORMathNxNBandMatrix whole(n, lower, upper);
+      KORMathNxNBandMatrix byCoefficient(n, lower, upper);
+      auto value = [](long i, long j) { return (i == j ? 0.02 : 1.0) * std::cos(1.1 * i - 0.6 * j) * (1.0 + i % 3); };
+      // Rows in order, then the last rows backwards; row 7 is left out and reads as zeros.
+      std::vector<long> order;
+      for (long i = 0; i < n - 3; ++i)
+        order.push_back(i);
+      for (long i = n - 1; i >= n - 3; --i)
+        order.push_back(i);
+      for (const long i : order)
+      {
+        if (i == 7)
+          continue;
+        std::vector<double> row(static_cast<size_t>(band));
+        for (long k = 0; k < band; ++k)
+        {
+          const long j = i - lower + k;
+          row[static_cast<size_t>(k)] = j < 0 || j >= n ? nan : value(i, j);
+          if (j >= 0 && j < n)
+            byCoefficient.SetCoef(i, j, value(i, j));
+        }
+        whole.SetBandRow(i, row.data());
+      }
+      for (long i = 0; i < n; ++i)
+        for (long j = 0; j < n; ++j)
+          EXPECT_EQ(whole.GetCoef(i, j), byCoefficient.GetCoef(i, j)) << i << " " << j;
+      EXPECT_EQ(whole.GetCoef(7, 7), 0.0);
+      // Row 7 given now: the matrix is regular.
+      for (long j = std::max(0L, 7 - lower); j <= std::min(n - 1, 7 + upper); ++j)
+      {
+        whole.SetCoef(7, j, value(7, j) + 1.0);
+        byCoefficient.SetCoef(7, j, value(7, j) + 1.0);
+      }
+      std::vector<double> b(2 * n);
+      for (long k = 0; k < 2 * n; ++k)
+        b[k] = std::sin(0.7 * k) + 0.1;
+      std::vector<double> solved = b, inPlace = b;
+      ASSERT_EQ(byCoefficient.Solve(solved.data(), 2), 0);
+      ASSERT_EQ(whole.SolveInPlace(inPlace.data(), 2), 0);
+      EXPECT_EQ(inPlace, solved) << lower << " " << upper;
+      std::vector<double> again = b;
+      ASSERT_EQ(whole.Solve(again.data(), 2), 0);
+      EXPECT_EQ(again, solved);
+      EXPECT_THROW(whole.GetCoef(0, 0), KORMathInputError);
+      EXPECT_THROW(whole.SetCoef(0, 0, 1.0), KORMathInputError);
+      EXPECT_THROW(whole.SetBandRow(0, b.data()), KORMathInputError);
+    }
+  KORMathNxNBandMatrix matrix(4, 1, 1);
+  const double row[3] = {1.0, 2.0, 3.0};
+  EXPECT_THROW(matrix.SetBandRow(4, row), KORMathInputError);
+  EXPECT_THROW(matrix.SetBandRow(-1, row), KORMathInputError);
+  EXPECT_THROW(matrix.SetBandRow(0, nullptr), KORMathInputError);
+  // A matrix of zero rows is singular, solved in place or not.
+  double rhs[4] = {1.0, 2.0, 3.0, 4.0};
+  EXPECT_EQ(matrix.SolveInPlace(rhs, 1), 5);
+}

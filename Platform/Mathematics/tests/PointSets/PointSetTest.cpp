@@ -440,3 +440,20 @@ TEST(MathGrids, ResizeAndTransposeKeepPlaces)
   EXPECT_EQ(longs.GetNumberOfLongs(), 3);
   EXPECT_EQ(longs[2], 7);
 }
+
+// Coordinates taken whole make the set AddPoint makes of them; a broken last point is refused.
+TEST(MathSetOfPointsND, CoordinatesTakenWhole)
+{
+  const std::vector<double> coords = {1.0, 2.0, 3.0, -4.0, 5.5, 6.0, 0.25, -8.0, 9.0};
+  const KORMathSetOfPointsND whole(3, std::vector<double>(coords));
+  const KORMathSetOfPointsND added = MakeSet(3, coords);
+  ASSERT_EQ(whole.GetNumberOfPoints(), 3);
+  EXPECT_EQ(whole.GetDimension(), 3);
+  for (long i = 0; i < 3; ++i)
+    for (long c = 0; c < 3; ++c)
+      EXPECT_EQ(whole.GetPoint(i)[c], added.GetPoint(i)[c]) << i << " " << c;
+  EXPECT_FALSE(whole.IsPeriodic());
+  EXPECT_EQ(KORMathSetOfPointsND(2, std::vector<double>()).GetNumberOfPoints(), 0);
+  EXPECT_THROW(KORMathSetOfPointsND(2, std::vector<double>(coords)), KORMathInputError);
+  EXPECT_THROW(KORMathSetOfPointsND(0, std::vector<double>()), KORMathInputError);
+}
