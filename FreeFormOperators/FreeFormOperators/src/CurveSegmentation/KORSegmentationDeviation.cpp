@@ -405,10 +405,9 @@ public:
     if (_terms.empty() || !(iLow <= iHigh))
       return false;
     const size_t arcs = _knots.size() - 1;
-    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iLow) - _knots.begin() - 1;
     const double size = std::max({std::fabs(iPoint[0]), std::fabs(iPoint[1]), std::fabs(iPoint[2])});
-    for (size_t arc = static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(arcs) - 1));;
-         ++arc)
+    // The bracket's rest starts at a Newton iterate near the last one's: its arc by a walk.
+    for (size_t arc = SegArcNear(_knots, iLow, _hint);; ++arc)
     {
       const double start = _knots[arc];
       const bool last = arc + 1 >= arcs || _knots[arc + 1] >= iHigh;
@@ -456,6 +455,8 @@ private:
 
   const std::vector<double>& _knots;
   std::vector<double> _terms;
+  // The arc where the last proof started.
+  mutable size_t _hint = 0;
 };
 
 // Newton in the bracket [iLow, iHigh] of an increasing function (negative at iLow, positive at iHigh),

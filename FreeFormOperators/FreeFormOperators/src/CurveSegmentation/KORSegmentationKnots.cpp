@@ -6,6 +6,7 @@
 #include "KORMathInterval.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORNewtonInBracket.h"
 
 #include <cmath>
 
@@ -112,10 +113,28 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
   if (low < 0.0 && high > 0.0 && floor < iPiece.width)
   {
     double tau = floor + (iPiece.width - floor) * (-low / (high - low));
-    // The end values are known: the bracketed search takes them instead of evaluating them again.
-    if (KORMathPolynomX::SolveNewtonInBracket(6, coefficients, KORMathInterval(floor, iPiece.width), low, high, 0,
-                                              tau) == 0 &&
-        tau > floor && tau <= iPiece.width)
+    // The end values are known: the bracketed search takes them instead of evaluating them again. It runs
+    // here inlined, with the steps and sums of KORMathPolynomX::SolveNewtonInBracket (slope terms i c_i
+    // formed once): the calls around each search cost a fifth of the scans' root searches. That solver
+    // takes a search that the bracket declines.
+    double slope[6];
+    for (int i = 1; i <= 6; ++i)
+      slope[i - 1] = static_cast<double>(i) * coefficients[i];
+    const auto valueAndSlope = [&coefficients, &slope](double iT, double& oF, double& oSlope)
+    {
+      double f = 0.0, d = 0.0;
+      for (int i = 6; i >= 1; --i)
+      {
+        f = f * iT + coefficients[i];
+        d = d * iT + slope[i - 1];
+      }
+      oF = f * iT + coefficients[0];
+      oSlope = d;
+    };
+    const KORMathInterval domain(floor, iPiece.width);
+    const bool solved = KORSolveNewtonInBracket(valueAndSlope, domain, low, high, 0, tau) ||
+                        KORMathPolynomX::SolveNewtonInBracket(6, coefficients, domain, low, high, 0, tau) == 0;
+    if (solved && tau > floor && tau <= iPiece.width)
     {
       oTau = tau;
       return true;
