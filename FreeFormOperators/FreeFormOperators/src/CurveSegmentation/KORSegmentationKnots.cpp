@@ -7,6 +7,7 @@
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
 #include "KORNewtonInBracket.h"
+#include "KORPolynomialValueAndSlope.h"
 
 #include <cmath>
 
@@ -114,23 +115,10 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
   {
     double tau = floor + (iPiece.width - floor) * (-low / (high - low));
     // The end values are known: the bracketed search takes them instead of evaluating them again. It runs
-    // here inlined, with the steps and sums of KORMathPolynomX::SolveNewtonInBracket (slope terms i c_i
-    // formed once): the calls around each search cost a fifth of the scans' root searches. That solver
-    // takes a search that the bracket declines.
-    double slope[6];
-    for (int i = 1; i <= 6; ++i)
-      slope[i - 1] = static_cast<double>(i) * coefficients[i];
-    const auto valueAndSlope = [&coefficients, &slope](double iT, double& oF, double& oSlope)
-    {
-      double f = 0.0, d = 0.0;
-      for (int i = 6; i >= 1; --i)
-      {
-        f = f * iT + coefficients[i];
-        d = d * iT + slope[i - 1];
-      }
-      oF = f * iT + coefficients[0];
-      oSlope = d;
-    };
+    // here with the evaluation of KORMathPolynomX::SolveNewtonInBracket (the same steps and sums), without
+    // the calls around it, which cost a fifth of the scans' root searches; that solver takes a search
+    // that the bracket declines.
+    const KORPolynomialValueAndSlope<6, 6> valueAndSlope(coefficients, 6);
     const KORMathInterval domain(floor, iPiece.width);
     const bool solved = KORSolveNewtonInBracket(valueAndSlope, domain, low, high, 0, tau) ||
                         KORMathPolynomX::SolveNewtonInBracket(6, coefficients, domain, low, high, 0, tau) == 0;
