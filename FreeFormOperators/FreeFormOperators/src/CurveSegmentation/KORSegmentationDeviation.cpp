@@ -734,7 +734,7 @@ public:
   SegDistanceAlong(KORGeoFactory* iFactory, const KORSegmentationDeviation::Source& iFrom, KORMathNurbsMultiForm& iTo,
                    SegFootSearch iSearch)
     : _from(iFrom.form), _knots(iFrom.knots), _equations(iFrom.equations), _polynomial(iFrom.polynomial),
-      _nearest(iFactory, iTo), _search(iSearch)
+      _nearest(iFactory, iTo), _search(iSearch), _bounded(iSearch == SegFootSearch::Bounded)
   {
   }
 
@@ -742,24 +742,34 @@ public:
 
   // The point at iT measured by the short search (when asked for and iSettled is not), else by the
   // reference.
-  SegMeasure At(double iT, bool iSettled = false) { return At(iT, iSettled ? SegFootSearch::Reference : _search); }
+  SegMeasure At(double iT, bool iSettled = false)
+  {
+    if (iSettled)
+      return At(iT, SegFootSearch::Reference);
+    return At(iT, _bounded ? SegFootSearch::Short : _search);
+  }
 
-  // The reference's distance of ioMeasure, measured again when it was the short search's.
+  // The reference's distance of ioMeasure, measured again when it was the short search's; bounded, the
+  // most it can be.
   double Settle(SegMeasure& ioMeasure)
   {
+    if (_bounded)
+      return ioMeasure.High();
     if (ioMeasure.bound != 0.0)
       ioMeasure = At(ioMeasure.t, SegFootSearch::Reference);
     return ioMeasure.value;
   }
 
   // ioA >= ioB as the reference's distances compare: measured again unless their bounds tell
-  // (oSettled then set).
+  // (oSettled then set). Bounded, true when ioA could be at least ioB.
   bool AtLeast(SegMeasure& ioA, SegMeasure& ioB, bool* oSettled = nullptr)
   {
     if (ioA.Low() >= ioB.High())
       return true;
     if (ioA.High() < ioB.Low())
       return false;
+    if (_bounded)
+      return true;
     if (oSettled)
       *oSettled = true;
     return Settle(ioA) >= Settle(ioB);
@@ -770,7 +780,7 @@ public:
       return true;
     if (ioA.High() < iB)
       return false;
-    return Settle(ioA) >= iB;
+    return _bounded || Settle(ioA) >= iB;
   }
   bool Above(SegMeasure& ioA, double iB)
   {
@@ -778,7 +788,7 @@ public:
       return true;
     if (ioA.High() <= iB)
       return false;
-    return Settle(ioA) > iB;
+    return _bounded || Settle(ioA) > iB;
   }
 
   // iStart, then the largest of the reference's distances of the measures: only those that could be
@@ -839,6 +849,8 @@ private:
   const bool _polynomial;
   SegNearest _nearest;
   SegFootSearch _search;
+  // The short search's distances are kept with their bounds, never measured again.
+  const bool _bounded;
   // The arc of the last point, where the next one's search starts.
   size_t _hint = 0;
 };
