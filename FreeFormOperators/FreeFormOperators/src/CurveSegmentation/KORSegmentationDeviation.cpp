@@ -739,6 +739,12 @@ public:
   }
 
   const std::vector<double>& Knots() const { return _knots; }
+  bool Bounded() const { return _bounded; }
+  // True when the bounds of two measures tell how their reference distances compare.
+  static bool Decided(const SegMeasure& iA, const SegMeasure& iB)
+  {
+    return iA.Low() >= iB.High() || iA.High() < iB.Low();
+  }
 
   // The point at iT measured by the short search (when asked for and iSettled is not), else by the
   // reference.
@@ -882,27 +888,63 @@ std::vector<double> SegSampleParams(const std::vector<double>& iFrom, const KORM
   return params;
 }
 
-// The largest distance between two samples about a sampled peak, by golden section: the steps compare
-// the reference's distances, settled where the short ones' bounds cannot tell; from then on the points
-// lie closer than the bounds and are measured by the reference at once.
-double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double iSampled)
+// The most a distance concave over [iA.t, iB.t] reaches there, given its measures at the ends and at the
+// golden-section points iC and iD inside: below the chord through iC and iD extended outwards, and
+// between them below both chords from the ends extended inwards. The extensions magnify the measures'
+// errors at most some four times (the points' golden spacing): five times the largest bound is added.
+double SegConcaveCeiling(const SegMeasure& iA, const SegMeasure& iC, const SegMeasure& iD, const SegMeasure& iB)
+{
+  const double inner = (iD.value - iC.value) / (iD.t - iC.t);
+  const double outer = std::max({iC.value, iD.value, iC.value + inner * (iA.t - iC.t),
+                                 iD.value + inner * (iB.t - iD.t)});
+  const double left = (iC.value - iA.value) / (iC.t - iA.t), right = (iB.value - iD.value) / (iB.t - iD.t);
+  const auto fromLeft = [&](double iT) { return iC.value + left * (iT - iC.t); };
+  const auto fromRight = [&](double iT) { return iD.value + right * (iT - iD.t); };
+  double between = std::max(std::min(iC.value, fromRight(iC.t)), std::min(fromLeft(iD.t), iD.value));
+  if (left != right)
+  {
+    const double cross = (iD.value - iC.value + left * iC.t - right * iD.t) / (left - right);
+    if (cross > iC.t && cross < iD.t)
+      between = std::max(between, std::min(fromLeft(cross), fromRight(cross)));
+  }
+  const double bound = std::max({iA.bound, iB.bound, iC.bound, iD.bound});
+  return std::max(outer, between) + 5.0 * bound;
+}
+
+// The largest distance between two samples about a sampled peak (measured at iLow, iHigh and
+// between), by golden section: the steps compare the reference's distances, settled where the short
+// ones' bounds cannot tell; from then on the points lie closer than the bounds and are measured by the
+// reference at once. Bounded, the section stops there instead: the peak, concave at that scale, rises
+// no higher than the chords about it allow (SegConcaveCeiling).
+double SegPeak(SegDistanceAlong& ioDistance, const SegMeasure& iLow, const SegMeasure& iHigh, double iSampled)
 {
   const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
-  double a = iLow, b = iHigh;
+  double a = iLow.t, b = iHigh.t;
   double c = b - ratio * (b - a), d = a + ratio * (b - a);
-  // Every point measured, in order; those at c and d by their index.
-  SegMeasure measures[SegPeakSteps + 2];
+  // Every point measured, in order; those at c and d by their index, the ends' too (the two given
+  // ends at the last two places).
+  SegMeasure measures[SegPeakSteps + 4];
+  measures[SegPeakSteps + 2] = iLow;
+  measures[SegPeakSteps + 3] = iHigh;
+  size_t atA = SegPeakSteps + 2, atB = SegPeakSteps + 3;
   size_t count = 0;
   measures[count] = ioDistance.At(c);
   size_t atC = count++;
   measures[count] = ioDistance.At(d);
   size_t atD = count++;
   bool settled = false;
+  double ceiling = 0.0;
   for (long step = 0; step < SegPeakSteps; ++step)
   {
+    if (ioDistance.Bounded() && !SegDistanceAlong::Decided(measures[atC], measures[atD]))
+    {
+      ceiling = SegConcaveCeiling(measures[atA], measures[atC], measures[atD], measures[atB]);
+      break;
+    }
     if (ioDistance.AtLeast(measures[atC], measures[atD], &settled))
     {
       b = d;
+      atB = atD;
       d = c;
       atD = atC;
       c = b - ratio * (b - a);
@@ -912,6 +954,7 @@ double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double i
     else
     {
       a = c;
+      atA = atC;
       c = d;
       atC = atD;
       d = a + ratio * (b - a);
@@ -919,7 +962,7 @@ double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double i
       atD = count++;
     }
   }
-  return ioDistance.Largest(iSampled, measures, count);
+  return std::max(ceiling, ioDistance.Largest(iSampled, measures, count));
 }
 } // namespace
 
@@ -950,6 +993,6 @@ double KORSegmentationDeviation::To(KORGeoFactory* iFactory, KORMathNurbsMultiFo
   for (size_t i = 1; i + 1 < params.size(); ++i)
     if (distance.AtLeast(values[i], values[i - 1]) && distance.AtLeast(values[i], values[i + 1]) &&
         distance.AtLeast(values[i], 0.5 * sampled) && distance.Above(values[i], 0.0))
-      largest = std::max(largest, SegPeak(distance, params[i - 1], params[i + 1], distance.Settle(values[i])));
+      largest = std::max(largest, SegPeak(distance, values[i - 1], values[i + 1], distance.Settle(values[i])));
   return largest;
 }

@@ -26,7 +26,7 @@
 // The bounded deviation (the short search's distances kept with their bounds, the default) against
 // today's settled one (every undecided comparison measured again by the reference), side by side: the
 // tolerance search never takes more arcs, a result within the tolerance stays within it, the reported
-// deviation is never below the largest distance measured densely (50 input points per arc, each to its
+// deviation is never below the settled one nor the largest distance measured densely (50 input points per arc, each to its
 // nearest point on the result), and the knots and poles are the settled path's within 1e-9 of the
 // curve's size. Inputs: the benchmark's winding cubic, winding cubics, a quintic and a rational curve in
 // a tilted frame off the origin, a helix, a noisy cubic, a list, an imposed point; by tolerance and by
@@ -177,6 +177,8 @@ struct BoundedComparison
       EXPECT_EQ(iBounded.arcs, iSettled.arcs) << iWhat;
     // To a tolerance every input is measured to its result; by count the first result to its input.
     std::vector<KORCurve*> results(iBounded.results, iBounded.results + iInput.curves.size());
+    // Never below the settled deviation, which the bounds and the peaks' ceilings enclose.
+    EXPECT_GE(iBounded.deviation, iSettled.deviation) << iWhat;
     const double dense = iTolerance > 0.0 ? BoundedDenseDeviation(iFactory, iInput.curves, results)
                                           : BoundedDenseDeviation(iFactory, {results.front()}, {iInput.curves.front()});
     EXPECT_GE(iBounded.deviation, dense - 1e-12 * dense) << iWhat;
