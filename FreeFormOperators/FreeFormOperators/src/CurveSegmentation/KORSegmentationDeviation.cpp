@@ -936,10 +936,15 @@ double SegPeak(SegDistanceAlong& ioDistance, const SegMeasure& iLow, const SegMe
   double ceiling = 0.0;
   for (long step = 0; step < SegPeakSteps; ++step)
   {
+    // Points too close for their spacing to divide by go on with the section.
     if (ioDistance.Bounded() && !SegDistanceAlong::Decided(measures[atC], measures[atD]))
     {
-      ceiling = SegConcaveCeiling(measures[atA], measures[atC], measures[atD], measures[atB]);
-      break;
+      const double chords = SegConcaveCeiling(measures[atA], measures[atC], measures[atD], measures[atB]);
+      if (std::isfinite(chords))
+      {
+        ceiling = chords;
+        break;
+      }
     }
     if (ioDistance.AtLeast(measures[atC], measures[atD], &settled))
     {

@@ -15,7 +15,9 @@ class KORMathNurbsMultiForm;
 // peak step are measured again by the reference, so the deviation is the reference's to the bit.
 // Bounded: the short search's distances are not measured again; a comparison their bounds cannot tell
 // takes the one that could be larger, and the deviation is the largest distance plus its bound, never
-// below the reference's at the same points (a few units in the last place of the points above it).
+// below the reference's at the same points (a few units in the last place of the points above it). A
+// peak's refinement stops where its points' bounds cannot tell them apart, the peak then taken as high
+// as the chords about it allow (some bounds above the settled peak).
 // Reference and Short are kept for the side-by-side tests.
 enum class SegFootSearch
 {
