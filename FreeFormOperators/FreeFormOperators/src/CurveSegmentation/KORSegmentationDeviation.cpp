@@ -589,8 +589,13 @@ private:
     const auto uphill = [this, &foot](double iFrom, double iTo) {
       return _slopes && _slopes->Increasing(foot.Point(), iFrom, iTo);
     };
+    // Bounded, the converged step ends the search without the proof: wherever it lands it is a foot whose
+    // distance the window's tests below take only at a local nearest point, never nearer than the nearest.
+    const auto anywhere = [](double, double) { return true; };
     if (iSearch == SegFootSearch::Short)
       oShort = SegNewtonUphill(evaluate, uphill, low, high, KORAbscissaTolerance(domain), u);
+    else if (iSearch == SegFootSearch::Bounded)
+      oShort = SegNewtonUphill(evaluate, anywhere, low, high, KORAbscissaTolerance(domain), u);
     else if (!KORSolveNewtonInBracket(evaluate, domain, atLow, atHigh, 0, u) &&
              foot.SolveNewtonInBracket(domain, atLow, atHigh, 0, u) != 0)
       return false;
@@ -746,13 +751,13 @@ public:
     return iA.Low() >= iB.High() || iA.High() < iB.Low();
   }
 
-  // The point at iT measured by the short search (when asked for and iSettled is not), else by the
-  // reference.
+  // The point at iT measured by the short or bounded search (when asked for and iSettled is not), else
+  // by the reference.
   SegMeasure At(double iT, bool iSettled = false)
   {
     if (iSettled)
       return At(iT, SegFootSearch::Reference);
-    return At(iT, _bounded ? SegFootSearch::Short : _search);
+    return At(iT, _search);
   }
 
   // The reference's distance of ioMeasure, measured again when it was the short search's; bounded, the

@@ -13,11 +13,11 @@ class KORMathNurbsMultiForm;
 // foot function is proven increasing over the rest of the bracket (one root there), its distance then
 // a few bits from the reference's; the points whose reference distance could change the largest or a
 // peak step are measured again by the reference, so the deviation is the reference's to the bit.
-// Bounded: the short search's distances are not measured again; a comparison their bounds cannot tell
-// takes the one that could be larger, and the deviation is the largest distance plus its bound, never
-// below the reference's at the same points (a few units in the last place of the points above it). A
-// peak's refinement stops where its points' bounds cannot tell them apart, the peak then taken as high
-// as the chords about it allow (some bounds above the settled peak).
+// Bounded: every point by the short search ended on the converged step wherever it lands, without the
+// proof (a foot at a local nearest point, so its distance is never below the nearest one's), and never
+// measured again; a comparison the bounds cannot tell takes the one that could be larger, and the
+// deviation is the largest distance plus its bound. A peak's refinement stops where its points' bounds
+// cannot tell them apart, the peak then taken as high as the chords about it allow.
 // Reference and Short are kept for the side-by-side tests.
 enum class SegFootSearch
 {
