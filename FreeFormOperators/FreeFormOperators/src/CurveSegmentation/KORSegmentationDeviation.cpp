@@ -405,10 +405,9 @@ public:
     if (_terms.empty() || !(iLow <= iHigh))
       return false;
     const size_t arcs = _knots.size() - 1;
-    const auto at = std::upper_bound(_knots.begin(), _knots.end(), iLow) - _knots.begin() - 1;
     const double size = std::max({std::fabs(iPoint[0]), std::fabs(iPoint[1]), std::fabs(iPoint[2])});
-    for (size_t arc = static_cast<size_t>(std::clamp<long>(static_cast<long>(at), 0, static_cast<long>(arcs) - 1));;
-         ++arc)
+    // The bracket's rest starts at a Newton iterate near the last one's: its arc by a walk.
+    for (size_t arc = SegArcNear(_knots, iLow, _hint);; ++arc)
     {
       const double start = _knots[arc];
       const bool last = arc + 1 >= arcs || _knots[arc + 1] >= iHigh;
@@ -456,6 +455,8 @@ private:
 
   const std::vector<double>& _knots;
   std::vector<double> _terms;
+  // The arc where the last proof started.
+  mutable size_t _hint = 0;
 };
 
 // Newton in the bracket [iLow, iHigh] of an increasing function (negative at iLow, positive at iHigh),
@@ -588,8 +589,13 @@ private:
     const auto uphill = [this, &foot](double iFrom, double iTo) {
       return _slopes && _slopes->Increasing(foot.Point(), iFrom, iTo);
     };
+    // Bounded, the converged step ends the search without the proof: wherever it lands it is a foot whose
+    // distance the window's tests below take only at a local nearest point, never nearer than the nearest.
+    const auto anywhere = [](double, double) { return true; };
     if (iSearch == SegFootSearch::Short)
       oShort = SegNewtonUphill(evaluate, uphill, low, high, KORAbscissaTolerance(domain), u);
+    else if (iSearch == SegFootSearch::Bounded)
+      oShort = SegNewtonUphill(evaluate, anywhere, low, high, KORAbscissaTolerance(domain), u);
     else if (!KORSolveNewtonInBracket(evaluate, domain, atLow, atHigh, 0, u) &&
              foot.SolveNewtonInBracket(domain, atLow, atHigh, 0, u) != 0)
       return false;
@@ -733,32 +739,48 @@ public:
   SegDistanceAlong(KORGeoFactory* iFactory, const KORSegmentationDeviation::Source& iFrom, KORMathNurbsMultiForm& iTo,
                    SegFootSearch iSearch)
     : _from(iFrom.form), _knots(iFrom.knots), _equations(iFrom.equations), _polynomial(iFrom.polynomial),
-      _nearest(iFactory, iTo), _search(iSearch)
+      _nearest(iFactory, iTo), _search(iSearch), _bounded(iSearch == SegFootSearch::Bounded)
   {
   }
 
   const std::vector<double>& Knots() const { return _knots; }
+  bool Bounded() const { return _bounded; }
+  // True when the bounds of two measures tell how their reference distances compare.
+  static bool Decided(const SegMeasure& iA, const SegMeasure& iB)
+  {
+    return iA.Low() >= iB.High() || iA.High() < iB.Low();
+  }
 
-  // The point at iT measured by the short search (when asked for and iSettled is not), else by the
-  // reference.
-  SegMeasure At(double iT, bool iSettled = false) { return At(iT, iSettled ? SegFootSearch::Reference : _search); }
+  // The point at iT measured by the short or bounded search (when asked for and iSettled is not), else
+  // by the reference.
+  SegMeasure At(double iT, bool iSettled = false)
+  {
+    if (iSettled)
+      return At(iT, SegFootSearch::Reference);
+    return At(iT, _search);
+  }
 
-  // The reference's distance of ioMeasure, measured again when it was the short search's.
+  // The reference's distance of ioMeasure, measured again when it was the short search's; bounded, the
+  // most it can be.
   double Settle(SegMeasure& ioMeasure)
   {
+    if (_bounded)
+      return ioMeasure.High();
     if (ioMeasure.bound != 0.0)
       ioMeasure = At(ioMeasure.t, SegFootSearch::Reference);
     return ioMeasure.value;
   }
 
   // ioA >= ioB as the reference's distances compare: measured again unless their bounds tell
-  // (oSettled then set).
+  // (oSettled then set). Bounded, true when ioA could be at least ioB.
   bool AtLeast(SegMeasure& ioA, SegMeasure& ioB, bool* oSettled = nullptr)
   {
     if (ioA.Low() >= ioB.High())
       return true;
     if (ioA.High() < ioB.Low())
       return false;
+    if (_bounded)
+      return true;
     if (oSettled)
       *oSettled = true;
     return Settle(ioA) >= Settle(ioB);
@@ -769,7 +791,7 @@ public:
       return true;
     if (ioA.High() < iB)
       return false;
-    return Settle(ioA) >= iB;
+    return _bounded || Settle(ioA) >= iB;
   }
   bool Above(SegMeasure& ioA, double iB)
   {
@@ -777,7 +799,7 @@ public:
       return true;
     if (ioA.High() <= iB)
       return false;
-    return Settle(ioA) > iB;
+    return _bounded || Settle(ioA) > iB;
   }
 
   // iStart, then the largest of the reference's distances of the measures: only those that could be
@@ -838,6 +860,8 @@ private:
   const bool _polynomial;
   SegNearest _nearest;
   SegFootSearch _search;
+  // The short search's distances are kept with their bounds, never measured again.
+  const bool _bounded;
   // The arc of the last point, where the next one's search starts.
   size_t _hint = 0;
 };
@@ -869,27 +893,68 @@ std::vector<double> SegSampleParams(const std::vector<double>& iFrom, const KORM
   return params;
 }
 
-// The largest distance between two samples about a sampled peak, by golden section: the steps compare
-// the reference's distances, settled where the short ones' bounds cannot tell; from then on the points
-// lie closer than the bounds and are measured by the reference at once.
-double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double iSampled)
+// The most a distance concave over [iA.t, iB.t] reaches there, given its measures at the ends and at the
+// golden-section points iC and iD inside: below the chord through iC and iD extended outwards, and
+// between them below both chords from the ends extended inwards. The extensions magnify the measures'
+// errors at most some four times (the points' golden spacing): five times the largest bound is added.
+double SegConcaveCeiling(const SegMeasure& iA, const SegMeasure& iC, const SegMeasure& iD, const SegMeasure& iB)
+{
+  const double inner = (iD.value - iC.value) / (iD.t - iC.t);
+  const double outer = std::max({iC.value, iD.value, iC.value + inner * (iA.t - iC.t),
+                                 iD.value + inner * (iB.t - iD.t)});
+  const double left = (iC.value - iA.value) / (iC.t - iA.t), right = (iB.value - iD.value) / (iB.t - iD.t);
+  const auto fromLeft = [&](double iT) { return iC.value + left * (iT - iC.t); };
+  const auto fromRight = [&](double iT) { return iD.value + right * (iT - iD.t); };
+  double between = std::max(std::min(iC.value, fromRight(iC.t)), std::min(fromLeft(iD.t), iD.value));
+  if (left != right)
+  {
+    const double cross = (iD.value - iC.value + left * iC.t - right * iD.t) / (left - right);
+    if (cross > iC.t && cross < iD.t)
+      between = std::max(between, std::min(fromLeft(cross), fromRight(cross)));
+  }
+  const double bound = std::max({iA.bound, iB.bound, iC.bound, iD.bound});
+  return std::max(outer, between) + 5.0 * bound;
+}
+
+// The largest distance between two samples about a sampled peak (measured at iLow, iHigh and
+// between), by golden section: the steps compare the reference's distances, settled where the short
+// ones' bounds cannot tell; from then on the points lie closer than the bounds and are measured by the
+// reference at once. Bounded, the section stops there instead: the peak, concave at that scale, rises
+// no higher than the chords about it allow (SegConcaveCeiling).
+double SegPeak(SegDistanceAlong& ioDistance, const SegMeasure& iLow, const SegMeasure& iHigh, double iSampled)
 {
   const double ratio = 0.5 * (std::sqrt(5.0) - 1.0);
-  double a = iLow, b = iHigh;
+  double a = iLow.t, b = iHigh.t;
   double c = b - ratio * (b - a), d = a + ratio * (b - a);
-  // Every point measured, in order; those at c and d by their index.
-  SegMeasure measures[SegPeakSteps + 2];
+  // Every point measured, in order; those at c and d by their index, the ends' too (the two given
+  // ends at the last two places).
+  SegMeasure measures[SegPeakSteps + 4];
+  measures[SegPeakSteps + 2] = iLow;
+  measures[SegPeakSteps + 3] = iHigh;
+  size_t atA = SegPeakSteps + 2, atB = SegPeakSteps + 3;
   size_t count = 0;
   measures[count] = ioDistance.At(c);
   size_t atC = count++;
   measures[count] = ioDistance.At(d);
   size_t atD = count++;
   bool settled = false;
+  double ceiling = 0.0;
   for (long step = 0; step < SegPeakSteps; ++step)
   {
+    // Points too close for their spacing to divide by go on with the section.
+    if (ioDistance.Bounded() && !SegDistanceAlong::Decided(measures[atC], measures[atD]))
+    {
+      const double chords = SegConcaveCeiling(measures[atA], measures[atC], measures[atD], measures[atB]);
+      if (std::isfinite(chords))
+      {
+        ceiling = chords;
+        break;
+      }
+    }
     if (ioDistance.AtLeast(measures[atC], measures[atD], &settled))
     {
       b = d;
+      atB = atD;
       d = c;
       atD = atC;
       c = b - ratio * (b - a);
@@ -899,6 +964,7 @@ double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double i
     else
     {
       a = c;
+      atA = atC;
       c = d;
       atC = atD;
       d = a + ratio * (b - a);
@@ -906,7 +972,7 @@ double SegPeak(SegDistanceAlong& ioDistance, double iLow, double iHigh, double i
       atD = count++;
     }
   }
-  return ioDistance.Largest(iSampled, measures, count);
+  return std::max(ceiling, ioDistance.Largest(iSampled, measures, count));
 }
 } // namespace
 
@@ -937,6 +1003,6 @@ double KORSegmentationDeviation::To(KORGeoFactory* iFactory, KORMathNurbsMultiFo
   for (size_t i = 1; i + 1 < params.size(); ++i)
     if (distance.AtLeast(values[i], values[i - 1]) && distance.AtLeast(values[i], values[i + 1]) &&
         distance.AtLeast(values[i], 0.5 * sampled) && distance.Above(values[i], 0.0))
-      largest = std::max(largest, SegPeak(distance, params[i - 1], params[i + 1], distance.Settle(values[i])));
+      largest = std::max(largest, SegPeak(distance, values[i - 1], values[i + 1], distance.Settle(values[i])));
   return largest;
 }

@@ -13,17 +13,23 @@ class KORMathNurbsMultiForm;
 // foot function is proven increasing over the rest of the bracket (one root there), its distance then
 // a few bits from the reference's; the points whose reference distance could change the largest or a
 // peak step are measured again by the reference, so the deviation is the reference's to the bit.
-// Reference is kept for the side-by-side tests.
+// Bounded: every point by the short search ended on the converged step wherever it lands, without the
+// proof (a foot at a local nearest point, so its distance is never below the nearest one's), and never
+// measured again; a comparison the bounds cannot tell takes the one that could be larger, and the
+// deviation is the largest distance plus its bound. A peak's refinement stops where its points' bounds
+// cannot tell them apart, the peak then taken as high as the chords about it allow.
+// Reference and Short are kept for the side-by-side tests.
 enum class SegFootSearch
 {
   Reference,
-  Short
+  Short,
+  Bounded
 };
 
 // The largest distance from the points of the first form of iFrom to the first form of iTo (nearest
 // point): sampled evenly between the knots of both forms, each peak refined between its samples.
 double SegmentationDeviation(KORGeoFactory* iFactory, const KORMathNurbsMultiForm& iFrom, KORMathNurbsMultiForm& iTo,
-                             SegFootSearch iSearch = SegFootSearch::Short);
+                             SegFootSearch iSearch = SegFootSearch::Bounded);
 
 // The deviation from one form to others, its knots and arc polynomials taken once: a tolerance search
 // measures every trial from the same input. The form is borrowed and must stay as it is.
@@ -36,7 +42,7 @@ public:
   KORSegmentationDeviation& operator=(const KORSegmentationDeviation&) = delete;
 
   // SegmentationDeviation(iFactory, from, iTo, iSearch), to the bit.
-  double To(KORGeoFactory* iFactory, KORMathNurbsMultiForm& iTo, SegFootSearch iSearch = SegFootSearch::Short) const;
+  double To(KORGeoFactory* iFactory, KORMathNurbsMultiForm& iTo, SegFootSearch iSearch = SegFootSearch::Bounded) const;
 
   struct Source;
 

@@ -6,6 +6,8 @@
 #include "KORMathInterval.h"
 #include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsND.h"
+#include "KORNewtonInBracket.h"
+#include "KORPolynomialValueAndSlope.h"
 
 #include <cmath>
 
@@ -112,10 +114,15 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
   if (low < 0.0 && high > 0.0 && floor < iPiece.width)
   {
     double tau = floor + (iPiece.width - floor) * (-low / (high - low));
-    // The end values are known: the bracketed search takes them instead of evaluating them again.
-    if (KORMathPolynomX::SolveNewtonInBracket(6, coefficients, KORMathInterval(floor, iPiece.width), low, high, 0,
-                                              tau) == 0 &&
-        tau > floor && tau <= iPiece.width)
+    // The end values are known: the bracketed search takes them instead of evaluating them again. It runs
+    // here with the evaluation of KORMathPolynomX::SolveNewtonInBracket (the same steps and sums), without
+    // the calls around it, which cost a fifth of the scans' root searches; that solver takes a search
+    // that the bracket declines.
+    const KORPolynomialValueAndSlope<6, 6> valueAndSlope(coefficients, 6);
+    const KORMathInterval domain(floor, iPiece.width);
+    const bool solved = KORSolveNewtonInBracket(valueAndSlope, domain, low, high, 0, tau) ||
+                        KORMathPolynomX::SolveNewtonInBracket(6, coefficients, domain, low, high, 0, tau) == 0;
+    if (solved && tau > floor && tau <= iPiece.width)
     {
       oTau = tau;
       return true;

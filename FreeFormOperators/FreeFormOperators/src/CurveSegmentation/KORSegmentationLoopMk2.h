@@ -67,7 +67,7 @@ private:
   std::vector<KORNurbsCurve*> _result;
   long _interpolation = 0;
   std::vector<Trial> _trials;
-  SegFootSearch _footSearch = SegFootSearch::Short;
+  SegFootSearch _footSearch = SegFootSearch::Bounded;
   // The forms of the inputs and their deviations' knots and arc polynomials, taken at the first trial
   // of a Run (the segmentation has then reparameterised its input) for every trial.
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> _inputForms;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -201,11 +202,12 @@ public:
   }
 
   bool Empty() const { return _arcs == 0; }
-  std::unique_ptr<SegArcWalk> Walk(long iArc) const
+  // The walk of arc iArc into oWalk (held by the caller: no allocation per arc).
+  void Walk(long iArc, std::optional<SegArcWalk>& oWalk) const
   {
     const size_t arc = static_cast<size_t>(iArc);
     const double* coefficients = _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
-    return std::make_unique<SegArcWalk>(coefficients, _degree, _knots[arc], _knots[arc + 1]);
+    oWalk.emplace(coefficients, _degree, _knots[arc], _knots[arc + 1]);
   }
 
 private:
@@ -535,18 +537,21 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
   }
   else if (iForm.GetKnotVector()->GetNumberOfArcs() + 1 != static_cast<long>(_knotValues.size()))
     KORFrFRaise(0x2000c, __FILE__, __LINE__);
+  std::optional<SegArcWalk> piece;
   const auto walkOf = [&](size_t iArc) {
     if (!bezier.Empty())
-      return bezier.Walk(static_cast<long>(iArc));
-    const KORFrFNurbsMultiForm& piece = *arcs[iArc];
-    if (!piece.GetArcCoefficients(0, arcCoefficients))
+    {
+      bezier.Walk(static_cast<long>(iArc), piece);
+      return;
+    }
+    const KORFrFNurbsMultiForm& arc = *arcs[iArc];
+    if (!arc.GetArcCoefficients(0, arcCoefficients))
       KORFrFRaise(0x2000c, __FILE__, __LINE__);
     const double* k = nullptr;
-    piece.GetKnotVector()->GetKnots(k);
-    return std::make_unique<SegArcWalk>(arcCoefficients.data(), piece.GetKnotVector()->GetDegree(), k[0], k[1]);
+    arc.GetKnotVector()->GetKnots(k);
+    piece.emplace(arcCoefficients.data(), arc.GetKnotVector()->GetDegree(), k[0], k[1]);
   };
   const double resolution = _factory->GetResolution(KORResolutionC0);
-  std::unique_ptr<SegArcWalk> piece;
   size_t pieceArc = 0;
   for (size_t k = 1; k + 1 < ioValues.size(); ++k)
   {
@@ -557,7 +562,7 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
     if (!piece || pieceArc != arc)
     {
       piece.reset();
-      piece = walkOf(arc);
+      walkOf(arc);
       pieceArc = arc;
     }
     try

@@ -86,7 +86,7 @@ private:
   double _inputLast = 0.0;
   double _span = 0.0;
   double _maxDistance = 0.0;
-  SegFootSearch _footSearch = SegFootSearch::Short;
+  SegFootSearch _footSearch = SegFootSearch::Bounded;
 };
 
 #endif

@@ -21,7 +21,12 @@
 // poles of every result, as a hash, over cubic, quintic, rational, listed and imposed-point inputs in
 // a tilted frame off the origin, by tolerance and by count. The values were taken before the length
 // walks, the deviation and the knot-vector projection ran on flat coefficient blocks; any change of
-// the sums those make shows here.
+// the sums those make shows here. They were taken again after the deviation's searches changed their
+// ending (the short search's distances kept with their bounds instead of measured again, its foot
+// taken where the converged step lands, a peak's golden section stopped where the bounds cannot tell
+// its points apart): the cubic, quintic and listed cases report their deviation a few bounds higher,
+// with the same knots and poles. The side-by-side table of the bounded deviation against the settled one is what bounds that
+// change.
 namespace
 {
 struct KeptDeleter
@@ -123,15 +128,15 @@ TEST(KORSegmentationKeptResults, ResultsKeepTheirBits)
   list.Append(cubic);
   list.Append(other);
   const Case cases[] = {
-    {"cubic to 1e-3", 0x5df4946d583026cbull, [&] { return CreateSegmentation(factory, cubic, fine, BASIC); }, 1},
-    {"cubic into 17", 0x56a82e3b460b54a8ull, [&] { return CreateSegmentation(factory, cubic, 17L, BASIC); }, 1},
-    {"cubic, imposed point, to 1e-2", 0xe712e70fdc66804dull,
+    {"cubic to 1e-3", 0x7a1c0a0ea0fdfa5full, [&] { return CreateSegmentation(factory, cubic, fine, BASIC); }, 1},
+    {"cubic into 17", 0xd498e708ccc4d0c7ull, [&] { return CreateSegmentation(factory, cubic, 17L, BASIC); }, 1},
+    {"cubic, imposed point, to 1e-2", 0x76f86bdacc942594ull,
      [&] { return CreateSegmentation(factory, cubic, coarse, one, &imposed, BASIC); }, 1},
-    {"quintic to 1e-3", 0x50d96028a8af47f9ull, [&] { return CreateSegmentation(factory, quintic, fine, BASIC); }, 1},
-    {"quintic into 9", 0xa740851859d1b0d3ull, [&] { return CreateSegmentation(factory, quintic, 9L, BASIC); }, 1},
+    {"quintic to 1e-3", 0x5ec86aa9ef7d0411ull, [&] { return CreateSegmentation(factory, quintic, fine, BASIC); }, 1},
+    {"quintic into 9", 0x2fa3b6d5e6a070b1ull, [&] { return CreateSegmentation(factory, quintic, 9L, BASIC); }, 1},
     {"rational to 1e-2", 0xf4053946f48d9657ull, [&] { return CreateSegmentation(factory, rational, coarse, BASIC); }, 1},
-    {"list into 11", 0x39b4e734475323c6ull, [&] { return CreateSegmentation(factory, list, 11L, BASIC); }, 2},
-    {"list to 1e-2", 0xa5b7226c34968f98ull, [&] { return CreateSegmentation(factory, list, coarse, BASIC); }, 2},
+    {"list into 11", 0x7aebd91f4029b1d1ull, [&] { return CreateSegmentation(factory, list, 11L, BASIC); }, 2},
+    {"list to 1e-2", 0x4f7f9b7ba6e9dc5aull, [&] { return CreateSegmentation(factory, list, coarse, BASIC); }, 2},
   };
   for (const Case& kept : cases)
   {

@@ -9,6 +9,7 @@
 #include "KORMathQuinticX.h"
 #include "KORMathStream.h"
 #include "KORNewtonInBracket.h"
+#include "KORPolynomialValueAndSlope.h"
 #include "Solvers/KORPolynomialRoots.h"
 
 #include <algorithm>
@@ -364,12 +365,11 @@ KORMathDiagnostic KORMathPolynomX::SolveNewton(double iStart, const KORMathInter
 namespace
 {
 // The bracketed search on c0 + ... + cd t^d; false when the search must run unbracketed. The slope's
-// products i c_i are formed once for all the steps: each step then costs two Horner sums, with the
-// arithmetic of ValueAndSlope.
+// products i c_i are formed once for all the steps (KORPolynomialValueAndSlope): each step then costs two
+// Horner sums, with the arithmetic of ValueAndSlope.
 bool KORPolynomialNewtonInBracket(const double* iCoefficients, int iDegree, const KORMathInterval& iDomain,
                                   double iLowValue, double iHighValue, long iMaxIterations, double& ioRoot)
 {
-  std::array<double, KORBernsteinStackDegree> slope;
   if (iDegree > KORBernsteinStackDegree)
   {
     const KORMathPolynomX polynomial(iDegree, iCoefficients);
@@ -377,28 +377,13 @@ bool KORPolynomialNewtonInBracket(const double* iCoefficients, int iDegree, cons
     { polynomial.Eval(iX, KORMathFunctionX::OptionValue | KORMathFunctionX::OptionFirstDeriv, &oF, &oSlope, nullptr); };
     return KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
   }
-  WriteDerivative(iCoefficients, iDegree, 1, slope.data());
-  // Degree 0 stands for any degree; the sextics of the products of two cubics (the segmentation's cuts)
-  // get their loop unrolled, with the same sums.
-  auto search = [&](auto iFixed)
-  {
-    constexpr int fixed = decltype(iFixed)::value;
-    auto evaluate = [iCoefficients, iDegree, &slope](double iX, double& oF, double& oSlope)
-    {
-      const int degree = fixed > 0 ? fixed : iDegree;
-      double f = 0.0;
-      double d = 0.0;
-      for (int i = degree; i >= 1; --i)
-      {
-        f = f * iX + iCoefficients[i];
-        d = d * iX + slope[static_cast<std::size_t>(i - 1)];
-      }
-      oF = f * iX + iCoefficients[0];
-      oSlope = d;
-    };
-    return KORSolveNewtonInBracket(evaluate, iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
-  };
-  return iDegree == 6 ? search(std::integral_constant<int, 6>()) : search(std::integral_constant<int, 0>());
+  // The sextics of the products of two cubics (the segmentation's cuts) get their loop unrolled, with the
+  // same sums.
+  if (iDegree == 6)
+    return KORSolveNewtonInBracket(KORPolynomialValueAndSlope<6, 6>(iCoefficients, 6), iDomain, iLowValue,
+                                   iHighValue, iMaxIterations, ioRoot);
+  return KORSolveNewtonInBracket(KORPolynomialValueAndSlope<KORBernsteinStackDegree>(iCoefficients, iDegree),
+                                 iDomain, iLowValue, iHighValue, iMaxIterations, ioRoot);
 }
 
 // Up to eight bracketed searches on polynomials of one degree and one domain, run side by side
