@@ -1,6 +1,8 @@
 #ifndef KORLissArcPolynomials_h
 #define KORLissArcPolynomials_h
 
+#include "KORLissPair.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -64,19 +66,29 @@ private:
     }
   }
 
-  // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc.
+  // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc, the lanes
+  // taken two at a time (x with y, z with the padding), each lane with its scalar operations.
   template <std::size_t Size, std::size_t Slope>
   void EvalValues(long iArc, double iLocal, double* oValues) const
   {
     const std::size_t size = Size ? Size : _size;
     const double* terms =
       _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size + Slope * kLanes * size;
-    double f[3] = {};
+    const KORLissPair local = LissSplat(iLocal);
+    KORLissPair xy = {0.0, 0.0}, z = {0.0, 0.0};
     for (std::size_t i = size - 1; i >= 1; --i)
-      for (std::size_t c = 0; c < 3; ++c)
-        f[c] = f[c] * iLocal + terms[i * kLanes + c];
-    for (std::size_t c = 0; c < 3; ++c)
-      oValues[c] = Slope ? f[c] : f[c] * iLocal + terms[c];
+    {
+      xy = xy * local + LissLoadPair(terms + i * kLanes);
+      z = z * local + LissLoadPair(terms + i * kLanes + 2);
+    }
+    if (!Slope)
+    {
+      xy = xy * local + LissLoadPair(terms);
+      z = z * local + LissLoadPair(terms + 2);
+    }
+    oValues[0] = xy[0];
+    oValues[1] = xy[1];
+    oValues[2] = z[0];
   }
 
   std::size_t _size = 0;

@@ -27,14 +27,16 @@ void LissBasisValues(const double* iBlock, size_t iWidth, double iLocal, double*
       oValues[r] = oValues[r] * iLocal + iBlock[k * iWidth + r];
 }
 
-// The same, two functions at a time, for an even width (the usual quintic).
+// The same, two functions at a time, for an even width (the usual quintic). Horner's first step from
+// zero, 0 x + c, is c itself but for the sign of a zero c; a value's zero sign never shows in the sums
+// (products added to sums that start at +0) nor in the nonzero count, so the step starts from c.
 template <size_t Width>
 void LissBasisPairs(const double* iBlock, double iLocal, KORLissPair* oValues)
 {
   const KORLissPair local = LissSplat(iLocal);
   for (size_t p = 0; p < Width / 2; ++p)
-    oValues[p] = KORLissPair{0.0, 0.0};
-  for (size_t k = 0; k < Width; ++k)
+    oValues[p] = LissLoadPair(iBlock + 2 * p);
+  for (size_t k = 1; k < Width; ++k)
     for (size_t p = 0; p < Width / 2; ++p)
       oValues[p] = oValues[p] * local + LissLoadPair(iBlock + k * Width + 2 * p);
 }
