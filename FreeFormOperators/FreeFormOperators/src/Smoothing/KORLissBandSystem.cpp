@@ -245,6 +245,14 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
   for (long row = 0; row < iCount; ++row)
   {
     const double t = iParams[row];
+    // On from the row before within the arc that held the last row: the row takes that arc and nothing
+    // else changes (no walk, no step back).
+    if (walked == lastHeld && t >= previous && t >= lower && t < upper)
+    {
+      rowArcs[row] = walked;
+      previous = t;
+      continue;
+    }
     // Written so that a row after an unordered (NaN) one walks back too.
     const bool back = !(t >= previous);
     previous = t;
