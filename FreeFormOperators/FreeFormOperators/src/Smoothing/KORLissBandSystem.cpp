@@ -195,9 +195,7 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
         return false;
   if (_normal.GetDimension() != poles || _normal.GetHalfBandWidth() != _width)
     _normal = KORMathNxNBandSymMatrix(poles, _width);
-  for (long a = 0; a < poles; ++a)
-    for (long b = a; b < std::min(poles, a + _width); ++b)
-      _normal.SetCoef(a, b, _band[static_cast<size_t>(a * _width + b - a)]);
+  _normal.SetUpperBand(_band.data(), _width);
   return true;
 }
 
