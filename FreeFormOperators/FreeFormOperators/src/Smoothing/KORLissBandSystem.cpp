@@ -140,13 +140,15 @@ bool KORLissBandSystem::Solve(KORFrFNurbsMultiForm& ioForm, const long* iFixed, 
   _mask.assign(static_cast<size_t>(poles), 0);
   std::fill(_mask.begin() + iFixed[0], _mask.end() - iFixed[1], 1);
   _solution.assign(3 * static_cast<size_t>(poles), 0.0);
+  // Free poles start from their right-hand sides, fixed ones keep their value.
   for (long i = 0; i < poles; ++i)
   {
     double xyz[3];
-    ioForm.GetOneControlPoint(i + 1, 1).GetCoord(xyz);
+    const bool free = _mask[static_cast<size_t>(i)] != 0;
+    if (!free)
+      ioForm.GetOneControlPoint(i + 1, 1).GetCoord(xyz);
     for (long c = 0; c < 3; ++c)
-      _solution[static_cast<size_t>(c * poles + i)] =
-        _mask[static_cast<size_t>(i)] ? _right[static_cast<size_t>(c * poles + i)] : xyz[c];
+      _solution[static_cast<size_t>(c * poles + i)] = free ? _right[static_cast<size_t>(c * poles + i)] : xyz[c];
   }
   if (_normal.Cholesky(_mask.data()) != 0)
     return false;
