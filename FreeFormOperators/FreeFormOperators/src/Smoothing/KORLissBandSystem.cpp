@@ -1,7 +1,7 @@
 #include "KORLissBandSystem.h"
 
 #include "KORLissBandDeterminant.h"
-#include "KORLissPair.h"
+#include "KORLissQuinticRows.h"
 
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
@@ -26,92 +26,6 @@ void LissBasisValues(const double* iBlock, size_t iWidth, double iLocal, double*
     for (size_t r = 0; r < iWidth; ++r)
       oValues[r] = oValues[r] * iLocal + iBlock[k * iWidth + r];
 }
-
-// The same, two functions at a time, for an even width (the usual quintic). Horner's first step from
-// zero, 0 x + c, is c itself but for the sign of a zero c; a value's zero sign never shows in the sums
-// (products added to sums that start at +0) nor in the nonzero count, so the step starts from c.
-template <size_t Width>
-void LissBasisPairs(const double* iBlock, double iLocal, KORLissPair* oValues)
-{
-  const KORLissPair local = LissSplat(iLocal);
-  for (size_t p = 0; p < Width / 2; ++p)
-    oValues[p] = LissLoadPair(iBlock + 2 * p);
-  for (size_t k = 1; k < Width; ++k)
-    for (size_t p = 0; p < Width / 2; ++p)
-      oValues[p] = oValues[p] * local + LissLoadPair(iBlock + k * Width + 2 * p);
-}
-
-// The rows of one arc summed, for even widths (the usual quintic), into a copy of the band and right-hand
-// sides of the arc's poles, written back at the end: each entry receives the same terms in the same order
-// as when summed in place, without a reload per row. Every row fills the whole band, two entries at a
-// time: a row on the arc's end has zero basis values, whose products add an exact zero to a sum that is
-// never a negative zero (the sums start at +0), which leaves it unchanged; so the sums are those of the
-// general solver's normal matrix, which adds only within each row's first and last nonzero value. The
-// nonzero values are counted per pole for the weak-column test.
-template <size_t Width>
-class LissArcRows
-{
-  static_assert(Width % 2 == 0);
-  static constexpr size_t kPairs = Width / 2;
-  using Counts = long __attribute__((vector_size(16)));
-
-public:
-  LissArcRows(double* ioBand, double* ioRight, size_t iPoles, long* ioHits)
-    : _band(ioBand), _right(ioRight), _poles(iPoles), _hits(ioHits)
-  {
-    for (size_t a = 0; a < Width; ++a)
-    {
-      for (size_t b = a; b < Width; ++b)
-        _sums[a][b / 2][b % 2] = _band[a * Width + b - a];
-      for (size_t c = 0; c < 3; ++c)
-        _rights[c][a / 2][a % 2] = _right[c * _poles + a];
-    }
-  }
-  LissArcRows(const LissArcRows&) = delete;
-  LissArcRows& operator=(const LissArcRows&) = delete;
-  ~LissArcRows()
-  {
-    for (size_t a = 0; a < Width; ++a)
-    {
-      for (size_t b = a; b < Width; ++b)
-        _band[a * Width + b - a] = _sums[a][b / 2][b % 2];
-      for (size_t c = 0; c < 3; ++c)
-        _right[c * _poles + a] = _rights[c][a / 2][a % 2];
-      // A compare gives -1 where true.
-      _hits[a] -= _nonzero[a / 2][a % 2];
-    }
-  }
-
-  // A row from its basis values, two by two.
-  void Add(const KORLissPair* iValues, const double* iPoint)
-  {
-    for (size_t p = 0; p < kPairs; ++p)
-      _nonzero[p] += iValues[p] != LissSplat(0.0);
-    // Row a from the pair that holds its diagonal: a term left of it is never written back.
-    for (size_t a = 0; a < Width; ++a)
-    {
-      const KORLissPair value = LissSplat(iValues[a / 2][a % 2]);
-      for (size_t p = a / 2; p < kPairs; ++p)
-        _sums[a][p] += value * iValues[p];
-    }
-    for (size_t c = 0; c < 3; ++c)
-    {
-      const KORLissPair coordinate = LissSplat(iPoint[c]);
-      for (size_t p = 0; p < kPairs; ++p)
-        _rights[c][p] += iValues[p] * coordinate;
-    }
-  }
-
-private:
-  KORLissPair _sums[Width][kPairs] = {};
-  KORLissPair _rights[3][kPairs] = {};
-  // Minus the nonzero basis values per pole.
-  Counts _nonzero[kPairs] = {};
-  double* _band;
-  double* _right;
-  size_t _poles;
-  long* _hits;
-};
 
 bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
 {
@@ -204,16 +118,13 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
 void KORLissBandSystem::AddArcRows(const double* iBlock, double iKnot, long iFirstPole, const double* iPoints,
                                    const double* iParams, long iFirst, long iLast)
 {
+  // The usual quintic: the arc's rows summed at once into its poles' band, in the widest registers.
   if (_width == 6)
   {
     const size_t pole = static_cast<size_t>(iFirstPole);
-    LissArcRows<6> rows(_band.data() + pole * 6, _right.data() + pole, static_cast<size_t>(_poles), _hits.data() + pole);
-    KORLissPair values[3];
-    for (long j = iFirst; j < iLast; ++j)
-    {
-      LissBasisPairs<6>(iBlock, iParams[j] - iKnot, values);
-      rows.Add(values, iPoints + 3 * j);
-    }
+    const KORLissQuinticRows::Arc arc = {iBlock, iKnot, _band.data() + pole * 6, _right.data() + pole,
+                                         static_cast<size_t>(_poles), _hits.data() + pole};
+    KORLissQuinticRows::Add(arc, iPoints, iParams, iFirst, iLast);
     return;
   }
   double* row = _rowValues.data();
