@@ -1,7 +1,7 @@
 #ifndef KORLissArcPolynomials_h
 #define KORLissArcPolynomials_h
 
-#include "KORLissPair.h"
+#include "KORLissQuad.h"
 
 #include <cstddef>
 #include <vector>
@@ -27,20 +27,24 @@ public:
   }
 
   // The point alone, and the derivative alone, with the same sums as Eval.
-  void EvalPoint(long iArc, double iLocal, double* oPoint) const
+  [[gnu::always_inline]] void EvalPoint(long iArc, double iLocal, double* oPoint) const
   {
     if (_size == 6)
       EvalValues<6, 0>(iArc, iLocal, oPoint);
     else
       EvalValues<0, 0>(iArc, iLocal, oPoint);
   }
-  void EvalDerivative(long iArc, double iLocal, double* oDerivative) const
+  [[gnu::always_inline]] void EvalDerivative(long iArc, double iLocal, double* oDerivative) const
   {
     if (_size == 6)
       EvalValues<6, 1>(iArc, iLocal, oDerivative);
     else
       EvalValues<0, 1>(iArc, iLocal, oDerivative);
   }
+
+  // EvalPoint and EvalDerivative built for four-double registers, as the deviation measure runs them where
+  // the processor has them (for tests of their bits); false, nothing done, where it lacks them.
+  bool EvalAloneWide(long iArc, double iLocal, double* oPoint, double* oDerivative) const;
 
 private:
   // The three coordinates side by side, a fourth place padding them.
@@ -66,29 +70,30 @@ private:
     }
   }
 
-  // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc, the lanes
-  // taken two at a time (x with y, z with the padding), each lane with its scalar operations.
+  // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc, the three
+  // lanes and the padding side by side, each lane with its scalar operations. Always inlined, so that a
+  // caller built for four-double registers evaluates in them.
   template <std::size_t Size, std::size_t Slope>
-  void EvalValues(long iArc, double iLocal, double* oValues) const
+  [[gnu::always_inline]] void EvalValues(long iArc, double iLocal, double* oValues) const
   {
     const std::size_t size = Size ? Size : _size;
     const double* terms =
       _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size + Slope * kLanes * size;
-    const KORLissPair local = LissSplat(iLocal);
-    KORLissPair xy = {0.0, 0.0}, z = {0.0, 0.0};
+    const KORLissQuad local = {iLocal, iLocal, iLocal, iLocal};
+    KORLissQuad values = {}, term;
     for (std::size_t i = size - 1; i >= 1; --i)
     {
-      xy = xy * local + LissLoadPair(terms + i * kLanes);
-      z = z * local + LissLoadPair(terms + i * kLanes + 2);
+      LissLoadQuad(terms + i * kLanes, term);
+      values = values * local + term;
     }
     if (!Slope)
     {
-      xy = xy * local + LissLoadPair(terms);
-      z = z * local + LissLoadPair(terms + 2);
+      LissLoadQuad(terms, term);
+      values = values * local + term;
     }
-    oValues[0] = xy[0];
-    oValues[1] = xy[1];
-    oValues[2] = z[0];
+    oValues[0] = values[0];
+    oValues[1] = values[1];
+    oValues[2] = values[2];
   }
 
   std::size_t _size = 0;

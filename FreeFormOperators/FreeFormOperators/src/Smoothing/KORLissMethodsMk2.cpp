@@ -5,6 +5,7 @@
 #include "KORKnotVector.h"
 #include "KORLissArcPolynomials.h"
 #include "KORLissBandSystem.h"
+#include "KORLissQuad.h"
 #include "KORLissSupport.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPoint.h"
@@ -70,6 +71,56 @@ double LissDeviation(const double* iPoint, const double* iOnForm, double* oToPoi
     oToPoint[c] = iPoint[c] - iOnForm[c];
   return std::sqrt(LissDot(oToPoint, oToPoint));
 }
+
+// The deviation of every inner point on the arc polynomials, the largest and its point; a point beyond
+// the far bound is handed to iFar with its form point, derivative and offset. Inlined into both register
+// forms below: one piece of code, the evaluations in four-double registers where the processor has them.
+template <class Far>
+[[gnu::always_inline]] inline void LissMeasureOnArcs(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots,
+                                                     const double* iParams, const double* iCoords, size_t iCount,
+                                                     double iFarSquare, double& oLargest, long& oWorst, Far& iFar)
+{
+  double largest = oLargest;
+  long worst = oWorst;
+  for (size_t i = 1; i + 1 < iCount; ++i)
+  {
+    double local = 0.0;
+    long arc = 1;
+    iKnots.ConvertGlobalToLocalParameter(iParams[i], local, arc);
+    double c[3], toPoint[3];
+    iArcs.EvalPoint(arc, local, c);
+    const double* p = iCoords + 3 * i;
+    const double deviation = LissDeviation(p, c, toPoint);
+    if (deviation > largest)
+    {
+      largest = deviation;
+      worst = static_cast<long>(i);
+    }
+    if (!(deviation * deviation > iFarSquare))
+      continue;
+    double d[3];
+    iArcs.EvalDerivative(arc, local, d);
+    iFar(i, p, c, d, toPoint);
+  }
+  oLargest = largest;
+  oWorst = worst;
+}
+
+template <class Far>
+KOR_LISS_QUAD_TARGET void LissMeasureOnArcsWide(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots,
+                                                const double* iParams, const double* iCoords, size_t iCount,
+                                                double iFarSquare, double& oLargest, long& oWorst, Far& iFar)
+{
+  LissMeasureOnArcs(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+}
+
+template <class Far>
+void LissMeasureOnArcsPairs(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots, const double* iParams,
+                            const double* iCoords, size_t iCount, double iFarSquare, double& oLargest, long& oWorst,
+                            Far& iFar)
+{
+  LissMeasureOnArcs(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+}
 } // namespace
 
 KORLissMethodsMk2::KORLissMethodsMk2(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance)
@@ -131,35 +182,16 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
     MeasureOnEquations(iForm, coords, factor, oDeviation, oWorst);
     return;
   }
-  const KORKnotVector* knots = iForm.GetKnotVector();
+  // Only a point beyond ten tolerances may slide: the others need no derivative.
+  const double farSquare = _paramsFrozen ? HUGE_VAL : 100.0 * _tolerance * _tolerance;
+  const auto slide = [this, factor](size_t i, const double* p, const double* c, const double* d,
+                                    const double* toPoint) { SlideAlong(static_cast<long>(i), p, c, d, toPoint, factor); };
+  const KORKnotVector& knots = *iForm.GetKnotVector();
   const size_t n = static_cast<size_t>(_pointCount);
-  const bool slides = !_paramsFrozen;
-  const double farSquare = 100.0 * _tolerance * _tolerance;
-  double largest = 0.0;
-  long worst = 0;
-  for (size_t i = 1; i + 1 < n; ++i)
-  {
-    double local = 0.0;
-    long arc = 1;
-    knots->ConvertGlobalToLocalParameter(_params[i], local, arc);
-    double c[3], toPoint[3];
-    _arcPolynomials->EvalPoint(arc, local, c);
-    const double* p = coords + 3 * i;
-    const double deviation = LissDeviation(p, c, toPoint);
-    if (deviation > largest)
-    {
-      largest = deviation;
-      worst = static_cast<long>(i);
-    }
-    // Only a point beyond ten tolerances may slide: the others need no derivative.
-    if (!slides || !(deviation * deviation > farSquare))
-      continue;
-    double d[3];
-    _arcPolynomials->EvalDerivative(arc, local, d);
-    SlideAlong(static_cast<long>(i), p, c, d, toPoint, factor);
-  }
-  oDeviation = largest;
-  oWorst = worst;
+  if (LissHasQuadRegisters())
+    LissMeasureOnArcsWide(*_arcPolynomials, knots, _params.data(), coords, n, farSquare, oDeviation, oWorst, slide);
+  else
+    LissMeasureOnArcsPairs(*_arcPolynomials, knots, _params.data(), coords, n, farSquare, oDeviation, oWorst, slide);
 }
 
 void KORLissMethodsMk2::MeasureOnEquations(const KORFrFNurbsMultiForm& iForm, const double* iCoords, double iFactor,

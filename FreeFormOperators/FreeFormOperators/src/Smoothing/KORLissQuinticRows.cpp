@@ -1,20 +1,14 @@
 #include "KORLissQuinticRows.h"
 
 #include "KORLissPair.h"
+#include "KORLissQuad.h"
 
 #include <cstring>
 
 namespace
 {
-using LissQuad = double __attribute__((vector_size(32)));
 using LissQuadCounts = long __attribute__((vector_size(32)));
 using LissPairCounts = long __attribute__((vector_size(16)));
-
-// Through a reference: a quad by value would change the calling convention between the two forms.
-inline void LissLoadQuad(const double* iValues, LissQuad& oQuad)
-{
-  std::memcpy(&oQuad, iValues, sizeof oQuad);
-}
 
 // The band entry of poles i <= j of the arc.
 constexpr size_t LissEntry(size_t iRow, size_t iColumn)
@@ -37,20 +31,20 @@ constexpr size_t LissEntry(size_t iRow, size_t iColumn)
   double* right = iArc.right;
   const size_t poles = iArc.poles;
   // Entries (i, j) of the first four poles: lane j of heads[i].
-  LissQuad heads[4];
+  KORLissQuad heads[4];
   for (size_t i = 0; i < 4; ++i)
     for (size_t j = 0; j < 4; ++j)
       heads[i][j] = j >= i ? band[LissEntry(i, j)] : 0.0;
   // Entries (i, 4), (i, 5), (i + 1, 4), (i + 1, 5) for i = 0, 2, 4; (5, 4) is not one.
-  LissQuad tails[3];
+  KORLissQuad tails[3];
   for (size_t k = 0; k < 3; ++k)
-    tails[k] = LissQuad{band[LissEntry(2 * k, 4)], band[LissEntry(2 * k, 5)],
+    tails[k] = KORLissQuad{band[LissEntry(2 * k, 4)], band[LissEntry(2 * k, 5)],
                         k < 2 ? band[LissEntry(2 * k + 1, 4)] : 0.0, band[LissEntry(2 * k + 1, 5)]};
   // Right-hand sides: the first four poles per coordinate, then x and y of poles 4 and 5, then their z.
-  LissQuad rights[3];
+  KORLissQuad rights[3];
   for (size_t c = 0; c < 3; ++c)
     LissLoadQuad(right + c * poles, rights[c]);
-  LissQuad tailRights = {right[4], right[5], right[poles + 4], right[poles + 5]};
+  KORLissQuad tailRights = {right[4], right[5], right[poles + 4], right[poles + 5]};
   KORLissPair tailRightsZ = {right[2 * poles + 4], right[2 * poles + 5]};
   // Minus the nonzero basis values per pole (a compare gives -1 where true).
   LissQuadCounts nonzero = {};
@@ -63,9 +57,9 @@ constexpr size_t LissEntry(size_t iRow, size_t iColumn)
     // 0 x + c, is c itself but for the sign of a zero c, which never shows in the sums (products added to
     // sums that start at +0) nor in the nonzero count, so the step starts from c.
     const double local = iParams[row] - iArc.knot;
-    const LissQuad localQuad = {local, local, local, local};
+    const KORLissQuad localQuad = {local, local, local, local};
     const KORLissPair localPair = LissSplat(local);
-    LissQuad head, coefficients;
+    KORLissQuad head, coefficients;
     LissLoadQuad(block, head);
     KORLissPair tail = LissLoadPair(block + 4);
     for (size_t k = 1; k < 6; ++k)
@@ -74,20 +68,20 @@ constexpr size_t LissEntry(size_t iRow, size_t iColumn)
       head = head * localQuad + coefficients;
       tail = tail * localPair + LissLoadPair(block + 6 * k + 4);
     }
-    nonzero += head != LissQuad{};
+    nonzero += head != KORLissQuad{};
     tailNonzero += tail != KORLissPair{};
 
-    const LissQuad tailTwice = __builtin_shufflevector(tail, tail, 0, 1, 0, 1);
+    const KORLissQuad tailTwice = __builtin_shufflevector(tail, tail, 0, 1, 0, 1);
     for (size_t i = 0; i < 4; ++i)
-      heads[i] += LissQuad{head[i], head[i], head[i], head[i]} * head;
+      heads[i] += KORLissQuad{head[i], head[i], head[i], head[i]} * head;
     tails[0] += __builtin_shufflevector(head, head, 0, 0, 1, 1) * tailTwice;
     tails[1] += __builtin_shufflevector(head, head, 2, 2, 3, 3) * tailTwice;
     tails[2] += __builtin_shufflevector(tail, tail, 0, 0, 1, 1) * tailTwice;
 
     const double* point = iPoints + 3 * row;
     for (size_t c = 0; c < 3; ++c)
-      rights[c] += head * LissQuad{point[c], point[c], point[c], point[c]};
-    tailRights += tailTwice * LissQuad{point[0], point[0], point[1], point[1]};
+      rights[c] += head * KORLissQuad{point[c], point[c], point[c], point[c]};
+    tailRights += tailTwice * KORLissQuad{point[0], point[0], point[1], point[1]};
     tailRightsZ += tail * LissSplat(point[2]);
   }
 
@@ -117,7 +111,7 @@ constexpr size_t LissEntry(size_t iRow, size_t iColumn)
   hits[5] -= tailNonzero[1];
 }
 
-__attribute__((target("avx2"))) void LissSumQuinticRowsWide(const KORLissQuinticRows::Arc& iArc,
+KOR_LISS_QUAD_TARGET void LissSumQuinticRowsWide(const KORLissQuinticRows::Arc& iArc,
                                                             const double* iPoints, const double* iParams,
                                                             long iFirst, long iLast)
 {
@@ -133,12 +127,7 @@ void LissSumQuinticRowsPairs(const KORLissQuinticRows::Arc& iArc, const double* 
 
 bool KORLissQuinticRows::HasWide()
 {
-  // Asked once: the processor does not change.
-  static const bool wide = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return wide;
+  return LissHasQuadRegisters();
 }
 
 void KORLissQuinticRows::Add(const Arc& iArc, const double* iPoints, const double* iParams, long iFirst, long iLast)
