@@ -11,8 +11,8 @@ namespace
 KOR_LISS_QUAD_TARGET void LissEvalAloneWide(const KORLissArcPolynomials& iPolynomials, long iArc, double iLocal,
                                             double* oPoint, double* oDerivative)
 {
-  iPolynomials.EvalPoint(iArc, iLocal, oPoint);
-  iPolynomials.EvalDerivative(iArc, iLocal, oDerivative);
+  iPolynomials.EvalPoint<KORLissQuad>(iArc, iLocal, oPoint);
+  iPolynomials.EvalDerivative<KORLissQuad>(iArc, iLocal, oDerivative);
 }
 } // namespace
 

@@ -26,20 +26,23 @@ public:
       EvalArc<0>(iArc, iLocal, oPoint, oDerivative);
   }
 
-  // The point alone, and the derivative alone, with the same sums as Eval.
+  // The point alone, and the derivative alone, with the same sums as Eval, in either quad form (the
+  // four-double one only in code built for it).
+  template <class Quad = KORLissQuadPairs>
   [[gnu::always_inline]] void EvalPoint(long iArc, double iLocal, double* oPoint) const
   {
     if (_size == 6)
-      EvalValues<6, 0>(iArc, iLocal, oPoint);
+      EvalValues<Quad, 6, 0>(iArc, iLocal, oPoint);
     else
-      EvalValues<0, 0>(iArc, iLocal, oPoint);
+      EvalValues<Quad, 0, 0>(iArc, iLocal, oPoint);
   }
+  template <class Quad = KORLissQuadPairs>
   [[gnu::always_inline]] void EvalDerivative(long iArc, double iLocal, double* oDerivative) const
   {
     if (_size == 6)
-      EvalValues<6, 1>(iArc, iLocal, oDerivative);
+      EvalValues<Quad, 6, 1>(iArc, iLocal, oDerivative);
     else
-      EvalValues<0, 1>(iArc, iLocal, oDerivative);
+      EvalValues<Quad, 0, 1>(iArc, iLocal, oDerivative);
   }
 
   // EvalPoint and EvalDerivative built for four-double registers, as the deviation measure runs them where
@@ -73,27 +76,27 @@ private:
   // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc, the three
   // lanes and the padding side by side, each lane with its scalar operations. Always inlined, so that a
   // caller built for four-double registers evaluates in them.
-  template <std::size_t Size, std::size_t Slope>
+  template <class Quad, std::size_t Size, std::size_t Slope>
   [[gnu::always_inline]] void EvalValues(long iArc, double iLocal, double* oValues) const
   {
     const std::size_t size = Size ? Size : _size;
     const double* terms =
       _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size + Slope * kLanes * size;
-    const KORLissQuad local = {iLocal, iLocal, iLocal, iLocal};
-    KORLissQuad values = {}, term;
+    Quad values, term;
+    LissQuadOf(0.0, 0.0, 0.0, 0.0, values);
     for (std::size_t i = size - 1; i >= 1; --i)
     {
       LissLoadQuad(terms + i * kLanes, term);
-      values = values * local + term;
+      values = values * iLocal + term;
     }
     if (!Slope)
     {
       LissLoadQuad(terms, term);
-      values = values * local + term;
+      values = values * iLocal + term;
     }
-    oValues[0] = values[0];
-    oValues[1] = values[1];
-    oValues[2] = values[2];
+    oValues[0] = LissLane(values, 0);
+    oValues[1] = LissLane(values, 1);
+    oValues[2] = LissLane(values, 2);
   }
 
   std::size_t _size = 0;

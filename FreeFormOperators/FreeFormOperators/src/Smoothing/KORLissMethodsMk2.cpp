@@ -75,7 +75,7 @@ double LissDeviation(const double* iPoint, const double* iOnForm, double* oToPoi
 // The deviation of every inner point on the arc polynomials, the largest and its point; a point beyond
 // the far bound is handed to iFar with its form point, derivative and offset. Inlined into both register
 // forms below: one piece of code, the evaluations in four-double registers where the processor has them.
-template <class Far>
+template <class Quad, class Far>
 [[gnu::always_inline]] inline void LissMeasureOnArcs(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots,
                                                      const double* iParams, const double* iCoords, size_t iCount,
                                                      double iFarSquare, double& oLargest, long& oWorst, Far& iFar)
@@ -88,7 +88,7 @@ template <class Far>
     long arc = 1;
     iKnots.ConvertGlobalToLocalParameter(iParams[i], local, arc);
     double c[3], toPoint[3];
-    iArcs.EvalPoint(arc, local, c);
+    iArcs.EvalPoint<Quad>(arc, local, c);
     const double* p = iCoords + 3 * i;
     const double deviation = LissDeviation(p, c, toPoint);
     if (deviation > largest)
@@ -99,7 +99,7 @@ template <class Far>
     if (!(deviation * deviation > iFarSquare))
       continue;
     double d[3];
-    iArcs.EvalDerivative(arc, local, d);
+    iArcs.EvalDerivative<Quad>(arc, local, d);
     iFar(i, p, c, d, toPoint);
   }
   oLargest = largest;
@@ -111,7 +111,7 @@ KOR_LISS_QUAD_TARGET void LissMeasureOnArcsWide(const KORLissArcPolynomials& iAr
                                                 const double* iParams, const double* iCoords, size_t iCount,
                                                 double iFarSquare, double& oLargest, long& oWorst, Far& iFar)
 {
-  LissMeasureOnArcs(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+  LissMeasureOnArcs<KORLissQuad>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
 }
 
 template <class Far>
@@ -119,7 +119,7 @@ void LissMeasureOnArcsPairs(const KORLissArcPolynomials& iArcs, const KORKnotVec
                             const double* iCoords, size_t iCount, double iFarSquare, double& oLargest, long& oWorst,
                             Far& iFar)
 {
-  LissMeasureOnArcs(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+  LissMeasureOnArcs<KORLissQuadPairs>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
 }
 } // namespace
 

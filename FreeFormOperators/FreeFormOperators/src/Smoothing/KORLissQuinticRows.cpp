@@ -1,15 +1,11 @@
 #include "KORLissQuinticRows.h"
 
-#include "KORLissPair.h"
 #include "KORLissQuad.h"
 
 #include <cstring>
 
 namespace
 {
-using LissQuadCounts = long __attribute__((vector_size(32)));
-using LissPairCounts = long __attribute__((vector_size(16)));
-
 // The band entry of poles i <= j of the arc.
 constexpr size_t LissEntry(size_t iRow, size_t iColumn)
 {
@@ -20,10 +16,9 @@ constexpr size_t LissEntry(size_t iRow, size_t iColumn)
 // an exact zero to a sum that is never a negative zero (the sums start at +0), which leaves it unchanged;
 // so the sums are those of the general solver's normal matrix, which adds only within each row's first
 // and last nonzero value. Each lane takes its own entry's product and sum, in the scalar order and with
-// the scalar operands' order; lanes below the diagonal are summed and never written back.
-// Inlined into both forms below, so that one piece of code serves both: the wide form's target holds a
-// quad in one register, the other lowers it to pairs. Neither allows a fused multiply-add, which would
-// change the bits.
+// the scalar operands' order; lanes below the diagonal are summed and never written back. One body for
+// both quad forms (Quad).
+template <class Quad>
 [[gnu::always_inline]] inline void LissSumQuinticRows(const KORLissQuinticRows::Arc& iArc, const double* iPoints,
                                                       const double* iParams, long iFirst, long iLast)
 {
@@ -31,24 +26,29 @@ constexpr size_t LissEntry(size_t iRow, size_t iColumn)
   double* right = iArc.right;
   const size_t poles = iArc.poles;
   // Entries (i, j) of the first four poles: lane j of heads[i].
-  KORLissQuad heads[4];
+  Quad heads[4];
   for (size_t i = 0; i < 4; ++i)
+  {
+    double row[4];
     for (size_t j = 0; j < 4; ++j)
-      heads[i][j] = j >= i ? band[LissEntry(i, j)] : 0.0;
+      row[j] = j >= i ? band[LissEntry(i, j)] : 0.0;
+    LissLoadQuad(row, heads[i]);
+  }
   // Entries (i, 4), (i, 5), (i + 1, 4), (i + 1, 5) for i = 0, 2, 4; (5, 4) is not one.
-  KORLissQuad tails[3];
+  Quad tails[3];
   for (size_t k = 0; k < 3; ++k)
-    tails[k] = KORLissQuad{band[LissEntry(2 * k, 4)], band[LissEntry(2 * k, 5)],
-                        k < 2 ? band[LissEntry(2 * k + 1, 4)] : 0.0, band[LissEntry(2 * k + 1, 5)]};
+    LissQuadOf(band[LissEntry(2 * k, 4)], band[LissEntry(2 * k, 5)], k < 2 ? band[LissEntry(2 * k + 1, 4)] : 0.0,
+               band[LissEntry(2 * k + 1, 5)], tails[k]);
   // Right-hand sides: the first four poles per coordinate, then x and y of poles 4 and 5, then their z.
-  KORLissQuad rights[3];
+  Quad rights[3];
   for (size_t c = 0; c < 3; ++c)
     LissLoadQuad(right + c * poles, rights[c]);
-  KORLissQuad tailRights = {right[4], right[5], right[poles + 4], right[poles + 5]};
+  Quad tailRights;
+  LissQuadOf(right[4], right[5], right[poles + 4], right[poles + 5], tailRights);
   KORLissPair tailRightsZ = {right[2 * poles + 4], right[2 * poles + 5]};
-  // Minus the nonzero basis values per pole (a compare gives -1 where true).
-  LissQuadCounts nonzero = {};
-  LissPairCounts tailNonzero = {};
+  // Minus the nonzero basis values per pole.
+  typename KORLissCountsOf<Quad>::Type nonzero = {};
+  KORLissPairCounts tailNonzero = {};
 
   const double* block = iArc.block;
   for (long row = iFirst; row < iLast; ++row)
@@ -57,71 +57,81 @@ constexpr size_t LissEntry(size_t iRow, size_t iColumn)
     // 0 x + c, is c itself but for the sign of a zero c, which never shows in the sums (products added to
     // sums that start at +0) nor in the nonzero count, so the step starts from c.
     const double local = iParams[row] - iArc.knot;
-    const KORLissQuad localQuad = {local, local, local, local};
+    Quad head, coefficients;
     const KORLissPair localPair = LissSplat(local);
-    KORLissQuad head, coefficients;
     LissLoadQuad(block, head);
     KORLissPair tail = LissLoadPair(block + 4);
     for (size_t k = 1; k < 6; ++k)
     {
       LissLoadQuad(block + 6 * k, coefficients);
-      head = head * localQuad + coefficients;
+      head = head * local + coefficients;
       tail = tail * localPair + LissLoadPair(block + 6 * k + 4);
     }
-    nonzero += head != KORLissQuad{};
-    tailNonzero += tail != KORLissPair{};
+    LissCountNonzero(head, nonzero);
+    tailNonzero += tail != LissSplat(0.0);
 
-    const KORLissQuad tailTwice = __builtin_shufflevector(tail, tail, 0, 1, 0, 1);
-    for (size_t i = 0; i < 4; ++i)
-      heads[i] += KORLissQuad{head[i], head[i], head[i], head[i]} * head;
-    tails[0] += __builtin_shufflevector(head, head, 0, 0, 1, 1) * tailTwice;
-    tails[1] += __builtin_shufflevector(head, head, 2, 2, 3, 3) * tailTwice;
-    tails[2] += __builtin_shufflevector(tail, tail, 0, 0, 1, 1) * tailTwice;
+    Quad tailTwice, factor;
+    LissQuadTwice(tail, tailTwice);
+    LissQuadSplatLane<0>(head, factor);
+    heads[0] += factor * head;
+    LissQuadSplatLane<1>(head, factor);
+    heads[1] += factor * head;
+    LissQuadSplatLane<2>(head, factor);
+    heads[2] += factor * head;
+    LissQuadSplatLane<3>(head, factor);
+    heads[3] += factor * head;
+    LissQuadSpreadHalf<0>(head, factor);
+    tails[0] += factor * tailTwice;
+    LissQuadSpreadHalf<1>(head, factor);
+    tails[1] += factor * tailTwice;
+    LissQuadSpread(tail, factor);
+    tails[2] += factor * tailTwice;
 
     const double* point = iPoints + 3 * row;
     for (size_t c = 0; c < 3; ++c)
-      rights[c] += head * KORLissQuad{point[c], point[c], point[c], point[c]};
-    tailRights += tailTwice * KORLissQuad{point[0], point[0], point[1], point[1]};
+      rights[c] += head * point[c];
+    LissQuadOf(point[0], point[0], point[1], point[1], factor);
+    tailRights += tailTwice * factor;
     tailRightsZ += tail * LissSplat(point[2]);
   }
 
-  for (size_t i = 0; i < 4; ++i)
-    for (size_t j = i; j < 4; ++j)
-      band[LissEntry(i, j)] = heads[i][j];
+  for (int i = 0; i < 4; ++i)
+    for (int j = i; j < 4; ++j)
+      band[LissEntry(static_cast<size_t>(i), static_cast<size_t>(j))] = LissLane(heads[i], j);
   for (size_t k = 0; k < 3; ++k)
   {
-    band[LissEntry(2 * k, 4)] = tails[k][0];
-    band[LissEntry(2 * k, 5)] = tails[k][1];
+    band[LissEntry(2 * k, 4)] = LissLane(tails[k], 0);
+    band[LissEntry(2 * k, 5)] = LissLane(tails[k], 1);
     if (k < 2)
-      band[LissEntry(2 * k + 1, 4)] = tails[k][2];
-    band[LissEntry(2 * k + 1, 5)] = tails[k][3];
+      band[LissEntry(2 * k + 1, 4)] = LissLane(tails[k], 2);
+    band[LissEntry(2 * k + 1, 5)] = LissLane(tails[k], 3);
   }
   for (size_t c = 0; c < 3; ++c)
-    std::memcpy(right + c * poles, &rights[c], sizeof rights[c]);
-  right[4] = tailRights[0];
-  right[5] = tailRights[1];
-  right[poles + 4] = tailRights[2];
-  right[poles + 5] = tailRights[3];
+    for (int i = 0; i < 4; ++i)
+      right[c * poles + static_cast<size_t>(i)] = LissLane(rights[c], i);
+  right[4] = LissLane(tailRights, 0);
+  right[5] = LissLane(tailRights, 1);
+  right[poles + 4] = LissLane(tailRights, 2);
+  right[poles + 5] = LissLane(tailRights, 3);
   right[2 * poles + 4] = tailRightsZ[0];
   right[2 * poles + 5] = tailRightsZ[1];
   long* hits = iArc.hits;
-  for (size_t i = 0; i < 4; ++i)
-    hits[i] -= nonzero[i];
+  for (int i = 0; i < 4; ++i)
+    hits[i] -= LissCount(nonzero, i);
   hits[4] -= tailNonzero[0];
   hits[5] -= tailNonzero[1];
 }
 
-KOR_LISS_QUAD_TARGET void LissSumQuinticRowsWide(const KORLissQuinticRows::Arc& iArc,
-                                                            const double* iPoints, const double* iParams,
-                                                            long iFirst, long iLast)
+KOR_LISS_QUAD_TARGET void LissSumQuinticRowsWide(const KORLissQuinticRows::Arc& iArc, const double* iPoints,
+                                                 const double* iParams, long iFirst, long iLast)
 {
-  LissSumQuinticRows(iArc, iPoints, iParams, iFirst, iLast);
+  LissSumQuinticRows<KORLissQuad>(iArc, iPoints, iParams, iFirst, iLast);
 }
 
 void LissSumQuinticRowsPairs(const KORLissQuinticRows::Arc& iArc, const double* iPoints, const double* iParams,
                              long iFirst, long iLast)
 {
-  LissSumQuinticRows(iArc, iPoints, iParams, iFirst, iLast);
+  LissSumQuinticRows<KORLissQuadPairs>(iArc, iPoints, iParams, iFirst, iLast);
 }
 } // namespace
 
