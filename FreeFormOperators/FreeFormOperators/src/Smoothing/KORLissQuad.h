@@ -164,7 +164,10 @@ struct KORLissCountsOf<KORLissQuad>
   return iLane < 2 ? iCounts.low[iLane] : iCounts.high[iLane - 2];
 }
 
-// Whether this processor runs the four-double form (asked once: the processor does not change).
+// Whether this processor runs the four-double form (asked once: the processor does not change), and the
+// target that builds it: the same template code as the pair form, built for these registers. Elsewhere
+// than on x86 the pair form alone runs.
+#if defined(__x86_64__) || defined(__i386__)
 inline bool LissHasQuadRegisters()
 {
   static const bool wide = [] {
@@ -174,7 +177,14 @@ inline bool LissHasQuadRegisters()
   return wide;
 }
 
-// The target of the four-double form: the same template code as the pair form, built for these registers.
 #define KOR_LISS_QUAD_TARGET __attribute__((target("avx2")))
+#else
+inline bool LissHasQuadRegisters()
+{
+  return false;
+}
+
+#define KOR_LISS_QUAD_TARGET
+#endif
 
 #endif
