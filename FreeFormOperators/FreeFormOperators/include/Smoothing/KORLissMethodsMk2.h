@@ -32,6 +32,13 @@ protected:
   void SlideParam(long i, double iShift);
 
 private:
+  // The deviation measure on the multi-form's own arc polynomials (rational or periodic forms).
+  void MeasureOnEquations(const KORFrFNurbsMultiForm& iForm, const double* iCoords, double iFactor,
+                          double& oDeviation, long& oWorst);
+  // Slides parameter i when point iPoint lies mostly along the form from its point iOnForm (derivative
+  // iDerivative, iToPoint from the one to the other).
+  void SlideAlong(long i, const double* iPoint, const double* iOnForm, const double* iDerivative,
+                  const double* iToPoint, double iFactor);
   void RemoveReportedKnots(KORFrFNurbsMultiForm& ioForm);
   void InsertKnotNear(KORFrFNurbsMultiForm& ioForm, long iWorst);
 

@@ -6,6 +6,24 @@
 
 #include <algorithm>
 
+namespace
+{
+KOR_LISS_QUAD_TARGET void LissEvalAloneWide(const KORLissArcPolynomials& iPolynomials, long iArc, double iLocal,
+                                            double* oPoint, double* oDerivative)
+{
+  iPolynomials.EvalPoint<KORLissQuad>(iArc, iLocal, oPoint);
+  iPolynomials.EvalDerivative<KORLissQuad>(iArc, iLocal, oDerivative);
+}
+} // namespace
+
+bool KORLissArcPolynomials::EvalAloneWide(long iArc, double iLocal, double* oPoint, double* oDerivative) const
+{
+  if (!LissHasQuadRegisters())
+    return false;
+  LissEvalAloneWide(*this, iArc, iLocal, oPoint, oDerivative);
+  return true;
+}
+
 bool KORLissArcPolynomials::Build(const KORFrFNurbsMultiForm& iForm)
 {
   const KORKnotVector* knots = iForm.GetKnotVector();

@@ -1,6 +1,8 @@
 #ifndef KORLissArcPolynomials_h
 #define KORLissArcPolynomials_h
 
+#include "KORLissQuad.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -24,21 +26,28 @@ public:
       EvalArc<0>(iArc, iLocal, oPoint, oDerivative);
   }
 
-  // The point alone, and the derivative alone, with the same sums as Eval.
-  void EvalPoint(long iArc, double iLocal, double* oPoint) const
+  // The point alone, and the derivative alone, with the same sums as Eval, in either quad form (the
+  // four-double one only in code built for it).
+  template <class Quad = KORLissQuadPairs>
+  [[gnu::always_inline]] void EvalPoint(long iArc, double iLocal, double* oPoint) const
   {
     if (_size == 6)
-      EvalValues<6, 0>(iArc, iLocal, oPoint);
+      EvalValues<Quad, 6, 0>(iArc, iLocal, oPoint);
     else
-      EvalValues<0, 0>(iArc, iLocal, oPoint);
+      EvalValues<Quad, 0, 0>(iArc, iLocal, oPoint);
   }
-  void EvalDerivative(long iArc, double iLocal, double* oDerivative) const
+  template <class Quad = KORLissQuadPairs>
+  [[gnu::always_inline]] void EvalDerivative(long iArc, double iLocal, double* oDerivative) const
   {
     if (_size == 6)
-      EvalValues<6, 1>(iArc, iLocal, oDerivative);
+      EvalValues<Quad, 6, 1>(iArc, iLocal, oDerivative);
     else
-      EvalValues<0, 1>(iArc, iLocal, oDerivative);
+      EvalValues<Quad, 0, 1>(iArc, iLocal, oDerivative);
   }
+
+  // EvalPoint and EvalDerivative built for four-double registers, as the deviation measure runs them where
+  // the processor has them (for tests of their bits); false, nothing done, where it lacks them.
+  bool EvalAloneWide(long iArc, double iLocal, double* oPoint, double* oDerivative) const;
 
 private:
   // The three coordinates side by side, a fourth place padding them.
@@ -64,19 +73,30 @@ private:
     }
   }
 
-  // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc.
-  template <std::size_t Size, std::size_t Slope>
-  void EvalValues(long iArc, double iLocal, double* oValues) const
+  // The value (Slope 0) or the slope (Slope 1) terms alone: each is its own sum in EvalArc, the three
+  // lanes and the padding side by side, each lane with its scalar operations. Always inlined, so that a
+  // caller built for four-double registers evaluates in them.
+  template <class Quad, std::size_t Size, std::size_t Slope>
+  [[gnu::always_inline]] void EvalValues(long iArc, double iLocal, double* oValues) const
   {
     const std::size_t size = Size ? Size : _size;
     const double* terms =
       _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size + Slope * kLanes * size;
-    double f[3] = {};
+    Quad values, term;
+    LissQuadOf(0.0, 0.0, 0.0, 0.0, values);
     for (std::size_t i = size - 1; i >= 1; --i)
-      for (std::size_t c = 0; c < 3; ++c)
-        f[c] = f[c] * iLocal + terms[i * kLanes + c];
-    for (std::size_t c = 0; c < 3; ++c)
-      oValues[c] = Slope ? f[c] : f[c] * iLocal + terms[c];
+    {
+      LissLoadQuad(terms + i * kLanes, term);
+      values = values * iLocal + term;
+    }
+    if (!Slope)
+    {
+      LissLoadQuad(terms, term);
+      values = values * iLocal + term;
+    }
+    oValues[0] = LissLane(values, 0);
+    oValues[1] = LissLane(values, 1);
+    oValues[2] = LissLane(values, 2);
   }
 
   std::size_t _size = 0;

@@ -1,7 +1,7 @@
 #include "KORLissBandSystem.h"
 
 #include "KORLissBandDeterminant.h"
-#include "KORLissPair.h"
+#include "KORLissQuinticRows.h"
 
 #include "KORFrFNurbsMultiForm.h"
 #include "KORKnotVector.h"
@@ -26,90 +26,6 @@ void LissBasisValues(const double* iBlock, size_t iWidth, double iLocal, double*
     for (size_t r = 0; r < iWidth; ++r)
       oValues[r] = oValues[r] * iLocal + iBlock[k * iWidth + r];
 }
-
-// The same, two functions at a time, for an even width (the usual quintic).
-template <size_t Width>
-void LissBasisPairs(const double* iBlock, double iLocal, KORLissPair* oValues)
-{
-  const KORLissPair local = LissSplat(iLocal);
-  for (size_t p = 0; p < Width / 2; ++p)
-    oValues[p] = KORLissPair{0.0, 0.0};
-  for (size_t k = 0; k < Width; ++k)
-    for (size_t p = 0; p < Width / 2; ++p)
-      oValues[p] = oValues[p] * local + LissLoadPair(iBlock + k * Width + 2 * p);
-}
-
-// The rows of one arc summed, for even widths (the usual quintic), into a copy of the band and right-hand
-// sides of the arc's poles, written back at the end: each entry receives the same terms in the same order
-// as when summed in place, without a reload per row. Every row fills the whole band, two entries at a
-// time: a row on the arc's end has zero basis values, whose products add an exact zero to a sum that is
-// never a negative zero (the sums start at +0), which leaves it unchanged; so the sums are those of the
-// general solver's normal matrix, which adds only within each row's first and last nonzero value. The
-// nonzero values are counted per pole for the weak-column test.
-template <size_t Width>
-class LissArcRows
-{
-  static_assert(Width % 2 == 0);
-  static constexpr size_t kPairs = Width / 2;
-  using Counts = long __attribute__((vector_size(16)));
-
-public:
-  LissArcRows(double* ioBand, double* ioRight, size_t iPoles, long* ioHits)
-    : _band(ioBand), _right(ioRight), _poles(iPoles), _hits(ioHits)
-  {
-    for (size_t a = 0; a < Width; ++a)
-    {
-      for (size_t b = a; b < Width; ++b)
-        _sums[a][b / 2][b % 2] = _band[a * Width + b - a];
-      for (size_t c = 0; c < 3; ++c)
-        _rights[c][a / 2][a % 2] = _right[c * _poles + a];
-    }
-  }
-  LissArcRows(const LissArcRows&) = delete;
-  LissArcRows& operator=(const LissArcRows&) = delete;
-  ~LissArcRows()
-  {
-    for (size_t a = 0; a < Width; ++a)
-    {
-      for (size_t b = a; b < Width; ++b)
-        _band[a * Width + b - a] = _sums[a][b / 2][b % 2];
-      for (size_t c = 0; c < 3; ++c)
-        _right[c * _poles + a] = _rights[c][a / 2][a % 2];
-      // A compare gives -1 where true.
-      _hits[a] -= _nonzero[a / 2][a % 2];
-    }
-  }
-
-  // A row from its basis values, two by two.
-  void Add(const KORLissPair* iValues, const double* iPoint)
-  {
-    for (size_t p = 0; p < kPairs; ++p)
-      _nonzero[p] += iValues[p] != LissSplat(0.0);
-    // Row a from the pair that holds its diagonal: a term left of it is never written back.
-    for (size_t a = 0; a < Width; ++a)
-    {
-      const KORLissPair value = LissSplat(iValues[a / 2][a % 2]);
-      for (size_t p = a / 2; p < kPairs; ++p)
-        _sums[a][p] += value * iValues[p];
-    }
-    for (size_t c = 0; c < 3; ++c)
-    {
-      const KORLissPair coordinate = LissSplat(iPoint[c]);
-      for (size_t p = 0; p < kPairs; ++p)
-        _rights[c][p] += iValues[p] * coordinate;
-    }
-  }
-
-private:
-  KORLissPair _sums[Width][kPairs] = {};
-  KORLissPair _rights[3][kPairs] = {};
-  // Minus the nonzero basis values per pole.
-  Counts _nonzero[kPairs] = {};
-  double* _band;
-  double* _right;
-  size_t _poles;
-  long* _hits;
-};
 
 bool LissBandDomainAccepted(const KORFrFNurbsMultiForm& iForm)
 {
@@ -138,13 +54,15 @@ bool KORLissBandSystem::Solve(KORFrFNurbsMultiForm& ioForm, const long* iFixed, 
   _mask.assign(static_cast<size_t>(poles), 0);
   std::fill(_mask.begin() + iFixed[0], _mask.end() - iFixed[1], 1);
   _solution.assign(3 * static_cast<size_t>(poles), 0.0);
+  // Free poles start from their right-hand sides, fixed ones keep their value.
   for (long i = 0; i < poles; ++i)
   {
     double xyz[3];
-    ioForm.GetOneControlPoint(i + 1, 1).GetCoord(xyz);
+    const bool free = _mask[static_cast<size_t>(i)] != 0;
+    if (!free)
+      ioForm.GetOneControlPoint(i + 1, 1).GetCoord(xyz);
     for (long c = 0; c < 3; ++c)
-      _solution[static_cast<size_t>(c * poles + i)] =
-        _mask[static_cast<size_t>(i)] ? _right[static_cast<size_t>(c * poles + i)] : xyz[c];
+      _solution[static_cast<size_t>(c * poles + i)] = free ? _right[static_cast<size_t>(c * poles + i)] : xyz[c];
   }
   if (_normal.Cholesky(_mask.data()) != 0)
     return false;
@@ -193,25 +111,20 @@ bool KORLissBandSystem::Accumulate(const KORFrFNurbsMultiForm& iForm, const doub
         return false;
   if (_normal.GetDimension() != poles || _normal.GetHalfBandWidth() != _width)
     _normal = KORMathNxNBandSymMatrix(poles, _width);
-  for (long a = 0; a < poles; ++a)
-    for (long b = a; b < std::min(poles, a + _width); ++b)
-      _normal.SetCoef(a, b, _band[static_cast<size_t>(a * _width + b - a)]);
+  _normal.SetUpperBand(_band.data(), _width);
   return true;
 }
 
 void KORLissBandSystem::AddArcRows(const double* iBlock, double iKnot, long iFirstPole, const double* iPoints,
                                    const double* iParams, long iFirst, long iLast)
 {
+  // The usual quintic: the arc's rows summed at once into its poles' band, in the widest registers.
   if (_width == 6)
   {
     const size_t pole = static_cast<size_t>(iFirstPole);
-    LissArcRows<6> rows(_band.data() + pole * 6, _right.data() + pole, static_cast<size_t>(_poles), _hits.data() + pole);
-    KORLissPair values[3];
-    for (long j = iFirst; j < iLast; ++j)
-    {
-      LissBasisPairs<6>(iBlock, iParams[j] - iKnot, values);
-      rows.Add(values, iPoints + 3 * j);
-    }
+    const KORLissQuinticRows::Arc arc = {iBlock, iKnot, _band.data() + pole * 6, _right.data() + pole,
+                                         static_cast<size_t>(_poles), _hits.data() + pole};
+    KORLissQuinticRows::Add(arc, iPoints, iParams, iFirst, iLast);
     return;
   }
   double* row = _rowValues.data();
@@ -243,6 +156,14 @@ void KORLissBandSystem::AssignArcs(const KORKnotVector& iKnots, const double* iP
   for (long row = 0; row < iCount; ++row)
   {
     const double t = iParams[row];
+    // On from the row before within the arc that held the last row: the row takes that arc and nothing
+    // else changes (no walk, no step back).
+    if (walked == lastHeld && t >= previous && t >= lower && t < upper)
+    {
+      rowArcs[row] = walked;
+      previous = t;
+      continue;
+    }
     // Written so that a row after an unordered (NaN) one walks back too.
     const bool back = !(t >= previous);
     previous = t;

@@ -5,6 +5,7 @@
 #include "KORKnotVector.h"
 #include "KORLissArcPolynomials.h"
 #include "KORLissBandSystem.h"
+#include "KORLissQuad.h"
 #include "KORLissSupport.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPoint.h"
@@ -70,6 +71,56 @@ double LissDeviation(const double* iPoint, const double* iOnForm, double* oToPoi
     oToPoint[c] = iPoint[c] - iOnForm[c];
   return std::sqrt(LissDot(oToPoint, oToPoint));
 }
+
+// The deviation of every inner point on the arc polynomials, the largest and its point; a point beyond
+// the far bound is handed to iFar with its form point, derivative and offset. Inlined into both register
+// forms below: one piece of code, the evaluations in four-double registers where the processor has them.
+template <class Quad, class Far>
+[[gnu::always_inline]] inline void LissMeasureOnArcs(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots,
+                                                     const double* iParams, const double* iCoords, size_t iCount,
+                                                     double iFarSquare, double& oLargest, long& oWorst, Far& iFar)
+{
+  double largest = oLargest;
+  long worst = oWorst;
+  for (size_t i = 1; i + 1 < iCount; ++i)
+  {
+    double local = 0.0;
+    long arc = 1;
+    iKnots.ConvertGlobalToLocalParameter(iParams[i], local, arc);
+    double c[3], toPoint[3];
+    iArcs.EvalPoint<Quad>(arc, local, c);
+    const double* p = iCoords + 3 * i;
+    const double deviation = LissDeviation(p, c, toPoint);
+    if (deviation > largest)
+    {
+      largest = deviation;
+      worst = static_cast<long>(i);
+    }
+    if (!(deviation * deviation > iFarSquare))
+      continue;
+    double d[3];
+    iArcs.EvalDerivative<Quad>(arc, local, d);
+    iFar(i, p, c, d, toPoint);
+  }
+  oLargest = largest;
+  oWorst = worst;
+}
+
+template <class Far>
+KOR_LISS_QUAD_TARGET void LissMeasureOnArcsWide(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots,
+                                                const double* iParams, const double* iCoords, size_t iCount,
+                                                double iFarSquare, double& oLargest, long& oWorst, Far& iFar)
+{
+  LissMeasureOnArcs<KORLissQuad>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+}
+
+template <class Far>
+void LissMeasureOnArcsPairs(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots, const double* iParams,
+                            const double* iCoords, size_t iCount, double iFarSquare, double& oLargest, long& oWorst,
+                            Far& iFar)
+{
+  LissMeasureOnArcs<KORLissQuadPairs>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+}
 } // namespace
 
 KORLissMethodsMk2::KORLissMethodsMk2(KORGeoFactory* iFactory, KORMathSetOfPointsND* iPoints, double iTolerance)
@@ -118,7 +169,6 @@ void KORLissMethodsMk2::GetFreeEcart(KORFrFNurbsMultiForm& iForm, double& oDevia
 void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, double& oDeviation, long& oWorst,
                                                long& iFormIndex)
 {
-  const size_t n = static_cast<size_t>(_pointCount);
   oDeviation = 0.0;
   oWorst = 0;
   _slidPoints.clear();
@@ -126,23 +176,38 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
   double factor = polygon > 0.0 ? (_params.back() - _params.front()) / polygon : 0.0;
   if (_paramsImposed)
     factor *= std::fabs(_rangeEnd - _rangeStart);
-  const double threshold = _paramsImposed ? 10.0 : 1.0;
-  std::unique_ptr<LissArcEquations> equations;
-  if (!_arcPolynomials->Build(iForm))
-    equations = std::make_unique<LissArcEquations>(iForm);
-  const KORKnotVector* knots = iForm.GetKnotVector();
   const double* coords = FormCoordinates(iFormIndex);
+  if (!_arcPolynomials->Build(iForm))
+  {
+    MeasureOnEquations(iForm, coords, factor, oDeviation, oWorst);
+    return;
+  }
+  // Only a point beyond ten tolerances may slide: the others need no derivative.
+  const double farSquare = _paramsFrozen ? HUGE_VAL : 100.0 * _tolerance * _tolerance;
+  const auto slide = [this, factor](size_t i, const double* p, const double* c, const double* d,
+                                    const double* toPoint) { SlideAlong(static_cast<long>(i), p, c, d, toPoint, factor); };
+  const KORKnotVector& knots = *iForm.GetKnotVector();
+  const size_t n = static_cast<size_t>(_pointCount);
+  if (LissHasQuadRegisters())
+    LissMeasureOnArcsWide(*_arcPolynomials, knots, _params.data(), coords, n, farSquare, oDeviation, oWorst, slide);
+  else
+    LissMeasureOnArcsPairs(*_arcPolynomials, knots, _params.data(), coords, n, farSquare, oDeviation, oWorst, slide);
+}
+
+void KORLissMethodsMk2::MeasureOnEquations(const KORFrFNurbsMultiForm& iForm, const double* iCoords, double iFactor,
+                                           double& oDeviation, long& oWorst)
+{
+  const size_t n = static_cast<size_t>(_pointCount);
+  const LissArcEquations equations(iForm);
+  const KORKnotVector* knots = iForm.GetKnotVector();
   for (size_t i = 1; i + 1 < n; ++i)
   {
     double local = 0.0;
     long arc = 1;
     knots->ConvertGlobalToLocalParameter(_params[i], local, arc);
     double c[3], d[3];
-    if (equations)
-      equations->Eval(arc, local, c, d);
-    else
-      _arcPolynomials->EvalPoint(arc, local, c);
-    const double* p = coords + 3 * i;
+    equations.Eval(arc, local, c, d);
+    const double* p = iCoords + 3 * i;
     double toPoint[3];
     const double deviation = LissDeviation(p, c, toPoint);
     if (deviation > oDeviation)
@@ -150,27 +215,35 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
       oDeviation = deviation;
       oWorst = static_cast<long>(i);
     }
-    // Only a point beyond ten tolerances may slide: the others need no derivative.
+    // Only a point beyond ten tolerances may slide.
     if (_paramsFrozen || !(deviation * deviation > 100.0 * _tolerance * _tolerance))
       continue;
-    if (!equations)
-      _arcPolynomials->EvalDerivative(arc, local, d);
-    const double speed2 = LissDot(d, d);
-    // A stationary point of the form gives no tangential direction to slide along.
-    if (!(speed2 > 0.0))
-      continue;
-    const double along = LissDot(d, toPoint), speed = std::sqrt(speed2);
-    const double w = -along / speed2;
-    const double foot[3] = {c[0] - w * d[0] - p[0], c[1] - w * d[1] - p[1], c[2] - w * d[2] - p[2]};
-    // Mostly along the form: the point's parameter slides towards its foot.
-    if (!(threshold * std::sqrt(LissDot(foot, foot)) < std::fabs(w) * speed))
-      continue;
-    // The shift only where it is taken: a division less for every other point.
-    double shift = factor * along / speed;
-    if (_paramsImposed)
-      shift = std::clamp(shift, -10.0 * _tolerance, 10.0 * _tolerance);
-    SlideParam(static_cast<long>(i), shift);
+    SlideAlong(static_cast<long>(i), p, c, d, toPoint, iFactor);
   }
+}
+
+inline void KORLissMethodsMk2::SlideAlong(long i, const double* iPoint, const double* iOnForm, const double* iDerivative,
+                                   const double* iToPoint, double iFactor)
+{
+  const double* p = iPoint;
+  const double* c = iOnForm;
+  const double* d = iDerivative;
+  const double speed2 = LissDot(d, d);
+  // A stationary point of the form gives no tangential direction to slide along.
+  if (!(speed2 > 0.0))
+    return;
+  const double threshold = _paramsImposed ? 10.0 : 1.0;
+  const double along = LissDot(d, iToPoint), speed = std::sqrt(speed2);
+  const double w = -along / speed2;
+  const double foot[3] = {c[0] - w * d[0] - p[0], c[1] - w * d[1] - p[1], c[2] - w * d[2] - p[2]};
+  // Mostly along the form: the point's parameter slides towards its foot.
+  if (!(threshold * std::sqrt(LissDot(foot, foot)) < std::fabs(w) * speed))
+    return;
+  // The shift only where it is taken: a division less for every other point.
+  double shift = iFactor * along / speed;
+  if (_paramsImposed)
+    shift = std::clamp(shift, -10.0 * _tolerance, 10.0 * _tolerance);
+  SlideParam(i, shift);
 }
 
 void KORLissMethodsMk2::SlideParam(long i, double iShift)

@@ -25,6 +25,9 @@ public:
   double GetCoef(long iRow, long iColumn) const;
   // Setting a non-zero value outside the band raises KORMathInputError.
   void SetCoef(long iRow, long iColumn, double iValue);
+  // Sets the upper half of the band at once, as SetCoef on each of its coefficients: row i, column j
+  // (i <= j < i + w, j < n) is iBand[i iWidth + j - i], with iWidth at least w.
+  void SetUpperBand(const double* iBand, long iWidth);
 
   // oY := A iX (n values each).
   void Multiply(const double* iX, double* oY) const;
@@ -60,6 +63,8 @@ private:
   std::vector<double> _factor;
   // One flag per unknown of the factor, empty when none is fixed.
   std::vector<char> _fixed;
+  // The fixed unknowns in increasing order: a solve moves only their columns.
+  std::vector<long> _fixedList;
   FactorState _state = FactorState::None;
 };
 

@@ -44,6 +44,18 @@ void KORMathNxNBandSymMatrix::SetCoef(long iRow, long iColumn, double iValue)
   Invalidate();
 }
 
+void KORMathNxNBandSymMatrix::SetUpperBand(const double* iBand, long iWidth)
+{
+  if (!iBand || iWidth < _halfBandWidth)
+    KORRaiseMatrixInputError("KORMathNxNBandSymMatrix::SetUpperBand");
+  for (long i = 0; i < _order; ++i)
+  {
+    const long count = std::min(_order - i, _halfBandWidth);
+    std::copy(iBand + i * iWidth, iBand + i * iWidth + count, _coefficients.begin() + Index(i, i));
+  }
+  Invalidate();
+}
+
 void KORMathNxNBandSymMatrix::Multiply(const double* iX, double* oY) const
 {
   std::vector<double> product(static_cast<size_t>(_order), 0.0);
@@ -91,9 +103,14 @@ bool KORMathNxNBandSymMatrix::HasMask(const long* iMask) const
 long KORMathNxNBandSymMatrix::Cholesky(const long* iMask)
 {
   _fixed.clear();
+  _fixedList.clear();
   if (iMask && std::any_of(iMask, iMask + _order, [](long iFlag) { return iFlag == 0; }))
     for (long i = 0; i < _order; ++i)
+    {
       _fixed.push_back(iMask[i] == 0 ? 1 : 0);
+      if (iMask[i] == 0)
+        _fixedList.push_back(i);
+    }
 
   // The factor of the matrix whose fixed rows and columns are those of the identity.
   _factor.assign(_coefficients.size(), 0.0);
@@ -136,17 +153,24 @@ long KORMathNxNBandSymMatrix::SolveCholesky(double* ioB)
     return KORMatrixDiagnostic::NotPositiveDefinite;
 
   // Fixed unknowns keep their value: their columns move to the right-hand side of the free rows.
-  if (!_fixed.empty())
+  // The fixed columns within each row's band, in increasing order as a scan of the band meets them.
+  if (!_fixedList.empty())
+  {
+    const long* fixed = _fixedList.data();
+    const long fixedCount = static_cast<long>(_fixedList.size());
+    long low = 0;
     for (long i = 0; i < _order; ++i)
     {
       if (IsFixed(i))
         continue;
       const long first = std::max(0L, i - _halfBandWidth + 1);
       const long last = std::min(_order, i + _halfBandWidth);
-      for (long f = first; f < last; ++f)
-        if (IsFixed(f))
-          ioB[i] -= GetCoef(i, f) * ioB[f];
+      while (low < fixedCount && fixed[low] < first)
+        ++low;
+      for (long k = low; k < fixedCount && fixed[k] < last; ++k)
+        ioB[i] -= GetCoef(i, fixed[k]) * ioB[fixed[k]];
     }
+  }
   // U^T y = b, then U x = y.
   for (long i = 0; i < _order; ++i)
   {

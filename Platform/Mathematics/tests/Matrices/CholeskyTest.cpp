@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -182,4 +183,76 @@ TEST(Cholesky, CoefficientOutsideTheBandRaisesInputError)
   EXPECT_EQ(band.GetCoef(0, 3), 0.0);
   band.SetCoef(0, 3, 0.0);
   EXPECT_THROW(band.SetCoef(3, 0, 1.0), KORMathInputError);
+}
+
+// Fixed unknowns at both ends and side by side inside, several within one band: the band solve keeps
+// them and solves the free ones as the dense solver does.
+TEST(Cholesky, ScatteredFixedUnknownsAgainstTheDenseSolver)
+{
+  const long order = 12;
+  const std::vector<std::vector<long>> masks = {
+    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+    {0, 0, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1},
+    {1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0},
+  };
+  for (const std::vector<long>& mask : masks)
+  {
+    KORMathNxNBandSymMatrix band(order, 3);
+    KORMathNxNFullSymMatrix full(order);
+    FillPentadiagonal(band, order);
+    FillPentadiagonal(full, order);
+    std::vector<double> b(order);
+    for (long i = 0; i < order; ++i)
+      b[i] = 3.0 + std::cos(0.7 * i);
+    std::vector<double> xBand = b, xFull = b;
+    ASSERT_EQ(band.SolveCholesky(xBand.data(), mask.data()), 0);
+    ASSERT_EQ(full.SolveCholesky(xFull.data(), mask.data()), 0);
+    // The free rows hold: the fixed values moved to the right-hand side.
+    std::vector<double> image(order);
+    band.Multiply(xBand.data(), image.data());
+    for (long i = 0; i < order; ++i)
+    {
+      EXPECT_NEAR(xBand[i], xFull[i], 1e-14) << i;
+      if (mask[i] == 0)
+        EXPECT_EQ(xBand[i], b[i]) << i;
+      else
+        EXPECT_NEAR(image[i], b[i], 1e-13) << i;
+    }
+  }
+}
+
+// The upper band set at once gives the coefficients SetCoef gives, also from a band array wider than
+// the matrix's half band (an order below the width); a narrower array is refused.
+TEST(Cholesky, UpperBandSetAtOnce)
+{
+  for (const long order : {2L, 7L})
+  {
+    const long width = 4, stored = 5;
+    std::vector<double> values(static_cast<size_t>(order * stored), 0.0);
+    KORMathNxNBandSymMatrix oneByOne(order, width);
+    for (long i = 0; i < order; ++i)
+      for (long j = i; j < std::min(order, i + width); ++j)
+      {
+        const double value = 1.0 / (1.0 + i + 2.0 * j) + (i == j ? 4.0 : 0.0);
+        values[static_cast<size_t>(i * stored + j - i)] = value;
+        oneByOne.SetCoef(i, j, value);
+      }
+    // Factorised before: the factor of the former coefficients must not serve after the change.
+    KORMathNxNBandSymMatrix atOnce(order, width);
+    for (long i = 0; i < order; ++i)
+      atOnce.SetCoef(i, i, 1.0);
+    ASSERT_EQ(atOnce.Cholesky(), 0);
+    atOnce.SetUpperBand(values.data(), stored);
+    for (long i = 0; i < order; ++i)
+      for (long j = 0; j < order; ++j)
+        EXPECT_EQ(atOnce.GetCoef(i, j), oneByOne.GetCoef(i, j)) << order << " " << i << " " << j;
+    std::vector<double> x(static_cast<size_t>(order), 1.0), y = x;
+    ASSERT_EQ(atOnce.SolveCholesky(x.data()), 0);
+    ASSERT_EQ(oneByOne.SolveCholesky(y.data()), 0);
+    EXPECT_EQ(x, y);
+  }
+  KORMathNxNBandSymMatrix band(5, 3);
+  const double narrow[10] = {};
+  EXPECT_THROW(band.SetUpperBand(narrow, 2), KORMathInputError);
+  EXPECT_THROW(band.SetUpperBand(nullptr, 3), KORMathInputError);
 }
