@@ -1,5 +1,7 @@
 #include "KORSegmentationMk2.h"
 
+#include "KORBezierArcPolynomials.h"
+
 #include "KORSegmentationDeviation.h"
 #include "KORSegmentationKnots.h"
 
@@ -185,6 +187,16 @@ public:
       if (!(k[i] - k[i - 1] > KOREpsg) || (i < arcs && (std::fabs(k[i] - k[0]) < KORSqrtEpsg ||
                                                           std::fabs(k[i] - k[arcs]) < KORSqrtEpsg)))
         return;
+    // Raised arc by arc as the walks ask: half the arcs or more keep their lengths and are never read.
+    _lazy = std::make_unique<KORBezierArcPolynomials>(iForm);
+    if (!_lazy->Empty())
+    {
+      _knots.assign(_lazy->Knots(), _lazy->Knots() + arcs + 1);
+      _degree = _lazy->Degree();
+      _arcs = arcs;
+      return;
+    }
+    _lazy.reset();
     KORFrFNurbsMultiForm work(iForm);
     const long degree = vector.GetDegree();
     if (arcs > 1)
@@ -202,15 +214,23 @@ public:
   }
 
   bool Empty() const { return _arcs == 0; }
-  // The walk of arc iArc into oWalk (held by the caller: no allocation per arc).
-  void Walk(long iArc, std::optional<SegArcWalk>& oWalk) const
+  // The walk of arc iArc into oWalk (held by the caller: no allocation per arc); the coefficients it
+  // reads are held until the next walk.
+  void Walk(long iArc, std::optional<SegArcWalk>& oWalk)
   {
     const size_t arc = static_cast<size_t>(iArc);
-    const double* coefficients = _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
+    const double* coefficients = _lazy ? _lazy->Arc(iArc) : _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
     oWalk.emplace(coefficients, _degree, _knots[arc], _knots[arc + 1]);
+  }
+  // The start of arc iArc as its walk gives a value back.
+  double RoundTrip(long iArc, double iValue) const
+  {
+    const double start = _knots[static_cast<size_t>(iArc)];
+    return start + (iValue - start);
   }
 
 private:
+  std::unique_ptr<KORBezierArcPolynomials> _lazy;
   // Per arc, x, y and z of degree + 1 coefficients each.
   std::vector<double> _coefficients;
   std::vector<double> _knots;
@@ -520,7 +540,7 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
   // Each length is reached within the arc of the form that holds it, on that arc's polynomials alone,
   // so that no search integrates the whole curve and no curve is made per arc.
   const double total = ioValues.back();
-  const SegBezierArcs bezier(iForm);
+  SegBezierArcs bezier(iForm);
   // Forms whose knots a cut could merge are cut apart as they always were.
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> arcs;
   std::vector<double> arcCoefficients;
@@ -559,6 +579,12 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
     const size_t arc = std::min<size_t>(
       static_cast<size_t>(std::upper_bound(iKnotLengths.begin(), iKnotLengths.end(), length) - iKnotLengths.begin()),
       iKnotLengths.size() - 1) - 1;
+    // A walk too short to move gives the arc's start back (SegArcWalk::ParamFromLength): no arc to raise.
+    if (!bezier.Empty() && std::fabs(length - iKnotLengths[arc]) < KOREpsg)
+    {
+      ioValues[k] = bezier.RoundTrip(static_cast<long>(arc), _knotValues[arc]);
+      continue;
+    }
     if (!piece || pieceArc != arc)
     {
       piece.reset();
