@@ -148,15 +148,17 @@ public:
   {
   }
 
-  // A global value as the curve's parameter gives it back.
-  double RoundTrip(double iValue) const { return _start + (iValue - _start); }
+  // A global value as the curve's parameter on an arc starting at iStart gives it back.
+  static double RoundTrip(double iStart, double iValue) { return iStart + (iValue - iStart); }
+  double RoundTrip(double iValue) const { return RoundTrip(_start, iValue); }
+  // A walk too short to move gives the start back as it is.
+  static bool Moves(double iLength) { return !(std::fabs(iLength) < KOREpsg); }
 
   // The value reached from iStart by walking iLength.
   double ParamFromLength(double iStart, double iLength, double iResolution) const
   {
     const double start = RoundTrip(iStart);
-    // A walk too short to move gives the start back as it is.
-    if (std::fabs(iLength) < KOREpsg)
+    if (!Moves(iLength))
       return start;
     return RoundTrip(KORMassProperties1D::ParamFromLength(_speed, 1, _low, _high, start, iLength, iResolution));
   }
@@ -219,14 +221,14 @@ public:
   void Walk(long iArc, std::optional<SegArcWalk>& oWalk)
   {
     const size_t arc = static_cast<size_t>(iArc);
-    const double* coefficients = _lazy ? _lazy->Arc(iArc) : _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
+    const double* coefficients =
+      _lazy ? _lazy->Arc(iArc) : _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
     oWalk.emplace(coefficients, _degree, _knots[arc], _knots[arc + 1]);
   }
-  // The start of arc iArc as its walk gives a value back.
+  // A value as the walk of arc iArc gives it back.
   double RoundTrip(long iArc, double iValue) const
   {
-    const double start = _knots[static_cast<size_t>(iArc)];
-    return start + (iValue - start);
+    return SegArcWalk::RoundTrip(_knots[static_cast<size_t>(iArc)], iValue);
   }
 
 private:
@@ -579,8 +581,8 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
     const size_t arc = std::min<size_t>(
       static_cast<size_t>(std::upper_bound(iKnotLengths.begin(), iKnotLengths.end(), length) - iKnotLengths.begin()),
       iKnotLengths.size() - 1) - 1;
-    // A walk too short to move gives the arc's start back (SegArcWalk::ParamFromLength): no arc to raise.
-    if (!bezier.Empty() && std::fabs(length - iKnotLengths[arc]) < KOREpsg)
+    // A walk too short to move gives the arc's start back: no arc to raise.
+    if (!bezier.Empty() && !SegArcWalk::Moves(length - iKnotLengths[arc]))
     {
       ioValues[k] = bezier.RoundTrip(static_cast<long>(arc), _knotValues[arc]);
       continue;
