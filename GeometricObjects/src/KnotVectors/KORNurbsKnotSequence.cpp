@@ -290,6 +290,33 @@ void KORNurbsKnotSequence::BasisDerivatives(long iSpan, double iParameter, long 
   }
 }
 
+long KORNurbsKnotSequence::RefinedSpan(const KORNurbsKnotSequence& iTarget, long iPole, double* oArguments) const
+{
+  const long q = iTarget.Degree();
+  const long nbPoles = iTarget.PoleCount();
+  // The knots the new poles read, t(0) to t(nbPoles + q - 1): in place when the target stores them all.
+  const bool stored = !iTarget._periodic && nbPoles + q <= static_cast<long>(iTarget._flat.size());
+  const double* flat = iTarget._flat.data();
+  auto knot = [&](long iIndex) { return stored ? flat[iIndex] : iTarget.At(iIndex); };
+  // A non-empty span under the new pole: the piece whose blossom gives the pole.
+  const long j = iPole;
+  long span = iTarget.IsPeriodic() ? j : std::max(j, q);
+  const long lastSpan = iTarget.IsPeriodic() ? j + q : std::min(j + q, nbPoles - 1);
+  while (span < lastSpan && !(knot(span) < knot(span + 1)))
+    ++span;
+  for (long k = 0; k < q; ++k)
+    oArguments[k] = knot(j + 1 + k);
+  return SpanOf(0.5 * (knot(span) + knot(span + 1)));
+}
+
+void KORNurbsKnotSequence::RefinedRow(const double* iRows, long iWidth, const KORNurbsKnotSequence& iTarget,
+                                      long iPole, double* oRow, double* ioWork) const
+{
+  double* arguments = ioWork;
+  const long oldSpan = RefinedSpan(iTarget, iPole, arguments);
+  Blossom(iRows, iWidth, oldSpan, arguments, oRow, arguments + iTarget.Degree());
+}
+
 std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long iWidth,
                                                       const KORNurbsKnotSequence& iTarget, bool iElevated) const
 {
@@ -305,20 +332,9 @@ std::vector<double> KORNurbsKnotSequence::RefinedRows(const double* iRows, long 
   double* subset = arguments + q;
   double* value = subset + q;
   double* scratch = value + width;
-  // The knots the new poles read, t(0) to t(nbPoles + q - 1): in place when the target stores them all.
-  const bool stored = !iTarget._periodic && nbPoles + q <= static_cast<long>(iTarget._flat.size());
-  const double* flat = iTarget._flat.data();
-  auto knot = [&](long iIndex) { return stored ? flat[iIndex] : iTarget.At(iIndex); };
   for (long j = 0; j < nbPoles; ++j)
   {
-    // A non-empty span under the new pole: the piece whose blossom gives the pole.
-    long span = iTarget.IsPeriodic() ? j : std::max(j, q);
-    const long lastSpan = iTarget.IsPeriodic() ? j + q : std::min(j + q, nbPoles - 1);
-    while (span < lastSpan && !(knot(span) < knot(span + 1)))
-      ++span;
-    const long oldSpan = SpanOf(0.5 * (knot(span) + knot(span + 1)));
-    for (long k = 0; k < q; ++k)
-      arguments[k] = knot(j + 1 + k);
+    const long oldSpan = RefinedSpan(iTarget, j, arguments);
     if (!iElevated)
     {
       Blossom(iRows, iWidth, oldSpan, arguments, value, scratch);

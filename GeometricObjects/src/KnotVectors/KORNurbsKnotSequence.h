@@ -74,6 +74,14 @@ public:
   // and, when periodic, period) at the degree of this one (iElevated: one degree higher); exact.
   std::vector<double> RefinedRows(const double* iRows, long iWidth, const KORNurbsKnotSequence& iTarget,
                                   bool iElevated) const;
+  // Row iPole of RefinedRows (not elevated) alone, written to oRow: a caller that reads a few arcs of the
+  // refined form makes only their poles. ioWork holds RefinedRowWorkSize(iTarget, iWidth) values.
+  void RefinedRow(const double* iRows, long iWidth, const KORNurbsKnotSequence& iTarget, long iPole, double* oRow,
+                  double* ioWork) const;
+  std::size_t RefinedRowWorkSize(const KORNurbsKnotSequence& iTarget, long iWidth) const
+  {
+    return static_cast<std::size_t>(iTarget.Degree()) + BlossomScratchSize(_degree, iWidth);
+  }
   // Rows of the poles once a clamped sequence's degree is raised by iIncrement, each inner knot
   // gaining iIncrement in multiplicity: Bezier arcs elevated one after the other and their joins
   // removed back, appended to oRows. False, oRows untouched, when periodic or an inner knot is
@@ -84,6 +92,9 @@ public:
 
 private:
   double PeriodicAt(long iIndex) const;
+  // The span of this sequence whose piece's blossom gives pole iPole of iTarget, and the pole's
+  // arguments (iTarget.Degree() values) in oArguments.
+  long RefinedSpan(const KORNurbsKnotSequence& iTarget, long iPole, double* oArguments) const;
   long PeriodicPole(long iPole) const;
 
   long _degree = 1;

@@ -142,22 +142,6 @@ private:
   long _arc = 1;
 };
 
-// KORAddArcTerm for a cubic's block (iBlock at the basis function's column), the four sums of each
-// polynomial written out: the same products added in the same order. The arc polynomials of the
-// segmentation's forms are summed this way some thousand times per search.
-void AddCubicArcTerm(const double* iBlock, const double* iValues, size_t iColumns, double* ioSums)
-{
-  const double b0 = iBlock[12], b1 = iBlock[8], b2 = iBlock[4], b3 = iBlock[0];
-  for (size_t q = 0; q < iColumns; ++q, ioSums += 4)
-  {
-    const double value = iValues[q];
-    ioSums[0] += b0 * value;
-    ioSums[1] += b1 * value;
-    ioSums[2] += b2 * value;
-    ioSums[3] += b3 * value;
-  }
-}
-
 // Knot after the second knot when that one is simple, else the second knot itself (from either end).
 double SecondDerivativeKnot(const std::vector<double>& iKnots, const std::vector<long>& iMultiplicities, bool iAtEnd)
 {
@@ -227,10 +211,7 @@ std::vector<double> KORMathNurbsMultiForm::ArcPolynomials(const std::vector<doub
     for (long k = 0; k <= degree; ++k)
     {
       const double* values = iRows.data() + static_cast<size_t>(poles[static_cast<size_t>(k)]) * width;
-      if (degree == 3)
-        AddCubicArcTerm(_knotVector->GetBasisCoefficients(arc) + k, values, width, sums);
-      else
-        KORAddArcTerm(*_knotVector, arc, k, values, width, sums);
+      KORAddArcTerm(*_knotVector, arc, k, values, width, sums);
     }
   }
   return result;

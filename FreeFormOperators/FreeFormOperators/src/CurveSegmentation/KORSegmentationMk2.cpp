@@ -1,5 +1,7 @@
 #include "KORSegmentationMk2.h"
 
+#include "KORBezierArcPolynomials.h"
+
 #include "KORSegmentationDeviation.h"
 #include "KORSegmentationKnots.h"
 
@@ -146,15 +148,17 @@ public:
   {
   }
 
-  // A global value as the curve's parameter gives it back.
-  double RoundTrip(double iValue) const { return _start + (iValue - _start); }
+  // A global value as the curve's parameter on an arc starting at iStart gives it back.
+  static double RoundTrip(double iStart, double iValue) { return iStart + (iValue - iStart); }
+  double RoundTrip(double iValue) const { return RoundTrip(_start, iValue); }
+  // A walk too short to move gives the start back as it is.
+  static bool Moves(double iLength) { return !(std::fabs(iLength) < KOREpsg); }
 
   // The value reached from iStart by walking iLength.
   double ParamFromLength(double iStart, double iLength, double iResolution) const
   {
     const double start = RoundTrip(iStart);
-    // A walk too short to move gives the start back as it is.
-    if (std::fabs(iLength) < KOREpsg)
+    if (!Moves(iLength))
       return start;
     return RoundTrip(KORMassProperties1D::ParamFromLength(_speed, 1, _low, _high, start, iLength, iResolution));
   }
@@ -185,6 +189,16 @@ public:
       if (!(k[i] - k[i - 1] > KOREpsg) || (i < arcs && (std::fabs(k[i] - k[0]) < KORSqrtEpsg ||
                                                           std::fabs(k[i] - k[arcs]) < KORSqrtEpsg)))
         return;
+    // Raised arc by arc as the walks ask: half the arcs or more keep their lengths and are never read.
+    _lazy = std::make_unique<KORBezierArcPolynomials>(iForm);
+    if (!_lazy->Empty())
+    {
+      _knots.assign(_lazy->Knots(), _lazy->Knots() + arcs + 1);
+      _degree = _lazy->Degree();
+      _arcs = arcs;
+      return;
+    }
+    _lazy.reset();
     KORFrFNurbsMultiForm work(iForm);
     const long degree = vector.GetDegree();
     if (arcs > 1)
@@ -202,15 +216,23 @@ public:
   }
 
   bool Empty() const { return _arcs == 0; }
-  // The walk of arc iArc into oWalk (held by the caller: no allocation per arc).
-  void Walk(long iArc, std::optional<SegArcWalk>& oWalk) const
+  // The walk of arc iArc into oWalk (held by the caller: no allocation per arc); the coefficients it
+  // reads are held until the next walk.
+  void Walk(long iArc, std::optional<SegArcWalk>& oWalk)
   {
     const size_t arc = static_cast<size_t>(iArc);
-    const double* coefficients = _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
+    const double* coefficients =
+      _lazy ? _lazy->Arc(iArc) : _coefficients.data() + arc * 3 * static_cast<size_t>(_degree + 1);
     oWalk.emplace(coefficients, _degree, _knots[arc], _knots[arc + 1]);
+  }
+  // A value as the walk of arc iArc gives it back.
+  double RoundTrip(long iArc, double iValue) const
+  {
+    return SegArcWalk::RoundTrip(_knots[static_cast<size_t>(iArc)], iValue);
   }
 
 private:
+  std::unique_ptr<KORBezierArcPolynomials> _lazy;
   // Per arc, x, y and z of degree + 1 coefficients each.
   std::vector<double> _coefficients;
   std::vector<double> _knots;
@@ -520,7 +542,7 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
   // Each length is reached within the arc of the form that holds it, on that arc's polynomials alone,
   // so that no search integrates the whole curve and no curve is made per arc.
   const double total = ioValues.back();
-  const SegBezierArcs bezier(iForm);
+  SegBezierArcs bezier(iForm);
   // Forms whose knots a cut could merge are cut apart as they always were.
   std::vector<std::unique_ptr<KORFrFNurbsMultiForm>> arcs;
   std::vector<double> arcCoefficients;
@@ -559,6 +581,12 @@ void KORSegmentationMk2::LengthsToParams(const KORFrFNurbsMultiForm& iForm, cons
     const size_t arc = std::min<size_t>(
       static_cast<size_t>(std::upper_bound(iKnotLengths.begin(), iKnotLengths.end(), length) - iKnotLengths.begin()),
       iKnotLengths.size() - 1) - 1;
+    // A walk too short to move gives the arc's start back: no arc to raise.
+    if (!bezier.Empty() && !SegArcWalk::Moves(length - iKnotLengths[arc]))
+    {
+      ioValues[k] = bezier.RoundTrip(static_cast<long>(arc), _knotValues[arc]);
+      continue;
+    }
     if (!piece || pieceArc != arc)
     {
       piece.reset();
