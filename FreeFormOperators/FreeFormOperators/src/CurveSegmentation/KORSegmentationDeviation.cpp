@@ -255,6 +255,16 @@ public:
     oF = ValueFrom(xyz, d1);
     oSlope = SlopeFrom(xyz, d1, d2);
   }
+  // ValueAndSlope with the squared distance at u, from the same evaluation.
+  [[gnu::always_inline]] void ValueSlopeAndSquare(double iU, double& oF, double& oSlope, double& oSquare) const
+  {
+    double xyz[3], d1[3], d2[3];
+    EvalArc(iU, 2, xyz, d1, d2);
+    oF = ValueFrom(xyz, d1);
+    oSlope = SlopeFrom(xyz, d1, d2);
+    const double v[3] = {xyz[0] - _point[0], xyz[1] - _point[1], xyz[2] - _point[2]};
+    oSquare = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+  }
 
   double DistanceAt(double iU) const
   {
@@ -459,21 +469,30 @@ private:
   mutable size_t _hint = 0;
 };
 
+// The bounded search ends at an iterate whose distance exceeds its foot's by at most this fraction.
+inline constexpr double SegFlatFoot = 1e-13;
+
 // Newton in the bracket [iLow, iHigh] of an increasing function (negative at iLow, positive at iHigh),
 // stepping as KORNewtonInBracket does, but ended by an uphill Newton step within the tolerance wherever
 // it lands when iUphill(low, high) proves the function increasing over the rest of the bracket: the
 // plain search, whose step rounds onto the bracket's end, bisects that rest and halves its way back to
-// the same root, some forty evaluations. True when it ended so; false when it took the plain search's
-// steps throughout (and its root).
-template <class Evaluator, class Proof>
-bool SegNewtonUphill(const Evaluator& iValueAndSlope, const Proof& iUphill, double iLow, double iHigh,
-                     double iTolerance, double& ioRoot)
+// the same root, some forty evaluations. iHere(f, slope) true ends it at the iterate just evaluated
+// (before its step). True when it ended so; false when it took the plain search's steps throughout (and
+// its root).
+template <class Evaluator, class Proof, class Here>
+bool SegNewtonUphill(const Evaluator& iValueAndSlope, const Proof& iUphill, const Here& iHere, double iLow,
+                     double iHigh, double iTolerance, double& ioRoot)
 {
   double a = iLow, b = iHigh, x = std::isfinite(ioRoot) ? std::clamp(ioRoot, iLow, iHigh) : 0.5 * (iLow + iHigh);
   for (long i = 0; i < 4 * KORDefaultNewtonIterations; ++i)
   {
     double f = 0.0, slope = 0.0;
     iValueAndSlope(x, f, slope);
+    if (iHere(f, slope))
+    {
+      ioRoot = x;
+      return true;
+    }
     if (f != 0.0 && slope > 0.0)
     {
       // A converged step that leaves the bracket as this step shrinks it: the bracketed search would
@@ -510,23 +529,26 @@ public:
     Equations();
   }
 
-  // oShort: the distance is the short search's, else the reference's.
-  double Distance(const KORMathPoint& iPoint, double iRatio, SegFootSearch iSearch, bool& oShort)
+  // oShort: the distance is the short search's, else the reference's. oExcess: the most the distance can
+  // exceed its foot's by the foot's parameter error (bounded search ended before its last step).
+  double Distance(const KORMathPoint& iPoint, double iRatio, SegFootSearch iSearch, bool& oShort, double& oExcess)
   {
     const double range = _knots.back() - _knots.front();
     const double t = _knots.front() + iRatio * range;
     double local = 0.0;
     oShort = false;
+    oExcess = 0.0;
     if (_equations.Arcs() + 1 == _knots.size())
     {
       if (iSearch == SegFootSearch::Short)
         Slopes();
       const size_t first = SegArcNear(_knots, t - SegWindow * range, _lowHint);
       const size_t last = SegArcNear(_knots, t + SegWindow * range, _highHint);
-      if (Newton(iPoint, t, first, last, iSearch, local, oShort))
+      if (Newton(iPoint, t, first, last, iSearch, local, oShort, oExcess))
         return local;
       // A short search's foot that fails the window's tests: the reference's may pass them.
-      if (oShort && Newton(iPoint, t, first, last, SegFootSearch::Reference, local, oShort))
+      oExcess = 0.0;
+      if (oShort && Newton(iPoint, t, first, last, SegFootSearch::Reference, local, oShort, oExcess))
         return local;
     }
     oShort = false;
@@ -561,7 +583,7 @@ private:
   // window's arcs, counts when it is a nearest point strictly inside the window. oShort: found by the
   // short search.
   bool Newton(const KORMathPoint& iPoint, double iT, size_t iFirst, size_t iLast, SegFootSearch iSearch,
-              double& oDistance, bool& oShort) const
+              double& oDistance, bool& oShort, double& oExcess) const
   {
     const double xyz[3] = {iPoint.GetX(), iPoint.GetY(), iPoint.GetZ()};
     const double low = _knots[iFirst], high = _knots[iLast + 1];
@@ -592,18 +614,46 @@ private:
     // Bounded, the converged step ends the search without the proof: wherever it lands it is a foot whose
     // distance the window's tests below take only at a local nearest point, never nearer than the nearest.
     const auto anywhere = [](double, double) { return true; };
+    const auto never = [](double, double) { return false; };
+    double slope = 0.0, distance = 0.0, square = 0.0, value = 0.0;
+    bool here = false;
     if (iSearch == SegFootSearch::Short)
-      oShort = SegNewtonUphill(evaluate, uphill, low, high, KORAbscissaTolerance(domain), u);
+      oShort = SegNewtonUphill(evaluate, uphill, never, low, high, KORAbscissaTolerance(domain), u);
     else if (iSearch == SegFootSearch::Bounded)
-      oShort = SegNewtonUphill(evaluate, anywhere, low, high, KORAbscissaTolerance(domain), u);
+    {
+      // The distance is stationary at the foot: an iterate whose Newton step d is short enough has a
+      // distance above the foot's by about g' d^2 / 2D, kept within a tenth of the measure's bound and
+      // added to it; that iterate needs no step and no evaluation of its own.
+      const auto squared = [&foot, &square](double iX, double& oF, double& oSlope) {
+        foot.ValueSlopeAndSquare(iX, oF, oSlope, square);
+      };
+      const auto flat = [&square, &here, &slope, &value](double iF, double iSlope) {
+        here = iSlope > 0.0 && iF * iF <= SegFlatFoot * square * iSlope;
+        slope = iSlope;
+        value = iF;
+        return here;
+      };
+      oShort = SegNewtonUphill(squared, anywhere, flat, low, high, KORAbscissaTolerance(domain), u);
+    }
+    else if (iSearch == SegFootSearch::BoundedConverged)
+      oShort = SegNewtonUphill(evaluate, anywhere, never, low, high, KORAbscissaTolerance(domain), u);
     else if (!KORSolveNewtonInBracket(evaluate, domain, atLow, atHigh, 0, u) &&
              foot.SolveNewtonInBracket(domain, atLow, atHigh, 0, u) != 0)
       return false;
     const double margin = 1e-9 * (_knots.back() - _knots.front());
-    double slope = 0.0, distance = 0.0;
-    foot.SlopeAndDistance(u, slope, distance);
+    if (here)
+    {
+      distance = std::sqrt(square);
+      // g' d^2 / D with d = g / g'.
+      oExcess = distance > 0.0 ? value * value / (slope * distance) : 0.0;
+    }
+    else
+      foot.SlopeAndDistance(u, slope, distance);
     if (!(u > low + margin && u < high - margin && slope > 0.0))
+    {
+      oExcess = 0.0;
       return false;
+    }
     oDistance = distance;
     return true;
   }
@@ -739,7 +789,8 @@ public:
   SegDistanceAlong(KORGeoFactory* iFactory, const KORSegmentationDeviation::Source& iFrom, KORMathNurbsMultiForm& iTo,
                    SegFootSearch iSearch)
     : _from(iFrom.form), _knots(iFrom.knots), _equations(iFrom.equations), _polynomial(iFrom.polynomial),
-      _nearest(iFactory, iTo), _search(iSearch), _bounded(iSearch == SegFootSearch::Bounded)
+      _nearest(iFactory, iTo), _search(iSearch),
+      _bounded(iSearch == SegFootSearch::Bounded || iSearch == SegFootSearch::BoundedConverged)
   {
   }
 
@@ -839,9 +890,10 @@ private:
     }
     const double ratio = (iT - _knots.front()) / (_knots.back() - _knots.front());
     bool quick = false;
+    double excess = 0.0;
     SegMeasure measure;
     measure.t = iT;
-    measure.value = _nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio, iSearch, quick);
+    measure.value = _nearest.Distance(KORMathPoint(xyz[0], xyz[1], xyz[2]), ratio, iSearch, quick, excess);
     if (!quick)
       return measure;
     if (!std::isfinite(measure.value))
@@ -850,7 +902,7 @@ private:
     // the distance is flat: the two differ by the rounding of the points, a few units in the last
     // place of the coordinates, bounded here by some hundreds of units.
     const double size = std::max({std::fabs(xyz[0]), std::fabs(xyz[1]), std::fabs(xyz[2])});
-    measure.bound = 1e-12 * measure.value + 1e-13 * (1.0 + size);
+    measure.bound = 1e-12 * measure.value + 1e-13 * (1.0 + size) + excess;
     return measure;
   }
 

@@ -18,12 +18,16 @@ class KORMathNurbsMultiForm;
 // measured again; a comparison the bounds cannot tell takes the one that could be larger, and the
 // deviation is the largest distance plus its bound. A peak's refinement stops where its points' bounds
 // cannot tell them apart, the peak then taken as high as the chords about it allow.
-// Reference and Short are kept for the side-by-side tests.
+// Bounded ends a foot's search at an iterate whose Newton step is short enough that its distance exceeds
+// the foot's by no more than a tenth of the bound, the excess added to the bound; BoundedConverged takes
+// the converged step and measures there. Reference, Short and BoundedConverged are kept for the
+// side-by-side tests.
 enum class SegFootSearch
 {
   Reference,
   Short,
-  Bounded
+  Bounded,
+  BoundedConverged
 };
 
 // The largest distance from the points of the first form of iFrom to the first form of iTo (nearest

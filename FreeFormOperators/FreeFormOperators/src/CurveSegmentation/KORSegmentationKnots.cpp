@@ -86,10 +86,37 @@ bool SegBuildPieces(const std::vector<double>& iSamples, const std::vector<doubl
   return true;
 }
 
+// KORNewtonInBracket on an increasing function, ended one evaluation early where two Newton steps in a
+// row show the quadratic rate and the next step they predict (d^3 / d_prev^2) is below half the
+// tolerance: that evaluation would only confirm the root, which it moves by less than the tolerance.
+template <class Evaluator>
+void SegNewtonCut(const Evaluator& iValueAndSlope, double iLow, double iHigh, double iTolerance, double& ioRoot)
+{
+  double a = iLow, b = iHigh, x = ioRoot, previous = 0.0;
+  for (long i = 0; i < 4 * KORDefaultNewtonIterations; ++i)
+  {
+    double f = 0.0, slope = 0.0;
+    iValueAndSlope(x, f, slope);
+    const double from = x, newton = slope != 0.0 ? x - f / slope : x;
+    if (KORNewtonBracketStep(f, slope, true, iTolerance, a, b, x))
+      break;
+    // A bisection (or a step the bracket did not take as Newton's) starts the rate's count again.
+    const double step = std::fabs(x - from);
+    const bool byNewton = x == newton;
+    if (byNewton && previous > 0.0 && 8.0 * step <= previous &&
+        step * step * step <= 0.5 * iTolerance * previous * previous)
+      break;
+    previous = byNewton ? step : 0.0;
+  }
+  ioRoot = x;
+}
+
 // The first root beyond iFrom of (L - iL0)(T - iT0) = iTarget on the piece; false when there is none.
 // ioProduct is the scan's workspace for the search of every root, refilled so that no solve allocates.
+// iConfirmed: the search takes its confirming evaluation (the earlier path, kept for the side-by-side
+// tests).
 bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, double iTarget,
-                 KORMathPolynomX& ioProduct, double& oTau)
+                 KORMathPolynomX& ioProduct, bool iConfirmed, double& oTau)
 {
   double l[4] = {iPiece.length[0] - iL0, iPiece.length[1], iPiece.length[2], iPiece.length[3]};
   double a[4] = {iPiece.turn[0] - iT0, iPiece.turn[1], iPiece.turn[2], iPiece.turn[3]};
@@ -120,8 +147,15 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
     // that the bracket declines.
     const KORPolynomialValueAndSlope<6, 6> valueAndSlope(coefficients, 6);
     const KORMathInterval domain(floor, iPiece.width);
-    const bool solved = KORSolveNewtonInBracket(valueAndSlope, domain, low, high, 0, tau) ||
-                        KORMathPolynomX::SolveNewtonInBracket(6, coefficients, domain, low, high, 0, tau) == 0;
+    bool solved = false;
+    if (!iConfirmed && KORStartNewtonInBracket(domain, low, high, tau) == KORBracketStart::Search)
+    {
+      SegNewtonCut(valueAndSlope, floor, iPiece.width, KORAbscissaTolerance(domain), tau);
+      solved = true;
+    }
+    else
+      solved = KORSolveNewtonInBracket(valueAndSlope, domain, low, high, 0, tau) ||
+               KORMathPolynomX::SolveNewtonInBracket(6, coefficients, domain, low, high, 0, tau) == 0;
     if (solved && tau > floor && tau <= iPiece.width)
     {
       oTau = tau;
@@ -146,7 +180,8 @@ bool SegSolveCut(const SegPiece& iPiece, double iFrom, double iL0, double iT0, d
 }
 
 // One scan from the start: every cut where the measure since the previous cut reaches the target.
-void SegScan(const std::vector<SegPiece>& iPieces, double iTarget, long iMaxCuts, std::vector<double>& oCuts)
+void SegScan(const std::vector<SegPiece>& iPieces, double iTarget, long iMaxCuts, bool iConfirmed,
+             std::vector<double>& oCuts)
 {
   oCuts.clear();
   double l0 = 0.0, t0 = 0.0;
@@ -161,7 +196,7 @@ void SegScan(const std::vector<SegPiece>& iPieces, double iTarget, long iMaxCuts
       // L and T never decrease, so a piece whose end stays below the target holds no cut.
       const double atEnd = (piece.endLength - l0) * (piece.endTurn - t0);
       double tau = 0.0;
-      if (atEnd < iTarget || !SegSolveCut(piece, from, l0, t0, iTarget, product, tau))
+      if (atEnd < iTarget || !SegSolveCut(piece, from, l0, t0, iTarget, product, iConfirmed, tau))
         break;
       oCuts.push_back(piece.start + tau);
       l0 = SegCubic(piece.length, tau);
@@ -204,7 +239,8 @@ KORSegmentationKnots::KORSegmentationKnots(const std::vector<KORFrFNurbsMultiFor
   _uniform = !SegBuildPieces(samples, speeds, rates, _pieces);
 }
 
-std::vector<double> KORSegmentationKnots::IsoChord(long iNbArcs, double iReferenceLength, long iMaxIterations) const
+std::vector<double> KORSegmentationKnots::IsoChord(long iNbArcs, double iReferenceLength, long iMaxIterations,
+                                                   bool iConfirmedCuts) const
 {
   const double first = _first, last = _last;
   if (iNbArcs <= 1)
@@ -221,7 +257,7 @@ std::vector<double> KORSegmentationKnots::IsoChord(long iNbArcs, double iReferen
   std::vector<double> cuts;
   for (long iteration = 0; iteration < iMaxIterations; ++iteration)
   {
-    SegScan(pieces, target, iNbArcs, cuts);
+    SegScan(pieces, target, iNbArcs, iConfirmedCuts, cuts);
     const long j = static_cast<long>(cuts.size());
     if (j == 0)
     {

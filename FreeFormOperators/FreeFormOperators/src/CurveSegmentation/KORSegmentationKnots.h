@@ -35,7 +35,10 @@ public:
 
   explicit KORSegmentationKnots(const std::vector<KORFrFNurbsMultiForm*>& iForms);
 
-  std::vector<double> IsoChord(long iNbArcs, double iReferenceLength, long iMaxIterations = 100) const;
+  // iConfirmedCuts: each cut's search takes its last, confirming evaluation (the earlier path, kept for
+  // the side-by-side tests); else it ends where the quadratic rate predicts that step below the tolerance.
+  std::vector<double> IsoChord(long iNbArcs, double iReferenceLength, long iMaxIterations = 100,
+                               bool iConfirmedCuts = false) const;
 
 private:
   double _first = 0.0;

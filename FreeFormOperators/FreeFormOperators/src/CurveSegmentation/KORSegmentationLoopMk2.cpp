@@ -149,6 +149,9 @@ void KORSegmentationLoopMk2::Run()
     std::unique_ptr<KORSegmentationMk2> segmentation =
       _curve ? std::make_unique<KORSegmentationMk2>(_factory, _nurbs.front(), arcs, _nbImposed, _imposed)
              : std::make_unique<KORSegmentationMk2>(_factory, _curves, arcs);
+    // The earlier path throughout, cuts included, for the side-by-side tests.
+    if (_footSearch == SegFootSearch::BoundedConverged)
+      segmentation->SetFootSearch(_footSearch);
     for (long trial = 0; trial < MaxTrials; ++trial)
     {
       segmentation->SetNbArcs(arcs);

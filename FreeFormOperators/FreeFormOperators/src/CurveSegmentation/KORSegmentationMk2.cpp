@@ -503,7 +503,7 @@ void KORSegmentationMk2::Run()
     forms.push_back(form.get());
   if (!_measure)
     _measure = std::make_unique<KORSegmentationKnots>(forms);
-  _knotValues = _measure->IsoChord(_nbArcs, _referenceLength);
+  _knotValues = _measure->IsoChord(_nbArcs, _referenceLength, 100, _footSearch == SegFootSearch::BoundedConverged);
   SetNewKVValues();
   for (size_t i = 0; i < _forms.size(); ++i)
     Regularise(*_forms[i], *_inputs[i], _inputArcs[i]);

@@ -163,8 +163,9 @@ struct BoundedComparison
   int cases = 0;
   int sameCounts = 0;
 
+  // iNotBelow: the second deviation is never below the first (the first encloses the reference's).
   void Check(KORGeoFactory* iFactory, const BoundedInput& iInput, const BoundedRun& iSettled,
-             const BoundedRun& iBounded, double iTolerance, const std::string& iWhat)
+             const BoundedRun& iBounded, double iTolerance, const std::string& iWhat, bool iNotBelow = true)
   {
     ++cases;
     if (iTolerance > 0.0)
@@ -178,7 +179,8 @@ struct BoundedComparison
     // To a tolerance every input is measured to its result; by count the first result to its input.
     std::vector<KORCurve*> results(iBounded.results, iBounded.results + iInput.curves.size());
     // Never below the settled deviation, which the bounds and the peaks' ceilings enclose.
-    EXPECT_GE(iBounded.deviation, iSettled.deviation) << iWhat;
+    if (iNotBelow)
+      EXPECT_GE(iBounded.deviation, iSettled.deviation) << iWhat;
     const double dense = iTolerance > 0.0 ? BoundedDenseDeviation(iFactory, iInput.curves, results)
                                           : BoundedDenseDeviation(iFactory, {results.front()}, {iInput.curves.front()});
     EXPECT_GE(iBounded.deviation, dense - 1e-12 * dense) << iWhat;
@@ -294,4 +296,38 @@ TEST(KORSegmentationBoundedDeviation, NoMoreArcsNoLowerDeviationAndTheSettledRes
   std::cout << comparison.cases << " cases, " << comparison.sameCounts << " with the same arc count; largest knot move " << comparison.knotMove << ", pole move "
             << comparison.poleMove << " (relative); deviations differ by " << comparison.deviationChange
             << " relative at most" << std::endl;
+}
+
+// The bounded search's feet ended before their last step (the excess kept in the bound) and the cuts'
+// searches without their confirming evaluation, against the converged feet and confirmed cuts: no more
+// arcs, within the tolerance wherever the earlier path was, never below the dense measure, the knots and
+// poles within 1e-9 of the curve's size.
+TEST(KORSegmentationBoundedDeviation, EarlyFeetAndCutsKeepTheConvergedResults)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  BoundedComparison comparison;
+  for (const BoundedInput& input : BoundedInputs(factory))
+  {
+    for (double tolerance : {3e-2, 1e-2, 3e-3, 1e-3, 3e-4, 1e-4})
+    {
+      const std::string what = input.name + " to " + std::to_string(tolerance);
+      const auto converged = BoundedToTolerance(factory, input, tolerance, SegFootSearch::BoundedConverged);
+      const auto early = BoundedToTolerance(factory, input, tolerance, SegFootSearch::Bounded);
+      comparison.Check(factory, input, BoundedResultOf(*converged), BoundedResultOf(*early), tolerance, what, false);
+    }
+    if (input.imposed >= 0.0)
+      continue;
+    for (long arcs : {1L, 4L, 13L, 30L})
+    {
+      const std::string what = input.name + " into " + std::to_string(arcs);
+      const auto converged = BoundedByCount(factory, input, arcs, SegFootSearch::BoundedConverged);
+      const auto early = BoundedByCount(factory, input, arcs, SegFootSearch::Bounded);
+      comparison.Check(factory, input, BoundedResultOf(*converged), BoundedResultOf(*early), 0.0, what, false);
+    }
+  }
+  EXPECT_EQ(comparison.sameCounts, comparison.cases);
+  std::cout << comparison.cases << " cases, " << comparison.sameCounts << " with the same arc count; largest knot move "
+            << comparison.knotMove << ", pole move " << comparison.poleMove << " (relative); deviations differ by "
+            << comparison.deviationChange << " relative at most" << std::endl;
 }

@@ -26,7 +26,10 @@
 // taken where the converged step lands, a peak's golden section stopped where the bounds cannot tell
 // its points apart): the cubic, quintic and listed cases report their deviation a few bounds higher,
 // with the same knots and poles. The side-by-side table of the bounded deviation against the settled one is what bounds that
-// change.
+// change. Taken again after the bounded foot search ended at an iterate whose Newton step leaves its
+// distance within a tenth of its bound (the excess added to it) and the cut scan's searches dropped
+// their confirming evaluation: every case's knots and poles move by less than 1e-12 of the curve's size,
+// as EarlyFeetAndCutsKeepTheConvergedResults (the table against the converged path) bounds them.
 namespace
 {
 struct KeptDeleter
@@ -128,15 +131,15 @@ TEST(KORSegmentationKeptResults, ResultsKeepTheirBits)
   list.Append(cubic);
   list.Append(other);
   const Case cases[] = {
-    {"cubic to 1e-3", 0x7a1c0a0ea0fdfa5full, [&] { return CreateSegmentation(factory, cubic, fine, BASIC); }, 1},
-    {"cubic into 17", 0xd498e708ccc4d0c7ull, [&] { return CreateSegmentation(factory, cubic, 17L, BASIC); }, 1},
-    {"cubic, imposed point, to 1e-2", 0x76f86bdacc942594ull,
+    {"cubic to 1e-3", 0x561b3278f09afbe6ull, [&] { return CreateSegmentation(factory, cubic, fine, BASIC); }, 1},
+    {"cubic into 17", 0x6681ec8cb64f6d19ull, [&] { return CreateSegmentation(factory, cubic, 17L, BASIC); }, 1},
+    {"cubic, imposed point, to 1e-2", 0x35aa23872af8688aull,
      [&] { return CreateSegmentation(factory, cubic, coarse, one, &imposed, BASIC); }, 1},
-    {"quintic to 1e-3", 0x5ec86aa9ef7d0411ull, [&] { return CreateSegmentation(factory, quintic, fine, BASIC); }, 1},
-    {"quintic into 9", 0x2fa3b6d5e6a070b1ull, [&] { return CreateSegmentation(factory, quintic, 9L, BASIC); }, 1},
-    {"rational to 1e-2", 0xf4053946f48d9657ull, [&] { return CreateSegmentation(factory, rational, coarse, BASIC); }, 1},
-    {"list into 11", 0x7aebd91f4029b1d1ull, [&] { return CreateSegmentation(factory, list, 11L, BASIC); }, 2},
-    {"list to 1e-2", 0x4f7f9b7ba6e9dc5aull, [&] { return CreateSegmentation(factory, list, coarse, BASIC); }, 2},
+    {"quintic to 1e-3", 0x82b27921f57f19ffull, [&] { return CreateSegmentation(factory, quintic, fine, BASIC); }, 1},
+    {"quintic into 9", 0xa5a736a71aea59adull, [&] { return CreateSegmentation(factory, quintic, 9L, BASIC); }, 1},
+    {"rational to 1e-2", 0xa4ae9e39fa6fed4bull, [&] { return CreateSegmentation(factory, rational, coarse, BASIC); }, 1},
+    {"list into 11", 0x2edf29b5752cf096ull, [&] { return CreateSegmentation(factory, list, 11L, BASIC); }, 2},
+    {"list to 1e-2", 0x94f7ab0620c22615ull, [&] { return CreateSegmentation(factory, list, coarse, BASIC); }, 2},
   };
   for (const Case& kept : cases)
   {
