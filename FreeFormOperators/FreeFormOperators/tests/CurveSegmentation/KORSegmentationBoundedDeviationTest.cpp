@@ -269,33 +269,45 @@ BoundedRun BoundedResultOf(Operator& ioOperator)
 }
 } // namespace
 
-TEST(KORSegmentationBoundedDeviation, NoMoreArcsNoLowerDeviationAndTheSettledResults)
+namespace
 {
-  KORFrFTestContainer container;
-  KORGeoFactory* factory = container.Factory();
+// Every input by tolerance and by count, the earlier search's results against the later one's.
+BoundedComparison CompareSearches(KORGeoFactory* iFactory, SegFootSearch iEarlier, SegFootSearch iLater,
+                                  bool iNotBelowEarlier)
+{
   BoundedComparison comparison;
-  for (const BoundedInput& input : BoundedInputs(factory))
+  for (const BoundedInput& input : BoundedInputs(iFactory))
   {
     for (double tolerance : {3e-2, 1e-2, 3e-3, 1e-3, 3e-4, 1e-4})
     {
       const std::string what = input.name + " to " + std::to_string(tolerance);
-      const auto settled = BoundedToTolerance(factory, input, tolerance, SegFootSearch::Short);
-      const auto bounded = BoundedToTolerance(factory, input, tolerance, SegFootSearch::Bounded);
-      comparison.Check(factory, input, BoundedResultOf(*settled), BoundedResultOf(*bounded), tolerance, what);
+      const auto earlier = BoundedToTolerance(iFactory, input, tolerance, iEarlier);
+      const auto later = BoundedToTolerance(iFactory, input, tolerance, iLater);
+      comparison.Check(iFactory, input, BoundedResultOf(*earlier), BoundedResultOf(*later), tolerance, what,
+                       iNotBelowEarlier);
     }
     if (input.imposed >= 0.0)
       continue;
     for (long arcs : {1L, 4L, 13L, 30L})
     {
       const std::string what = input.name + " into " + std::to_string(arcs);
-      const auto settled = BoundedByCount(factory, input, arcs, SegFootSearch::Short);
-      const auto bounded = BoundedByCount(factory, input, arcs, SegFootSearch::Bounded);
-      comparison.Check(factory, input, BoundedResultOf(*settled), BoundedResultOf(*bounded), 0.0, what);
+      const auto earlier = BoundedByCount(iFactory, input, arcs, iEarlier);
+      const auto later = BoundedByCount(iFactory, input, arcs, iLater);
+      comparison.Check(iFactory, input, BoundedResultOf(*earlier), BoundedResultOf(*later), 0.0, what,
+                       iNotBelowEarlier);
     }
   }
-  std::cout << comparison.cases << " cases, " << comparison.sameCounts << " with the same arc count; largest knot move " << comparison.knotMove << ", pole move "
-            << comparison.poleMove << " (relative); deviations differ by " << comparison.deviationChange
-            << " relative at most" << std::endl;
+  std::cout << comparison.cases << " cases, " << comparison.sameCounts << " with the same arc count; largest knot move "
+            << comparison.knotMove << ", pole move " << comparison.poleMove << " (relative); deviations differ by "
+            << comparison.deviationChange << " relative at most" << std::endl;
+  return comparison;
+}
+} // namespace
+
+TEST(KORSegmentationBoundedDeviation, NoMoreArcsNoLowerDeviationAndTheSettledResults)
+{
+  KORFrFTestContainer container;
+  CompareSearches(container.Factory(), SegFootSearch::Short, SegFootSearch::Bounded, true);
 }
 
 // The bounded search's feet ended before their last step (the excess kept in the bound) and the cuts'
@@ -305,29 +317,7 @@ TEST(KORSegmentationBoundedDeviation, NoMoreArcsNoLowerDeviationAndTheSettledRes
 TEST(KORSegmentationBoundedDeviation, EarlyFeetAndCutsKeepTheConvergedResults)
 {
   KORFrFTestContainer container;
-  KORGeoFactory* factory = container.Factory();
-  BoundedComparison comparison;
-  for (const BoundedInput& input : BoundedInputs(factory))
-  {
-    for (double tolerance : {3e-2, 1e-2, 3e-3, 1e-3, 3e-4, 1e-4})
-    {
-      const std::string what = input.name + " to " + std::to_string(tolerance);
-      const auto converged = BoundedToTolerance(factory, input, tolerance, SegFootSearch::BoundedConverged);
-      const auto early = BoundedToTolerance(factory, input, tolerance, SegFootSearch::Bounded);
-      comparison.Check(factory, input, BoundedResultOf(*converged), BoundedResultOf(*early), tolerance, what, false);
-    }
-    if (input.imposed >= 0.0)
-      continue;
-    for (long arcs : {1L, 4L, 13L, 30L})
-    {
-      const std::string what = input.name + " into " + std::to_string(arcs);
-      const auto converged = BoundedByCount(factory, input, arcs, SegFootSearch::BoundedConverged);
-      const auto early = BoundedByCount(factory, input, arcs, SegFootSearch::Bounded);
-      comparison.Check(factory, input, BoundedResultOf(*converged), BoundedResultOf(*early), 0.0, what, false);
-    }
-  }
+  const BoundedComparison comparison =
+    CompareSearches(container.Factory(), SegFootSearch::BoundedConverged, SegFootSearch::Bounded, false);
   EXPECT_EQ(comparison.sameCounts, comparison.cases);
-  std::cout << comparison.cases << " cases, " << comparison.sameCounts << " with the same arc count; largest knot move "
-            << comparison.knotMove << ", pole move " << comparison.poleMove << " (relative); deviations differ by "
-            << comparison.deviationChange << " relative at most" << std::endl;
 }
