@@ -21,7 +21,7 @@ class GramMatrix
 {
 public:
   GramMatrix(long iOrder, long iHalfBand, bool iDense)
-    : _order(iOrder), _halfBand(iDense ? iOrder : iHalfBand),
+    : _halfBand(iDense ? iOrder : iHalfBand),
       _values(static_cast<size_t>(iOrder) * static_cast<size_t>(_halfBand), 0.0)
   {
   }
@@ -43,7 +43,6 @@ public:
   long HalfBand() const { return _halfBand; }
 
 private:
-  long _order;
   long _halfBand;
   std::vector<double> _values;
 };

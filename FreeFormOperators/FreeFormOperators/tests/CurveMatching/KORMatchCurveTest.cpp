@@ -35,7 +35,6 @@ KORNurbsCurve* McCurve(KORGeoFactory* iFactory)
 KORCurve* McCircle(KORGeoFactory* iFactory)
 {
   const KORMathVector u = std::cos(0.6) * kMcFrame.y + std::sin(0.6) * kMcFrame.z;
-  const KORMathVector v = kMcFrame.x ^ u;
   return iFactory->CreateCircle(3.0, KORMathPlane(kMcFrame.At(-4.0, 2.0, 1.0), kMcFrame.x, u), 0.0,
                                 std::numbers::pi * 1.5);
 }
