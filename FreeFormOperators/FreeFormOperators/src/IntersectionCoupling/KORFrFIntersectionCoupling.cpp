@@ -29,6 +29,11 @@ void KORIntersectionCouplingCheckX(double iX)
   if (!std::isfinite(iX))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "x");
 }
+
+bool KORIntersectionCouplingSameBits(double iA, double iB)
+{
+  return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB);
+}
 } // namespace
 
 KORFrFIntersectionCoupling::KORFrFIntersectionCoupling(KORGeoFactory* iFactory,
@@ -277,12 +282,11 @@ bool KORFrFIntersectionCoupling::IsKeptCutOfPlane(const KeptCut& iKept, long iIn
   if (!iKept.known)
     return false;
   for (int k = 0; k < 9; ++k)
-    if (std::bit_cast<std::uint64_t>(iKept.axis[k]) != std::bit_cast<std::uint64_t>(_placedAxis[k]))
+    if (!KORIntersectionCouplingSameBits(iKept.axis[k], _placedAxis[k]))
       return false;
   const std::vector<KORCrvLimits>& limits = _intersectors[static_cast<std::size_t>(iIndex)]->GetOperatorLimits();
   if (limits.size() != iKept.limits.size())
     return false;
-  const auto same = [](double iA, double iB) { return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB); };
   for (std::size_t k = 0; k < limits.size(); ++k)
   {
     const KORCrvLimits& a = limits[k];
@@ -291,8 +295,8 @@ bool KORFrFIntersectionCoupling::IsKeptCutOfPlane(const KeptCut& iKept, long iIn
       return false;
     if (!a.IsEmpty() && (a.GetReference() != b.GetReference() || a.GetLowArcNumber() != b.GetLowArcNumber() ||
                          a.GetHighArcNumber() != b.GetHighArcNumber() ||
-                         !same(a.GetLowLocalParam(), b.GetLowLocalParam()) ||
-                         !same(a.GetHighLocalParam(), b.GetHighLocalParam())))
+                         !KORIntersectionCouplingSameBits(a.GetLowLocalParam(), b.GetLowLocalParam()) ||
+                         !KORIntersectionCouplingSameBits(a.GetHighLocalParam(), b.GetHighLocalParam())))
       return false;
   }
   return true;

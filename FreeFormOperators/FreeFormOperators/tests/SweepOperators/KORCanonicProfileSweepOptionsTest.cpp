@@ -278,7 +278,10 @@ TEST(KORCanonicProfileSweepOptions, ARunThatBuildsItsDefinitionGivesTheSweepOfOn
   // A wavy cubic: an arc or a line would be swept exactly, without cutting the guide.
   std::vector<KORMathPoint> poles;
   for (int k = 0; k < 23; ++k)
-    poles.push_back(KORCanonSweepPlace.Point(0.8 * std::sin(3.0 * k / 22.0), 0.6 * std::cos(2.0 * k / 22.0), 12.0 * k / 22.0));
+  {
+    const double s = k / 22.0;
+    poles.push_back(KORCanonSweepPlace.Point(0.8 * std::sin(3.0 * s), 0.6 * std::cos(2.0 * s), 12.0 * s));
+  }
   const KORKnotVector knots(3, 0, 20, 0.0, 1.0);
   KORFrFCompositeCurve* guide = scene.Keep(CreateCompositeCurve(scene.Factory()->CreateNurbsCurve(
     knots, 0, KORMathSetOfPoints(23, poles.data()), nullptr, KORParameterizationAsGiven)));
