@@ -9,6 +9,7 @@
 #include "KORNurbsInterpolation.h"
 #include "KORNurbsSurface.h"
 #include "KORParameterizationOption.h"
+#include "NurbsNumerics/KORNurbsArcInverses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,8 +292,9 @@ KORNurbsSurface* KORFrFNurbsMultiForm::QuinticInterpolToNurbsSurface(KORGeoFacto
     return nullptr;
 
   const long nbRows = crossKnots.GetNumberOfControlPoints();
-  const PoleArray crossPoles(
-    FromPolynomialBasisToNurbsBasis(&scaledKnots, static_cast<long>(nbCoordinates), coordinates.data()));
+  // The coordinates and each pole's weights are converted on one vector: its arcs are inverted once.
+  const KORNurbsArcInverses inverses(scaledKnots);
+  const PoleArray crossPoles(inverses.Convert(static_cast<long>(nbCoordinates), coordinates.data()));
   const KORMathGridOfPoints grid = GridOf(crossPoles.get(), nbRows, nbPoles);
   const long isRational = perPole == 4 ? 1 : _isRational;
   std::vector<double> weights;
@@ -301,7 +303,7 @@ KORNurbsSurface* KORFrFNurbsMultiForm::QuinticInterpolToNurbsSurface(KORGeoFacto
     weights.assign(static_cast<size_t>(nbRows * nbPoles), 1.0);
     for (size_t pole = 0; pole < static_cast<size_t>(nbPoles); ++pole)
     {
-      const PoleArray converted(FromPolynomialBasisToNurbsBasis(&scaledKnots, 1, weightCoefficients[pole].data()));
+      const PoleArray converted(inverses.Convert(1, weightCoefficients[pole].data()));
       for (size_t q = 0; q < static_cast<size_t>(nbRows); ++q)
         weights[q * static_cast<size_t>(nbPoles) + pole] = converted[q].GetX();
     }

@@ -140,6 +140,12 @@ KORNurbsPoleArray::KORNurbsPoleArray(long iNbPoles, long iDimension)
 {
 }
 
+void KORNurbsPoleArray::SetStep(const KORNurbsPoleWalkStep& iStep, long iCoordinate, const double* iLocalPoles)
+{
+  for (long k = 0; k < iStep.count; ++k)
+    Set(iStep.firstPole + k, iCoordinate, iLocalPoles[iStep.firstLocal + k]);
+}
+
 void KORNurbsPoleArray::Set(long iPole, long iCoordinate, double iValue)
 {
   KORMathPoint& point = _points[static_cast<size_t>(iPole * _pointsPerPole + iCoordinate / 3)];

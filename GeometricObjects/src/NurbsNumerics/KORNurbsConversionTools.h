@@ -74,6 +74,8 @@ public:
 
   long PointsPerPole() const { return _pointsPerPole; }
   void Set(long iPole, long iCoordinate, double iValue);
+  // Coordinate iCoordinate of the poles a walk step writes, from the arc's local poles.
+  void SetStep(const KORNurbsPoleWalkStep& iStep, long iCoordinate, const double* iLocalPoles);
   double Get(long iPole, long iCoordinate) const;
   // The points as a new array that the caller frees with delete[].
   KORMathPoint* Release();

@@ -2,6 +2,7 @@
 
 #include "KORKnotVector.h"
 #include "KORMathPointsToCubic.h"
+#include "KORNurbsArcInverses.h"
 #include "KORNurbsConversionTools.h"
 
 #include <algorithm>
@@ -9,15 +10,6 @@
 
 namespace
 {
-// Inverse of a local basis matrix; a singular one is refused.
-KORMathNxNFullMatrix Inverse(const KORMathNxNFullMatrix& iMatrix)
-{
-  KORMathNxNFullMatrix inverse(iMatrix.GetDimension());
-  if (iMatrix.Inverse(inverse) != 0)
-    KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
-  return inverse;
-}
-
 // Hermite data: strictly as many values per coordinate as knots, and a degree that holds a cubic.
 void CheckHermiteData(const double* iPoints, const double* iDerivatives, long iStride, const KORKnotVector* iKnotVector,
                       long iDimension)
@@ -107,13 +99,6 @@ KORMathPoint* ClampedCubicHermitePoles(const double* iPoints, const double* iDer
   }
   return poles.Release();
 }
-
-void WriteStep(KORNurbsPoleArray& ioPoles, const KORNurbsPoleWalkStep& iStep, long iCoordinate,
-               const std::vector<double>& iLocalPoles)
-{
-  for (long k = 0; k < iStep.count; ++k)
-    ioPoles.Set(iStep.firstPole + k, iCoordinate, iLocalPoles[static_cast<size_t>(iStep.firstLocal + k)]);
-}
 } // namespace
 
 KORMathPoint* FromPolynomialBasisToNurbsBasis(const KORKnotVector* iKnotVector, const long& iDimension,
@@ -121,26 +106,7 @@ KORMathPoint* FromPolynomialBasisToNurbsBasis(const KORKnotVector* iKnotVector, 
 {
   if (!iKnotVector || !iCoefficients || !KORNurbsIsPointDimension(iDimension))
     KORNurbsConversionRefusal(KORNurbsPolynomialBasisRefusal, __FILE__, __LINE__);
-  const long degree = iKnotVector->GetDegree();
-  const size_t size = static_cast<size_t>(degree + 1);
-  KORNurbsPoleArray poles(iKnotVector->GetNumberOfControlPoints(), iDimension);
-  std::vector<double> scaled(size);
-  std::vector<double> local(size);
-  for (const KORNurbsPoleWalkStep& step : KORNurbsPoleWalk(*iKnotVector))
-  {
-    // The basis in the parameter normalised by the arc's length keeps the matrix well scaled.
-    const KORMathNxNFullMatrix inverse = Inverse(KORNurbsArcBasisMatrix(*iKnotVector, step.arc, step.length));
-    for (long c = 0; c < iDimension; ++c)
-    {
-      const double* coefficients = iCoefficients + static_cast<size_t>(step.realArc * iDimension + c) * size;
-      double power = 1.0;
-      for (size_t j = 0; j < size; ++j, power *= step.length)
-        scaled[j] = power * coefficients[j];
-      inverse.Multiply(scaled.data(), local.data());
-      WriteStep(poles, step, c, local);
-    }
-  }
-  return poles.Release();
+  return KORNurbsArcInverses(*iKnotVector).Convert(iDimension, iCoefficients);
 }
 
 KORMathPoint* FromPolynomialBasisToNurbsBasis(const KORKnotVector* iKnotVectorU, const KORKnotVector* iKnotVectorV,
@@ -154,17 +120,17 @@ KORMathPoint* FromPolynomialBasisToNurbsBasis(const KORKnotVector* iKnotVectorU,
   const long nbArcsV = iKnotVectorV->GetNumberOfArcs();
   KORNurbsPoleArray poles(iKnotVectorU->GetNumberOfControlPoints() * nbPolesV, 3);
 
-  const std::vector<KORNurbsPoleWalkStep> stepsV = KORNurbsPoleWalk(*iKnotVectorV);
-  std::vector<KORMathNxNFullMatrix> inversesV;
-  for (const KORNurbsPoleWalkStep& stepV : stepsV)
-    inversesV.push_back(Inverse(KORNurbsArcBasisMatrix(*iKnotVectorV, stepV.arc, stepV.length, true)));
+  const KORNurbsArcInverses inversesV(*iKnotVectorV, true);
+  const std::vector<KORNurbsPoleWalkStep>& stepsV = inversesV.Steps();
 
   KORMathMxNMatrix scaled(sizeU, sizeV);
   KORMathMxNMatrix left;
   KORMathMxNMatrix local;
-  for (const KORNurbsPoleWalkStep& stepU : KORNurbsPoleWalk(*iKnotVectorU))
+  const KORNurbsArcInverses inversesU(*iKnotVectorU);
+  for (size_t u = 0; u < inversesU.Steps().size(); ++u)
   {
-    const KORMathNxNFullMatrix inverseU = Inverse(KORNurbsArcBasisMatrix(*iKnotVectorU, stepU.arc, stepU.length));
+    const KORNurbsPoleWalkStep& stepU = inversesU.Steps()[u];
+    const KORMathNxNFullMatrix& inverseU = inversesU.Inverse(u);
     for (size_t s = 0; s < stepsV.size(); ++s)
     {
       const KORNurbsPoleWalkStep& stepV = stepsV[s];
@@ -181,7 +147,7 @@ KORMathPoint* FromPolynomialBasisToNurbsBasis(const KORKnotVector* iKnotVectorU,
             scaled.SetCoef(jU, jV, coefficients[jV * sizeU + jU] * powerU * powerV);
         }
         inverseU.Multiply(scaled, left);
-        left.Multiply(inversesV[s], local);
+        left.Multiply(inversesV.Inverse(s), local);
         for (long a = 0; a < stepU.count; ++a)
           for (long b = 0; b < stepV.count; ++b)
             poles.Set((stepU.firstPole + a) * nbPolesV + stepV.firstPole + b, c,
@@ -242,7 +208,7 @@ KORMathPoint* ComputeHermitInterpolation(const double* iPoints, const double* iD
       // A singular basis is not reported here; its poles stay at zero rather than undefined.
       std::vector<double> local(cubic.size(), 0.0);
       basis.Solve(cubic.data(), local.data());
-      WriteStep(poles, step, c, local);
+      poles.SetStep(step, c, local.data());
     }
   }
   // End poles exactly on the end points; only the knot count's worth of data is read.

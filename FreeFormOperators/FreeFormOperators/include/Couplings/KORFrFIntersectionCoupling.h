@@ -1,6 +1,7 @@
 #ifndef KORFrFIntersectionCoupling_h
 #define KORFrFIntersectionCoupling_h
 
+#include "KORCrvLimits.h"
 #include "KORFrFCCvParam.h"
 #include "KORFrFCouplingBranchKey.h"
 #include "KORFrFCouplingMk2.h"
@@ -72,6 +73,11 @@ public:
     _placedInRun = false;
   }
   void CloseRunScope();
+  // Between an open and its close (KORFrFCouplingCutReuse: a sweep operator's run that builds its
+  // definition, while its guides cannot change) a guide cut again by a plane of the same bits within the
+  // same limits, from the plane's origin, gives the crossing found the first time without a new cut.
+  void OpenCutReuse() { ++_cutReuse; }
+  void CloseCutReuse();
   // The crossing of guide i with the plane in place; 1 when one was found.
   unsigned char EvalCouplingParameters(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
 
@@ -102,6 +108,10 @@ private:
   // The frame's point and normal at the plane's parameter, evaluated once per plane placed.
   unsigned char FrameNormalOfPlane() const;
   unsigned char EvalDirect(unsigned char iUsePrevious, long iIndex, KORFrFCCvParam* oParam) const;
+  // The crossing kept for guide i when the plane in place and the guide's limits are those it was cut
+  // with; KeepCrossing keeps one found from the plane's origin.
+  bool KeptCrossing(long iIndex, KORFrFCCvParam& oCrossing) const;
+  void KeepCrossing(long iIndex, const KORFrFCCvParam& iCrossing) const;
   // Guides iFirst to iFirst + iCount - 1; entry k of the arrays belongs to guide iFirst + k.
   unsigned char EvalDerivatives(double iX, long iFirst, long iCount, const KORFrFCCvParam* iParams, KORMathVector* oD1,
                                 KORMathVector* oD2) const;
@@ -156,6 +166,27 @@ private:
   mutable unsigned char _frameNormalKnown = 0;
   mutable double _framePoint[3] = {0.0, 0.0, 0.0};
   mutable double _frameNormal[3] = {0.0, 0.0, 0.0};
+  // The axis the plane in place was set from (origin, first and second directions), once one was.
+  mutable bool _placedAxisKnown = false;
+  mutable double _placedAxis[9] = {};
+  // Open cut reuses, and per guide the last crossings kept, each with the plane's axis and the limits of
+  // its cut (a definition cuts at the domain's start, then inside it, before the run cuts at the start).
+  struct KeptCut
+  {
+    bool known = false;
+    double axis[9] = {};
+    std::vector<KORCrvLimits> limits;
+    KORFrFCCvParam crossing;
+  };
+  static constexpr std::size_t KeptCutsPerGuide = 4;
+  struct KeptCuts
+  {
+    KeptCut cuts[KeptCutsPerGuide];
+    std::size_t next = 0;
+  };
+  bool IsKeptCutOfPlane(const KeptCut& iKept, long iIndex) const;
+  int _cutReuse = 0;
+  mutable std::vector<KeptCuts> _keptCuts;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef KORFrFIntersectionCcvSur_h
 #define KORFrFIntersectionCcvSur_h
 
+#include "KORCrvLimits.h"
 #include "KORFrFCCvParam.h"
 #include "KORSkillValue.h"
 #include "KORSurParam.h"
@@ -47,9 +48,12 @@ public:
   // Lets the ends of the chain run to their curves' maximum limits.
   void SetMaxLimits();
   void ActiveCCVLimits(long iIndex);
+  // The limits each curve's intersection runs within, in working-domain order (none before the first run).
+  const std::vector<KORCrvLimits>& GetOperatorLimits() const { return _limits; }
 
 private:
   void CreateOperators();
+  void SetOperatorLimits(long iOperator, const KORCrvLimits& iLimits);
   void RemoveOperators();
   bool InDomain();
   template <class Measure>
@@ -59,6 +63,7 @@ private:
   KORFrFCompositeCurve* _ccv;
   KORSurface* _surface;
   std::vector<KORIntersectionCrvSur*> _operators;
+  std::vector<KORCrvLimits> _limits;
   long _current = 0;
   long _first = 0;
   long _last = -1;

@@ -3,7 +3,10 @@
 
 #include "KORFrFImplicitProfileMk2.h"
 
+#include <memory>
+
 class KORCircle;
+class KORConvCircleQuinticArc;
 class KORMathPlane;
 
 // A circle section: through three guide points (case 1), through two with a radius (2), about a centre
@@ -47,6 +50,8 @@ private:
   KORFrFRefElement* _ReferenceElement = nullptr;
   KORCircle* _WorkCircle = nullptr;
   long _SolutionChoice = 1;
+  // The unit arc of the last opening written: the sections of one sweep mostly share it.
+  std::unique_ptr<KORConvCircleQuinticArc> _QuinticArc;
 };
 
 #endif

@@ -136,10 +136,21 @@ private:
   // Room for every curve's parameters when the coupling answers only for all curves at once.
   mutable std::vector<long> _coupledArcs;
   mutable std::vector<KORCrvParam> _coupledParams;
-  // The last point asked alone: a section asks the frame's point at one parameter several times.
-  mutable KORMathPoint _lastPoint;
-  mutable double _lastPointT = 0.0;
-  mutable unsigned char _lastPointKnown = 0;
+  // The last evaluation of each order (0 to 3): a section asks the frame at one parameter several times,
+  // its point alone and its tangent twice (the section plane, then the coupling's normal).
+  struct LastEval
+  {
+    double t = 0.0;
+    unsigned char known = 0;
+    KORMathPoint point;
+    KORMathVector d1;
+    KORMathVector d2;
+    KORMathVector d3;
+  };
+  mutable LastEval _lastEvals[4];
+  void ForgetLastEvals() const;
+  // The point and derivatives up to iOrder at iT into oLast.
+  void EvalOrder(double iT, int iOrder, LastEval& oLast) const;
 };
 
 #endif

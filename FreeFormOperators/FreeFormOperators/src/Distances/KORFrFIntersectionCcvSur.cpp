@@ -36,7 +36,14 @@ void KORFrFIntersectionCcvSur::RemoveOperators()
     }
   }
   _operators.clear();
+  _limits.clear();
   _current = 0;
+}
+
+void KORFrFIntersectionCcvSur::SetOperatorLimits(long iOperator, const KORCrvLimits& iLimits)
+{
+  _operators[static_cast<std::size_t>(iOperator)]->SetLimits(iLimits);
+  _limits[static_cast<std::size_t>(iOperator)] = iLimits;
 }
 
 void KORFrFIntersectionCcvSur::CreateOperators()
@@ -44,7 +51,8 @@ void KORFrFIntersectionCcvSur::CreateOperators()
   for (long i = _first; i <= _last; ++i)
   {
     _operators.push_back(CreateIntersection(_factory, _ccv->GetOneCurve(i), _surface, ADVANCED));
-    _operators.back()->SetLimits(_ccv->GetOneCrvLimits(i));
+    _limits.push_back(_ccv->GetOneCrvLimits(i));
+    _operators.back()->SetLimits(_limits.back());
   }
 }
 
@@ -229,7 +237,7 @@ void KORFrFIntersectionCcvSur::SetMaxLimits()
   };
   if (_operators.size() == 1)
   {
-    _operators[0]->SetLimits(maxOf(_first));
+    SetOperatorLimits(0, maxOf(_first));
     return;
   }
   const auto extend = [&](long iIndex, bool iAtStart) {
@@ -243,7 +251,7 @@ void KORFrFIntersectionCcvSur::SetMaxLimits()
       limits.SetLow(full.GetStartParam());
     else
       limits.SetHigh(full.GetEndParam());
-    _operators[iIndex - _first]->SetLimits(limits);
+    SetOperatorLimits(iIndex - _first, limits);
   };
   extend(_first, true);
   extend(_last, false);
@@ -252,7 +260,7 @@ void KORFrFIntersectionCcvSur::SetMaxLimits()
 void KORFrFIntersectionCcvSur::ActiveCCVLimits(long iIndex)
 {
   if (iIndex >= _first && iIndex <= _last && !_operators.empty())
-    _operators[iIndex - _first]->SetLimits(_ccv->GetOneCrvLimits(iIndex));
+    SetOperatorLimits(iIndex - _first, _ccv->GetOneCrvLimits(iIndex));
 }
 
 unsigned char ComputeIntersection(KORGeoFactory* iFactory, KORFrFCompositeCurve* iCcv, KORSurface* iSurface,

@@ -1,7 +1,7 @@
 #include "KORFrFCircleProfileMk2.h"
 
 #include "KORCircle.h"
-#include "CurveConversion/KORConvCircleQuintic.h"
+#include "CurveConversion/KORConvCircleQuinticArc.h"
 #include "KORConvertCrvToNurbsCrv.h"
 #include "KORFrFMovingFrame.h"
 #include "KORFrFNurbsMultiForm.h"
@@ -54,7 +54,7 @@ KORFrFCircleProfileMk2::KORFrFCircleProfileMk2(KORGeoFactory* iFactory, KORFrFSe
                                                long iSolutionChoice, KORFrFShapeConstraint** iConstraints,
                                                long iNbConstraints)
   : KORFrFImplicitProfileMk2(iFactory, iGuides, iFrame, iCoupling, iConstraints, iNbConstraints),
-    _SolutionChoice(iSolutionChoice)
+    _SolutionChoice(iSolutionChoice), _QuinticArc(std::make_unique<KORConvCircleQuinticArc>())
 {
   _WorkCircle = _Factory->CreateCircle(1.0);
   InitLaws();
@@ -63,7 +63,8 @@ KORFrFCircleProfileMk2::KORFrFCircleProfileMk2(KORGeoFactory* iFactory, KORFrFSe
 
 KORFrFCircleProfileMk2::KORFrFCircleProfileMk2(const KORFrFCircleProfileMk2* iSource)
   : KORFrFImplicitProfileMk2(iSource), _PhiLaw(iSource->_PhiLaw), _ThetaLaw(iSource->_ThetaLaw),
-    _RadiusLaw(iSource->_RadiusLaw), _SolutionChoice(iSource->_SolutionChoice)
+    _RadiusLaw(iSource->_RadiusLaw), _SolutionChoice(iSource->_SolutionChoice),
+    _QuinticArc(std::make_unique<KORConvCircleQuinticArc>())
 {
   _WorkCircle = _Factory->CreateCircle(1.0);
 }
@@ -269,8 +270,8 @@ unsigned char KORFrFCircleProfileMk2::WritePoles(long iType, void* oValues) cons
   _WorkCircle->GetOrigin(centre);
   KORMathPoint poles[FrFCirclePoles];
   double weights[FrFCirclePoles];
-  KORConvCircleQuintic(_WorkCircle->GetRadius(), centre, support.GetFirstDirection(), support.GetSecondDirection(),
-                       _WorkCircle->GetStartAngle(), _WorkCircle->GetEndAngle(), poles, weights);
+  _QuinticArc->Place(_WorkCircle->GetRadius(), centre, support.GetFirstDirection(), support.GetSecondDirection(),
+                     _WorkCircle->GetStartAngle(), _WorkCircle->GetEndAngle(), poles, weights);
   for (long i = 0; i < FrFCirclePoles; ++i)
   {
     if (!std::isfinite(poles[i].GetX()) || !std::isfinite(poles[i].GetY()) || !std::isfinite(poles[i].GetZ()))

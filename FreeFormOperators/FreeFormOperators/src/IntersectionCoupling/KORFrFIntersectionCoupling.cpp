@@ -14,6 +14,7 @@
 #include "KORMathPlane.h"
 #include "KORPlane.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,11 @@ void KORIntersectionCouplingCheckX(double iX)
 {
   if (!std::isfinite(iX))
     KORFrFRaise(0x20008, __FILE__, __LINE__, "x");
+}
+
+bool KORIntersectionCouplingSameBits(double iA, double iB)
+{
+  return std::bit_cast<std::uint64_t>(iA) == std::bit_cast<std::uint64_t>(iB);
 }
 } // namespace
 
@@ -89,6 +95,7 @@ void KORFrFIntersectionCoupling::Build(KORListPtrKORFrFCompositeCurve* iGuides, 
   _previousKnown.assign(count, 0);
   _found.assign(count, 0);
   _startArcs.assign(count, 0);
+  _keptCuts.resize(count);
   // Every evaluation cuts its guides again (CutGuide): nothing is run here.
   for (long i = 0; i < count; ++i)
   {
@@ -151,6 +158,10 @@ void KORFrFIntersectionCoupling::PlacePlane(const KORMathAxis& iAxis) const
 {
   _origin = iAxis.GetOrigin();
   _plane->SetAxis(KORMathPlane(iAxis.GetOrigin(), iAxis.GetFirstDirection(), iAxis.GetSecondDirection()));
+  iAxis.GetOrigin().GetCoord(_placedAxis);
+  iAxis.GetFirstDirection().GetCoord(_placedAxis + 3);
+  iAxis.GetSecondDirection().GetCoord(_placedAxis + 6);
+  _placedAxisKnown = true;
 }
 
 void KORFrFIntersectionCoupling::SetCouplingPlane(double iX) const
@@ -218,23 +229,26 @@ unsigned char KORFrFIntersectionCoupling::EvalCouplingParameters(unsigned char i
 unsigned char KORFrFIntersectionCoupling::EvalDirect(unsigned char iUsePrevious, long iIndex,
                                                      KORFrFCCvParam* oParam) const
 {
-  KORFrFIntersectionCcvSur& intersector = CutGuide(iIndex);
-  // A guide that misses the plane leaves nothing behind to seed the next search.
-  if (intersector.GetNumberOfPoints() < 1)
-  {
-    _previousKnown[iIndex] = 0;
-    return 0;
-  }
+  const bool fromOrigin = !(_previousKnown[iIndex] && iUsePrevious);
   KORFrFCCvParam crossing;
-  unsigned char found = 0;
-  if (_previousKnown[iIndex] && iUsePrevious)
-    found = intersector.GetNearestPoint(_previous[iIndex], crossing);
-  else
-    found = intersector.GetNearestPoint(_origin, crossing);
-  if (!found)
+  if (!fromOrigin || !KeptCrossing(iIndex, crossing))
   {
-    _previousKnown[iIndex] = 0;
-    return 0;
+    KORFrFIntersectionCcvSur& intersector = CutGuide(iIndex);
+    // A guide that misses the plane leaves nothing behind to seed the next search.
+    if (intersector.GetNumberOfPoints() < 1)
+    {
+      _previousKnown[iIndex] = 0;
+      return 0;
+    }
+    const unsigned char found = fromOrigin ? intersector.GetNearestPoint(_origin, crossing)
+                                           : intersector.GetNearestPoint(_previous[iIndex], crossing);
+    if (!found)
+    {
+      _previousKnown[iIndex] = 0;
+      return 0;
+    }
+    if (fromOrigin)
+      KeepCrossing(iIndex, crossing);
   }
   if (_memorization)
     _previousKnown[iIndex] = 1;
@@ -244,6 +258,69 @@ unsigned char KORFrFIntersectionCoupling::EvalDirect(unsigned char iUsePrevious,
   oParam->SetCrvParam(crossing.GetCrvParam());
   _found[iIndex] = 1;
   return 1;
+}
+
+bool KORFrFIntersectionCoupling::KeptCrossing(long iIndex, KORFrFCCvParam& oCrossing) const
+{
+  if (_cutReuse <= 0)
+    return false;
+  PlacePendingPlane();
+  if (!_placedAxisKnown)
+    return false;
+  for (const KeptCut& kept : _keptCuts[static_cast<std::size_t>(iIndex)].cuts)
+    if (IsKeptCutOfPlane(kept, iIndex))
+    {
+      oCrossing = kept.crossing;
+      return true;
+    }
+  return false;
+}
+
+// Whether the kept cut was made by a plane of the axis in place within guide i's limits of now.
+bool KORFrFIntersectionCoupling::IsKeptCutOfPlane(const KeptCut& iKept, long iIndex) const
+{
+  if (!iKept.known)
+    return false;
+  for (int k = 0; k < 9; ++k)
+    if (!KORIntersectionCouplingSameBits(iKept.axis[k], _placedAxis[k]))
+      return false;
+  const std::vector<KORCrvLimits>& limits = _intersectors[static_cast<std::size_t>(iIndex)]->GetOperatorLimits();
+  if (limits.size() != iKept.limits.size())
+    return false;
+  for (std::size_t k = 0; k < limits.size(); ++k)
+  {
+    const KORCrvLimits& a = limits[k];
+    const KORCrvLimits& b = iKept.limits[k];
+    if (a.IsEmpty() != b.IsEmpty())
+      return false;
+    if (!a.IsEmpty() && (a.GetReference() != b.GetReference() || a.GetLowArcNumber() != b.GetLowArcNumber() ||
+                         a.GetHighArcNumber() != b.GetHighArcNumber() ||
+                         !KORIntersectionCouplingSameBits(a.GetLowLocalParam(), b.GetLowLocalParam()) ||
+                         !KORIntersectionCouplingSameBits(a.GetHighLocalParam(), b.GetHighLocalParam())))
+      return false;
+  }
+  return true;
+}
+
+void KORFrFIntersectionCoupling::KeepCrossing(long iIndex, const KORFrFCCvParam& iCrossing) const
+{
+  if (_cutReuse <= 0 || !_placedAxisKnown)
+    return;
+  KeptCuts& kept = _keptCuts[static_cast<std::size_t>(iIndex)];
+  KeptCut& cut = kept.cuts[kept.next];
+  kept.next = (kept.next + 1) % KeptCutsPerGuide;
+  std::copy(_placedAxis, _placedAxis + 9, cut.axis);
+  cut.limits = _intersectors[static_cast<std::size_t>(iIndex)]->GetOperatorLimits();
+  cut.crossing = iCrossing;
+  cut.known = true;
+}
+
+void KORFrFIntersectionCoupling::CloseCutReuse()
+{
+  if (_cutReuse > 0 && --_cutReuse == 0)
+    for (KeptCuts& kept : _keptCuts)
+      for (KeptCut& cut : kept.cuts)
+        cut.known = false;
 }
 
 KORFrFIntersectionCcvSur& KORFrFIntersectionCoupling::CutGuide(long iIndex) const

@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <bit>
 
+namespace
+{
+// A sweep's result keeps a few hundred rows: room for them from the start spares the copies of growing.
+constexpr std::size_t KORMarchingValueRows = 256;
+} // namespace
+
 void KORMarchingValueTable::Open(long iDimension)
 {
   _open = iDimension > 0;
   _dimension = std::max(iDimension, 0L);
   _count = 0;
   _rows.clear();
-  if (_slots.size() < 64)
-    _slots.resize(64);
+  _rows.reserve(KORMarchingValueRows * static_cast<std::size_t>(_dimension));
+  if (_slots.size() < 2 * KORMarchingValueRows)
+    _slots.resize(2 * KORMarchingValueRows);
   std::fill(_slots.begin(), _slots.end(), Slot{0, 0, -1});
 }
 

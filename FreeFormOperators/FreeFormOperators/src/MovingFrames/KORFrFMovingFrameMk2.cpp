@@ -92,7 +92,7 @@ KORMathInterval* KORFrFMovingFrameMk2::GetOneDomain(long iIndex) const
 
 void KORFrFMovingFrameMk2::CleanDomainsAndIndex()
 {
-  _lastPointKnown = 0;
+  ForgetLastEvals();
   delete[] _domains;
   delete[] _startArcs;
   delete[] _endArcs;
@@ -132,7 +132,7 @@ void KORFrFMovingFrameMk2::SetWorkingDomain(long iIndex)
 {
   if (iIndex < 0 || iIndex >= _domainCount)
     return;
-  _lastPointKnown = 0;
+  ForgetLastEvals();
   _workingDomain = iIndex;
   const double low = _domains[iIndex].GetLow();
   const double length = _domains[iIndex].GetHigh() - low;
@@ -187,7 +187,7 @@ void KORFrFMovingFrameMk2::SetCcvMasterGuide(KORFrFCompositeCurve* iGuide)
 
 void KORFrFMovingFrameMk2::ReplaceMapping()
 {
-  _lastPointKnown = 0;
+  ForgetLastEvals();
   // A mapping shared with the frame this one was duplicated from stays with that frame.
   if (_ownsMapping)
     Remove(_mapping);
@@ -248,14 +248,29 @@ void KORFrFMovingFrameMk2::Eval(double iT, KORMathPoint* oP, KORMathVector* oD1,
   if (!_mapping)
     KORFrFRaise(0x20003, __FILE__, __LINE__, "KORFrFMovingFrameMk2::Eval", "KORFrFCompositeCurve");
   const int order = oD3 ? 3 : oD2 ? 2 : oD1 ? 1 : 0;
-  if (order == 0 && _lastPointKnown && iT == _lastPointT)
-  {
-    if (oP)
-      *oP = _lastPoint;
-    return;
-  }
+  LastEval& last = _lastEvals[order];
+  if (!last.known || iT != last.t)
+    EvalOrder(iT, order, last);
+  if (oP)
+    *oP = last.point;
+  if (oD1)
+    *oD1 = last.d1;
+  if (oD2)
+    *oD2 = last.d2;
+  if (oD3)
+    *oD3 = last.d3;
+}
+
+void KORFrFMovingFrameMk2::ForgetLastEvals() const
+{
+  for (LastEval& last : _lastEvals)
+    last.known = 0;
+}
+
+void KORFrFMovingFrameMk2::EvalOrder(double iT, int iOrder, LastEval& oLast) const
+{
   double u[4] = {};
-  const long arc = MappedArc(iT, order, u);
+  const long arc = MappedArc(iT, iOrder, u);
   const KORCurve* curve = _guide->GetOneCurve(arc);
   const KORFrFCCvParam param(arc, KORCrvParam(u[0], curve->GetParamReference()), 0.0);
   // u runs along the curve's own parameter while the composite curve gives derivatives along the arc's
@@ -269,22 +284,17 @@ void KORFrFMovingFrameMk2::Eval(double iT, KORMathPoint* oP, KORMathVector* oD1,
                                                 KORCrvEvalCommand::EvalUpToThirdDerivative};
   KORMathPoint point;
   KORMathVector c1, c2, c3;
-  _guide->Eval(param, commands[order], &point, order >= 1 ? &c1 : nullptr, order >= 2 ? &c2 : nullptr,
-               order >= 3 ? &c3 : nullptr);
-  if (oP)
-    *oP = point;
-  if (order == 0)
-  {
-    _lastPoint = point;
-    _lastPointT = iT;
-    _lastPointKnown = 1;
-  }
-  if (oD1)
-    *oD1 = du * c1;
-  if (oD2)
-    *oD2 = d2u * c1 + (du * du) * c2;
-  if (oD3)
-    *oD3 = d3u * c1 + (3.0 * du * d2u) * c2 + (du * du * du) * c3;
+  _guide->Eval(param, commands[iOrder], &point, iOrder >= 1 ? &c1 : nullptr, iOrder >= 2 ? &c2 : nullptr,
+               iOrder >= 3 ? &c3 : nullptr);
+  oLast.t = iT;
+  oLast.known = 1;
+  oLast.point = point;
+  if (iOrder >= 1)
+    oLast.d1 = du * c1;
+  if (iOrder >= 2)
+    oLast.d2 = d2u * c1 + (du * du) * c2;
+  if (iOrder >= 3)
+    oLast.d3 = d3u * c1 + (3.0 * du * d2u) * c2 + (du * du * du) * c3;
 }
 
 void KORFrFMovingFrameMk2::Eval(double iT, KORFrFCCvParam& oParam) const

@@ -98,6 +98,7 @@ void KORBiRailSweepMk2::BuildDefinition()
     rails.Append(_rails[0]);
     rails.Append(_rails[1]);
     _coupling = CreateIntersectCoupling(_factory, &rails, _frame, 1);
+    KeepCutsForRun(_coupling);
     // An intersection coupling is of the intersection type from its making.
     _inner->SetSweepShape(CreateBiRailShape(_factory, _guides, _baseCurves, _frame, _coupling, nullptr));
     Parametrize();

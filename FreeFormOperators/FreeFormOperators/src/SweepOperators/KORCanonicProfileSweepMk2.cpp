@@ -375,6 +375,7 @@ void KORCanonicProfileSweepMk2::BuildCoupling()
   if (_functionalGuide)
     coupled.Append(_functionalGuide);
   _coupling = CreateIntersectCoupling(_factory, &coupled, _frame, 1);
+  KeepCutsForRun(_coupling);
 }
 
 void KORCanonicProfileSweepMk2::BuildConstraint()

@@ -1,6 +1,7 @@
 #ifndef KORSweepShell_h
 #define KORSweepShell_h
 
+#include "KORFrFCouplingCutReuse.h"
 #include "KORFrFMovingFrame.h"
 #include "KORGeneralizedSweepSurfaceMk2.h"
 
@@ -28,7 +29,22 @@ public:
 
   void Run() override
   {
-    BringUpToDate();
+    // A definition built by this run and the run itself read one state of the guides: the couplings the
+    // definition makes keep their cuts until the run ends (KeepCutsForRun).
+    KORFrFCouplingCutReuse reuse;
+    _cutReuse = &reuse;
+    try
+    {
+      BringUpToDate();
+    }
+    catch (...)
+    {
+      // A failed definition removed the couplings it made.
+      reuse.Forget();
+      _cutReuse = nullptr;
+      throw;
+    }
+    _cutReuse = nullptr;
     _inner->Run();
   }
   long GetNumberOfAllProfiles() override
@@ -113,6 +129,12 @@ protected:
     if (ioFrame && iOwned && iNewGuide && iNewGuide != iOldGuide && ioFrame->GetCcvMasterGuide() == iOldGuide)
       ioFrame->SetCcvMasterGuide(iNewGuide);
   }
+  // A coupling the definition makes, inside Run: it reuses its cuts until the run ends.
+  void KeepCutsForRun(KORFrFCoupling* iCoupling)
+  {
+    if (_cutReuse)
+      _cutReuse->Add(iCoupling);
+  }
   // For an operator whose inner sweep must go before the objects its pieces refer to.
   void DestroyInner()
   {
@@ -124,6 +146,8 @@ protected:
 
 private:
   const char* _name = nullptr;
+  // The run's cut reuse while its definition is being brought up to date.
+  KORFrFCouplingCutReuse* _cutReuse = nullptr;
 };
 
 #endif

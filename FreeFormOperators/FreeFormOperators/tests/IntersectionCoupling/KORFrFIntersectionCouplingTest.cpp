@@ -604,6 +604,53 @@ TEST(KORFrFIntersectionCoupling, AScopedRunAnswersAsAnUnscopedOne)
   }
 }
 
+// With its cut reuse open, a coupling answers as one without: a plane placed again at the same bits within
+// the same limits of its guides gives the crossing of the first cut, and any other plane or limits cut again
+// (the U's nearest branch changes with the plane; the domains narrow the chain's limits to its start arc).
+TEST(KORFrFIntersectionCoupling, ACutReuseAnswersAsACouplingWithout)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<std::vector<KORCurve*>(KORFrFTestContainer&)> curves;
+    long chained;
+  };
+  const Case cases[] = {{"U", KORInterCoupUCurve, 1}, {"kinked", KORInterCoupKinkedCurves, 2}};
+  const double xs[] = {0.0, 0.35, 0.0, 0.85, 0.35, 0.6, 0.0, 0.85};
+  for (const Case& c : cases)
+    for (unsigned char memorize : {0, 1})
+    {
+      KORInterCoupScene scene(c.curves, c.chained);
+      const auto answers = [&](bool iReuse)
+      {
+        auto coupling = scene.Couple(memorize);
+        if (iReuse)
+          coupling->OpenCutReuse();
+        std::vector<double> seen;
+        for (int round = 0; round < 3; ++round)
+        {
+          if (round > 0)
+            scene.SetDomain(*coupling, round == 1 ? 0.0 : 0.3, 0.95);
+          for (const double x : xs)
+            for (long i = 0; i < coupling->GetNumberOfCurve(); ++i)
+            {
+              long arc = -1;
+              KORCrvParam param;
+              const unsigned char found = coupling->EvalCouplingParameters(x, i, arc, param);
+              seen.insert(seen.end(), {static_cast<double>(found), static_cast<double>(arc)});
+              if (found)
+                seen.push_back(param.GetParam());
+            }
+        }
+        if (iReuse)
+          coupling->CloseCutReuse();
+        return seen;
+      };
+      const std::vector<double> without = answers(false);
+      EXPECT_TRUE(KORInterCoupSameBits(answers(true), without)) << c.name << " " << int(memorize);
+    }
+}
+
 TEST(KORFrFIntersectionCoupling, DerivativesMatchCentralDifferencesOnCurvedGuides)
 {
   // A curved master and a curved guide beside it, so that the plane turns and the crossing speeds up.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -220,4 +221,59 @@ TEST(KORFrFMovingFrameMk2, KeptPointFollowsANewGuideAndNewDomains)
   const KORMathPoint windowed = pointAt(*frame, 0.8);
   EXPECT_EQ(windowed.DistanceTo(pointAt(*fresh, 0.8)), 0.0);
   EXPECT_GT(windowed.DistanceTo(unwindowed), 1e-6);
+}
+
+// The frame keeps its last evaluation of each order: asked again at one parameter, in any order of the
+// orders and across its working domains (whose windows change the arc evaluated), every value equals a
+// fresh frame's bit for bit.
+TEST(KORFrFMovingFrameMk2, KeptEvaluationsEqualAFreshFramesAtEveryOrder)
+{
+  KORFrFTestContainer container;
+  const KORMathAxis tilt = KORMvFrTilted();
+  KORCurve* spline = container.Nurbs(3, {KORMvFrPlace(tilt, 4, 0, 0), KORMvFrPlace(tilt, 6, 2, 1),
+                                         KORMvFrPlace(tilt, 7, 5, -1), KORMvFrPlace(tilt, 9, 4, 2)});
+  auto guide = KORMvFrChain({container.Segment(KORMvFrPlace(tilt, 0, 0, 0), KORMvFrPlace(tilt, 4, 0, 0)), spline});
+  KORMathInterval domains[2] = {KORMathInterval(0.0, 0.4), KORMathInterval(0.4, 1.0)};
+  long starts[2] = {0, 1};
+  long ends[2] = {0, 1};
+  const auto make = [&](long iDomain)
+  {
+    KORMvFrBaseFrame frame(CreateOrthoMovingFrame(guide.get()));
+    frame->SetDomains(domains, 2, starts, ends);
+    frame->SetWorkingDomain(iDomain);
+    return frame;
+  };
+  // Point, normal and their derivatives up to iOrder (1 to 3), as the frame gives them.
+  const auto values = [](KORFrFMovingFrame& ioFrame, double iT, int iOrder)
+  {
+    std::vector<double> out(18, 0.0);
+    double* d = out.data();
+    ioFrame.EvalNormal(iT, d, d + 3, iOrder >= 2 ? d + 6 : nullptr, iOrder >= 2 ? d + 9 : nullptr,
+                       iOrder >= 2 ? d + 12 : nullptr, iOrder >= 3 ? d + 15 : nullptr);
+    return out;
+  };
+  KORMvFrBaseFrame kept = make(0);
+  struct Step
+  {
+    long domain;
+    double t;
+    int order;
+  };
+  // The same parameters again at other orders, then in the other domain (0.39 and 0.41 lie outside
+  // one domain's window and inside the other's).
+  const Step steps[] = {{0, 0.39, 1}, {0, 0.39, 2}, {0, 0.39, 1}, {0, 0.39, 3}, {0, 0.2, 2},  {0, 0.39, 2},
+                        {1, 0.39, 2}, {1, 0.39, 1}, {1, 0.41, 3}, {0, 0.41, 3}, {0, 0.41, 1}, {1, 0.41, 1}};
+  for (const Step& step : steps)
+  {
+    SCOPED_TRACE(testing::Message() << step.domain << " " << step.t << " " << step.order);
+    kept->SetWorkingDomain(step.domain);
+    KORMvFrBaseFrame fresh = make(step.domain);
+    EXPECT_EQ(values(*kept, step.t, step.order), values(*fresh, step.t, step.order));
+    KORMathPoint origin, freshOrigin;
+    KORMathDirection d1, d2, d3, f1, f2, f3;
+    kept->GetAxisSystem(step.t, origin, d1, d2, d3);
+    fresh->GetAxisSystem(step.t, freshOrigin, f1, f2, f3);
+    EXPECT_EQ(origin.DistanceTo(freshOrigin), 0.0);
+    EXPECT_EQ((d3 - f3).Norm(), 0.0);
+  }
 }

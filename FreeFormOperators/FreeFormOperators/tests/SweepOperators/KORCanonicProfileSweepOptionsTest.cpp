@@ -6,6 +6,10 @@
 #include "KORFrFMovingFrame.h"
 #include "KORFrFRefElement.h"
 #include "KORFrFSweepChecker.h"
+#include "KORKnotVector.h"
+#include "KORMathSetOfPoints.h"
+#include "KORNurbsCurve.h"
+#include "KORParameterizationOption.h"
 #include "KORTransitionDeviationResult.h"
 #include "KORTransitionPositionResult.h"
 #include "KORMathDirection.h"
@@ -15,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -261,6 +267,46 @@ TEST(KORCanonicProfileSweepOptions, CopyRunsTheSameSweepAndResultsSurviveSaveAnd
   EXPECT_LT(copyGap, 1e-12);
   EXPECT_LT(loadGap, 1e-12);
   KORCloseTOVContainer(reloaded);
+}
+
+// A run that builds the definition reuses the definition's cuts of the guide at the domain's start; a
+// definition built by an earlier query (the frame asked for) cuts again in the run. Both give the same
+// surface, bit for bit.
+TEST(KORCanonicProfileSweepOptions, ARunThatBuildsItsDefinitionGivesTheSweepOfOneBuiltBefore)
+{
+  KORCanonSweepScene scene;
+  // A wavy cubic: an arc or a line would be swept exactly, without cutting the guide.
+  std::vector<KORMathPoint> poles;
+  for (int k = 0; k < 23; ++k)
+  {
+    const double s = k / 22.0;
+    poles.push_back(KORCanonSweepPlace.Point(0.8 * std::sin(3.0 * s), 0.6 * std::cos(2.0 * s), 12.0 * s));
+  }
+  const KORKnotVector knots(3, 0, 20, 0.0, 1.0);
+  KORFrFCompositeCurve* guide = scene.Keep(CreateCompositeCurve(scene.Factory()->CreateNurbsCurve(
+    knots, 0, KORMathSetOfPoints(23, poles.data()), nullptr, KORParameterizationAsGiven)));
+  KORCanonSweepHandle inRun = KORCanonOptTube(scene, guide, 0.3);
+  KORCanonSweepHandle before = KORCanonOptTube(scene, guide, 0.3);
+  ASSERT_NE(before->GetMovingFrame(), nullptr);
+  inRun->Run();
+  before->Run();
+  const std::vector<KORSurface*> surfaces = KORCanonSweepSurfaces(*inRun);
+  const std::vector<KORSurface*> others = KORCanonSweepSurfaces(*before);
+  ASSERT_EQ(surfaces.size(), 1u);
+  ASSERT_EQ(others.size(), 1u);
+  KORSurLimits limits;
+  surfaces[0]->GetLimits(limits);
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  limits.GetExtremities(u0, v0, u1, v1);
+  double gap = 0.0;
+  for (int i = 0; i <= 16; ++i)
+    for (int j = 0; j <= 16; ++j)
+    {
+      const double u = u0 + (u1 - u0) * i / 16.0, v = v0 + (v1 - v0) * j / 16.0;
+      gap = std::max(gap, surfaces[0]->EvalPoint(surfaces[0]->CreateParam(u, v))
+                            .DistanceTo(others[0]->EvalPoint(others[0]->CreateParam(u, v))));
+    }
+  EXPECT_EQ(gap, 0.0);
 }
 
 TEST(KORCanonicProfileSweepOptions, RemoveNullsThePointerAndKeepsTheSurfaces)

@@ -99,10 +99,19 @@ void KORMathMxNMatrix::Transpose()
 
 void KORMathMxNMatrix::Multiply(const double* iX, double* oY) const
 {
-  std::vector<double> product(static_cast<size_t>(_rows));
+  // The product is made aside, oY may be iX; a small one (an arc's basis) on the stack.
+  constexpr long onStack = 16;
+  double small[onStack];
+  std::vector<double> large;
+  double* product = small;
+  if (_rows > onStack)
+  {
+    large.resize(static_cast<size_t>(_rows));
+    product = large.data();
+  }
   for (long i = 0; i < _rows; ++i)
     product[i] = std::inner_product(iX, iX + _columns, &_coefficients[i * _columns], 0.0);
-  std::copy(product.begin(), product.end(), oY);
+  std::copy(product, product + _rows, oY);
 }
 
 void KORMathMxNMatrix::Multiply(const KORMathMxNMatrix& iRight, KORMathMxNMatrix& oProduct) const
