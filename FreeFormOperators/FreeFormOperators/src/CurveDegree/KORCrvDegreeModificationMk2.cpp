@@ -35,7 +35,7 @@ void DegreeRefuseDegree(long iDegree, const KORCurve* iCurve)
 
 KORCrvDegreeModificationMk2::KORCrvDegreeModificationMk2(KORGeoFactory* iFactory, KORNurbsCurve* iNurbs,
                                                          KORPNurbs* iPNurbs, long iDegree)
-  : _factory(iFactory->GetImplicitGeoFactory()), _nurbs(iNurbs), _pnurbs(iPNurbs), _dimension(iNurbs ? 3 : 2),
+  : _factory(iFactory->GetImplicitGeoFactory()), _nurbs(iNurbs), _pnurbs(iPNurbs),
     _targetDegree(iDegree), _requestedDegree(iDegree)
 {
   if (!_factory)

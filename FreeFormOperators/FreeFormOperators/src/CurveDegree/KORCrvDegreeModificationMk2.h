@@ -44,7 +44,6 @@ private:
   KORNurbsCurve* _nurbs;
   KORPNurbs* _pnurbs;
   KORCurve* _reference = nullptr;
-  long _dimension;
   long _targetDegree;
   long _requestedDegree;
   double _tolerance = -1.0;

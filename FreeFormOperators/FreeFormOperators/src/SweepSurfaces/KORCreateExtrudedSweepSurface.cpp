@@ -64,7 +64,6 @@ SweepSurfacesPlacedCurve SweepSurfacesPlace(KORGeoFactory* iFactory, KORFrFCompo
   if (reparametrization)
   {
     placed.reparametrization = std::make_unique<KORMathTransformation1D>(*reparametrization);
-    KORCrvLimits moved;
     double low = 0., high = 0.;
     limits.GetExtremities(low, high);
     low = reparametrization->Apply(low);

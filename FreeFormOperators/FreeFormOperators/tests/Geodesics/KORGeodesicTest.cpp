@@ -255,7 +255,7 @@ TEST(KORGeodesic, OnASphereAGreatCircle)
   const KORMathAxis axis = GeoTiltedAxis(KORMathPoint(-2.0, 1.0, 0.5));
   const double radius = 3.0;
   KORSurface* sphere = factory->CreateSphere(axis, radius);
-  const KORMathVector x(axis.GetFirstDirection()), y(axis.GetSecondDirection()), z(axis.GetThirdDirection());
+  const KORMathVector x(axis.GetFirstDirection()), z(axis.GetThirdDirection());
   // Opposite the first direction (clear of the seam) and low in latitude (clear of the poles).
   const double latitude = 0.2;
   const KORMathVector out = std::cos(latitude) * -x + std::sin(latitude) * z;

@@ -189,7 +189,7 @@ TEST(KORMvFrProjection, GuideProjectionWalksEveryArcAndRemakesItsProjectorsWhenS
   while (centre.NextCurve())
   {
     long arc = -1;
-    const KORCrvLimits limits = centre.GetCurveLimits(arc);
+    centre.GetCurveLimits(arc);
     EXPECT_EQ(arc, centre.GetCrvIndexCurve());
     arcs.push_back(arc);
   }
