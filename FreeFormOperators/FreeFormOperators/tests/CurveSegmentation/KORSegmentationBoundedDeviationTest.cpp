@@ -172,7 +172,9 @@ struct BoundedComparison
     {
       EXPECT_LE(iBounded.arcs, iSettled.arcs) << iWhat;
       if (iSettled.deviation <= iTolerance)
+      {
         EXPECT_LE(iBounded.deviation, iTolerance) << iWhat;
+      }
     }
     else
       EXPECT_EQ(iBounded.arcs, iSettled.arcs) << iWhat;
@@ -180,7 +182,9 @@ struct BoundedComparison
     std::vector<KORCurve*> results(iBounded.results, iBounded.results + iInput.curves.size());
     // Never below the settled deviation, which the bounds and the peaks' ceilings enclose.
     if (iNotBelow)
+    {
       EXPECT_GE(iBounded.deviation, iSettled.deviation) << iWhat;
+    }
     const double dense = iTolerance > 0.0 ? BoundedDenseDeviation(iFactory, iInput.curves, results)
                                           : BoundedDenseDeviation(iFactory, {results.front()}, {iInput.curves.front()});
     EXPECT_GE(iBounded.deviation, dense - 1e-12 * dense) << iWhat;

@@ -173,7 +173,9 @@ TEST(KORMvFrOrthoMk2, DomainsOfHalvesGiveTheWindowFromAFifthToNineTwentieths)
     EXPECT_NEAR((d3 - (c.arc == 0 ? KORMathI : KORMathJ)).Norm(), 0.0, 1e-12) << c.t;
     // On the forced arc the origin runs on along its line.
     if (c.arc == 1)
+    {
       EXPECT_NEAR(origin.GetX(), 10.0, 1e-9) << c.t;
+    }
   }
 }
 

@@ -66,7 +66,9 @@ TEST(KORCrvCrvSweepOptions, OnlyDefinitionChangesDropABuiltLoft)
     c.option(mk2);
     EXPECT_EQ(sweep->GetNumberOfExtrudedSweeps(), c.drops ? 0 : 1) << c.name;
     if (!c.drops)
+    {
       EXPECT_EQ(CrvCrvSweepTPieces(*sweep), before) << c.name;
+    }
     EXPECT_EQ(mk2.HasTangency(1), c.first) << c.name;
     EXPECT_EQ(mk2.HasTangency(2), c.last) << c.name;
   }

@@ -494,7 +494,9 @@ TEST(KORCrvUnspecSweep, MarchedPieceAfterAnExactPieceFollowsItsOwnGuideCurve)
         EXPECT_NEAR(CrvUnspecSweepTDistance(scene.Factory(), guide, p), radius, 1e-3) << k << " " << i << " " << j;
         // The marched piece lies around its own guide curve, not around the line.
         if (k == 1)
+        {
           EXPECT_NEAR(CrvUnspecSweepTDistance(scene.Factory(), bent, p), radius, 1e-3) << i << " " << j;
+        }
       }
   }
 }
