@@ -92,14 +92,14 @@ private:
   std::vector<Node> _nodes;
   // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, the middle.
   std::vector<double> _test[2], _testFirst[2], _derivative, _middle;
-  // The prepared piece: 6 coefficients per coordinate of each point of the row, in pairs of points (see
-  // Prepare), in one of the kept slots; its start and lengths.
+  // The prepared piece: 6 coefficients per coordinate of each point of the row, in groups of four points (see
+  // KORMarchingQuinticLanes), in one of the kept slots; its start and lengths.
   std::unique_ptr<KORMarchingPreparedQuintics> _prepared;
   const double* _quintics = nullptr;
   double _pieceLow = 0.0;
   double _pieceSpan = 0.0;
   double _pieceLength = 0.0;
-  // Work rows of Error, per point of the row: the squared distance (11 values, in pairs of points like the
+  // Work rows of Error, per point of the row: the squared distance (11 values, in groups of points like the
   // quintics) and the closest parameter.
   struct Search
   {

@@ -2,130 +2,19 @@
 
 #include "KORMarchingOperatorMk2.h"
 #include "KORMarchingPreparedQuintics.h"
+#include "KORMarchingQuinticLanes.h"
 #include "KORMathConstants.h"
-#include "KORMathHermiteQuintic.h"
-#include "KORMathInterval.h"
-#include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORNewtonInBracket.h"
-#include "Smoothing/KORLissPair.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 namespace
 {
-double QuinticReductionHorner(const double* iCoefficients, int iDegree, double iT, int iStride = 1)
-{
-  double value = iCoefficients[iStride * iDegree];
-  for (int k = iDegree - 1; k >= 0; --k)
-    value = value * iT + iCoefficients[iStride * k];
-  return value;
-}
-
-// Points go by pairs, one per lane (a lone last point fills both lanes): a pair's quintics are 36 values,
-// coefficient p of coordinate c of both points at 2 (6 c + p); its summed squares 22 values, power k at 2 k.
-// So the pairs load and store whole registers.
-constexpr long kPairQuintics = 36;
-constexpr long kPairSquares = 22;
-
-// Point j's first value in a pair layout of iPairSize values per pair.
-inline long QuinticReductionLane(long iJ, long iPairSize) { return iPairSize * (iJ / 2) + iJ % 2; }
-
-// A pair of points' summed squares (11 per point) of their quintics less X, each lane the scalar sums in
-// the scalar order.
-void QuinticReductionSquarePair(const double* iQuintics, const double* iX0, const double* iX1, double* oSquares)
-{
-  // The low powers, then the high ones (which X does not reach): each sum in its own order, and few enough
-  // sums at a time for the registers.
-  const auto sums = [&](auto iLow, auto iHigh)
-  {
-    constexpr int low = decltype(iLow)::value, high = decltype(iHigh)::value;
-    KORLissPair square[high - low + 1] = {};
-    for (int c = 0; c < 3; ++c)
-    {
-      KORLissPair quintic[6];
-      for (int p = 0; p < 6; ++p)
-        quintic[p] = LissLoadPair(iQuintics + 2 * (6 * c + p));
-      if constexpr (low == 0)
-        quintic[0] -= KORLissPair{iX0[c], iX1[c]};
-      for (int p = 0; p < 6; ++p)
-        for (int q = 0; q < 6; ++q)
-          if (p + q >= low && p + q <= high)
-            square[p + q - low] += quintic[p] * quintic[q];
-    }
-    for (int k = low; k <= high; ++k)
-      LissStorePair(oSquares + 2 * k, square[k - low]);
-  };
-  sums(std::integral_constant<int, 0>{}, std::integral_constant<int, 5>{});
-  sums(std::integral_constant<int, 6>{}, std::integral_constant<int, 10>{});
-}
-
-// The squares of the iCount points of row iX (point j at iX + j x iStride).
-void QuinticReductionSquareRows(const double* iQuintics, const double* iX, long iStride, long iCount,
-                                double* oSquares)
-{
-  for (long j = 0; j < iCount; j += 2)
-  {
-    const double* x = iX + j * iStride;
-    QuinticReductionSquarePair(iQuintics + kPairQuintics * (j / 2), x, j + 1 < iCount ? x + iStride : x,
-                               oSquares + kPairSquares * (j / 2));
-  }
-}
-
-// Each point's closest parameter on [0, iLength] from iStart: the root of its squared distance's slope
-// where the slope changes sign across the piece, else iStart. The searches run side by side, each
-// slope written straight into the lanes (the end values are known: they are not evaluated again).
-void QuinticReductionClosest(const double* iSquares, long iCount, double iStart, double iLength, double* oSigmas)
-{
-  const KORMathInterval domain(0.0, iLength);
-  KORNewtonLanes<9> lanes(9, domain.GetLow(), domain.GetHigh(), KORAbscissaTolerance(domain),
-                          KORDefaultNewtonIterations);
-  long points[KORNewtonLanes<9>::kLanes];
-  const auto run = [&]()
-  {
-    lanes.Run();
-    for (int lane = 0; lane < lanes.Count(); ++lane)
-      if (std::isfinite(lanes.Root(lane)))
-        oSigmas[points[lane]] = lanes.Root(lane);
-    lanes.Clear();
-  };
-  for (long j = 0; j < iCount; ++j)
-  {
-    const double* square = iSquares + QuinticReductionLane(j, kPairSquares);
-    double slope[10];
-    for (int p = 0; p < 10; ++p)
-      slope[p] = static_cast<double>(p + 1) * square[2 * (p + 1)];
-    oSigmas[j] = iStart;
-    const double atEnd = QuinticReductionHorner(slope, 9, iLength);
-    if (!((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0)))
-      continue;
-    double root = std::clamp(iStart, 0.0, iLength);
-    const KORBracketStart start = KORStartNewtonInBracket(domain, slope[0], atEnd, root);
-    if (start == KORBracketStart::Search)
-    {
-      const int lane = lanes.Add(slope[0], root);
-      for (int p = 0; p < 10; ++p)
-        lanes.Value(p)[lane] = slope[p];
-      for (int p = 1; p < 10; ++p)
-        lanes.Slope(p - 1)[lane] = static_cast<double>(p) * slope[p];
-      points[lane] = j;
-      if (lanes.IsFull())
-        run();
-      continue;
-    }
-    if (start == KORBracketStart::Unbracketed &&
-        KORMathPolynomX::SolveNewtonInBracket(9, slope, domain, slope[0], atEnd, 0, root) != 0)
-      continue;
-    if (std::isfinite(root))
-      oSigmas[j] = root;
-  }
-  run();
-}
+using Lanes = KORMarchingQuinticLanes;
 
 double QuinticReductionAngle(const double* iU, const double* iV)
 {
@@ -164,8 +53,8 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   _middle.assign(d, 0.0);
   const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
   _prepared = std::make_unique<KORMarchingPreparedQuintics>();
-  _prepared->Resize(kPairQuintics * ((m + 1) / 2));
-  _search.squares.assign(kPairSquares * ((m + 1) / 2), 0.0);
+  _prepared->Resize(static_cast<std::size_t>(Lanes::kGroupQuintics * Lanes::Groups(static_cast<long>(m))));
+  _search.squares.assign(static_cast<std::size_t>(Lanes::kGroupSquares * Lanes::Groups(static_cast<long>(m))), 0.0);
   _search.sigmas.assign(m, 0.0);
   _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
@@ -228,23 +117,7 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   _quintics = quintics;
   if (built)
     return;
-  // Both lanes of a pair take coordinate c of two points: the arithmetic of each is the scalar quintic's.
-  for (long j = 0; j < m; j += 2)
-  {
-    const long rows[2] = {1 + j * s, 1 + std::min(j + 1, m - 1) * s};
-    double* block = quintics + kPairQuintics * (j / 2);
-    for (long c = 0; c < 3; ++c)
-    {
-      const auto pair = [&rows, c](const double* iRow) { return KORLissPair{iRow[rows[0] + c], iRow[rows[1] + c]}; };
-      KORLissPair quintic[6] = {pair(iPa), pair(iD1a), 0.5 * pair(iD2a)};
-      // A zero length keeps the Taylor quadratic.
-      if (iLength != 0.0)
-        KORMathHermiteQuinticHigh(pair(iPa), pair(iD1a), pair(iD2a), pair(iPb), pair(iD1b), pair(iD2b), iLength,
-                                  quintic + 3);
-      for (int p = 0; p < 6; ++p)
-        LissStorePair(block + 2 * (6 * c + p), quintic[p]);
-    }
-  }
+  Lanes::Quintics({{iPa, iD1a, iD2a, iPb, iD1b, iD2b}, 1, s, m}, iLength, quintics);
 }
 
 double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative, double iFailAbove)
@@ -253,10 +126,10 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   const long m = (_dimension - 1) / s;
   const double length = _pieceLength;
   const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
-  // Every point's squared distance, two points at a time; then every point's closest parameter, the root
+  // Every point's squared distance, four points at a time; then every point's closest parameter, the root
   // searches side by side; then the points in order.
-  QuinticReductionSquareRows(_quintics, iX + 1, s, m, _search.squares.data());
-  QuinticReductionClosest(_search.squares.data(), m, start, length, _search.sigmas.data());
+  Lanes::Squares(_quintics, iX + 1, s, m, _search.squares.data());
+  Lanes::Closest(_search.squares.data(), m, start, length, _search.sigmas.data());
   double error = 0.0;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
@@ -274,17 +147,17 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
     // Once the points disagree on where X lies the answer is known: the other points are not looked at.
     if (highest - lowest > spread)
       return 20.0 * _squareTolerance;
-    error = std::max(error, weight * QuinticReductionHorner(
-                                       _search.squares.data() + QuinticReductionLane(j, kPairSquares), 10, sigma, 2));
+    error = std::max(error, weight * Lanes::Horner(_search.squares.data() + Lanes::Lane(j, Lanes::kGroupSquares),
+                                                   10, sigma, 4));
     // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
     if (error > iFailAbove)
       return error;
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
-        const double* q = _quintics + QuinticReductionLane(j, kPairQuintics) + 12 * c;
+        const double* q = _quintics + Lanes::Lane(j, Lanes::kGroupQuintics) + 24 * c;
         oDerivative[1 + j * s + c] =
-          q[2] + sigma * (2.0 * q[4] + sigma * (3.0 * q[6] + sigma * (4.0 * q[8] + sigma * 5.0 * q[10])));
+          q[4] + sigma * (2.0 * q[8] + sigma * (3.0 * q[12] + sigma * (4.0 * q[16] + sigma * 5.0 * q[20])));
       }
   }
   // A NaN must fail the piece, not pass it.
