@@ -57,11 +57,20 @@ private:
   };
   double Length(const double* iP, const double* iQ) const;
   // The quintics of the piece from a to b with the interpolation length, for the Error calls that follow.
+  // Quintics kept at iKeep (of a Prepare just before) are not overwritten.
   void Prepare(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb, const double* iD1b,
-               const double* iD2b, double iLength);
+               const double* iD2b, double iLength, const double* iKeep = nullptr);
   // The worst squared distance of the row iX to the prepared quintics; their tangents there in oDerivative.
   // Past iFailAbove (not below the tolerance) it returns at once a value that fails the piece as the full one would.
   double Error(const double* iX, double* oDerivative, double iFailAbove = HUGE_VAL);
+  // Error of the row iX to the piece from a to b at two lengths, their closest-point searches side by side.
+  void Errors(const double* const* iEnds, const double* iX, double iLengthA, double iLengthB, double& oErrorA,
+              double& oErrorB);
+  // The closest parameter where the search starts, for the prepared piece at iLength.
+  double SearchStart(const double* iX, double iLength) const;
+  // The worst squared distance of the points from their squares and closest parameters (see Error).
+  double Worst(const double* iQuintics, const double* iSquares, const double* iSigmas, double iLength,
+               double* oDerivative, double iFailAbove) const;
   bool TangentFails(const Node& iA, const Node& iB, const double* iExact, const double* iQuintic, bool iShort);
   double ShortTest(long iA, long iB, double iLength, int iMode);
   double PieceTest(long iA, long iB, double iLength, int iMode);
@@ -104,7 +113,7 @@ private:
   struct Search
   {
     std::vector<double> squares, sigmas;
-  } _search;
+  } _search[2];
   // The tunings of the current step, entries of 3 + 7 x _dimension values (FindTuning).
   std::vector<double> _tunings;
   // A piece's check depends only on its nodes, which change only where _revision counts up (derivatives

@@ -118,55 +118,64 @@ struct QuinticLanesSearches<KORDoubleQuad>
 // Runs the searches added and sets their points' parameters (a search that ends off the reals leaves its
 // point's start).
 template <class Searches>
-[[gnu::always_inline]] inline void QuinticLanesRun(Searches& ioLanes, const long* iPoints, double* oSigmas)
+[[gnu::always_inline]] inline void QuinticLanesRun(Searches& ioLanes, double* const* iSigmas)
 {
   ioLanes.Run();
   for (int lane = 0; lane < ioLanes.Count(); ++lane)
     if (std::isfinite(ioLanes.Root(lane)))
-      oSigmas[iPoints[lane]] = ioLanes.Root(lane);
+      *iSigmas[lane] = ioLanes.Root(lane);
   ioLanes.Clear();
 }
 
-// Each slope written straight into the lanes; the end values are known and not evaluated again.
+// The searches of every piece side by side (each on its own length), each slope written straight into the
+// lanes; the end values are known and not evaluated again.
 template <class Quad>
-[[gnu::always_inline]] inline void QuinticLanesClosest(const double* iSquares, long iCount, double iStart,
-                                                       double iLength, double* oSigmas)
+[[gnu::always_inline]] inline void QuinticLanesClosest(const Lanes::Piece* iPieces, int iCount)
 {
   using Searches = typename QuinticLanesSearches<Quad>::Type;
-  const KORMathInterval domain(0.0, iLength);
-  Searches lanes(9, domain.GetLow(), domain.GetHigh(), KORAbscissaTolerance(domain), KORDefaultNewtonIterations);
-  long points[Searches::kLanes];
-  for (long j = 0; j < iCount; ++j)
+  if (iCount < 1)
+    return;
+  // Every search is added on its own piece's bracket.
+  Searches lanes(9, 0.0, 0.0, 0.0, KORDefaultNewtonIterations);
+  double* sigmas[Searches::kLanes];
+  for (int k = 0; k < iCount; ++k)
   {
-    const double* square = iSquares + Lanes::Lane(j, Lanes::kGroupSquares);
-    double slope[10];
-    for (int p = 0; p < 10; ++p)
-      slope[p] = static_cast<double>(p + 1) * square[4 * (p + 1)];
-    oSigmas[j] = iStart;
-    const double atEnd = Lanes::Horner(slope, 9, iLength);
-    if (!((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0)))
-      continue;
-    double root = std::clamp(iStart, 0.0, iLength);
-    const KORBracketStart start = KORStartNewtonInBracket(domain, slope[0], atEnd, root);
-    if (start == KORBracketStart::Search)
+    const Lanes::Piece& piece = iPieces[k];
+    const double length = piece.length;
+    const KORMathInterval domain(0.0, length);
+    const double tolerance = KORAbscissaTolerance(domain);
+    for (long j = 0; j < piece.count; ++j)
     {
-      const int lane = lanes.Add(slope[0], root);
+      const double* square = piece.squares + Lanes::Lane(j, Lanes::kGroupSquares);
+      double slope[10];
       for (int p = 0; p < 10; ++p)
-        lanes.Value(p)[lane] = slope[p];
-      for (int p = 1; p < 10; ++p)
-        lanes.Slope(p - 1)[lane] = static_cast<double>(p) * slope[p];
-      points[lane] = j;
-      if (lanes.IsFull())
-        QuinticLanesRun(lanes, points, oSigmas);
-      continue;
+        slope[p] = static_cast<double>(p + 1) * square[4 * (p + 1)];
+      piece.sigmas[j] = piece.start;
+      const double atEnd = Lanes::Horner(slope, 9, length);
+      if (!((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0)))
+        continue;
+      double root = std::clamp(piece.start, 0.0, length);
+      const KORBracketStart start = KORStartNewtonInBracket(domain, slope[0], atEnd, root);
+      if (start == KORBracketStart::Search)
+      {
+        const int lane = lanes.Add(slope[0], root, domain.GetLow(), domain.GetHigh(), tolerance);
+        for (int p = 0; p < 10; ++p)
+          lanes.Value(p)[lane] = slope[p];
+        for (int p = 1; p < 10; ++p)
+          lanes.Slope(p - 1)[lane] = static_cast<double>(p) * slope[p];
+        sigmas[lane] = piece.sigmas + j;
+        if (lanes.IsFull())
+          QuinticLanesRun(lanes, sigmas);
+        continue;
+      }
+      if (start == KORBracketStart::Unbracketed &&
+          KORMathPolynomX::SolveNewtonInBracket(9, slope, domain, slope[0], atEnd, 0, root) != 0)
+        continue;
+      if (std::isfinite(root))
+        piece.sigmas[j] = root;
     }
-    if (start == KORBracketStart::Unbracketed &&
-        KORMathPolynomX::SolveNewtonInBracket(9, slope, domain, slope[0], atEnd, 0, root) != 0)
-      continue;
-    if (std::isfinite(root))
-      oSigmas[j] = root;
   }
-  QuinticLanesRun(lanes, points, oSigmas);
+  QuinticLanesRun(lanes, sigmas);
 }
 
 KOR_QUAD_TARGET void QuinticLanesQuinticsWide(const Lanes::Ends& iEnds, double iLength, double* oQuintics)
@@ -180,10 +189,9 @@ KOR_QUAD_TARGET void QuinticLanesSquaresWide(const double* iQuintics, const doub
   QuinticLanesSquares<KORDoubleQuad>(iQuintics, iX, iStride, iCount, oSquares);
 }
 
-KOR_QUAD_TARGET void QuinticLanesClosestWide(const double* iSquares, long iCount, double iStart, double iLength,
-                                             double* oSigmas)
+KOR_QUAD_TARGET void QuinticLanesClosestWide(const Lanes::Piece* iPieces, int iCount)
 {
-  QuinticLanesClosest<KORDoubleQuad>(iSquares, iCount, iStart, iLength, oSigmas);
+  QuinticLanesClosest<KORDoubleQuad>(iPieces, iCount);
 }
 
 bool QuinticLanesWide(Lanes::Form iForm)
@@ -214,11 +222,10 @@ void KORMarchingQuinticLanes::Squares(const double* iQuintics, const double* iX,
     QuinticLanesSquares<KORDoubleQuadPairs>(iQuintics, iX, iStride, iCount, oSquares);
 }
 
-void KORMarchingQuinticLanes::Closest(const double* iSquares, long iCount, double iStart, double iLength,
-                                      double* oSigmas, Form iForm)
+void KORMarchingQuinticLanes::Closest(const Piece* iPieces, int iCount, Form iForm)
 {
   if (QuinticLanesWide(iForm))
-    QuinticLanesClosestWide(iSquares, iCount, iStart, iLength, oSigmas);
+    QuinticLanesClosestWide(iPieces, iCount);
   else
-    QuinticLanesClosest<KORDoubleQuadPairs>(iSquares, iCount, iStart, iLength, oSigmas);
+    QuinticLanesClosest<KORDoubleQuadPairs>(iPieces, iCount);
 }

@@ -51,10 +51,22 @@ public:
   // The summed squares (11 powers) of the quintics of iCount points less row iX (point j at iX + j x iStride).
   static void Squares(const double* iQuintics, const double* iX, long iStride, long iCount, double* oSquares,
                       Form iForm = Form::Chosen);
-  // Each point's closest parameter on [0, iLength] from iStart: the root of its squared distance's slope
-  // where the slope changes sign across the piece, else iStart.
+  // Each point's closest parameter on [0, length] from start: the root of its squared distance's slope
+  // where the slope changes sign across the piece, else start. Pieces given together search side by side.
+  struct Piece
+  {
+    const double* squares;
+    long count;
+    double start, length;
+    double* sigmas;
+  };
+  static void Closest(const Piece* iPieces, int iCount, Form iForm = Form::Chosen);
   static void Closest(const double* iSquares, long iCount, double iStart, double iLength, double* oSigmas,
-                      Form iForm = Form::Chosen);
+                      Form iForm = Form::Chosen)
+  {
+    const Piece piece{iSquares, iCount, iStart, iLength, oSigmas};
+    Closest(&piece, 1, iForm);
+  }
 
   static bool HasWide();
 };

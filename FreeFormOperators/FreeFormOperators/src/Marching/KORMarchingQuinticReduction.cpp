@@ -54,8 +54,12 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
   _prepared = std::make_unique<KORMarchingPreparedQuintics>();
   _prepared->Resize(static_cast<std::size_t>(Lanes::kGroupQuintics * Lanes::Groups(static_cast<long>(m))));
-  _search.squares.assign(static_cast<std::size_t>(Lanes::kGroupSquares * Lanes::Groups(static_cast<long>(m))), 0.0);
-  _search.sigmas.assign(m, 0.0);
+  for (Search& search : _search)
+  {
+    search.squares.assign(static_cast<std::size_t>(Lanes::kGroupSquares * Lanes::Groups(static_cast<long>(m))),
+                          0.0);
+    search.sigmas.assign(m, 0.0);
+  }
   _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
 
@@ -92,7 +96,8 @@ void KORMarchingQuinticReduction::ComputeDataAtPoint(double* ioPoint, double* oF
 }
 
 void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a, const double* iD2a,
-                                          const double* iPb, const double* iD1b, const double* iD2b, double iLength)
+                                          const double* iPb, const double* iD1b, const double* iD2b, double iLength,
+                                          const double* iKeep)
 {
   const long s = _valuesPerPoint;
   const long m = (_dimension - 1) / s;
@@ -113,27 +118,60 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   _pieceSpan = iPb[0] - iPa[0];
   _pieceLength = iLength;
   bool built = false;
-  double* quintics = _prepared->Find(iLength, built);
+  double* quintics = _prepared->Find(iLength, built, iKeep);
   _quintics = quintics;
   if (built)
     return;
   Lanes::Quintics({{iPa, iD1a, iD2a, iPb, iD1b, iD2b}, 1, s, m}, iLength, quintics);
 }
 
+double KORMarchingQuinticReduction::SearchStart(const double* iX, double iLength) const
+{
+  return _pieceSpan != 0.0 ? iLength * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
+}
+
 double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative, double iFailAbove)
 {
   const long s = _valuesPerPoint;
   const long m = (_dimension - 1) / s;
-  const double length = _pieceLength;
-  const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
   // Every point's squared distance, four points at a time; then every point's closest parameter, the root
   // searches side by side; then the points in order.
-  Lanes::Squares(_quintics, iX + 1, s, m, _search.squares.data());
-  Lanes::Closest(_search.squares.data(), m, start, length, _search.sigmas.data());
+  Search& search = _search[0];
+  Lanes::Squares(_quintics, iX + 1, s, m, search.squares.data());
+  Lanes::Closest(search.squares.data(), m, SearchStart(iX, _pieceLength), _pieceLength, search.sigmas.data());
+  return Worst(_quintics, search.squares.data(), search.sigmas.data(), _pieceLength, oDerivative, iFailAbove);
+}
+
+void KORMarchingQuinticReduction::Errors(const double* const* iEnds, const double* iX, double iLengthA,
+                                         double iLengthB, double& oErrorA, double& oErrorB)
+{
+  const long s = _valuesPerPoint;
+  const long m = (_dimension - 1) / s;
+  const double lengths[2] = {iLengthA, iLengthB};
+  const double* quintics[2] = {};
+  Lanes::Piece pieces[2] = {};
+  for (int k = 0; k < 2; ++k)
+  {
+    Prepare(iEnds[0], iEnds[1], iEnds[2], iEnds[3], iEnds[4], iEnds[5], lengths[k], quintics[0]);
+    quintics[k] = _quintics;
+    Lanes::Squares(quintics[k], iX + 1, s, m, _search[k].squares.data());
+    pieces[k] = {_search[k].squares.data(), m, SearchStart(iX, lengths[k]), lengths[k], _search[k].sigmas.data()};
+  }
+  // Two lengths' searches in one run: a run's time is that of its longest chain of sums, not its width.
+  Lanes::Closest(pieces, 2);
+  oErrorA = Worst(quintics[0], pieces[0].squares, pieces[0].sigmas, iLengthA, nullptr, HUGE_VAL);
+  oErrorB = Worst(quintics[1], pieces[1].squares, pieces[1].sigmas, iLengthB, nullptr, HUGE_VAL);
+}
+
+double KORMarchingQuinticReduction::Worst(const double* iQuintics, const double* iSquares, const double* iSigmas,
+                                          double iLength, double* oDerivative, double iFailAbove) const
+{
+  const long s = _valuesPerPoint;
+  const long m = (_dimension - 1) / s;
   double error = 0.0;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
-  const double spread = 0.2 * length;
+  const double spread = 0.2 * iLength;
   for (long j = 0; j < m; ++j)
   {
     double weight = 1.0;
@@ -141,21 +179,20 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
       weight = _blendWeight;
     if (m == 6 && (j == 2 || j == s))
       weight = 0.0;
-    const double sigma = _search.sigmas[static_cast<std::size_t>(j)];
+    const double sigma = iSigmas[j];
     lowest = std::min(lowest, sigma);
     highest = std::max(highest, sigma);
     // Once the points disagree on where X lies the answer is known: the other points are not looked at.
     if (highest - lowest > spread)
       return 20.0 * _squareTolerance;
-    error = std::max(error, weight * Lanes::Horner(_search.squares.data() + Lanes::Lane(j, Lanes::kGroupSquares),
-                                                   10, sigma, 4));
+    error = std::max(error, weight * Lanes::Horner(iSquares + Lanes::Lane(j, Lanes::kGroupSquares), 10, sigma, 4));
     // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
     if (error > iFailAbove)
       return error;
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
-        const double* q = _quintics + Lanes::Lane(j, Lanes::kGroupQuintics) + 24 * c;
+        const double* q = iQuintics + Lanes::Lane(j, Lanes::kGroupQuintics) + 24 * c;
         oDerivative[1 + j * s + c] =
           q[4] + sigma * (2.0 * q[8] + sigma * (3.0 * q[12] + sigma * (4.0 * q[16] + sigma * 5.0 * q[20])));
       }
@@ -266,19 +303,48 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
   double triedLengths[kMostErrors];
   double triedErrors[kMostErrors];
   int count = 0;
-  auto error = [&](double iLength)
+  const auto tried = [&](double iLength, double& oError)
   {
     for (int k = 0; k < count; ++k)
       if (std::bit_cast<std::uint64_t>(triedLengths[k]) == std::bit_cast<std::uint64_t>(iLength))
-        return triedErrors[k];
-    Prepare(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength);
-    const double value = Error(_middle.data(), nullptr);
+      {
+        oError = triedErrors[k];
+        return true;
+      }
+    return false;
+  };
+  const auto remember = [&](double iLength, double iError)
+  {
     if (count < kMostErrors)
     {
       triedLengths[count] = iLength;
-      triedErrors[count++] = value;
+      triedErrors[count++] = iError;
     }
+  };
+  const auto error = [&](double iLength)
+  {
+    double value = 0.0;
+    if (tried(iLength, value))
+      return value;
+    Prepare(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength);
+    value = Error(_middle.data(), nullptr);
+    remember(iLength, value);
     return value;
+  };
+  // Two new lengths are measured side by side, with the errors each would have alone.
+  const auto errors = [&](double iLengthA, double iLengthB, double& oErrorA, double& oErrorB)
+  {
+    if (tried(iLengthA, oErrorA) || tried(iLengthB, oErrorB) ||
+        std::bit_cast<std::uint64_t>(iLengthA) == std::bit_cast<std::uint64_t>(iLengthB))
+    {
+      oErrorA = error(iLengthA);
+      oErrorB = error(iLengthB);
+      return;
+    }
+    const double* ends[] = {iPa, iD1a, iD2a, iPb, iD1b, iD2b};
+    Errors(ends, _middle.data(), iLengthA, iLengthB, oErrorA, oErrorB);
+    remember(iLengthA, oErrorA);
+    remember(iLengthB, oErrorB);
   };
   const double limit = KOREpsg * _squareTolerance;
   double h = ioLength;
@@ -286,8 +352,8 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
   double g = 0.01 * h;
   for (int pass = 0; pass < 5 && e > 0.01 * _squareTolerance; ++pass)
   {
-    const double minus = error(h - g);
-    const double plus = error(h + g);
+    double minus = 0.0, plus = 0.0;
+    errors(h - g, h + g, minus, plus);
     const double curvature = (plus + minus - 2.0 * e) / (g * g);
     if (!(std::fabs(curvature) >= limit))
       break;

@@ -107,6 +107,60 @@ TEST(KORMarchingQuinticLanesTest, WideAndPairFormsGiveTheSameBits)
   }
 }
 
+// Two pieces searched side by side, each on its own length, end on the parameters each gives alone, in
+// both forms (the tuning measures two lengths of a piece this way).
+TEST(KORMarchingQuinticLanesTest, TwoPiecesSearchedTogetherEndAsAlone)
+{
+  std::mt19937_64 random(3);
+  long searched = 0;
+  for (int trial = 0; trial < 200; ++trial)
+  {
+    const long count = 1 + static_cast<long>(random() % 23);
+    QuinticLanesPiece piece{{}, 3, count};
+    for (std::vector<double>& row : piece.rows)
+    {
+      row.resize(static_cast<std::size_t>(1 + count * 3));
+      for (double& value : row)
+        value = QuinticLanesValue(random, 0);
+    }
+    std::vector<double> x(static_cast<std::size_t>(count * 3));
+    for (double& value : x)
+      value = QuinticLanesValue(random, 0);
+    const std::size_t groups = static_cast<std::size_t>(QuinticLanes::Groups(count));
+    const double lengths[2] = {0.5 + std::fabs(QuinticLanesValue(random, 0)),
+                               0.5 + std::fabs(QuinticLanesValue(random, 0))};
+    std::vector<double> squares[2], alone[2], together[2];
+    for (int k = 0; k < 2; ++k)
+    {
+      std::vector<double> quintics(QuinticLanes::kGroupQuintics * groups);
+      QuinticLanes::Quintics(piece.Ends(), lengths[k], quintics.data());
+      squares[k].resize(QuinticLanes::kGroupSquares * groups);
+      QuinticLanes::Squares(quintics.data(), x.data(), 3, count, squares[k].data());
+    }
+    for (const QuinticLanes::Form form : {QuinticLanes::Form::Chosen, QuinticLanes::Form::Pairs})
+    {
+      QuinticLanes::Piece pieces[2];
+      for (int k = 0; k < 2; ++k)
+      {
+        alone[k].assign(static_cast<std::size_t>(count), -1.0);
+        together[k] = alone[k];
+        const double start = 0.3 * lengths[k];
+        QuinticLanes::Closest(squares[k].data(), count, start, lengths[k], alone[k].data(), form);
+        pieces[k] = {squares[k].data(), count, start, lengths[k], together[k].data()};
+      }
+      QuinticLanes::Closest(pieces, 2, form);
+      for (int k = 0; k < 2; ++k)
+      {
+        ASSERT_EQ(QuinticLanesBits(together[k]), QuinticLanesBits(alone[k])) << "trial " << trial << " piece " << k;
+        for (const double sigma : alone[k])
+          searched += sigma != 0.3 * lengths[k];
+      }
+    }
+  }
+  // Most points' slopes change sign across the piece: the searches ran.
+  EXPECT_GT(searched, 1000);
+}
+
 // The quintics are the scalar Hermite quintics of each point and coordinate, bit for bit, in the form this
 // processor runs and in pairs; a zero length keeps the Taylor quadratic.
 TEST(KORMarchingQuinticLanesTest, QuinticsAreTheScalarHermiteQuintics)

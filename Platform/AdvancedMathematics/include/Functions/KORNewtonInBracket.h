@@ -130,13 +130,13 @@ void KORNewtonInBracket(const Evaluator& iValueAndSlope, double iLow, double iHi
   ioRoot = x;
 }
 
-// Up to Lanes bracketed searches on polynomials of one degree (at most MaxDegree) and one bracket, run in
-// step: each step evaluates every polynomial at once, so that the sums of one do not wait for those of
-// another. Each search takes the steps it would take alone: Horner sums of the value and of the slope's
-// coefficients, then KORNewtonBracketStep. The caller writes a lane's coefficients in place, power p at
-// Value(p)[lane] and Slope(p)[lane], so that nothing is copied per search. Register holds the lanes that
-// step together: KORNewtonPair, or a wider vector of doubles where the caller is built for it (the
-// members are then inlined into that caller, whose instructions they take).
+// Up to Lanes bracketed searches on polynomials of one degree (at most MaxDegree), on one bracket or
+// each on its own, run in step: each step evaluates every polynomial at once, so that the sums
+// of one do not wait for those of another. Each search takes the steps it would take alone: Horner sums
+// of the value and of the slope's coefficients, then KORNewtonBracketStep. The caller writes a lane's
+// coefficients in place, power p at Value(p)[lane] and Slope(p)[lane], so that nothing is copied per
+// search. Register holds the lanes that step together: KORNewtonPair, or a wider vector of doubles where
+// the caller is built for it (the members are then inlined into that caller, whose instructions they take).
 template <int MaxDegree, int Lanes = 8, class Register = KORNewtonPair>
 class KORNewtonLanes
 {
@@ -157,10 +157,15 @@ public:
 
   // A search from iStart (inside the bracket) whose value at the bracket's low end is iLowValue: its lane,
   // whose coefficients the caller then writes.
-  int Add(double iLowValue, double iStart)
+  int Add(double iLowValue, double iStart) { return Add(iLowValue, iStart, _low, _high, _tolerance); }
+  // The same on a bracket [iLow, iHigh] and tolerance of its own.
+  int Add(double iLowValue, double iStart, double iLow, double iHigh, double iTolerance)
   {
     const int lane = _count++;
     _x[lane] = iStart;
+    _lows[lane] = iLow;
+    _highs[lane] = iHigh;
+    _tolerances[lane] = iTolerance;
     _increasing[lane] = iLowValue < 0.0;
     return lane;
   }
@@ -217,19 +222,20 @@ private:
     }
     // kWidth lanes in one register each, masks with all bits set for true; a lane that ends keeps its root.
     constexpr int registers = Width / kWidth;
-    Register x[registers] = {}, a[registers] = {}, b[registers] = {};
+    Register x[registers] = {}, a[registers] = {}, b[registers] = {}, tolerance[registers] = {};
     Mask running[registers] = {}, increasing[registers] = {};
     for (int r = 0; r < registers; ++r)
       for (int l = 0; l < kWidth; ++l)
       {
         const int lane = kWidth * r + l;
+        const bool used = lane < _count;
         x[r][l] = _x[lane];
-        a[r][l] = _low;
-        b[r][l] = _high;
-        running[r][l] = lane < _count ? -1 : 0;
-        increasing[r][l] = lane < _count && _increasing[lane] ? -1 : 0;
+        a[r][l] = used ? _lows[lane] : _low;
+        b[r][l] = used ? _highs[lane] : _high;
+        tolerance[r][l] = used ? _tolerances[lane] : _tolerance;
+        running[r][l] = used ? -1 : 0;
+        increasing[r][l] = used && _increasing[lane] ? -1 : 0;
       }
-    const Register tolerance = Register{} + _tolerance;
     bool any = true;
     for (long step = 0; step < 4 * _iterations && any; ++step)
     {
@@ -248,7 +254,7 @@ private:
       {
         KORNewtonLoad(_value[0] + kWidth * r, coefficient);
         f[r] = f[r] * x[r] + coefficient;
-        KORNewtonBracketSteps(f[r], d[r], increasing[r], tolerance, running[r], a[r], b[r], x[r]);
+        KORNewtonBracketSteps(f[r], d[r], increasing[r], tolerance[r], running[r], a[r], b[r], x[r]);
         still |= running[r];
       }
       long long anyLane = 0;
@@ -266,7 +272,7 @@ private:
   int _count = 0;
   double _value[MaxDegree + 1][kLanes];
   double _slope[MaxDegree][kLanes];
-  double _x[kLanes];
+  double _x[kLanes], _lows[kLanes], _highs[kLanes], _tolerances[kLanes];
   bool _increasing[kLanes];
 };
 
