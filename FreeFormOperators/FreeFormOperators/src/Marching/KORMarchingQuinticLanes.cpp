@@ -127,6 +127,31 @@ template <class Searches>
   ioLanes.Clear();
 }
 
+// Each point's slope (the squared distance's derivative: 10 coefficients), the slope's derivative and the
+// slope's value at iLength, a group of points at a time: power p of point l at 4 p + l, each lane the
+// scalar arithmetic (the end values' chains of sums run four points at once).
+template <class Quad>
+[[gnu::always_inline]] inline void QuinticLanesSlopes(const double* iSquares, double iLength, double* oSlopes,
+                                                      double* oDerivatives, double* oAtEnd)
+{
+  Quad slope[10];
+#pragma GCC unroll 10
+  for (int p = 0; p < 10; ++p)
+  {
+    DoubleLoadQuad(iSquares + 4 * (p + 1), slope[p]);
+    slope[p] = slope[p] * static_cast<double>(p + 1);
+    DoubleStoreQuad(oSlopes + 4 * p, slope[p]);
+  }
+#pragma GCC unroll 9
+  for (int p = 1; p < 10; ++p)
+    DoubleStoreQuad(oDerivatives + 4 * (p - 1), slope[p] * static_cast<double>(p));
+  Quad atEnd = slope[9];
+#pragma GCC unroll 9
+  for (int p = 8; p >= 0; --p)
+    atEnd = atEnd * iLength + slope[p];
+  DoubleStoreQuad(oAtEnd, atEnd);
+}
+
 // The searches of every piece side by side (each on its own length), each slope written straight into the
 // lanes; the end values are known and not evaluated again.
 template <class Quad>
@@ -144,32 +169,37 @@ template <class Quad>
     const double length = piece.length;
     const KORMathInterval domain(0.0, length);
     const double tolerance = KORAbscissaTolerance(domain);
+    // The current group's slopes, their derivatives and end values.
+    double slopes[4 * 10], derivatives[4 * 9], atEnds[4];
     for (long j = 0; j < piece.count; ++j)
     {
-      const double* square = piece.squares + Lanes::Lane(j, Lanes::kGroupSquares);
-      double slope[10];
-      for (int p = 0; p < 10; ++p)
-        slope[p] = static_cast<double>(p + 1) * square[4 * (p + 1)];
+      const long l = j % Lanes::kGroup;
+      if (l == 0)
+        QuinticLanesSlopes<Quad>(piece.squares + Lanes::kGroupSquares * (j / Lanes::kGroup), length, slopes,
+                                 derivatives, atEnds);
       piece.sigmas[j] = piece.start;
-      const double atEnd = Lanes::Horner(slope, 9, length);
-      if (!((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0)))
+      const double atStart = slopes[l], atEnd = atEnds[l];
+      if (!((atStart < 0.0 && atEnd > 0.0) || (atStart > 0.0 && atEnd < 0.0)))
         continue;
       double root = std::clamp(piece.start, 0.0, length);
-      const KORBracketStart start = KORStartNewtonInBracket(domain, slope[0], atEnd, root);
+      const KORBracketStart start = KORStartNewtonInBracket(domain, atStart, atEnd, root);
       if (start == KORBracketStart::Search)
       {
-        const int lane = lanes.Add(slope[0], root, domain.GetLow(), domain.GetHigh(), tolerance);
+        const int lane = lanes.Add(atStart, root, domain.GetLow(), domain.GetHigh(), tolerance);
         for (int p = 0; p < 10; ++p)
-          lanes.Value(p)[lane] = slope[p];
-        for (int p = 1; p < 10; ++p)
-          lanes.Slope(p - 1)[lane] = static_cast<double>(p) * slope[p];
+          lanes.Value(p)[lane] = slopes[4 * p + l];
+        for (int p = 0; p < 9; ++p)
+          lanes.Slope(p)[lane] = derivatives[4 * p + l];
         sigmas[lane] = piece.sigmas + j;
         if (lanes.IsFull())
           QuinticLanesRun(lanes, sigmas);
         continue;
       }
+      double slope[10];
+      for (int p = 0; p < 10; ++p)
+        slope[p] = slopes[4 * p + l];
       if (start == KORBracketStart::Unbracketed &&
-          KORMathPolynomX::SolveNewtonInBracket(9, slope, domain, slope[0], atEnd, 0, root) != 0)
+          KORMathPolynomX::SolveNewtonInBracket(9, slope, domain, atStart, atEnd, 0, root) != 0)
         continue;
       if (std::isfinite(root))
         piece.sigmas[j] = root;
