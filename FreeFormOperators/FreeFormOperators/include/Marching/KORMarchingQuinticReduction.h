@@ -68,8 +68,9 @@ private:
               double& oErrorB);
   // The closest parameter where the search starts, for the prepared piece at iLength.
   double SearchStart(const double* iX, double iLength) const;
-  // The worst squared distance of the points from their squares and closest parameters (see Error).
-  double Worst(const double* iQuintics, const double* iSquares, const double* iSigmas, double iLength,
+  // The worst squared distance of the points from their closest parameters and squared distances there
+  // (see Error).
+  double Worst(const double* iQuintics, const double* iSigmas, const double* iDistances, double iLength,
                double* oDerivative, double iFailAbove) const;
   bool TangentFails(const Node& iA, const Node& iB, const double* iExact, const double* iQuintic, bool iShort);
   double ShortTest(long iA, long iB, double iLength, int iMode);
@@ -109,10 +110,10 @@ private:
   double _pieceSpan = 0.0;
   double _pieceLength = 0.0;
   // Work rows of Error, per point of the row: the squared distance (11 values, in groups of points like the
-  // quintics) and the closest parameter.
+  // quintics), the closest parameter and the squared distance there (4 values a group).
   struct Search
   {
-    std::vector<double> squares, sigmas;
+    std::vector<double> squares, sigmas, distances;
   } _search[2];
   // The tunings of the current step, entries of 3 + 7 x _dimension values (FindTuning).
   std::vector<double> _tunings;

@@ -208,6 +208,27 @@ template <class Quad>
   QuinticLanesRun(lanes, sigmas);
 }
 
+// Each lane the scalar Horner sums of its point.
+template <class Quad>
+[[gnu::always_inline]] inline void QuinticLanesDistances(const double* iSquares, const double* iSigmas, long iCount,
+                                                         double* oDistances)
+{
+  for (long j = 0; j < iCount; j += Lanes::kGroup)
+  {
+    const double* squares = iSquares + Lanes::kGroupSquares * (j / Lanes::kGroup);
+    Quad sigma, value, coefficient;
+    DoubleLoadQuad(iSigmas + j, sigma);
+    DoubleLoadQuad(squares + 4 * 10, value);
+#pragma GCC unroll 10
+    for (int k = 9; k >= 0; --k)
+    {
+      DoubleLoadQuad(squares + 4 * k, coefficient);
+      value = value * sigma + coefficient;
+    }
+    DoubleStoreQuad(oDistances + j, value);
+  }
+}
+
 KOR_QUAD_TARGET void QuinticLanesQuinticsWide(const Lanes::Ends& iEnds, double iLength, double* oQuintics)
 {
   QuinticLanesQuintics<KORDoubleQuad>(iEnds, iLength, oQuintics);
@@ -222,6 +243,12 @@ KOR_QUAD_TARGET void QuinticLanesSquaresWide(const double* iQuintics, const doub
 KOR_QUAD_TARGET void QuinticLanesClosestWide(const Lanes::Piece* iPieces, int iCount)
 {
   QuinticLanesClosest<KORDoubleQuad>(iPieces, iCount);
+}
+
+KOR_QUAD_TARGET void QuinticLanesDistancesWide(const double* iSquares, const double* iSigmas, long iCount,
+                                               double* oDistances)
+{
+  QuinticLanesDistances<KORDoubleQuad>(iSquares, iSigmas, iCount, oDistances);
 }
 
 bool QuinticLanesWide(Lanes::Form iForm)
@@ -258,4 +285,13 @@ void KORMarchingQuinticLanes::Closest(const Piece* iPieces, int iCount, Form iFo
     QuinticLanesClosestWide(iPieces, iCount);
   else
     QuinticLanesClosest<KORDoubleQuadPairs>(iPieces, iCount);
+}
+
+void KORMarchingQuinticLanes::Distances(const double* iSquares, const double* iSigmas, long iCount,
+                                        double* oDistances, Form iForm)
+{
+  if (QuinticLanesWide(iForm))
+    QuinticLanesDistancesWide(iSquares, iSigmas, iCount, oDistances);
+  else
+    QuinticLanesDistances<KORDoubleQuadPairs>(iSquares, iSigmas, iCount, oDistances);
 }

@@ -28,15 +28,6 @@ public:
   static long Groups(long iCount) { return (iCount + kGroup - 1) / kGroup; }
   static long Lane(long iJ, long iGroupSize) { return iGroupSize * (iJ / kGroup) + iJ % kGroup; }
 
-  // iCoefficients[k x iStride] for k = 0 .. iDegree at iT, by Horner's scheme.
-  [[gnu::always_inline]] static double Horner(const double* iCoefficients, int iDegree, double iT, int iStride = 1)
-  {
-    double value = iCoefficients[iStride * iDegree];
-    for (int k = iDegree - 1; k >= 0; --k)
-      value = value * iT + iCoefficients[iStride * k];
-    return value;
-  }
-
   // The ends of a piece: value rows, first and second derivatives at a, then at b; point j's three
   // coordinates at first + j x stride of each row.
   struct Ends
@@ -67,6 +58,11 @@ public:
     const Piece piece{iSquares, iCount, iStart, iLength, oSigmas};
     Closest(&piece, 1, iForm);
   }
+
+  // Each point's squared distance at its closest parameter: its 11 powers at iSigmas[j] by Horner's scheme.
+  // iSigmas and oDistances hold Groups(iCount) x 4 values (the last group's spare lanes are read and written).
+  static void Distances(const double* iSquares, const double* iSigmas, long iCount, double* oDistances,
+                        Form iForm = Form::Chosen);
 
   static bool HasWide();
 };

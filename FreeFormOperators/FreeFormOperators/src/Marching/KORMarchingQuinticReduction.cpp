@@ -52,13 +52,14 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   _derivative.assign(d, 0.0);
   _middle.assign(d, 0.0);
   const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
+  const auto groups = static_cast<std::size_t>(Lanes::Groups(static_cast<long>(m)));
   _prepared = std::make_unique<KORMarchingPreparedQuintics>();
-  _prepared->Resize(static_cast<std::size_t>(Lanes::kGroupQuintics * Lanes::Groups(static_cast<long>(m))));
+  _prepared->Resize(Lanes::kGroupQuintics * groups);
   for (Search& search : _search)
   {
-    search.squares.assign(static_cast<std::size_t>(Lanes::kGroupSquares * Lanes::Groups(static_cast<long>(m))),
-                          0.0);
-    search.sigmas.assign(m, 0.0);
+    search.squares.assign(Lanes::kGroupSquares * groups, 0.0);
+    search.sigmas.assign(Lanes::kGroup * groups, 0.0);
+    search.distances.assign(Lanes::kGroup * groups, 0.0);
   }
   _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
@@ -139,7 +140,8 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
   Search& search = _search[0];
   Lanes::Squares(_quintics, iX + 1, s, m, search.squares.data());
   Lanes::Closest(search.squares.data(), m, SearchStart(iX, _pieceLength), _pieceLength, search.sigmas.data());
-  return Worst(_quintics, search.squares.data(), search.sigmas.data(), _pieceLength, oDerivative, iFailAbove);
+  Lanes::Distances(search.squares.data(), search.sigmas.data(), m, search.distances.data());
+  return Worst(_quintics, search.sigmas.data(), search.distances.data(), _pieceLength, oDerivative, iFailAbove);
 }
 
 void KORMarchingQuinticReduction::Errors(const double* const* iEnds, const double* iX, double iLengthA,
@@ -159,11 +161,16 @@ void KORMarchingQuinticReduction::Errors(const double* const* iEnds, const doubl
   }
   // Two lengths' searches in one run: a run's time is that of its longest chain of sums, not its width.
   Lanes::Closest(pieces, 2);
-  oErrorA = Worst(quintics[0], pieces[0].squares, pieces[0].sigmas, iLengthA, nullptr, HUGE_VAL);
-  oErrorB = Worst(quintics[1], pieces[1].squares, pieces[1].sigmas, iLengthB, nullptr, HUGE_VAL);
+  double* errors[2] = {&oErrorA, &oErrorB};
+  for (int k = 0; k < 2; ++k)
+  {
+    Lanes::Distances(_search[k].squares.data(), _search[k].sigmas.data(), m, _search[k].distances.data());
+    *errors[k] = Worst(quintics[k], _search[k].sigmas.data(), _search[k].distances.data(), lengths[k], nullptr,
+                       HUGE_VAL);
+  }
 }
 
-double KORMarchingQuinticReduction::Worst(const double* iQuintics, const double* iSquares, const double* iSigmas,
+double KORMarchingQuinticReduction::Worst(const double* iQuintics, const double* iSigmas, const double* iDistances,
                                           double iLength, double* oDerivative, double iFailAbove) const
 {
   const long s = _valuesPerPoint;
@@ -185,7 +192,7 @@ double KORMarchingQuinticReduction::Worst(const double* iQuintics, const double*
     // Once the points disagree on where X lies the answer is known: the other points are not looked at.
     if (highest - lowest > spread)
       return 20.0 * _squareTolerance;
-    error = std::max(error, weight * Lanes::Horner(iSquares + Lanes::Lane(j, Lanes::kGroupSquares), 10, sigma, 4));
+    error = std::max(error, weight * iDistances[j]);
     // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
     if (error > iFailAbove)
       return error;

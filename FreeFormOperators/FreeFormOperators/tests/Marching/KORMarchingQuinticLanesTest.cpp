@@ -65,9 +65,10 @@ struct QuinticLanesPiece
 };
 } // namespace
 
-// Each routine gives the same bits in four-double registers and in pairs: the quintics, the squared sums
-// and the closest parameters, over random pieces of 1 to 23 points with zeros, tiny, huge, infinite and NaN
-// values mixed in (the first trials ordinary values only, so that the searches run their full course).
+// Each routine gives the same bits in four-double registers and in pairs: the quintics, the squared sums,
+// the closest parameters and the distances there, over random pieces of 1 to 23 points with zeros, tiny,
+// huge, infinite and NaN values mixed in (the first trials ordinary values only, so that the searches run
+// their full course).
 TEST(KORMarchingQuinticLanesTest, WideAndPairFormsGiveTheSameBits)
 {
   if (!QuinticLanes::HasWide())
@@ -100,10 +101,19 @@ TEST(KORMarchingQuinticLanesTest, WideAndPairFormsGiveTheSameBits)
     ASSERT_EQ(QuinticLanesBits(wideSquares), QuinticLanesBits(pairSquares)) << "squares, trial " << trial;
 
     const double start = length * std::uniform_real_distribution<double>(-0.2, 1.2)(random);
-    std::vector<double> wideSigmas(static_cast<std::size_t>(piece.count), -1.0), pairSigmas = wideSigmas;
+    std::vector<double> wideSigmas(QuinticLanes::kGroup * groups, -1.0), pairSigmas = wideSigmas;
     QuinticLanes::Closest(wideSquares.data(), piece.count, start, length, wideSigmas.data(), Form::Wide);
     QuinticLanes::Closest(wideSquares.data(), piece.count, start, length, pairSigmas.data(), Form::Pairs);
     ASSERT_EQ(QuinticLanesBits(wideSigmas), QuinticLanesBits(pairSigmas)) << "closest, trial " << trial;
+
+    // At the closest parameters, and at values of every kind.
+    for (double& sigma : pairSigmas)
+      if (random() % 3 == 0)
+        sigma = QuinticLanesValue(random, kind());
+    std::vector<double> wideDistances(QuinticLanes::kGroup * groups, -1.0), pairDistances = wideDistances;
+    QuinticLanes::Distances(wideSquares.data(), pairSigmas.data(), piece.count, wideDistances.data(), Form::Wide);
+    QuinticLanes::Distances(wideSquares.data(), pairSigmas.data(), piece.count, pairDistances.data(), Form::Pairs);
+    ASSERT_EQ(QuinticLanesBits(wideDistances), QuinticLanesBits(pairDistances)) << "distances, trial " << trial;
   }
 }
 
@@ -229,15 +239,20 @@ TEST(KORMarchingQuinticLanesTest, ClosestFindsEachPointsFoot)
   for (const QuinticLanes::Form form : {QuinticLanes::Form::Chosen, QuinticLanes::Form::Pairs})
   {
     std::vector<double> quintics(QuinticLanes::kGroupQuintics * 5), squares(QuinticLanes::kGroupSquares * 5);
-    std::vector<double> sigmas(count);
+    std::vector<double> sigmas(QuinticLanes::kGroup * 5);
     QuinticLanes::Quintics(piece.Ends(), length, quintics.data(), form);
     QuinticLanes::Squares(quintics.data(), x.data(), 3, count, squares.data(), form);
     QuinticLanes::Closest(squares.data(), count, start, length, sigmas.data(), form);
+    std::vector<double> distances(sigmas.size());
+    QuinticLanes::Distances(squares.data(), sigmas.data(), count, distances.data(), form);
     for (long j = 0; j < count; ++j)
     {
       const double foot = feet[static_cast<std::size_t>(j)];
       const double expected = foot <= 0.0 || foot >= length ? start : foot;
       EXPECT_NEAR(sigmas[static_cast<std::size_t>(j)], expected, 1e-12) << "point " << j;
+      // The squared distance to the line's point there: the offset's, and the slide's beyond an end.
+      const double offset = 0.01 * static_cast<double>(j % 5), slide = expected - foot;
+      EXPECT_NEAR(distances[static_cast<std::size_t>(j)], offset * offset + slide * slide, 1e-12) << "point " << j;
     }
   }
 }
