@@ -17,7 +17,8 @@ using Lanes = KORMarchingQuinticLanes;
 template <class Quad>
 [[gnu::always_inline]] inline void QuinticLanesOf(const double* iRow, const long* iAt, long iC, Quad& oQuad)
 {
-  DoubleQuadOf(iRow[iAt[0] + iC], iRow[iAt[1] + iC], iRow[iAt[2] + iC], iRow[iAt[3] + iC], oQuad);
+  DoubleQuadOf(KORDoublePair{iRow[iAt[0] + iC], iRow[iAt[1] + iC]}, KORDoublePair{iRow[iAt[2] + iC], iRow[iAt[3] + iC]},
+               oQuad);
 }
 
 // The group of points from j: their first values in each row (a short group repeats its last point).

@@ -85,16 +85,26 @@ struct KORDoubleQuadPairs
   DoubleStorePair(oValues + 2, iQuad.high);
 }
 
-// Built from two pairs: lane by lane into the old value, the compiler would read that value first.
 [[gnu::always_inline]] inline void DoubleQuadOf(double iA, double iB, double iC, double iD, KORDoubleQuad& oQuad)
 {
-  const KORDoublePair low = {iA, iB}, high = {iC, iD};
-  oQuad = __builtin_shufflevector(low, high, 0, 1, 2, 3);
+  oQuad = KORDoubleQuad{iA, iB, iC, iD};
 }
 
 [[gnu::always_inline]] inline void DoubleQuadOf(double iA, double iB, double iC, double iD, KORDoubleQuadPairs& oQuad)
 {
   oQuad = {KORDoublePair{iA, iB}, KORDoublePair{iC, iD}};
+}
+
+// The quad {low, high} of two pairs. Four values gathered from memory go best this way: set lane by lane,
+// the compiler may read the quad's old value first.
+[[gnu::always_inline]] inline void DoubleQuadOf(KORDoublePair iLow, KORDoublePair iHigh, KORDoubleQuad& oQuad)
+{
+  oQuad = __builtin_shufflevector(iLow, iHigh, 0, 1, 2, 3);
+}
+
+[[gnu::always_inline]] inline void DoubleQuadOf(KORDoublePair iLow, KORDoublePair iHigh, KORDoubleQuadPairs& oQuad)
+{
+  oQuad = {iLow, iHigh};
 }
 
 [[gnu::always_inline]] inline double DoubleLane(const KORDoubleQuad& iQuad, int iLane)
