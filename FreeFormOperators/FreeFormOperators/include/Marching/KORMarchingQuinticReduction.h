@@ -57,11 +57,21 @@ private:
   };
   double Length(const double* iP, const double* iQ) const;
   // The quintics of the piece from a to b with the interpolation length, for the Error calls that follow.
+  // Quintics kept at iKeep (of a Prepare just before) are not overwritten.
   void Prepare(const double* iPa, const double* iD1a, const double* iD2a, const double* iPb, const double* iD1b,
-               const double* iD2b, double iLength);
+               const double* iD2b, double iLength, const double* iKeep = nullptr);
   // The worst squared distance of the row iX to the prepared quintics; their tangents there in oDerivative.
   // Past iFailAbove (not below the tolerance) it returns at once a value that fails the piece as the full one would.
   double Error(const double* iX, double* oDerivative, double iFailAbove = HUGE_VAL);
+  // Error of the row iX to the piece from a to b at two lengths, their closest-point searches side by side.
+  void Errors(const double* const* iEnds, const double* iX, double iLengthA, double iLengthB, double& oErrorA,
+              double& oErrorB);
+  // The closest parameter where the search starts, for the prepared piece at iLength.
+  double SearchStart(const double* iX, double iLength) const;
+  // The worst squared distance of the points from their closest parameters and squared distances there
+  // (see Error).
+  double Worst(const double* iQuintics, const double* iSigmas, const double* iDistances, double iLength,
+               double* oDerivative, double iFailAbove) const;
   bool TangentFails(const Node& iA, const Node& iB, const double* iExact, const double* iQuintic, bool iShort);
   double ShortTest(long iA, long iB, double iLength, int iMode);
   double PieceTest(long iA, long iB, double iLength, int iMode);
@@ -92,19 +102,19 @@ private:
   std::vector<Node> _nodes;
   // Rows of _dimension values: test points, their exact derivatives, the quintic's derivative, the middle.
   std::vector<double> _test[2], _testFirst[2], _derivative, _middle;
-  // The prepared piece: 6 coefficients per coordinate of each point of the row, in pairs of points (see
-  // Prepare), in one of the kept slots; its start and lengths.
+  // The prepared piece: 6 coefficients per coordinate of each point of the row, in groups of four points (see
+  // KORMarchingQuinticLanes), in one of the kept slots; its start and lengths.
   std::unique_ptr<KORMarchingPreparedQuintics> _prepared;
   const double* _quintics = nullptr;
   double _pieceLow = 0.0;
   double _pieceSpan = 0.0;
   double _pieceLength = 0.0;
-  // Work rows of Error, per point of the row: the squared distance (11 values, in pairs of points like the
-  // quintics) and the closest parameter.
+  // Work rows of Error, per point of the row: the squared distance (11 values, in groups of points like the
+  // quintics), the closest parameter and the squared distance there (4 values a group).
   struct Search
   {
-    std::vector<double> squares, sigmas;
-  } _search;
+    std::vector<double> squares, sigmas, distances;
+  } _search[2];
   // The tunings of the current step, entries of 3 + 7 x _dimension values (FindTuning).
   std::vector<double> _tunings;
   // A piece's check depends only on its nodes, which change only where _revision counts up (derivatives

@@ -26,8 +26,8 @@ public:
   }
   void Close() { _open = false; }
 
-  // The quintics built for iLength (oBuilt true), else a slot to build them in.
-  double* Find(double iLength, bool& oBuilt)
+  // The quintics built for iLength (oBuilt true), else a slot to build them in, other than iKeep's.
+  double* Find(double iLength, bool& oBuilt, const double* iKeep = nullptr)
   {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(iLength);
     for (int slot = 0; slot < kSlots; ++slot)
@@ -37,8 +37,10 @@ public:
         return Slot(slot);
       }
     oBuilt = false;
-    const int slot = _next;
-    _next = (_next + 1) % kSlots;
+    int slot = _next;
+    if (iKeep == Slot(slot))
+      slot = (slot + 1) % kSlots;
+    _next = (slot + 1) % kSlots;
     _lengths[slot] = bits;
     _kept[slot] = _open;
     return Slot(slot);

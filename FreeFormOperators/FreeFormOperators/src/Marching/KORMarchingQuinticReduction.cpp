@@ -2,130 +2,19 @@
 
 #include "KORMarchingOperatorMk2.h"
 #include "KORMarchingPreparedQuintics.h"
+#include "KORMarchingQuinticLanes.h"
 #include "KORMathConstants.h"
-#include "KORMathHermiteQuintic.h"
-#include "KORMathInterval.h"
-#include "KORMathPolynomX.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
-#include "KORNewtonInBracket.h"
-#include "Smoothing/KORLissPair.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 namespace
 {
-double QuinticReductionHorner(const double* iCoefficients, int iDegree, double iT, int iStride = 1)
-{
-  double value = iCoefficients[iStride * iDegree];
-  for (int k = iDegree - 1; k >= 0; --k)
-    value = value * iT + iCoefficients[iStride * k];
-  return value;
-}
-
-// Points go by pairs, one per lane (a lone last point fills both lanes): a pair's quintics are 36 values,
-// coefficient p of coordinate c of both points at 2 (6 c + p); its summed squares 22 values, power k at 2 k.
-// So the pairs load and store whole registers.
-constexpr long kPairQuintics = 36;
-constexpr long kPairSquares = 22;
-
-// Point j's first value in a pair layout of iPairSize values per pair.
-inline long QuinticReductionLane(long iJ, long iPairSize) { return iPairSize * (iJ / 2) + iJ % 2; }
-
-// A pair of points' summed squares (11 per point) of their quintics less X, each lane the scalar sums in
-// the scalar order.
-void QuinticReductionSquarePair(const double* iQuintics, const double* iX0, const double* iX1, double* oSquares)
-{
-  // The low powers, then the high ones (which X does not reach): each sum in its own order, and few enough
-  // sums at a time for the registers.
-  const auto sums = [&](auto iLow, auto iHigh)
-  {
-    constexpr int low = decltype(iLow)::value, high = decltype(iHigh)::value;
-    KORLissPair square[high - low + 1] = {};
-    for (int c = 0; c < 3; ++c)
-    {
-      KORLissPair quintic[6];
-      for (int p = 0; p < 6; ++p)
-        quintic[p] = LissLoadPair(iQuintics + 2 * (6 * c + p));
-      if constexpr (low == 0)
-        quintic[0] -= KORLissPair{iX0[c], iX1[c]};
-      for (int p = 0; p < 6; ++p)
-        for (int q = 0; q < 6; ++q)
-          if (p + q >= low && p + q <= high)
-            square[p + q - low] += quintic[p] * quintic[q];
-    }
-    for (int k = low; k <= high; ++k)
-      LissStorePair(oSquares + 2 * k, square[k - low]);
-  };
-  sums(std::integral_constant<int, 0>{}, std::integral_constant<int, 5>{});
-  sums(std::integral_constant<int, 6>{}, std::integral_constant<int, 10>{});
-}
-
-// The squares of the iCount points of row iX (point j at iX + j x iStride).
-void QuinticReductionSquareRows(const double* iQuintics, const double* iX, long iStride, long iCount,
-                                double* oSquares)
-{
-  for (long j = 0; j < iCount; j += 2)
-  {
-    const double* x = iX + j * iStride;
-    QuinticReductionSquarePair(iQuintics + kPairQuintics * (j / 2), x, j + 1 < iCount ? x + iStride : x,
-                               oSquares + kPairSquares * (j / 2));
-  }
-}
-
-// Each point's closest parameter on [0, iLength] from iStart: the root of its squared distance's slope
-// where the slope changes sign across the piece, else iStart. The searches run side by side, each
-// slope written straight into the lanes (the end values are known: they are not evaluated again).
-void QuinticReductionClosest(const double* iSquares, long iCount, double iStart, double iLength, double* oSigmas)
-{
-  const KORMathInterval domain(0.0, iLength);
-  KORNewtonLanes<9> lanes(9, domain.GetLow(), domain.GetHigh(), KORAbscissaTolerance(domain),
-                          KORDefaultNewtonIterations);
-  long points[KORNewtonLanes<9>::kLanes];
-  const auto run = [&]()
-  {
-    lanes.Run();
-    for (int lane = 0; lane < lanes.Count(); ++lane)
-      if (std::isfinite(lanes.Root(lane)))
-        oSigmas[points[lane]] = lanes.Root(lane);
-    lanes.Clear();
-  };
-  for (long j = 0; j < iCount; ++j)
-  {
-    const double* square = iSquares + QuinticReductionLane(j, kPairSquares);
-    double slope[10];
-    for (int p = 0; p < 10; ++p)
-      slope[p] = static_cast<double>(p + 1) * square[2 * (p + 1)];
-    oSigmas[j] = iStart;
-    const double atEnd = QuinticReductionHorner(slope, 9, iLength);
-    if (!((slope[0] < 0.0 && atEnd > 0.0) || (slope[0] > 0.0 && atEnd < 0.0)))
-      continue;
-    double root = std::clamp(iStart, 0.0, iLength);
-    const KORBracketStart start = KORStartNewtonInBracket(domain, slope[0], atEnd, root);
-    if (start == KORBracketStart::Search)
-    {
-      const int lane = lanes.Add(slope[0], root);
-      for (int p = 0; p < 10; ++p)
-        lanes.Value(p)[lane] = slope[p];
-      for (int p = 1; p < 10; ++p)
-        lanes.Slope(p - 1)[lane] = static_cast<double>(p) * slope[p];
-      points[lane] = j;
-      if (lanes.IsFull())
-        run();
-      continue;
-    }
-    if (start == KORBracketStart::Unbracketed &&
-        KORMathPolynomX::SolveNewtonInBracket(9, slope, domain, slope[0], atEnd, 0, root) != 0)
-      continue;
-    if (std::isfinite(root))
-      oSigmas[j] = root;
-  }
-  run();
-}
+using Lanes = KORMarchingQuinticLanes;
 
 double QuinticReductionAngle(const double* iU, const double* iV)
 {
@@ -163,10 +52,15 @@ KORMarchingQuinticReduction::KORMarchingQuinticReduction(long iDimension, double
   _derivative.assign(d, 0.0);
   _middle.assign(d, 0.0);
   const auto m = static_cast<std::size_t>((_dimension - 1) / _valuesPerPoint);
+  const auto groups = static_cast<std::size_t>(Lanes::Groups(static_cast<long>(m)));
   _prepared = std::make_unique<KORMarchingPreparedQuintics>();
-  _prepared->Resize(kPairQuintics * ((m + 1) / 2));
-  _search.squares.assign(kPairSquares * ((m + 1) / 2), 0.0);
-  _search.sigmas.assign(m, 0.0);
+  _prepared->Resize(Lanes::kGroupQuintics * groups);
+  for (Search& search : _search)
+  {
+    search.squares.assign(Lanes::kGroupSquares * groups, 0.0);
+    search.sigmas.assign(Lanes::kGroup * groups, 0.0);
+    search.distances.assign(Lanes::kGroup * groups, 0.0);
+  }
   _tunings.reserve(8 * (3 + 7 * static_cast<std::size_t>(_dimension)));
 }
 
@@ -203,7 +97,8 @@ void KORMarchingQuinticReduction::ComputeDataAtPoint(double* ioPoint, double* oF
 }
 
 void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a, const double* iD2a,
-                                          const double* iPb, const double* iD1b, const double* iD2b, double iLength)
+                                          const double* iPb, const double* iD1b, const double* iD2b, double iLength,
+                                          const double* iKeep)
 {
   const long s = _valuesPerPoint;
   const long m = (_dimension - 1) / s;
@@ -224,43 +119,66 @@ void KORMarchingQuinticReduction::Prepare(const double* iPa, const double* iD1a,
   _pieceSpan = iPb[0] - iPa[0];
   _pieceLength = iLength;
   bool built = false;
-  double* quintics = _prepared->Find(iLength, built);
+  double* quintics = _prepared->Find(iLength, built, iKeep);
   _quintics = quintics;
   if (built)
     return;
-  // Both lanes of a pair take coordinate c of two points: the arithmetic of each is the scalar quintic's.
-  for (long j = 0; j < m; j += 2)
-  {
-    const long rows[2] = {1 + j * s, 1 + std::min(j + 1, m - 1) * s};
-    double* block = quintics + kPairQuintics * (j / 2);
-    for (long c = 0; c < 3; ++c)
-    {
-      const auto pair = [&rows, c](const double* iRow) { return KORLissPair{iRow[rows[0] + c], iRow[rows[1] + c]}; };
-      KORLissPair quintic[6] = {pair(iPa), pair(iD1a), 0.5 * pair(iD2a)};
-      // A zero length keeps the Taylor quadratic.
-      if (iLength != 0.0)
-        KORMathHermiteQuinticHigh(pair(iPa), pair(iD1a), pair(iD2a), pair(iPb), pair(iD1b), pair(iD2b), iLength,
-                                  quintic + 3);
-      for (int p = 0; p < 6; ++p)
-        LissStorePair(block + 2 * (6 * c + p), quintic[p]);
-    }
-  }
+  Lanes::Quintics({{iPa, iD1a, iD2a, iPb, iD1b, iD2b}, 1, s, m}, iLength, quintics);
+}
+
+double KORMarchingQuinticReduction::SearchStart(const double* iX, double iLength) const
+{
+  return _pieceSpan != 0.0 ? iLength * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
 }
 
 double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative, double iFailAbove)
 {
   const long s = _valuesPerPoint;
   const long m = (_dimension - 1) / s;
-  const double length = _pieceLength;
-  const double start = _pieceSpan != 0.0 ? length * (iX[0] - _pieceLow) / _pieceSpan : 0.0;
-  // Every point's squared distance, two points at a time; then every point's closest parameter, the root
+  // Every point's squared distance, four points at a time; then every point's closest parameter, the root
   // searches side by side; then the points in order.
-  QuinticReductionSquareRows(_quintics, iX + 1, s, m, _search.squares.data());
-  QuinticReductionClosest(_search.squares.data(), m, start, length, _search.sigmas.data());
+  Search& search = _search[0];
+  Lanes::Squares(_quintics, iX + 1, s, m, search.squares.data());
+  Lanes::Closest(search.squares.data(), m, SearchStart(iX, _pieceLength), _pieceLength, search.sigmas.data());
+  Lanes::Distances(search.squares.data(), search.sigmas.data(), m, search.distances.data());
+  return Worst(_quintics, search.sigmas.data(), search.distances.data(), _pieceLength, oDerivative, iFailAbove);
+}
+
+void KORMarchingQuinticReduction::Errors(const double* const* iEnds, const double* iX, double iLengthA,
+                                         double iLengthB, double& oErrorA, double& oErrorB)
+{
+  const long s = _valuesPerPoint;
+  const long m = (_dimension - 1) / s;
+  const double lengths[2] = {iLengthA, iLengthB};
+  const double* quintics[2] = {};
+  Lanes::Piece pieces[2] = {};
+  for (int k = 0; k < 2; ++k)
+  {
+    Prepare(iEnds[0], iEnds[1], iEnds[2], iEnds[3], iEnds[4], iEnds[5], lengths[k], quintics[0]);
+    quintics[k] = _quintics;
+    Lanes::Squares(quintics[k], iX + 1, s, m, _search[k].squares.data());
+    pieces[k] = {_search[k].squares.data(), m, SearchStart(iX, lengths[k]), lengths[k], _search[k].sigmas.data()};
+  }
+  // Two lengths' searches in one run: a run's time is that of its longest chain of sums, not its width.
+  Lanes::Closest(pieces, 2);
+  double* errors[2] = {&oErrorA, &oErrorB};
+  for (int k = 0; k < 2; ++k)
+  {
+    Lanes::Distances(_search[k].squares.data(), _search[k].sigmas.data(), m, _search[k].distances.data());
+    *errors[k] = Worst(quintics[k], _search[k].sigmas.data(), _search[k].distances.data(), lengths[k], nullptr,
+                       HUGE_VAL);
+  }
+}
+
+double KORMarchingQuinticReduction::Worst(const double* iQuintics, const double* iSigmas, const double* iDistances,
+                                          double iLength, double* oDerivative, double iFailAbove) const
+{
+  const long s = _valuesPerPoint;
+  const long m = (_dimension - 1) / s;
   double error = 0.0;
   double lowest = HUGE_VAL;
   double highest = -HUGE_VAL;
-  const double spread = 0.2 * length;
+  const double spread = 0.2 * iLength;
   for (long j = 0; j < m; ++j)
   {
     double weight = 1.0;
@@ -268,23 +186,22 @@ double KORMarchingQuinticReduction::Error(const double* iX, double* oDerivative,
       weight = _blendWeight;
     if (m == 6 && (j == 2 || j == s))
       weight = 0.0;
-    const double sigma = _search.sigmas[static_cast<std::size_t>(j)];
+    const double sigma = iSigmas[j];
     lowest = std::min(lowest, sigma);
     highest = std::max(highest, sigma);
     // Once the points disagree on where X lies the answer is known: the other points are not looked at.
     if (highest - lowest > spread)
       return 20.0 * _squareTolerance;
-    error = std::max(error, weight * QuinticReductionHorner(
-                                       _search.squares.data() + QuinticReductionLane(j, kPairSquares), 10, sigma, 2));
+    error = std::max(error, weight * iDistances[j]);
     // A caller that only asks pass or fail has its answer: the full error would be as large, or 20 x the tolerance.
     if (error > iFailAbove)
       return error;
     if (oDerivative)
       for (long c = 0; c < 3; ++c)
       {
-        const double* q = _quintics + QuinticReductionLane(j, kPairQuintics) + 12 * c;
+        const double* q = iQuintics + Lanes::Lane(j, Lanes::kGroupQuintics) + 24 * c;
         oDerivative[1 + j * s + c] =
-          q[2] + sigma * (2.0 * q[4] + sigma * (3.0 * q[6] + sigma * (4.0 * q[8] + sigma * 5.0 * q[10])));
+          q[4] + sigma * (2.0 * q[8] + sigma * (3.0 * q[12] + sigma * (4.0 * q[16] + sigma * 5.0 * q[20])));
       }
   }
   // A NaN must fail the piece, not pass it.
@@ -393,19 +310,48 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
   double triedLengths[kMostErrors];
   double triedErrors[kMostErrors];
   int count = 0;
-  auto error = [&](double iLength)
+  const auto tried = [&](double iLength, double& oError)
   {
     for (int k = 0; k < count; ++k)
       if (std::bit_cast<std::uint64_t>(triedLengths[k]) == std::bit_cast<std::uint64_t>(iLength))
-        return triedErrors[k];
-    Prepare(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength);
-    const double value = Error(_middle.data(), nullptr);
+      {
+        oError = triedErrors[k];
+        return true;
+      }
+    return false;
+  };
+  const auto remember = [&](double iLength, double iError)
+  {
     if (count < kMostErrors)
     {
       triedLengths[count] = iLength;
-      triedErrors[count++] = value;
+      triedErrors[count++] = iError;
     }
+  };
+  const auto error = [&](double iLength)
+  {
+    double value = 0.0;
+    if (tried(iLength, value))
+      return value;
+    Prepare(iPa, iD1a, iD2a, iPb, iD1b, iD2b, iLength);
+    value = Error(_middle.data(), nullptr);
+    remember(iLength, value);
     return value;
+  };
+  // Two new lengths are measured side by side, with the errors each would have alone.
+  const auto errors = [&](double iLengthA, double iLengthB, double& oErrorA, double& oErrorB)
+  {
+    if (tried(iLengthA, oErrorA) || tried(iLengthB, oErrorB) ||
+        std::bit_cast<std::uint64_t>(iLengthA) == std::bit_cast<std::uint64_t>(iLengthB))
+    {
+      oErrorA = error(iLengthA);
+      oErrorB = error(iLengthB);
+      return;
+    }
+    const double* ends[] = {iPa, iD1a, iD2a, iPb, iD1b, iD2b};
+    Errors(ends, _middle.data(), iLengthA, iLengthB, oErrorA, oErrorB);
+    remember(iLengthA, oErrorA);
+    remember(iLengthB, oErrorB);
   };
   const double limit = KOREpsg * _squareTolerance;
   double h = ioLength;
@@ -413,8 +359,8 @@ double KORMarchingQuinticReduction::BestInterpol(const double* iPa, const double
   double g = 0.01 * h;
   for (int pass = 0; pass < 5 && e > 0.01 * _squareTolerance; ++pass)
   {
-    const double minus = error(h - g);
-    const double plus = error(h + g);
+    double minus = 0.0, plus = 0.0;
+    errors(h - g, h + g, minus, plus);
     const double curvature = (plus + minus - 2.0 * e) / (g * g);
     if (!(std::fabs(curvature) >= limit))
       break;

@@ -8,17 +8,17 @@
 
 namespace
 {
-KOR_LISS_QUAD_TARGET void LissEvalAloneWide(const KORLissArcPolynomials& iPolynomials, long iArc, double iLocal,
+KOR_QUAD_TARGET void LissEvalAloneWide(const KORLissArcPolynomials& iPolynomials, long iArc, double iLocal,
                                             double* oPoint, double* oDerivative)
 {
-  iPolynomials.EvalPoint<KORLissQuad>(iArc, iLocal, oPoint);
-  iPolynomials.EvalDerivative<KORLissQuad>(iArc, iLocal, oDerivative);
+  iPolynomials.EvalPoint<KORDoubleQuad>(iArc, iLocal, oPoint);
+  iPolynomials.EvalDerivative<KORDoubleQuad>(iArc, iLocal, oDerivative);
 }
 } // namespace
 
 bool KORLissArcPolynomials::EvalAloneWide(long iArc, double iLocal, double* oPoint, double* oDerivative) const
 {
-  if (!LissHasQuadRegisters())
+  if (!DoubleHasQuadRegisters())
     return false;
   LissEvalAloneWide(*this, iArc, iLocal, oPoint, oDerivative);
   return true;

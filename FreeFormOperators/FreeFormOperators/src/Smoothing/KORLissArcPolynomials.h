@@ -1,7 +1,7 @@
 #ifndef KORLissArcPolynomials_h
 #define KORLissArcPolynomials_h
 
-#include "KORLissQuad.h"
+#include "Support/KORDoubleQuad.h"
 
 #include <cstddef>
 #include <vector>
@@ -28,7 +28,7 @@ public:
 
   // The point alone, and the derivative alone, with the same sums as Eval, in either quad form (the
   // four-double one only in code built for it).
-  template <class Quad = KORLissQuadPairs>
+  template <class Quad = KORDoubleQuadPairs>
   [[gnu::always_inline]] void EvalPoint(long iArc, double iLocal, double* oPoint) const
   {
     if (_size == 6)
@@ -36,7 +36,7 @@ public:
     else
       EvalValues<Quad, 0, 0>(iArc, iLocal, oPoint);
   }
-  template <class Quad = KORLissQuadPairs>
+  template <class Quad = KORDoubleQuadPairs>
   [[gnu::always_inline]] void EvalDerivative(long iArc, double iLocal, double* oDerivative) const
   {
     if (_size == 6)
@@ -83,20 +83,20 @@ private:
     const double* terms =
       _coefficients.data() + static_cast<std::size_t>(iArc - 1) * 2 * kLanes * size + Slope * kLanes * size;
     Quad values, term;
-    LissQuadOf(0.0, 0.0, 0.0, 0.0, values);
+    DoubleQuadOf(0.0, 0.0, 0.0, 0.0, values);
     for (std::size_t i = size - 1; i >= 1; --i)
     {
-      LissLoadQuad(terms + i * kLanes, term);
+      DoubleLoadQuad(terms + i * kLanes, term);
       values = values * iLocal + term;
     }
     if (!Slope)
     {
-      LissLoadQuad(terms, term);
+      DoubleLoadQuad(terms, term);
       values = values * iLocal + term;
     }
-    oValues[0] = LissLane(values, 0);
-    oValues[1] = LissLane(values, 1);
-    oValues[2] = LissLane(values, 2);
+    oValues[0] = DoubleLane(values, 0);
+    oValues[1] = DoubleLane(values, 1);
+    oValues[2] = DoubleLane(values, 2);
   }
 
   std::size_t _size = 0;

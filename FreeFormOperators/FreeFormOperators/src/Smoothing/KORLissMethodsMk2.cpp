@@ -5,7 +5,7 @@
 #include "KORKnotVector.h"
 #include "KORLissArcPolynomials.h"
 #include "KORLissBandSystem.h"
-#include "KORLissQuad.h"
+#include "Support/KORDoubleQuad.h"
 #include "KORLissSupport.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMathPoint.h"
@@ -107,11 +107,11 @@ template <class Quad, class Far>
 }
 
 template <class Far>
-KOR_LISS_QUAD_TARGET void LissMeasureOnArcsWide(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots,
+KOR_QUAD_TARGET void LissMeasureOnArcsWide(const KORLissArcPolynomials& iArcs, const KORKnotVector& iKnots,
                                                 const double* iParams, const double* iCoords, size_t iCount,
                                                 double iFarSquare, double& oLargest, long& oWorst, Far& iFar)
 {
-  LissMeasureOnArcs<KORLissQuad>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+  LissMeasureOnArcs<KORDoubleQuad>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
 }
 
 template <class Far>
@@ -119,7 +119,7 @@ void LissMeasureOnArcsPairs(const KORLissArcPolynomials& iArcs, const KORKnotVec
                             const double* iCoords, size_t iCount, double iFarSquare, double& oLargest, long& oWorst,
                             Far& iFar)
 {
-  LissMeasureOnArcs<KORLissQuadPairs>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
+  LissMeasureOnArcs<KORDoubleQuadPairs>(iArcs, iKnots, iParams, iCoords, iCount, iFarSquare, oLargest, oWorst, iFar);
 }
 } // namespace
 
@@ -188,7 +188,7 @@ void KORLissMethodsMk2::GetEcartWithParameters(KORFrFNurbsMultiForm& iForm, doub
                                     const double* toPoint) { SlideAlong(static_cast<long>(i), p, c, d, toPoint, factor); };
   const KORKnotVector& knots = *iForm.GetKnotVector();
   const size_t n = static_cast<size_t>(_pointCount);
-  if (LissHasQuadRegisters())
+  if (DoubleHasQuadRegisters())
     LissMeasureOnArcsWide(*_arcPolynomials, knots, _params.data(), coords, n, farSquare, oDeviation, oWorst, slide);
   else
     LissMeasureOnArcsPairs(*_arcPolynomials, knots, _params.data(), coords, n, farSquare, oDeviation, oWorst, slide);

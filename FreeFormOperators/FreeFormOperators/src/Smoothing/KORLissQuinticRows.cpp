@@ -1,6 +1,6 @@
 #include "KORLissQuinticRows.h"
 
-#include "KORLissQuad.h"
+#include "Support/KORDoubleQuad.h"
 
 #include <cstring>
 
@@ -32,23 +32,23 @@ template <class Quad>
     double row[4];
     for (size_t j = 0; j < 4; ++j)
       row[j] = j >= i ? band[LissEntry(i, j)] : 0.0;
-    LissLoadQuad(row, heads[i]);
+    DoubleLoadQuad(row, heads[i]);
   }
   // Entries (i, 4), (i, 5), (i + 1, 4), (i + 1, 5) for i = 0, 2, 4; (5, 4) is not one.
   Quad tails[3];
   for (size_t k = 0; k < 3; ++k)
-    LissQuadOf(band[LissEntry(2 * k, 4)], band[LissEntry(2 * k, 5)], k < 2 ? band[LissEntry(2 * k + 1, 4)] : 0.0,
+    DoubleQuadOf(band[LissEntry(2 * k, 4)], band[LissEntry(2 * k, 5)], k < 2 ? band[LissEntry(2 * k + 1, 4)] : 0.0,
                band[LissEntry(2 * k + 1, 5)], tails[k]);
   // Right-hand sides: the first four poles per coordinate, then x and y of poles 4 and 5, then their z.
   Quad rights[3];
   for (size_t c = 0; c < 3; ++c)
-    LissLoadQuad(right + c * poles, rights[c]);
+    DoubleLoadQuad(right + c * poles, rights[c]);
   Quad tailRights;
-  LissQuadOf(right[4], right[5], right[poles + 4], right[poles + 5], tailRights);
-  KORLissPair tailRightsZ = {right[2 * poles + 4], right[2 * poles + 5]};
+  DoubleQuadOf(right[4], right[5], right[poles + 4], right[poles + 5], tailRights);
+  KORDoublePair tailRightsZ = {right[2 * poles + 4], right[2 * poles + 5]};
   // Minus the nonzero basis values per pole.
-  typename KORLissCountsOf<Quad>::Type nonzero = {};
-  KORLissPairCounts tailNonzero = {};
+  typename KORDoubleCountsOf<Quad>::Type nonzero = {};
+  KORDoublePairCounts tailNonzero = {};
 
   const double* block = iArc.block;
   for (long row = iFirst; row < iLast; ++row)
@@ -58,86 +58,86 @@ template <class Quad>
     // sums that start at +0) nor in the nonzero count, so the step starts from c.
     const double local = iParams[row] - iArc.knot;
     Quad head, coefficients;
-    const KORLissPair localPair = LissSplat(local);
-    LissLoadQuad(block, head);
-    KORLissPair tail = LissLoadPair(block + 4);
+    const KORDoublePair localPair = DoubleSplat(local);
+    DoubleLoadQuad(block, head);
+    KORDoublePair tail = DoubleLoadPair(block + 4);
     for (size_t k = 1; k < 6; ++k)
     {
-      LissLoadQuad(block + 6 * k, coefficients);
+      DoubleLoadQuad(block + 6 * k, coefficients);
       head = head * local + coefficients;
-      tail = tail * localPair + LissLoadPair(block + 6 * k + 4);
+      tail = tail * localPair + DoubleLoadPair(block + 6 * k + 4);
     }
-    LissCountNonzero(head, nonzero);
-    tailNonzero += tail != LissSplat(0.0);
+    DoubleCountNonzero(head, nonzero);
+    tailNonzero += tail != DoubleSplat(0.0);
 
     Quad tailTwice, factor;
-    LissQuadTwice(tail, tailTwice);
-    LissQuadSplatLane<0>(head, factor);
+    DoubleQuadTwice(tail, tailTwice);
+    DoubleQuadSplatLane<0>(head, factor);
     heads[0] += factor * head;
-    LissQuadSplatLane<1>(head, factor);
+    DoubleQuadSplatLane<1>(head, factor);
     heads[1] += factor * head;
-    LissQuadSplatLane<2>(head, factor);
+    DoubleQuadSplatLane<2>(head, factor);
     heads[2] += factor * head;
-    LissQuadSplatLane<3>(head, factor);
+    DoubleQuadSplatLane<3>(head, factor);
     heads[3] += factor * head;
-    LissQuadSpreadHalf<0>(head, factor);
+    DoubleQuadSpreadHalf<0>(head, factor);
     tails[0] += factor * tailTwice;
-    LissQuadSpreadHalf<1>(head, factor);
+    DoubleQuadSpreadHalf<1>(head, factor);
     tails[1] += factor * tailTwice;
-    LissQuadSpread(tail, factor);
+    DoubleQuadSpread(tail, factor);
     tails[2] += factor * tailTwice;
 
     const double* point = iPoints + 3 * row;
     for (size_t c = 0; c < 3; ++c)
       rights[c] += head * point[c];
-    LissQuadOf(point[0], point[0], point[1], point[1], factor);
+    DoubleQuadOf(point[0], point[0], point[1], point[1], factor);
     tailRights += tailTwice * factor;
-    tailRightsZ += tail * LissSplat(point[2]);
+    tailRightsZ += tail * DoubleSplat(point[2]);
   }
 
   for (int i = 0; i < 4; ++i)
     for (int j = i; j < 4; ++j)
-      band[LissEntry(static_cast<size_t>(i), static_cast<size_t>(j))] = LissLane(heads[i], j);
+      band[LissEntry(static_cast<size_t>(i), static_cast<size_t>(j))] = DoubleLane(heads[i], j);
   for (size_t k = 0; k < 3; ++k)
   {
-    band[LissEntry(2 * k, 4)] = LissLane(tails[k], 0);
-    band[LissEntry(2 * k, 5)] = LissLane(tails[k], 1);
+    band[LissEntry(2 * k, 4)] = DoubleLane(tails[k], 0);
+    band[LissEntry(2 * k, 5)] = DoubleLane(tails[k], 1);
     if (k < 2)
-      band[LissEntry(2 * k + 1, 4)] = LissLane(tails[k], 2);
-    band[LissEntry(2 * k + 1, 5)] = LissLane(tails[k], 3);
+      band[LissEntry(2 * k + 1, 4)] = DoubleLane(tails[k], 2);
+    band[LissEntry(2 * k + 1, 5)] = DoubleLane(tails[k], 3);
   }
   for (size_t c = 0; c < 3; ++c)
     for (int i = 0; i < 4; ++i)
-      right[c * poles + static_cast<size_t>(i)] = LissLane(rights[c], i);
-  right[4] = LissLane(tailRights, 0);
-  right[5] = LissLane(tailRights, 1);
-  right[poles + 4] = LissLane(tailRights, 2);
-  right[poles + 5] = LissLane(tailRights, 3);
+      right[c * poles + static_cast<size_t>(i)] = DoubleLane(rights[c], i);
+  right[4] = DoubleLane(tailRights, 0);
+  right[5] = DoubleLane(tailRights, 1);
+  right[poles + 4] = DoubleLane(tailRights, 2);
+  right[poles + 5] = DoubleLane(tailRights, 3);
   right[2 * poles + 4] = tailRightsZ[0];
   right[2 * poles + 5] = tailRightsZ[1];
   long* hits = iArc.hits;
   for (int i = 0; i < 4; ++i)
-    hits[i] -= LissCount(nonzero, i);
+    hits[i] -= DoubleCount(nonzero, i);
   hits[4] -= tailNonzero[0];
   hits[5] -= tailNonzero[1];
 }
 
-KOR_LISS_QUAD_TARGET void LissSumQuinticRowsWide(const KORLissQuinticRows::Arc& iArc, const double* iPoints,
+KOR_QUAD_TARGET void LissSumQuinticRowsWide(const KORLissQuinticRows::Arc& iArc, const double* iPoints,
                                                  const double* iParams, long iFirst, long iLast)
 {
-  LissSumQuinticRows<KORLissQuad>(iArc, iPoints, iParams, iFirst, iLast);
+  LissSumQuinticRows<KORDoubleQuad>(iArc, iPoints, iParams, iFirst, iLast);
 }
 
 void LissSumQuinticRowsPairs(const KORLissQuinticRows::Arc& iArc, const double* iPoints, const double* iParams,
                              long iFirst, long iLast)
 {
-  LissSumQuinticRows<KORLissQuadPairs>(iArc, iPoints, iParams, iFirst, iLast);
+  LissSumQuinticRows<KORDoubleQuadPairs>(iArc, iPoints, iParams, iFirst, iLast);
 }
 } // namespace
 
 bool KORLissQuinticRows::HasWide()
 {
-  return LissHasQuadRegisters();
+  return DoubleHasQuadRegisters();
 }
 
 void KORLissQuinticRows::Add(const Arc& iArc, const double* iPoints, const double* iParams, long iFirst, long iLast)

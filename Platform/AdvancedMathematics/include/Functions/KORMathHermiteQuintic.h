@@ -11,8 +11,10 @@ void KORMathHermiteQuintic(double iY0, double iD0, double iS0, double iY1, doubl
 // Its coefficients of t^3..t^5 for a length h other than 0: what the Taylor quadratic at 0 misses at h,
 // in value, slope and curvature. T is double, or a vector type whose lanes each take the scalar arithmetic
 // (several coordinates at once, bit for bit the scalar quintics).
+// Always inlined: a wide T takes the instructions of the caller that is built for it.
 template <class T>
-inline void KORMathHermiteQuinticHigh(T iY0, T iD0, T iS0, T iY1, T iD1, T iS1, double iLength, T* oHigh)
+[[gnu::always_inline]] inline void KORMathHermiteQuinticHigh(const T& iY0, const T& iD0, const T& iS0, const T& iY1,
+                                                             const T& iD1, const T& iS1, double iLength, T* oHigh)
 {
   const double h = iLength;
   const T value = iY1 - (iY0 + h * (iD0 + 0.5 * h * iS0));

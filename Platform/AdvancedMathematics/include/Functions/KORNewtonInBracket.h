@@ -35,47 +35,79 @@ inline bool KORNewtonBracketStep(double iF, double iSlope, bool iIncreasing, dou
 }
 
 using KORNewtonPair = double __attribute__((vector_size(16)));
-using KORNewtonMask = long long __attribute__((vector_size(16)));
 
-inline KORNewtonPair KORNewtonLoad(const double* iValues)
+// The lanes of a register of doubles, read from memory; Register is KORNewtonPair or a wider vector.
+template <class Register>
+[[gnu::always_inline]] inline void KORNewtonLoad(const double* iValues, Register& oRegister)
 {
-  KORNewtonPair pair;
-  std::memcpy(&pair, iValues, sizeof pair);
-  return pair;
+  std::memcpy(&oRegister, iValues, sizeof oRegister);
 }
 
-inline KORNewtonPair KORNewtonSelect(KORNewtonMask iMask, KORNewtonPair iTrue, KORNewtonPair iFalse)
+// The mask of a register of doubles: its comparisons' type, all bits set for true.
+template <class Register>
+using KORNewtonMaskOf = decltype(Register{} < Register{});
+
+// The register's worth of values at ioValues, zero in the lanes iKeep leaves out.
+template <class Mask>
+[[gnu::always_inline]] inline void KORNewtonKeepLanes(const Mask& iKeep, double* ioValues)
 {
-  return (KORNewtonPair)((iMask & (KORNewtonMask)iTrue) | (~iMask & (KORNewtonMask)iFalse));
+  Mask bits;
+  std::memcpy(&bits, ioValues, sizeof bits);
+  bits &= iKeep;
+  std::memcpy(ioValues, &bits, sizeof bits);
 }
 
-// KORNewtonBracketStep on two lanes at once, in one register each (the arithmetic of each lane is the
-// scalar step's, and the brackets stay finite): the lanes of iRunning step, the others keep their
-// values. The lanes still running after the step.
-inline KORNewtonMask KORNewtonBracketSteps(KORNewtonPair iF, KORNewtonPair iSlope, KORNewtonMask iIncreasing,
-                                           KORNewtonMask iRunning, KORNewtonPair iTolerance, KORNewtonPair& ioA,
-                                           KORNewtonPair& ioB, KORNewtonPair& ioX)
+// The helpers on registers below write through references and are always inlined: a register wider than
+// a pair is passed and returned otherwise by functions built with and without its instructions.
+
+// |iValue| lane by lane, its sign bit cleared.
+template <class Register>
+[[gnu::always_inline]] inline void KORNewtonMagnitude(const Register& iValue, Register& oMagnitude)
 {
-  const KORNewtonPair zero = {0.0, 0.0};
-  const KORNewtonMask solved = iF == zero;
-  const KORNewtonMask active = iRunning & ~solved;
-  const KORNewtonMask low = ~((iF < zero) ^ iIncreasing);
-  const KORNewtonPair a = KORNewtonSelect(active & low, ioX, ioA);
-  const KORNewtonPair b = KORNewtonSelect(active & ~low, ioX, ioB);
-  KORNewtonPair next = KORNewtonSelect(iSlope != zero, ioX - iF / iSlope, a);
+  using Mask = KORNewtonMaskOf<Register>;
+  oMagnitude = (Register)(~(Mask{} | static_cast<long long>(INT64_MIN)) & (Mask)iValue);
+}
+
+template <class Register, class Mask>
+[[gnu::always_inline]] inline void KORNewtonSelect(const Mask& iMask, const Register& iTrue, const Register& iFalse,
+                                                   Register& oSelected)
+{
+  oSelected = (Register)((iMask & (Mask)iTrue) | (~iMask & (Mask)iFalse));
+}
+
+// KORNewtonBracketStep on the lanes of one register at once (the arithmetic of each lane is the scalar
+// step's, and the brackets stay finite): the lanes of ioRunning step, the others keep their values;
+// ioRunning keeps the lanes still running after the step. Register is a vector of doubles (KORNewtonPair
+// or wider), built in whatever function inlines it.
+template <class Register, class Mask>
+[[gnu::always_inline]] inline void KORNewtonBracketSteps(const Register& iF, const Register& iSlope,
+                                                         const Mask& iIncreasing, const Register& iTolerance,
+                                                         Mask& ioRunning, Register& ioA, Register& ioB, Register& ioX)
+{
+  const Register zero = {};
+  const Mask solved = iF == zero;
+  const Mask active = ioRunning & ~solved;
+  const Mask low = ~((iF < zero) ^ iIncreasing);
+  Register a, b, next, lowEnd, highEnd, x;
+  KORNewtonSelect(active & low, ioX, ioA, a);
+  KORNewtonSelect(active & ~low, ioX, ioB, b);
+  KORNewtonSelect(iSlope != zero, ioX - iF / iSlope, a, next);
   // The brackets are finite: min and max need no care of NaN.
-  const KORNewtonPair lowEnd = KORNewtonSelect(b < a, b, a), highEnd = KORNewtonSelect(a < b, b, a);
-  next = KORNewtonSelect((next > lowEnd) & (next < highEnd), next, 0.5 * (a + b));
-  const KORNewtonPair step = next - ioX;
-  const KORNewtonPair x = KORNewtonSelect(active, next, ioX);
-  const KORNewtonMask sign = {INT64_MIN, INT64_MIN};
-  const auto magnitude = [&sign](KORNewtonPair iValue) { return (KORNewtonPair)(~sign & (KORNewtonMask)iValue); };
-  const KORNewtonPair limit = iTolerance + 4.0 * DBL_EPSILON * magnitude(x);
-  const KORNewtonMask converged = (magnitude(step) <= limit) | (magnitude(b - a) <= limit);
+  KORNewtonSelect(b < a, b, a, lowEnd);
+  KORNewtonSelect(a < b, b, a, highEnd);
+  KORNewtonSelect((next > lowEnd) & (next < highEnd), next, 0.5 * (a + b), next);
+  const Register step = next - ioX;
+  KORNewtonSelect(active, next, ioX, x);
+  Register size, stepSize, width;
+  KORNewtonMagnitude(x, size);
+  KORNewtonMagnitude(step, stepSize);
+  KORNewtonMagnitude(b - a, width);
+  const Register limit = iTolerance + 4.0 * DBL_EPSILON * size;
+  const Mask converged = (stepSize <= limit) | (width <= limit);
   ioA = a;
   ioB = b;
   ioX = x;
-  return iRunning & ~solved & ~converged;
+  ioRunning = ioRunning & ~solved & ~converged;
 }
 
 // Newton inside the bracket [iLow, iHigh] whose end values iLowValue and iHighValue differ in sign,
@@ -98,16 +130,20 @@ void KORNewtonInBracket(const Evaluator& iValueAndSlope, double iLow, double iHi
   ioRoot = x;
 }
 
-// Up to eight bracketed searches on polynomials of one degree (at most MaxDegree) and one bracket, run in
-// step: each step evaluates every polynomial at once, so that the sums of one do not wait for those of
-// another. Each search takes the steps it would take alone: Horner sums of the value and of the slope's
-// coefficients, then KORNewtonBracketStep. The caller writes a lane's coefficients in place, power p at
-// Value(p)[lane] and Slope(p)[lane], so that nothing is copied per search.
-template <int MaxDegree>
+// Up to Lanes bracketed searches on polynomials of one degree (at most MaxDegree), on one bracket or
+// each on its own, run in step: each step evaluates every polynomial at once, so that the sums
+// of one do not wait for those of another. Each search takes the steps it would take alone: Horner sums
+// of the value and of the slope's coefficients, then KORNewtonBracketStep. The caller writes a lane's
+// coefficients in place, power p at Value(p)[lane] and Slope(p)[lane], so that nothing is copied per
+// search. Register holds the lanes that step together: KORNewtonPair, or a wider vector of doubles where
+// the caller is built for it (the members are then inlined into that caller, whose instructions they take).
+template <int MaxDegree, int Lanes = 8, class Register = KORNewtonPair>
 class KORNewtonLanes
 {
 public:
-  static constexpr int kLanes = 8;
+  static constexpr int kLanes = Lanes;
+  static constexpr int kWidth = static_cast<int>(sizeof(Register) / sizeof(double));
+  static_assert(Lanes % kWidth == 0);
 
   KORNewtonLanes(int iDegree, double iLow, double iHigh, double iTolerance, long iIterations)
     : _degree(iDegree), _low(iLow), _high(iHigh), _tolerance(iTolerance), _iterations(iIterations)
@@ -121,94 +157,113 @@ public:
 
   // A search from iStart (inside the bracket) whose value at the bracket's low end is iLowValue: its lane,
   // whose coefficients the caller then writes.
-  int Add(double iLowValue, double iStart)
+  int Add(double iLowValue, double iStart) { return Add(iLowValue, iStart, _low, _high, _tolerance); }
+  // The same on a bracket [iLow, iHigh] and tolerance of its own.
+  int Add(double iLowValue, double iStart, double iLow, double iHigh, double iTolerance)
   {
     const int lane = _count++;
     _x[lane] = iStart;
+    _lows[lane] = iLow;
+    _highs[lane] = iHigh;
+    _tolerances[lane] = iTolerance;
     _increasing[lane] = iLowValue < 0.0;
     return lane;
   }
 
   // Runs the searches added; lane k's root is then Root(k) until Clear.
-  void Run()
+  [[gnu::always_inline]] void Run()
   {
-    // Pairs of lanes fill a register: the unused lanes of the last pair evaluate the zero polynomial. At
-    // the largest degree the sums are unrolled.
+    // Registers of lanes fill up. At the largest degree the sums are unrolled.
     if (_degree == MaxDegree)
-      StepsOfWidth<MaxDegree>();
+      StepsOfWidth<kWidth, MaxDegree>();
     else
-      StepsOfWidth<0>();
+      StepsOfWidth<kWidth, 0>();
   }
 
   double Root(int iLane) const { return _x[iLane]; }
   void Clear() { _count = 0; }
 
 private:
-  template <int Degree>
-  void StepsOfWidth()
+  // The fewest whole registers that hold the searches added.
+  template <int Width, int Degree>
+  [[gnu::always_inline]] void StepsOfWidth()
   {
-    if (_count <= 2)
-      Steps<2, Degree>();
-    else if (_count <= 4)
-      Steps<4, Degree>();
-    else if (_count <= 6)
-      Steps<6, Degree>();
-    else
-      Steps<kLanes, Degree>();
+    if constexpr (Width < kLanes)
+      if (_count > Width)
+      {
+        StepsOfWidth<Width + kWidth, Degree>();
+        return;
+      }
+    Steps<Width, Degree>();
   }
 
   // Degree 0 stands for _degree.
   template <int Width, int Degree>
-  void Steps()
+  [[gnu::always_inline]] void Steps()
   {
+    using Mask = KORNewtonMaskOf<Register>;
     const int degree = Degree > 0 ? Degree : _degree;
     if (_count == 0)
       return;
-    for (int lane = _count; lane < Width; ++lane)
+    // The unused lanes of the last register evaluate the zero polynomial from 0: their coefficients are
+    // cleared a register at a time.
+    if (_count < Width)
     {
+      constexpr int last = Width - kWidth;
+      Mask used = {};
+      for (int l = 0; l < kWidth; ++l)
+        used[l] = last + l < _count ? -1 : 0;
       for (int i = 0; i <= _degree; ++i)
-        _value[i][lane] = 0.0;
+        KORNewtonKeepLanes(used, _value[i] + last);
       for (int i = 0; i < _degree; ++i)
-        _slope[i][lane] = 0.0;
-      _x[lane] = 0.0;
+        KORNewtonKeepLanes(used, _slope[i] + last);
+      for (int lane = _count; lane < Width; ++lane)
+        _x[lane] = 0.0;
     }
-    // Pairs of lanes in one register each, masks with all bits set for true; a lane that ends keeps its root.
-    constexpr int pairs = Width / 2;
-    KORNewtonPair x[pairs], a[pairs], b[pairs];
-    KORNewtonMask running[pairs], increasing[pairs];
-    for (int pair = 0; pair < pairs; ++pair)
-      for (int l = 0; l < 2; ++l)
+    // kWidth lanes in one register each, masks with all bits set for true; a lane that ends keeps its root.
+    constexpr int registers = Width / kWidth;
+    Register x[registers] = {}, a[registers] = {}, b[registers] = {}, tolerance[registers] = {};
+    Mask running[registers] = {}, increasing[registers] = {};
+    for (int r = 0; r < registers; ++r)
+      for (int l = 0; l < kWidth; ++l)
       {
-        const int lane = 2 * pair + l;
-        x[pair][l] = _x[lane];
-        a[pair][l] = _low;
-        b[pair][l] = _high;
-        running[pair][l] = lane < _count ? -1 : 0;
-        increasing[pair][l] = lane < _count && _increasing[lane] ? -1 : 0;
+        const int lane = kWidth * r + l;
+        const bool used = lane < _count;
+        x[r][l] = _x[lane];
+        a[r][l] = used ? _lows[lane] : _low;
+        b[r][l] = used ? _highs[lane] : _high;
+        tolerance[r][l] = used ? _tolerances[lane] : _tolerance;
+        running[r][l] = used ? -1 : 0;
+        increasing[r][l] = used && _increasing[lane] ? -1 : 0;
       }
-    const KORNewtonPair tolerance = {_tolerance, _tolerance};
     bool any = true;
     for (long step = 0; step < 4 * _iterations && any; ++step)
     {
-      KORNewtonPair f[pairs] = {}, d[pairs] = {};
+      Register f[registers] = {}, d[registers] = {};
+      Register coefficient;
       for (int i = degree; i >= 1; --i)
-        for (int pair = 0; pair < pairs; ++pair)
+        for (int r = 0; r < registers; ++r)
         {
-          f[pair] = f[pair] * x[pair] + KORNewtonLoad(_value[i] + 2 * pair);
-          d[pair] = d[pair] * x[pair] + KORNewtonLoad(_slope[i - 1] + 2 * pair);
+          KORNewtonLoad(_value[i] + kWidth * r, coefficient);
+          f[r] = f[r] * x[r] + coefficient;
+          KORNewtonLoad(_slope[i - 1] + kWidth * r, coefficient);
+          d[r] = d[r] * x[r] + coefficient;
         }
-      KORNewtonMask still = {0, 0};
-      for (int pair = 0; pair < pairs; ++pair)
+      Mask still = {};
+      for (int r = 0; r < registers; ++r)
       {
-        f[pair] = f[pair] * x[pair] + KORNewtonLoad(_value[0] + 2 * pair);
-        running[pair] = KORNewtonBracketSteps(f[pair], d[pair], increasing[pair], running[pair], tolerance, a[pair],
-                                              b[pair], x[pair]);
-        still |= running[pair];
+        KORNewtonLoad(_value[0] + kWidth * r, coefficient);
+        f[r] = f[r] * x[r] + coefficient;
+        KORNewtonBracketSteps(f[r], d[r], increasing[r], tolerance[r], running[r], a[r], b[r], x[r]);
+        still |= running[r];
       }
-      any = (still[0] | still[1]) != 0;
+      long long anyLane = 0;
+      for (int l = 0; l < kWidth; ++l)
+        anyLane |= still[l];
+      any = anyLane != 0;
     }
     for (int lane = 0; lane < _count; ++lane)
-      _x[lane] = x[lane / 2][lane % 2];
+      _x[lane] = x[lane / kWidth][lane % kWidth];
   }
 
   int _degree;
@@ -217,7 +272,7 @@ private:
   int _count = 0;
   double _value[MaxDegree + 1][kLanes];
   double _slope[MaxDegree][kLanes];
-  double _x[kLanes];
+  double _x[kLanes], _lows[kLanes], _highs[kLanes], _tolerances[kLanes];
   bool _increasing[kLanes];
 };
 
