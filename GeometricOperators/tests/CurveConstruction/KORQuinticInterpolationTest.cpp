@@ -542,6 +542,8 @@ TEST(KORQuinticInterpolation, LaterRunsGiveTheFirstRunsForm)
     interpolation.reset();
     EXPECT_TRUE(std::isfinite(handed->GetPoint(6)[2]));
     if (tangents)
+    {
       EXPECT_EQ(tangents->GetNumberOfPoints(), 7);
+    }
   }
 }

@@ -734,7 +734,9 @@ TEST(KORDraftSurfaceComputer, JunctionOfTwoCubicsReplacesBothEnds)
     right->EvalPoint(onRight, q);
     EXPECT_LT((p - q).Norm(), 1e-6) << v;
     if (v == 0.)
+    {
       EXPECT_LT((p - KORMathPoint(3., 0.005, 0.)).Norm(), 1e-6);
+    }
   }
 }
 

@@ -87,7 +87,10 @@ void KORConstantFilletEquation::Eval(const double* iX, double* oF, KORMathMxNFul
   const int order = oJacobian ? 1 : 0;
   KORFilletSupportEquation::Jet a;
   KORFilletSupportEquation::Jet b;
-  const bool defined = _supports[0]->Eval(iX[0], iX[1], order, a) & _supports[1]->Eval(iX[2], iX[3], order, b);
+  // Both jets are needed, so both supports are evaluated before the answers are combined.
+  const bool first = _supports[0]->Eval(iX[0], iX[1], order, a);
+  const bool second = _supports[1]->Eval(iX[2], iX[3], order, b);
+  const bool defined = first && second;
   if (!defined)
     WarnUndefinedNormal();
   const KORMathVector f = OffsetPoint(a, _offsets[0]) - OffsetPoint(b, _offsets[1]);

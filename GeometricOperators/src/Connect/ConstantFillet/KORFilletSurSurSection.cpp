@@ -26,7 +26,10 @@ KORFilletSurSurSection::KORFilletSurSurSection(const KORFilletSupportEquation& i
 bool KORFilletSurSurSection::Fill(double* ioX, double* ioD, double* ioS, int& ioOpeningSign) const
 {
   KORFilletSupportEquation::Jet jets[2];
-  const bool defined = _supports[0]->Eval(ioX[0], ioX[1], 1, jets[0]) & _supports[1]->Eval(ioX[2], ioX[3], 1, jets[1]);
+  // Both jets are needed, so both supports are evaluated before the answers are combined.
+  const bool firstDefined = _supports[0]->Eval(ioX[0], ioX[1], 1, jets[0]);
+  const bool secondDefined = _supports[1]->Eval(ioX[2], ioX[3], 1, jets[1]);
+  const bool defined = firstDefined && secondDefined;
   KORMathVector p[2];
   KORMathVector dp[2];
   KORMathVector ddp[2];
