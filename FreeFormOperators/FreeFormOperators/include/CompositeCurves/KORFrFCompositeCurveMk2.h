@@ -127,6 +127,9 @@ private:
   // Arc length between two parameters of one curve (absolute value).
   double LengthBetween(long iIndex, const KORCrvParam& iFrom, const KORCrvParam& iTo) const;
   double FullLength(long iIndex) const;
+  // The comparison; where both lie on one curve and it measured them, oLength is that length (else -1).
+  long CompareMeasured(double iTolerance, const KORFrFCCvParam& iParam1, const KORFrFCCvParam& iParam2,
+                       double& oLength) const;
   double AngleAtJoint(const KORMathVector& iD, const KORMathVector& iF) const;
   long ContinuityOrder(long iCurve, long iNext) const;
 

@@ -22,6 +22,14 @@ double KORFrFCompositeCurveMk2::FullLength(long iIndex) const
 long KORFrFCompositeCurveMk2::CompareWithTolerance(double iTolerance, KORFrFCCvParam iParam1,
                                                    KORFrFCCvParam iParam2) const
 {
+  double length = -1.0;
+  return CompareMeasured(iTolerance, iParam1, iParam2, length);
+}
+
+long KORFrFCompositeCurveMk2::CompareMeasured(double iTolerance, const KORFrFCCvParam& iParam1,
+                                              const KORFrFCCvParam& iParam2, double& oLength) const
+{
+  oLength = -1.0;
   const double tolerance = iTolerance < KOREpsilon ? KOREpsilon : iTolerance;
   const long i1 = iParam1.GetCrvIndex();
   const long i2 = iParam2.GetCrvIndex();
@@ -36,7 +44,8 @@ long KORFrFCompositeCurveMk2::CompareWithTolerance(double iTolerance, KORFrFCCvP
     const long r = difference > 0.0 ? o : -o;
     if (std::fabs(difference) < KOREpsilon)
       return r;
-    return LengthBetween(i1, t1, t2) > tolerance ? 3 * r : 2 * r;
+    oLength = LengthBetween(i1, t1, t2);
+    return oLength > tolerance ? 3 * r : 2 * r;
   }
   const bool firstIsEarlier = i1 < i2;
   const long e = firstIsEarlier ? -1 : 1;
@@ -145,9 +154,13 @@ unsigned char KORFrFCompositeCurveMk2::IsNotALimit(KORFrFCCvParam iParam) const
 
 double KORFrFCompositeCurveMk2::GetSignedLength(const KORFrFCCvParam& iParam1, const KORFrFCCvParam& iParam2) const
 {
-  const long code = CompareWithResolution(iParam1, iParam2);
+  double measured = -1.0;
+  const long code = CompareMeasured(Resolution(), iParam1, iParam2, measured);
   if (std::labs(code) < 2)
     return 0.0;
+  // The comparison measured this very span (same curve, same ends in the same order): take its length.
+  if (code < 0 && measured >= 0.0)
+    return measured;
   const bool firstIsEarlier = code < 0;
   const KORFrFCCvParam& earlier = firstIsEarlier ? iParam1 : iParam2;
   const KORFrFCCvParam& later = firstIsEarlier ? iParam2 : iParam1;

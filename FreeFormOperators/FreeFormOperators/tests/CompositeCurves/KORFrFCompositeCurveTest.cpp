@@ -142,6 +142,17 @@ TEST(KORFrFCompositeCurve, ComparisonsAndLengthsFollowTheArcLength)
   const KORFrFCCvParam onCubic(2, chain.At(2, 0.6), 0.0);
   EXPECT_NEAR(ccv.GetSignedLength(middle, onCubic), expected, 1e-7);
   EXPECT_NEAR(ccv.GetSignedLength(onCubic, middle), -expected, 1e-7);
+  // Within one curve, either order and against a reversed curve's run: the comparison's own measure is
+  // the length, signed by which comes first along the chain.
+  const double cubicPart = FrFPolylineLength(chain.curves[2], 0.2, 0.8);
+  struct SpanCase
+  {
+    KORFrFCCvParam first, second;
+    double length;
+  };
+  for (const SpanCase& c : {SpanCase{a, b, 0.5}, SpanCase{b, a, -0.5}, SpanCase{high, low, cubicPart},
+                            SpanCase{low, high, -cubicPart}, SpanCase{a, a, 0.0}})
+    EXPECT_NEAR(ccv.GetSignedLength(c.first, c.second), c.length, 1e-7);
   EXPECT_EQ(ccv.PositionOf(middle), 0);
   EXPECT_EQ(ccv.PositionOf(endOf0), 2);
   EXPECT_EQ(ccv.PositionOf(a, startOf1, b), 0);
