@@ -63,7 +63,9 @@ DS_link_mesh* joinModels(DS_dmod* a, DS_dmod* b)
   DS_link_mesh* mesh = a->link_mesh;
   int offset = 0;
   if (b->link_mesh != mesh)
+  {
     EXPECT_EQ(mesh->add_dmod(b, &offset), 0);
+  }
   EXPECT_GE(mesh->add_link(linkBorders(a, b), -1), 0);
   return a->link_mesh;
 }

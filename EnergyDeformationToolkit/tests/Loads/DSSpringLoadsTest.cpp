@@ -95,7 +95,9 @@ TEST(DS_vector_spring_load, EnergyIsTheSquaredTangentGap)
     EXPECT_NEAR(Quadratic(*eqns, x), truth, 1e-11 * (1.0 + std::fabs(truth)));
     if (kind == 1)
       for (int c = 0; c < 3; ++c)
+      {
         EXPECT_EQ(t[c], target[c]);
+      }
   }
   // Normal target: each target tangent is normal to nv and as long as its default tangent.
   const double nv[3] = {0.0, 0.6, 0.8};

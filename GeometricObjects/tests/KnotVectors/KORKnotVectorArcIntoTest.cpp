@@ -53,7 +53,9 @@ TEST(KORKnotVectorArcInto, WritesTheCachedBlockBitForBit)
       knots.ComputeArcInto(arc, written.back().data());
     }
     if (!c.periodic)
+    {
       EXPECT_EQ(knots.GetSize(), 10L * knots.GetNumberOfKnots()) << "the cache was filled";
+    }
     for (long arc = 0; arc < knots.GetNumberOfArcs(); ++arc)
       EXPECT_EQ(Bytes(written[static_cast<std::size_t>(arc)].data(), size),
                 Bytes(knots.GetBasisCoefficients(arc), size))

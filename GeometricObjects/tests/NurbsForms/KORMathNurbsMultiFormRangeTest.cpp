@@ -142,7 +142,9 @@ TEST(KORMathNurbsMultiFormRange, LeavesTheStateOfAFreshKnotVector)
     EXPECT_EQ(knots.front(), c.start);
     EXPECT_EQ(knots.back(), c.end);
     if (c.start == KnotsOf(original).front() && c.end == KnotsOf(original).back())
+    {
       EXPECT_EQ(knots, KnotsOf(original));
+    }
     std::vector<long> multiplicities;
     for (long rank = 1; rank <= after.GetNumberOfKnots(); ++rank)
       multiplicities.push_back(original.GetKnotMultiplicity(rank));

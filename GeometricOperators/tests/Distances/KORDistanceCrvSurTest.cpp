@@ -484,7 +484,9 @@ TEST(KORDistanceCrvSur, SegmentAgainstSpheresAndCylindersAtClosedFormDistances)
         EXPECT_NEAR(mk2.GetDistance(), c.distance, 1e-7);
         const CrvSurFeet feet = CheckCrvSurFeet(mk2, segment, c.surface);
         if (c.x >= 0.0)
+        {
           EXPECT_NEAR(feet.onCurve.GetX(), c.x, 1e-6);
+        }
       }
       if (c.x >= 0.0)
         EXPECT_EQ(count, 1);

@@ -170,7 +170,9 @@ TEST(KORExtrapolNurbsCurveTest, ExtendsEitherEndWithACurvatureContinuousStraight
       EXPECT_EQ(curve->GetKnotVector()->GetDegree(), curveCase.degreeAfter);
       if (auto* nurbs = dynamic_cast<KORNurbsCurve*>(curve); nurbs && nurbs->IsRational())
         for (long k = 1; k <= curve->GetKnotVector()->GetNumberOfControlPoints(); ++k)
+        {
           EXPECT_GT(nurbs->GetOneWeight(k), 0.0) << "weight " << k;
+        }
 
       for (int k = 0; k <= 20; ++k)
       {

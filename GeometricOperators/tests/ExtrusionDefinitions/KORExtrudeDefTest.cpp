@@ -244,7 +244,9 @@ TEST_F(KORExtrudeDefTest, CircularStraightProfilesGiveTheirCanonicalSurfaces)
                                              }),
               1e-7);
     if (c.type == KORSurfaceTypeCode::Plane)
+    {
       EXPECT_EQ(parametrization.RegularParametrization, 0);
+    }
   }
   KORExtrudeParametrization parametrization;
   auto* cone = dynamic_cast<KORCone*>(

@@ -402,7 +402,9 @@ TEST_F(KOREditLinksWndTest, OpenSourceStartsFileOpenOnAFoundDocumentOfAnOpenable
     EXPECT_EQ(Loop().IsAlive(window), c.opened == nullptr);
     EXPECT_EQ(KOREditLinksOpened(), c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
     if (header)
+    {
       EXPECT_EQ(header->GetArgument(), nullptr) << "the argument is reset";
+    }
     if (Loop().IsAlive(window))
       Post("EditLinksBox", KORUserEvent::Close);
   }

@@ -114,7 +114,9 @@ TEST_F(KOROleCommandsTest, InsertObjectOutcomes)
     // What nobody scripted is a failure of the script, never an answer.
     EXPECT_EQ(_script->GetFailures().size(), (c.scriptDialog ? 0u : 1u) + (c.creation && !c.scriptObject ? 1u : 0u));
     if (c.creation)
+    {
       EXPECT_EQ(calls.back().dialog, c.creation);
+    }
     EXPECT_EQ(KORQuestionNames(), c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
     EXPECT_EQ(EmbeddedCount(), c.embedded);
     EXPECT_EQ(KOREventLoop::Current().FindCommand("KORInsertCmd"), nullptr) << "destroyed after activation";

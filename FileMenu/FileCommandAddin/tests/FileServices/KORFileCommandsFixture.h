@@ -59,7 +59,9 @@ protected:
   {
     KORFeatureDocument* document = MakeNew(iPath, iType);
     if (document)
+    {
       EXPECT_EQ(document->Save(), S_OK) << iPath;
+    }
     return document;
   }
   static bool Exists(const std::string& iPath) { return std::filesystem::exists(iPath); }

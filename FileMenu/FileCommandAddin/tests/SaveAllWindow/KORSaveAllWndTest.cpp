@@ -133,7 +133,9 @@ TEST_F(KORSaveAllWndTest, EachModeBuildsItsWidgetsWithTheirFixedNames)
     {
       names.push_back(child->GetName());
       if (child->GetName() != "   ")
+      {
         EXPECT_EQ(child->GetSensitivity(), 16) << child->GetName() << " starts insensitive";
+      }
     }
     EXPECT_EQ(names, c.buttons);
     EXPECT_EQ(window.GetList()->GetColumnTitle(0).GetText(), "Name");

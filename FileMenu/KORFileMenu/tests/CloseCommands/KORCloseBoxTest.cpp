@@ -213,7 +213,9 @@ TEST_F(KORCloseBoxTest, ClosesUnderEachAnswer)
     EXPECT_EQ(_frame->GetEditors().size(), c.removed ? 1u : 2u);
     EXPECT_EQ(CloseBoxFileBytes(Path("main.part")), c.fileSaved ? now : before);
     if (!c.removed)
+    {
       EXPECT_EQ(KORFrmEditor::GetCurrentEditor(), editor);
+    }
     if (c.changed)
     {
       ASSERT_FALSE(Loop().GetQuestions().empty());

@@ -170,7 +170,9 @@ TEST_F(CompositeViewTest, ApplicationListPutsTheLastOneUsedFirstAndSortsTheOther
     EXPECT_EQ(lines, test.lines) << (test.stored ? test.stored : "no setting");
     EXPECT_EQ(box->GetSelectionEditor() != nullptr, !test.lines.empty());
     if (box->GetApplicationList())
+    {
       EXPECT_EQ(box->GetApplicationList()->GetSelect(), std::vector<int>{0});
+    }
     EXPECT_EQ(box->GetVisibility(), 2);
     EXPECT_EQ(box->GetGraph()->GetDepth(), -1);
     box->RequestDelayedDestruction();

@@ -122,7 +122,9 @@ protected:
     auto* document = static_cast<KORFeatureDocument*>(KORDocument::Create("Part", _path.c_str()));
     EXPECT_NE(document, nullptr);
     if (document && iRoot)
+    {
       EXPECT_EQ(document->AddContainer("root", iRoot), 1);
+    }
     if (iRoot)
       iRoot->Release();
     return document;

@@ -483,7 +483,9 @@ TEST_F(SearchOrderTest, ALoadedFileKeepsItsLastLineDropsCarriageReturnsAndRefuse
     Post("SoLoad", KORUserEvent::Activate);
     EXPECT_EQ(Directories(dialog), c.expected);
     if (c.bytes.find(';') != std::string::npos)
+    {
       EXPECT_EQ(Status(), "Invalid Directory: /p;q");
+    }
     Post("SearchOrderBox", KORUserEvent::Cancel);
   }
   EXPECT_TRUE(Loop().GetFailures().empty());

@@ -124,9 +124,13 @@ TEST(KORCurveAdaption, PassesThroughMovedPointsWithImposedDerivatives)
     // From three conditions on, an end without a point stays.
     const bool endsHeld = c.parameters.size() + 2 * c.conditions >= 3;
     if (endsHeld && c.parameters.front() > 0.0)
+    {
       EXPECT_LT(start.Point().DistanceTo(KORInterpolEvalForm(input, 0.0).Point()), 1e-10);
+    }
     if (endsHeld && c.parameters.back() < 5.0)
+    {
       EXPECT_LT(end.Point().DistanceTo(KORInterpolEvalForm(input, 5.0).Point()), 1e-10);
+    }
 
     // Dense samples: one point moves the whole curve by its move; two end points move it linearly.
     for (int i = 0; i <= 200 && c.parameters.size() == 1 + (c.parameters.back() == 5.0) && !c.conditions; ++i)

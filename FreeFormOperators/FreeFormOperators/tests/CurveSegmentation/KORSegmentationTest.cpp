@@ -264,7 +264,9 @@ TEST(KORSegmentation, ToleranceSearchMeetsItsToleranceAndJumpsFromTheDeviationRa
     for (const auto& trial : trials)
     {
       if (trial.arcs < segmentation->GetNbSeg())
+      {
         EXPECT_GT(trial.deviation, tolerance) << trial.arcs;
+      }
     }
   }
 

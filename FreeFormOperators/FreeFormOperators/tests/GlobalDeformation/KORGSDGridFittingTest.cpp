@@ -163,7 +163,9 @@ TEST(KORGSDGridFitting, EndPolesFromEndValuesAndDerivatives)
       EXPECT_DOUBLE_EQ(poles[2], q3 - e * d3);
     }
     if (p == 3)
+    {
       EXPECT_DOUBLE_EQ(poles[1], 0.5 * (q0 + e * d0) + 0.5 * (q3 - e * d3));
+    }
   }
 }
 

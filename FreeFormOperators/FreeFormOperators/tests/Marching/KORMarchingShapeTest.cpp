@@ -199,7 +199,9 @@ TEST(KORMarchingOperator, AQuinticResultComputesEachRowOnceAndKeepsNone)
         const KORMathPoint pole = got->GetOneControlPoint(c, i);
         EXPECT_EQ(pole.DistanceTo(want->GetOneControlPoint(c, i)), 0.0) << k << " " << i << " " << c;
         if (i <= first->GetNurbsMultiForm(k)->GetNumberOfForms())
+        {
           EXPECT_GT(pole.DistanceTo(first->GetNurbsMultiForm(k)->GetOneControlPoint(c, i)), 0.5);
+        }
       }
   }
 }

@@ -52,11 +52,15 @@ void SurSurExpectMet(const KORSurSurScene& iScene, double iY, double iZ, long iC
       EXPECT_NEAR(local.GetY(), iY, tolerance) << iWhat << " surface " << k << " point " << i;
       EXPECT_NEAR(local.GetZ(), iZ, tolerance) << iWhat << " surface " << k << " point " << i;
       if (i == 0 || i + 1 == first.size())
+      {
         EXPECT_NEAR(local.GetX(), i == 0 ? 0.0 : 3.0, tolerance) << iWhat;
+      }
       iScene.surfaces[k]->EvalNormal(*uv[k], normals[k]);
     }
     if (iContinuity >= 1)
+    {
       EXPECT_LT(std::asin(std::min(1.0, (normals[0] ^ normals[1]).Norm())), angular) << iWhat << " point " << i;
+    }
   }
 }
 } // namespace

@@ -184,7 +184,9 @@ TEST(KORPlanarMatchNLO, ZeroShiftAgainstItsOwnBorder)
     EXPECT_NEAR(f.Eval(zero.data()), 0.0, 1e-7) << mode;
     EXPECT_EQ(f.Duplicate(), nullptr);
     if (mode == 0)
+    {
       EXPECT_NEAR(f.Eval(lift.data()), 0.25 * m, 1e-6);
+    }
   }
   Remove(border);
 }

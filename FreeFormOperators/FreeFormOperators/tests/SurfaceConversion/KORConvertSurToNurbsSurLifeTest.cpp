@@ -138,8 +138,12 @@ TEST(KORConvertSurToNurbsSurLife, NewParametersLandOnTheSamePoints)
       result->EvalPoint(found, there);
       EXPECT_LT(there.DistanceTo(KORSurConvPoint(torus, u, v)), 1e-9) << u << " " << v;
       if (u == uH)
+      {
         EXPECT_DOUBLE_EQ(found.GetParamU(), ruH);
+      }
       if (v == vH)
+      {
         EXPECT_DOUBLE_EQ(found.GetParamV(), rvH);
+      }
     }
 }

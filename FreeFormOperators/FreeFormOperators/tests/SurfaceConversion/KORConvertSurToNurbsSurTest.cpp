@@ -319,7 +319,9 @@ TEST(KORConvertSurToNurbsSur, ATabulatedArcLiesOnItsCylinder)
     for (double v : {vL, vH})
       EXPECT_LT(KORSurConvPoint(result, u, v).DistanceTo(KORSurConvPoint(input, u, v)), 1e-12 * 6.0);
   if (same)
+  {
     EXPECT_LT(KORSurConvGapAtSameParameters(input, result, 20), 1e-12 * 6.0);
+  }
 }
 
 // An extrapolated NURBS surface: only the part within its limits becomes the result, a new surface.

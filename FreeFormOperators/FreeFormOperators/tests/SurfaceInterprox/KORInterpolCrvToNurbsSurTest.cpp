@@ -113,7 +113,9 @@ TEST(KORInterpolCrvToNurbsSur, IsoCurvesAtTheSectionParametersAreTheSections)
     ASSERT_EQ(static_cast<long>(parameters.size()), c.sections);
     if (!c.across.empty())
       for (size_t k = 0; k < parameters.size(); ++k)
+      {
         EXPECT_EQ(parameters[k], c.across[k]);
+      }
     for (long k = 0; k < c.sections; ++k)
       for (int s = 0; s <= 40; ++s)
       {

@@ -127,7 +127,9 @@ TEST(KORFrFOffsetSur, SphereOffsetLiesAtTheGrownRadius)
     ASSERT_NE(result, nullptr);
     const double reported = offset->GetOffsetDeviation();
     if (c.reachable)
+    {
       EXPECT_LE(reported, tolerance);
+    }
     double worst = 0.0;
     for (long i = 0; i <= 20; ++i)
       for (long j = 0; j <= 20; ++j)
@@ -152,7 +154,9 @@ TEST(KORFrFOffsetSur, CylinderStaysStraightAlongItsRulings)
     const KORNurbsSurface* result = offset->GetOffsetSurface();
     ASSERT_NE(result, nullptr);
     if (angle < 2.0)
+    {
       EXPECT_EQ(FrFOffsetTestDegree(result, 1), 1);
+    }
     EXPECT_LE(offset->GetOffsetDeviation(), 1e-3);
     double worst = 0.0;
     for (long i = 0; i <= 20; ++i)

@@ -185,7 +185,9 @@ TEST(KORFrFSweepDomainOpe, IndicesNameTheCurvesEachDomainCrosses)
         // The master's curve j covers exactly domain j.
         EXPECT_NEAR(r.domains[j].GetLow(), KORSwDomCuts[r.starts[j]] / 9.0, 1e-9) << c.name;
         if (j > 0)
+        {
           EXPECT_EQ(r.domains[j].GetLow() < r.domains[j - 1].GetLow(), reversed) << c.name;
+        }
         for (long k = 0; k < curves; ++k)
         {
           EXPECT_EQ(r.starts[n + j * curves + k], KORSwDomCurveAt(c.guides[k], x)) << c.name << " " << j << " " << k;

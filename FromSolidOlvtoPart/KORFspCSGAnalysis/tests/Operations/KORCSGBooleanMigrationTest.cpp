@@ -220,6 +220,8 @@ TEST(KORCSGBooleanMigrationTest, IntersectionFailuresAreKOOrPartialWithTheLeftRe
     EXPECT_EQ(c.rightPolarities, right->polarities);
     EXPECT_EQ(bench.part->GetMainTool(), bench.part->GetCurrentTool());
     if (!c.mainFeatures.empty())
+    {
       EXPECT_EQ(c.mainFeatures, bench.Features(bench.part->GetMainTool()));
+    }
   }
 }

@@ -265,7 +265,9 @@ TEST(KORCSGShellTest, UnreadableShellDataIsImpossible)
     KORCSGShellExpectImpossible(scene);
     EXPECT_EQ(workArrays, KOROlvWorkArrayCount());
     if (c.stack < 0 && c.soclshCode == 0 && std::isfinite(c.offset))
+    {
       EXPECT_EQ(nullptr, model.FindStack(stack));
+    }
   }
 }
 

@@ -99,7 +99,9 @@ TEST(KORCSGConeTest, ProfilesJoinTheCentresAndRimsOfThePlacedCone)
     EXPECT_NEAR(scale * fromRadius, rim.Norm(), 1e-9);
     EXPECT_NEAR(0, rim * axis, 1e-9);
     if (lines == 3)
+    {
       EXPECT_NEAR(0, vertices[2].DistanceTo(to + (c.top / c.base) * rim), 1e-9);
+    }
     EXPECT_NEAR(0, vertices.back().DistanceTo(to), 1e-9);
 
     // The axis of the revolution: through the top along the cone's axis, in the sketch.

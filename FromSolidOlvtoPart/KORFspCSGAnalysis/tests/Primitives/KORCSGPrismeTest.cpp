@@ -217,7 +217,9 @@ TEST(CSGPrisme, RectangleBetweenParallelPlanesGivesItsSketchAndLengths)
       const KORMathTransformation move(placement.positioning.data());
       double scale = 1.0;
       if (placement.moves)
+      {
         ASSERT_TRUE(move.IsSimilitude(scale));
+      }
 
       KORCSGPrisme* node = scene.Node(prism);
       EXPECT_EQ(1, node->IsOffset());

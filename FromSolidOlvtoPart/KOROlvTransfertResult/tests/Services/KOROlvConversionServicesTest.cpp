@@ -116,7 +116,9 @@ TEST(OlvConversionServices, MessageKeysFollowTypeStatusAndFather)
     const std::string key = KOROlvTransferMessageKey(c.type, c.subtype, c.status, c.father);
     EXPECT_EQ(key, c.key) << c.type << "/" << c.subtype << " status " << c.status;
     if (!key.empty())
+    {
       EXPECT_TRUE(catalog.HasKey(key.c_str())) << key;
+    }
   }
 
   EXPECT_EQ(KOROlvKindWord(255, 100), " SURFACE ");

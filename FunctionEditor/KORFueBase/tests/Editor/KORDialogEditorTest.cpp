@@ -83,7 +83,9 @@ TEST_F(DialogEditorTest, OneDialogAtATimeOkRenewsCancelAndCloseEndThem)
   ASSERT_NE(second, nullptr);
   // The fresh dialog may be made where the old one stood in memory.
   if (second != first)
+  {
     EXPECT_FALSE(Loop().IsAlive(first));
+  }
   // A cancelled dialog closes and changes nothing of the function.
   const int pieces = _curve->GetFunction()->GetNumberOfPrimaryFunction();
   Send(Loop(), "Define", KORUserEvent::Cancel);

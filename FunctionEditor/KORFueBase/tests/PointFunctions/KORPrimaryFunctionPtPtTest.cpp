@@ -27,7 +27,9 @@ std::unique_ptr<KORPrimaryFunctionPtPt> AsPolyline(KORPrimaryFunction* iPiece)
 {
   EXPECT_TRUE(iPiece);
   if (iPiece)
+  {
     EXPECT_STREQ(iPiece->GetClassId(), "KORPrimaryFunctionPtPt");
+  }
   return std::unique_ptr<KORPrimaryFunctionPtPt>(static_cast<KORPrimaryFunctionPtPt*>(iPiece));
 }
 } // namespace

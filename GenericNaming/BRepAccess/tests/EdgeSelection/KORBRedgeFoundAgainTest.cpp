@@ -228,7 +228,9 @@ TEST_F(KORBRedgeFoundAgainTest, TheFactoryBuildsEachKindFromACell)
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(equal, 1) << entry.kind;
     if (std::string(entry.type) != "KORReportRsur")
+    {
       EXPECT_NE(printed.find(std::string("-----> ") + entry.type + "::IsEqual : 1\n"), std::string::npos) << printed;
+    }
   }
 }
 

@@ -189,7 +189,9 @@ TEST_F(KORConstantFilletPartsTest, ABallAsWideAsACylinderSlidesAroundItOrPivots)
       for (long j = 0; j < 14; ++j)
         EXPECT_EQ(seconds.GetPoint(k)[j], 0.);
       if (k > 0)
+      {
         EXPECT_GT(parameters.GetPoint(k)[0], parameters.GetPoint(k - 1)[0]);
+      }
     }
     for (long k = 0; k < track->GetNumberOfPoints(); ++k)
     {

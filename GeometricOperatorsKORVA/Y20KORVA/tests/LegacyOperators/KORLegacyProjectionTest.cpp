@@ -382,7 +382,9 @@ TEST(KORLegacyProjectionTest, PointOnSurfacePointsOnTheSurface)
     ASSERT_FALSE(scene.Test().surfaceParams.empty());
     const KORSurParam& made = scene.Test().surfaceParams.front();
     if (surface == patches.it)
+    {
       EXPECT_EQ(made.GetPatchNumberU(), 2);
+    }
     EXPECT_LT(ProjGap(surface->EvalPoint(made), KORLegacyCurveTest::Pt(foot)), 1e-9);
     EXPECT_FALSE(projection.NextPoint());
   }

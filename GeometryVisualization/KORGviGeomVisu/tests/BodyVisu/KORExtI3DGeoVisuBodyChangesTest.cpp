@@ -720,7 +720,9 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, TessellatedIsoLinesLieOnTheirIsoCurves)
             const double height = d * z;
             EXPECT_NEAR((d - height * z).Norm(), r, tolerance);
             if (i < 2)
+            {
               EXPECT_NEAR(height, h * (i + 1.) / 3., tolerance);
+            }
           }
           if (i < 2)
           {
@@ -816,7 +818,9 @@ TEST(KORExtI3DGeoVisuBodyChangesTest, LevelsOfDetailFollowTheRatios)
     EXPECT_LE(static_cast<double>(triangles(rep->GetLod(i))), (1. - ratios[i]) * static_cast<double>(total));
     EXPECT_GE(rep->GetLodSag(i), rep->GetGeomSag());
     if (i > 0)
+    {
       EXPECT_LT(triangles(rep->GetLod(i)), triangles(rep->GetLod(i - 1)));
+    }
     EXPECT_EQ(*rep->GetLodAttribut(i), rep->DominantAttribute());
   }
 }
@@ -951,9 +955,13 @@ void BodyChangesExpectEdgeOnFaces(const KORSurfacicRep& iRep, const KORBodyIdent
     EXPECT_EQ(edgeGP->GetPoints()[3 * k], vertices[offset]);
     const KORMathPoint start = edge->GetBRepVertex(1)->GetPoint(), end = edge->GetBRepVertex(-1)->GetPoint();
     if (k == 0)
+    {
       EXPECT_LT(p.DistanceTo(start), tolerance);
+    }
     if (k + 1 == offsets.size())
+    {
       EXPECT_LT(p.DistanceTo(end), tolerance);
+    }
     if (curve.kind == KORBRepCurve::Line)
     {
       EXPECT_NEAR(p.DistanceTo(start) + p.DistanceTo(end), start.DistanceTo(end), tolerance);

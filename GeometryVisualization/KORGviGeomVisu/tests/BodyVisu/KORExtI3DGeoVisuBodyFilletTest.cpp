@@ -180,7 +180,9 @@ TEST(KORExtI3DGeoVisuBodyFilletTest, NewCellsShownRemovedOnesNotUntouchedFacesFr
       const auto byCell = FilletVisuByCell(*rep);
       const bool sameSag = firstRep->GetGeomSag() == rep->GetGeomSag();
       if (accuracyMode || frame.name == std::string("world"))
+      {
         EXPECT_TRUE(sameSag);
+      }
       int removed = 0;
       for (const KORBaseUnknown* cell : before.cells)
         if (!after.Has(cell))

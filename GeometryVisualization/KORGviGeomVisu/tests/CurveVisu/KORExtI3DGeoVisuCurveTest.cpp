@@ -465,5 +465,7 @@ TEST(KORExtI3DGeoVisuCurveTest, WhatCannotBeDrawnGivesNoRepresentation)
   {
   }
   if (curve)
+  {
     EXPECT_FALSE(KORGviBuild(curve).rep);
+  }
 }

@@ -538,7 +538,9 @@ TEST(KORGviGoldenGeometryTest, WhatEveryTypeDrawsLiesOnTheObjectWithinTheSag)
     const GoldenGeoTruth::Kind kind = truth->GetKind();
     if (kind != GoldenGeoTruth::Kind::Points)
       for (size_t k = 0; k < middles.size(); k += GoldenGeoStride(middles.size(), 60))
+      {
         EXPECT_LE(truth->Distance(middles[k]), sag + tolerance(middles[k])) << "chord or triangle " << k;
+      }
 
     // Coverage: a curve sampled densely lies within the sag of the polylines, a surface within the
     // sag of the triangles (when it is meshed).

@@ -194,7 +194,9 @@ TEST(KORExtI3DGeoVisuSurfaceTest, MeshesLieOnTheSurfaceWithinTheSagWithItsNormal
         ASSERT_LE((SurfaceVisuVector(surface->EvalPoint(uvOf(k))) - p).Norm(), toleranceAt(p)) << "point " << k;
         EXPECT_LE((p - centre).Norm(), sphere->GetRadius() * (1. + 1e-6)) << "point " << k;
         if (test.offSurface)
+        {
           EXPECT_LE(test.offSurface(SurfaceVisuLocal(p, frame)), toleranceAt(p)) << "point " << k;
+        }
       }
 
       // Triangles (this tessellator makes no strips): point numbers times 3, each within the sag.

@@ -649,6 +649,8 @@ TEST(KORExtI2DGeoVisuTest, MembersServeTheirLateTypesAndBadGeometryGivesNoRepres
     {
     }
     if (geometry)
+    {
       EXPECT_FALSE(Visu2DBuild(geometry));
+    }
   }
 }

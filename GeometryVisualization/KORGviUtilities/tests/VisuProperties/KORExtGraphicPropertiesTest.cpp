@@ -533,7 +533,9 @@ TEST(KORExtGraphicPropertiesTest, CutOrAlteredRecordsReadAsTheStandardOrASoundCo
                            records[0].GetColor(rr, gg, bb);
         EXPECT_EQ(answer, sound ? 1 : 0) << at << " " << bit;
         if (sound)
+        {
           EXPECT_EQ(color, (std::vector<int>{int(rr), int(gg), int(bb)})) << at << " " << bit;
+        }
       }
   }
 }

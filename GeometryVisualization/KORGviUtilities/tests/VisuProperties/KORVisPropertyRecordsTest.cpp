@@ -226,7 +226,9 @@ TEST(KORVisPropertyRecordsTest, QueriesTellTheRecordFromTheOlderAttribute)
     for (const auto& other : kinds)
     {
       if (other.defined != kind.defined)
+      {
         EXPECT_EQ(other.defined(feature), 0);
+      }
     }
     EXPECT_EQ(kind.defined(plain) + kind.migrate(plain) + kind.defined(nullptr) + kind.migrate(nullptr), 0);
     feature->Release();

@@ -127,7 +127,9 @@ TEST(KORMathTrigonometricRoots, GivesTheRootsOfTheGeneralSearch)
     test.function.samples = 0;
     ASSERT_EQ(test.function.Solve(test.domain, general, options), 0);
     if (options)
+    {
       EXPECT_LT(samplesRead, test.function.samples / 2);
+    }
     const std::vector<double> roots = RootsOf(closed), reference = RootsOf(general);
     ASSERT_EQ(roots.size(), reference.size()) << ::testing::PrintToString(roots);
     for (std::size_t i = 0; i < roots.size(); ++i)

@@ -97,7 +97,9 @@ TEST(KORCallbackManager, CallbacksRemovedOrAddedWhileDispatchingFollowTheSnapsho
           if (i != 1 || !firstDispatch)
             return;
           if (c.removedByOne >= 0)
+          {
             EXPECT_EQ(subscriber.RemoveCallback(&publisher, ids[c.removedByOne]), 1);
+          }
           if (c.addsOne)
             subscriber.AddCallbackFunction(&publisher, "E", [&](auto...) { called.push_back(9); }, nullptr);
         },

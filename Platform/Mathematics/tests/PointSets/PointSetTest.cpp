@@ -334,7 +334,9 @@ TEST(MathSetOfPointsND, ContainmentAsTheSegmentsFeetTell)
       const bool contained = polyline.IsContaining(point, tolerance, &segment);
       ASSERT_EQ(contained, byFeet(point, tolerance, expected)) << k << " " << tolerance;
       if (contained)
+      {
         EXPECT_EQ(segment, expected) << k;
+      }
       (contained ? inside : outside) += 1;
     }
   }

@@ -376,7 +376,9 @@ TEST(MathStream, BorrowedBytesReadInPlaceAndCopiedBeforeAnyChange)
     EXPECT_EQ(std::memcmp(&d[0], &d[1], sizeof(double)), 0);
     EXPECT_EQ(l[0], l[1]);
     if (!conversion)
+    {
       EXPECT_STREQ(text[0], text[1]);
+    }
     EXPECT_EQ(us[0], us[1]);
     delete[] text[0];
     delete[] text[1];

@@ -206,11 +206,17 @@ TEST(KORGraphicAttributTest, PropertyValuesKeepTheirOctetLayoutAndGlobalOctets)
     EXPECT_EQ(read.GetPick(pick), global.pick >= 0 ? 1 : 0);
     EXPECT_EQ(read.GetLayer(layer), global.layer >= 0 ? 1 : 0);
     if (global.show >= 0)
+    {
       EXPECT_EQ(show, global.show);
+    }
     if (global.pick >= 0)
+    {
       EXPECT_EQ(int(pick), global.pick);
+    }
     if (global.layer >= 0)
+    {
       EXPECT_EQ(int(layer), global.layer);
+    }
     EXPECT_EQ(read.GetOctet(0), 0); // no per-geometry property
   }
 }

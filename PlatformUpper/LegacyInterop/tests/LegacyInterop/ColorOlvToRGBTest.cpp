@@ -47,7 +47,9 @@ TEST(ColorOlvToRGB, PlainColoursAndRangesOfFifteenShadesDarkestFirst)
         EXPECT_GE(rgb[c], 0) << range.name << " " << i;
         EXPECT_LE(rgb[c], 255) << range.name << " " << i;
         if (!range.uses[c])
+        {
           EXPECT_EQ(rgb[c], 0) << range.name << " " << i;
+        }
         sum += rgb[c];
         previousSum += previous[c];
       }

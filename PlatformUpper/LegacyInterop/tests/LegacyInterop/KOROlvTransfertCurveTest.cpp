@@ -120,7 +120,9 @@ void ExpectTransferred(const Case& iCase, KORCurve* iCurve)
     EXPECT_GT(t, previous) << iCase.name;
     previous = t;
     if (i == 0)
+    {
       EXPECT_NEAR(t, iCase.start, 1e-12) << iCase.name;
+    }
   }
   EXPECT_NEAR(previous, iCase.end, 1e-12) << iCase.name;
 }

@@ -178,7 +178,9 @@ TEST(KORCurveTessellatorTest, PolylinesLieOnTheCurveWithinTheSagAndTheAngle)
         const KORMathPoint own = KORTessCurvePoint(*curve, KORCrvParam(params[k], limits.GetStartParam()));
         EXPECT_LE((own - p).Norm(), tolerance) << "point " << k;
         if (test.offCurve)
+        {
           EXPECT_LE(test.offCurve(p, frame), tolerance) << "point " << k;
+        }
         EXPECT_NEAR(floats[3 * k + 2], points[3 * k + 2], 1e-5 * std::max(1., std::fabs(points[3 * k + 2])));
       }
       EXPECT_LE((KORTessCurvePoint(*curve, limits.GetStartParam()) - KORMathPoint(points[0], points[1], points[2])).Norm(), 1e-9);
@@ -360,7 +362,9 @@ TEST(KORCurveTessellatorTest, LimitsInsideArcsOfUnequalLengths)
     for (long k = 0; k < count; ++k)
     {
       if (k > 0)
+      {
         EXPECT_GT(params[k], params[k - 1]) << "point " << k;
+      }
       const KORMathPoint own = KORTessCurvePoint(*curve, KORCrvParam(params[k], curve->GetParamReference()));
       EXPECT_LE((own - KORMathPoint(points[3 * k], points[3 * k + 1], points[3 * k + 2])).Norm(), 1e-9) << "point " << k;
     }
