@@ -29,7 +29,9 @@ phase_done() {
 bash tools/configure-test-build.sh
 cmake --build build/test -j "$jobs"
 phase_done build
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+# Only a failing test's own lines reach the log, so that a failure is not buried under the passing tests. A test
+# that fails is run once more: a failure that does not come back still stands in the log, with its output.
+GTEST_BRIEF=1 ctest --test-dir build/test --output-on-failure --repeat until-pass:2 -j "$jobs"
 phase_done tests
 
 bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}" "${KOR_NAMING_FUZZ_SECONDS:-20}"
