@@ -41,7 +41,7 @@ using Operation = std::pair<const char*, std::function<void(Itf*)>>;
 template <class Itf>
 std::vector<Operation<Itf>> RaisingGeometryOperations()
 {
-  static KORTOVAttrId id("TestAttribute", "TestDomain", nullptr, 1);
+  [[maybe_unused]] static KORTOVAttrId id("TestAttribute", "TestDomain", nullptr, 1);
   return {
     {"PutAttribute", [](Itf* g) { g->PutAttribute(1, nullptr, 0, 0); }},
     {"GetAttribute", [](Itf* g) { int length = 0; g->GetAttribute(1, length); }},

@@ -323,7 +323,6 @@ TEST(ForeignSurfaceEval, BoxHoldsDenseSamplesPatchByPatch)
     KORMathBox box;
     paraboloid.Data().GetBox(paraboloid.Limits(c.u0, c.v0, c.u1, c.v1), box);
     EXPECT_EQ(paraboloid.implementation->innerBoxes, c.innerBoxes);
-    KORMathPoint low(INFINITY, INFINITY, INFINITY), high(-INFINITY, -INFINITY, -INFINITY);
     KORMathBox sampled;
     const int n = 80;
     for (int i = 0; i <= n; ++i)

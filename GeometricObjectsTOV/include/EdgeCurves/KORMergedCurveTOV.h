@@ -29,7 +29,7 @@ public:
   // Linear merge between the limits; iCurve1 alone without iCurve2 (input error 0x20001 "First Curve"
   // without iCurve1).
   void Set(const KORCurve* iCurve1, const KORCrvLimits& iLimits1, const KORCurve* iCurve2,
-           const KORCrvLimits& iLimits2, short iModification = 1);
+           const KORCrvLimits& iLimits2, short iModification = 1) override;
 
   long GetSize() const override;
   int GetType() const override;

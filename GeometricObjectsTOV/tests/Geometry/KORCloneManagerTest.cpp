@@ -43,7 +43,8 @@ TEST_F(KORCloneManagerTest, AssociationsHoldTheirOwnReferences)
     KORAssociation1D copy(*original);
     KORAssociation1D assigned(image->Interface(), nullptr, KORAssociation::KORInputLinked, 0, 0, 0);
     assigned = copy;
-    assigned = assigned;
+    const KORAssociation1D& self = assigned;
+    assigned = self;
     delete original;
     EXPECT_EQ(object->GetOwnCount(), objectCount + 2);
     EXPECT_EQ(image->GetOwnCount(), imageCount + 2);

@@ -96,7 +96,10 @@ bool KORPtSurCanonic::SnapInside(KORSurParam& ioParam) const
       ioValue = iHigh;
     return iLow <= ioValue && ioValue <= iHigh;
   };
-  const bool inside = snap(u, _umin, _umax, eu) & snap(v, _vmin, _vmax, ev);
+  // Both parameters are snapped, whatever the first answers.
+  const bool insideU = snap(u, _umin, _umax, eu);
+  const bool insideV = snap(v, _vmin, _vmax, ev);
+  const bool inside = insideU && insideV;
   ioParam.SetParam(u, v);
   return inside;
 }

@@ -128,7 +128,6 @@ long KORGSDPatch::EvaluateKuvw()
   }
   const bool writesW = _W && _Wu && MustWriteW();
   KORMathDirection normal;
-  KORMathVector nu, nv;
   if (!HasGuideSurfI())
   {
     const bool withW = writesW && !_vectorDirection;

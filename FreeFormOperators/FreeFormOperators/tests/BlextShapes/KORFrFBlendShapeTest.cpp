@@ -218,7 +218,6 @@ TEST(KORFrFBlendShape, InversionsFlipTheLegOnTheirSideOnly)
   const Case cases[] = {{1, 0.3, true}, {1, 0.7, false}, {2, 0.3, false}, {2, 0.7, true}};
   FrFBlendRoof roof(0.5);
   const long s0 = FrFBlendInwardOrientation(roof, 0);
-  const long s1 = FrFBlendInwardOrientation(roof, 1);
   for (const Case& c : cases)
   {
     KORFrFGeneralBlextShape* shape =

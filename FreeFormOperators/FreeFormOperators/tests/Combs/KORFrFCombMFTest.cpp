@@ -109,7 +109,8 @@ TEST(KORFrFCombMF, SideOrientationCopyAndRefusals)
   EXPECT_EQ(copy.GetTransitionSideOrientation(), -1);
   KORFrFCombMF assigned(&patch, 0);
   assigned = copy;
-  assigned = assigned;
+  const KORFrFCombMF& self = assigned;
+  assigned = self;
   EXPECT_EQ(assigned.GetTransitionSide(), 3);
   EXPECT_EQ(assigned.GetTransitionSideOrientation(), -1);
   EXPECT_EQ(*assigned.GetOneControlPointMF(1, 1), CombTestPole(5, 6));

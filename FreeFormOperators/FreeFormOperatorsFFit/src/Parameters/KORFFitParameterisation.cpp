@@ -330,7 +330,7 @@ int FRFWLEVPA(const double* iParabola, const KORFFitFormRecord& iForm, double iS
       const double minor = oTangent[i] * second[j] - oTangent[j] * second[i];
       k += minor * minor;
     }
-  const auto at = [iParabola, dimension](double iU, int iCoordinate) {
+  const auto at = [iParabola](double iU, int iCoordinate) {
     const double* coefficients = iParabola + 3 * iCoordinate;
     return coefficients[0] + (coefficients[1] + coefficients[2] * iU) * iU;
   };

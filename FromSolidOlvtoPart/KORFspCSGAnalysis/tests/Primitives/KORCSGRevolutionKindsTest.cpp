@@ -326,7 +326,7 @@ TEST(KORCSGRevolutionKindsTest, DamagedVaseIsRefusedWithoutReadingPastItsData)
   std::vector<std::pair<std::string, Damage>> damages;
   // Every prefix of the profile (6 words), the angles (2) and the block whose 16th word holds the
   // domain word.
-  for (const std::pair<int, int> block : {std::pair{65, 6}, std::pair{67, 2}, std::pair{14, 16}})
+  for (const std::pair<int, int>& block : {std::pair{65, 6}, std::pair{67, 2}, std::pair{14, 16}})
     for (int length = 0, kind = block.first; length < block.second; ++length)
       damages.emplace_back("block " + std::to_string(kind) + " cut to " + std::to_string(length),
                            [kind, length](KOROlvElement& ioVase) {

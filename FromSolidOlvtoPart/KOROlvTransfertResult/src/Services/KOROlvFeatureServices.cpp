@@ -18,12 +18,6 @@ const int conversionFormatsRegistration = [] {
   return 0;
 }();
 
-std::string OutputAliasOf(const KORISpecObject_var& iFeature)
-{
-  const KORIAlias_var alias(iFeature);
-  return alias ? alias->GetAlias().ConvertToChar() : std::string();
-}
-
 void TraceFinalOutput(const KOROlvOutputMessage& iMessage, const KORISpecObject_var& iFeature, int iStatus)
 {
   if (!CSGTrace.IsActive())

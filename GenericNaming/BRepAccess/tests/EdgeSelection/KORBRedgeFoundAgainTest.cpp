@@ -251,7 +251,7 @@ TEST_F(KORBRedgeFoundAgainTest, BadInputIsRefused)
     BRedge,
     Vertex
   };
-  auto make = [this](Kind iKind, const KORBaseUnknown_var& iCell, KORBrpScope* iScope) {
+  auto make = [](Kind iKind, const KORBaseUnknown_var& iCell, KORBrpScope* iScope) {
     if (iKind == IRedge)
       KORReportIRedge select(iCell, iScope);
     else if (iKind == BRedge)

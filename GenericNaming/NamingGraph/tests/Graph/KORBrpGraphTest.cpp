@@ -149,7 +149,7 @@ namespace
 class KORCheckedGraphs
 {
 public:
-  KORCheckedGraphs() : graph(new KORBrpGraph()), other(new KORBrpGraph()) {}
+  KORCheckedGraphs() : other(new KORBrpGraph()), graph(new KORBrpGraph()) {}
   ~KORCheckedGraphs()
   {
     graph.reset();

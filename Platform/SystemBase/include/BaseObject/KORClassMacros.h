@@ -5,12 +5,13 @@
 
 // Gives a class its meta-class: put KORDeclareClass in the class body and
 // KORImplementClass(Class, TypeOfClass, BaseClass, Framework) in one source file.
+// A class of an unnamed namespace may be registered and never asked its identifier, name or meta-class.
 #define KORDeclareClass                                                                                         \
 public:                                                                                                         \
   static const KORMetaClass* MetaObject();                                                                      \
-  static const IID& ClassId();                                                                                  \
-  static const char* ClassName();                                                                               \
-  const KORMetaClass* GetMetaObject() const override;                                                          \
+  [[maybe_unused]] static const IID& ClassId();                                                                 \
+  [[maybe_unused]] static const char* ClassName();                                                              \
+  [[maybe_unused]] const KORMetaClass* GetMetaObject() const override;                                         \
                                                                                                                 \
 private:
 

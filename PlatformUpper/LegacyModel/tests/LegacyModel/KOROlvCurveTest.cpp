@@ -316,7 +316,7 @@ TEST(KOROlvCompositeCurve, RefusesWhatHoldsNoPlaneOfPieces)
   EXPECT_EQ(KOROlvCode::BadIndex, refused(composite, false));
   EXPECT_EQ(KOROlvCode::UnknownElement, refused(999999));
   // A line reads the six values of its description and the two limits of block 3.
-  for (const auto [kind, read] : {std::pair{2, size_t{6}}, std::pair{3, size_t{2}}})
+  for (const auto& [kind, read] : {std::pair{2, size_t{6}}, std::pair{3, size_t{2}}})
   {
     const std::vector<double> whole = builder.Element(line).blocks[kind];
     for (size_t prefix = 0; prefix < read; ++prefix)
