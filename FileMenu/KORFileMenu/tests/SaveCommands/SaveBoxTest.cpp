@@ -19,6 +19,7 @@
 #include "KORVAApplication.h"
 #include "SaveBox.h"
 #include "Support/KORSaveMarkOf.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -549,16 +550,12 @@ TEST_F(SaveBoxTest, TheFinalSavePutsLooseDocumentsBesideTheMainOneAndTellsTheOle
     const auto oldMain = SaveBoxFileBytes(Path("main.product"));
     KORFrmEditor* editor = _frame->CreateEditor(main);
     editor->SetOleDocument(1);
-    const char* former = std::getenv("PURGE_ON_SAVE");
-    const std::string formerValue = former ? former : "";
-    setenv("PURGE_ON_SAVE", "1", 1);
-    auto* command = new SaveBox(nullptr, 0);
-    command->_Confirm = 0;
-    Loop().Run();
-    if (former)
-      setenv("PURGE_ON_SAVE", formerValue.c_str(), 1);
-    else
-      unsetenv("PURGE_ON_SAVE");
+    {
+      const KORTestEnvironment purge({{"PURGE_ON_SAVE", "1"}});
+      auto* command = new SaveBox(nullptr, 0);
+      command->_Confirm = 0;
+      Loop().Run();
+    }
 
     EXPECT_EQ(SaveBoxFileBytes(Path("loose.part")), SaveBoxDocumentBytes(loose)) << "saved in the main one's folder";
     EXPECT_EQ(loose->StorageName(), "loose.part") << "saved there without being renamed";
