@@ -28,6 +28,8 @@ phase_done() {
 
 bash tools/configure-test-build.sh
 cmake --build build/test -j "$jobs"
+# One name, one thing: public header file names, interface names and identifiers (the generated ones too).
+python3 tools/check-unique-names.py build/test
 phase_done build
 # Every test executable runs its tests in a shuffled order, so that a test leaning on another's leftovers fails;
 # the seed is printed, and KOR_TEST_SEED replays an order. Only a failing test's own lines reach the log, so that

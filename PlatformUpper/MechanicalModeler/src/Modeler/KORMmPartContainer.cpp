@@ -170,6 +170,27 @@ KORISpecAttrKey_var KORMmKey(const KORFeature* iFeature, const char* iName)
   return held;
 }
 
+const char* KORMmParm::GetParmName()
+{
+  _nameText = GetName().ConvertToChar();
+  return _nameText.c_str();
+}
+
+double KORMmParm::GetRealValue() const
+{
+  return GetDouble(KORMmKey(this, "Arg2"), 0);
+}
+
+double KORMmParm::Value()
+{
+  return GetRealValue();
+}
+
+void KORMmParm::Valuate(double iSIValue)
+{
+  SetDouble(KORMmKey(this, "Arg2"), iSIValue, 0);
+}
+
 // The new feature as the interface it serves: the caller's reference replaces the creation's.
 template <class Itf>
 Itf* KORMmServe(KORFeature* iFeature)
@@ -762,7 +783,7 @@ KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)
 {
   if (!std::isfinite(iValue) || ConsumeScriptedNull("RealParameter"))
     return nullptr;
-  auto* parameter = new KORMmParm(iValue);
+  auto* parameter = new KORMmParm;
   Join(parameter, {KORUnicodeString(iName ? iName : ""), iValue});
   // A parameter is known by the name it was given.
   parameter->SetName(KORUnicodeString(iName ? iName : ""));
