@@ -26,6 +26,8 @@ phase_done() {
   phase_cpu=$children_cpu
 }
 
+# The guide and the framework documents cite only names and paths that exist.
+python3 tools/check-docs.py
 bash tools/configure-test-build.sh
 cmake --build build/test -j "$jobs"
 # One name, one thing: public header file names, interface names and identifiers (the generated ones too).
