@@ -248,6 +248,11 @@ def main():
                  os.path.join(arguments.out, "%sInterfaces.cpp" % arguments.framework))
     for interface in interfaces:
         write_adapter(interface, by_name, include_directory, arguments.search_dir)
+    # An adapter of an interface no longer declared here would shadow the one of the framework that declares it.
+    adapters = {"TIE_%s.h" % interface.name for interface in interfaces}
+    for name in os.listdir(include_directory):
+        if name.startswith("TIE_") and name.endswith(".h") and name not in adapters:
+            os.remove(os.path.join(include_directory, name))
     with open(arguments.stamp, "w", encoding="utf-8") as stamp:
         stamp.write("%d interfaces\n" % len(interfaces))
     return 0

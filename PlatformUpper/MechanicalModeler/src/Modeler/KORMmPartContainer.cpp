@@ -170,6 +170,23 @@ KORISpecAttrKey_var KORMmKey(const KORFeature* iFeature, const char* iName)
   return held;
 }
 
+// The new feature as the interface it serves: the caller's reference replaces the creation's.
+template <class Itf>
+Itf* KORMmServe(KORFeature* iFeature)
+{
+  void* served = nullptr;
+  iFeature->QueryInterface(Itf::ClassId(), &served);
+  iFeature->Release();
+  return static_cast<Itf*>(served);
+}
+
+KORFeature* KORMmFeatureOf(KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
+  return implementation && implementation->IsAKindOf("KORFeature") ? static_cast<KORFeature*>(implementation) : nullptr;
+}
+} // namespace
+
 const char* KORMmParm::GetParmName()
 {
   _nameText = GetName().ConvertToChar();
@@ -190,23 +207,6 @@ void KORMmParm::Valuate(double iSIValue)
 {
   SetDouble(KORMmKey(this, "Arg2"), iSIValue, 0);
 }
-
-// The new feature as the interface it serves: the caller's reference replaces the creation's.
-template <class Itf>
-Itf* KORMmServe(KORFeature* iFeature)
-{
-  void* served = nullptr;
-  iFeature->QueryInterface(Itf::ClassId(), &served);
-  iFeature->Release();
-  return static_cast<Itf*>(served);
-}
-
-KORFeature* KORMmFeatureOf(KORBaseUnknown* iObject)
-{
-  KORBaseUnknown* implementation = iObject ? iObject->GetImpl(0) : nullptr;
-  return implementation && implementation->IsAKindOf("KORFeature") ? static_cast<KORFeature*>(implementation) : nullptr;
-}
-} // namespace
 
 KORMmPartContainer::KORMmPartContainer()
 {
