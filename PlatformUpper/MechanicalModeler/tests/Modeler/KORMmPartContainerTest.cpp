@@ -299,9 +299,10 @@ TEST(KORMmPartContainerTest, HybridShapeFeaturesServeTheirOwnInterfaceOnly)
   EXPECT_STREQ("REAL", ratio->GetMagnitude());
   EXPECT_EQ(2.5, ratio->Value());
   EXPECT_EQ(3, ratio->GetUserAccess());
-  KORICkeParm_var(zero)->Valuate(4.0);
-  EXPECT_EQ(4.0, zero->Value());
-  EXPECT_EQ(4.0, KORMmPartContainer::GetDoubleArgument(KORISpecObject_var(zero), 2));
+  KORICkeParm_var valuated = KORMmHeld(parameters->CreateReal("v", 1.0));
+  valuated->Valuate(4.0);
+  EXPECT_EQ(4.0, valuated->Value());
+  EXPECT_EQ(4.0, KORMmPartContainer::GetDoubleArgument(KORISpecObject_var(valuated), 2));
   KORIPrtProceduralView_var view(scalingFeature);
   ASSERT_NE(nullptr, view.GetPointer());
   EXPECT_EQ(1, view->InsertInProceduralView(nullptr));
