@@ -459,4 +459,13 @@ TEST(KORMmFilletBodyTest, AFeatureThatMakesNoBodyLeavesTheBodyWithoutAShape)
     made->Release();
     fillet->Release();
   }
+
+  // A fillet rounded once a later feature changed the body makes its own body, not the body's shape.
+  KORFilletScene scene;
+  KORISpecObject* pocket = scene.container->CreatePocket(scene.sketch, 1, 0, nullptr);
+  ASSERT_NE(pocket, nullptr);
+  ASSERT_TRUE(KORMmRunConstantFillet(*scene.container, scene.fillet, scene.Edge(scene.Face(2), scene.Face(5, 4)), r));
+  EXPECT_NE(scene.Made(), nullptr);
+  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), nullptr);
+  pocket->Release();
 }
