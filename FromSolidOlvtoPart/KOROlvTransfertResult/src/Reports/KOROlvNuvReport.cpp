@@ -5,6 +5,7 @@
 #include "KORIReportMigr.h"
 #include "KORISpecObject.h"
 #include "KOROlvConversionServices.h"
+#include "KOROlvNuvReportTally.h"
 #include "KOROlvRoutines.h"
 #include "KORReportServices.h"
 #include "KORVABinding.h"
@@ -75,6 +76,7 @@ void KOROlvNuvReport::EndTransaction(KOROlvNuvTransactionStatus iStatus, const c
 {
   _TransactionStatus = iStatus;
   _MoreStatusInfo = iInfo;
+  KOROlvNuvReportTally::Note(iStatus);
   Dump();
   AddElemInSPACE_Report();
 }

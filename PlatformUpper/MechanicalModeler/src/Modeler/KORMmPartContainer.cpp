@@ -324,9 +324,19 @@ KORFeature* KORMmPartContainer::Place(KORFeature* iFeature, const std::vector<KO
 {
   Join(iFeature, iArguments);
   _fathers[iFeature] = _currentTool;
+  ForgetShapeChangedBy(iFeature, _currentTool);
   const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
   _currentTool->SetSpecObject(features, iFeature, _currentTool->GetListSize(features) + 1);
   return iFeature;
+}
+
+void KORMmPartContainer::ForgetShapeChangedBy(KORFeature* iFeature, KORFeature* iTool)
+{
+  static const char* const kept[] = {"Sketch", "Point", "Line", "Plane", "Join", "Scaling"};
+  const std::string type = iFeature->GetType().ConvertToChar();
+  if (std::find(std::begin(kept), std::end(kept), type) != std::end(kept))
+    return;
+  _madeBodies.erase(iTool);
 }
 
 KORISpecObject* KORMmPartContainer::GetFather(KORISpecObject* iFeature) const
@@ -732,6 +742,7 @@ int KORMmPartContainer::AddNewFeature(KORISpecObject* iFeature)
   if (_fathers.count(feature))
     return 1;
   _fathers[feature] = _currentTool;
+  ForgetShapeChangedBy(feature, _currentTool);
   const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
   _currentTool->SetSpecObject(features, feature, _currentTool->GetListSize(features) + 1);
   return 1;
