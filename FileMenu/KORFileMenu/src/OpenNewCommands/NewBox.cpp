@@ -2,6 +2,7 @@
 
 #include "KOROpenNewShared.h"
 #include "KORApplicationFrame.h"
+#include "KORCommandHeader.h"
 #include "KORDlgEditor.h"
 #include "KORDlgLabel.h"
 #include "KORDlgSelectorList.h"
@@ -31,6 +32,20 @@ bool KORSameTypeName(const std::string& iLeft, const std::string& iRight)
 } // namespace
 
 KORCommand* fctCreateNewBox(KORString* iType) { return new NewBox(iType); }
+
+namespace
+{
+// A menu's header names the type to create as a text.
+KORCommand* KORNewBoxFromHeader(void* iArgument)
+{
+  if (!iArgument)
+    return fctCreateNewBox(nullptr);
+  KORString type(static_cast<const char*>(iArgument));
+  return fctCreateNewBox(&type);
+}
+
+const bool newBoxHeaderEntry = (KORCommandHeader::RegisterArgumentEntry("KORFileMenu", "NewBox", &KORNewBoxFromHeader), true);
+} // namespace
 
 std::vector<std::string> NewBox::CreatableTypes()
 {
