@@ -35,16 +35,9 @@ KORCommand* fctCreateNewBox(KORString* iType) { return new NewBox(iType); }
 
 namespace
 {
-// A menu's header names the type to create as a text.
-KORCommand* KORNewBoxFromHeader(void* iArgument)
-{
-  if (!iArgument)
-    return fctCreateNewBox(nullptr);
-  KORString type(static_cast<const char*>(iArgument));
-  return fctCreateNewBox(&type);
-}
-
-const bool newBoxHeaderEntry = (KORCommandHeader::RegisterArgumentEntry("KORFileMenu", "NewBox", &KORNewBoxFromHeader), true);
+// A menu's header names the type to create.
+const bool newBoxHeaderEntry =
+  (KORCommandHeader::RegisterArgumentEntry("KORFileMenu", "NewBox", &KORStartWithText<KORString, &fctCreateNewBox>), true);
 } // namespace
 
 std::vector<std::string> NewBox::CreatableTypes()

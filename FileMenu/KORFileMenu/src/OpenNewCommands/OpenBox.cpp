@@ -131,15 +131,9 @@ KORCommand* fctCreateOpenBox(KORUnicodeString* iFiles) { return new OpenBox(iFil
 namespace
 {
 // A menu's header gives the files to open as one text.
-KORCommand* KOROpenBoxFromHeader(void* iArgument)
-{
-  if (!iArgument)
-    return fctCreateOpenBox(nullptr);
-  KORUnicodeString files(static_cast<const char*>(iArgument));
-  return fctCreateOpenBox(&files);
-}
-
-const bool openBoxHeaderEntry = (KORCommandHeader::RegisterArgumentEntry("KORFileMenu", "OpenBox", &KOROpenBoxFromHeader), true);
+const bool openBoxHeaderEntry = (KORCommandHeader::RegisterArgumentEntry(
+                                   "KORFileMenu", "OpenBox", &KORStartWithText<KORUnicodeString, &fctCreateOpenBox>),
+                                 true);
 } // namespace
 
 OpenBox::OpenBox(const KORUnicodeString* iFiles) : KORCommand("OpenBox", 0)

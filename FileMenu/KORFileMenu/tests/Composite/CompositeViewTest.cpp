@@ -66,6 +66,7 @@ protected:
   }
   void TearDown() override
   {
+    _listener.reset();
     _frame.reset();
     for (const std::string& path : {_path, _path + ".missing"})
       if (KORStorageManager* manager = KORStorageManager::GetStorageManager(path.c_str(), 0))
@@ -130,9 +131,22 @@ protected:
     return manager ? manager->GetStoragesToLoad() : std::vector<std::string>();
   }
 
+  // Counts the modification events that the document sends from now on.
+  void CountModifications()
+  {
+    KORIDocEvents_var events(static_cast<KORBaseUnknown*>(_document));
+    ASSERT_TRUE(events);
+    _listener = std::make_unique<KOREventSubscriber>();
+    KORGetDocumentCallbackManager(_document)->AddCallback(
+      _listener.get(), events->GetModifiedEventName(),
+      [this](KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback) { ++_modified; }, nullptr);
+  }
+
   std::string _path;
   KORFeatureDocument* _document = nullptr;
   std::unique_ptr<KORApplicationFrame> _frame;
+  std::unique_ptr<KOREventSubscriber> _listener;
+  int _modified = 0;
 };
 } // namespace
 
@@ -270,13 +284,7 @@ TEST_F(CompositeViewTest, ContentsCommandLoadsSelectedStoragesUntilOk)
   CompositePreviewOpenBox* box = command->GetDialog();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetApplicationList(), nullptr);
-  int modified = 0;
-  KOREventSubscriber listener;
-  KORIDocEvents_var events(static_cast<KORBaseUnknown*>(_document));
-  ASSERT_TRUE(events);
-  KORGetDocumentCallbackManager(_document)->AddCallback(
-    &listener, events->GetModifiedEventName(),
-    [&modified](KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback) { ++modified; }, nullptr);
+  CountModifications();
   KORBaseUnknown_var a = NodeNamed(*box, "a");
   EXPECT_TRUE(box->GetGraph()->SelectNode(a, 1));
   Press(KORUserEvent::Cancel); // the load button
@@ -287,9 +295,9 @@ TEST_F(CompositeViewTest, ContentsCommandLoadsSelectedStoragesUntilOk)
   EXPECT_EQ(box->GetVisibility(), 2); // the dialog stays
   Press(KORUserEvent::Cancel);
   EXPECT_EQ(storage->GetLoadCount(), 2);
-  EXPECT_EQ(modified, 0) << "told once, when the user is done";
+  EXPECT_EQ(_modified, 0) << "told once, when the user is done";
   Press(KORUserEvent::OK);
-  EXPECT_EQ(modified, 1) << "the loads changed the document";
+  EXPECT_EQ(_modified, 1) << "the loads changed the document";
   EXPECT_FALSE(Loop().IsAlive(command));
   EXPECT_FALSE(Loop().IsAlive(box));
   EXPECT_TRUE(Loop().GetFailures().empty());
@@ -301,13 +309,7 @@ TEST_F(CompositeViewTest, ContentsCommandWithoutDocumentContainerOrFileEndsOrLoa
   auto* command = static_cast<ContentsCmd*>(fctCreateAC0ITEMS());
   Loop().Run();
   ASSERT_NE(command->GetDialog(), nullptr);
-  int modified = 0;
-  KOREventSubscriber listener;
-  KORIDocEvents_var events(static_cast<KORBaseUnknown*>(_document));
-  ASSERT_TRUE(events);
-  KORGetDocumentCallbackManager(_document)->AddCallback(
-    &listener, events->GetModifiedEventName(),
-    [&modified](KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback) { ++modified; }, nullptr);
+  CountModifications();
   KORBaseUnknown_var a = NodeNamed(*command->GetDialog(), "a");
   EXPECT_TRUE(command->GetDialog()->GetGraph()->SelectNode(a, 1));
   Press(KORUserEvent::Cancel);
@@ -316,7 +318,7 @@ TEST_F(CompositeViewTest, ContentsCommandWithoutDocumentContainerOrFileEndsOrLoa
   EXPECT_EQ(command->HasLoaded(), 0);
   Press(KORUserEvent::OK);
   EXPECT_FALSE(Loop().IsAlive(command));
-  EXPECT_EQ(modified, 0) << "nothing loaded, nothing changed";
+  EXPECT_EQ(_modified, 0) << "nothing loaded, nothing changed";
 
   // A document whose file holds no document: the dialog cancels itself and the command ends.
   _document->SetStorageName((_path + ".missing").c_str());

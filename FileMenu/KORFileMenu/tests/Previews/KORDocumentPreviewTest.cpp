@@ -2,6 +2,7 @@
 #include "KORChildProcess.h"
 #include "KORClassMacros.h"
 #include "KORCommandHeader.h"
+#include "KORDictionary.h"
 #include "KORDocument.h"
 #include "KOREventLoop.h"
 #include "KORFeatureDocument.h"
@@ -15,6 +16,7 @@
 #include "KORIDocumentPreview.h"
 #include "KORIPersistent.h"
 #include "KORJPEGPixelImage.h"
+#include "KORMetaClass.h"
 #include "KORPixelImage.h"
 #include "KORRep.h"
 #include "KORSession.h"
@@ -29,6 +31,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -447,4 +450,14 @@ TEST_F(KORDocumentPreviewTest, APartSavedThroughSaveAndSaveAsCarriesItsPreview)
   ASSERT_NE(copied, nullptr) << "Save As";
   KORPreviewExpectRectangle(*copied);
   EXPECT_TRUE(loop.GetFailures().empty());
+}
+
+// Callers that know the preview interface by its identifier alone find it in the dictionary.
+TEST(KORIDocumentPreviewIdentifier, IsTheFixedOneAndNamesTheInterface)
+{
+  const IID fixed{0x891925B2, 0x0252, 0x0000, {0x02, 0x80, 0x03, 0x0B, 0xF0, 0x00, 0x00, 0x00}};
+  EXPECT_EQ(std::memcmp(&IID_KORIDocumentPreview, &fixed, sizeof fixed), 0);
+  const KORMetaClass* meta = KORDictionary::Instance().FindMetaClass(fixed);
+  ASSERT_NE(meta, nullptr);
+  EXPECT_STREQ(meta->GetClassName(), "KORIDocumentPreview");
 }
