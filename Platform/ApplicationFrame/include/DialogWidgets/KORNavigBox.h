@@ -14,8 +14,9 @@ class KORNavigInstance;
 // A navigation graph in a dialog: the objects at its roots, each unfolded through its
 // KORINavigateObject children to the depth set (-1: all levels). Each node is presented by the node
 // extension of the graph type ("<graph type>_node", serving KORINavigElement), asked of the dictionary
-// as the graph shows it, and told of the user's selections (SelectNode, a test's pick). It draws
-// nothing: it records the nodes, their icons and the times they were asked to update.
+// as the graph shows it, and told of the user's selections (SelectNode, a test's pick). An object
+// found again under itself is not unfolded again. It draws nothing: it records the nodes, their icons
+// and the times they were asked to update.
 class KORNavigBox : public KORDialog
 {
 public:
@@ -47,7 +48,7 @@ public:
 
 private:
   struct Node;
-  void Unfold(KORBaseUnknown* iObject, int iLevel);
+  void Unfold(KORBaseUnknown* iObject, std::vector<KORBaseUnknown*>& ioAncestors);
   const Node* FindNode(KORBaseUnknown* iObject) const;
 
   std::string _graphType;

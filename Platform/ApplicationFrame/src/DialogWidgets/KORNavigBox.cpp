@@ -10,8 +10,10 @@
 
 namespace
 {
-// "All levels" still stops here: a graph whose objects hold each other would never end.
+// "All levels" still stops here, and at so many nodes: objects that hold each other, or share
+// children level after level, would never end.
 constexpr int KORNavigDeepest = 64;
+constexpr std::size_t KORNavigMostNodes = 100000;
 } // namespace
 
 struct KORNavigBox::Node
@@ -41,7 +43,8 @@ void KORNavigBox::AddRoot(KORBaseUnknown* iRoot)
   if (!iRoot)
     return;
   _roots.emplace_back(iRoot);
-  Unfold(iRoot, 0);
+  std::vector<KORBaseUnknown*> ancestors;
+  Unfold(iRoot, ancestors);
 }
 
 void KORNavigBox::RemoveAllRoots()
@@ -50,8 +53,10 @@ void KORNavigBox::RemoveAllRoots()
   _roots.clear();
 }
 
-void KORNavigBox::Unfold(KORBaseUnknown* iObject, int iLevel)
+void KORNavigBox::Unfold(KORBaseUnknown* iObject, std::vector<KORBaseUnknown*>& ioAncestors)
 {
+  if (_nodes.size() >= KORNavigMostNodes)
+    return;
   auto node = std::make_unique<Node>(iObject);
   void* found = nullptr;
   const std::string nodeType = _graphType + "_node";
@@ -61,15 +66,21 @@ void KORNavigBox::Unfold(KORBaseUnknown* iObject, int iLevel)
     node->element->UpdateElem(&node->instance);
   _nodes.push_back(std::move(node));
   const int deepest = _depth < 0 ? KORNavigDeepest : std::min(_depth, KORNavigDeepest);
-  if (iLevel + 1 >= deepest)
+  if (static_cast<int>(ioAncestors.size()) + 1 >= deepest)
     return;
   KORINavigateObject_var navigate(iObject);
   if (!navigate)
     return;
   const std::unique_ptr<KORListValKORBaseUnknown_var> children(navigate->GetChildren());
+  ioAncestors.push_back(iObject);
   for (int rank = 1; children && rank <= children->Size(); ++rank)
-    if ((*children)[rank])
-      Unfold((*children)[rank], iLevel + 1);
+  {
+    KORBaseUnknown* child = (*children)[rank];
+    // An object under itself is shown once, where it first stands.
+    if (child && std::find(ioAncestors.begin(), ioAncestors.end(), child) == ioAncestors.end())
+      Unfold(child, ioAncestors);
+  }
+  ioAncestors.pop_back();
 }
 
 void KORNavigBox::UpdateContainer()
