@@ -344,7 +344,7 @@ TEST_F(OpenBoxTest, AChangedDocumentWhoseFileNoLongerReadsKeepsItsChanges)
 
   ASSERT_EQ(Warnings().size(), 1u) << "the failed read is reported";
   EXPECT_NE(Warnings()[0].find("ERR_"), std::string::npos) << Warnings()[0];
-  EXPECT_EQ(Session().ListDocuments(), std::vector<KORDocument*>{loaded}) << "the loaded document stays";
+  ASSERT_EQ(Session().ListDocuments(), std::vector<KORDocument*>{loaded}) << "the loaded document stays";
   EXPECT_EQ(loaded->StorageName(), path);
   EXPECT_TRUE(loaded->IsDirty());
   EXPECT_EQ(FeatureCount(loaded), 3) << "with its change";

@@ -9,6 +9,7 @@
 #include "KORFeatureDocument.h"
 #include "KORFileAccessDenial.h"
 #include "KORFrmEditor.h"
+#include "KOROleDocument.h"
 #include "KORIExecLogEnv.h"
 #include "KORMsgCatalog.h"
 #include "KORSaveFaultInjection.h"
@@ -152,7 +153,9 @@ protected:
   // the Save As dialog that follow a failure are answered when one is expected.
   bool RunSave(KORDocument* iDocument, bool iFailureExpected = true)
   {
-    _frame->CreateEditor(iDocument);
+    const auto& editors = _frame->GetEditors();
+    if (std::none_of(editors.begin(), editors.end(), [&](const auto& iEditor) { return iEditor->GetDocument() == iDocument; }))
+      _frame->CreateEditor(iDocument);
     auto* command = new SaveBox(iDocument, 0);
     KORSaveEndWatch watch;
     watch.Watch(command);
@@ -286,4 +289,23 @@ TEST_F(KORSaveFailuresTest, UnderTheJournalTheAutomationObjectWritesTheFileOrThe
   EXPECT_EQ(_frame->GetMessage(3).GetText(), Path("copy.Part") + " saved");
   dialog->RequestDelayedDestruction();
   Loop().Run();
+}
+
+TEST_F(KORSaveFailuresTest, AnEmbeddedDocumentItsContainerDidNotSaveIsAFailedSave)
+{
+  for (const HRESULT answer : {E_FAIL, S_OK})
+  {
+    SCOPED_TRACE(answer == S_OK ? "saved by the container" : "not saved");
+    TearDown();
+    SetUp();
+    KORFeatureDocument* document = Saved("embedded.Part");
+    document->SetEmbedded(1);
+    KORFrmEditor* editor = _frame->CreateEditor(document);
+    editor->SetOleDocument(1);
+    editor->GetOleDocument()->SetResult(answer);
+    EXPECT_EQ(RunSave(document, answer != S_OK), answer != S_OK);
+    EXPECT_EQ(editor->GetOleDocument()->GetCalls(), std::vector<std::string>{"SaveEmbed"});
+    EXPECT_EQ(_frame->GetMessage(3).GetText(),
+              answer == S_OK ? Path("embedded.Part") + " saved" : "Could not save " + Path("embedded.Part") + ": aborted");
+  }
 }

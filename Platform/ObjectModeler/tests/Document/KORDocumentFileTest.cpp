@@ -740,6 +740,14 @@ uint32_t KORDocFileBitwiseCrc(const unsigned char* iData, std::size_t iSize)
   return ~crc;
 }
 
+// A rich document saved under iPath; the bytes of its file.
+KORDocFileBytes KORDocFileSaveRich(const std::string& iPath, const std::string& iLinked)
+{
+  KORFeatureDocument* source = KORDocFileMakeRich(iPath, iLinked);
+  EXPECT_EQ(KORIPersistent_var(source)->Save(), S_OK);
+  return KORDocFileRead(iPath);
+}
+
 uint32_t KORDocFileTrailer(const KORDocFileBytes& iBytes)
 {
   uint32_t value = 0;
@@ -752,9 +760,7 @@ uint32_t KORDocFileTrailer(const KORDocFileBytes& iBytes)
 TEST_F(KORDocumentFileTest, AFileEndsWithTheCrcOfItsBytesAndARenamedFeatureIsDamage)
 {
   const std::string path = PathOf("checked.KORDocFilePart");
-  KORFeatureDocument* source = KORDocFileMakeRich(path, PathOf("other.KORDocFilePart"));
-  ASSERT_EQ(KORIPersistent_var(source)->Save(), S_OK);
-  const KORDocFileBytes saved = KORDocFileRead(path);
+  const KORDocFileBytes saved = KORDocFileSaveRich(path, PathOf("other.KORDocFilePart"));
   ASSERT_GT(saved.size(), 16u);
   EXPECT_EQ(saved[8], 2) << "version 2";
   EXPECT_EQ(KORDocFileTrailer(saved), KORDocFileBitwiseCrc(saved.data(), saved.size() - 4));
@@ -792,9 +798,7 @@ TEST_F(KORDocumentFileTest, AFileEndsWithTheCrcOfItsBytesAndARenamedFeatureIsDam
 TEST_F(KORDocumentFileTest, AVersionOneFileWithoutACheckStillOpens)
 {
   const std::string path = PathOf("new.KORDocFilePart");
-  KORFeatureDocument* source = KORDocFileMakeRich(path, PathOf("other.KORDocFilePart"));
-  ASSERT_EQ(KORIPersistent_var(source)->Save(), S_OK);
-  const KORDocFileBytes saved = KORDocFileRead(path);
+  const KORDocFileBytes saved = KORDocFileSaveRich(path, PathOf("other.KORDocFilePart"));
   // Version 1 is version 2 without its last four bytes.
   KORDocFileBytes older(saved.begin(), saved.end() - 4);
   older[8] = 1;
@@ -814,8 +818,7 @@ TEST_F(KORDocumentFileTest, AVersionOneFileWithoutACheckStillOpens)
 TEST_F(KORDocumentFileTest, AFileTheUserMayNotReadIsNotRead)
 {
   const std::string path = PathOf("denied.KORDocFilePart");
-  KORFeatureDocument* source = KORDocFileMakeRich(path, PathOf("other.KORDocFilePart"));
-  ASSERT_EQ(KORIPersistent_var(source)->Save(), S_OK);
+  ASSERT_FALSE(KORDocFileSaveRich(path, PathOf("other.KORDocFilePart")).empty());
   {
     const KORFileAccessDenial denial(path.c_str(), 4);
     EXPECT_EQ(LoadError(path), 11u) << "as for a file that cannot be read";
