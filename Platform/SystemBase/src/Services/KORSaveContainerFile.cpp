@@ -224,14 +224,20 @@ int TargetOf(const char* iFileName, SaveTarget& oTarget)
   return 0;
 }
 
+// A name beside the target, of this process and a counter: no other save uses it at the same time.
+std::string NameBeside(const SaveTarget& iTarget, const char* iSuffix)
+{
+  static std::atomic<unsigned long> counter{std::random_device{}()};
+  return iTarget.path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + iSuffix;
+}
+
 // A new file beside the target, of a name no other save uses; oName receives its name. -1 with
 // oError set when none could be made.
 int CreateBeside(const SaveTarget& iTarget, std::string& oName, int& oError)
 {
-  static std::atomic<unsigned long> counter{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt)
   {
-    oName = iTarget.path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    oName = NameBeside(iTarget, ".tmp");
     const int descriptor = ::open(oName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, iTarget.mode);
     if (descriptor >= 0)
       return descriptor;
@@ -268,10 +274,9 @@ private:
 // system has no such names.
 bool LinkBeside(const SaveTarget& iTarget, std::string& oName)
 {
-  static std::atomic<unsigned long> counter{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt)
   {
-    oName = iTarget.path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".old";
+    oName = NameBeside(iTarget, ".old");
     if (::link(iTarget.path.c_str(), oName.c_str()) == 0)
       return true;
     if (errno != EEXIST)
