@@ -429,12 +429,11 @@ int OpenBox::OpenPath(KORUnicodeString iPath, int iReadOnly)
   if (_reload)
   {
     KORTraceFileCommandLine("Readable document");
-    if (found)
-      KORDiscardDocument(found);
     // The other file's document was reported; its file is now read like any other.
     if (_result == SameDocumentOtherFile)
       _result = Done;
-    ReadFile();
+    // The loaded document, with its changes, goes only once the file was read.
+    KORReadAgain(found, [this] { return ReadFile() == Done; });
   }
   if (_result == ShownAgain)
   {

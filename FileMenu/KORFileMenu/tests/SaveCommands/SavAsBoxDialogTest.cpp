@@ -467,10 +467,13 @@ TEST_F(SavAsTest, AJournaledSaveGoesThroughAutomationOrIsOwedToClose)
       EXPECT_EQ(calls, std::vector<std::string>{c.call + PathOf(c.typed) + (c.typed[0] == 'd' ? " stp" : "")});
     else
       EXPECT_TRUE(calls.empty());
+    // The automation call did the writing; a save owed to Close writes nothing yet.
+    EXPECT_EQ(std::filesystem::exists(PathOf(c.typed)), c.call != nullptr);
+    if (c.typed[0] == 'c')
+      EXPECT_EQ(Bytes(PathOf(c.typed)), document->SaveToBytes());
     dialog->RequestDelayedDestruction();
     Loop().Run();
   }
-  EXPECT_TRUE(std::filesystem::is_empty(_folder)) << "the journal's calls do the writing";
   EXPECT_TRUE(Loop().GetFailures().empty());
 }
 } // namespace
