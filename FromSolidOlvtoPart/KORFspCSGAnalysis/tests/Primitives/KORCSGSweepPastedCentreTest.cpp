@@ -96,3 +96,31 @@ TEST(CSGSweep, CentreCurveOfPastedCurvesIsJoinedUnderTheRib)
   EXPECT_EQ(std::string("Join"), wire->GetType().ConvertToChar());
   EXPECT_EQ(0, scene.MessagesNaming("CENTRE_ARC"));
 }
+
+// The pipe shares the centre curve's conversion: a centre out of one plane (a line, the circle, a line
+// on out of their plane) whose circle does not paste fails the pipe the same way.
+TEST(CSGPipe, CentreCurveWithAnElementThatDoesNotPasteFailsThePipe)
+{
+  for (const bool pastes : {true, false})
+  {
+    SCOPED_TRACE(pastes ? "every curve pastes" : "the circle does not paste");
+    KORSweepPastedScene scene;
+    const KORMathPoint arcEnd = KORSweepS0 + 4.0 * KORSweepT + 2.0 * KORSweepT - 2.0 * KORSweepN;
+    const int onwards = scene.Line(arcEnd, arcEnd + 3.0 * KORSweepA);
+    const int pipe = scene.Pipe({scene.line, scene.arc, onwards}, 0.5);
+    KORCSGSolid& solid = scene.Solid({pipe});
+    solid.SetWF3DFactory(KORIQEFFactory_var(static_cast<KORBaseUnknown*>(scene.container)));
+    auto* node = new KORCSGPipe(pipe, &solid);
+    solid.AdoptNode(node);
+    node->InitInternalValues();
+    ASSERT_EQ(0, node->GetCenterPlanar());
+    if (!pastes)
+      scene.container->ScriptNullAnswer("Datum", 2);
+
+    EXPECT_EQ(pastes ? 1 : 0, node->Migre(1));
+    EXPECT_EQ(pastes ? 1u : 0u, scene.Features("Rib").size());
+    EXPECT_EQ(pastes ? 1u : 0u, scene.Features("Join").size());
+    EXPECT_EQ(pastes ? 0 : 3, scene.LevelOf("CENTRE_ARC"));
+    EXPECT_EQ(pastes ? 0 : 1, scene.MessagesNaming("CENTRE_ARC"));
+  }
+}
