@@ -157,19 +157,36 @@ TEST_F(KORCSGSolidResultPasteTest, AFaceThatDoesNotPasteFailsTheSolid)
     EXPECT_NE(std::string("Assemble"), feature->GetType().GetText());
 }
 
-// A ditto of a solid pasted into an empty part places what the solid converted into, the part's body,
-// and reports nothing failed; a ditto of a solid that failed places nothing and is not converted.
+// A ditto of a solid converted into an empty part, as result geometry or as features, places what the
+// solid converted into, the part's body, and reports nothing failed; a ditto of a solid that failed (a
+// face that does not paste, a pocket the part refuses) places nothing and is not converted.
 TEST_F(KORCSGSolidResultPasteTest, ADittoOfASolidPlacesThePartsBodyOnlyWhenTheSolidConverted)
 {
   const KOROlvModelBuilder::Transformation moved = KOROlvModelBuilder::Similitude({1, -2, 0.5}, 0.7, 1.0, {10, -4, 7});
-  for (const bool broken : {false, true})
+  struct Case
   {
-    SCOPED_TRACE(broken ? "failed solid" : "converted solid");
+    const char* format;
+    bool broken;
+  };
+  for (const Case& c : {Case{"KORVA_RESULT", false}, Case{"KORVA_RESULT", true}, Case{"KORVA_SPEC", false},
+                        Case{"KORVA_SPEC", true}})
+  {
+    SCOPED_TRACE(std::string(c.format) + (c.broken ? ", failed solid" : ", converted solid"));
     Restart();
-    CubeFaces(2);
-    if (broken)
-      Damage(1);
-    const int solid = Solid();
+    int solid = 0;
+    if (std::string(c.format) == "KORVA_RESULT")
+    {
+      CubeFaces(2);
+      if (c.broken)
+        Damage(1);
+      solid = Solid();
+    }
+    else
+    {
+      solid = _model.BoxMinusCylinder({1, 2, 3}, {4, 5, 6}, 1.0, KOROlvModelBuilder::Identity()).solid;
+      if (c.broken)
+        _part->ScriptNullAnswer("Pocket", 1);
+    }
     const int set = _model.Container("", 35);
     const int container = _model.Container("", 0);
     _model.Hold(set, {container});
@@ -177,11 +194,12 @@ TEST_F(KORCSGSolidResultPasteTest, ADittoOfASolidPlacesThePartsBodyOnlyWhenTheSo
     const int ditto = _model.Ditto(set, moved);
     _model.Element(ditto).identifier = "DITTO";
 
-    EXPECT_TRUE(IsMainTool(Convert(ditto, "KORVA_RESULT")));
+    EXPECT_TRUE(IsMainTool(Convert(ditto, c.format)));
     KORMathTransformation placement;
     const bool placed = KORMmPartContainer::GetPlacement(_part->GetMainTool(), placement);
-    EXPECT_EQ(!broken, placed);
-    EXPECT_EQ(broken ? 3 : 0, LevelOf("DITTO"));
+    EXPECT_EQ(!c.broken, placed);
+    EXPECT_EQ(c.broken ? 3 : 0, LevelOf("DITTO"));
+    EXPECT_EQ(!c.broken, _part->GetMessageCount() == 0);
     if (!placed)
       continue;
     const KORMathTransformation expected(moved.data());
