@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
