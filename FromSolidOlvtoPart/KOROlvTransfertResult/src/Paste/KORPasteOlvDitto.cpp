@@ -34,6 +34,13 @@ std::vector<int>& KORPasteDittosUnderWay()
   return dittos;
 }
 
+// The dittos whose nest the outermost conversion under way already read and found sound.
+std::set<int>& KORPasteDittosChecked()
+{
+  static std::set<int> checked;
+  return checked;
+}
+
 class KORPasteDittoEntry
 {
 public:
@@ -50,7 +57,12 @@ public:
   }
   KORPasteDittoEntry(const KORPasteDittoEntry&) = delete;
   KORPasteDittoEntry& operator=(const KORPasteDittoEntry&) = delete;
-  ~KORPasteDittoEntry() { KORPasteDittosUnderWay().pop_back(); }
+  ~KORPasteDittoEntry()
+  {
+    KORPasteDittosUnderWay().pop_back();
+    if (KORPasteDittosUnderWay().empty())
+      KORPasteDittosChecked().clear();
+  }
 };
 
 bool KORPasteIsConversionFormat(const KORFormat* iFormat)
@@ -123,7 +135,8 @@ bool KORPasteIsDitto(int iElement)
 
 // Reads every ditto that converting this one reaches, before anything is pasted: a ditto met again
 // on its own path, a nest deeper than the dittos under way leave room for, or a read that fails raise
-// here, so that a refusal leaves the part as it was. Iterative, each ditto walked once.
+// here, so that a refusal leaves the part as it was. Iterative, each ditto walked once; the dittos
+// walked need no check of their own while the outermost conversion lasts.
 void KORPasteCheckDittoNest(int iDitto, int iRoom)
 {
   struct Visit
@@ -172,6 +185,8 @@ void KORPasteCheckDittoNest(int iDitto, int iRoom)
     if (!path.empty())
       path.back().depth = std::max(path.back().depth, finished.depth + 1);
   }
+  for (const auto& done : depths)
+    KORPasteDittosChecked().insert(done.first);
 }
 
 // The number of failures told on the part so far; -1 when it keeps none.
@@ -195,8 +210,9 @@ void KORPasteOlvDitto::Migre(const KORListPtrKORFormat* iFormats, KORListValKORB
   const KORFormat* format = iFormats ? (*iFormats)[1] : nullptr;
   if (!KORPasteIsConversionFormat(format))
     KORCSGRaiseImpossible();
-  KORPasteCheckDittoNest(GetElement(),
-                         KORPasteOlvDitto::MaxDepth - static_cast<int>(KORPasteDittosUnderWay().size()));
+  if (!KORPasteDittosChecked().count(GetElement()))
+    KORPasteCheckDittoNest(GetElement(),
+                           KORPasteOlvDitto::MaxDepth - static_cast<int>(KORPasteDittosUnderWay().size()));
   const KORPasteDittoEntry entry(GetElement());
 
   const KORPasteDittoDetail detail = KORPasteReadDitto(GetElement());

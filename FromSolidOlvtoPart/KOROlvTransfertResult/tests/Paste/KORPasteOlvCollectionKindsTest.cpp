@@ -209,8 +209,8 @@ TEST_F(KORPasteOlvCollectionKindsTest, DittoCyclesAndBadFormatsFail)
 
 // A ditto that refuses leaves the part as it was, whatever its earlier elements would have pasted: a
 // ditto reaching itself after a point, a cycle of two each holding a point first, a nested ditto whose
-// placement is cut short, and a nest one deeper than allowed. A nest exactly as deep as allowed pastes a
-// point per ditto.
+// placement is cut short, and a nest one deeper than allowed. A nest exactly as deep as allowed pastes
+// its point.
 TEST_F(KORPasteOlvCollectionKindsTest, ADittoThatRefusesLeavesThePartAsItWas)
 {
   const KOROlvModelBuilder::Transformation moved = KOROlvModelBuilder::Similitude({0, 1, 1}, 0.4, 1.0, {3, 2, 1});
@@ -226,14 +226,15 @@ TEST_F(KORPasteOlvCollectionKindsTest, ADittoThatRefusesLeavesThePartAsItWas)
   _model.Element(short_).blocks[2].resize(11);
   const int outer = _model.Ditto(SetHolding({_model.Point({0, 0, 1}), short_}), moved);
 
-  // A chain of dittos, each holding a point and the next: the innermost first.
-  auto chain = [&](int iLength) {
+  // A chain of dittos, each holding the next, the innermost a point; each one a point too when asked.
+  auto chain = [&](int iLength, bool iPointEach) {
     int inner = _model.Ditto(SetHolding({_model.Point({0, 0, 0})}), moved);
     for (int i = 1; i < iLength; ++i)
-      inner = _model.Ditto(SetHolding({_model.Point({double(i), 0, 0}), inner}), moved);
+      inner = _model.Ditto(iPointEach ? SetHolding({_model.Point({double(i), 0, 0}), inner}) : SetHolding({inner}),
+                           moved);
     return inner;
   };
-  const int tooDeep = chain(KORPasteOlvDitto::MaxDepth + 1);
+  const int tooDeep = chain(KORPasteOlvDitto::MaxDepth + 1, true);
 
   struct Case
   {
@@ -249,7 +250,7 @@ TEST_F(KORPasteOlvCollectionKindsTest, ADittoThatRefusesLeavesThePartAsItWas)
     EXPECT_EQ(FeatureCount(), features) << refused.name;
     EXPECT_EQ(Snapshot(), before) << refused.name;
   }
-  EXPECT_EQ(Convert(chain(KORPasteOlvDitto::MaxDepth), "KORVA_RESULT").Size(), KORPasteOlvDitto::MaxDepth);
+  EXPECT_EQ(Convert(chain(KORPasteOlvDitto::MaxDepth, false), "KORVA_RESULT").Size(), 1);
 }
 
 // Every prefix of a ditto's placement, and a placement that is not a number, fail with "Impossible":
