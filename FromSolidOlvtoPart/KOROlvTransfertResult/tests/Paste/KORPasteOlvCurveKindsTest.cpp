@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <numbers>
 
 namespace
@@ -133,13 +132,21 @@ TEST_F(KORPasteOlvCurveKindsTest, EveryCurveKindPastesOntoTheLegacyCurve)
   const int joined = _model.NurbsCurve(3, {0.0, 0.4, 1.0}, {4, 4, 4},
                                        {InFrame(0, 0, 0), InFrame(1, 2, 0), InFrame(2, 2, 1), InFrame(3, 0, 0),
                                         InFrame(3, 0, 0), InFrame(4, -2, 0), InFrame(5, -1, -1), InFrame(6, 1, 0)});
+  // A curve on a plane whose 3D curve is an ellipse of that plane (one linear arc in (u, v)).
+  const int support = _model.Plane(kOrigin, kD1, kD2);
+  const int onPlane = _model.Conic(21, kOrigin, kD1, kD2, 0.5, 2.0, 1.0, 1.0, 0.2, 0.5, 2.5);
+  const int curveOnSurface = _model.Add(12, 1, {double(support), double(onPlane), 1, 2, 0.0, 1.0, 0.0, 1.0});
   const struct
   {
     const char* name;
     int element;
     bool free;
+    // The legacy curve the paste must follow (the element itself when 0), and whether the element has a
+    // converter of its own (a line's: a line datum).
+    int reference = 0;
+    bool ownConverter = false;
   } cases[] = {
-    {"line", _model.Line(kOrigin, d, -2.0, 5.5), false},
+    {"line", _model.Line(kOrigin, d, -2.0, 5.5), false, 0, true},
     {"circle", _model.Conic(20, kOrigin, kD1, kD2, 0.0, 4.0, 1.5, -2.0, 0.3, 0.2, 2.4), false},
     {"ellipse", _model.Conic(21, kOrigin, kD1, kD2, 0.6, 3.0, -1.0, 4.0, 0.4, 0.2, 5.5), true},
     {"whole ellipse", _model.Conic(21, kOrigin, kD1, kD2, 0.8, 5.0, 2.0, 1.0, -0.7, 0.0, 2 * pi), true},
@@ -150,13 +157,13 @@ TEST_F(KORPasteOlvCurveKindsTest, EveryCurveKindPastesOntoTheLegacyCurve)
     {"Bezier curve of two arcs", bezier, true},
     {"rational NURBS curve", nurbs, true},
     {"NURBS curve of a joined break", joined, true},
+    {"curve on a surface laid on an ellipse", curveOnSurface, true, onPlane},
   };
   for (const auto& c : cases)
   {
     const KORListValKORBaseUnknown_var pasted = Convert(c.element, "KORVA_RESULT");
     ASSERT_EQ(pasted.Size(), 1) << c.name;
-    // A line has a converter of its own (a line datum); every other curve becomes a curve datum.
-    if (c.free || std::string(c.name) != "line")
+    if (!c.ownConverter)
       EXPECT_EQ(KORMmPartContainer::GetIntegerArgument(KORISpecObject_var(pasted[1]), 1),
                 static_cast<long>(KORQEFDatumKind::Curve))
         << c.name;
@@ -165,13 +172,14 @@ TEST_F(KORPasteOlvCurveKindsTest, EveryCurveKindPastesOntoTheLegacyCurve)
     ASSERT_EQ(wire->GetEdges().size(), 1u) << c.name;
     const KORBRepEdge& edge = *wire->GetEdges()[0];
     EXPECT_EQ(edge.GetCurve().kind == KORBRepCurve::Free, c.free) << c.name;
+    const int reference = c.reference ? c.reference : c.element;
     double farthest = 0.0;
     for (int k = 0; k < 200; ++k)
-      farthest = std::max(farthest, LegacyDistance(c.element, EdgePoint(edge, k / 199.0)));
+      farthest = std::max(farthest, LegacyDistance(reference, EdgePoint(edge, k / 199.0)));
     EXPECT_LT(farthest, 1e-9) << c.name;
-    EXPECT_LT(edge.GetBRepVertex(1)->GetPoint().DistanceTo(LegacyEnd(c.element, false)), 1e-12) << c.name;
-    EXPECT_LT(edge.GetBRepVertex(-1)->GetPoint().DistanceTo(LegacyEnd(c.element, true)), 1e-12) << c.name;
-    EXPECT_LT(EdgePoint(edge, 1.0).DistanceTo(LegacyEnd(c.element, true)), 1e-12) << c.name;
+    EXPECT_LT(edge.GetBRepVertex(1)->GetPoint().DistanceTo(LegacyEnd(reference, false)), 1e-12) << c.name;
+    EXPECT_LT(edge.GetBRepVertex(-1)->GetPoint().DistanceTo(LegacyEnd(reference, true)), 1e-12) << c.name;
+    EXPECT_LT(EdgePoint(edge, 1.0).DistanceTo(LegacyEnd(reference, true)), 1e-12) << c.name;
   }
   EXPECT_EQ(KORIMfSynchroFailureReportMng_var(static_cast<KORBaseUnknown*>(_part))->GetMessageCount(), 0);
 }
