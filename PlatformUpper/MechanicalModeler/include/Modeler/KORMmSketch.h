@@ -29,6 +29,8 @@ public:
   // null past the list).
   int GetElementCount() const { return static_cast<int>(_elements.size()); }
   KORISpecObject* GetElement(int iIndex) const;
+  // The elements a read part gives back, in the order made.
+  void RestoreElements(std::vector<KORISpecObject_var> iElements) { _elements = std::move(iElements); }
   // The sketch's plane: origin and two unit directions.
   void SetPlane(const double* iOrigin, const double* iFirst, const double* iSecond);
   const double* GetOrigin() const { return _origin; }

@@ -189,6 +189,16 @@ KORFeature* KORMmFeatureOf(KORBaseUnknown* iObject)
 
 KORMmPartContainer::KORMmPartContainer()
 {
+  SetType(DocumentType);
+  MakeInitialFeatures();
+  _geometry = KORCreateTOVContainer(KORMmResolution);
+  // Opening answers the container itself, which holds no reference on itself.
+  if (KORBaseUnknown* opened = OpenCatalog(MfStartUpCatalog, nullptr))
+    opened->Release();
+}
+
+void KORMmPartContainer::MakeInitialFeatures()
+{
   auto* part = new KORMmPart(this);
   AddMember(part);
   part->Release();
@@ -203,10 +213,6 @@ KORMmPartContainer::KORMmPartContainer()
   _fathers[_part] = nullptr;
   _fathers[_mainTool] = _part;
   _part->SetSpecObject(KORMmKey(_part, "Tools"), _mainTool, 1);
-  _geometry = KORCreateTOVContainer(KORMmResolution);
-  // Opening answers the container itself, which holds no reference on itself.
-  if (KORBaseUnknown* opened = OpenCatalog(MfStartUpCatalog, nullptr))
-    opened->Release();
 }
 
 KORMmPartContainer::~KORMmPartContainer()
@@ -756,6 +762,14 @@ KORIQEFAssemble* KORMmPartContainer::AddNewJoin(const KORListValKORISpecObject_v
   if (ConsumeScriptedNull("Join"))
     return nullptr;
   return KORMmServe<KORIQEFAssemble>(Place(new KORMmQEFJoin, arguments));
+}
+
+void KORMmParm::Valuate(double iValue)
+{
+  if (!std::isfinite(iValue))
+    return;
+  _value = iValue;
+  SetDouble(KORMmKey(this, "Arg2"), iValue, 0);
 }
 
 KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)
