@@ -202,10 +202,24 @@ TEST_F(SavAsTest, ADamagedPartFileOpensAsNothing)
   auto* fresh = dynamic_cast<KORMmPartContainer*>(
     KORDocument::Create(KORMmPartContainer::DocumentType, PathOf("fresh.KORPart").c_str()));
   ASSERT_NE(fresh, nullptr);
-  // Every cut of the file, and every byte flipped in its part section's region, is refused or read whole.
+  // Every cut of the file is refused, the container left as it was.
   for (size_t size = 0; size < bytes.size(); size += 1 + size / 16)
     EXPECT_NE(fresh->LoadFromBytes(bytes.data(), size), 0) << size;
   EXPECT_EQ(fresh->GetToolFeatures(fresh->GetMainTool()).size(), 0u);
+  // A byte changed anywhere is refused, or read into a part whose features all stand.
+  for (size_t at = 0; at < bytes.size(); at += 1 + at / 64)
+  {
+    std::vector<unsigned char> damaged = bytes;
+    damaged[at] ^= 0xA5;
+    auto* reader = dynamic_cast<KORMmPartContainer*>(KORDocument::Create(
+      KORMmPartContainer::DocumentType, PathOf("damaged" + std::to_string(at) + ".KORPart").c_str()));
+    ASSERT_NE(reader, nullptr);
+    if (reader->LoadFromBytes(damaged.data(), damaged.size()) == 0)
+      SavAsDescribe(*reader);
+    else
+      EXPECT_EQ(reader->GetToolFeatures(reader->GetMainTool()).size(), 0u) << at;
+    KORSession::GetPtrSession()->RemoveDocument(reader);
+  }
   ASSERT_EQ(fresh->LoadFromBytes(bytes.data(), bytes.size()), 0);
   EXPECT_EQ(SavAsDescribe(*fresh), SavAsDescribe(*part));
 }

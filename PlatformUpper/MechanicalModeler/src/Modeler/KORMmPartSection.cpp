@@ -261,7 +261,12 @@ bool KORMmSoundArguments(const KORFeature& iFeature)
       return false;
     if (KORMmKindOf(iFeature, 2) < 0)
       return true;
-    return KORMmFiniteArguments(iFeature, 2, 6);
+    if (!KORMmFiniteArguments(iFeature, 2, 6))
+      return false;
+    double direction[3];
+    for (int i = 0; i < 3; ++i)
+      direction[i] = iFeature.GetDouble(KORMmKeyOf(iFeature, "Arg" + std::to_string(i + 4)), 0);
+    return std::hypot(direction[0], direction[1], direction[2]) > 0;
   }
   if (type == "RealParameter" || type == "Point2D")
     return type == "Point2D" ? KORMmFiniteArguments(iFeature, 1, 2) : KORMmFiniteArguments(iFeature, 2, 2);
