@@ -20,34 +20,11 @@
 #include "KORVABinding.h"
 #include "SavAsTestFixture.h"
 
-#include <cstdint>
 #include <map>
 #include <sstream>
 
 namespace
 {
-// A legacy fillet (type 18) of constant radius between the faces its two paths rest on: one block of
-// one constraint of kind 1 (the radius, then the two paths by rank).
-int SavAsLegacyFillet(KOROlvModelBuilder& ioBuilder, double iRadius)
-{
-  std::vector<unsigned char> bytes;
-  KOROlvModelBuilder::PutBytes(bytes, 20, int32_t{1});
-  KOROlvModelBuilder::PutBytes(bytes, 24, int16_t{5});
-  KOROlvModelBuilder::PutBytes(bytes, 26, int16_t{1});
-  KOROlvModelBuilder::PutBytes(bytes, 32, int16_t{4});
-  KOROlvModelBuilder::PutBytes(bytes, 34, int16_t{1});
-  KOROlvModelBuilder::PutBytes(bytes, 40, iRadius);
-  KOROlvModelBuilder::PutBytes(bytes, 56, int32_t{1});
-  KOROlvModelBuilder::PutBytes(bytes, 60, int32_t{2});
-  KOROlvElement element;
-  element.type = 18;
-  const int fillet = ioBuilder.Add(std::move(element));
-  ioBuilder.SetBytes(fillet, 14, bytes);
-  for (int path = 0; path < 2; ++path)
-    ioBuilder.Element(fillet).parents.push_back(ioBuilder.Path(KORCSGPath::FaceType));
-  return fillet;
-}
-
 // The example's part: a box of 40 x 30 x 20 with its edge between top and side 2 rounded by 3, less a
 // cylinder of radius 6, turned by 0.5 rad about (1, 1, 1) and moved by (100, 0, 0), converted into
 // the part as the host converts it.
@@ -55,7 +32,7 @@ void SavAsConvertExample(KOROlvModelBuilder& ioBuilder, KORMmPartContainer& ioPa
 {
   const KOROlvModelBuilder::Transformation place = KOROlvModelBuilder::Similitude({1, 1, 1}, 0.5, 1.0, {100, 0, 0});
   const auto made = ioBuilder.BoxMinusCylinder({10, 5, 0}, {40, 30, 20}, 6.0, place);
-  const int fillet = SavAsLegacyFillet(ioBuilder, 3.0);
+  const int fillet = ioBuilder.ConstantFillet(3.0, KORCSGPath::FaceType);
   ioBuilder.Position(fillet, place);
   const int legacy = ioBuilder.Solid({made.box, fillet, made.cylinder}, {{11, 1, 2}, {3, -1, 3}}, 2);
   for (int face = 1; face <= 2; ++face)

@@ -3,7 +3,7 @@
 #include "KORFeatureDocument.h"
 #include "KORDictionary.h"
 #include "KORFileAccess.h"
-#include "KORICreateInstance.h"
+#include "KORLateTypeInstance.h"
 #include "KORSession.h"
 
 #include <algorithm>
@@ -36,24 +36,16 @@ _SEQUENCE_octet KORDocumentNewUuid()
 // document (a feature type of that name). Null when the registered class makes nothing.
 KORFeatureDocument* KORDocumentOfType(const char* iType)
 {
-  KORICreateInstance* factory = nullptr;
-  if (KORDictionary::Instance().QueryLateType(iType, KORICreateInstance::ClassId(),
-                                              reinterpret_cast<void**>(&factory)) != S_OK ||
-      !factory)
-    return new KORFeatureDocument;
-  void* made = nullptr;
-  const HRESULT created = factory->CreateInstance(&made);
-  factory->Release();
-  auto* object = static_cast<KORBaseUnknown*>(made);
-  if (created != S_OK || !object)
-    return nullptr;
-  const KORMetaClass* meta = object->GetMetaObject();
-  if (!meta || !meta->IsAKindOf(KORFeatureDocument::ClassId()) || object->GetImpl(0) != object)
+  KORBaseUnknown* object = nullptr;
+  switch (KORMakeOfLateType(iType, KORFeatureDocument::ClassId(), object))
   {
-    object->Release();
+  case KORLateTypeMade::Made:
+    return static_cast<KORFeatureDocument*>(object);
+  case KORLateTypeMade::Failed:
+    return nullptr;
+  default:
     return new KORFeatureDocument;
   }
-  return static_cast<KORFeatureDocument*>(object);
 }
 } // namespace
 

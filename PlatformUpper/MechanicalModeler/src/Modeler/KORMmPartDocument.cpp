@@ -121,48 +121,35 @@ KORFeature* KORMmMakeFeature(const std::string& iType, KORMmPartContainer* iCont
 }
 
 // What the document reader asks for a feature type (KORICreateInstance on it): the modeler's class
-// while a part is read, else a plain feature.
-class KORMmFeatureMaker : public KORBaseUnknown
+// while a part is read, else a plain feature; and what KORDocument::Create asks for the part's type.
+class KORMmMaker : public KORBaseUnknown
 {
   KORDeclareClass
 
 public:
-  KORMmFeatureMaker() = default;
-  explicit KORMmFeatureMaker(std::string iType) : _type(std::move(iType)) {}
+  KORMmMaker() = default;
+  explicit KORMmMaker(std::string iType) : _type(std::move(iType)) {}
   HRESULT CreateInstance(void** oObject)
   {
     if (!oObject)
       return E_POINTER;
     KORMmPartContainer* container = KORMmCurrentReading ? KORMmCurrentReading->container : nullptr;
-    *oObject = container ? KORMmMakeFeature(_type, container)
-                         : new KORFeature(KORUnicodeString(_type), KORUnicodeString(""));
+    if (_type == KORMmPartContainer::DocumentType)
+      *oObject = static_cast<KORBaseUnknown*>(new KORMmPartContainer);
+    else if (container)
+      *oObject = KORMmMakeFeature(_type, container);
+    else
+      *oObject = new KORFeature(KORUnicodeString(_type), KORUnicodeString(""));
     return S_OK;
   }
 
 private:
   std::string _type;
 };
-
-// What KORDocument::Create asks for the part's document type.
-class KORMmPartMaker : public KORBaseUnknown
-{
-  KORDeclareClass
-
-public:
-  HRESULT CreateInstance(void** oObject)
-  {
-    if (!oObject)
-      return E_POINTER;
-    *oObject = static_cast<KORBaseUnknown*>(new KORMmPartContainer);
-    return S_OK;
-  }
-};
 } // namespace
 
-KORImplementClass(KORMmFeatureMaker, CodeExtension, KORBaseUnknown, MechanicalModeler)
-KORImplementTIE(KORICreateInstance, KORMmFeatureMaker)
-KORImplementClass(KORMmPartMaker, CodeExtension, KORBaseUnknown, MechanicalModeler)
-KORImplementTIE(KORICreateInstance, KORMmPartMaker)
+KORImplementClass(KORMmMaker, CodeExtension, KORBaseUnknown, MechanicalModeler)
+KORImplementTIE(KORICreateInstance, KORMmMaker)
 
 namespace
 {
@@ -170,7 +157,7 @@ namespace
 template <size_t N>
 KORBaseUnknown* KORMmMakerOf()
 {
-  return new KORMmFeatureMaker(KORMmFeatureTypes[N]);
+  return new KORMmMaker(KORMmFeatureTypes[N]);
 }
 
 template <size_t... N>
@@ -207,7 +194,7 @@ struct KORMmPartRegistration
   KORMmPartRegistration()
   {
     KORDictionary::Instance().AddLateTypeExtension(KORMmPartContainer::DocumentType, KORICreateInstance::MetaObject(),
-                                                   []() -> KORBaseUnknown* { return new KORMmPartMaker; });
+                                                   []() -> KORBaseUnknown* { return new KORMmMaker(KORMmPartContainer::DocumentType); });
     KORMmRegisterFeatureTypes(std::make_index_sequence<std::size(KORMmFeatureTypes)>());
     KORDocumentSectionCodecs::Register(KORMmSectionName, {KORMmWritePartSection, KORMmReadPartSection});
   }
