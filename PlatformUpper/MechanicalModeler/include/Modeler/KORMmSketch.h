@@ -36,6 +36,13 @@ public:
   const double* GetOrigin() const { return _origin; }
   const double* GetFirstDirection() const { return _first; }
   const double* GetSecondDirection() const { return _second; }
+  // The first direction crossed with the second.
+  void GetNormal(double oNormal[3]) const
+  {
+    oNormal[0] = _first[1] * _second[2] - _first[2] * _second[1];
+    oNormal[1] = _first[2] * _second[0] - _first[0] * _second[2];
+    oNormal[2] = _first[0] * _second[1] - _first[1] * _second[0];
+  }
 
   // KORISketch.
   int OpenEdition();

@@ -412,11 +412,7 @@ KORISpecObject* KORMmPartContainer::MakePrism(const char* iType, KORISpecObject*
   if (!sketch || (iLengths && !KORMmFinite(iLengths, 2)))
     return nullptr;
   double normal[3];
-  const double* first = sketch->GetFirstDirection();
-  const double* second = sketch->GetSecondDirection();
-  normal[0] = first[1] * second[2] - first[2] * second[1];
-  normal[1] = first[2] * second[0] - first[0] * second[2];
-  normal[2] = first[0] * second[1] - first[1] * second[0];
+  sketch->GetNormal(normal);
   const double* direction = iDirection ? iDirection : normal;
   if (!KORMmFinite(direction, 3) || !(std::hypot(direction[0], direction[1], direction[2]) > 0))
     return nullptr;

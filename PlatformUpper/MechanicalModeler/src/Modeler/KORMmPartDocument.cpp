@@ -429,11 +429,7 @@ void KORMmPartContainer::RebindFeatures(const PartImage& iImage)
     auto* sketch = static_cast<KORMmSketch*>(FindMade(GetFeatureArgument(feature, 1)));
     const bool lengths = GetArgumentCount(feature) >= 6;
     double direction[3];
-    const double* first = sketch->GetFirstDirection();
-    const double* second = sketch->GetSecondDirection();
-    direction[0] = first[1] * second[2] - first[2] * second[1];
-    direction[1] = first[2] * second[0] - first[0] * second[2];
-    direction[2] = first[0] * second[1] - first[1] * second[0];
+    sketch->GetNormal(direction);
     if (lengths)
       for (int i = 0; i < 3; ++i)
         direction[i] = KORMmArgument(feature, 4 + i);

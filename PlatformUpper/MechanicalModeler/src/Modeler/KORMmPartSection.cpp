@@ -27,16 +27,8 @@ class KORMmSectionWriter
 public:
   explicit KORMmSectionWriter(std::vector<unsigned char>& ioBytes) : _bytes(ioBytes) {}
   void U8(unsigned char iValue) { _bytes.push_back(iValue); }
-  void U32(uint32_t iValue)
-  {
-    for (int i = 0; i < 4; ++i)
-      _bytes.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
-  }
-  void U64(uint64_t iValue)
-  {
-    for (int i = 0; i < 8; ++i)
-      _bytes.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
-  }
+  void U32(uint32_t iValue) { Number(iValue); }
+  void U64(uint64_t iValue) { Number(iValue); }
   void Real(double iValue)
   {
     uint64_t bits = 0;
@@ -51,6 +43,13 @@ public:
   }
 
 private:
+  // Little-endian, whatever the machine.
+  template <class T>
+  void Number(T iValue)
+  {
+    for (size_t i = 0; i < sizeof(T); ++i)
+      _bytes.push_back(static_cast<unsigned char>(iValue >> (8 * i)));
+  }
   std::vector<unsigned char>& _bytes;
 };
 
@@ -66,16 +65,7 @@ public:
     oValue = *Take(1);
     return true;
   }
-  bool U32(uint32_t& oValue)
-  {
-    if (_left < 4)
-      return false;
-    const unsigned char* at = Take(4);
-    oValue = 0;
-    for (int i = 0; i < 4; ++i)
-      oValue |= static_cast<uint32_t>(at[i]) << (8 * i);
-    return true;
-  }
+  bool U32(uint32_t& oValue) { return Number(oValue); }
   bool I32(int32_t& oValue)
   {
     uint32_t value = 0;
@@ -84,16 +74,7 @@ public:
     std::memcpy(&oValue, &value, sizeof oValue);
     return true;
   }
-  bool U64(uint64_t& oValue)
-  {
-    if (_left < 8)
-      return false;
-    const unsigned char* at = Take(8);
-    oValue = 0;
-    for (int i = 0; i < 8; ++i)
-      oValue |= static_cast<uint64_t>(at[i]) << (8 * i);
-    return true;
-  }
+  bool U64(uint64_t& oValue) { return Number(oValue); }
   bool Real(double& oValue)
   {
     uint64_t bits = 0;
@@ -126,6 +107,17 @@ public:
   }
 
 private:
+  template <class T>
+  bool Number(T& oValue)
+  {
+    if (_left < sizeof(T))
+      return false;
+    const unsigned char* at = Take(sizeof(T));
+    oValue = 0;
+    for (size_t i = 0; i < sizeof(T); ++i)
+      oValue |= static_cast<T>(at[i]) << (8 * i);
+    return true;
+  }
   const unsigned char* Take(std::size_t iSize)
   {
     const unsigned char* at = _bytes;
