@@ -203,6 +203,11 @@ struct KORMmPartRegistration
 const KORMmPartRegistration PartRegistration;
 } // namespace
 
+namespace
+{
+std::vector<KORFeature*> KORMmMembers(const KORFeatureDocument& iDocument);
+} // namespace
+
 std::vector<unsigned char> KORMmPartContainer::SaveToBytes() const
 {
   // The made bodies go with the document's bodies, whose section the B-rep writes: the graph's nodes
@@ -212,6 +217,16 @@ std::vector<unsigned char> KORMmPartContainer::SaveToBytes() const
   {
     if (KORBRepBody* made = KORBRepBody::From(body.GetPointer()); made && !made->IsNull())
       KORAddDocumentBody(self, made);
+  }
+  for (KORFeature* feature : KORMmMembers(*this))
+  {
+    if (!feature->IsAKindOf("KORMmDatum"))
+      continue;
+    KORListValKORBaseUnknown_var results;
+    static_cast<const KORMmDatum*>(feature)->GetResult(results);
+    for (const KORBaseUnknown_var& result : results)
+      if (KORBRepBody* body = KORBRepBody::From(result.GetPointer()); body && !body->IsNull())
+        KORAddDocumentBody(self, body);
   }
   return KORFeatureDocument::SaveToBytes();
 }
@@ -332,6 +347,25 @@ void KORMmPartContainer::WritePartSection(std::vector<unsigned char>& ioBytes) c
       image.limits.push_back({KORMmIdOf(feature), prism->GetStartLimitType(), prism->GetEndLimitType(),
                               KORMmIdOf(prism->GetStartLimitObject()), KORMmIdOf(prism->GetEndLimitObject())});
     }
+    else if (feature->IsAKindOf("KORMmDatum"))
+    {
+      KORListValKORBaseUnknown_var results;
+      static_cast<const KORMmDatum*>(feature)->GetResult(results);
+      std::vector<uint32_t> places;
+      for (const KORBaseUnknown_var& result : results)
+      {
+        const KORBRepBody* body = KORBRepBody::From(result.GetPointer());
+        // A body an operation removed is no longer part of the document.
+        if (body && body->IsNull())
+          continue;
+        const auto found = std::find(bodies.begin(), bodies.end(), body);
+        // A result the part cannot keep fails the save rather than leave the datum empty in the file.
+        if (found == bodies.end())
+          throw std::runtime_error("a datum's result is no body the part keeps");
+        places.push_back(static_cast<uint32_t>(found - bodies.begin()));
+      }
+      image.datumResults.emplace_back(KORMmIdOf(feature), std::move(places));
+    }
     else if (feature->IsAKindOf("KORMmRevol"))
     {
       const auto* revol = static_cast<const KORMmRevol*>(feature);
@@ -389,6 +423,13 @@ void KORMmPartContainer::Rebind(const PartImage& iImage)
     for (const uint32_t element : elements)
       held.emplace_back(static_cast<KORISpecObject*>(byId.at(element)));
     static_cast<KORMmSketch*>(byId.at(sketch))->RestoreElements(std::move(held));
+  }
+  for (const auto& [datum, places] : iImage.datumResults)
+  {
+    KORListValKORBaseUnknown_var results;
+    for (const uint32_t place : places)
+      results.Append(KORBaseUnknown_var(bodies[place]));
+    static_cast<KORMmDatum*>(byId.at(datum))->SetResult(results);
   }
   RebindFeatures(iImage);
   if (!iImage.graph.empty())

@@ -36,6 +36,8 @@ struct KORMmPartContainer::PartImage
   // A feature and the place of its made body among the document's bodies.
   std::vector<std::pair<uint32_t, uint32_t>> madeBodies;
   std::vector<std::pair<uint32_t, std::vector<uint32_t>>> sketchElements;
+  // A datum and the places of its result bodies among the document's bodies.
+  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> datumResults;
   std::vector<Limits> limits;
   std::vector<Angles> angles;
   // The naming graph's stream and the geometric container's, empty when none.

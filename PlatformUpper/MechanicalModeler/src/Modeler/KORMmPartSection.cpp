@@ -129,6 +129,39 @@ private:
   std::size_t _left;
 };
 
+using KORMmIdLists = std::vector<std::pair<uint32_t, std::vector<uint32_t>>>;
+
+bool KORMmDecodeIdLists(KORMmSectionReader& ioReader, KORMmIdLists& oLists)
+{
+  uint32_t count = 0;
+  if (!ioReader.Count(count, 8))
+    return false;
+  oLists.resize(count);
+  for (auto& [owner, ids] : oLists)
+  {
+    uint32_t size = 0;
+    if (!ioReader.U32(owner) || !ioReader.Count(size, 4))
+      return false;
+    ids.resize(size);
+    for (uint32_t& id : ids)
+      if (!ioReader.U32(id))
+        return false;
+  }
+  return true;
+}
+
+void KORMmEncodeIdLists(KORMmSectionWriter& ioWriter, const KORMmIdLists& iLists)
+{
+  ioWriter.U32(static_cast<uint32_t>(iLists.size()));
+  for (const auto& [owner, ids] : iLists)
+  {
+    ioWriter.U32(owner);
+    ioWriter.U32(static_cast<uint32_t>(ids.size()));
+    for (const uint32_t id : ids)
+      ioWriter.U32(id);
+  }
+}
+
 bool KORMmDecodeLists(KORMmSectionReader& ioReader, KORMmPartContainer::PartImage& oImage)
 {
   uint32_t count = 0;
@@ -150,19 +183,8 @@ bool KORMmDecodeLists(KORMmSectionReader& ioReader, KORMmPartContainer::PartImag
   for (auto& [feature, body] : oImage.madeBodies)
     if (!ioReader.U32(feature) || !ioReader.U32(body))
       return false;
-  if (!ioReader.Count(count, 8))
+  if (!KORMmDecodeIdLists(ioReader, oImage.sketchElements) || !KORMmDecodeIdLists(ioReader, oImage.datumResults))
     return false;
-  oImage.sketchElements.resize(count);
-  for (auto& [sketch, elements] : oImage.sketchElements)
-  {
-    uint32_t size = 0;
-    if (!ioReader.U32(sketch) || !ioReader.Count(size, 4))
-      return false;
-    elements.resize(size);
-    for (uint32_t& element : elements)
-      if (!ioReader.U32(element))
-        return false;
-  }
   if (!ioReader.Count(count, 20))
     return false;
   oImage.limits.resize(count);
@@ -353,14 +375,8 @@ void KORMmEncodePartSection(const KORMmPartContainer::PartImage& iImage, std::ve
     writer.U32(feature);
     writer.U32(body);
   }
-  writer.U32(static_cast<uint32_t>(iImage.sketchElements.size()));
-  for (const auto& [sketch, elements] : iImage.sketchElements)
-  {
-    writer.U32(sketch);
-    writer.U32(static_cast<uint32_t>(elements.size()));
-    for (const uint32_t element : elements)
-      writer.U32(element);
-  }
+  KORMmEncodeIdLists(writer, iImage.sketchElements);
+  KORMmEncodeIdLists(writer, iImage.datumResults);
   writer.U32(static_cast<uint32_t>(iImage.limits.size()));
   for (const auto& limit : iImage.limits)
   {
@@ -423,6 +439,14 @@ bool KORMmCheckPart(const KORFeatureDocument& iDocument, const KORMmPartContaine
       return false;
     for (const uint32_t element : elements)
       if (!features.count(element))
+        return false;
+  }
+  for (const auto& [datum, results] : iImage.datumResults)
+  {
+    if (!KORMmIsType(features, datum, {"Datum"}))
+      return false;
+    for (const uint32_t body : results)
+      if (body >= bodies)
         return false;
   }
   for (const auto& limit : iImage.limits)
