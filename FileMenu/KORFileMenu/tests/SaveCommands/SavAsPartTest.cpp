@@ -53,29 +53,27 @@ std::string SavAsAliasOf(KORBaseUnknown* iObject)
   return alias ? alias->GetAlias().GetText() : std::string();
 }
 
-// Each feature of each tool in order: its type, name, alias and arguments (a feature argument by its
-// name).
+// Each feature of the main tool in order: its type, name, alias and arguments (a feature argument by
+// its name).
 std::string SavAsDescribe(KORMmPartContainer& iPart)
 {
   std::ostringstream text;
   text.precision(17);
-  std::vector<KORISpecObject*> tools{iPart.GetMainTool()};
-  for (KORISpecObject* tool : tools)
-    for (KORISpecObject* feature : iPart.GetToolFeatures(tool))
+  for (KORISpecObject* feature : iPart.GetToolFeatures(iPart.GetMainTool()))
+  {
+    text << feature->GetType().GetText() << " " << static_cast<KORFeature*>(feature->GetImpl(0))->GetName().GetText()
+         << " [" << SavAsAliasOf(feature) << "]";
+    for (int i = 1; i <= KORMmPartContainer::GetArgumentCount(feature); ++i)
     {
-      text << feature->GetType().GetText() << " " << static_cast<KORFeature*>(feature->GetImpl(0))->GetName().GetText()
-           << " [" << SavAsAliasOf(feature) << "]";
-      for (int i = 1; i <= KORMmPartContainer::GetArgumentCount(feature); ++i)
-      {
-        if (KORISpecObject* argument = KORMmPartContainer::GetFeatureArgument(feature, i))
-          text << " @" << static_cast<KORFeature*>(argument->GetImpl(0))->GetName().GetText();
-        else
-          text << " " << KORMmPartContainer::GetDoubleArgument(feature, i) << "/"
-               << KORMmPartContainer::GetIntegerArgument(feature, i) << "/"
-               << KORMmPartContainer::GetStringArgument(feature, i);
-      }
-      text << "\n";
+      if (KORISpecObject* argument = KORMmPartContainer::GetFeatureArgument(feature, i))
+        text << " @" << static_cast<KORFeature*>(argument->GetImpl(0))->GetName().GetText();
+      else
+        text << " " << KORMmPartContainer::GetDoubleArgument(feature, i) << "/"
+             << KORMmPartContainer::GetIntegerArgument(feature, i) << "/"
+             << KORMmPartContainer::GetStringArgument(feature, i);
     }
+    text << "\n";
+  }
   return text.str();
 }
 
@@ -192,9 +190,13 @@ TEST_F(SavAsTest, ADamagedPartFileOpensAsNothing)
       KORMmPartContainer::DocumentType, PathOf("damaged" + std::to_string(at) + ".KORPart").c_str()));
     ASSERT_NE(reader, nullptr);
     if (reader->LoadFromBytes(damaged.data(), damaged.size()) == 0)
+    {
       SavAsDescribe(*reader);
+    }
     else
+    {
       EXPECT_EQ(reader->GetToolFeatures(reader->GetMainTool()).size(), 0u) << at;
+    }
     KORSession::GetPtrSession()->RemoveDocument(reader);
   }
   ASSERT_EQ(fresh->LoadFromBytes(bytes.data(), bytes.size()), 0);

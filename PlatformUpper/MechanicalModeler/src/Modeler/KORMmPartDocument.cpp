@@ -8,14 +8,10 @@
 #include "KORBrpGraphSection.h"
 #include "KORDictionary.h"
 #include "KORDocumentSectionCodecs.h"
-#include "KORError.h"
 #include "KORICreateInstance.h"
-#include "KORINamingContext.h"
 #include "KORIShapeInOutAccess.h"
 #include "KORISpecAttrKey.h"
 #include "KORMmSketch.h"
-#include "KORSpecAttrKind.h"
-#include "KORTOVEntryPoints.h"
 #include "Modeler/KORMmDatum.h"
 #include "Modeler/KORMmEdgeFeature.h"
 #include "Modeler/KORMmFaceFeature.h"
@@ -193,8 +189,9 @@ struct KORMmPartRegistration
 {
   KORMmPartRegistration()
   {
-    KORDictionary::Instance().AddLateTypeExtension(KORMmPartContainer::DocumentType, KORICreateInstance::MetaObject(),
-                                                   []() -> KORBaseUnknown* { return new KORMmMaker(KORMmPartContainer::DocumentType); });
+    KORDictionary::Instance().AddLateTypeExtension(
+      KORMmPartContainer::DocumentType, KORICreateInstance::MetaObject(),
+      []() -> KORBaseUnknown* { return new KORMmMaker(KORMmPartContainer::DocumentType); });
     KORMmRegisterFeatureTypes(std::make_index_sequence<std::size(KORMmFeatureTypes)>());
     KORDocumentSectionCodecs::Register(KORMmSectionName, {KORMmWritePartSection, KORMmReadPartSection});
   }
@@ -205,7 +202,38 @@ const KORMmPartRegistration PartRegistration;
 
 namespace
 {
-std::vector<KORFeature*> KORMmMembers(const KORFeatureDocument& iDocument);
+uint32_t KORMmIdOf(const KORBaseUnknown* iObject)
+{
+  KORBaseUnknown* implementation = iObject ? const_cast<KORBaseUnknown*>(iObject)->GetImpl(0) : nullptr;
+  return implementation && implementation->IsAKindOf("KORFeature")
+           ? static_cast<uint32_t>(static_cast<KORFeature*>(implementation)->GetId())
+           : 0;
+}
+
+// The document's bodies as its section writes them: those no operation removed.
+std::vector<KORBRepBody*> KORMmKeptBodies(const KORFeatureDocument& iDocument)
+{
+  std::vector<KORBRepBody*> kept;
+  for (KORBRepBody* body : KORGetDocumentBodies(&iDocument))
+    if (!body->IsNull())
+      kept.push_back(body);
+  return kept;
+}
+
+std::vector<KORFeature*> KORMmMembers(const KORFeatureDocument& iDocument)
+{
+  KORListValKORBaseUnknown_var members;
+  iDocument.ListMembersHere(nullptr, members);
+  std::vector<KORFeature*> features;
+  for (const KORBaseUnknown_var& member : members)
+    features.push_back(static_cast<KORFeature*>(member->GetImpl(0)));
+  return features;
+}
+
+double KORMmArgument(KORFeature* iFeature, int iIndex)
+{
+  return KORMmPartContainer::GetDoubleArgument(iFeature, iIndex);
+}
 } // namespace
 
 std::vector<unsigned char> KORMmPartContainer::SaveToBytes() const
@@ -284,38 +312,6 @@ int KORMmPartContainer::LoadFromBytes(const unsigned char* iData, std::size_t iS
   return 0;
 }
 
-namespace
-{
-uint32_t KORMmIdOf(const KORBaseUnknown* iObject)
-{
-  KORBaseUnknown* implementation = iObject ? const_cast<KORBaseUnknown*>(iObject)->GetImpl(0) : nullptr;
-  return implementation && implementation->IsAKindOf("KORFeature")
-           ? static_cast<uint32_t>(static_cast<KORFeature*>(implementation)->GetId())
-           : 0;
-}
-
-// The document's bodies as its section writes them: those no operation removed.
-std::vector<KORBRepBody*> KORMmKeptBodies(const KORFeatureDocument& iDocument)
-{
-  std::vector<KORBRepBody*> kept;
-  for (KORBRepBody* body : KORGetDocumentBodies(&iDocument))
-    if (!body->IsNull())
-      kept.push_back(body);
-  return kept;
-}
-
-std::vector<KORFeature*> KORMmMembers(const KORFeatureDocument& iDocument)
-{
-  KORListValKORBaseUnknown_var members;
-  iDocument.ListMembersHere(nullptr, members);
-  std::vector<KORFeature*> features;
-  for (const KORBaseUnknown_var& member : members)
-    features.push_back(static_cast<KORFeature*>(member->GetImpl(0)));
-  return features;
-}
-
-double KORMmArgument(KORFeature* iFeature, int iIndex) { return KORMmPartContainer::GetDoubleArgument(iFeature, iIndex); }
-} // namespace
 
 void KORMmPartContainer::WritePartSection(std::vector<unsigned char>& ioBytes) const
 {

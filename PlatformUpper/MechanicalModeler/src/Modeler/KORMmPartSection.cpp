@@ -264,7 +264,8 @@ bool KORMmSoundArguments(const KORFeature& iFeature)
     double values[9];
     for (int i = 0; i < 9; ++i)
       values[i] = iFeature.GetDouble(KORMmKeyOf(iFeature, "Arg" + std::to_string(i + 1)), 0);
-    const double cross[3] = {values[4] * values[8] - values[5] * values[7], values[5] * values[6] - values[3] * values[8],
+    const double cross[3] = {values[4] * values[8] - values[5] * values[7],
+                             values[5] * values[6] - values[3] * values[8],
                              values[3] * values[7] - values[4] * values[6]};
     return std::hypot(cross[0], cross[1], cross[2]) > 0;
   }
@@ -309,7 +310,8 @@ bool KORMmSoundTree(const KORMmFeatures& iFeatures, std::set<uint32_t>& oTools)
   for (int i = 1; i <= count; ++i)
   {
     const KORFeature* tool = KORMmFeatureArgument(*part, "Tools", i);
-    if (!tool || !(tool->GetType() == KORUnicodeString("Body")) || !oTools.insert(static_cast<uint32_t>(tool->GetId())).second)
+    if (!tool || !(tool->GetType() == KORUnicodeString("Body")) ||
+        !oTools.insert(static_cast<uint32_t>(tool->GetId())).second)
       return false;
     const KORISpecAttrKey_var features = KORMmKeyOf(*tool, "Features");
     const int size = features.GetPointer() ? tool->GetListSize(features) : 0;
