@@ -121,6 +121,9 @@ TEST_F(SavAsTest, AConvertedPartSavesAndOpensWithItsFeaturesBodiesAndNames)
   const std::map<std::string, unsigned long> labels = SavAsFaceLabels(*part);
   ASSERT_GE(labels.size(), 7u) << "the box's six faces and the round";
 
+  // The pocket after the round leaves the main tool without a made body: the read part must say the same.
+  const bool mainToolHasBody = part->GetMadeBody(part->GetMainTool()) != nullptr;
+
   Loop().Script("Panel1", Chosen(PathOf("kept")));
   auto* dialog = new SavAsBoxDialog(nullptr, "Panel1", 0x1801200, part, 0);
   SavAsOutcomeLog log;
@@ -143,7 +146,7 @@ TEST_F(SavAsTest, AConvertedPartSavesAndOpensWithItsFeaturesBodiesAndNames)
   ASSERT_NE(fillet, nullptr);
   const KORBRepBody* body = KORBRepBody::From(read->GetMadeBody(fillet));
   ASSERT_NE(body, nullptr) << "the fillet keeps its made body";
-  EXPECT_EQ(read->GetMadeBody(read->GetMainTool()), read->GetMadeBody(fillet));
+  EXPECT_EQ(read->GetMadeBody(read->GetMainTool()) != nullptr, mainToolHasBody);
 
   KORBrpGraph* graph = read->GetNamingGraph();
   KORBrpScope* scope = graph->FindScope(KORMfGetDiezele(fillet));
