@@ -170,7 +170,7 @@ KORStatusOutPut KORCSGSolidCheckFeatureFormat(KORCSGSolid& iSolid, KORListValKOR
     oMessages.Append(KORCSGSolidMessage("GeometryStatusEldIsolated2"));
     return 1;
   }
-  const int checked = iSolid.GetRootExpression()->Check(1);
+  const int checked = KORCSGExpression::CheckTree(*iSolid.GetRootExpression(), 1);
   oMessages.Append(KORCSGSolidMessage("GeometryStatusNYI", {std::to_string(iSolid.GetNotYetImplNb())}));
   oMessages.Append(KORCSGSolidMessage("GeometryStatusAsRt", {std::to_string(iSolid.GetAsResultNb())}));
   for (int i = 1; i <= oMessages.Size(); ++i)
@@ -220,6 +220,24 @@ KORStatusOutPut KORCSGSolidCheckResultGeometry(KORCSGSolid& iSolid, KORListValKO
   oMessages.Append(KORCSGSolidMessage("KOResultGeometry"));
   return 2;
 }
+
+// A solid given back as its part's main tool was not converted, whatever its nodes reported: KO, or
+// partial when some of it was made.
+KOROlvNuvTransactionStatus KORCSGSolidReportStatus(KOROlvNuvTransactionStatus iNodes, int iRc,
+                                                   const KORISpecObject_var& iConverted)
+{
+  using Status = KOROlvNuvTransactionStatus;
+  if (iRc || iNodes == Status::KO || iNodes == Status::Partial)
+    return iNodes;
+  return iConverted ? Status::Partial : Status::KO;
+}
+
+// The report of a solid that a conversion gave up on before migrating it, ended KO.
+KORListValKORBaseUnknown_var EndNotConverted(KOROlvNuvReport& ioReport, const KORListValKORBaseUnknown_var& iFallback)
+{
+  ioReport.EndTransaction(KOROlvNuvTransactionStatus::KO, nullptr);
+  return iFallback;
+}
 } // namespace
 
 KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORFormat* iFormats,
@@ -262,7 +280,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
     {
       output.Tell(1);
       KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : update error ");
-      return fallback;
+      return EndNotConverted(report, fallback);
     }
 
     double unit = 0.0;
@@ -300,13 +318,13 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
       {
         const int made = CreateZvrFile(partContainer);
         SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol, made ? 3 : 4);
-        return fallback;
+        return EndNotConverted(report, fallback);
       }
       if (!IsAOlv())
       {
         output.Tell(3);
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : unexpected error ");
-        return fallback;
+        return EndNotConverted(report, fallback);
       }
       const KORISpecObject_var feature = CreateDatumFromFR(CreateListOfFR(_Jsol), partContainer);
       if (feature && !KORCSGSolidSameObject(feature, output.mainTool))
@@ -321,16 +339,17 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
       bool notImplemented = false;
       if (Tree())
       {
-        notImplemented = _Root->Check(1) >= 1;
+        notImplemented = KORCSGExpression::CheckTree(*_Root, 1) >= 1;
         KORCSGMsgCatalogs::DeleteCheckMsgCat();
       }
       else if (IsAEld())
       {
+        // Without a mock-up file the user is still told why nothing was converted.
+        const bool history = KORCSGSolidHasHistory(_Jsol);
         const int made = CreateZvrFile(partContainer);
-        SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol,
-                           made ? (KORCSGSolidHasHistory(_Jsol) ? 5 : 1) : 0);
+        SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol, made ? (history ? 5 : 1) : (history ? 6 : 2));
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : error ");
-        return fallback;
+        return EndNotConverted(report, fallback);
       }
       else
         notImplemented = true;
@@ -339,7 +358,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
         output.Tell(4);
         output.Tell(3);
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : operation not implemented ");
-        return fallback;
+        return EndNotConverted(report, fallback);
       }
 
       ResetProgress();
@@ -406,7 +425,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
   KORListValKORISpecObject_var corresponding;
   corresponding.Append(currentTool);
   report.SetCorrespondingFeatures(&corresponding);
-  report.EndTransaction(GetSolidMigrationStatus(), nullptr);
+  report.EndTransaction(KORCSGSolidReportStatus(GetSolidMigrationStatus(), rc, converted), nullptr);
   KORCSGSolidTraceEnd(*this, model);
 
   ReleaseTree();
@@ -488,7 +507,7 @@ int KORCSGSolid::Migre()
     std::exception_ptr failure;
     try
     {
-      rc = _Root ? _Root->Migre(1) : 0;
+      rc = _Root ? KORCSGExpression::MigreTree(*_Root, 1) : 0;
     }
     catch (...)
     {
