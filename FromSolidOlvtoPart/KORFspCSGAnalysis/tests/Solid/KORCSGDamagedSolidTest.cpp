@@ -116,7 +116,9 @@ std::vector<KORCSGDamagedCase> KORCSGDamagedCases()
      [](Builder& b) { return KORCSGAlone(b, b.Primitive(12345, {{0, 0, 0}}, {}, {1.0})); }},
     {"point element as a cylinder", D::Unreadable,
      [](Builder& b) {
+       // A point bearing a cylinder's blocks, placed nowhere.
        const int point = b.Add(1, 7, {0, 0, 0});
+       b.Element(point).blocks.erase(2);
        b.Element(point).blocks[61] = {0, 0, 0, 0, 0, 1};
        b.Element(point).blocks[64] = {1.0, 0.0};
        return KORCSGAlone(b, point);
