@@ -4,6 +4,7 @@
 // Bytes that start as a document file are read as a document instead: what a read gives, written and
 // read again, must write the same bytes.
 
+#include "KORCrc32.h"
 #include "KORError.h"
 #include "KORFeatureDocument.h"
 #include "KORRootContainerTOV.h"
@@ -58,12 +59,28 @@ namespace
 {
 constexpr char DocumentMagic[] = "KORDOC";
 
+// Nearly every change to a checked file (version 2 on) would stop at its check: the check is made to
+// hold so that the decoder behind it is reached.
+std::vector<uint8_t> WithCheckHolding(const uint8_t* iData, size_t iSize)
+{
+  std::vector<uint8_t> bytes(iData, iData + iSize);
+  constexpr size_t VersionAt = 8;
+  if (bytes.size() < VersionAt + 8 || bytes[VersionAt] < 2)
+    return bytes;
+  const size_t body = bytes.size() - 4;
+  const uint32_t check = KORCrc32(bytes.data(), body);
+  for (size_t i = 0; i < 4; ++i)
+    bytes[body + i] = static_cast<uint8_t>(check >> (8 * i));
+  return bytes;
+}
+
 // A read document written, read and written again gives the same bytes; anything else is a fault.
 void ReadDocument(const uint8_t* iData, size_t iSize)
 {
+  const std::vector<uint8_t> bytes = WithCheckHolding(iData, iSize);
   auto* first = new KORFeatureDocument;
   auto* second = new KORFeatureDocument;
-  if (first->LoadFromBytes(iData, iSize) == 0)
+  if (first->LoadFromBytes(bytes.data(), bytes.size()) == 0)
   {
     const std::vector<unsigned char> written = first->SaveToBytes();
     if (second->LoadFromBytes(written.data(), written.size()) != 0 || second->SaveToBytes() != written)

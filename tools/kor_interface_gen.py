@@ -108,12 +108,16 @@ class Operation:
 
 
 class Interface:
-    def __init__(self, name, base, operations, header):
+    def __init__(self, name, base, operations, header, fixed_id=None):
         self.name, self.base, self.operations, self.header = name, base, operations, header
+        self.fixed_id = fixed_id
 
 
 def read_interfaces(header):
     text = strip_comments(open(header, encoding="utf-8").read())
+    # An interface whose identifier is given keeps it; the others get one derived from their name.
+    fixed = dict(re.findall(r"\bKORInterfaceIdentifier\(\s*(\w+)\s*,\s*\"([0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"
+                            r"[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12})\"\s*\)", text))
     found = []
     for match in re.finditer(r"\bclass\s+(\w+)\s*:\s*public\s+(\w+)\s*\{", text):
         name, base = match.groups()
@@ -124,11 +128,20 @@ def read_interfaces(header):
         operations = [Operation(s[re.search(r"\bvirtual\b", s).start():], name)
                       for s in (st.strip() for st in statements)
                       if re.search(r"\bvirtual\b", s) and re.search(r"=\s*0\s*$", s)]
-        found.append(Interface(name, base, operations, os.path.basename(header)))
+        found.append(Interface(name, base, operations, os.path.basename(header), fixed.get(name)))
     return found
 
 
-def interface_id(name):
+def fixed_id(text):
+    """The identifier written as 8-4-4-4-12 hexadecimal digits, as an IID initialiser."""
+    digits = text.replace("-", "")
+    data4 = ", ".join("0x%s" % digits[i:i + 2] for i in range(16, 32, 2))
+    return "{0x%s, 0x%s, 0x%s, {%s}}" % (digits[0:8], digits[8:12], digits[12:16], data4)
+
+
+def interface_id(name, fixed=None):
+    if fixed:
+        return fixed_id(fixed)
     digest = hashlib.md5(("KOR interface " + name).encode()).digest()
     data1 = int.from_bytes(digest[0:4], "big")
     data2 = int.from_bytes(digest[4:6], "big")
@@ -161,7 +174,7 @@ def write_source(interfaces, by_name, framework, path):
     for interface in interfaces:
         name = interface.name
         lines += [
-            "const IID IID_%s = %s;" % (name, interface_id(name)),
+            "const IID IID_%s = %s;" % (name, interface_id(name, interface.fixed_id)),
             "const KORMetaClass* %s::MetaObject()" % name,
             "{",
             "  static const KORMetaClass* meta = KORCreateInterfaceMetaObject(IID_%s, \"%s\", %s::MetaObject(), \"%s\");"
@@ -248,6 +261,11 @@ def main():
                  os.path.join(arguments.out, "%sInterfaces.cpp" % arguments.framework))
     for interface in interfaces:
         write_adapter(interface, by_name, include_directory, arguments.search_dir)
+    # An adapter of an interface no longer declared here would shadow the one of the framework that declares it.
+    adapters = {"TIE_%s.h" % interface.name for interface in interfaces}
+    for name in os.listdir(include_directory):
+        if name.startswith("TIE_") and name.endswith(".h") and name not in adapters:
+            os.remove(os.path.join(include_directory, name))
     with open(arguments.stamp, "w", encoding="utf-8") as stamp:
         stamp.write("%d interfaces\n" % len(interfaces))
     return 0

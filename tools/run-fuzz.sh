@@ -23,8 +23,8 @@ run_container_fuzzer() {
     -print_final_stats=1 -artifact_prefix="$build/" "$corpus" fuzz/corpus
 }
 
-# The naming-graph reader: a small stream must cost little, hence the lower memory limit. The graph
-# library's hash table reports its growth on the standard output, which is closed.
+# The naming-graph reader: a small stream must cost little, hence the lower memory limit. The standard output
+# is closed, in case a trace of the graph library is switched on in the environment.
 run_naming_fuzzer() {
   naming_corpus="$build/naming-corpus"
   mkdir -p "$naming_corpus"

@@ -26,12 +26,28 @@ phase_done() {
   phase_cpu=$children_cpu
 }
 
+# The guide and the framework documents cite only names and paths that exist.
+python3 tools/check-docs.py
 bash tools/configure-test-build.sh
 cmake --build build/test -j "$jobs"
+# One name, one thing: public header file names, interface names and identifiers (the generated ones too).
+python3 tools/check-unique-names.py build/test
 phase_done build
-# Only a failing test's own lines reach the log, so that a failure is not buried under the passing tests. A test
-# that fails is run once more: a failure that does not come back still stands in the log, with its output.
-GTEST_BRIEF=1 ctest --test-dir build/test --output-on-failure --repeat until-pass:2 -j "$jobs"
+# Every test executable runs its tests in a shuffled order, so that a test leaning on another's leftovers fails;
+# the seed is printed, and KOR_TEST_SEED replays an order. Only a failing test's own lines reach the log, so that
+# a failure is not buried under the passing tests. Any failure fails the run: the failed tests run once more only
+# to show whether the failure comes back.
+seed="${KOR_TEST_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}"
+echo "== tests shuffled with seed $seed (replay: KOR_TEST_SEED=$seed bash tools/run-tests.sh)"
+export GTEST_BRIEF=1 GTEST_SHUFFLE=1 GTEST_RANDOM_SEED="$seed"
+status=0
+ctest --test-dir build/test --output-on-failure -j "$jobs" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "== the failed tests once more, for the log only: this run has failed whatever they do now"
+  ctest --test-dir build/test --output-on-failure --rerun-failed -j "$jobs" || true
+  echo "== tests FAILED (seed $seed)"
+  exit "$status"
+fi
 phase_done tests
 
 bash tools/run-fuzz.sh "${KOR_FUZZ_SECONDS:-30}" "${KOR_NAMING_FUZZ_SECONDS:-20}"

@@ -236,6 +236,10 @@ inline KORChildRun KORRunInChildProcess(const std::function<void()>& iBody)
   return KORChildRun{true, false, 0, 0, {}, {}};
 }
 
+// How long a child may run before it counts as hung: a limit for hangs only, far above any sound run, even
+// sanitized on two busy cores (ctest ends a whole shard after 1,200 s).
+inline constexpr unsigned int KORChildHangSeconds = 600;
+
 // KORRunInChildProcess with a time limit: the child is ended by SIGALRM after iSeconds, so that a call
 // that once hung fails (signal SIGALRM) instead of holding the run.
 inline KORChildRun KORRunInChildProcessWithin(unsigned int iSeconds, const std::function<void()>& iBody)

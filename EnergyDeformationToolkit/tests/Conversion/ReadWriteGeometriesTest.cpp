@@ -314,7 +314,7 @@ TEST(ReadWriteGeometries, IsoLinesOvershootTheSurfaceAndOtherShapesAreNotConvert
 // succeeded, in the order the conversion makes them.
 TEST(ReadWriteGeometries, ConversionCallsAreJournaled)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     const std::string path = KORUniqueTempFile("conversion-journal.txt");
     int rtn_err = -1;
     DM_journal_on(rtn_err, const_cast<char*>(path.c_str()), 0);

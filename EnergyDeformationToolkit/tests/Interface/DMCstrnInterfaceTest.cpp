@@ -588,7 +588,7 @@ TEST(DMCstrnInterface, LinkRoadMatchesTheKernelPath)
 // tag are journaled as nested calls; domain_flag 2 needs no conversion).
 TEST(DMCstrnInterface, PointConstraintJournalLines)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     DS_dmod* model = cstrnTestModel(5);
     for (const int cascade : {0, 1})
     {

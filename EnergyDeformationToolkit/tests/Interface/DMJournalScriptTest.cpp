@@ -235,7 +235,7 @@ TEST(DMJournalScript, ScriptedCallsJournalByteForByte)
 {
   for (const int cascade : {0, 1, 3})
   {
-    KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [cascade] {
+    KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [cascade] {
       DS_pfunc* shape = cstrn_rig::Surface(4);
       const std::string path = KORUniqueTempFile("journal-script" + std::to_string(cascade) + ".txt");
       int rtn = 0;

@@ -383,7 +383,7 @@ TEST(DMLoadCreate, CurveLoadScalesAModelSpaceCurve)
 // The journal of a spring set, byte for byte: its exit block repeats the caller's domain points.
 TEST(DMLoadCreate, SpringSetJournalRepeatsTheDomainPoints)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     DS_dmod* model = addTestModel();
     const std::string path = KORUniqueTempFile("spring-set-journal.txt");
     int rtn = 0;

@@ -274,7 +274,7 @@ TEST(DMLoadQueries, FindLooksInTheActivePatchFirst)
 // also after a refused flag.
 TEST(DMLoadQueries, GettersJournalTheirLines)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     LoadQueryModel m;
     const std::string path = KORUniqueTempFile("journal-load-getters.txt");
     int rtn = 0;

@@ -229,7 +229,7 @@ TEST(DMPointTags, ClassifyAndRemoveByTag)
 // caller's walk_flag and a null result; the exit counts include the rtn_err line.
 TEST(DMPointTags, TagServicesJournalTheirLines)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     DS_dmod* model = ptsTestModel();
     const std::string path = KORUniqueTempFile("journal-tag-services.txt");
     int rtn = 0;
@@ -321,7 +321,7 @@ std::string ptsJournalNextTag(const std::string& m, int tag)
 // once more to put the counter back.
 TEST(DMPointTags, PointServicesJournalTheirNestedCalls)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     PtsTestScene s;
     const std::string path = KORUniqueTempFile("journal-point-services.txt");
     int rtn = 0, type = 0;

@@ -272,7 +272,7 @@ TEST(DMShapeSettings, ConstraintOfAChildBecomesActive)
 // The journal of a settings query at cascade 0: the nested lookup writes nothing, the kinds are named.
 TEST(DMShapeSettings, TypeIdJournalLines)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     SettingsCstrns s = settingsWithCstrns();
     const std::string path = KORUniqueTempFile("settings-journal.txt");
     int rtn = 0;

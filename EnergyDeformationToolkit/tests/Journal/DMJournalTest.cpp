@@ -105,7 +105,7 @@ std::string OuterBlock(int iValue, const std::string& iNested, int iResult)
 
 TEST(DMJournal, TopLevelCallsAloneWithCascadeZeroNestedCallsWithCascadeOne)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     int rtn_err = -1;
     // No journal: nothing is written and the nesting flag stays 0.
     EXPECT_EQ(JournalOuter(rtn_err, 5), 11);
@@ -131,7 +131,7 @@ TEST(DMJournal, TopLevelCallsAloneWithCascadeZeroNestedCallsWithCascadeOne)
 
 TEST(DMJournal, FailingCallsWriteTheirCodeAndJournalingChangesNoCode)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     struct Case
     {
       int value;
@@ -176,7 +176,7 @@ TEST(DMJournal, FailingCallsWriteTheirCodeAndJournalingChangesNoCode)
 
 TEST(DMJournal, PrintersWriteArraysStringsAndValuesByteForByte)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     const std::string path = KORUniqueTempFile("journal-printers.txt");
     int rtn_err = 0;
     DM_journal_on(rtn_err, const_cast<char*>(path.c_str()), 0);
@@ -219,7 +219,7 @@ TEST(DMJournal, PrintersWriteArraysStringsAndValuesByteForByte)
 
 TEST(DMJournal, ReopeningMovesTheJournalAndAFailedOpenKeepsIt)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     const std::string first = KORUniqueTempFile("journal-first.txt");
     const std::string second = KORUniqueTempFile("journal-second.txt");
     const std::string third = KORUniqueTempFile("journal-third.txt");
@@ -284,7 +284,7 @@ TEST(DMJournal, ErrorTableAndTolerances)
     EXPECT_NE(DM_error_meaning(code), nullptr) << code;
   for (const int code : {0, 1, -19, -101, -105, -177, -216})
     EXPECT_EQ(DM_error_meaning(code), nullptr) << code;
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     EXPECT_EQ(DS_tolerance, 1e-6);
     EXPECT_EQ(DS_angle_tol, 1e-10);
   });

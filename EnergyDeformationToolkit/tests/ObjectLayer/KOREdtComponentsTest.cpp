@@ -539,7 +539,7 @@ TEST(KOREdtComponents, BadTargetsLeaveTheGeometryFinite)
 
 TEST(KOREdtComponents, JournalizeOpensTheCallJournal)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     const std::string path = KORUniqueTempFile("object-layer-journal.txt");
     KOREnergyDeformableModel::Journalize(const_cast<char*>(path.c_str()));
     {

@@ -192,7 +192,7 @@ TEST(DSSupportCalls, PickLinesAnswerThroughTheSeamAndTheArcKeepsItsOwnHits)
 
 TEST(DSSupportCalls, SupportCallsAreJournaledWhenAsked)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     DSSupportCallbacksScope scope(StraightLineCallbacks::table());
     auto surface = supportSurface();
     auto line = supportLine();

@@ -411,7 +411,8 @@ TEST(KORTOVJournalListTest, OpenListsAreCountedUnderTheHarnessOnly)
 TEST(KORTOVJournalListTest, ItemLifeTraceGoesToTheDebugFile)
 {
   JournalTemporaryDirectory directory;
-  setenv("QYD_XOT_OUT", (directory.Path() + "/").c_str(), 1);
+  const std::string output = directory.Path() + "/";
+  const KORTestEnvironment environment({{"QYD_XOT_OUT", output.c_str()}});
   JournalTestCurves c(3);
   {
     KORTOVDebugLocal local;
@@ -426,7 +427,6 @@ TEST(KORTOVJournalListTest, ItemLifeTraceGoesToTheDebugFile)
                       std::to_string(items + 1) + "<Subdivision> : [ TestCurve_1 ] => [ TestCurve_2 TestCurve_3 ] info=4\n" +
                       "anywhere  new Item-" + std::to_string(items + 2) + "<UnknownType> : . => [ TestCurve_1 ]\n");
   }
-  unsetenv("QYD_XOT_OUT");
 }
 
 TEST(KORTOVJournalListTest, TracesAboveLevelFourAddTheCallStack)

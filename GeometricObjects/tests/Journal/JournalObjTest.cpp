@@ -9,6 +9,7 @@
 #include "KORTOVJournalOperator.h"
 #include "KORTOVJournalTag.h"
 #include "KORTOVLogBook.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,12 @@ class RecordingLogBook
 public:
   RecordingLogBook()
   {
-    unsetenv("TOVLOGBOOK");
     KORTOVLogBook::Reset();
     KORTOVLogBook::GetStatus();
     KORTOVLogBook::Activate((directory.Path() + "/replay.txt").c_str());
   }
   ~RecordingLogBook() { KORTOVLogBook::Reset(); }
+  const KORTestEnvironment environment{{"TOVLOGBOOK", nullptr}};
   std::string Text() const { return JournalReadFile(directory.Path() + "/replay.txt"); }
 
   JournalTemporaryDirectory directory;

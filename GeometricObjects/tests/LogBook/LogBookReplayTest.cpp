@@ -95,7 +95,8 @@ void RecordSession(const std::string& iDirectory)
   JournalTestCurves c(3, &factory);
   for (int i = 0; i < 3; ++i)
     factory.curves.push_back(c[i]);
-  setenv("TOVLOGBOOK", (iDirectory + "\\JournalReplay.txt").c_str(), 1);
+  const std::string logBook = iDirectory + "\\JournalReplay.txt";
+  const KORTestEnvironment environment({{"TOVLOGBOOK", logBook.c_str()}});
   KORTOVLogBook::Reset();
   if (KORTOVLogBook::GetStatus() != 0)
     return;

@@ -26,6 +26,7 @@
 #include "KORTOVOperator.h"
 #include "KORTOVOutput.h"
 #include "TIE_KORGeometry.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -44,16 +45,11 @@ namespace
 class LogBookTest : public testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    unsetenv("TOVLOGBOOK");
-    KORTOVLogBook::Reset();
-  }
-  void TearDown() override
-  {
-    KORTOVLogBook::Reset();
-    unsetenv("TOVLOGBOOK");
-  }
+  void SetUp() override { KORTOVLogBook::Reset(); }
+  void TearDown() override { KORTOVLogBook::Reset(); }
+
+  // Unset for the test, which may set it; put back as it was afterwards.
+  const KORTestEnvironment environment{{"TOVLOGBOOK", nullptr}};
 
   // Starts a recording from the environment into a file of the directory; the header is then skipped.
   std::string StartRecording(const std::string& iName)

@@ -5,6 +5,7 @@
 #include "KORTOVLogBook.h"
 #include "KORTOVOperator.h"
 #include "KORTOVOutput.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ std::string Identifier(const KORTOVOperator& iOperator)
 
 TEST(KORTOVOperatorTest, InactiveLogBookNamesNothingAndWritesNothing)
 {
-  unsetenv("TOVLOGBOOK");
+  const KORTestEnvironment environment({{"TOVLOGBOOK", nullptr}});
   KORTOVLogBook::Reset();
   JournalOutputCapture output(KORTOVOutput::_std_out);
   KORTestFactory factory;
@@ -55,7 +56,7 @@ TEST(KORTOVOperatorTest, ActiveLogBookNamesOperatorsAndRecordsTheirLife)
 {
   JournalTemporaryDirectory directory;
   const std::string file = directory.Path() + "/operators.txt";
-  setenv("TOVLOGBOOK", file.c_str(), 1);
+  const KORTestEnvironment environment({{"TOVLOGBOOK", file.c_str()}});
   KORTOVLogBook::Reset();
   ASSERT_EQ(KORTOVLogBook::GetStatus(), 0);
   const std::string header = JournalReadFile(file);
@@ -83,7 +84,6 @@ TEST(KORTOVOperatorTest, ActiveLogBookNamesOperatorsAndRecordsTheirLife)
                                      "    KORString * QuotedNameStr1 = new KORString (\"ReplayFinal\");\n" +
                                      "    Quoted\"Name->SetOperatorId(QuotedNameStr1);\n" + "    DelOpLog(Final);\n" +
                                      "    delete Report;\n  }\n");
-  unsetenv("TOVLOGBOOK");
   KORTOVLogBook::Reset();
 }
 

@@ -73,6 +73,11 @@ KORConicOlv::Description KORConicOlv::ReadDescription() const
   ymrdes(element, 2, 14, description.block, code);
   if (!code)
     ymrdes(element, 3, 3, limits, code);
+  // The model refuses a stored conic that is no curve (its shape, its limits, their points).
+  int firstArc = 0, lastArc = 0;
+  double start = 0.0, end = 0.0;
+  if (!code)
+    yprlel(element, firstArc, start, lastArc, end, code);
   if (code)
     RaiseGeometryError(code);
   const double* block = description.block;
@@ -150,7 +155,8 @@ double KORCircleOlv::GetRadius() const { return ReadDescription().shape.size; }
 
 void KORCircleOlv::SetRadius(double iRadius)
 {
-  if (!(iRadius >= 0.0) || !std::isfinite(iRadius))
+  // A radius of 0 is a point, which the model refuses as a circle.
+  if (!(iRadius > 0.0) || !std::isfinite(iRadius))
     RaiseGeometryError(kRefusedConicChange);
   Description description = ReadDescription();
   description.shape.size = iRadius;
@@ -207,7 +213,8 @@ void KOREllipseOlv::SetMinorAxis(double iMinorAxis)
 {
   Description description = ReadDescription();
   Shape& shape = description.shape;
-  if (!(iMinorAxis >= 0.0) || !(shape.size > 0.0) || iMinorAxis > shape.size)
+  // A minor axis of 0 gives e = 1, a segment the model refuses as an ellipse.
+  if (!(iMinorAxis > 0.0) || !(shape.size > 0.0) || iMinorAxis > shape.size)
     RaiseGeometryError(kRefusedConicChange);
   const double ratio = iMinorAxis / shape.size;
   shape.eccentricity = std::sqrt(1.0 - ratio * ratio);

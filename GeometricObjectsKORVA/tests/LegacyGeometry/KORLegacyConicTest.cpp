@@ -277,3 +277,27 @@ TEST(KORLegacyConic, OriginOfAConicOnTheWorldPlane)
   EXPECT_EQ(LegacyCodeOf([&] { served->GetOrigin(); }), KOROlvCode::BadBlock);
   EXPECT_EQ(LegacyCodeOf([&] { served->SetMinorAxis(0.5); }), KOROlvCode::BadBlock);
 }
+
+// A stored conic that is no curve is refused by what serves it, with the model's shape code; the setters
+// make none.
+TEST(KORLegacyConic, ServedConicsThatAreNoCurveRaise)
+{
+  Xyz d1, d2;
+  TiltedFrame(d1, d2);
+  KOROlvModelBuilder builder;
+  Served<KOREllipse> flat(builder.Conic(21, kConicFramePoint, d1, d2, 1.5, 4.0, 0, 0, 0, 0, 3), "KOREllipse");
+  Served<KORCircle> negative(builder.Conic(20, kConicFramePoint, d1, d2, 0.0, -2.0, 0, 0, 0, 0, 3), "KORCircle");
+  Served<KORHyperbola> wide(builder.Conic(23, kConicFramePoint, d1, d2, 1.5, 2.0, 0, 0, 0, -800, 1), "KORHyperbola");
+  EXPECT_EQ(LegacyCodeOf([&] { flat->EvalPoint(flat->CreateParam(1.0)); }), KOROlvCode::BadShape);
+  EXPECT_EQ(LegacyCodeOf([&] { flat->GetMinorAxis(); }), KOROlvCode::BadShape);
+  EXPECT_EQ(LegacyCodeOf([&] { negative->GetRadius(); }), KOROlvCode::BadShape);
+  EXPECT_EQ(LegacyCodeOf([&] { negative->GetLimits(); }), KOROlvCode::BadShape);
+  EXPECT_EQ(LegacyCodeOf([&] { wide->GetEndLimit(); }), KOROlvCode::NotFinite);
+
+  Served<KORCircle> circle(builder.Conic(20, kConicFramePoint, d1, d2, 0.0, 10.0, 0, 0, 0, 0, 3), "KORCircle");
+  Served<KOREllipse> ellipse(builder.Conic(21, kConicFramePoint, d1, d2, 0.6, 4.0, 0, 0, 0, 0, 3), "KOREllipse");
+  EXPECT_EQ(LegacyCodeOf([&] { circle->SetRadius(0.0); }), 4812);
+  EXPECT_EQ(LegacyCodeOf([&] { ellipse->SetMinorAxis(0.0); }), 4812);
+  EXPECT_EQ(circle->GetRadius(), 10.0);
+  EXPECT_NEAR(ellipse->GetMinorAxis(), 3.2, 1e-15);
+}

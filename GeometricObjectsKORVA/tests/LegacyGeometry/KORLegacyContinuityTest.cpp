@@ -41,6 +41,7 @@ TEST(KORLegacyContinuity, CurvesByTheirKnots)
   } cases[] = {
     {"cubic, simple knot", builder.NurbsCurve(3, {0, 0.4, 1}, {4, 1, 4}, ContinuityPoles(5)), 2},
     {"cubic, knot of 3", builder.NurbsCurve(3, {0, 0.4, 1}, {4, 3, 4}, ContinuityPoles(7)), 0},
+    {"cubic, knot of 4: a break", builder.NurbsCurve(3, {0, 0.4, 1}, {4, 4, 4}, ContinuityPoles(8)), -1},
     {"quadratic, knots 2 and 1", builder.NurbsCurve(2, {0, 0.3, 0.6, 1}, {3, 2, 1, 3}, ContinuityPoles(6)), 0},
     {"quintic, knots 1 and 2", builder.NurbsCurve(5, {0, 0.3, 0.6, 1}, {6, 1, 2, 6}, ContinuityPoles(9)), 3},
     {"single span", builder.NurbsCurve(3, {0, 1}, {4, 4}, ContinuityPoles(4)), 16},

@@ -200,8 +200,13 @@ bool AnswersForItself(KORBaseUnknown* iObject, const char* iKind)
 class KORContainerThreadsTest : public ::testing::Test
 {
 protected:
-  void SetUp() override { KORTOVThreadManager::_mode = 1; }
-  void TearDown() override { KORTOVThreadManager::_mode = 0; }
+  void SetUp() override
+  {
+    _previousThreadMode = KORTOVThreadManager::_mode;
+    KORTOVThreadManager::_mode = 1;
+  }
+  void TearDown() override { KORTOVThreadManager::_mode = _previousThreadMode; }
+  int _previousThreadMode = 0;
 };
 } // namespace
 

@@ -83,11 +83,10 @@ TEST(KORMKSwitches, StreamSwitchIsOnlyNeededForTheExactWord)
                {nullptr, KORMK_STREAM::ReadEverything}};
   for (const auto& test : cases)
   {
-    test.value ? setenv("KORMK_STREAM", test.value, 1) : unsetenv("KORMK_STREAM");
+    const KORTestEnvironment environment({{"KORMK_STREAM", test.value}});
     KORMK_STREAM::_current = KORMK_STREAM::Unknown;
     EXPECT_EQ(KORMK_STREAM::UnstreamManagement(), test.expected) << (test.value ? test.value : "unset");
   }
-  unsetenv("KORMK_STREAM");
   KORMK_STREAM::_current = KORMK_STREAM::Unknown;
 }
 

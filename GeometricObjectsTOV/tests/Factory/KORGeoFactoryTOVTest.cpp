@@ -25,9 +25,11 @@ class KORGeoFactoryTOVTest : public KORTOVFactoryFixture
 protected:
   void TearDown() override
   {
-    KORTOVThreadManager::_mode = 0;
+    KORTOVThreadManager::_mode = _previousThreadMode;
     KORTOVFactoryFixture::TearDown();
   }
+  // Some tests take the modeler's locks: the process-wide switch is put back as it was.
+  const int _previousThreadMode = KORTOVThreadManager::_mode;
   KORGeoFactory* Factory() const { return _root->GetFactory(); }
   static KORTOVObject* Impl(KORBaseUnknown* iInterface) { return KORTOVObject::GetImpl(iInterface); }
 };

@@ -39,9 +39,11 @@ protected:
   }
   void TearDown() override
   {
-    KORTOVThreadManager::_mode = 0;
+    KORTOVThreadManager::_mode = _previousThreadMode;
     KORTOVFactoryFixture::TearDown();
   }
+  // Some tests take the modeler's locks: the process-wide switch is put back as it was.
+  const int _previousThreadMode = KORTOVThreadManager::_mode;
 
   // The subscribers of iSupport in list order, from the first.
   static std::vector<KORGeometryTOV*> Subscribers(const KORGeometryTOV* iSupport)

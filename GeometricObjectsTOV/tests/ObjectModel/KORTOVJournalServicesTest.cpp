@@ -5,6 +5,7 @@
 #include "KORTOVJournalOperator.h"
 #include "KORTOVLogBook.h"
 #include "ObjectModel/KORTOVModelServices.h"
+#include "KORChildProcess.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +20,7 @@ TEST_F(KORTOVJournalServicesTest, RemovedObjectsLeaveTheLogBook)
 {
   const std::string file =
     (std::filesystem::temp_directory_path() / ("kor_journal_services_" + std::to_string(getpid()) + ".txt")).string();
-  unsetenv("TOVLOGBOOK");
+  const KORTestEnvironment environment({{"TOVLOGBOOK", nullptr}});
   KORTOVLogBook::Reset();
   EXPECT_EQ(KORTOVModelServices::JournalKey(), 0);
   EXPECT_EQ(KORTOVModelServices::NbJournalListsOpened(), KORTOVJournalList::GetNbOpened());

@@ -14,6 +14,7 @@
 #include "Support/KORTOVStreamImages.h"
 #include "KORTOVTypeCodes.h"
 #include "KORTransfoManager.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -268,11 +269,15 @@ TEST_F(KORPointOnEdgeCurveTOVTest, TheCheckUpMeasuresGapsWithTheEdgeCurveToleran
     return texts;
   };
   // Without the variable: the larger of the gap and 0.1, so no gap.
-  unsetenv("KOREdgeCurveTol");
-  EXPECT_EQ(gapsReported(), std::vector<std::string>{});
-  setenv("KOREdgeCurveTol", "0.01", 1);
-  const std::vector<std::string> reports = gapsReported();
-  unsetenv("KOREdgeCurveTol");
+  {
+    const KORTestEnvironment unset({{"KOREdgeCurveTol", nullptr}});
+    EXPECT_EQ(gapsReported(), std::vector<std::string>{});
+  }
+  std::vector<std::string> reports;
+  {
+    const KORTestEnvironment set({{"KOREdgeCurveTol", "0.01"}});
+    reports = gapsReported();
+  }
   EXPECT_NE(std::find(reports.begin(), reports.end(), "GeometrySpec.Gap 0.05 0.01"), reports.end());
   EXPECT_NE(std::find(reports.begin(), reports.end(), "GeometryComp.Gap 0.05 0.01"), reports.end());
 }

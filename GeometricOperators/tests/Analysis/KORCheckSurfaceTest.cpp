@@ -8,6 +8,7 @@
 #include "KORParameterizationOption.h"
 #include "KORTOVOutput.h"
 #include "KORTraceGeometry.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(KORCheckGeometry, TheTraceDrivesTheSwitch)
 {
   SetCheckGeometry(1);
   EXPECT_EQ(GetCheckGeometry(), 1);
-  unsetenv("KORSubdCheck");
+  const KORTestEnvironment environment({{"KORSubdCheck", nullptr}});
   KORTraceGeometry quiet;
   EXPECT_EQ(quiet.GetCheck(), 0);
   EXPECT_EQ(GetCheckGeometry(), 0);

@@ -376,7 +376,7 @@ TEST(KORBadInput, ANaNPoleIsAnsweredInBoundedTime)
     nurbs->SetOneControlPoint(iPole, KORMathPoint(kNaN, 0., 0.));
     return nurbs;
   };
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(30, [&] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [&] {
     KORNurbsCurve* winding = withNaNPole(KORTestWindingCurve(f), 5);
     const KOROwnedOperator<KORIntersectionCrvSur> meeting(CreateIntersection(f, winding, level));
     meeting->BeginningPoint();

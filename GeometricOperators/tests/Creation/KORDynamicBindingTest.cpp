@@ -14,6 +14,7 @@
 #include "KORTOVLogBook.h"
 #include "KORTOVOutput.h"
 #include "KORUniqueTempFile.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ TEST(KORDynamicBinding, CornerCreationIsRecordedForReplay)
   double radius = 0.25;
 
   const std::string path = KORUniqueTempFile("corner-replay.txt");
-  unsetenv("TOVLOGBOOK");
+  const KORTestEnvironment noLogBookVariable({{"TOVLOGBOOK", nullptr}});
   KORTOVLogBook::Reset();
   KORTOVLogBook::GetStatus();
   ASSERT_EQ(KORTOVLogBook::Activate(path.c_str()), 1);

@@ -16,6 +16,7 @@
 #include "KORSurSurResultCurve.h"
 #include "KORSurSurResultCurveWithInits.h"
 #include "KORSurSurResultPoint.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -488,11 +490,10 @@ TEST(KORIntersectionSurSurWithInits, OnlyBetweenTwoInitsAPLineLyingOnTheSecondSu
 
 TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
 {
-  const char* saved = std::getenv("KORMK_NTOV");
-  const std::string previous = saved ? saved : "";
   const std::filesystem::path directory = KORUniqueTempFile("inits-debug");
   std::filesystem::create_directories(directory);
-  setenv("KORMK_NTOV", directory.c_str(), 1);
+  std::optional<KORTestEnvironment> environment;
+  environment.emplace(std::initializer_list<std::pair<const char*, const char*>>{{"KORMK_NTOV", directory.c_str()}});
 
   PlaneCylinder pair;
   const OwnedInits written = pair.Create();
@@ -514,10 +515,7 @@ TEST(KORIntersectionSurSurWithInits, TheDebugFileStartsTheSameIntersectionAgain)
   read->SetStartingPointsFromStream(file);
   file.close();
   std::filesystem::remove_all(directory);
-  if (saved)
-    setenv("KORMK_NTOV", previous.c_str(), 1);
-  else
-    unsetenv("KORMK_NTOV");
+  environment.reset();
 
   EXPECT_EQ(read->GetNumberOfPoints(), 2);
   EXPECT_EQ(read->GetPointSolution(1)->GetPointType(), 4);

@@ -2,6 +2,7 @@
 
 #include "KORUniqueTempFile.h"
 #include "Support/KOROperatorErrorCheck.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +114,11 @@ TEST(KORSurSurStartingPoints, EveryTruncationAndBadCountRaisesInvalidArgument)
 
 TEST(KORSurSurStartingPoints, DebugFileOnlyInAnExistingDirectoryAndNeverThroughALink)
 {
-  const char* saved = std::getenv("KORMK_NTOV");
-  const std::string previous = saved ? saved : "";
   const std::filesystem::path directory = KORUniqueTempFile("starting-points-debug");
   std::filesystem::remove_all(directory);
   std::filesystem::create_directories(directory);
 
-  unsetenv("KORMK_NTOV");
+  const KORTestEnvironment environment({{"KORMK_NTOV", nullptr}});
   EXPECT_TRUE(KORStartingPointsDebugPath().empty());
   setenv("KORMK_NTOV", (directory / "missing").c_str(), 1);
   EXPECT_TRUE(KORStartingPointsDebugPath().empty());
@@ -155,8 +154,4 @@ TEST(KORSurSurStartingPoints, DebugFileOnlyInAnExistingDirectoryAndNeverThroughA
   EXPECT_EQ(line, "kept");
 
   std::filesystem::remove_all(directory);
-  if (saved)
-    setenv("KORMK_NTOV", previous.c_str(), 1);
-  else
-    unsetenv("KORMK_NTOV");
 }

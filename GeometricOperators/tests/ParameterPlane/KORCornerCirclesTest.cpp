@@ -9,6 +9,7 @@
 #include "KORTOVLogBook.h"
 #include "ParameterPlane/KORCornerPCrvPCrvMk2.h"
 #include "ParameterPlane/KORCornerPtPCrvMk2.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +232,7 @@ TEST(KORCornerCirclesTest, LogBookLines)
   KORPCurve* alongU = KORTestPLine(factory, plane, -10.0, 0.0, 10.0, 0.0);
   KORPCurve* alongV = KORTestPLine(factory, plane, 0.0, -10.0, 0.0, 10.0);
   KORPointOnSurface* point = factory->CreatePointOnSurface(KORTestSurParamAt(plane, 1.0, 3.0), plane);
-  unsetenv("TOVLOGBOOK");
+  const KORTestEnvironment noLogBookVariable({{"TOVLOGBOOK", nullptr}});
   KORTOVLogBook::Reset();
   KORTOVLogBook::GetStatus();
   std::string id;

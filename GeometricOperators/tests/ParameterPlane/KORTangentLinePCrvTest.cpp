@@ -14,6 +14,7 @@
 #include "Frame/KORSurfaceEvaluation.h"
 #include "ParameterPlane/KORTangentLinePCrvPCrvMk2.h"
 #include "ParameterPlane/KORTangentLinePtPCrvMk2.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -405,7 +406,7 @@ TEST(KORTangentLinePCrvTest, LogBookLines)
   KORPCurve* first = s.Circle(0.0, 0.0, 1.0);
   KORPCurve* second = s.Circle(5.0, 0.0, 2.0);
   KORPointOnSurface* point = s.Point(3.0, 0.0);
-  unsetenv("TOVLOGBOOK");
+  const KORTestEnvironment noLogBookVariable({{"TOVLOGBOOK", nullptr}});
   KORTOVLogBook::Reset();
   KORTOVLogBook::GetStatus();
   std::string id;

@@ -10,6 +10,7 @@
 #include "ParameterPlane/KORSystemTriTangentPCrv.h"
 #include "ParameterPlane/KORSystemTriTangentPCrv2.h"
 #include "ParameterPlane/KORTriTangentPCrvMk2.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST(KORTriTangentPCrvTest, LogBookLines)
   KORPlane* plane = container.PlaneZ0();
   KORPCurve* sides[3];
   TriTangentTriangle(factory, plane, sides);
-  unsetenv("TOVLOGBOOK");
+  const KORTestEnvironment noLogBookVariable({{"TOVLOGBOOK", nullptr}});
   KORTOVLogBook::Reset();
   KORTOVLogBook::GetStatus();
   std::string id;

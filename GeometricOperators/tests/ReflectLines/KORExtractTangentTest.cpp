@@ -14,6 +14,7 @@
 #include "Support/KOROperatorErrorCheck.h"
 #include "Support/KOROperatorTestSupport.h"
 #include "Support/KORTestCurves.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ namespace
 template <class Operator>
 std::vector<std::string> LoggedCalls(const std::function<Operator*()>& iMake, const std::function<void(Operator&)>& iCalls)
 {
-  unsetenv("TOVLOGBOOK");
+  const KORTestEnvironment noLogBookVariable({{"TOVLOGBOOK", nullptr}});
   KORTOVLogBook::Reset();
   KORTOVLogBook::GetStatus();
   std::string id;

@@ -7,6 +7,7 @@
 #include "KORDlgFrame.h"
 #include "KORDlgLabel.h"
 #include "KORDlgMultiList.h"
+#include "KORDlgNotify.h"
 #include "KORDlgPushButton.h"
 #include "KORDlgRadioButton.h"
 #include "KORDocLinkServices.h"
@@ -319,8 +320,18 @@ void KOREditLinksWnd::CB_OpenSource(KORCallbackEvent, void*, KORNotification*, K
     return;
   std::string path = _currentRow->GetSourceFile().GetText();
   header->SetArgument(path.data());
-  header->StartCommand();
+  const KORCommand* started = header->StartCommand();
   header->SetArgument(nullptr);
+  if (!started)
+  {
+    // Nothing opens the source: the window stays, and says so.
+    auto* panel = new KORDlgNotify(this, "OpenSourceFailed", 0x8100200);
+    panel->SetTitle(Text("frmGeneral.frmButtons.btnOpenSource.Title", "Open Source"));
+    panel->SetText(KORUnicodeString(path) + Text("OpenSourceFailedText", " could not be opened."));
+    panel->DisplayBlocked();
+    panel->RequestDelayedDestruction();
+    return;
+  }
   if (_modified)
     _infos->NotifyDocumentModified();
   SetVisibility(KORLinksHidden);

@@ -260,7 +260,7 @@ TEST_F(KORDocLinksInfosTest, NotifyDocumentModifiedSendsOneModificationEventAndS
 TEST_F(KORDocLinksInfosTest, OnceAConstructionSawFeatureCatalogsEveryLinkIsListedUntilTheProcessEnds)
 {
   KOR_TEST_IN_CHILD_PROCESS();
-  unsetenv("FEATURE_CATALOGS");
+  const KORTestEnvironment environment({{"FEATURE_CATALOGS", nullptr}});
   KORFeatureDocument* main = Document("main.Part");
   Linked(main, "Pad.1", PathOf("a.Part"));
   Linked(main, "Note", PathOf("notes.txt"));

@@ -32,7 +32,19 @@ std::vector<std::string>& KOREditLinksOpened()
   return opened;
 }
 
+// The File Open command as a probe: records the file it is given and starts a command that ends at
+// once, as a command that opened it would.
 KORCommand* KOREditLinksOpenProbe()
+{
+  const void* argument = KORCommandHeader::GetHeaderFromList("FileOpen")->GetArgument();
+  KOREditLinksOpened().push_back(argument ? static_cast<const char*>(argument) : "<null>");
+  auto* started = new KORCommand("KOREditLinksOpened");
+  started->RequestDelayedDestruction();
+  return started;
+}
+
+// A File Open command that starts nothing.
+KORCommand* KOREditLinksOpenRefused()
 {
   const void* argument = KORCommandHeader::GetHeaderFromList("FileOpen")->GetArgument();
   KOREditLinksOpened().push_back(argument ? static_cast<const char*>(argument) : "<null>");
@@ -423,6 +435,29 @@ TEST_F(KOREditLinksWndTest, OpenSourceStartsFileOpenOnAFoundDocumentOfAnOpenable
   EXPECT_FALSE(Loop().IsAlive(window));
   EXPECT_EQ(*events, 1);
   EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+TEST_F(KOREditLinksWndTest, ASourceThatDoesNotOpenLeavesTheWindowAndSaysSo)
+{
+  KORFeatureDocument* main = Document("main.Part");
+  Linked(main, "Found", File("found.Part"));
+  KOREditLinksOpened().clear();
+  KORCommandHeader header("FileOpen", &KOREditLinksOpenRefused);
+  KOREditLinksWnd* window = Open(main);
+  ASSERT_NE(window, nullptr);
+  Post("frmMultiList", KORUserEvent::Select, {0});
+  Loop().Script("OpenSourceFailed", KORUserEvent::On("OpenSourceFailed", KORUserEvent::OK));
+  Post("btnOpenSource", KORUserEvent::Activate);
+
+  EXPECT_EQ(KOREditLinksOpened(), std::vector<std::string>{PathOf("found.Part")}) << "the open was asked";
+  EXPECT_TRUE(Loop().IsAlive(window)) << "the window stays";
+  ASSERT_FALSE(Loop().GetQuestions().empty());
+  EXPECT_EQ(Loop().GetQuestions().back().name, "OpenSourceFailed");
+  EXPECT_NE(Loop().GetQuestions().back().text.find(PathOf("found.Part")), std::string::npos)
+    << Loop().GetQuestions().back().text;
+  EXPECT_EQ(header.GetArgument(), nullptr);
+  EXPECT_TRUE(Loop().GetFailures().empty());
+  Post("EditLinksBox", KORUserEvent::Close);
 }
 
 TEST_F(KOREditLinksWndTest, RefreshLinksStoresTheCountersOnceAndIsOfferedOnlyWhenNeeded)

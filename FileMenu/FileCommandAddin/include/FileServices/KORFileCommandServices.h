@@ -40,6 +40,9 @@ HRESULT ResetSaveErrors();
 // Files what the last save left in the session (its pending error, or a failure it flagged without
 // one, named after iName) in the report; 1 when something was filed.
 int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName);
+// The same after a write that answered iWritten: a failed write is filed even when no session
+// flagged it.
+int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName, HRESULT iWritten);
 // A new error telling that the save of the file failed, for a failure that left no reason.
 KORSaveLoadError* MakeSaveFailure(const KORUnicodeString& iName);
 // A new save/load error of the catalog "KORFileServices" with one parameter and its type.

@@ -61,9 +61,10 @@ int FileServicesSaveOne(KORDocument* iDocument, const KORUnicodeString& iPath, K
   const int before = iReport->GetErrorCount();
   const std::string name = iDocument->StorageName();
   KORIPersistent_var persistent(iDocument);
+  HRESULT written = S_OK;
   if (persistent && TestValidPath(iDocument, iPath) == 0)
-    persistent->Save();
-  FileSaveErrors(iReport, KORUnicodeString(iDocument->StorageName()));
+    written = persistent->Save();
+  FileSaveErrors(iReport, KORUnicodeString(iDocument->StorageName()), written);
   if (iReport->GetErrorCount() == before)
   {
     if (persistent)
@@ -108,6 +109,16 @@ int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName)
   }
   // A save that failed without saying why is a failure all the same.
   if (!session->GetErrorFlag())
+    return 0;
+  iReport->AddProblem(MakeSaveFailure(iName));
+  return 1;
+}
+
+int FileSaveErrors(KORSaveReport* iReport, const KORUnicodeString& iName, HRESULT iWritten)
+{
+  if (FileSaveErrors(iReport, iName))
+    return 1;
+  if (!iReport || SUCCEEDED(iWritten))
     return 0;
   iReport->AddProblem(MakeSaveFailure(iName));
   return 1;
@@ -233,9 +244,8 @@ HRESULT SaveDocumentsAs(KORDocument* iDocument, const KORUnicodeString& iTarget,
   ResetSaveErrors();
   const int before = iReport->GetErrorCount();
   KORIPersistent_var persistent(iDocument);
-  if (persistent)
-    persistent->SaveAs(target.c_str(), 1);
-  FileSaveErrors(iReport, iTarget);
+  const HRESULT written = persistent ? persistent->SaveAs(target.c_str(), 1) : S_OK;
+  FileSaveErrors(iReport, iTarget, written);
   const bool saved = persistent && iReport->GetErrorCount() == before && iDocument->StorageName() == target;
   if (saved)
     MarkSaveTransaction(iDocument);

@@ -105,8 +105,8 @@ void KORSaveAllEntries(const KORListPtrKORSaveDocEntry& iEntries, KORSaveReport&
       continue;
     const KORUnicodeString target = SaveAllStepTarget(*entry);
     ResetSaveErrors();
-    KORDocumentServices::SaveAs(entry->GetDocument(), target, SaveAllStepFormat(*entry), 0);
-    FileSaveErrors(&ioReport, target);
+    const HRESULT written = KORDocumentServices::SaveAs(entry->GetDocument(), target, SaveAllStepFormat(*entry), 0);
+    FileSaveErrors(&ioReport, target, written);
   }
 }
 

@@ -447,9 +447,11 @@ HRESULT KORSaveAllWnd::PropagateDirectory(KORSaveDocEntry* iEntry)
     KORUnicodeString fullName(document->StorageName()), otherBase, otherDirectory;
     ExploseUnicodeName(fullName, otherBase, otherDirectory);
     other->SetAction(KORSaveDocEntry::ActionSave);
-    other->SetNewName(SaveAllWndInFolder(directory, otherBase));
+    // The name keeps the type's extension, as Save As gives it: a file without one opens as nothing.
+    const KORUnicodeString type(document->GetType());
+    other->SetNewName(SaveAllWndInFolder(directory, otherBase + KORUnicodeString(".") + type));
     // Saved in its own type, the document takes the new name before the save and is written there.
-    other->SetFormat(KORUnicodeString(document->GetType()));
+    other->SetFormat(type);
   }
   return S_OK;
 }

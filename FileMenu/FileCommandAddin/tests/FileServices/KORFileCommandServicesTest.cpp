@@ -7,6 +7,7 @@
 #include "KORListPtrKORDocument.h"
 #include "KORListValKORUnicodeString.h"
 #include "KOROleDocument.h"
+#include "KORChildProcess.h"
 
 #include <cstdlib>
 
@@ -254,9 +255,10 @@ TEST_F(KORSaveDocumentsAsTest, InPlaceSavesEveryDocumentAndTellsTheContainerOnly
     editor->SetOleDocument(1);
     KORListPtrKORDocument list{document, pulled};
     KORSaveReport report(nullptr);
-    setenv("PURGE_ON_SAVE", "1", 1);
-    EXPECT_EQ(SaveDocumentsAs(document, name, &list, &report), S_OK);
-    unsetenv("PURGE_ON_SAVE");
+    {
+      const KORTestEnvironment purge({{"PURGE_ON_SAVE", "1"}});
+      EXPECT_EQ(SaveDocumentsAs(document, name, &list, &report), S_OK);
+    }
     EXPECT_EQ(editor->GetNoEngine()->GetEmptyCount(), 1);
     // The failure of one does not stop the other.
     EXPECT_EQ(document->IsDirty(), 0);

@@ -253,21 +253,24 @@ TEST_F(KORSaveAllCmdTest, SaveAllAsSavesThePulledInDocumentsInTheFolderPropagate
   Loop().Run();
   EXPECT_TRUE(Failures().empty()) << Failures().front();
   EXPECT_FALSE(Loop().IsAlive(command));
-  // The pulled-in document keeps the name without extension that the propagation gave it.
+  // The pulled-in document is named in the new folder with its type's extension, as Save As names it.
+  const std::string moved = PathOf("moved/modified.part");
   EXPECT_TRUE(Exists(PathOf("moved/opened.part")));
-  EXPECT_TRUE(Exists(PathOf("moved/modified")));
+  EXPECT_FALSE(Exists(PathOf("moved/modified")));
+  const std::vector<unsigned char> modified = Document("modified")->SaveToBytes();
+  EXPECT_EQ(Bytes(moved), std::string(modified.begin(), modified.end()));
   ExpectUntouchedBut({});
-  EXPECT_EQ(Document("modified")->StorageName(), PathOf("moved/modified"));
-  EXPECT_EQ(Document("opened")->GetLinks(), std::vector<std::string>{PathOf("moved/modified")});
-  // Such a file reads back into a document of its type, but File > Open, which takes the type from
-  // the name, refuses it.
-  KORFeatureDocument* reread = MakeNew("reread.part");
-  EXPECT_EQ(KORIPersistent_var(reread)->Load(PathOf("moved/modified").c_str(), 0), S_OK);
+  EXPECT_EQ(Document("modified")->StorageName(), moved);
+  EXPECT_EQ(Document("opened")->GetLinks(), std::vector<std::string>{moved});
+  // File > Open, which takes the type from the name, reads the file.
   KORSession::GetPtrSession()->RemoveDocument(Document("modified"));
   _rows.erase("modified");
   int state = -1;
-  EXPECT_EQ(KORFileMenuMethods::Open(KORUnicodeString(PathOf("moved/modified")), 0, 0, state), nullptr);
-  EXPECT_EQ(state, KORFileMenuMethods::OpenInvalidDocument);
+  KORDocument* reopened = KORFileMenuMethods::Open(KORUnicodeString(moved), 0, 0, state);
+  EXPECT_EQ(state, KORFileMenuMethods::OpenDone);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetType(), "part");
+  EXPECT_EQ(static_cast<KORFeatureDocument*>(reopened)->SaveToBytes(), modified) << "the same document again";
 }
 } // namespace
 

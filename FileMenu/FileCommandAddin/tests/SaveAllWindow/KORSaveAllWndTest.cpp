@@ -300,7 +300,7 @@ TEST_F(KORSaveAllWndTest, PropagateDirectoryMovesThePulledInDocumentsToTheNewFol
     Entry(row)->GetNewName(name);
     Entry(row)->GetFormat(format);
     Entry(row)->GetAction(action);
-    EXPECT_EQ(name.GetText(), PathOf("moved/") + row) << "without extension";
+    EXPECT_EQ(name.GetText(), PathOf("moved/") + row + ".part") << "with the type's extension";
     EXPECT_EQ(format.GetText(), "part") << "saved in its own type, so renamed before the save";
     EXPECT_EQ(action, KORSaveDocEntry::ActionSave);
     EXPECT_EQ(Column(*window, 1)[static_cast<size_t>(Row(row))], "Save");

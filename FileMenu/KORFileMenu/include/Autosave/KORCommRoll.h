@@ -48,6 +48,6 @@ private:
   bool _okRestores = false;
 };
 
-KORCommand* fctCreateKORCommRoll();
+extern "C" KORCommand* fctCreateKORCommRoll();
 
 #endif

@@ -36,6 +36,6 @@ private:
   int _state = Initial;
 };
 
-KORCommand* fctCreateKORRestoreRollBox();
+extern "C" KORCommand* fctCreateKORRestoreRollBox();
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef KORFileMenuSessionDocuments_h
 #define KORFileMenuSessionDocuments_h
 
+#include <functional>
+
 class KORDocument;
 class KORFrmEditor;
 class KORUnicodeString;
@@ -21,6 +23,10 @@ void KORTitleEditorWindows(KORFrmEditor* iEditor, const KORUnicodeString& iPath,
 // Closes the windows and editors of the document, removes it from the session and releases the
 // naming graph read with it (the reader's, the File menu's: it would otherwise keep the document alive).
 void KORDiscardDocument(KORDocument* iDocument);
+// Reads a loaded document's file again through iRead: the document steps aside from its name
+// meanwhile and is discarded only when iRead answers true; after a failed read it is as it was, with
+// its changes. A null document: iRead alone.
+bool KORReadAgain(KORDocument* iLoaded, const std::function<bool()>& iRead);
 // Names that address no file of this system: storage addresses ("ISTO:") and web names ("http://").
 bool KORIsAddressName(const KORUnicodeString& iPath);
 // What follows the last "." of the file name, empty when none.

@@ -30,6 +30,6 @@ private:
 };
 
 // The factory the command framework calls for "KORNewFromCommand".
-KORCommand* fctCreateKORNewFromCommand();
+extern "C" KORCommand* fctCreateKORNewFromCommand();
 
 #endif

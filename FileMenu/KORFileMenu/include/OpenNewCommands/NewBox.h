@@ -57,6 +57,6 @@ private:
 };
 
 // The factory the command framework calls for "NewBox"; iType may be null.
-KORCommand* fctCreateNewBox(KORString* iType);
+extern "C" KORCommand* fctCreateNewBox(KORString* iType);
 
 #endif

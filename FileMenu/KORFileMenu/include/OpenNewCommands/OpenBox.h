@@ -83,6 +83,6 @@ private:
 };
 
 // The factory the command framework calls for "OpenBox"; iFiles may be null.
-KORCommand* fctCreateOpenBox(KORUnicodeString* iFiles);
+extern "C" KORCommand* fctCreateOpenBox(KORUnicodeString* iFiles);
 
 #endif

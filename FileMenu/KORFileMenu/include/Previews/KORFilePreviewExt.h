@@ -1,22 +1,26 @@
 #ifndef KORFilePreviewExt_h
 #define KORFilePreviewExt_h
 
-#include "KORClassMacros.h"
+#include "KORExtensionAdapter.h"
 
 #include <memory>
-#include <string>
 
 class KORDocument;
 class KORPixelImage;
 
-// Serves KORIDocumentPreview for a document file on disk: the picture stored in the file's "KORPreview"
-// property set, read without loading the document in the session. The asked size is not used.
-class KORFilePreviewExt : public KORBaseUnknown
+// Serves KORIDocumentPreview for a document file on disk (extension of "KORFileDescriptor"): the picture
+// stored in the file's "KORPreview" property set, read without loading the document in the session.
+// The asked size is not used.
+class KORFilePreviewExt : public KORExtensionAdapter
 {
   KORDeclareClass
 
 public:
-  explicit KORFilePreviewExt(const char* iPath) : _path(iPath ? iPath : "") {}
+  // On a KORFileDescriptor; on anything else there is no file and so no picture.
+  explicit KORFilePreviewExt(KORBaseUnknown* iDescriptor);
+
+  // Registers the extension once.
+  static void Register();
 
   // Null for a file that cannot be read or holds no document, or without a stored picture.
   KORPixelImage* GetDocumentPreview(float iWidth, float iHeight);
@@ -24,9 +28,6 @@ public:
   // The picture stored in a document's "KORPreview" set: null without the set, for a format other
   // than 0 (JPEG), for an empty thumbnail (nothing is then read) or for bytes that are no JPEG image.
   static std::unique_ptr<KORPixelImage> ReadStoredPreview(const KORDocument& iDocument);
-
-private:
-  std::string _path;
 };
 
 #endif

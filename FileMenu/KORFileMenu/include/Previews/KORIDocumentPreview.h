@@ -1,6 +1,7 @@
 #ifndef KORIDocumentPreview_h
 #define KORIDocumentPreview_h
 
+#include "KORInterfaceIdentifier.h"
 #include "KORInterfaceMacros.h"
 
 class KORPixelImage;
@@ -18,5 +19,6 @@ public:
 };
 
 KORDeclareHandler(KORIDocumentPreview, KORBaseUnknown);
+KORInterfaceIdentifier(KORIDocumentPreview, "891925B2-0252-0000-0280-030BF0000000")
 
 #endif

@@ -75,6 +75,8 @@ private:
   void ManageErrors();
   void UpdateWindowsAndRecentFiles();
   bool SaveFailed() const;
+  // Keeps a write's answer: a failure fails the save, and raises the session's flag as persistence would.
+  void NoteWritten(HRESULT iWritten);
   bool IsExportFormat(const KORUnicodeString& iFormat) const;
 
   // A File-menu panel of this dialog (or iParent) with the texts of the keys, the fixed texts when
@@ -109,6 +111,8 @@ private:
   int _SavedForClose = 0;
   int _ExportedForClose = 0;
   int _FromClose;
+  // A write of this save answered a failure (with or without a session to flag it).
+  bool _writeFailed = false;
   // The documents the pending save takes along, kept while a panel asks.
   std::unique_ptr<KORListPtrKORDocument> _pendingList;
   KORUnicodeString _overwriteList;

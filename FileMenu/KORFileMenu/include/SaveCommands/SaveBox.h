@@ -50,6 +50,8 @@ private:
   // iEnded: the command already ended, so the panel closes itself.
   void ManageErrors(bool iEnded = false);
   void InformFrame();
+  // A write answered a failure: the session's flag is raised too, as persistence would.
+  void NoteWriteFailed();
   void End();
   void SaveThroughAutomation();
   void BuildListAndSave();
@@ -66,6 +68,8 @@ private:
   KORFrmEditor* _editor = nullptr;
   int _activated = 0;
   KORSession* _session = nullptr;
+  // A write of this save answered a failure (with or without a session to flag it).
+  bool _writeFailed = false;
   int _FromClose;
   // The list the confirmation panel hands to the final save, owned until then.
   KORListPtrKORDocument* _pendingList = nullptr;

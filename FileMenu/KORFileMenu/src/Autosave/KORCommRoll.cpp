@@ -49,13 +49,7 @@ KORCommRoll::KORCommRoll() : KORCommand("KORCommRoll", 0) { KORSessionExtension:
 // command end with the command.
 KORCommRoll::~KORCommRoll() = default;
 
-int KORCommRoll::ReadTimeRollSetting()
-{
-  int value = std::getenv("QYD_XOT_IN") ? 0 : 1800000;
-  if (KORSettingRepository* repository = KORSettingRepository::GetRepository("WarmStart"))
-    repository->ReadSetting("TimeRollSetting", value);
-  return value;
-}
+int KORCommRoll::ReadTimeRollSetting() { return KORRoll::ReadTimeRollSetting(); }
 
 KORStatusChangeRC KORCommRoll::Activate(KORCommand*, KORNotification*)
 {

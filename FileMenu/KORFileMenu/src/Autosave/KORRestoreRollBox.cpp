@@ -11,6 +11,7 @@
 #include "KORSessionExtension.h"
 #include "KORTrace.h"
 
+#include <algorithm>
 #include <vector>
 
 KORRestoreRollBox::KORRestoreRollBox() : KORCommand("KORRestoreRollBox", 0)
@@ -58,7 +59,12 @@ KORStatusChangeRC KORRestoreRollBox::Restore()
   if (session)
     for (KORDocument* document : session->ListDocuments())
       KORAutosaveTrace("Open document %s\n", (document->StorageName() + " (" + document->GetType() + ")").c_str());
-  const std::size_t before = session ? session->ListDocuments().size() : 0;
+  // The restored documents follow those open now; the session's own starter, which the restore goes
+  // through, moves behind them.
+  const std::size_t before =
+    session ? static_cast<std::size_t>(std::count_if(session->ListDocuments().begin(), session->ListDocuments().end(),
+                                                     [](const KORDocument* d) { return d->GetType() != "starter"; }))
+            : 0;
   if (!session)
     session = KORSession::Create_Session("test session");
   KORIBackup* backup = KORAutosaveSessionBackup();

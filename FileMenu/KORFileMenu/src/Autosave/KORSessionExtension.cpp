@@ -6,12 +6,17 @@
 #include "KORDictionary.h"
 #include "KORDocument.h"
 #include "KORFileServices.h"
+#include "KORFrmEditor.h"
 #include "KORIBackup.h"
+#include "KORIDocVisualization.h"
 #include "KORRoll.h"
 #include "KORSession.h"
 #include "KORTrace.h"
 #include "KORUnicodeString.h"
 #include "TIE_KORIBackup.h"
+
+#include <algorithm>
+#include <vector>
 
 KORImplementClass(KORSessionExtension, CodeExtension, KORExtensionAdapter, FileMenu)
 KORImplementTIE(KORIBackup, KORSessionExtension)
@@ -42,6 +47,25 @@ KORIBackup* KORAutosaveDocumentBackup(KORDocument* iDocument)
            : nullptr;
 }
 
+namespace
+{
+bool KORAutosaveHasEditor(const KORApplicationFrame& iFrame, const KORDocument* iDocument)
+{
+  const auto& editors = iFrame.GetEditors();
+  return std::any_of(editors.begin(), editors.end(), [iDocument](const auto& e) { return e->GetDocument() == iDocument; });
+}
+
+void KORAutosaveUpdateVisuData(KORDocument* iDocument)
+{
+  void* found = nullptr;
+  if (KORDictionary::Instance().QueryLateType("KORDocument", iDocument, IID_KORIDocVisualization, &found) != S_OK)
+    return;
+  auto* visualization = static_cast<KORIDocVisualization*>(found);
+  visualization->UpdateVisuData();
+  visualization->Release();
+}
+} // namespace
+
 void KORAutosaveTrace(const char* iFormat, const char* iText)
 {
   if (TraceRoll)
@@ -63,12 +87,18 @@ void KORSessionExtension::Register()
 
 int KORSessionExtension::Rollin()
 {
-  if (KORApplicationFrame* frame = KORApplicationFrame::GetFrame())
+  KORApplicationFrame* frame = KORApplicationFrame::GetFrame();
+  if (frame)
     frame->SetMessage(KORUnicodeString("Autosave"), 0);
   KORSession* session = KORSession::GetPtrSession();
   if (!session || session->ListDocuments().empty())
     return 0;
-  KORDocument* starter = session->ListDocuments().front();
+  const std::vector<KORDocument*> documents = session->ListDocuments();
+  // Each document with an editor records the state of its windows, which its roll then carries.
+  for (std::size_t rank = 1; frame && rank < documents.size(); ++rank)
+    if (KORAutosaveHasEditor(*frame, documents[rank]))
+      KORAutosaveUpdateVisuData(documents[rank]);
+  KORDocument* starter = documents.front();
   if (starter->GetType() != "starter")
     return 0;
   KORIBackup* backup = KORAutosaveDocumentBackup(starter);
@@ -88,14 +118,12 @@ int KORSessionExtension::Rollout()
   KORRoll* roll = KORRoll::GetMain();
   if (!roll)
     return 1;
-  std::string path;
-  if (!roll->GetRollWS().empty())
-  {
-    KORUnicodeString joined;
-    KORMakePath(KORUnicodeString(roll->GetRollWS()), KORUnicodeString("DOC1.starter"), joined);
-    path = joined.ConvertToChar();
-  }
-  KORDocument* starter = KORDocument::Create("starter", path.c_str());
+  const std::string path = roll->GetStarterPath();
+  // A session started with the work space has its starter already: the restore goes through it.
+  KORSession* session = KORSession::GetPtrSession();
+  KORDocument* starter = session && !path.empty() ? session->FindDocument(path.c_str()) : nullptr;
+  if (!starter || starter->GetType() != "starter")
+    starter = KORDocument::Create("starter", path.c_str());
   KORIBackup* backup = KORAutosaveDocumentBackup(starter);
   KORBindParameters::ProhibitLoad();
   if (!backup)

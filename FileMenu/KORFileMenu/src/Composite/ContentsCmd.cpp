@@ -1,10 +1,13 @@
 #include "ContentsCmd.h"
 
 #include "CompositePreviewOpenBox.h"
+#include "KORCallbackManager.h"
 #include "KORDocument.h"
+#include "KORDocumentCallbackManager.h"
 #include "KOREventLoop.h"
 #include "KORFeatureDocument.h"
 #include "KORFrmEditor.h"
+#include "KORIDocEvents.h"
 #include "KORIStorageData.h"
 #include "KORListValKORBaseUnknown_var.h"
 #include "KORNavigBox.h"
@@ -92,6 +95,13 @@ void ContentsCmd::OKCompositeBox(KORCallbackEvent, void*, KORNotification*, KORC
 {
   if (!_dialog)
     return;
+  // Storages loaded into the document changed it: its listeners hear so once, when the user is done.
+  if (_loaded && KORContentsDocumentLoaded(_document))
+  {
+    KORIDocEvents_var events(static_cast<KORBaseUnknown*>(_document));
+    if (events)
+      KORGetDocumentCallbackManager(_document)->DispatchCallbacks(events->GetModifiedEventName(), nullptr, _document);
+  }
   _loaded = false;
   RequestDelayedDestruction();
 }

@@ -261,8 +261,11 @@ KORDocument* KORFileMenuMethods::Open(KORUnicodeString iPath, short iReadOnly, i
     }
     else
     {
-      KORDiscardDocument(found);
-      document = KORReadDocument(iPath, iReadOnly, oState);
+      // The loaded document, with its changes, goes only once the file was read.
+      KORReadAgain(found, [&] {
+        document = KORReadDocument(iPath, iReadOnly, oState);
+        return document != nullptr;
+      });
       if (document)
       {
         document->SetReadOnly(iReadOnly ? 1 : document->DocReadOnly());

@@ -23,6 +23,14 @@
 
 namespace
 {
+// A write's failure shows in the session's flag, whether or not the writer raised it.
+void KORNoteWritten(HRESULT iWritten)
+{
+  KORSession* session = KORSession::GetPtrSession();
+  if (FAILED(iWritten) && session)
+    session->SetErrorFlag(1);
+}
+
 // Saves the document through its persistence (under its name, or under iPath when given); false
 // when it has none. A failure shows in the session's flag.
 bool KORPersistentSave(KORDocument* iDocument, const char* iPath = nullptr)
@@ -31,10 +39,7 @@ bool KORPersistentSave(KORDocument* iDocument, const char* iPath = nullptr)
   if (!iDocument || iDocument->QueryInterface("KORIPersistent", &answer) != S_OK || !answer)
     return false;
   auto* persistent = static_cast<KORIPersistent*>(answer);
-  if (iPath)
-    persistent->SaveAs(iPath, 1);
-  else
-    persistent->Save();
+  KORNoteWritten(iPath ? persistent->SaveAs(iPath, 1) : persistent->Save());
   persistent->Release();
   return true;
 }
@@ -146,7 +151,7 @@ long KORFileMenuMethods::Save(KORDocument* iDocument)
   {
     KORDocument* entry = list[rank];
     if (entry == iDocument && iDocument->IsEmbedded() && ole)
-      ole->SaveEmbed();
+      KORNoteWritten(ole->SaveEmbed());
     else
     {
       KORPersistentSave(entry);

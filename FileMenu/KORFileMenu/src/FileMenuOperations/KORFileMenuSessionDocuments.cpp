@@ -152,3 +152,17 @@ void KORDiscardDocument(KORDocument* iDocument)
   if (session && session->RemoveDocument(iDocument) && graph)
     graph->Release();
 }
+
+bool KORReadAgain(KORDocument* iLoaded, const std::function<bool()>& iRead)
+{
+  if (!iLoaded)
+    return iRead();
+  // The session holds one document per name: the new one needs the name while the old one is kept.
+  const std::string name = iLoaded->StorageName();
+  iLoaded->SetStorageName((name + " (read again)").c_str());
+  const bool read = iRead();
+  iLoaded->SetStorageName(name.c_str());
+  if (read)
+    KORDiscardDocument(iLoaded);
+  return read;
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 
+class KORCommand;
 class KORSession;
 
 // What the Open and New commands share.
@@ -18,6 +19,16 @@ KORSession* KOROpenNewSession();
 int KORRememberApplication(const std::string& iDocumentType, const std::string& iApplication);
 // The application remembered for the document type, or iDefault.
 std::string KORRememberedApplication(const std::string& iDocumentType, const std::string& iDefault);
+// The entry a menu's header starts the command by: its text argument (or null) becomes the Text
+// (KORString, KORUnicodeString) that the command's factory takes.
+template <class Text, KORCommand* (*Factory)(Text*)>
+KORCommand* KORStartWithText(void* iArgument)
+{
+  if (!iArgument)
+    return Factory(nullptr);
+  Text text(static_cast<const char*>(iArgument));
+  return Factory(&text);
+}
 // Makes documents of every session document that the first read file would replace ordinary ones.
 void KORKeepStartupDocuments();
 

@@ -2,6 +2,7 @@
 
 #include "KOROpenNewShared.h"
 #include "KORApplicationFrame.h"
+#include "KORCommandHeader.h"
 #include "KORDlgEditor.h"
 #include "KORDlgLabel.h"
 #include "KORDlgSelectorList.h"
@@ -31,6 +32,13 @@ bool KORSameTypeName(const std::string& iLeft, const std::string& iRight)
 } // namespace
 
 KORCommand* fctCreateNewBox(KORString* iType) { return new NewBox(iType); }
+
+namespace
+{
+// A menu's header names the type to create.
+const bool newBoxHeaderEntry =
+  (KORCommandHeader::RegisterArgumentEntry("KORFileMenu", "NewBox", &KORStartWithText<KORString, &fctCreateNewBox>), true);
+} // namespace
 
 std::vector<std::string> NewBox::CreatableTypes()
 {

@@ -4,6 +4,7 @@
 #include "FileMenuOperations/KORFileMenuPanels.h"
 #include "KOROpenNewShared.h"
 #include "KORApplicationFrame.h"
+#include "KORCommandHeader.h"
 #include "KORDlgWindow.h"
 #include "KORDocument.h"
 #include "KORFMFileOpen.h"
@@ -126,6 +127,14 @@ std::unique_ptr<KORSaveLoadError> KORErrorOfResult(int iResult, const KORUnicode
 } // namespace
 
 KORCommand* fctCreateOpenBox(KORUnicodeString* iFiles) { return new OpenBox(iFiles); }
+
+namespace
+{
+// A menu's header gives the files to open as one text.
+const bool openBoxHeaderEntry = (KORCommandHeader::RegisterArgumentEntry(
+                                   "KORFileMenu", "OpenBox", &KORStartWithText<KORUnicodeString, &fctCreateOpenBox>),
+                                 true);
+} // namespace
 
 OpenBox::OpenBox(const KORUnicodeString* iFiles) : KORCommand("OpenBox", 0)
 {
@@ -420,12 +429,11 @@ int OpenBox::OpenPath(KORUnicodeString iPath, int iReadOnly)
   if (_reload)
   {
     KORTraceFileCommandLine("Readable document");
-    if (found)
-      KORDiscardDocument(found);
     // The other file's document was reported; its file is now read like any other.
     if (_result == SameDocumentOtherFile)
       _result = Done;
-    ReadFile();
+    // The loaded document, with its changes, goes only once the file was read.
+    KORReadAgain(found, [this] { return ReadFile() == Done; });
   }
   if (_result == ShownAgain)
   {

@@ -1,7 +1,9 @@
 #include "KORFilePreviewExt.h"
 
+#include "KORDictionary.h"
 #include "KORDocument.h"
 #include "KORFeatureDocument.h"
+#include "KORFileDescriptor.h"
 #include "KORIDocumentPreview.h"
 #include "KORJPEGPixelImage.h"
 #include "KORPixelImage.h"
@@ -11,8 +13,27 @@
 
 #include <vector>
 
-KORImplementClass(KORFilePreviewExt, Implementation, KORBaseUnknown, FileMenu)
+KORImplementClass(KORFilePreviewExt, CodeExtension, KORExtensionAdapter, FileMenu)
 KORImplementTIE(KORIDocumentPreview, KORFilePreviewExt)
+
+namespace
+{
+const bool filePreviewRegistered = (KORFilePreviewExt::Register(), true);
+
+KORExtensionAdapter* KORMakeFilePreviewExt(KORBaseUnknown* iDescriptor) { return new KORFilePreviewExt(iDescriptor); }
+} // namespace
+
+KORFilePreviewExt::KORFilePreviewExt(KORBaseUnknown* iDescriptor) : KORExtensionAdapter(iDescriptor) {}
+
+void KORFilePreviewExt::Register()
+{
+  static const bool registered = [] {
+    KORDictionary::Instance().AddLateTypeExtension("KORFileDescriptor", KORIDocumentPreview::MetaObject(),
+                                                   &KORMakeFilePreviewExt);
+    return true;
+  }();
+  (void)registered;
+}
 
 std::unique_ptr<KORPixelImage> KORFilePreviewExt::ReadStoredPreview(const KORDocument& iDocument)
 {
@@ -36,7 +57,10 @@ std::unique_ptr<KORPixelImage> KORFilePreviewExt::ReadStoredPreview(const KORDoc
 
 KORPixelImage* KORFilePreviewExt::GetDocumentPreview(float, float)
 {
-  KORFeatureDocument* document = KORStorageManager::ReadDocumentApart(_path.c_str());
+  const auto* descriptor = dynamic_cast<const KORFileDescriptor*>(GetExtendedObject());
+  if (!descriptor)
+    return nullptr;
+  KORFeatureDocument* document = KORStorageManager::ReadDocumentApart(descriptor->GetPath().c_str());
   if (!document)
     return nullptr;
   std::unique_ptr<KORPixelImage> image = ReadStoredPreview(*document);

@@ -197,7 +197,16 @@ void SavAsBoxDialog::GetInformationForClose(int& oSaved, KORUnicodeString& oName
 bool SavAsBoxDialog::SaveFailed() const
 {
   const KORSession* session = KORSession::GetPtrSession();
-  return session && session->GetErrorFlag();
+  return _writeFailed || (session && session->GetErrorFlag());
+}
+
+void SavAsBoxDialog::NoteWritten(HRESULT iWritten)
+{
+  if (SUCCEEDED(iWritten))
+    return;
+  _writeFailed = true;
+  if (KORSession* session = KORSession::GetPtrSession())
+    session->SetErrorFlag(1);
 }
 
 // Panels.
@@ -420,6 +429,7 @@ void SavAsBoxDialog::MySave()
     _frame->SetBusyCursor();
   if (!_document)
     return;
+  _writeFailed = false;
   // Only what this save leaves counts: an error an earlier read left is no failure of the save.
   if (KORSession* session = KORSession::GetPtrSession())
   {
@@ -435,17 +445,18 @@ void SavAsBoxDialog::MySave()
     KORVADocument* automation = application ? application->GetActiveDocument() : nullptr;
     if (application && (!automation || automation->GetDocument() != _document))
       automation = application->GetDocumentObject(_document);
+    // Without an automation object nothing saves: a failure, never a success.
     if (IsExportFormat(_Format))
     {
       if (_FromClose)
         _ExportedForClose = 1;
-      else if (automation)
-        automation->ExportData(_TargetName.GetText(), _Format.GetText());
+      else
+        NoteWritten(automation ? automation->ExportData(_TargetName.GetText(), _Format.GetText()) : E_FAIL);
     }
     else if (_FromClose)
       _SavedForClose = 1;
-    else if (automation)
-      automation->SaveAs(_TargetName.GetText());
+    else
+      NoteWritten(automation ? automation->SaveAs(_TargetName.GetText()) : E_FAIL);
     ManageErrors();
     return;
   }
@@ -457,8 +468,7 @@ void SavAsBoxDialog::MySave()
     if (!ExportThroughManagers() && !ExportThroughDataObject())
     {
       // Nothing wrote the format: a failure, never a native file under the export's name.
-      if (KORSession* session = KORSession::GetPtrSession())
-        session->SetErrorFlag(1);
+      NoteWritten(E_FAIL);
     }
     ManageErrors();
     return;
@@ -479,9 +489,7 @@ int SavAsBoxDialog::ExportThroughManagers()
     const HRESULT written = manager->Export(_document, _TargetName.ConvertToChar());
     manager->Release();
     // A manager that failed without telling the session would be reported as a success.
-    KORSession* session = KORSession::GetPtrSession();
-    if (written != S_OK && session)
-      session->SetErrorFlag(1);
+    NoteWritten(written == S_OK ? S_OK : E_FAIL);
     return 1;
   }
   return 0;
@@ -497,9 +505,7 @@ int SavAsBoxDialog::ExportThroughDataObject()
   const HRESULT written = data->ExportData(_Format, area.get());
   area.reset();
   // An export that failed without telling the session would be reported as a success.
-  KORSession* session = KORSession::GetPtrSession();
-  if (written != S_OK && session)
-    session->SetErrorFlag(1);
+  NoteWritten(written == S_OK ? S_OK : E_FAIL);
   return 1;
 }
 
@@ -654,7 +660,7 @@ void SavAsBoxDialog::FinalSave(const KORListPtrKORDocument& iList)
       if (!persistent)
         continue;
       TestPath(iList[rank]);
-      persistent->Save();
+      NoteWritten(persistent->Save());
       if (!SaveFailed())
         MarkSaveTransaction(iList[rank]);
     }
@@ -673,7 +679,7 @@ void SavAsBoxDialog::FinalSave(const KORListPtrKORDocument& iList)
       if (!persistent)
         continue;
       TestPath(iList[rank]);
-      persistent->Save();
+      NoteWritten(persistent->Save());
       if (!SaveFailed())
         MarkSaveTransaction(iList[rank]);
     }
@@ -682,7 +688,7 @@ void SavAsBoxDialog::FinalSave(const KORListPtrKORDocument& iList)
     {
       KORIPersistent_var persistent = SavAsPersistence(iList[1]);
       if (persistent)
-        persistent->SaveAs(target.c_str(), embedded ? 0 : 1);
+        NoteWritten(persistent->SaveAs(target.c_str(), embedded ? 0 : 1));
     }
     // A document that does not live under the new name (a failure, an embedded one) takes back the
     // links the rename moved.
@@ -722,13 +728,11 @@ void SavAsBoxDialog::UpdateWindowsAndRecentFiles()
 void SavAsBoxDialog::ManageErrors()
 {
   KORSession* session = KORSession::GetPtrSession();
-  if (!session)
-    return;
   std::optional<KORSaveLoadError> error;
-  if (const KORISaveLoadError* pending = session->GetSaveLoadError())
+  if (const KORISaveLoadError* pending = session ? session->GetSaveLoadError() : nullptr)
     if (const KORSaveLoadError* pendingError = pending->GetError())
       error = *pendingError;
-  if (!error && session->GetErrorFlag())
+  if (!error && SaveFailed())
   {
     error.emplace(29, "ERR_0029", "KORFMSaveLoadError");
     error->SetParameters(1, _TargetName.ConvertToChar());

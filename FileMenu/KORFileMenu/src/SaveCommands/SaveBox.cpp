@@ -101,6 +101,7 @@ KORStatusChangeRC SaveBox::Activate(KORCommand*, KORNotification*)
     return 0;
   }
   _activated = 1;
+  _writeFailed = false;
   _session = KORSession::GetPtrSession();
   if (_session)
   {
@@ -185,8 +186,8 @@ void SaveBox::SaveThroughAutomation()
   KORVADocument* automation = application ? application->GetDocumentObject(_Document) : nullptr;
   const HRESULT result = automation ? automation->Save() : E_FAIL;
   // A save that was not done is reported as a failure, never as a success.
-  if (FAILED(result) && _session)
-    _session->SetErrorFlag(1);
+  if (FAILED(result))
+    NoteWriteFailed();
   InformFrame();
 }
 
@@ -350,10 +351,11 @@ void SaveBox::LaunchFinalSaveOperations(KORCallbackEvent, void*, KORNotification
   for (int i = list ? list->Size() : 0; i >= 1; --i)
   {
     KORDocument* document = (*list)[i];
+    HRESULT written = S_OK;
     if (document == _Document && document->IsEmbedded())
     {
       if (ole)
-        ole->SaveEmbed();
+        written = ole->SaveEmbed();
     }
     else if (KORIPersistent_var persistent(document); persistent)
     {
@@ -366,16 +368,19 @@ void SaveBox::LaunchFinalSaveOperations(KORCallbackEvent, void*, KORNotification
         KORUnicodeString main(_Document->StorageName());
         KORUnicodeString target;
         ReplaceName(main, name, target);
-        persistent->SaveAs(target.ConvertToChar(), 0);
+        written = persistent->SaveAs(target.ConvertToChar(), 0);
       }
       else
       {
-        persistent->Save();
+        written = persistent->Save();
       }
-      if (i == 1 && ole)
+      if (i == 1 && ole && SUCCEEDED(written))
         ole->NotifySave();
     }
-    if (_session && _session->GetErrorFlag())
+    // The write's own answer counts as much as the session's flag, which only a session can hold.
+    if (FAILED(written))
+      NoteWriteFailed();
+    if (_writeFailed || (_session && _session->GetErrorFlag()))
     {
       SaveBoxTrace("pb de sauvegarde : numero " + std::to_string(i));
       _Document = document;
@@ -387,6 +392,13 @@ void SaveBox::LaunchFinalSaveOperations(KORCallbackEvent, void*, KORNotification
   InformFrame();
 }
 
+void SaveBox::NoteWriteFailed()
+{
+  _writeFailed = true;
+  if (_session)
+    _session->SetErrorFlag(1);
+}
+
 void SaveBox::InformFrame()
 {
   SaveBoxTrace("==> SaveBox::InformFrame");
@@ -394,7 +406,7 @@ void SaveBox::InformFrame()
   KORUnicodeString type;
   GetUnicodeName(_Document, name, type);
   KORISaveLoadError* errors = _session ? _session->GetSaveLoadError() : nullptr;
-  const bool failed = _session && (_session->GetErrorFlag() || (errors && errors->GetError()));
+  const bool failed = _writeFailed || (_session && (_session->GetErrorFlag() || (errors && errors->GetError())));
   KORUnicodeString text;
   if (failed)
   {

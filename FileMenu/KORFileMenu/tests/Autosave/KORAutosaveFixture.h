@@ -144,7 +144,10 @@ protected:
     KORRoll::CreateMain(iWorkSpace);
     KORSession::Create_Session("work");
     KORApplicationFrame frame;
-    ASSERT_NE(KORDocument::Create("starter", (std::string(iWorkSpace) + "/DOC1.starter").c_str()), nullptr);
+    const std::vector<KORDocument*>& started = KORSession::GetPtrSession()->ListDocuments();
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_EQ(started.front()->GetType(), "starter") << "a session with a roll work space starts with its starter";
+    ASSERT_EQ(started.front()->StorageName(), std::string(iWorkSpace) + "/DOC1.starter");
     KORAutosaveMakeWork();
     KORSessionExtension::Register();
     KORSessionExtension extension;

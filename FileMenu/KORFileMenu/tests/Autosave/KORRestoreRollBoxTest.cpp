@@ -57,8 +57,9 @@ TEST_F(KORRestoreRollBoxTest, ACancelledCloseEndsTheCommandWithoutRestoring)
   EXPECT_TRUE(loop.GetFailures().empty());
   EXPECT_FALSE(loop.IsAlive(command)) << "the activation after the cancel ends it";
   const std::vector<KORDocument*>& documents = KORSession::GetPtrSession()->ListDocuments();
-  ASSERT_EQ(documents.size(), 1u);
-  EXPECT_EQ(documents[0], _open);
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(documents[0]->GetType(), "starter") << "the session's own";
+  EXPECT_EQ(documents[1], _open);
   EXPECT_EQ(_frame->GetEditors().size(), 1u);
   EXPECT_EQ(Entries().size(), 4u) << "the roll files stay";
 }
@@ -75,6 +76,7 @@ TEST_F(KORRestoreRollBoxTest, ANothingToRestoreEndsTheCommandAndMakesTheRollTrac
   loop.Run();
   EXPECT_FALSE(loop.IsAlive(command));
   const std::vector<KORDocument*>& documents = KORSession::GetPtrSession()->ListDocuments();
-  ASSERT_EQ(documents.size(), 2u) << "the open document and the starter made for the restore";
-  EXPECT_EQ(documents[0], _open);
+  ASSERT_EQ(documents.size(), 2u) << "the session's starter, which the restore went through, and the open document";
+  EXPECT_EQ(documents[0]->GetType(), "starter");
+  EXPECT_EQ(documents[1], _open);
 }

@@ -2,6 +2,7 @@
 #include "KORCommRoll.h"
 #include "KOREventLoop.h"
 #include "KORFrmEditor.h"
+#include "KORListValKORBaseUnknown_var.h"
 #include "KORUserEvent.h"
 
 namespace
@@ -9,6 +10,15 @@ namespace
 using KORSessionExtensionTest = KORAutosaveFixture;
 
 const std::vector<std::string> kDefaults{"FileNew", "SelectActiveObjectBatch"};
+
+int KORAutosaveFeatureCount(KORDocument* iDocument)
+{
+  if (!iDocument)
+    return -1;
+  KORListValKORBaseUnknown_var members;
+  static_cast<KORFeatureDocument*>(iDocument)->ListMembersHere(nullptr, members);
+  return members.Size();
+}
 
 } // namespace
 
@@ -114,9 +124,10 @@ TEST_F(KORSessionExtensionTest, AFailedRestoreShowsTheErrorThenCleansAndOpensThe
 
 TEST_F(KORSessionExtensionTest, RolloutWithoutWorkSpaceOrRollManagerFails)
 {
-  KORSession::Create_Session("test session");
-  KORSessionExtension extension;
   KORRoll::CreateMain("");
+  KORSession::Create_Session("test session");
+  EXPECT_TRUE(KORSession::GetPtrSession()->ListDocuments().empty()) << "no work space, no starter";
+  KORSessionExtension extension;
   EXPECT_EQ(extension.Rollout(), 1);
   const std::vector<KORDocument*>& documents = KORSession::GetPtrSession()->ListDocuments();
   ASSERT_EQ(documents.size(), 1u);
@@ -165,4 +176,78 @@ TEST_F(KORSessionExtensionTest, ACutOrAlteredStarterFileRestoresNothing)
     altered.replace(at, from.size(), to);
     EXPECT_EQ(restore(altered), std::make_pair(1, std::vector<std::string>{})) << to;
   }
+}
+
+// The host's autosave: a session started with a roll work space has its starter; the application's
+// timer rolls it in every "TimeRollSetting" milliseconds, each document with an editor recording its
+// windows first; a fresh session's warm start brings the documents back as they were rolled in.
+TEST_F(KORSessionExtensionTest, TheTimerRollsTheSessionInAndAWarmStartBringsItBack)
+{
+  KORSettingRepository* settings = KORSettingRepository::GetRepository("WarmStart");
+  ASSERT_NE(settings, nullptr);
+  ASSERT_EQ(settings->WriteSetting("TimeRollSetting", 60000), 1);
+  KORSession::Create_Session("work");
+  ASSERT_EQ(KORSession::GetPtrSession()->ListDocuments().size(), 1u);
+  MakeFrame();
+  KOREventLoop& loop = _frame->GetEventLoop();
+  auto* shown = static_cast<KORFeatureDocument*>(KORDocument::Create("Part", "/models/shown.part"));
+  auto* hidden = static_cast<KORFeatureDocument*>(KORDocument::Create("Part", "/models/hidden.part"));
+  ASSERT_TRUE(shown && hidden);
+  shown->CreateFeature("Pad", "Pad.1");
+  hidden->CreateFeature("Pocket", "Pocket.1");
+  hidden->CreateFeature("Pad", "Pad.2");
+  _frame->CreateEditor(shown)->CreateDefaultWindow();
+  _frame->CreateEditor(hidden);
+  EXPECT_EQ(shown->IsDirty() + hidden->IsDirty(), 2);
+
+  loop.AdvanceClock(59999);
+  EXPECT_EQ(Entries(), std::vector<std::string>{}) << "not yet";
+  loop.AdvanceClock(1);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"DOC1.starter", "DOC2.roll", "DOC3.roll"}));
+  EXPECT_EQ(_frame->GetMessage(0).GetText(), "Autosave");
+  EXPECT_EQ(shown->IsDirty() + hidden->IsDirty(), 2) << "an autosave changes nothing of the user's";
+  ASSERT_NE(shown->FindPropertySet("KORVisuData"), nullptr);
+  EXPECT_EQ(shown->FindPropertySet("KORVisuData")->at("Shown"), std::vector<unsigned char>{'1'});
+  EXPECT_EQ(hidden->FindPropertySet("KORVisuData")->at("Shown"), std::vector<unsigned char>{'0'});
+  // A later change goes with the next roll-in, a minute on.
+  hidden->CreateFeature("Hole", "Hole.1");
+  loop.AdvanceClock(60000);
+  const std::vector<std::string> rolled = KORAutosaveSessionWork();
+  ASSERT_EQ(rolled.size(), 2u);
+
+  // The application ends without saving; the next one warm starts.
+  _frame.reset();
+  KORSession::Delete_Session();
+  MakeFrame();
+  KORSetAppArgsFM({"BATCH"});
+  auto* command = new KORCommRoll;
+  _frame->GetEventLoop().Run();
+  EXPECT_FALSE(_frame->GetEventLoop().IsAlive(command));
+  EXPECT_EQ(KORAutosaveSessionWork(), rolled);
+  EXPECT_EQ(KORAutosaveFeatureCount(KORSession::GetPtrSession()->FindDocument("/models/hidden.part")), 3);
+  EXPECT_TRUE(_frame->GetEventLoop().GetFailures().empty());
+}
+
+TEST_F(KORSessionExtensionTest, NoTimerWithoutRollingTimeOrWorkSpace)
+{
+  KORSettingRepository* settings = KORSettingRepository::GetRepository("WarmStart");
+  ASSERT_NE(settings, nullptr);
+  ASSERT_EQ(settings->WriteSetting("TimeRollSetting", 0), 1);
+  KORSession::Create_Session("work");
+  MakeFrame();
+  KORDocument::Create("Part", "/models/a.part");
+  _frame->GetEventLoop().AdvanceClock(int64_t{1} << 40);
+  EXPECT_TRUE(Entries().empty()) << "0: no autosave";
+  _frame.reset();
+  KORSession::Delete_Session();
+
+  ASSERT_EQ(settings->WriteSetting("TimeRollSetting", 1000), 1);
+  KORRoll::CreateMain("");
+  KORSession::Create_Session("work");
+  EXPECT_TRUE(KORSession::GetPtrSession()->ListDocuments().empty());
+  MakeFrame();
+  KORDocument::Create("Part", "/models/a.part");
+  _frame->GetEventLoop().AdvanceClock(5000);
+  EXPECT_TRUE(Entries().empty()) << "no work space: no autosave";
+  EXPECT_TRUE(_frame->GetMessages().empty());
 }

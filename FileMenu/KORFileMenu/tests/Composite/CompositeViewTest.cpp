@@ -1,4 +1,3 @@
-#include "CompositeNode.h"
 #include "CompositePreviewOpenBox.h"
 #include "ContentsCmd.h"
 #include "KORAppliToken.h"
@@ -10,6 +9,10 @@
 #include "KOREventLoop.h"
 #include "KORFeatureDocument.h"
 #include "KORFrmEditor.h"
+#include "KORIDocEvents.h"
+#include "KORDocumentCallbackManager.h"
+#include "KORCallbackManager.h"
+#include "KOREventSubscriber.h"
 #include "KORINavigateFile.h"
 #include "KORINavigateObject.h"
 #include "KORIPersistent.h"
@@ -63,6 +66,7 @@ protected:
   }
   void TearDown() override
   {
+    _listener.reset();
     _frame.reset();
     for (const std::string& path : {_path, _path + ".missing"})
       if (KORStorageManager* manager = KORStorageManager::GetStorageManager(path.c_str(), 0))
@@ -127,9 +131,22 @@ protected:
     return manager ? manager->GetStoragesToLoad() : std::vector<std::string>();
   }
 
+  // Counts the modification events that the document sends from now on.
+  void CountModifications()
+  {
+    KORIDocEvents_var events(static_cast<KORBaseUnknown*>(_document));
+    ASSERT_TRUE(events);
+    _listener = std::make_unique<KOREventSubscriber>();
+    KORGetDocumentCallbackManager(_document)->AddCallback(
+      _listener.get(), events->GetModifiedEventName(),
+      [this](KORCallbackEvent, void*, KORNotification*, KORCallbackData, KORCallback) { ++_modified; }, nullptr);
+  }
+
   std::string _path;
   KORFeatureDocument* _document = nullptr;
   std::unique_ptr<KORApplicationFrame> _frame;
+  std::unique_ptr<KOREventSubscriber> _listener;
+  int _modified = 0;
 };
 } // namespace
 
@@ -199,12 +216,9 @@ TEST_F(CompositeViewTest, ChosenApplicationFiltersTheGraphAndOkKeepsLoadableSele
   EXPECT_EQ(box->GetSelectionEditor()->GetText(), KORUnicodeString("PartDesign"));
   EXPECT_EQ(Names(GraphNodes(*box)), (std::vector<std::string>{"a", "a/w", "a/x"}));
 
-  // Selecting nodes selects their storages; the one of state 0 is never to be loaded.
+  // Picking nodes in the graph selects their storages; the one of state 0 is never to be loaded.
   for (const char* name : {"a/x", "a/w"})
-  {
-    CompositeNode node(NodeNamed(*box, name));
-    node.Select(1);
-  }
+    EXPECT_TRUE(box->GetGraph()->SelectNode(NodeNamed(*box, name), 1)) << name;
   // A text that names no application: OK does nothing.
   box->GetSelectionEditor()->SetText("Unknown");
   Press(KORUserEvent::OK);
@@ -238,23 +252,22 @@ TEST_F(CompositeViewTest, NodeIconsTellLoadedNewAndOtherStorages)
 {
   KORListValKORUnicodeString aliases;
   auto* box = new CompositePreviewOpenBox(&aliases, _path);
-  auto* lone = new KORStorageNodeNavigator(KORIStorageData_var());
-  CompositeNode withoutStorage(KORINavigateObject_var(static_cast<KORBaseUnknown*>(lone)));
-  lone->Release();
-  withoutStorage.UpdateElem();
-  EXPECT_EQ(withoutStorage.GetIconName(), KORUnicodeString("I_New"));
-
-  CompositeNode a(NodeNamed(*box, "a"));
-  CompositeNode b(NodeNamed(*box, "b"));
-  a.UpdateElem();
-  b.UpdateElem();
-  EXPECT_EQ(a.GetIconName(), KORUnicodeString("I_Open"));
-  EXPECT_EQ(b.GetIconName(), KORUnicodeString("Panel"));
+  KORNavigBox* graph = box->GetGraph();
+  // The graph draws each node it shows (the root, a and b) through the "CompositeView_node" extension.
+  EXPECT_EQ(graph->GetShownObjects().size(), 3u);
+  EXPECT_EQ(graph->GetIconName(NodeNamed(*box, "a")), "I_Open");
+  EXPECT_EQ(graph->GetIconName(NodeNamed(*box, "b")), "Panel");
   KORIStorageData_var storage(KORINavigateFile_var(NodeNamed(*box, "b"))->GetStorageData());
   ASSERT_TRUE(storage);
   static_cast<KORStorageData*>(storage->GetImpl(0))->SetNew(1);
-  b.UpdateElem();
-  EXPECT_EQ(b.GetIconName(), KORUnicodeString("I_New"));
+  graph->UpdateContainer();
+  EXPECT_EQ(graph->GetIconName(NodeNamed(*box, "b")), "I_New");
+
+  auto* lone = new KORStorageNodeNavigator(KORIStorageData_var());
+  KORINavigateObject_var withoutStorage(static_cast<KORBaseUnknown*>(lone));
+  lone->Release();
+  graph->AddRoot(withoutStorage);
+  EXPECT_EQ(graph->GetIconName(withoutStorage), "I_New") << "a node without storage keeps its icon";
   box->RequestDelayedDestruction();
   Loop().FlushDelayedDestruction();
 }
@@ -271,8 +284,9 @@ TEST_F(CompositeViewTest, ContentsCommandLoadsSelectedStoragesUntilOk)
   CompositePreviewOpenBox* box = command->GetDialog();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetApplicationList(), nullptr);
+  CountModifications();
   KORBaseUnknown_var a = NodeNamed(*box, "a");
-  CompositeNode(a).Select(1);
+  EXPECT_TRUE(box->GetGraph()->SelectNode(a, 1));
   Press(KORUserEvent::Cancel); // the load button
   auto* storage = static_cast<KORStorageData*>(KORIStorageData_var(KORINavigateFile_var(a)->GetStorageData())->GetImpl(0));
   EXPECT_EQ(storage->GetLoadCount(), 1);
@@ -281,7 +295,9 @@ TEST_F(CompositeViewTest, ContentsCommandLoadsSelectedStoragesUntilOk)
   EXPECT_EQ(box->GetVisibility(), 2); // the dialog stays
   Press(KORUserEvent::Cancel);
   EXPECT_EQ(storage->GetLoadCount(), 2);
+  EXPECT_EQ(_modified, 0) << "told once, when the user is done";
   Press(KORUserEvent::OK);
+  EXPECT_EQ(_modified, 1) << "the loads changed the document";
   EXPECT_FALSE(Loop().IsAlive(command));
   EXPECT_FALSE(Loop().IsAlive(box));
   EXPECT_TRUE(Loop().GetFailures().empty());
@@ -293,14 +309,16 @@ TEST_F(CompositeViewTest, ContentsCommandWithoutDocumentContainerOrFileEndsOrLoa
   auto* command = static_cast<ContentsCmd*>(fctCreateAC0ITEMS());
   Loop().Run();
   ASSERT_NE(command->GetDialog(), nullptr);
+  CountModifications();
   KORBaseUnknown_var a = NodeNamed(*command->GetDialog(), "a");
-  CompositeNode(a).Select(1);
+  EXPECT_TRUE(command->GetDialog()->GetGraph()->SelectNode(a, 1));
   Press(KORUserEvent::Cancel);
   auto* storage = static_cast<KORStorageData*>(KORIStorageData_var(KORINavigateFile_var(a)->GetStorageData())->GetImpl(0));
   EXPECT_EQ(storage->GetLoadCount(), 0);
   EXPECT_EQ(command->HasLoaded(), 0);
   Press(KORUserEvent::OK);
   EXPECT_FALSE(Loop().IsAlive(command));
+  EXPECT_EQ(_modified, 0) << "nothing loaded, nothing changed";
 
   // A document whose file holds no document: the dialog cancels itself and the command ends.
   _document->SetStorageName((_path + ".missing").c_str());

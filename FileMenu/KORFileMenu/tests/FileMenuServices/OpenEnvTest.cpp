@@ -2,6 +2,7 @@
 #include "KORSettingsFolder.h"
 #include "KORString.h"
 #include "OpenEnv.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,6 @@ class OpenEnvTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    if (const char* value = std::getenv("OpenDirectory"))
-      _variable = value;
-    unsetenv("OpenDirectory");
     OpenEnv::DeleteEnv();
     ClearDir();
   }
@@ -28,10 +26,6 @@ protected:
   {
     OpenEnv::DeleteEnv();
     ClearDir();
-    if (_variable)
-      setenv("OpenDirectory", _variable->c_str(), 1);
-    else
-      unsetenv("OpenDirectory");
   }
   static void ClearDir()
   {
@@ -49,7 +43,7 @@ protected:
   }
 
   KORSettingsFolder _settings{"open-env"};
-  std::optional<std::string> _variable;
+  const KORTestEnvironment _environment{{"OpenDirectory", nullptr}};
 };
 } // namespace
 
@@ -76,10 +70,7 @@ TEST_F(OpenEnvTest, StartsInTheFirstSearchFolderElseTheEnvironmentVariable)
     repository->RemoveSetting("FileLinkPath");
     if (c.linkPath)
       SetLinkPath(c.linkPath);
-    if (c.variable)
-      setenv("OpenDirectory", c.variable, 1);
-    else
-      unsetenv("OpenDirectory");
+    const KORTestEnvironment variable({{"OpenDirectory", c.variable}});
     EXPECT_EQ(OpenEnv::GetEnv(), nullptr) << "GetEnv never makes one";
     OpenEnv* env = OpenEnv::CreateEnv();
     ASSERT_NE(env, nullptr);

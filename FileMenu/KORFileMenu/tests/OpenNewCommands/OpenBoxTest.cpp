@@ -3,6 +3,7 @@
 
 #include "KORChildProcess.h"
 #include "KORFMFileOpen.h"
+#include "KORFeature.h"
 #include "KORFileMenuSessionDocuments.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
@@ -320,4 +321,37 @@ TEST_F(OpenBoxTest, OnlyTheFirstReadOfTheProcessReplacesTheStartupDocument)
   OpenList(PathOf("second.Part"));
   EXPECT_NE(Loaded(otherName), nullptr) << "later reads keep it";
   EXPECT_NE(Loaded(PathOf("second.Part")), nullptr);
+}
+
+TEST_F(OpenBoxTest, AChangedDocumentWhoseFileNoLongerReadsKeepsItsChanges)
+{
+  const std::string path = PathOf("cover.Part");
+  SavedAndClosed(path, 2);
+  OpenList(path);
+  KORDocument* loaded = Loaded(path);
+  ASSERT_NE(loaded, nullptr);
+  KORFeature* change = static_cast<KORFeatureDocument*>(loaded)->CreateFeature("Pad", "Pad.changed");
+  loaded->SetDirty(1);
+  // The file still names its document in its head, so that it is found loaded; the rest is junk.
+  std::vector<char> junk = Bytes(path);
+  ASSERT_GT(junk.size(), 80u);
+  std::fill(junk.begin() + 64, junk.end(), 'j');
+  Write(path, junk);
+
+  Loop().Script("warnOpn", KORUserEvent::On("", KORUserEvent::Yes));
+  Loop().Script("warnDlg", KORUserEvent::On("", KORUserEvent::OK));
+  OpenList(path);
+
+  ASSERT_EQ(Warnings().size(), 1u) << "the failed read is reported";
+  EXPECT_NE(Warnings()[0].find("ERR_"), std::string::npos) << Warnings()[0];
+  ASSERT_EQ(Session().ListDocuments(), std::vector<KORDocument*>{loaded}) << "the loaded document stays";
+  EXPECT_EQ(loaded->StorageName(), path);
+  EXPECT_TRUE(loaded->IsDirty());
+  EXPECT_EQ(FeatureCount(loaded), 3) << "with its change";
+  EXPECT_EQ(change->GetDocument(), static_cast<KORFeatureDocument*>(loaded));
+  ASSERT_NE(KORFindEditorOf(loaded), nullptr) << "its editor stays";
+  EXPECT_EQ(KORFindEditorOf(loaded)->GetWindowCount(), 1);
+  EXPECT_EQ(Bytes(path), junk) << "the file is left alone";
+  EXPECT_EQ(Loop().GetPendingScriptCount(), 0) << "asked whether to read again";
+  EXPECT_TRUE(Loop().GetFailures().empty());
 }

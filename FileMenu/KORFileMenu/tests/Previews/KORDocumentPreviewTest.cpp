@@ -1,27 +1,38 @@
 #include "KORApplicationFrame.h"
 #include "KORChildProcess.h"
 #include "KORClassMacros.h"
+#include "KORCommandHeader.h"
+#include "KORDictionary.h"
 #include "KORDocument.h"
+#include "KOREventLoop.h"
 #include "KORFeatureDocument.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
+#include "KORFileDescriptor.h"
 #include "KORFilePreviewExt.h"
 #include "KORI2DGeoVisu.h"
 #include "KORI3DGeoVisu.h"
 #include "KORIDocumentPreview.h"
 #include "KORIPersistent.h"
 #include "KORJPEGPixelImage.h"
+#include "KORMetaClass.h"
 #include "KORPixelImage.h"
 #include "KORRep.h"
 #include "KORSession.h"
+#include "KORStorageManager.h"
+#include "KORUserEvent.h"
 #include "KORUniqueTempFile.h"
 #include "KORVisuDocument.h"
+#include "SavAsBox.h"
+#include "SaveBox.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +140,25 @@ protected:
       iRoot->Release();
     return document;
   }
+public:
+  // The preview of a file on disk as a file dialog asks it: of the file's descriptor, through the
+  // dictionary.
+  static std::unique_ptr<KORPixelImage> FilePreview(const std::string& iPath)
+  {
+    auto* descriptor = new KORFileDescriptor(iPath.c_str());
+    void* found = nullptr;
+    const HRESULT answer = descriptor->QueryInterface(IID_KORIDocumentPreview, &found);
+    descriptor->Release();
+    EXPECT_EQ(answer, S_OK);
+    if (answer != S_OK)
+      return nullptr;
+    auto* preview = static_cast<KORIDocumentPreview*>(found);
+    std::unique_ptr<KORPixelImage> image(preview->GetDocumentPreview(1.f, 1.f));
+    preview->Release();
+    return image;
+  }
+
+protected:
   static std::unique_ptr<KORPixelImage> PreviewOf(KORDocument* iDocument, float iWidth, float iHeight)
   {
     void* found = nullptr;
@@ -242,23 +272,17 @@ TEST_F(KORDocumentPreviewTest, StoredPreviewSurvivesTheFileAndReadsBackCloseToTh
   const std::unique_ptr<KORPixelImage> drawn = PreviewOf(document, 130.f, 110.f);
   ASSERT_NE(drawn, nullptr);
   {
+    // The save stores the picture while the application runs.
     KORApplicationFrame frame;
-    ASSERT_EQ(KORVisuDocument(document).StorePreview(), 0);
+    ASSERT_EQ(document->SaveAs(_path.c_str(), 0), S_OK);
   }
   EXPECT_NE(document->FindPropertySet("KORSummaryInformation"), nullptr);
   const std::vector<unsigned char>& stored = StoredSet(*document).at("Thumbnail");
   ASSERT_GT(stored.size(), 2u);
   EXPECT_EQ(stored[0], 0xff); // a JPEG stream's start marker
   EXPECT_EQ(stored[1], 0xd8);
-  ASSERT_EQ(document->SaveAs(_path.c_str(), 0), S_OK);
 
-  KORFilePreviewExt* file = new KORFilePreviewExt(_path.c_str());
-  void* found = nullptr;
-  ASSERT_EQ(file->QueryInterface(IID_KORIDocumentPreview, &found), S_OK);
-  file->Release();
-  auto* preview = static_cast<KORIDocumentPreview*>(found);
-  const std::unique_ptr<KORPixelImage> read(preview->GetDocumentPreview(1.f, 1.f));
-  preview->Release();
+  const std::unique_ptr<KORPixelImage> read = FilePreview(_path);
   ASSERT_NE(read, nullptr);
   ASSERT_EQ(read->GetWidth(), 130);
   ASSERT_EQ(read->GetHeight(), 110);
@@ -267,8 +291,7 @@ TEST_F(KORDocumentPreviewTest, StoredPreviewSurvivesTheFileAndReadsBackCloseToTh
   // A missing file or one without a document gives nothing.
   for (const std::string& path : {_path + ".missing", testing::TempDir()})
   {
-    KORFilePreviewExt none(path.c_str());
-    EXPECT_EQ(std::unique_ptr<KORPixelImage>(none.GetDocumentPreview(130.f, 110.f)), nullptr) << path;
+    EXPECT_EQ(FilePreview(path), nullptr) << path;
   }
 }
 
@@ -371,4 +394,70 @@ TEST_F(KORDocumentPreviewTest, ShowingADocumentMakesItsWindowCurrentOrOpensOne)
   EXPECT_EQ(KORVisuDocument(document).ShowDocument(), 0);
   EXPECT_EQ(layout->GetCurrentWindow(), window);
   EXPECT_EQ(layout->GetWindowList().size(), 2u);
+}
+
+namespace
+{
+// Ink and white pixels of a stored picture of the rectangle, centre and corners (JPEG is lossy).
+void KORPreviewExpectRectangle(const KORPixelImage& iImage)
+{
+  ASSERT_EQ(iImage.GetWidth(), 130);
+  ASSERT_EQ(iImage.GetHeight(), 110);
+  for (const auto& [x, y] : {std::pair{65, 55}, {20, 40}, {110, 70}})
+    EXPECT_TRUE(KORPreviewNear(iImage.GetPixel(x, y), KORPreviewInk, 24)) << x << ", " << y;
+  for (const auto& [x, y] : {std::pair{2, 2}, {127, 107}, {65, 10}})
+    EXPECT_TRUE(KORPreviewNear(iImage.GetPixel(x, y), {255, 255, 255}, 24)) << x << ", " << y;
+}
+} // namespace
+
+// What the user saves through the File menu carries its picture, which a file dialog gets back from
+// the file's descriptor; with the preview switched off, no preview set is written at all.
+TEST_F(KORDocumentPreviewTest, APartSavedThroughSaveAndSaveAsCarriesItsPreview)
+{
+  KORApplicationFrame frame;
+  KOREventLoop& loop = frame.GetEventLoop();
+  KORFeatureDocument* document = MakeDocument(new KORPreviewTestRoot3D(true));
+  frame.CreateEditor(document);
+
+  KORVisuDocument::ActivePreview = false;
+  ASSERT_EQ(document->SaveAs(_path.c_str(), 1), S_OK);
+  KORFeatureDocument* read = KORStorageManager::ReadDocumentApart(_path.c_str());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->FindPropertySet("KORPreview"), nullptr) << "preview off: no preview set";
+  EXPECT_NE(read->FindPropertySet("KORSummaryInformation"), nullptr) << "the summary set is still on";
+  read->Release();
+  EXPECT_EQ(FilePreview(_path), nullptr);
+
+  KORVisuDocument::ActivePreview = true;
+  document->SetDirty(1);
+  auto* save = new SaveBox(nullptr, 0);
+  save->_Confirm = 0;
+  loop.Run();
+  std::unique_ptr<KORPixelImage> saved = FilePreview(_path);
+  ASSERT_NE(saved, nullptr) << "Save";
+  KORPreviewExpectRectangle(*saved);
+
+  KORUserEvent chosen = KORUserEvent::On("", KORUserEvent::OK);
+  chosen.files = {_path + "-copy"};
+  loop.Script("Panel1", chosen);
+  KORCommandHeader saveAs("SavAsBox", fctCreateSavAsBox);
+  ASSERT_NE(saveAs.StartCommand(), nullptr);
+  loop.Run();
+  const std::string copyPath = document->StorageName();
+  ASSERT_NE(copyPath, _path) << "saved as another file";
+  std::unique_ptr<KORPixelImage> copied = FilePreview(copyPath);
+  std::remove(copyPath.c_str());
+  ASSERT_NE(copied, nullptr) << "Save As";
+  KORPreviewExpectRectangle(*copied);
+  EXPECT_TRUE(loop.GetFailures().empty());
+}
+
+// Callers that know the preview interface by its identifier alone find it in the dictionary.
+TEST(KORIDocumentPreviewIdentifier, IsTheFixedOneAndNamesTheInterface)
+{
+  const IID fixed{0x891925B2, 0x0252, 0x0000, {0x02, 0x80, 0x03, 0x0B, 0xF0, 0x00, 0x00, 0x00}};
+  EXPECT_EQ(std::memcmp(&IID_KORIDocumentPreview, &fixed, sizeof fixed), 0);
+  const KORMetaClass* meta = KORDictionary::Instance().FindMetaClass(fixed);
+  ASSERT_NE(meta, nullptr);
+  EXPECT_STREQ(meta->GetClassName(), "KORIDocumentPreview");
 }

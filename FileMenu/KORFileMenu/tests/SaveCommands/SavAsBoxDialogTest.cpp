@@ -15,6 +15,7 @@
 #include "KORVAApplication.h"
 #include "SavAsTestFixture.h"
 #include "Support/KORSaveMarkOf.h"
+#include "KORChildProcess.h"
 
 #include <cstdlib>
 #include <optional>
@@ -56,32 +57,6 @@ public:
     KORExportTypeManagers::Register("SavAsPart_stp", []() -> KORIExportTypeManager* { return new SavAsTestExport(failing); });
   }
   ~SavAsStpExport() { KORExportTypeManagers::Unregister("SavAsPart_stp"); }
-};
-
-// Sets an environment variable while it lives (unset when the value is null).
-class SavAsEnvironment
-{
-public:
-  SavAsEnvironment(const char* iName, const char* iValue) : _name(iName)
-  {
-    if (const char* former = std::getenv(iName))
-      _former = former;
-    if (iValue)
-      setenv(iName, iValue, 1);
-    else
-      unsetenv(iName);
-  }
-  ~SavAsEnvironment()
-  {
-    if (_former)
-      setenv(_name.c_str(), _former->c_str(), 1);
-    else
-      unsetenv(_name.c_str());
-  }
-
-private:
-  std::string _name;
-  std::optional<std::string> _former;
 };
 
 std::string SavAsText(const std::vector<unsigned char>& iBytes) { return std::string(iBytes.begin(), iBytes.end()); }
@@ -322,8 +297,7 @@ TEST_F(SavAsTest, PurgeOnSaveEmptiesTheEditorsUndoAndTheEnvironmentChoosesTheExt
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.target);
-    const SavAsEnvironment purge("PURGE_ON_SAVE", c.purge);
-    const SavAsEnvironment environment("Environment", c.environment);
+    const KORTestEnvironment environment({{"PURGE_ON_SAVE", c.purge}, {"Environment", c.environment}});
     KORFeatureDocument* document = Make(PathOf("orig" + std::to_string(rank++) + ".SavAsPart"));
     KORFrmEditor* editor = _frame->CreateEditor(document);
     const std::string typed = PathOf(std::string(c.target).substr(0, 1));
@@ -493,10 +467,13 @@ TEST_F(SavAsTest, AJournaledSaveGoesThroughAutomationOrIsOwedToClose)
       EXPECT_EQ(calls, std::vector<std::string>{c.call + PathOf(c.typed) + (c.typed[0] == 'd' ? " stp" : "")});
     else
       EXPECT_TRUE(calls.empty());
+    // The automation call did the writing; a save owed to Close writes nothing yet.
+    EXPECT_EQ(std::filesystem::exists(PathOf(c.typed)), c.call != nullptr);
+    if (c.typed[0] == 'c')
+      EXPECT_EQ(Bytes(PathOf(c.typed)), document->SaveToBytes());
     dialog->RequestDelayedDestruction();
     Loop().Run();
   }
-  EXPECT_TRUE(std::filesystem::is_empty(_folder)) << "the journal's calls do the writing";
   EXPECT_TRUE(Loop().GetFailures().empty());
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "KOREventLoop.h"
 #include "KORFeature.h"
 #include "KORFeatureDocument.h"
+#include "KORFileAccessDenial.h"
 #include "KORFileMenuActiveDocument.h"
 #include "KORPathElement.h"
 #include "KORFrmEditor.h"
@@ -19,6 +20,7 @@
 #include "KORVAApplication.h"
 #include "SaveBox.h"
 #include "Support/KORSaveMarkOf.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -420,37 +422,47 @@ TEST_F(SaveBoxTest, ADocumentWithoutPersistenceEndsAndItsErrorPanelClosesItself)
 
 TEST_F(SaveBoxTest, UnderTheJournalTheDocumentsOwnAutomationObjectSavesIt)
 {
-  for (HRESULT result : {S_OK, E_FAIL})
+  for (const bool refused : {false, true})
   {
-    SCOPED_TRACE(result == S_OK ? "saved" : "refused");
+    SCOPED_TRACE(refused ? "refused" : "saved");
     TearDown();
     SetUp();
     KORIExecLogEnv::Scope journal;
     KORDocument* document = Saved("doc.part");
     KORDocument* active = Saved("active.part");
+    const auto oldBytes = SaveBoxFileBytes(Path("doc.part"));
     _frame->CreateEditor(document);
     KORVAApplication* application = _frame->GetApplication();
     application->SetActiveDocument(active);
-    application->GetDocumentObject(document)->SetResult(result);
-    application->GetDocumentObject(active)->SetResult(S_OK);
     auto* command = new SaveBox(document, 0);
     SaveBoxEventLog log;
     log.Watch(command);
-    Loop().Script("WarningSaveAborted", KORUserEvent::On("WarningSaveAborted", KORUserEvent::OK));
-    Loop().Script("Panel2", KORUserEvent::On("Panel2", KORUserEvent::Cancel));
-    Loop().Run();
+    if (refused)
+    {
+      Loop().Script("WarningSaveAborted", KORUserEvent::On("WarningSaveAborted", KORUserEvent::OK));
+      Loop().Script("Panel2", KORUserEvent::On("Panel2", KORUserEvent::Cancel));
+    }
+    {
+      // The automation object does the write: a folder the user may not write refuses it.
+      std::unique_ptr<KORFileAccessDenial> denial;
+      if (refused)
+        denial = std::make_unique<KORFileAccessDenial>(_folder.c_str(), 2);
+      Loop().Run();
+    }
 
     EXPECT_EQ(application->GetDocumentObject(document)->GetCalls(), std::vector<std::string>{"Save"});
     EXPECT_TRUE(application->GetDocumentObject(active)->GetCalls().empty()) << "another document is not saved";
-    if (result == S_OK)
+    if (!refused)
     {
       EXPECT_EQ(log.events, std::vector<std::string>{SaveBoxDeletedEvt}) << "exactly one end";
       EXPECT_EQ(_frame->GetMessage(3).GetText(), Path("doc.part") + " saved");
+      EXPECT_EQ(SaveBoxFileBytes(Path("doc.part")), SaveBoxDocumentBytes(document));
     }
     else
     {
       EXPECT_EQ(log.events.front(), SaveBoxCancelledEvt) << "a refused save is no success";
       EXPECT_EQ(_frame->GetMessage(3).GetText(), "Could not save " + Path("doc.part") + ": aborted");
+      EXPECT_EQ(SaveBoxFileBytes(Path("doc.part")), oldBytes);
     }
     EXPECT_TRUE(Loop().GetFailures().empty());
   }
@@ -549,16 +561,14 @@ TEST_F(SaveBoxTest, TheFinalSavePutsLooseDocumentsBesideTheMainOneAndTellsTheOle
     const auto oldMain = SaveBoxFileBytes(Path("main.product"));
     KORFrmEditor* editor = _frame->CreateEditor(main);
     editor->SetOleDocument(1);
-    const char* former = std::getenv("PURGE_ON_SAVE");
-    const std::string formerValue = former ? former : "";
-    setenv("PURGE_ON_SAVE", "1", 1);
-    auto* command = new SaveBox(nullptr, 0);
-    command->_Confirm = 0;
-    Loop().Run();
-    if (former)
-      setenv("PURGE_ON_SAVE", formerValue.c_str(), 1);
-    else
-      unsetenv("PURGE_ON_SAVE");
+    // The container answers that it saved the embedded document.
+    editor->GetOleDocument()->SetResult(S_OK);
+    {
+      const KORTestEnvironment purge({{"PURGE_ON_SAVE", "1"}});
+      auto* command = new SaveBox(nullptr, 0);
+      command->_Confirm = 0;
+      Loop().Run();
+    }
 
     EXPECT_EQ(SaveBoxFileBytes(Path("loose.part")), SaveBoxDocumentBytes(loose)) << "saved in the main one's folder";
     EXPECT_EQ(loose->StorageName(), "loose.part") << "saved there without being renamed";
@@ -567,6 +577,7 @@ TEST_F(SaveBoxTest, TheFinalSavePutsLooseDocumentsBesideTheMainOneAndTellsTheOle
     {
       EXPECT_EQ(SaveBoxFileBytes(Path("main.product")), oldMain) << "an embedded document is saved by its container";
       EXPECT_EQ(editor->GetOleDocument()->GetCalls(), std::vector<std::string>{"SaveEmbed"});
+      EXPECT_EQ(_frame->GetMessage(3).GetText(), Path("main.product") + " saved");
     }
     else
     {

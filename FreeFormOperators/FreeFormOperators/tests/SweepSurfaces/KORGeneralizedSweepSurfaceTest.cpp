@@ -146,13 +146,13 @@ TEST(KORGeneralizedSweepSurface, CubicPathAndAlternationFollowTheClosedForms)
 {
   {
     const KORTestEnvironment environment{{"KORSweepToNurbsInterpolation", "3"}};
-    KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(120, [] {
+    KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
       SweepSurfacesGenExpectClosedForms(1, 30.0);
       EXPECT_EQ(KORGeneralizedSweepSurfaceMk2::_NurbsDegree, 3);
     });
   }
   const KORTestEnvironment environment{{"KORSweepToNurbsInterpolation", "-3"}};
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(120, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     SweepSurfacesGenScene scene(false);
     SweepSurfacesGenHandle sweep(CreateGeneralizedSweepSurface(scene.Factory(), scene.Shape(), ADVANCED));
     for (int expected : {-5, -3, -5})
@@ -252,7 +252,7 @@ TEST(KORGeneralizedSweepSurface, AllCanonicExtrudedSweepsComputeTheirOwnSurfaces
 // a crash, a hang or a surface of undefined points (run apart, with a time limit).
 TEST(KORGeneralizedSweepSurface, DegenerateGuideIsRefusedOrSweptSoundly)
 {
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(60, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     KORFrFTestContainer container;
     const KORFrFCouplingFrame frame;
     for (double length : {0.0, 1e-7})

@@ -9,6 +9,8 @@
 #include "KORRawCollint.h"
 #include "KORUnicodeString.h"
 
+class KOROlvNuvReport;
+
 // A legacy primitive that is a planar profile swept along a straight direction (box, cylinder,
 // prism): migrated into one pad or pocket of the part on the sketch its kind draws, limited by two
 // lengths along the direction or by two limiting planes.
@@ -57,6 +59,9 @@ public:
   virtual int SeveralSketchNeeded();
 
 protected:
+  // A contour of the profile that could not be drawn (its legacy curve elements): the feature stands
+  // without it, and the migration ends partial, telling the user which curves were left out.
+  void AddUndrawnContour(const int* iCurves, int iCount);
   // Plane equations (4 doubles, owned) of the limiting planes, filled by a kind limited by planes.
   void SetPlaneCoefficients(double* iStart, double* iEnd);
   double* GetStartPlaneCoefficients() const { return _startPlane; }
@@ -70,8 +75,14 @@ private:
   // 1 when the legacy face is a cap of this primitive; oStart 1 for the cap the prism starts on.
   int IsOwnCap(int iFace, int& oStart) const;
 
+  // Ends the migration report of the feature made: OK, or partial with a message per curve of the
+  // contours the sketch left out.
+  void EndMigration(KOROlvNuvReport& ioReport, const KORISpecObject_var& iFeature);
+
   int _nbDomains = 1;
   KORRawCollint _domainCurveCounts;
+  // The curves of the contours that the last sketch could not draw.
+  KORRawCollint _undrawnCurves;
   double* _startPlane = nullptr;
   double* _endPlane = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KORIPrism.h"
+#include "KORIPrtContainer.h"
 #include "KORIPrtFactory.h"
+#include "KORIPrtPart.h"
 #include "KORIQEFPlane.h"
 #include "KORMathConstants.h"
 #include "KORMathPoint.h"
@@ -100,6 +102,7 @@ int KORCSGExtrusion::MigreExtr(int iPolarity, int iSketchNumber)
   report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
   KORExtrusionReportGuard guard(report);
 
+  _undrawnCurves = KORRawCollint();
   const KORISketch_var sketch = CreateSketch(iSketchNumber);
   if (sketch == nullptr)
     KORCSGRaiseImpossible();
@@ -149,9 +152,9 @@ int KORCSGExtrusion::MigreExtr(int iPolarity, int iSketchNumber)
   KORListValKORISpecObject_var features;
   features.Append(feature);
   report.SetCorrespondingFeatures(&features);
-  report.EndTransaction(KOROlvNuvTransactionStatus::OK, nullptr);
-  report.SetCorrespondingFeatures(nullptr);
   guard.Done();
+  EndMigration(report, feature);
+  report.SetCorrespondingFeatures(nullptr);
   if (CSGTraceOn)
     CSGTrace.TraPrint("<---- KORCSGExtrusion::MigreExtr \n");
   return 1;
@@ -218,6 +221,35 @@ KORUnicodeString KORCSGExtrusion::BuildEtiquette(int iItysur, int iNumsur)
 int KORCSGExtrusion::GetNbDomains() const { return _nbDomains; }
 
 void KORCSGExtrusion::SetNbDomains(int iCount) { _nbDomains = iCount; }
+
+void KORCSGExtrusion::AddUndrawnContour(const int* iCurves, int iCount)
+{
+  for (int i = 0; iCurves && i < iCount; ++i)
+    _undrawnCurves.Append(iCurves[i]);
+}
+
+void KORCSGExtrusion::EndMigration(KOROlvNuvReport& ioReport, const KORISpecObject_var& iFeature)
+{
+  if (_undrawnCurves.Size() == 0)
+  {
+    ioReport.EndTransaction(KOROlvNuvTransactionStatus::OK, nullptr);
+    return;
+  }
+  ioReport.EndTransaction(KOROlvNuvTransactionStatus::Partial, " a contour of the profile was not drawn ");
+  KORCSGSolid* solid = GetSolid();
+  const KORIPrtContainer_var container = solid->GetPrtContainer();
+  const KORIPrtPart_var part(container ? container->GetPart() : nullptr);
+  // What cannot be told leaves the report partial all the same.
+  try
+  {
+    GenerateOutputOlvNuv(solid->GetModel(), part, iFeature, GetAddressOlv(), _undrawnCurves, 0, 2);
+  }
+  catch (const KORError&)
+  {
+    if (CSGTraceOn)
+      CSGTrace.TraPrint(" KORCSGExtrusion::EndMigration the undrawn contour could not be told\n");
+  }
+}
 
 void KORCSGExtrusion::AddDomainCurveCount(int iCount) { _domainCurveCounts.Append(iCount); }
 

@@ -285,10 +285,14 @@ KORISketch_var KORCSGPrisme::CreateSketch(int)
       return sketch;
     sketch->OpenEdition();
     int first = 0;
+    bool anyDrawn = false;
     for (int count : counts)
     {
       int drawn = count;
-      CreateContour(sketch, drawn, _contourElements + first, curveTransformation, curveMoving, nullptr, 1);
+      if (CreateContour(sketch, drawn, _contourElements + first, curveTransformation, curveMoving, nullptr, 1))
+        anyDrawn = true;
+      else
+        AddUndrawnContour(_contourElements + first, count);
       AddDomainCurveCount(GetNbContourCurves());
       first += count;
     }
@@ -298,6 +302,9 @@ KORISketch_var KORCSGPrisme::CreateSketch(int)
       if (KORISpecObject* mark = wires->MarkProfile(nullptr, 255, 1))
         mark->Release();
     sketch->CloseEdition(0);
+    // A profile of which no contour could be drawn has nothing to extrude.
+    if (!anyDrawn)
+      KORCSGRaiseImpossible();
     if (CSGTraceOn)
       CSGTrace.TraPrint("<---- KORCSGPrisme::CreateSketch\n");
     return sketch;

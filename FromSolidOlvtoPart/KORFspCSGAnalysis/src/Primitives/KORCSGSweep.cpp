@@ -9,6 +9,7 @@
 #include "KORFormat.h"
 #include "KORIContainer.h"
 #include "KORIConvertEntity.h"
+#include "KORIMechanicalTool.h"
 #include "KORIPrtContainer.h"
 #include "KORIQEFAssemble.h"
 #include "KORIQEFFactory.h"
@@ -194,7 +195,9 @@ KORISpecObject_var KORSweepConverted(int iElement, const KORListPtrKORFormat& iF
     KORCSGRaiseImpossible();
   const KORListValKORBaseUnknown_var made = convert->ConvertEntity(&iFormats, iTarget);
   KORISpecObject_var first(made.Size() > 0 ? made[1] : KORBaseUnknown_var());
-  if (!first)
+  // A curve that did not convert answers the part's main tool in its place: a body is no curve.
+  const KORIMechanicalTool_var body(static_cast<KORBaseUnknown*>(first));
+  if (!first || body)
   {
     if (CSGTraceOn)
       CSGTrace.TraPrint(" Migration de la Center Curve KO\n");

@@ -18,6 +18,7 @@
 #include "KORListPtrKORFormat.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvNuvReport.h"
+#include "KOROlvNuvReportTally.h"
 #include "KOROlvRoutines.h"
 #include "KORProcCompServices.h"
 #include "KORVABinding.h"
@@ -129,6 +130,18 @@ void KORCSGSolidTraceEnd(KORCSGSolid& iSolid, int iModel)
     KORCSGSolidTrace(" Migrated : " + std::to_string(iSolid.GetPercentage()) + " %");
   }
   KORCSGSolidTrace(banner);
+}
+
+// How the solid's conversion ended, as its nodes ended: OK when it converted and no node's report
+// ended short of OK; Partial when a node fell short or only a part converted (the root stands on a
+// part of the solid); KO when nothing converted.
+KOROlvNuvTransactionStatus KORCSGSolidEndStatus(int iRc, const KORISpecObject_var& iConverted,
+                                                KOROlvNuvTransactionStatus iWorstNode)
+{
+  using Status = KOROlvNuvTransactionStatus;
+  if (iRc)
+    return iWorstNode == Status::Partial || iWorstNode == Status::KO ? Status::Partial : Status::OK;
+  return iConverted ? Status::Partial : Status::KO;
 }
 
 // The converted body shown as the legacy solid was.
@@ -245,6 +258,8 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
 {
   KORCSGSolidTrace(" ---> KORCSGSolid::ConvertEntity ");
   const KORCSGSolidTimes times;
+  // An earlier conversion's status says nothing of this one.
+  SetSolidMigrationStatus(KOROlvNuvTransactionStatus::Unknown);
   int model = GetModel();
   KOROlvNuvReport report(_Jsol, model);
   report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
@@ -265,6 +280,8 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
 
   int rc = 0;
   int failureStatus = 3;
+  // How the reports of the solid's nodes, and of what they converted, ended.
+  const KOROlvNuvReportTally nodes;
   KORISpecObject_var converted;
   KORISpecObject_var currentTool;
   try
@@ -422,6 +439,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
     }
   }
 
+  SetSolidMigrationStatus(KORCSGSolidEndStatus(rc, converted, nodes.GetWorst()));
   KORListValKORISpecObject_var corresponding;
   corresponding.Append(currentTool);
   report.SetCorrespondingFeatures(&corresponding);

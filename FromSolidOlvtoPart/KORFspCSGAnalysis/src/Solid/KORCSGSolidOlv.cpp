@@ -7,6 +7,7 @@
 #include "KORFormat.h"
 #include "KORIContainer.h"
 #include "KORIConvertEntity.h"
+#include "KORIMechanicalTool.h"
 #include "KORIMfSynchroFailureReportMng.h"
 #include "KORIPrtBooleanFactory.h"
 #include "KORListPtrKORFormat.h"
@@ -131,6 +132,9 @@ KORISpecObject_var KORCSGSolidOlv::CreateDatumFromFR(KORRawCollint iElements, KO
         if (made.Size() != 1)
           KORCSGRaiseImpossible();
         const KORISpecObject_var feature(made[1]);
+        // A face that did not paste answers the part's main tool in its place: a body is no face.
+        if (!feature || KORIMechanicalTool_var(static_cast<KORBaseUnknown*>(feature)))
+          return KORISpecObject_var();
         if (i == 1)
         {
           if (GetJsol() != first)
@@ -139,12 +143,16 @@ KORISpecObject_var KORCSGSolidOlv::CreateDatumFromFR(KORRawCollint iElements, KO
           continue;
         }
         const KORISpecObject_var father(iContainer->GetFather(feature));
-        if (!father)
+        // A face pasted into the body that holds the faces before it is already with them.
+        const KORISpecObject* holding = iContainer->GetFather(accumulated);
+        if (!father || (holding && father->IsEqual(holding)))
           continue;
         KORISpecObject* assembled = booleans->CreateAssemble(accumulated, father);
         accumulated = KORISpecObject_var(assembled);
         if (assembled)
           assembled->Release();
+        if (!accumulated)
+          return accumulated;
         if (GetJsol() != first)
           KORCSGSolidOlvNameAfter(father, model, element);
       }

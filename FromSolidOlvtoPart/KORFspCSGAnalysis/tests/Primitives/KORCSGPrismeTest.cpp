@@ -17,6 +17,11 @@
 #include "KORMmSketch.h"
 #include "KOROlvModel.h"
 #include "KOROlvModelBuilder.h"
+#include "KOROlvConversionServices.h"
+#include "KOROlvNuvReportTally.h"
+#include "KORFormat.h"
+#include "KORListPtrKORFormat.h"
+#include "KORReportServices.h"
 
 #include <gtest/gtest.h>
 
@@ -567,4 +572,89 @@ TEST(CSGPrisme, CapsAndSidesAreLabelledApart)
     for (size_t j = i + 1; j < labels.size(); ++j)
       EXPECT_NE(labels[i], labels[j]) << i << " " << j;
   }
+}
+
+// A rectangle with a circular hole whose circle cannot be drawn (its block cut short): the pad stands on
+// the rectangle alone, and the prism's migration ends partial with one message naming the circle; with
+// the circle intact it ends OK and tells nothing. A profile of which no contour can be drawn is refused.
+TEST(CSGPrisme, AContourThatCannotBeDrawnMakesThePrismPartialAndIsNamed)
+{
+  struct Case
+  {
+    bool holeDamaged;
+    bool outlineDamaged;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{true, true}})
+  {
+    SCOPED_TRACE(testing::Message() << c.holeDamaged << c.outlineDamaged);
+    KORPrismeScene scene;
+    std::vector<KORMathPoint> corners;
+    std::vector<int> curves = scene.Rectangle(1.0, 0.5, 6.0, 4.0, corners);
+    const int hole = scene.Circle(2.0, -0.5, 0.5);
+    curves.push_back(hole);
+    if (c.holeDamaged)
+      scene.model.Element(hole).blocks[2].resize(3);
+    if (c.outlineDamaged)
+      for (size_t i = 0; i < 4; ++i)
+        scene.model.Element(curves[i]).blocks[2].resize(2);
+    const int prism = scene.model.Prism(curves, {4, 1}, KORPrismeParallel(0.0), KORPrismeXyzOf(KORPrismeN),
+                                        KORPrismeParallel(3.0), KORPrismeParallel(0.0));
+    KORCSGPrisme* node = scene.Node(prism);
+    const KOROlvNuvReportTally reports;
+    if (c.outlineDamaged)
+    {
+      EXPECT_THROW(node->Migre(1), KORCSGError);
+      EXPECT_TRUE(scene.Features("Pad").empty());
+      continue;
+    }
+    ASSERT_EQ(1, node->Migre(1));
+    const std::vector<KORISpecObject*> pads = scene.Features("Pad");
+    ASSERT_EQ(1u, pads.size());
+    const KORMmSketch* sketch = KORPrismeSketchOf(pads[0]);
+    ASSERT_NE(nullptr, sketch);
+    EXPECT_EQ(c.holeDamaged ? 4 : 5, sketch->GetElementCount());
+    EXPECT_EQ(c.holeDamaged ? KOROlvNuvTransactionStatus::Partial : KOROlvNuvTransactionStatus::OK, reports.GetWorst());
+    if (!c.holeDamaged)
+    {
+      EXPECT_EQ(0, scene.part->GetMessageCount());
+      continue;
+    }
+    KORUnicodeString circle;
+    GetOlvIdForFeature(scene.model.Model(), hole, hole, &circle);
+    ASSERT_EQ(1, scene.part->GetMessageCount());
+    EXPECT_NE(std::string(scene.part->GetMessageText(0)).find(circle.GetText()), std::string::npos)
+      << scene.part->GetMessageText(0) << " / " << circle.GetText();
+  }
+}
+
+// A solid of that prism converts with its hole left out: its line in the space report is partial (4),
+// not converted (2).
+TEST(CSGPrisme, ASolidWhosePrismLostAContourIsReportedPartial)
+{
+  for (bool damaged : {false, true})
+  {
+    SCOPED_TRACE(damaged);
+    GetStaticSpaceReport()->Clear();
+    KORPrismeScene scene;
+    std::vector<KORMathPoint> corners;
+    std::vector<int> curves = scene.Rectangle(1.0, 0.5, 6.0, 4.0, corners);
+    const int hole = scene.Circle(2.0, -0.5, 0.5);
+    curves.push_back(hole);
+    if (damaged)
+      scene.model.Element(hole).blocks[2].resize(3);
+    const int prism = scene.model.Prism(curves, {4, 1}, KORPrismeParallel(0.0), KORPrismeXyzOf(KORPrismeN),
+                                        KORPrismeParallel(3.0), KORPrismeParallel(0.0));
+    scene.MakeSolid(prism);
+    KORFormat format("KORVA_SPEC");
+    KORListPtrKORFormat formats;
+    formats.Append(&format);
+    scene.solid->ConvertEntity(&formats, scene.part);
+    EXPECT_EQ(1u, scene.Features("Pad").size());
+    std::vector<int> levels;
+    for (const KORSpaceReport::Line& line : GetStaticSpaceReport()->GetLines())
+      if (line.id == std::to_string(scene.solid->GetJsol()))
+        levels.push_back(line.level);
+    EXPECT_EQ(levels, std::vector<int>{damaged ? 4 : 2});
+  }
+  GetStaticSpaceReport()->Clear();
 }

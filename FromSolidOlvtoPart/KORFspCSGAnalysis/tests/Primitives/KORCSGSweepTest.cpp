@@ -328,7 +328,8 @@ TEST(CSGSweep, FaceRecordSearchStaysInsideTheTable)
 namespace
 {
 // A legacy curve of a late type kept for these tests (subtype 9) that converts itself into the straight
-// wire edge between its ends, as the legacy conversion of a curve gives one edge per curve.
+// wire edge between its ends, as the legacy conversion of a curve gives one edge per curve; like the
+// paste converters, it answers the part's main tool when it makes nothing.
 class KORSweepCurveConversion : public KORExtensionAdapter
 {
   KORDeclareClass
@@ -338,22 +339,29 @@ public:
   static KORExtensionAdapter* Make(KORBaseUnknown* iObject) { return new KORSweepCurveConversion(iObject); }
   KORListValKORBaseUnknown_var ConvertEntity(const KORListPtrKORFormat*, const KORIContainer* iContainer)
   {
+    KORBaseUnknown* target = const_cast<KORIContainer*>(iContainer);
     KORListValKORBaseUnknown_var made;
     double ends[12];
     int code = 0;
     tmends(GetKORVAJele(this), ends, code);
-    if (code != 0)
-      return made;
-    const KORIQEFFactory_var shapes(const_cast<KORIContainer*>(static_cast<const KORIContainer*>(iContainer)));
-    KORIQEFPoint* start = shapes->AddNewPointCoord(ends[0], ends[1], ends[2]);
-    KORIQEFPoint* end = shapes->AddNewPointCoord(ends[3], ends[4], ends[5]);
-    KORIQEFLine* line = shapes->AddNewLinePtPt(KORISpecObject_var(start), KORISpecObject_var(end));
+    KORIQEFLine* line = nullptr;
+    if (code == 0)
+    {
+      const KORIQEFFactory_var shapes(target);
+      KORIQEFPoint* start = shapes->AddNewPointCoord(ends[0], ends[1], ends[2]);
+      KORIQEFPoint* end = shapes->AddNewPointCoord(ends[3], ends[4], ends[5]);
+      line = shapes->AddNewLinePtPt(KORISpecObject_var(start), KORISpecObject_var(end));
+      for (KORBaseUnknown* held : {static_cast<KORBaseUnknown*>(start), static_cast<KORBaseUnknown*>(end)})
+        if (held)
+          held->Release();
+    }
     if (line)
+    {
       made.Append(KORBaseUnknown_var(line));
-    for (KORBaseUnknown* held : {static_cast<KORBaseUnknown*>(start), static_cast<KORBaseUnknown*>(end),
-                                 static_cast<KORBaseUnknown*>(line)})
-      if (held)
-        held->Release();
+      line->Release();
+    }
+    else
+      made.Append(KORBaseUnknown_var(KORIPrtContainer_var(target)->GetMainTool()));
     return made;
   }
 };

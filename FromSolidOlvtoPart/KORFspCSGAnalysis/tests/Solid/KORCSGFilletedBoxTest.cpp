@@ -99,6 +99,18 @@ TEST(KORCSGFilletedBoxTest, ConvertedFilletRoundsTheBoxEdgeTangentToItsFaces)
   ASSERT_NE(rounded, nullptr);
   const KORBRepBody* body = KORBRepBody::From(part->GetMadeBody(rounded));
   ASSERT_NE(body, nullptr);
+  // The body holding the fillet then had the cylinder pocketed, which the modeler makes no body of:
+  // that body has no shape, never the rounded box (of the volume checked below) in place of the holed one.
+  std::vector<std::string> after;
+  bool seen = false;
+  for (KORISpecObject* feature : part->GetToolFeatures(part->GetMainTool()))
+  {
+    if (seen)
+      after.push_back(feature->GetType().GetText());
+    seen = seen || feature == rounded;
+  }
+  EXPECT_EQ(after, (std::vector<std::string>{"Sketch", "Pocket"}));
+  EXPECT_EQ(part->GetMadeBody(part->GetMainTool()), nullptr);
 
   // The box's planes: square to a turned axis, at half its length from the moved centre.
   const KORMathPoint middle =

@@ -19,6 +19,7 @@
 #include "KORMmPartContainer.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvModelBuilder.h"
+#include "KORReportServices.h"
 #include "KORVABinding.h"
 #include "TIE_KORIConvertEntity.h"
 
@@ -500,4 +501,37 @@ TEST(KORCSGSolidConversionTest, AFailingPocketGivesTheMainToolAndNotConverted)
   KORISpecObject* tool = fixture.part->GetMainTool();
   EXPECT_NE(KORCSGAliasOf(tool).find("SOLID with error during paste"), std::string::npos) << KORCSGAliasOf(tool);
   EXPECT_TRUE(fixture.IsMainTool(answer));
+}
+
+// The solid's line in the space report says how each conversion ended: 2 (OK) when every node
+// converted, 3 (KO) when its pocket or its pad was refused (the part is told it was not converted); a
+// solid converted again is reported as that conversion ended, not as the one before.
+TEST(KORCSGSolidConversionTest, TheSolidsReportLevelSaysHowItsConversionEnded)
+{
+  struct Case
+  {
+    const char* refused;
+    int level;
+  };
+  GetStaticSpaceReport()->Clear();
+  KORCSGConversionFixture fixture;
+  const auto made = fixture.builder.BoxMinusCylinder({1, 2, 3}, {4, 5, 6}, 1.0,
+                                                     KOROlvModelBuilder::Similitude({1, 2, 3}, 0.7, 1.0, {5, -4, 2}));
+  auto converted = fixture.Make<KORCSGSolidOlv>(made.solid);
+  for (const Case& c : {Case{nullptr, 2}, Case{"Pocket", 3}, Case{nullptr, 2}, Case{"Pad", 3}})
+  {
+    SCOPED_TRACE(c.refused ? c.refused : "none");
+    KORMmPartContainer* part = new KORMmPartContainer;
+    if (c.refused)
+      part->ScriptNullAnswer(c.refused, 1);
+    GetStaticSpaceReport()->Clear();
+    KORCSGConvertTo(*converted, part, "KORVA_SPEC");
+    std::vector<int> levels;
+    for (const KORSpaceReport::Line& line : GetStaticSpaceReport()->GetLines())
+      if (line.id == std::to_string(made.solid))
+        levels.push_back(line.level);
+    EXPECT_EQ(levels, std::vector<int>{c.level});
+    part->Release();
+  }
+  GetStaticSpaceReport()->Clear();
 }

@@ -26,6 +26,12 @@ public:
   const KORListValKORIConvertEntity_var& GetConvertEntities() const { return _ConvertEntities; }
   // The numbers to transfer for the element at an index from 1 (empty past the list).
   std::vector<int> GetCorrespondingJeles(int iIndex) const;
+  // Whether the element at an index from 1 was already reported KO for want of its list (false past
+  // the list): it is not asked to convert itself.
+  bool IsReportedNotConverted(int iIndex) const
+  {
+    return iIndex >= 1 && iIndex <= static_cast<int>(_CorrespondingJeles.size()) && !_CorrespondingJeles[iIndex - 1];
+  }
   int GetNumberOfJeleToTransfer() const { return _NumberOfJeleToTransfer; }
   int GetModel() const { return _Mnum; }
   KORFormat* GetFormat() const { return _Format; }

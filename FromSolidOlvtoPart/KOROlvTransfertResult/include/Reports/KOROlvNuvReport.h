@@ -28,6 +28,12 @@ public:
   // Traces the report when CSGDEBUG is set.
   void Dump();
 
+  // How the conversions of the process ended, for a caller that converted an element and must know
+  // whether it was converted: the serial of the last transaction ended, and the status that the
+  // element's own report (a space element's) last ended with, when that was after the serial given.
+  static unsigned long GetEndedSerial();
+  static bool FindEndedSince(int iElement, int iModel, unsigned long iSerial, KOROlvNuvTransactionStatus& oStatus);
+
   int GetPrimitive() const { return _Primitive; }
   int GetElement() const { return _Jele; }
   int GetModel() const { return _Mnum; }

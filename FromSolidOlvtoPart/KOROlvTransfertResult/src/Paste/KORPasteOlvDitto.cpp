@@ -4,16 +4,20 @@
 #include "KORCSGTrace.h"
 #include "KORFormat.h"
 #include "KORIContainer.h"
+#include "KORIMfSynchroFailureReportMng.h"
 #include "KORISpecObject.h"
 #include "KORListPtrKORFormat.h"
 #include "KORMathTransformation.h"
 #include "KOROlvConversionServices.h"
+#include "KOROlvNuvReport.h"
 #include "KOROlvPlacementRead.h"
 #include "KOROlvRoutines.h"
 #include "Paste/KORPasteOlvServices.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
 #include <vector>
 
 KORImplementClass(KORPasteOlvDitto, CodeExtension, KORPasteOlv3DElement, FromSolidOlvtoPart)
@@ -28,6 +32,13 @@ std::vector<int>& KORPasteDittosUnderWay()
 {
   static std::vector<int> dittos;
   return dittos;
+}
+
+// The dittos whose nest the outermost conversion under way already read and found sound.
+std::set<int>& KORPasteDittosChecked()
+{
+  static std::set<int> checked;
+  return checked;
 }
 
 class KORPasteDittoEntry
@@ -46,7 +57,12 @@ public:
   }
   KORPasteDittoEntry(const KORPasteDittoEntry&) = delete;
   KORPasteDittoEntry& operator=(const KORPasteDittoEntry&) = delete;
-  ~KORPasteDittoEntry() { KORPasteDittosUnderWay().pop_back(); }
+  ~KORPasteDittoEntry()
+  {
+    KORPasteDittosUnderWay().pop_back();
+    if (KORPasteDittosUnderWay().empty())
+      KORPasteDittosChecked().clear();
+  }
 };
 
 bool KORPasteIsConversionFormat(const KORFormat* iFormat)
@@ -90,6 +106,95 @@ std::vector<int> KORPasteInstantiatedElements(int iSet)
   }
   return elements;
 }
+
+// The ditto's placement and the elements it instantiates; a failed read raises.
+struct KORPasteDittoDetail
+{
+  double placement[12] = {};
+  std::vector<int> elements;
+};
+
+KORPasteDittoDetail KORPasteReadDitto(int iDitto)
+{
+  KORPasteDittoDetail detail;
+  int instantiated = 0, code = 0;
+  lecdpa(iDitto, instantiated, code);
+  if (code)
+    KORCSGRaiseImpossible();
+  KOROlvReadPlacement(iDitto, 2, detail.placement);
+  detail.elements = KORPasteInstantiatedElements(instantiated);
+  return detail;
+}
+
+bool KORPasteIsDitto(int iElement)
+{
+  int type = 0, subtype = 0;
+  lectyp(iElement, type, subtype);
+  return type == 28;
+}
+
+// Reads every ditto that converting this one reaches, before anything is pasted: a ditto met again
+// on its own path, a nest deeper than the dittos under way leave room for, or a read that fails raise
+// here, so that a refusal leaves the part as it was. Iterative, each ditto walked once; the dittos
+// walked need no check of their own while the outermost conversion lasts.
+void KORPasteCheckDittoNest(int iDitto, int iRoom)
+{
+  struct Visit
+  {
+    int ditto;
+    std::vector<int> nested;
+    size_t next = 0;
+    int depth = 1;
+  };
+  std::map<int, int> depths; // a ditto done: the longest chain of dittos from it
+  std::set<int> onPath;
+  std::vector<Visit> path;
+  auto enter = [&](int iNested) {
+    Visit visit{iNested, {}};
+    for (int element : KORPasteReadDitto(iNested).elements)
+      if (KORPasteIsDitto(element))
+        visit.nested.push_back(element);
+    onPath.insert(iNested);
+    path.push_back(std::move(visit));
+  };
+  enter(iDitto);
+  while (!path.empty())
+  {
+    Visit& top = path.back();
+    if (top.next < top.nested.size())
+    {
+      const int nested = top.nested[top.next++];
+      if (onPath.count(nested) || static_cast<int>(path.size()) >= iRoom)
+      {
+        CSGTrace.traput("    KORPasteOlvDitto::Migre Ditto deja en cours de traitement\n");
+        KORCSGRaiseImpossible();
+      }
+      const auto done = depths.find(nested);
+      if (done == depths.end())
+        enter(nested);
+      else if (static_cast<int>(path.size()) + done->second > iRoom)
+        KORCSGRaiseImpossible();
+      else
+        top.depth = std::max(top.depth, done->second + 1);
+      continue;
+    }
+    const Visit finished = std::move(top);
+    path.pop_back();
+    onPath.erase(finished.ditto);
+    depths[finished.ditto] = finished.depth;
+    if (!path.empty())
+      path.back().depth = std::max(path.back().depth, finished.depth + 1);
+  }
+  for (const auto& done : depths)
+    KORPasteDittosChecked().insert(done.first);
+}
+
+// The number of failures told on the part so far; -1 when it keeps none.
+int KORPasteFailuresTold(KORBaseUnknown* iPart)
+{
+  const KORIMfSynchroFailureReportMng_var failures(iPart);
+  return failures ? failures->GetMessageCount() : -1;
+}
 } // namespace
 
 KORPasteOlvDitto::KORPasteOlvDitto(KORBaseUnknown* iElementObject) : KORPasteOlv3DElement(iElementObject) {}
@@ -105,27 +210,24 @@ void KORPasteOlvDitto::Migre(const KORListPtrKORFormat* iFormats, KORListValKORB
   const KORFormat* format = iFormats ? (*iFormats)[1] : nullptr;
   if (!KORPasteIsConversionFormat(format))
     KORCSGRaiseImpossible();
+  if (!KORPasteDittosChecked().count(GetElement()))
+    KORPasteCheckDittoNest(GetElement(),
+                           KORPasteOlvDitto::MaxDepth - static_cast<int>(KORPasteDittosUnderWay().size()));
   const KORPasteDittoEntry entry(GetElement());
 
-  int instantiated = 0, code = 0;
-  lecdpa(GetElement(), instantiated, code);
-  if (code)
-    KORCSGRaiseImpossible();
-  double coefficients[12];
-  KOROlvReadPlacement(GetElement(), 2, coefficients);
-  KORMathTransformation placement(coefficients);
+  const KORPasteDittoDetail detail = KORPasteReadDitto(GetElement());
+  KORMathTransformation placement(detail.placement);
   if (CSGTraceOn)
   {
     CSGTrace.traput("--->KORPasteOlvDitto::Migre  --- Associated Transfo: ---\n");
-    for (double value : coefficients)
+    for (double value : detail.placement)
       CSGTrace.TraPrint(" %g", value);
     CSGTrace.traput("\n");
   }
 
-  const std::vector<int> elements = KORPasteInstantiatedElements(instantiated);
   KORBaseUnknown* mainTool = GetMainTool();
   int rank = 0;
-  for (int element : elements)
+  for (int element : detail.elements)
   {
     ++rank;
     if (CSGTraceOn)
@@ -139,11 +241,16 @@ void KORPasteOlvDitto::Migre(const KORListPtrKORFormat* iFormats, KORListValKORB
       CSGTrace.traput("Elt du Ditto n'adhere pas a KORIConvertEntity ...\n");
       continue;
     }
+    const unsigned long serial = KOROlvNuvReport::GetEndedSerial();
+    const int told = KORPasteFailuresTold(GetPart());
+    const KORListValKORBaseUnknown_var objects = converter->ConvertEntity(iFormats, GetTargetContainer());
+    // A failed element answers the part's main tool too: only its report tells whether that is what it
+    // converted into (a solid converted into an empty part).
+    const bool mainToolConverted = ElementConverted(element, serial, told);
     bool pasted = false;
-    for (const KORBaseUnknown_var& object : converter->ConvertEntity(iFormats, GetTargetContainer()))
+    for (const KORBaseUnknown_var& object : objects)
     {
-      // An element that fails answers the part's main tool: neither a feature of the ditto nor to move.
-      if (!object || KORPasteOlvSame(object, mainTool))
+      if (!object || (KORPasteOlvSame(object, mainTool) && !mainToolConverted))
         continue;
       oResult.Append(object);
       pasted = true;
@@ -160,4 +267,16 @@ void KORPasteOlvDitto::Migre(const KORListPtrKORFormat* iFormats, KORListValKORB
     }
   }
   CSGTrace.traput("<---KORPasteOlvDitto::Migre \n");
+}
+
+bool KORPasteOlvDitto::ElementConverted(int iElement, unsigned long iSerial, int iFailuresTold) const
+{
+  KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::KO;
+  if (!KOROlvNuvReport::FindEndedSince(iElement, GetModel(), iSerial, status))
+    return false;
+  if (status == KOROlvNuvTransactionStatus::OK || status == KOROlvNuvTransactionStatus::Partial)
+    return true;
+  // A conversion that did not settle its status converted unless it told a failure on the part.
+  return status == KOROlvNuvTransactionStatus::Unknown && iFailuresTold >= 0 &&
+         KORPasteFailuresTold(GetPart()) == iFailuresTold;
 }

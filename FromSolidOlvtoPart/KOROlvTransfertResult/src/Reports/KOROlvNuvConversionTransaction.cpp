@@ -92,10 +92,13 @@ void KOROlvNuvConversionTransaction::CommitOne(const KOROlvNuvElementaryTransact
           (" The element of Jele :" + std::to_string(failed) + " has not been transfered correctly ").c_str());
   }
 
+  // Every element converts itself, also one with nothing to transfer (a point, a cloud, a ditto, a
+  // solid rebuilt from its history): its converter decides what it makes. Only an element already
+  // reported KO is not asked.
   const KORIContainer_var target(container);
   for (int i = 1; i <= entities.Size(); ++i)
   {
-    if (iTransaction.GetCorrespondingJeles(i).empty())
+    if (iTransaction.IsReportedNotConverted(i))
       continue;
     try
     {

@@ -5,14 +5,17 @@
 #include "KORIReportMigr.h"
 #include "KORISpecObject.h"
 #include "KOROlvConversionServices.h"
+#include "KOROlvNuvReportTally.h"
 #include "KOROlvRoutines.h"
 #include "KORReportServices.h"
 #include "KORVABinding.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -36,6 +39,20 @@ KORUnicodeString FeatureName(const KORISpecObject_var& iFeature)
 {
   const KORIAlias_var alias(iFeature);
   return alias ? alias->GetAlias() : KORUnicodeString("");
+}
+
+// The last ending of each space element's report: its serial and status. Conversions run one at a time
+// on the caller's thread.
+struct KOROlvEnded
+{
+  unsigned long serial = 0;
+  KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::Unknown;
+};
+unsigned long EndedSerial = 0;
+std::map<std::pair<int, int>, KOROlvEnded>& EndedReports()
+{
+  static std::map<std::pair<int, int>, KOROlvEnded> ended;
+  return ended;
 }
 
 std::string ReportIdentifierOf(int iModel, int iPrimitive, int iElement)
@@ -75,6 +92,10 @@ void KOROlvNuvReport::EndTransaction(KOROlvNuvTransactionStatus iStatus, const c
 {
   _TransactionStatus = iStatus;
   _MoreStatusInfo = iInfo;
+  KOROlvNuvReportTally::Note(iStatus);
+  ++EndedSerial;
+  if (_Primitive == 0)
+    EndedReports()[{_Mnum, _Jele}] = {EndedSerial, iStatus};
   Dump();
   AddElemInSPACE_Report();
 }
@@ -133,4 +154,16 @@ void KOROlvNuvReport::AddElemInSPACE_Report()
       names.Append(FeatureName(feature));
   element->SetResult(names);
   KORReportServices::DetailRpt(report, element, static_cast<int>(_TransactionStatus) + 1);
+}
+
+unsigned long KOROlvNuvReport::GetEndedSerial() { return EndedSerial; }
+
+bool KOROlvNuvReport::FindEndedSince(int iElement, int iModel, unsigned long iSerial,
+                                     KOROlvNuvTransactionStatus& oStatus)
+{
+  const auto found = EndedReports().find({iModel, iElement});
+  if (found == EndedReports().end() || found->second.serial <= iSerial)
+    return false;
+  oStatus = found->second.status;
+  return true;
 }

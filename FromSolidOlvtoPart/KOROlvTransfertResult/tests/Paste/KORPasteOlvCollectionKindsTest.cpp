@@ -5,6 +5,7 @@
 #include "KORIPrtPart.h"
 #include "KORISpecObject.h"
 #include "KORMathTransformation.h"
+#include "KORPasteOlvDitto.h"
 #include "KORPasteTestSupport.h"
 
 #include <algorithm>
@@ -204,6 +205,52 @@ TEST_F(KORPasteOlvCollectionKindsTest, DittoCyclesAndBadFormatsFail)
 
   KORFormat::RegisterFormat("KORVA_OTHER");
   ExpectImpossible(good, "KORVA_OTHER", "other format");
+}
+
+// A ditto that refuses leaves the part as it was, whatever its earlier elements would have pasted: a
+// ditto reaching itself after a point, a cycle of two each holding a point first, a nested ditto whose
+// placement is cut short, and a nest one deeper than allowed. A nest exactly as deep as allowed pastes
+// its point.
+TEST_F(KORPasteOlvCollectionKindsTest, ADittoThatRefusesLeavesThePartAsItWas)
+{
+  const KOROlvModelBuilder::Transformation moved = KOROlvModelBuilder::Similitude({0, 1, 1}, 0.4, 1.0, {3, 2, 1});
+  int selfContainer = 0, firstContainer = 0;
+  const int self = _model.Ditto(SetHolding({_model.Point({1, 1, 1})}, &selfContainer), moved);
+  _model.Hold(selfContainer, {self});
+
+  const int first = _model.Ditto(SetHolding({_model.Point({1, 2, 3})}, &firstContainer), moved);
+  const int second = _model.Ditto(SetHolding({_model.Point({4, 5, 6}), first}), moved);
+  _model.Hold(firstContainer, {second});
+
+  const int short_ = _model.Ditto(SetHolding({_model.Point({7, 8, 9})}), moved);
+  _model.Element(short_).blocks[2].resize(11);
+  const int outer = _model.Ditto(SetHolding({_model.Point({0, 0, 1}), short_}), moved);
+
+  // A chain of dittos, each holding the next, the innermost a point; each one a point too when asked.
+  auto chain = [&](int iLength, bool iPointEach) {
+    int inner = _model.Ditto(SetHolding({_model.Point({0, 0, 0})}), moved);
+    for (int i = 1; i < iLength; ++i)
+      inner = _model.Ditto(iPointEach ? SetHolding({_model.Point({double(i), 0, 0}), inner}) : SetHolding({inner}),
+                           moved);
+    return inner;
+  };
+  const int tooDeep = chain(KORPasteOlvDitto::MaxDepth + 1, true);
+
+  struct Case
+  {
+    int ditto;
+    const char* name;
+  };
+  for (const Case& refused : {Case{self, "self"}, Case{first, "cycle of two"}, Case{second, "cycle of two, second"},
+                              Case{outer, "placement cut short"}, Case{tooDeep, "too deep"}})
+  {
+    const int features = FeatureCount();
+    const std::string before = Snapshot();
+    ExpectImpossible(refused.ditto, "KORVA_RESULT", refused.name);
+    EXPECT_EQ(FeatureCount(), features) << refused.name;
+    EXPECT_EQ(Snapshot(), before) << refused.name;
+  }
+  EXPECT_EQ(Convert(chain(KORPasteOlvDitto::MaxDepth, false), "KORVA_RESULT").Size(), 1);
 }
 
 // Every prefix of a ditto's placement, and a placement that is not a number, fail with "Impossible":

@@ -273,7 +273,8 @@ TEST_F(KORPasteOlvEngineKindsTest, BRepWithAFailedFaceIsPartialAndNamesItsHoleBo
 }
 
 // A circular arc becomes a curve datum holding a wire whose start and end vertices are named 1 and 2;
-// a curve the engine does not transfer is reported not pasted, and the part's main tool answers.
+// a curve that is no modeler curve (broken in two) is reported not pasted, and the part's main tool
+// answers.
 TEST_F(KORPasteOlvEngineKindsTest, CurveBecomesACurveDatumOrIsReportedNotPasted)
 {
   // Radius 2 about (1, 2, 3) in the plane of (0.6, 0.8, 0) and (0, 0, 1), a quarter turn.
@@ -299,8 +300,11 @@ TEST_F(KORPasteOlvEngineKindsTest, CurveBecomesACurveDatumOrIsReportedNotPasted)
   ASSERT_TRUE(wire);
   EXPECT_EQ(wire->GetEdges().size(), 1u);
 
-  const int bezier = _model.BezierCurve({{{0, 0, 0}, {1, 2, 0}, {3, 0, 1}}});
-  const KORListValKORBaseUnknown_var refused = Convert(bezier, "KORVA_RESULT");
+  // A cubic NURBS curve broken at a knot of multiplicity 4 into two pieces that do not meet: no curve.
+  const int broken = _model.NurbsCurve(3, {0, 0.4, 1}, {4, 4, 4},
+                                       {{0, 0, 0}, {1, 2, 0}, {2, 2, 1}, {3, 0, 0}, {3, 1, 0}, {4, -2, 0}, {5, -1, -1},
+                                        {6, 1, 0}});
+  const KORListValKORBaseUnknown_var refused = Convert(broken, "KORVA_RESULT");
   ASSERT_EQ(refused.Size(), 1);
   const KORIPrtContainer_var container(static_cast<KORBaseUnknown*>(_part));
   EXPECT_EQ(refused[1].GetPointer(), container->GetMainTool());

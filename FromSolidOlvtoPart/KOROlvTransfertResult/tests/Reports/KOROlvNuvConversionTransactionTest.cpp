@@ -159,8 +159,8 @@ TEST_F(OlvTransactionFixture, ElementsAreTransferredTogetherThenEachConvertsItse
   EXPECT_EQ(_builder.Model(), Elementary(1)->GetModel());
 
   _transaction->Commit();
-  // The point has nothing to transfer and is not asked.
-  EXPECT_EQ(Converted(), (std::vector<int>{line, box}));
+  // The point has nothing to transfer and still converts itself.
+  EXPECT_EQ(Converted(), (std::vector<int>{line, point, box}));
   EXPECT_EQ(spec, KOROlvTransactionTestConvertible::lastFormat);
   EXPECT_EQ(static_cast<const KORIContainer*>(_part), KOROlvTransactionTestConvertible::lastContainer);
 }

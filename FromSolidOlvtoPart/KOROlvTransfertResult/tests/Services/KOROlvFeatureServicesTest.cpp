@@ -152,7 +152,7 @@ TEST(OlvFeatureServices, BodyScaledBySimilitudeEndsWhereTheWholeTransformationPu
   ASSERT_NE(nullptr, centre);
   ASSERT_NE(nullptr, parameter);
   EXPECT_STREQ("r", parameter->GetName().ConvertToChar());
-  const double s = KORICkeParm_var(static_cast<KORBaseUnknown*>(parameter))->GetRealValue();
+  const double s = KORICkeParm_var(static_cast<KORBaseUnknown*>(parameter))->Value();
   const KORMathPoint c(KORMmPartContainer::GetDoubleArgument(centre, 1),
                        KORMmPartContainer::GetDoubleArgument(centre, 2),
                        KORMmPartContainer::GetDoubleArgument(centre, 3));

@@ -60,6 +60,28 @@ void SetCentre(const KORMathPoint& iPoint, double oCentre[3])
   oCentre[2] = iPoint.GetZ();
 }
 
+// The sum of chords over n and 2n pieces, extrapolated: the chords' error falls as the square of
+// their length.
+double FreeLength(const KORBRepCurve& iCurve)
+{
+  constexpr int kPieces = 512;
+  double coarse = 0., fine = 0.;
+  KORMathPoint previous = KORBRepFreeCurvePoint(iCurve, 0.);
+  KORMathPoint previousEven = previous;
+  for (int k = 1; k <= 2 * kPieces; ++k)
+  {
+    const KORMathPoint point = KORBRepFreeCurvePoint(iCurve, static_cast<double>(k) / (2 * kPieces));
+    fine += previous.DistanceTo(point);
+    previous = point;
+    if (k % 2 == 0)
+    {
+      coarse += previousEven.DistanceTo(point);
+      previousEven = point;
+    }
+  }
+  return (4. * fine - coarse) / 3.;
+}
+
 double EdgeLength(const KORBRepEdge& iEdge)
 {
   const KORMathPoint start = iEdge.GetBRepVertex(1)->GetPoint();
@@ -67,6 +89,8 @@ double EdgeLength(const KORBRepEdge& iEdge)
   const KORBRepCurve& curve = iEdge.GetCurve();
   if (curve.kind == KORBRepCurve::Line)
     return start.DistanceTo(end);
+  if (curve.kind == KORBRepCurve::Free)
+    return FreeLength(curve);
   if (iEdge.IsClosed())
     return 2. * std::numbers::pi * curve.radius;
   // An arc between two vertices goes the shorter way.

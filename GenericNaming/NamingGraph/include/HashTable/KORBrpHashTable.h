@@ -10,6 +10,8 @@ int KORBrpGenCompare(void* iStored, void* iProbe);
 
 // Open hash table of untyped pointers in one block: m bucket heads, then m entries (item, next). Items
 // stay in insertion order (a removal moves the last entry into the gap). The table never owns items.
+class KORTrace;
+
 class KORBrpHashTable
 {
 public:
@@ -22,6 +24,9 @@ public:
   KORBrpHashTable(int iInitialSize = 0, KORBrpHashFunction iHash = KORBrpGenHashIt,
                   KORBrpCompareFunction iCompare = KORBrpGenCompare);
   ~KORBrpHashTable();
+  // The trace of the tables' growth ("Reallocating : old -> new" on the standard output): off unless the
+  // environment variable "BrpHashTable" is set when it is first asked for.
+  static KORTrace& GrowthTrace();
   // Two tables sharing one block would free it twice.
   KORBrpHashTable(const KORBrpHashTable&) = delete;
   KORBrpHashTable& operator=(const KORBrpHashTable&) = delete;

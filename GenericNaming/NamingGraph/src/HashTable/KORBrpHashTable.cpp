@@ -1,8 +1,10 @@
 #include "KORBrpHashTable.h"
 
+#include "KORGetEnv.h"
+#include "KORTrace.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <new>
 
 unsigned int KORBrpGenHashIt(void* iItem)
@@ -19,6 +21,13 @@ KORBrpHashTable::KORBrpHashTable(int iInitialSize, KORBrpHashFunction iHash, KOR
 }
 
 KORBrpHashTable::~KORBrpHashTable() { std::free(_block); }
+
+KORTrace& KORBrpHashTable::GrowthTrace()
+{
+  // A library does not write to its program's output unless asked to.
+  static KORTrace trace("BrpHashTable", "", KORGetEnv("BrpHashTable") ? 1 : 0, "STDOUT", 128);
+  return trace;
+}
 
 void KORBrpHashTable::Allocate(int iModulo)
 {
@@ -163,7 +172,9 @@ void KORBrpHashTable::ReAllocate(int iSize)
 {
   const int oldModulo = _modulo;
   const int newModulo = UpToNiceModulo(iSize > 0 ? iSize : 2 * oldModulo);
-  std::cout << "Reallocating : " << oldModulo << " -> " << newModulo << std::endl;
+  const KORTrace& trace = GrowthTrace();
+  if (trace.IsActive())
+    trace.TraPrint("Reallocating : %d -> %d\n", oldModulo, newModulo);
   void* oldBlock = _block;
   const Entry* oldEntries = Entries();
   const int oldSize = _size;

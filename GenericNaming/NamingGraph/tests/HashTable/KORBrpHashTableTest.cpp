@@ -1,4 +1,5 @@
 #include "KORBrpHashTable.h"
+#include "KORTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,32 @@ TEST(KORBrpHashTable, NiceModuliSkipSmallPrimeFactors)
     EXPECT_EQ(KORBrpHashTable(size).GetModulo(), modulo) << size;
 }
 
+// The growth trace switched on for a scope, then put back as it was.
+class KORBrpGrowthTraceOn
+{
+public:
+  KORBrpGrowthTraceOn() : _was(KORBrpHashTable::GrowthTrace().IsActive()) { KORBrpHashTable::GrowthTrace().SetActive(1); }
+  ~KORBrpGrowthTraceOn() { KORBrpHashTable::GrowthTrace().SetActive(_was); }
+
+private:
+  int _was;
+};
+
+TEST(KORBrpHashTable, GrowthIsSilentUnlessItsTraceIsOn)
+{
+  ASSERT_EQ(KORBrpHashTable::GrowthTrace().IsActive(), 0);
+  int items[3] = {};
+  KORBrpHashTable table(1);
+  testing::internal::CaptureStdout();
+  for (int& item : items)
+    table.Insert(&item);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(table.GetModulo(), 5);
+}
+
 TEST(KORBrpHashTable, GrowthLinesAndInsertionOrder)
 {
+  const KORBrpGrowthTraceOn traced;
   int items[3] = {};
   KORBrpHashTable table(1);
   testing::internal::CaptureStdout();

@@ -109,7 +109,7 @@ TEST(KORConnectConfusionPairsTest, TheToleranceGrowsToOneAndNoFurtherEvenFromANu
   // Apart by more than 1: never.
   EXPECT_EQ(KORConfusionPairCount(false, KORMathPoint(0., 3., 0.), KORMathPoint(1., 3., 0.)), 0);
   // From a zero resolution the doubling would never end.
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(20, [] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [] {
     EXPECT_EQ(KORConfusionPairCount(true, KORMathPoint(0., 3., 0.), KORMathPoint(1., 3., 0.)), 0);
   });
 }

@@ -22,8 +22,14 @@ void FaceParamEdgePoints(const KORBRepEdge& iEdge, short iOrientation, std::vect
     return;
   std::vector<KORMathPoint> points;
   const KORBRepCurve& curve = iEdge.GetCurve();
+  constexpr int pieces = 256;
   if (curve.kind == KORBRepCurve::Line)
     points = {start->GetPoint(), end->GetPoint()};
+  else if (curve.kind == KORBRepCurve::Free)
+  {
+    for (int k = 0; k <= pieces; ++k)
+      points.push_back(KORBRepFreeCurvePoint(curve, static_cast<double>(k) / pieces));
+  }
   else
   {
     KORMathVector axis = curve.axis;
@@ -35,7 +41,6 @@ void FaceParamEdgePoints(const KORBRepEdge& iEdge, short iOrientation, std::vect
     const KORMathVector toEnd = end->GetPoint() - curve.center;
     // A closed circle turns once; an arc goes the shorter way.
     const double sweep = iEdge.IsClosed() ? 2. * std::numbers::pi : std::atan2(toEnd * side, toEnd * ref);
-    constexpr int pieces = 256;
     for (int k = 0; k <= pieces; ++k)
     {
       const double angle = sweep * k / pieces;

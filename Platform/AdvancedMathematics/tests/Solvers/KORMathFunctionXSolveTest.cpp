@@ -253,7 +253,7 @@ TEST(KORMathFunctionXSolve, NonFiniteCoefficientsAreRefusedInBoundedTime)
     {"infinite middle term", {-0.5, inf, 2.0}},
     {"minus infinity", {-inf, 1.0, 1.0, 1.0, 1.0, 1.0}},
   };
-  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(20, [&] {
+  KOR_EXPECT_PASSES_IN_CHILD_PROCESS_WITHIN(KORChildHangSeconds, [&] {
     for (const RefusedCase& item : cases)
     {
       SCOPED_TRACE(item.name);

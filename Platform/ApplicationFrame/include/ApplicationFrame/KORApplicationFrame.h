@@ -73,6 +73,10 @@ public:
   KORRunningObjectTable* GetRunningObjectTable() const { return _rot.get(); }
 
 private:
+  // Rolls the session in every "TimeRollSetting" milliseconds of the loop's clock while a roll work
+  // space is set when the frame starts (none for 0).
+  void StartAutosave();
+
   std::unique_ptr<KOREventLoop> _loop;
   KORApplicationFrame* _former;
   KORDlgWindow* _mainWindow;

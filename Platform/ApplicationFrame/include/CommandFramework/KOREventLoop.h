@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +68,16 @@ public:
   // loop.
   KORCommand* GetCommandSelector();
 
+  // The loop's clock in milliseconds from its start. Time passes only when told (a test stands for the
+  // user waiting): AdvanceClock moves it on, firing each timer that falls due, in time order, as often
+  // as its period fits, and runs the loop after each.
+  std::int64_t GetClock() const { return _clock; }
+  void AdvanceClock(std::int64_t iMilliseconds);
+  // A timer firing every iPeriod milliseconds from now until removed: its id, or 0 for a period not
+  // above 0 or without action.
+  int AddTimer(std::int64_t iPeriod, std::function<void()> iAction);
+  void RemoveTimer(int iId);
+
 private:
   friend class KORCommand;
   void Register(KORCommand* iCommand);
@@ -93,6 +104,15 @@ private:
   std::vector<std::string> _failures;
   std::vector<Question> _questions;
   std::unique_ptr<KORCommand> _commandSelector;
+  struct Timer
+  {
+    std::int64_t period;
+    std::int64_t due;
+    std::function<void()> action;
+  };
+  std::int64_t _clock = 0;
+  int _lastTimer = 0;
+  std::map<int, Timer> _timers;
 };
 
 #endif

@@ -1,12 +1,16 @@
 #include "KORApplicationFrame.h"
 
 #include "KORApplication.h"
+#include "KORDictionary.h"
 #include "KORDlgWindow.h"
 #include "KOREventLoop.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
+#include "KORIBackup.h"
 #include "KORMRUManager.h"
+#include "KORRoll.h"
 #include "KORRunningObjectTable.h"
+#include "KORSession.h"
 #include "KORVAApplication.h"
 
 #include <algorithm>
@@ -18,6 +22,20 @@ KORApplicationFrame*& CurrentFrame()
   static KORApplicationFrame* current = nullptr;
   return current;
 }
+
+// The autosave: the session rolls its work in through its KORIBackup, when a library serves one.
+void KORRollSessionIn()
+{
+  const KORRoll* roll = KORRoll::GetMain();
+  if (!roll || roll->IsSessionEnded() || !KORSession::GetPtrSession())
+    return;
+  void* found = nullptr;
+  if (KORDictionary::Instance().QueryLateType("KORSession", IID_KORIBackup, &found) != S_OK)
+    return;
+  auto* backup = static_cast<KORIBackup*>(found);
+  backup->Rollin();
+  backup->Release();
+}
 } // namespace
 
 KORApplicationFrame::KORApplicationFrame()
@@ -27,6 +45,17 @@ KORApplicationFrame::KORApplicationFrame()
     _mainApplication(std::make_unique<KORApplication>()), _rot(std::make_unique<KORRunningObjectTable>())
 {
   CurrentFrame() = this;
+  StartAutosave();
+}
+
+void KORApplicationFrame::StartAutosave()
+{
+  const KORRoll* roll = KORRoll::GetMain();
+  if (!roll || roll->GetRollWS().empty())
+    return;
+  const int period = KORRoll::ReadTimeRollSetting();
+  if (period > 0)
+    _loop->AddTimer(period, &KORRollSessionIn);
 }
 
 KORApplicationFrame::~KORApplicationFrame()

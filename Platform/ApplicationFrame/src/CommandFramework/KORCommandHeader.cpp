@@ -13,6 +13,28 @@ std::vector<KORCommandHeader*>& HeaderList()
   static std::vector<KORCommandHeader*> headers;
   return headers;
 }
+
+struct KORArgumentEntry
+{
+  std::string library;
+  std::string className;
+  KORCommandArgumentFactory factory;
+};
+
+std::vector<KORArgumentEntry>& ArgumentEntries()
+{
+  static std::vector<KORArgumentEntry> entries;
+  return entries;
+}
+
+KORCommandArgumentFactory FindArgumentEntry(const std::string& iLibrary, const std::string& iClassName)
+{
+  const std::vector<KORArgumentEntry>& entries = ArgumentEntries();
+  auto found = std::find_if(entries.rbegin(), entries.rend(), [&](const KORArgumentEntry& e) {
+    return e.library == iLibrary && e.className == iClassName;
+  });
+  return found == entries.rend() ? nullptr : found->factory;
+}
 } // namespace
 
 KORCommandHeader::KORCommandHeader(const char* iName, const char* iLibraryName, const char* iClassName)
@@ -37,17 +59,29 @@ KORCommandHeader* KORCommandHeader::GetHeaderFromList(const char* iName)
   return found == headers.rend() ? nullptr : *found;
 }
 
+void KORCommandHeader::RegisterArgumentEntry(const char* iLibraryName, const char* iClassName,
+                                             KORCommandArgumentFactory iFactory)
+{
+  if (iLibraryName && iClassName && iFactory)
+    ArgumentEntries().push_back({iLibraryName, iClassName, iFactory});
+}
+
 KORCommand* KORCommandHeader::StartCommand()
 {
   if (!_available)
     return nullptr;
-  KORCommandFactory factory = _factory;
-  if (!factory && !_libraryName.empty() && !_className.empty())
-  {
-    const std::string entry = "fctCreate" + _className;
-    factory = reinterpret_cast<KORCommandFactory>(KORGetFunctionAddress(_libraryName.c_str(), entry.c_str()));
-  }
-  return factory ? factory() : nullptr;
+  if (_factory)
+    return _factory();
+  if (_libraryName.empty() || _className.empty())
+    return nullptr;
+  const std::string entryName = "fctCreate" + _className;
+  // Looking the entry up loads its library, whose load registers the entries taking an argument.
+  void* entry = KORGetFunctionAddress(_libraryName.c_str(), entryName.c_str());
+  if (!entry)
+    return nullptr;
+  if (KORCommandArgumentFactory withArgument = FindArgumentEntry(_libraryName, _className))
+    return withArgument(_argument);
+  return reinterpret_cast<KORCommandFactory>(entry)();
 }
 
 KORCommand* KORCommandHeader::StartCommand(void* iArgument)

@@ -92,6 +92,39 @@ int KOREventLoop::Run()
   return handled;
 }
 
+int KOREventLoop::AddTimer(std::int64_t iPeriod, std::function<void()> iAction)
+{
+  if (iPeriod <= 0 || !iAction)
+    return 0;
+  _timers[++_lastTimer] = Timer{iPeriod, _clock + iPeriod, std::move(iAction)};
+  return _lastTimer;
+}
+
+void KOREventLoop::RemoveTimer(int iId) { _timers.erase(iId); }
+
+void KOREventLoop::AdvanceClock(std::int64_t iMilliseconds)
+{
+  if (iMilliseconds <= 0)
+    return;
+  const std::int64_t end = _clock + iMilliseconds;
+  for (;;)
+  {
+    // The timer due first (the oldest of those due together); an action may add or remove timers.
+    auto next = _timers.end();
+    for (auto timer = _timers.begin(); timer != _timers.end(); ++timer)
+      if (timer->second.due <= end && (next == _timers.end() || timer->second.due < next->second.due))
+        next = timer;
+    if (next == _timers.end())
+      break;
+    _clock = next->second.due;
+    next->second.due += next->second.period;
+    const std::function<void()> action = next->second.action;
+    action();
+    Run();
+  }
+  _clock = end;
+}
+
 void KOREventLoop::FlushDelayedDestruction()
 {
   // Deleting a command may delete others (a dialog its widgets); each leaves the queue as it goes.

@@ -97,3 +97,59 @@ TEST(KOREventLoop, EventsForMissingDeletedHiddenOrWrongWidgetsAreRecordedFailure
                                                           "Activate refused by Button", "OK refused by Button",
                                                           "Activate for a widget that no longer exists"}));
 }
+
+namespace
+{
+// A command that logs the loop's clock when it is activated.
+class ClockProbeCommand : public KORCommand
+{
+public:
+  explicit ClockProbeCommand(std::vector<std::string>& oLog) : KORCommand("ClockProbe", 0), _log(oLog) {}
+  KORStatusChangeRC Activate(KORCommand*, KORNotification*) override
+  {
+    _log.push_back("activated at " + std::to_string(KOREventLoop::Current().GetClock()));
+    RequestDelayedDestruction();
+    return 0;
+  }
+
+private:
+  std::vector<std::string>& _log;
+};
+} // namespace
+
+// Timers fire when the clock passes their time, in time order, as often as their period fits in the
+// step, the loop running after each; a timer removed by another's action never fires again.
+TEST(KOREventLoopTest, TimersFireInTimeOrderAsTheClockAdvances)
+{
+  KOREventLoop loop;
+  std::vector<std::string> log;
+  int removable = 0;
+  const int every300 = loop.AddTimer(300, [&] {
+    log.push_back("300 at " + std::to_string(loop.GetClock()));
+    new ClockProbeCommand(log);
+  });
+  const int every500 = loop.AddTimer(500, [&] {
+    log.push_back("500 at " + std::to_string(loop.GetClock()));
+    loop.RemoveTimer(removable);
+  });
+  removable = loop.AddTimer(700, [&] { log.push_back("700 at " + std::to_string(loop.GetClock())); });
+  EXPECT_NE(every300, every500);
+  for (const auto& [period, name] : {std::pair{std::int64_t{0}, "0"}, {std::int64_t{-5}, "-5"}})
+    EXPECT_EQ(loop.AddTimer(period, [] {}), 0) << name;
+  EXPECT_EQ(loop.AddTimer(10, nullptr), 0);
+
+  loop.AdvanceClock(299);
+  EXPECT_TRUE(log.empty());
+  loop.AdvanceClock(1001);
+  EXPECT_EQ(loop.GetClock(), 1300);
+  EXPECT_EQ(log, (std::vector<std::string>{"300 at 300", "activated at 300", "500 at 500", "300 at 600",
+                                           "activated at 600", "300 at 900", "activated at 900", "500 at 1000",
+                                           "300 at 1200", "activated at 1200"}));
+  log.clear();
+  loop.RemoveTimer(every300);
+  loop.RemoveTimer(every500);
+  loop.AdvanceClock(100000);
+  loop.AdvanceClock(-5);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(loop.GetClock(), 101300);
+}

@@ -26,8 +26,9 @@ protected:
     KORPUXMEM::strategy = KORMemoryFreeList;
     KORPUXMEM::needfollow = 0;
     KORPUXMEM::SetMemoryLimit(0);
-    KORTOVThreadManager::_mode = 0;
+    KORTOVThreadManager::_mode = _previousThreadMode;
   }
+  const int _previousThreadMode = KORTOVThreadManager::_mode;
 
   // A pool of its own for each run of a test. Pools live as long as the process, as the class pools do
   // (their chunks are never given back), so they are kept.

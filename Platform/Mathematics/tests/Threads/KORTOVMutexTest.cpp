@@ -2,6 +2,7 @@
 #include "KORTOVMutex.h"
 #include "KORTOVMutexLock.h"
 #include "KORTOVThreadManager.h"
+#include "KORChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -72,15 +73,9 @@ TEST(TOVMutex, ScopedLockFollowsTheModeReadAtEntry)
 
 TEST(TOVIsUnderXOT, OutputDirectoryComesFromTheHarnessVariable)
 {
-  const char* const saved = std::getenv("QYD_XOT_OUT");
-  const std::string restore = saved ? saved : "";
-  ::unsetenv("QYD_XOT_OUT");
+  const KORTestEnvironment environment({{"QYD_XOT_OUT", nullptr}});
   EXPECT_EQ(KORTOVIsUnderXOT::GetOutput(), nullptr);
   ::setenv("QYD_XOT_OUT", "/tmp/xot/", 1);
   ASSERT_NE(KORTOVIsUnderXOT::GetOutput(), nullptr);
   EXPECT_STREQ(KORTOVIsUnderXOT::GetOutput(), "/tmp/xot/");
-  if (saved)
-    ::setenv("QYD_XOT_OUT", restore.c_str(), 1);
-  else
-    ::unsetenv("QYD_XOT_OUT");
 }

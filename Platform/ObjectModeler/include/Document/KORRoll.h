@@ -27,6 +27,11 @@ public:
 
   // The folder, empty when none was given.
   const std::string& GetRollWS() const { return _workSpace; }
+  // The file of the session's starter document, "DOC1.starter" in the folder; empty without a folder.
+  std::string GetStarterPath() const;
+  // Milliseconds between two autosaves (0: none): the "TimeRollSetting" of the repository "WarmStart",
+  // else 1800000, or 0 when the environment variable QYD_XOT_IN is set.
+  static int ReadTimeRollSetting();
   // The session ended: rolling stops.
   void SessionEnd() { _ended = true; }
   bool IsSessionEnded() const { return _ended; }

@@ -6,7 +6,9 @@
 #include "KORDocumentByteWriter.h"
 #include "KORDocumentSectionCodecs.h"
 #include "KORFeature.h"
+#include "KORFileAccess.h"
 #include "KORFeatureDocument.h"
+#include "KORCrc32.h"
 #include "KORICreateInstance.h"
 #include "KOREasyEarlyData.h"
 #include "KORILinkableObject.h"
@@ -24,7 +26,10 @@
 namespace
 {
 constexpr unsigned char KORDocFileMagic[8] = {'K', 'O', 'R', 'D', 'O', 'C', 0x1A, '\n'};
-constexpr uint32_t KORDocFileVersion = 1;
+// Version 2 ends with the CRC-32 of every byte before it; version 1 carries no check.
+constexpr uint32_t KORDocFileVersion = 2;
+constexpr uint32_t KORDocFileFirstChecked = 2;
+constexpr std::size_t KORDocFileCheckSize = 4;
 constexpr std::size_t KORDocFileUuidSize = 16;
 
 enum KORDocFileSection : uint32_t
@@ -530,25 +535,43 @@ bool KORDocFileReadCodec(KORDocumentByteReader& ioReader, std::set<std::string>&
   return ioReader.Span(ioReader.Left(), rest);
 }
 
-// The header: magic and version. NoDocument when it is not a document file of a version known here.
-KORDocumentFile::Result KORDocFileReadStart(KORDocumentByteReader& ioReader)
+// Whether the file's last four bytes are the CRC-32 of those before them.
+bool KORDocFileCheckHolds(const unsigned char* iData, std::size_t iSize)
 {
-  uint32_t version = 0;
+  if (iSize < sizeof KORDocFileMagic + 4 + KORDocFileCheckSize)
+    return false;
+  const std::size_t body = iSize - KORDocFileCheckSize;
+  uint32_t stored = 0;
+  for (std::size_t i = 0; i < KORDocFileCheckSize; ++i)
+    stored |= static_cast<uint32_t>(iData[body + i]) << (8 * i);
+  return KORCrc32(iData, body) == stored;
+}
+
+// The header: magic and version. NoDocument when it is not a document file of a version known here.
+KORDocumentFile::Result KORDocFileReadStart(KORDocumentByteReader& ioReader, uint32_t& oVersion)
+{
+  oVersion = 0;
   if (ioReader.Left() < sizeof KORDocFileMagic || std::memcmp(ioReader.Here(), KORDocFileMagic, sizeof KORDocFileMagic) != 0)
     return KORDocumentFile::NoDocument;
   KORDocumentByteReader magic(nullptr, 0);
   ioReader.Span(sizeof KORDocFileMagic, magic);
-  if (!ioReader.U32(version) || version == 0 || version > KORDocFileVersion)
+  if (!ioReader.U32(oVersion) || oVersion == 0 || oVersion > KORDocFileVersion)
     return KORDocumentFile::NoDocument;
   return KORDocumentFile::Read;
 }
 
 KORDocumentFile::Result KORDocFileParse(const unsigned char* iData, std::size_t iSize, KORDocFileContents& oContents)
 {
-  KORDocumentByteReader reader(iData, iSize);
-  const KORDocumentFile::Result start = KORDocFileReadStart(reader);
+  KORDocumentByteReader whole(iData, iSize);
+  uint32_t version = 0;
+  const KORDocumentFile::Result start = KORDocFileReadStart(whole, version);
   if (start != KORDocumentFile::Read)
     return start;
+  if (version >= KORDocFileFirstChecked && !KORDocFileCheckHolds(iData, iSize))
+    return KORDocumentFile::Damaged;
+  const std::size_t checked = version >= KORDocFileFirstChecked ? KORDocFileCheckSize : 0;
+  KORDocumentByteReader reader(iData, iSize - checked);
+  KORDocFileReadStart(reader, version);
   std::set<uint32_t> seen;
   std::set<std::string> codecs;
   for (bool first = true;; first = false)
@@ -764,6 +787,7 @@ std::vector<unsigned char> KORDocumentFile::Encode(const KORFeatureDocument& iDo
 
   start = writer.OpenSection(KORDocSectionEnd);
   writer.CloseSection(start);
+  writer.U32(KORCrc32(bytes.data(), bytes.size()));
   return bytes;
 }
 
@@ -771,7 +795,8 @@ KORDocumentFile::Result KORDocumentFile::ReadHeader(const unsigned char* iData, 
                                                     _SEQUENCE_octet& oUuid)
 {
   KORDocumentByteReader reader(iData, iSize);
-  if (KORDocFileReadStart(reader) != Read)
+  uint32_t version = 0;
+  if (KORDocFileReadStart(reader, version) != Read)
     return NoDocument;
   uint32_t code = 0;
   uint64_t length = 0;
@@ -906,7 +931,8 @@ KORDocumentFile::Result KORDocumentFile::Decode(const unsigned char* iData, std:
 bool KORDocumentFile::ReadFile(const char* iPath, std::vector<unsigned char>& oBytes, std::size_t iLimit)
 {
   oBytes.clear();
-  if (!iPath || !*iPath)
+  // A file the user may not read is not read, whatever the process itself could do.
+  if (!iPath || !*iPath || KORFileAccess(iPath, 4) != 0)
     return false;
   const int descriptor = ::open(iPath, O_RDONLY | O_CLOEXEC);
   if (descriptor < 0)

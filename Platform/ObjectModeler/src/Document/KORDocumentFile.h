@@ -9,9 +9,10 @@
 #include <vector>
 
 // The document file: a magic, a version, then typed sections each with a 64-bit length (the document,
-// its links, property sets, storages, features, the sections of registered codecs by name) and an end
-// section. Reading checks every length, count and type against what is left and changes the document
-// only once the whole file passed.
+// its links, property sets, storages, features, the sections of registered codecs by name), an end
+// section and, from version 2 on, the CRC-32 of all that (a file that fails it is damaged). Reading
+// checks every length, count and type against what is left and changes the document only once the
+// whole file passed.
 class KORDocumentFile
 {
 public:
@@ -29,7 +30,8 @@ public:
   static Result Decode(const unsigned char* iData, std::size_t iSize, KORFeatureDocument& ioDocument);
   // The type and UUID that a file's first bytes give; NoDocument when they give none.
   static Result ReadHeader(const unsigned char* iData, std::size_t iSize, std::string& oType, _SEQUENCE_octet& oUuid);
-  // The bytes of a regular file; false for anything else or when it cannot be read. At most iLimit bytes
+  // The bytes of a regular file; false for anything else, when it cannot be read or KORFileAccess
+  // refuses reading it. At most iLimit bytes
   // are read when one is given.
   static bool ReadFile(const char* iPath, std::vector<unsigned char>& oBytes, std::size_t iLimit = 0);
   // Replaces the file only once the new bytes are whole and synced (the durable save of the system); on

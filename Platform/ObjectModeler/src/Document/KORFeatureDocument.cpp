@@ -1,5 +1,7 @@
 #include "KORFeatureDocument.h"
 
+#include "KORDocumentVisualization.h"
+
 #include "KORDocumentFile.h"
 #include "KORFileAccess.h"
 #include "KORISaveLoadError.h"
@@ -369,6 +371,7 @@ HRESULT KORFeatureDocument::SaveAs(const char* iPath, int iRename)
   // A target that may not be written is refused before anything is made.
   if (KORFileAccess(iPath, 0) == 0 && KORFileAccess(iPath, 2) != 0)
     return Fail(0, nullptr, iPath);
+  KORStoreDocumentVisualization(*this);
   std::vector<unsigned char> bytes;
   try
   {

@@ -1,6 +1,7 @@
 #include "KORSession.h"
 
 #include "KORDocument.h"
+#include "KORRoll.h"
 #include "KORSessionErrors.h"
 
 #include <algorithm>
@@ -37,8 +38,17 @@ KORSession* KORSession::GetPtrSession() { return CurrentSession(); }
 KORSession* KORSession::Create_Session(const char* iName)
 {
   KORSession*& session = CurrentSession();
-  if (!session)
-    session = new KORSession(iName);
+  if (session)
+    return session;
+  session = new KORSession(iName);
+  // A session started with a roll work space keeps its work there through its starter document, its
+  // first document; a crashed session's roll files stay until the next roll-in replaces them.
+  if (KORRoll* roll = KORRoll::GetMain())
+  {
+    const std::string starter = roll->GetStarterPath();
+    if (!starter.empty())
+      KORDocument::Create("starter", starter.c_str());
+  }
   return session;
 }
 

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -420,7 +421,8 @@ TEST_F(KORDocumentFileTest, EveryCutAndEveryFlippedBitGivesTheLoadErrorWithNothi
       flipped[at] = static_cast<unsigned char>(flipped[at] ^ mask);
       KORDocFileWrite(damaged, flipped);
       const unsigned int error = LoadError(damaged);
-      EXPECT_TRUE(error == 0 || error == 11 || error == 1127) << "byte " << at << " mask " << mask;
+      // The file's check catches every change: none reads as another document.
+      EXPECT_TRUE(error == 11 || error == 1127) << "byte " << at << " mask " << mask << " gave " << error;
     }
   }
   EXPECT_EQ(_session->ListDocuments().size(), documentCount);
@@ -502,7 +504,7 @@ TEST_F(KORDocumentFileTest, FilesWithoutADocumentAndMissingNamesGiveTheirErrors)
   KORDocFileBytes wrongMagic = saved;
   wrongMagic[0] = 'X';
   KORDocFileBytes laterVersion = saved;
-  laterVersion[8] = 2;
+  laterVersion[8] = 3;
   KORDocFileBytes versionZero = saved;
   versionZero[8] = 0;
   const std::pair<const char*, KORDocFileBytes> files[] = {
@@ -540,6 +542,7 @@ TEST_F(KORDocumentFileTest, AFailedSaveLeavesTheOldFileAndTheSessionFlag)
     [&] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::Write, ENOSPC, path.c_str(), 10); },
     [] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::Sync, EIO); },
     [] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::Rename, EACCES); },
+    [] { return std::make_unique<KORSaveFaultInjection>(KORSaveStep::SyncFolder, EIO); },
   };
   for (const auto& fault : faults)
   {
@@ -720,4 +723,114 @@ TEST_F(KORDocumentFileTest, ExportManagersAreFoundByTypeAndFormat)
   EXPECT_EQ(std::string(written.begin(), written.end()), "KORDocFilePart t");
   for (const char* name : {"KORDocFilePart_stp", "KORDocFilePart_txt", "KORDocFilePartX_igs"})
     EXPECT_EQ(KORExportTypeManagers::Unregister(name), 1);
+}
+
+namespace
+{
+// The CRC-32 of zip files, bit by bit: a truth of its own for the table-driven sum of the files.
+uint32_t KORDocFileBitwiseCrc(const unsigned char* iData, std::size_t iSize)
+{
+  uint32_t crc = 0xffffffffu;
+  for (std::size_t i = 0; i < iSize; ++i)
+  {
+    crc ^= iData[i];
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// A rich document saved under iPath; the bytes of its file.
+KORDocFileBytes KORDocFileSaveRich(const std::string& iPath, const std::string& iLinked)
+{
+  KORFeatureDocument* source = KORDocFileMakeRich(iPath, iLinked);
+  EXPECT_EQ(KORIPersistent_var(source)->Save(), S_OK);
+  return KORDocFileRead(iPath);
+}
+
+uint32_t KORDocFileTrailer(const KORDocFileBytes& iBytes)
+{
+  uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value |= static_cast<uint32_t>(iBytes[iBytes.size() - 4 + i]) << (8 * i);
+  return value;
+}
+} // namespace
+
+TEST_F(KORDocumentFileTest, AFileEndsWithTheCrcOfItsBytesAndARenamedFeatureIsDamage)
+{
+  const std::string path = PathOf("checked.KORDocFilePart");
+  const KORDocFileBytes saved = KORDocFileSaveRich(path, PathOf("other.KORDocFilePart"));
+  ASSERT_GT(saved.size(), 16u);
+  EXPECT_EQ(saved[8], 2) << "version 2";
+  EXPECT_EQ(KORDocFileTrailer(saved), KORDocFileBitwiseCrc(saved.data(), saved.size() - 4));
+
+  // A feature's type renamed (Pad -> Qad) reads as another document without the check.
+  const unsigned char pad[] = {'P', 'a', 'd'};
+  const auto found = std::search(saved.begin(), saved.end(), std::begin(pad), std::end(pad));
+  ASSERT_NE(found, saved.end());
+  KORDocFileBytes renamed = saved;
+  renamed[static_cast<std::size_t>(found - saved.begin())] = 'Q';
+  const std::string damaged = PathOf("renamed.KORDocFilePart");
+  KORDocFileWrite(damaged, renamed);
+  const std::size_t documentCount = _session->ListDocuments().size();
+  KORDocument* opened = nullptr;
+  EXPECT_EQ(Open(damaged, opened), E_FAIL);
+  ASSERT_NE(_session->GetSaveLoadError()->GetError(), nullptr);
+  EXPECT_EQ(_session->GetSaveLoadError()->GetError()->GetId(), 1127u);
+  if (opened)
+  {
+    KORListValKORBaseUnknown_var members;
+    static_cast<KORFeatureDocument*>(opened)->ListMembersHere(nullptr, members);
+    EXPECT_EQ(members.Size(), 0) << "nothing of the damaged file is read";
+    _session->RemoveDocument(opened);
+  }
+  EXPECT_EQ(_session->ListDocuments().size(), documentCount);
+  // The same bytes with a check that holds are read: only the check refused them.
+  KORDocFileBytes resealed = renamed;
+  const uint32_t crc = KORDocFileBitwiseCrc(resealed.data(), resealed.size() - 4);
+  for (std::size_t i = 0; i < 4; ++i)
+    resealed[resealed.size() - 4 + i] = static_cast<unsigned char>(crc >> (8 * i));
+  KORDocFileWrite(damaged, resealed);
+  EXPECT_EQ(LoadError(damaged), 0u);
+}
+
+TEST_F(KORDocumentFileTest, AVersionOneFileWithoutACheckStillOpens)
+{
+  const std::string path = PathOf("new.KORDocFilePart");
+  const KORDocFileBytes saved = KORDocFileSaveRich(path, PathOf("other.KORDocFilePart"));
+  // Version 1 is version 2 without its last four bytes.
+  KORDocFileBytes older(saved.begin(), saved.end() - 4);
+  older[8] = 1;
+  const std::string oldPath = PathOf("old.KORDocFilePart");
+  KORDocFileWrite(oldPath, older);
+  auto* read = new KORFeatureDocument;
+  EXPECT_EQ(KORIPersistent_var(read)->Load(oldPath.c_str(), 0), S_OK);
+  EXPECT_EQ(read->SaveToBytes(), saved) << "the same document, written as version 2";
+  read->Release();
+  // A version-1 file with four bytes after its end is damaged, not a checked file.
+  KORDocFileBytes trailing = saved;
+  trailing[8] = 1;
+  KORDocFileWrite(oldPath, trailing);
+  EXPECT_EQ(LoadError(oldPath), 1127u);
+}
+
+TEST_F(KORDocumentFileTest, AFileTheUserMayNotReadIsNotRead)
+{
+  const std::string path = PathOf("denied.KORDocFilePart");
+  ASSERT_FALSE(KORDocFileSaveRich(path, PathOf("other.KORDocFilePart")).empty());
+  {
+    const KORFileAccessDenial denial(path.c_str(), 4);
+    EXPECT_EQ(LoadError(path), 11u) << "as for a file that cannot be read";
+    KORDocument* opened = nullptr;
+    EXPECT_EQ(Open(path, opened), E_FAIL);
+    EXPECT_EQ(opened, nullptr);
+    _SEQUENCE_octet uuid;
+    EXPECT_EQ(GetRootContainerUUIDFromPath(path.c_str(), uuid), 1);
+  }
+  {
+    const KORFileAccessDenial writeOnly(path.c_str(), 2);
+    EXPECT_EQ(LoadError(path), 0u) << "a denial of writing leaves reading";
+  }
+  EXPECT_EQ(LoadError(path), 0u);
 }

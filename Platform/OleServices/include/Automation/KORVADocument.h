@@ -6,18 +6,17 @@
 
 class KORDocument;
 
-// The automation object of one document, recorded: save, save under a name, export, close.
+// The automation object of one document: save, save under a name, export, close, each recorded. The
+// saves and the export are done, through the document services, and answer what the write gave
+// (E_FAIL without a document); the close is only recorded and answers what a test set.
 class KORVADocument : public KOROleRecorder
 {
 public:
   explicit KORVADocument(KORDocument* iDocument = nullptr) : _document(iDocument) {}
   KORDocument* GetDocument() const { return _document; }
-  HRESULT Save() { return Record("Save"); }
-  HRESULT SaveAs(const std::string& iName) { return Record("SaveAs " + iName); }
-  HRESULT ExportData(const std::string& iName, const std::string& iFormat)
-  {
-    return Record("ExportData " + iName + " " + iFormat);
-  }
+  HRESULT Save();
+  HRESULT SaveAs(const std::string& iName);
+  HRESULT ExportData(const std::string& iName, const std::string& iFormat);
   HRESULT Close() { return Record("Close"); }
   KORVASelection* GetSelection() { return &_selection; }
 

@@ -1,9 +1,20 @@
+#include "KORDocument.h"
+#include "KORFeatureDocument.h"
+#include "KORFileAccessDenial.h"
 #include "KORIExecLogEnv.h"
+#include "KORSession.h"
+#include "KORUniqueTempFile.h"
 #include "KOROleClipboard.h"
 #include "KORRunningObjectTable.h"
 #include "KORVAApplication.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 TEST(KORIExecLogEnv, AJournalRecordsOnlyWhileItsScopeLives)
 {
@@ -27,7 +38,7 @@ TEST(KORIExecLogEnv, AJournalRecordsOnlyWhileItsScopeLives)
   EXPECT_EQ(KORIExecLogEnv::IsLogActive(), 0);
 }
 
-TEST(KORVAApplication, AutomationCallsAreRecordedAndFailUntilATestSaysOtherwise)
+TEST(KORVAApplication, AutomationCallsAreRecordedAndOnlyTheRecordedOnesAnswerWhatATestSet)
 {
   KORVAApplication application;
   auto* document = reinterpret_cast<KORDocument*>(static_cast<intptr_t>(64));
@@ -38,12 +49,19 @@ TEST(KORVAApplication, AutomationCallsAreRecordedAndFailUntilATestSaysOtherwise)
   EXPECT_EQ(application.GetActiveDocument(), nullptr);
   application.SetActiveDocument(document);
   EXPECT_EQ(application.GetActiveDocument(), object);
-  EXPECT_EQ(object->Save(), E_FAIL);
+  EXPECT_EQ(object->Close(), E_FAIL);
   object->SetResult(S_OK);
-  EXPECT_EQ(object->ExportData("/p/a.stp", "stp"), S_OK);
+  EXPECT_EQ(object->Close(), S_OK);
   EXPECT_EQ(object->GetSelection()->Cut(), E_FAIL);
   EXPECT_EQ(application.GetDocuments()->Open("/p/b.part"), E_FAIL);
-  EXPECT_EQ(object->GetCalls(), (std::vector<std::string>{"Save", "ExportData /p/a.stp stp"}));
+  // Without a document nothing is saved, whatever a test set.
+  KORVADocument none(nullptr);
+  none.SetResult(S_OK);
+  EXPECT_EQ(none.Save(), E_FAIL);
+  EXPECT_EQ(none.SaveAs("/p/a.part"), E_FAIL);
+  EXPECT_EQ(none.ExportData("/p/a.stp", "stp"), E_FAIL);
+  EXPECT_EQ(none.GetCalls(), (std::vector<std::string>{"Save", "SaveAs /p/a.part", "ExportData /p/a.stp stp"}));
+  EXPECT_EQ(object->GetCalls(), (std::vector<std::string>{"Close", "Close"}));
   EXPECT_EQ(application.GetDocuments()->GetCalls(), (std::vector<std::string>{"Open /p/b.part"}));
 
   KORRunningObjectTable table;
@@ -73,4 +91,42 @@ TEST(KOROleClipboard, AnswersWhatATestSetAndNothingWithoutOne)
   EXPECT_EQ(KORCloseClipboard(), 1);
   EXPECT_EQ(clipboard.GetOpenCount(), 1);
   EXPECT_EQ(clipboard.GetCloseCount(), 1);
+}
+
+TEST(KORVADocument, SavesDoTheWriteTheyRecordAndAnswerItsResult)
+{
+  const std::string folder = KORUniqueTempFile("vadocument");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  KORSession::Delete_Session();
+  ASSERT_NE(KORSession::Create_Session("automation"), nullptr);
+  auto* document = static_cast<KORFeatureDocument*>(KORDocument::Create("Part", (folder + "/a.Part").c_str()));
+  ASSERT_NE(document, nullptr);
+  document->CreateFeature("Pad", "Pad.1");
+  KORVADocument automation(document);
+  automation.SetResult(E_FAIL); // a scripted answer plays no part in a save
+  const auto bytesOf = [](const std::string& iPath) {
+    std::ifstream file(iPath, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+
+  EXPECT_EQ(automation.Save(), S_OK);
+  EXPECT_EQ(bytesOf(folder + "/a.Part"), document->SaveToBytes());
+  document->CreateFeature("Pad", "Pad.2");
+  EXPECT_EQ(automation.SaveAs(folder + "/b.Part"), S_OK);
+  EXPECT_EQ(bytesOf(folder + "/b.Part"), document->SaveToBytes());
+  EXPECT_EQ(document->StorageName(), folder + "/b.Part");
+  {
+    // A folder the user may not write: the save fails and says so.
+    const KORFileAccessDenial denial(folder.c_str(), 2);
+    EXPECT_EQ(automation.SaveAs(folder + "/c.Part"), E_FAIL);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/c.Part"));
+  }
+  EXPECT_EQ(automation.ExportData(folder + "/d.none", "none"), E_FAIL) << "no export of that format";
+  EXPECT_FALSE(std::filesystem::exists(folder + "/d.none"));
+  EXPECT_EQ(automation.GetCalls(), (std::vector<std::string>{"Save", "SaveAs " + folder + "/b.Part",
+                                                              "SaveAs " + folder + "/c.Part",
+                                                              "ExportData " + folder + "/d.none none"}));
+  KORSession::Delete_Session();
+  std::filesystem::remove_all(folder);
 }

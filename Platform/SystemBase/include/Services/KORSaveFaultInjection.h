@@ -9,7 +9,9 @@ enum class KORSaveStep
 {
   Write,
   Sync,
-  Rename
+  Rename,
+  // The folder's sync after the rename.
+  SyncFolder
 };
 
 // While it lives, the saves by KORSaveContainerFile (those to iPath only, when one is given) fail at

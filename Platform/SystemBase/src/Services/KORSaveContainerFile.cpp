@@ -224,14 +224,20 @@ int TargetOf(const char* iFileName, SaveTarget& oTarget)
   return 0;
 }
 
+// A name beside the target, of this process and a counter: no other save uses it at the same time.
+std::string NameBeside(const SaveTarget& iTarget, const char* iSuffix)
+{
+  static std::atomic<unsigned long> counter{std::random_device{}()};
+  return iTarget.path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + iSuffix;
+}
+
 // A new file beside the target, of a name no other save uses; oName receives its name. -1 with
 // oError set when none could be made.
 int CreateBeside(const SaveTarget& iTarget, std::string& oName, int& oError)
 {
-  static std::atomic<unsigned long> counter{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt)
   {
-    oName = iTarget.path + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    oName = NameBeside(iTarget, ".tmp");
     const int descriptor = ::open(oName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, iTarget.mode);
     if (descriptor >= 0)
       return descriptor;
@@ -252,7 +258,7 @@ public:
   explicit UnfinishedFile(const std::string& iName) : _name(iName) {}
   ~UnfinishedFile()
   {
-    if (!_kept)
+    if (!_kept && !_name.empty())
       ::unlink(_name.c_str());
   }
   UnfinishedFile(const UnfinishedFile&) = delete;
@@ -263,6 +269,36 @@ private:
   std::string _name;
   bool _kept = false;
 };
+
+// A second name of the target's file, beside it, for as long as the save needs it; false when the file
+// system has no such names.
+bool LinkBeside(const SaveTarget& iTarget, std::string& oName)
+{
+  for (int attempt = 0; attempt < 100; ++attempt)
+  {
+    oName = NameBeside(iTarget, ".old");
+    if (::link(iTarget.path.c_str(), oName.c_str()) == 0)
+      return true;
+    if (errno != EEXIST)
+      return false;
+  }
+  return false;
+}
+
+// Puts the folder's entries (the rename) on disk; the error number, 0 when done.
+int SyncFolder(const SaveTarget& iTarget)
+{
+  if (const int injected = InjectedError(KORSaveStep::SyncFolder, iTarget.name))
+    return injected;
+  const int folder = ::open(FolderOf(iTarget.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0)
+    return errno;
+  int error = 0;
+  if (::fsync(folder) != 0)
+    error = errno;
+  ::close(folder);
+  return error;
+}
 
 int SaveInPlace(const SaveTarget& iTarget, const std::function<void(std::ostream&)>& iWrite)
 {
@@ -288,12 +324,22 @@ int SaveReplacing(const SaveTarget& iTarget, const std::function<void(std::ostre
     return error;
   }
   error = WriteAndClose(descriptor, iTarget.name, iWrite, true);
-  if (error == 0)
-    error = InjectedError(KORSaveStep::Rename, iTarget.name);
+  if (error != 0)
+    return error;
+  // The old file stays reachable until the rename is on disk: a folder that cannot be synced gets it back.
+  std::string previous;
+  if (iTarget.exists && !LinkBeside(iTarget, previous))
+    previous.clear();
+  UnfinishedFile backup(previous);
+  error = InjectedError(KORSaveStep::Rename, iTarget.name);
   if (error == 0 && ::rename(name.c_str(), iTarget.path.c_str()) != 0)
     error = errno;
-  if (error == 0)
-    unfinished.Keep();
+  if (error != 0)
+    return error;
+  unfinished.Keep();
+  error = SyncFolder(iTarget);
+  if (error != 0 && !previous.empty() && ::rename(previous.c_str(), iTarget.path.c_str()) == 0)
+    backup.Keep();
   return error;
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include "KORCrc32.h"
 #include "KORFileAccess.h"
 #include "KORFileAccessDenial.h"
 #include "KORSaveContainerFile.h"
@@ -88,6 +89,7 @@ TEST_F(KORSaveContainerFileTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary
     {"full disk in the large block", KORSaveStep::Write, ENOSPC, 150000},
     {"sync", KORSaveStep::Sync, EIO, 0},
     {"rename", KORSaveStep::Rename, EXDEV, 0},
+    {"folder sync after the rename", KORSaveStep::SyncFolder, EIO, 0},
   };
   const std::string payload = DurablePayload();
   for (const Case& c : cases)
@@ -185,4 +187,17 @@ TEST(KORFileAccessTest, AnswersTheSystemUnlessADenialHoldsThePath)
   }
   EXPECT_EQ(KORFileAccess(file.c_str(), 2), 0) << "the denial ended with its object";
   fs::remove_all(folder);
+}
+
+TEST(KORCrc32Test, GivesTheCheckValuesOfZipFilesAndContinuesAcrossPieces)
+{
+  const std::string digits = "123456789";
+  const auto* data = reinterpret_cast<const unsigned char*>(digits.data());
+  EXPECT_EQ(KORCrc32(data, digits.size()), 0xCBF43926u);
+  EXPECT_EQ(KORCrc32(nullptr, 0), 0u);
+  const std::string fox = "The quick brown fox jumps over the lazy dog";
+  const auto* text = reinterpret_cast<const unsigned char*>(fox.data());
+  EXPECT_EQ(KORCrc32(text, fox.size()), 0x414FA339u);
+  for (std::size_t cut = 0; cut <= fox.size(); cut += 7)
+    EXPECT_EQ(KORCrc32(text + cut, fox.size() - cut, KORCrc32(text, cut)), 0x414FA339u) << cut;
 }

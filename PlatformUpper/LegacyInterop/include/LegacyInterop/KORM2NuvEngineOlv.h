@@ -17,8 +17,10 @@ struct KOROlvElement;
 // members), a closed solid when every edge bounds two of them. A face transfers when its surface (its
 // first parent) is a plane or a cylinder and its edges (its members, loop after loop as block 70 counts
 // them) are lines or circles, or curves on a surface laid on one, that join head to tail within the
-// tolerance. A line or circle (or a curve on a surface laid on one) gives a wire body of one edge,
-// which is its result; a cylinder (type 5) bounded by its angle range and axis a body of one face.
+// tolerance. A curve (line, conic, Bezier or NURBS curve, or a curve on a surface laid on one) gives a
+// wire body of one edge, which is its result: lines and circles as such, every other curve on the
+// modeler curve that KOROlvTransfertCurve makes of it in the engine's factory (none without a factory);
+// a cylinder (type 5) bounded by its angle range and axis a body of one face.
 // Faces that do not transfer are left out of the body and counted, with every element that
 // gives no body, among the unsuccessful elements. The cells made from an element (a face's face, an
 // edge's edges) are its result. The engine holds one reference on each body it made until it is deleted.

@@ -2,6 +2,7 @@
 
 #include "KOROlvConicFrame.h"
 #include "KOROlvCurrentModelScope.h"
+#include "KOROlvTransfertCurve.h"
 
 #include "KORBRepBody.h"
 #include "KORBRepCurve.h"
@@ -12,7 +13,12 @@
 #include "KORBRepVertex.h"
 #include "KORBRepVolume.h"
 #include "KORBRepWire.h"
+#include "KORCrvLimits.h"
+#include "KORCrvParam.h"
+#include "KORCurve.h"
 #include "KORError.h"
+#include "KORGeoFactory.h"
+#include "KORListPtrKORCurve.h"
 #include "KORMathConstants.h"
 #include "KOROlvElement.h"
 #include "KOROlvModel.h"
@@ -152,6 +158,64 @@ std::optional<EdgeShape> EdgeOf(int iModel, int iEdge)
   double start = 0.0, end = 0.0;
   yprlel(curve, firstArc, start, lastArc, end, code);
   shape.closed = !code && std::fabs(end - start - KOR2PI) < 1e-12;
+  return shape;
+}
+
+// A free curve made for an edge that was not made leaves the factory.
+void DropFreeCurve(KORGeoFactory* iFactory, EdgeShape& ioShape)
+{
+  if (ioShape.curve.kind != KORBRepCurve::Free || !iFactory)
+    return;
+  KORCurve* curve = ioShape.curve.curve;
+  ioShape.curve = KORBRepCurve();
+  if (curve)
+    iFactory->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
+}
+
+// Any other curve, or a curve on a surface on one: the modeler curve of the element made in the factory,
+// an edge on it from its start to its end. Nothing stays in the factory when it gives no edge.
+std::optional<EdgeShape> FreeEdgeOf(KORGeoFactory* iFactory, int iModel, int iElement, double iTolerance)
+{
+  if (!iFactory)
+    return std::nullopt;
+  int type = 0, subtype = 0, third = 0, code = 0, curveElement = iElement;
+  girtps(iModel, iElement, type, subtype, third, code);
+  if (!code && type == 12)
+  {
+    int further = 0;
+    gscted(iModel, iElement, curveElement, further, code);
+  }
+  if (code)
+    return std::nullopt;
+  KORListPtrKORCurve curves = KOROlvTransfertCurve(iFactory, iModel, {curveElement});
+  KORCurve* curve = curves.Size() == 1 ? curves[1] : nullptr;
+  if (!curve)
+    return std::nullopt;
+  EdgeShape shape;
+  try
+  {
+    KORCrvLimits limits;
+    curve->GetLimits(limits);
+    KORCrvParam low, high;
+    limits.GetExtremities(low, high);
+    shape.curve = KORBRepFreeCurve(curve, low.GetParam(), high.GetParam());
+    shape.start = KORBRepFreeCurvePoint(shape.curve, 0.);
+    shape.end = KORBRepFreeCurvePoint(shape.curve, 1.);
+    // Back at its start, a curve that goes somewhere is closed on one vertex (a whole ellipse).
+    shape.closed = shape.start.DistanceTo(shape.end) <= iTolerance &&
+                   shape.start.DistanceTo(KORBRepFreeCurvePoint(shape.curve, 0.5)) > iTolerance;
+  }
+  catch (const KORError&)
+  {
+    shape.curve = KORBRepCurve();
+    iFactory->Remove(curve, KORITOVContainer::KORRemoveObjectOnly);
+    return std::nullopt;
+  }
+  if (!Finite(shape.start) || !Finite(shape.end))
+  {
+    DropFreeCurve(iFactory, shape);
+    return std::nullopt;
+  }
   return shape;
 }
 
@@ -447,9 +511,15 @@ int KORM2NuvEngineOlv::Transfer(const std::vector<int>& iElements)
 
 KORBRepBody* KORM2NuvEngineOlv::TransferCurve(int iElement)
 {
-  const std::optional<EdgeShape> shape = EdgeOf(_model, iElement);
+  std::optional<EdgeShape> shape = EdgeOf(_model, iElement);
+  if (!shape)
+    shape = FreeEdgeOf(_factory, _model, iElement, _tolerance);
   if (!shape || (!shape->closed && shape->start.DistanceTo(shape->end) <= _tolerance))
+  {
+    if (shape)
+      DropFreeCurve(_factory, *shape);
     return nullptr;
+  }
   try
   {
     BodyHolder body(new KORBRepBody(_brepFactory));
@@ -463,10 +533,12 @@ KORBRepBody* KORM2NuvEngineOlv::TransferCurve(int iElement)
   }
   catch (const KORError&)
   {
+    DropFreeCurve(_factory, *shape);
     return nullptr;
   }
   catch (const std::bad_alloc&)
   {
+    DropFreeCurve(_factory, *shape);
     return nullptr;
   }
 }
@@ -500,7 +572,7 @@ KORBRepBody* KORM2NuvEngineOlv::TransferElement(int iElement)
   if (!element)
     return nullptr;
   const int type = EffectiveType(*element);
-  if (type == 2 || type == 12 || type == 20)
+  if (type == 2 || type == 3 || type == 12 || type == 46 || (type >= 20 && type <= 23))
     return TransferCurve(iElement);
   if (type == 5)
     return TransferSurface(*element);

@@ -62,6 +62,10 @@ bool KOROlvReadOpenConicFrame(int iElement, int iType, KOROlvConicFrame& oFrame)
   double e = 0.0;
   if ((iType != 22 && iType != 23) || !ReadFrame(iElement, oFrame, e))
     return false;
+  // The stored e of a hyperbola gives its minor semi-axis (e^2 - 1) a; a parabola of negative focal
+  // distance opens the other way.
   oFrame.b = iType == 23 ? (e * e - 1.0) * oFrame.a : 0.0;
-  return oFrame.a > 0.0 && (iType == 22 || oFrame.b > 0.0) && std::isfinite(oFrame.b);
+  if (iType == 22)
+    return oFrame.a != 0.0;
+  return oFrame.a > 0.0 && e > 1.0 && std::isfinite(oFrame.b);
 }

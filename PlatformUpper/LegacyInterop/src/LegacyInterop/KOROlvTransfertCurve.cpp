@@ -29,6 +29,8 @@ namespace
 {
 // A line's description: direction (3), origin (3).
 constexpr int kLineWords = 6;
+// Two poles of a break this close (relative to their size) are one point.
+constexpr double kBreakJoin = 1e-12;
 
 bool AllFinite(const std::vector<double>& iValues)
 {
@@ -207,6 +209,36 @@ KORCurve* MakeOpenConic(KORGeoFactory& iFactory, int iElement, int iType)
   return MakeNurbs(iFactory, form, t0, t1);
 }
 
+// An interior knot of the full order breaks the curve: the two arcs beside it share no pole. Where the
+// left arc ends on the point (and weight) where the right one starts, one of the two poles goes and the
+// knot keeps the degree's multiplicity: the same curve, in one piece. A curve that really breaks has no
+// modeler curve: false.
+bool JoinBreaks(NurbsForm& ioForm)
+{
+  const long degree = ioForm.degree;
+  for (size_t i = ioForm.knots.size() - 2; i >= 1; --i)
+  {
+    if (ioForm.multiplicities[i] <= degree)
+      continue;
+    long through = 0;
+    for (size_t k = 0; k <= i; ++k)
+      through += ioForm.multiplicities[k];
+    const size_t first = static_cast<size_t>(through - degree - 1);
+    if (first < 1 || 3 * first + 2 >= ioForm.poles.size())
+      return false;
+    const KORMathPoint left(ioForm.poles[3 * first - 3], ioForm.poles[3 * first - 2], ioForm.poles[3 * first - 1]);
+    const KORMathPoint right(ioForm.poles[3 * first], ioForm.poles[3 * first + 1], ioForm.poles[3 * first + 2]);
+    const double scale = 1.0 + std::fabs(left.GetX()) + std::fabs(left.GetY()) + std::fabs(left.GetZ());
+    if (left.DistanceTo(right) > kBreakJoin * scale || ioForm.weights[first - 1] != ioForm.weights[first])
+      return false;
+    ioForm.poles.erase(ioForm.poles.begin() + static_cast<long>(3 * first),
+                       ioForm.poles.begin() + static_cast<long>(3 * first + 3));
+    ioForm.weights.erase(ioForm.weights.begin() + static_cast<long>(first));
+    ioForm.multiplicities[i] = degree;
+  }
+  return true;
+}
+
 KORCurve* MakeNurbsCurve(KORGeoFactory& iFactory, int iModel, int iElement)
 {
   NurbsForm form;
@@ -223,6 +255,8 @@ KORCurve* MakeNurbsCurve(KORGeoFactory& iFactory, int iModel, int iElement)
   if (code)
     return nullptr;
   form.multiplicities.assign(multiplicities.begin(), multiplicities.end());
+  if (!JoinBreaks(form))
+    return nullptr;
   const Limits limits = ReadLimits(iElement);
   if (limits.code)
     return nullptr;

@@ -16,6 +16,8 @@ namespace
 {
 constexpr double kConicDefinedEnd = 4.0 * std::numbers::pi;
 constexpr double kUnboundedLineEnd = 100000.0;
+// Below this sine of their angle, a conic's plane directions are parallel.
+constexpr double kParallelSine = 1e-12;
 
 const std::vector<double>* BlockOf(const KOROlvElement& iElement, int iKind)
 {
@@ -53,6 +55,20 @@ void Put(KOROlvVec iValue, int iFlag, int iSelection, double*& ioOut)
   ioOut += 3;
 }
 
+bool FiniteVec(KOROlvVec iV) { return std::isfinite(iV.x) && std::isfinite(iV.y) && std::isfinite(iV.z); }
+
+// Writes the selected ones of a point and its three derivatives, all or none: a value that overflowed
+// refuses the evaluation.
+int PutJet(const KOROlvVec (&iJet)[4], int iSelection, double* oValues)
+{
+  for (int q = 0; q < 4; ++q)
+    if ((iSelection & (1 << q)) && !FiniteVec(iJet[q]))
+      return KOROlvCode::NotFinite;
+  for (int q = 0; q < 4; ++q)
+    Put(iJet[q], 1 << q, iSelection, oValues);
+  return KOROlvCode::Ok;
+}
+
 int EvalLine(const KOROlvElement& iElement, double iT, int iSelection, double* oValues)
 {
   const std::vector<double>* block = nullptr;
@@ -63,11 +79,33 @@ int EvalLine(const KOROlvElement& iElement, double iT, int iSelection, double* o
   if (!(length > 0.0))
     return KOROlvCode::BadShape;
   const KOROlvVec unit = (1.0 / length) * direction;
-  Put(KOROlvAt(block->data() + 3) + iT * unit, 1, iSelection, oValues);
-  Put(unit, 2, iSelection, oValues);
-  Put({0, 0, 0}, 4, iSelection, oValues);
-  Put({0, 0, 0}, 8, iSelection, oValues);
-  return KOROlvCode::Ok;
+  const KOROlvVec jet[4] = {KOROlvAt(block->data() + 3) + iT * unit, unit, {0, 0, 0}, {0, 0, 0}};
+  return PutJet(jet, iSelection, oValues);
+}
+
+// What a stored conic must be to be a curve: plane directions of some length and not parallel, a size
+// above 0 (a parabola's focal distance only not 0: below 0 it opens the other way), an eccentricity of
+// its kind.
+int ConicShape(int iType, const double* iBlock)
+{
+  const KOROlvVec d1 = KOROlvAt(iBlock), d2 = KOROlvAt(iBlock + 3);
+  const double n1 = KOROlvNorm(d1), n2 = KOROlvNorm(d2);
+  if (!(n1 > 0.0) || !(n2 > 0.0) || !(KOROlvNorm(KOROlvCross(d1, d2)) > kParallelSine * n1 * n2))
+    return KOROlvCode::BadShape;
+  const double e = iBlock[9], a = iBlock[10];
+  if (!(iType == 22 ? a != 0.0 : a > 0.0))
+    return KOROlvCode::BadShape;
+  switch (iType)
+  {
+  case 21:
+    return e >= 0.0 && e < 1.0 ? KOROlvCode::Ok : KOROlvCode::BadShape;
+  case 22:
+    return std::isfinite(1.0 / (4.0 * a)) ? KOROlvCode::Ok : KOROlvCode::BadShape;
+  case 23:
+    return e > 1.0 && std::isfinite((e * e - 1.0) * a) ? KOROlvCode::Ok : KOROlvCode::BadShape;
+  default:
+    return KOROlvCode::Ok;
+  }
 }
 
 int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelection, double* oValues)
@@ -76,12 +114,10 @@ int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelectio
   if (int code = CheckedBlock(iElement, 2, 14, block))
     return code;
   const double* b = block->data();
-  KOROlvVec d1 = KOROlvAt(b), d2 = KOROlvAt(b + 3);
-  const double n1 = KOROlvNorm(d1), n2 = KOROlvNorm(d2);
-  if (!(n1 > 0.0) || !(n2 > 0.0))
-    return KOROlvCode::BadShape;
-  d1 = (1.0 / n1) * d1;
-  d2 = (1.0 / n2) * d2;
+  if (int code = ConicShape(iType, b))
+    return code;
+  const KOROlvVec d1 = (1.0 / KOROlvNorm(KOROlvAt(b))) * KOROlvAt(b);
+  const KOROlvVec d2 = (1.0 / KOROlvNorm(KOROlvAt(b + 3))) * KOROlvAt(b + 3);
   const double e = b[9], a = b[10], c1 = b[11], c2 = b[12], theta = b[13];
   const KOROlvVec e1 = std::cos(theta) * d1 + std::sin(theta) * d2;
   const KOROlvVec e2 = (-std::sin(theta)) * d1 + std::cos(theta) * d2;
@@ -93,7 +129,7 @@ int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelectio
   case 20:
   case 21:
   {
-    const double minor = iType == 20 ? a : a * std::sqrt(std::max(0.0, 1.0 - e * e));
+    const double minor = iType == 20 ? a : a * std::sqrt(1.0 - e * e);
     const double c = std::cos(iT), s = std::sin(iT);
     u[0] = a * c, u[1] = -a * s, u[2] = -a * c, u[3] = a * s;
     v[0] = minor * s, v[1] = minor * c, v[2] = -minor * s, v[3] = -minor * c;
@@ -101,6 +137,7 @@ int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelectio
   }
   case 23:
   {
+    // The stored e gives the minor semi-axis (e^2 - 1) a, not a sqrt(e^2 - 1).
     const double minor = (e * e - 1.0) * a;
     const double c = std::cosh(iT), s = std::sinh(iT);
     u[0] = a * c, u[1] = a * s, u[2] = a * c, u[3] = a * s;
@@ -109,18 +146,28 @@ int EvalConic(const KOROlvElement& iElement, int iType, double iT, int iSelectio
   }
   default:
   {
-    if (a == 0.0)
-      return KOROlvCode::BadShape;
     const double k = 1.0 / (4.0 * a);
     u[0] = k * iT * iT, u[1] = 2.0 * k * iT, u[2] = 2.0 * k, u[3] = 0.0;
     v[0] = iT, v[1] = 1.0, v[2] = 0.0, v[3] = 0.0;
     break;
   }
   }
-  Put(centre + u[0] * e1 + v[0] * e2, 1, iSelection, oValues);
-  Put(u[1] * e1 + v[1] * e2, 2, iSelection, oValues);
-  Put(u[2] * e1 + v[2] * e2, 4, iSelection, oValues);
-  Put(u[3] * e1 + v[3] * e2, 8, iSelection, oValues);
+  const KOROlvVec jet[4] = {centre + u[0] * e1 + v[0] * e2, u[1] * e1 + v[1] * e2, u[2] * e1 + v[2] * e2,
+                            u[3] * e1 + v[3] * e2};
+  return PutJet(jet, iSelection, oValues);
+}
+
+// Limits of a line or conic: in order, and the curve's points and derivatives at both finite.
+int CheckAnalyticLimits(const KOROlvElement& iElement, int iType, double iStart, double iEnd)
+{
+  if (!std::isfinite(iStart) || !std::isfinite(iEnd))
+    return KOROlvCode::NotFinite;
+  if (iStart > iEnd)
+    return KOROlvCode::BadShape;
+  double values[12];
+  for (double t : {iStart, iEnd})
+    if (int code = iType == 2 ? EvalLine(iElement, t, 15, values) : EvalConic(iElement, iType, t, 15, values))
+      return code;
   return KOROlvCode::Ok;
 }
 
@@ -352,8 +399,10 @@ int KOROlvCurveLimits(const KOROlvElement& iElement, int& oFirstArc, double& oSt
     }
     if (limits->size() < 2)
       return KOROlvCode::BadBlock;
+    if (int code = CheckAnalyticLimits(iElement, type, (*limits)[0], (*limits)[1]))
+      return code;
     oStart = (*limits)[0], oEnd = (*limits)[1];
-    break;
+    return KOROlvCode::Ok;
   case 3:
   case 12:
     if (!limits)
@@ -406,12 +455,11 @@ int KOROlvCurveLimits(const KOROlvElement& iElement, int& oFirstArc, double& oSt
     oFirstArc = oLastArc = 1;
     if (!limits || limits->size() < 3)
       return KOROlvCode::BadBlock;
+    if (int code = CheckAnalyticLimits(iElement, type, (*limits)[1], (*limits)[2]))
+      return code;
     oStart = (*limits)[1], oEnd = (*limits)[2];
-    break;
+    return KOROlvCode::Ok;
   }
-  if (!std::isfinite(oStart) || !std::isfinite(oEnd))
-    return KOROlvCode::NotFinite;
-  return KOROlvCode::Ok;
 }
 
 int KOROlvArcRange(const KOROlvElement& iElement, int iArc, bool iDefined, double& oLow, double& oHigh)

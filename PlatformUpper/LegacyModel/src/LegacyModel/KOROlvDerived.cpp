@@ -79,8 +79,8 @@ int MakeNurbs(const std::vector<double>& iBlock, KOROlvDerived& oDerived)
   long total = 0;
   for (long i = 0; i < distinct; ++i)
   {
-    const long limit = (i == 0 || i == distinct - 1) ? degree + 1 : degree;
-    if (!ReadCount(iBlock[4 + distinct + i], 1, limit, multiplicities[i]))
+    // An interior knot of the full order is a break: each arc stays a curve of its own poles.
+    if (!ReadCount(iBlock[4 + distinct + i], 1, degree + 1, multiplicities[i]))
       return KOROlvCode::BadBlock;
     if (i > 0 && !(knotValues[i] > knotValues[i - 1]))
       return KOROlvCode::BadBlock;

@@ -1,5 +1,6 @@
 #include "KOROlvRoutines.h"
 
+#include "KOROlvCurveGeometry.h"
 #include "KOROlvRoutineSupport.h"
 
 #include <algorithm>
@@ -249,16 +250,23 @@ bool IsConic(const KOROlvElement& iElement)
   return type >= 20 && type <= 23;
 }
 
-// The conic's short rewrite: e, c1, c2, a, theta into its description, start and end into its limits.
+// The conic's short rewrite: e, c1, c2, a, theta into its description, start and end into its limits;
+// a rewrite that leaves no curve is refused and changes nothing.
 int RewriteConic(KOROlvElement& ioElement, const double* iValues)
 {
   auto description = ioElement.blocks.find(2);
   if (description == ioElement.blocks.end() || description->second.size() < 14)
     return KOROlvCode::BadBlock;
-  std::vector<double>& limits = ioElement.blocks[3];
+  KOROlvElement candidate;
+  candidate.type = ioElement.type;
+  candidate.subtype = ioElement.subtype;
+  candidate.blocks[2] = description->second;
+  std::vector<double>& limits = candidate.blocks[3];
+  if (auto found = ioElement.blocks.find(3); found != ioElement.blocks.end())
+    limits = found->second;
   if (limits.size() < 3)
     limits.resize(3, 0.0);
-  double* d = description->second.data();
+  double* d = candidate.blocks[2].data();
   d[9] = iValues[0];
   d[11] = iValues[1];
   d[12] = iValues[2];
@@ -266,6 +274,12 @@ int RewriteConic(KOROlvElement& ioElement, const double* iValues)
   d[13] = iValues[4];
   limits[1] = iValues[5];
   limits[2] = iValues[6];
+  int firstArc = 0, lastArc = 0;
+  double start = 0.0, end = 0.0;
+  if (int code = KOROlvCurveLimits(candidate, firstArc, start, lastArc, end))
+    return code;
+  description->second = std::move(candidate.blocks[2]);
+  ioElement.blocks[3] = std::move(limits);
   return KOROlvCode::Ok;
 }
 } // namespace

@@ -43,15 +43,18 @@ void Write(const int& iModel, int iType, int iSubtype, std::vector<double> iDesc
   WriteElement(iModel, std::move(element), oElement, oCode);
 }
 
-// A conic's description from a placement (rows: origin_i, D1_i, D2_i) and an origin.
-bool ConicFrame(const double* iPlacement, const double* iOrigin, std::vector<double>& oDescription)
+// A conic's description from a placement (rows: origin_i, D1_i, D2_i) and an origin; 0 or the code that
+// refuses them.
+int ConicFrame(const double* iPlacement, const double* iOrigin, std::vector<double>& oDescription)
 {
   if (!iPlacement || !iOrigin || !KOROlvFinite(iPlacement, 9) || !KOROlvFinite(iOrigin, 3))
-    return false;
+    return KOROlvCode::NotFinite;
   const double d1[3] = {iPlacement[1], iPlacement[4], iPlacement[7]};
   const double d2[3] = {iPlacement[2], iPlacement[5], iPlacement[8]};
-  if (!(Norm3(d1) > 0.0) || !(Norm3(d2) > 0.0))
-    return false;
+  const double normal[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2], d1[0] * d2[1] - d1[1] * d2[0]};
+  // Parallel directions span no plane.
+  if (!(Norm3(d1) > 0.0) || !(Norm3(d2) > 0.0) || !(Norm3(normal) > 1e-12 * Norm3(d1) * Norm3(d2)))
+    return KOROlvCode::BadShape;
   oDescription.assign(14, 0.0);
   for (int i = 0; i < 3; ++i)
   {
@@ -59,7 +62,7 @@ bool ConicFrame(const double* iPlacement, const double* iOrigin, std::vector<dou
     oDescription[static_cast<size_t>(3 + i)] = d2[i];
     oDescription[static_cast<size_t>(6 + i)] = iOrigin[i];
   }
-  return true;
+  return KOROlvCode::Ok;
 }
 } // namespace
 
@@ -99,13 +102,14 @@ void giwcir(const int& iModel, const double* iPlacement, const double* iOrigin, 
   if (KOROlvInjected("giwcir", oCode))
     return;
   std::vector<double> description;
-  if (!ConicFrame(iPlacement, iOrigin, description) || !std::isfinite(iRadius) || !std::isfinite(iStart) ||
-      !std::isfinite(iEnd))
+  if ((oCode = ConicFrame(iPlacement, iOrigin, description)))
+    return;
+  if (!std::isfinite(iRadius) || !std::isfinite(iStart) || !std::isfinite(iEnd))
   {
     oCode = KOROlvCode::NotFinite;
     return;
   }
-  if (iRadius < 0.0 || iStart > iEnd)
+  if (!(iRadius > 0.0) || iStart > iEnd)
   {
     oCode = KOROlvCode::BadShape;
     return;
@@ -122,14 +126,16 @@ void giwell(const int& iModel, const double* iPlacement, const double* iOrigin, 
   if (KOROlvInjected("giwell", oCode))
     return;
   std::vector<double> description;
-  if (!ConicFrame(iPlacement, iOrigin, description) || !std::isfinite(iMajor) || !std::isfinite(iMinor) ||
-      !std::isfinite(iAngle) || !std::isfinite(iStart) || !std::isfinite(iEnd))
+  if ((oCode = ConicFrame(iPlacement, iOrigin, description)))
+    return;
+  if (!std::isfinite(iMajor) || !std::isfinite(iMinor) || !std::isfinite(iAngle) || !std::isfinite(iStart) ||
+      !std::isfinite(iEnd))
   {
     oCode = KOROlvCode::NotFinite;
     return;
   }
   // The major axis first: an eccentricity is real only then.
-  if (!(iMajor > 0.0) || iMinor < 0.0 || iMinor > iMajor || iStart > iEnd)
+  if (!(iMajor > 0.0) || !(iMinor > 0.0) || iMinor > iMajor || iStart > iEnd)
   {
     oCode = KOROlvCode::BadShape;
     return;
@@ -568,7 +574,8 @@ void defcan(const int&, const double* iRecord, const int& iPlane, const int&, in
     return;
   }
   const double e = iRecord[0];
-  if (e < 0.0 || iRecord[3] == 0.0 || iRecord[5] > iRecord[6])
+  // A parabola's focal distance may be negative (it opens the other way); every other size is a length.
+  if (e < 0.0 || iRecord[3] == 0.0 || (e != 1.0 && !(iRecord[3] > 0.0)) || iRecord[5] > iRecord[6])
   {
     oCode = KOROlvCode::BadShape;
     return;

@@ -264,33 +264,43 @@ void wsddow(const double* iPoint, const int& iElement, double& oDistance, int& o
   oCode = KOROlvCurveLimits(*element, firstArc, start, lastArc, end);
   if (oCode)
     return;
-  // The nearest of samples of every arc, then refined within its arc.
+  // Every local minimum of the samples of every arc is refined between its neighbouring samples: the
+  // nearest sample alone may sit on a junction or a closed curve's seam while the foot lies on the
+  // other side of it.
   constexpr int kSamples = 64;
   double best = std::numeric_limits<double>::infinity(), bestT = start;
   int bestArc = firstArc;
-  double bestLow = start, bestHigh = end;
   for (int arc = firstArc; arc <= lastArc; ++arc)
   {
     double low = 0.0, high = 0.0;
     if ((oCode = KOROlvArcRange(*element, arc, false, low, high)))
       return;
+    double distances[kSamples + 1];
     for (int i = 0; i <= kSamples; ++i)
     {
-      const double t = low + (high - low) * i / kSamples;
+      double p[3];
+      if ((oCode = KOROlvEvalCurve(*element, arc, low + (high - low) * i / kSamples, 1, p)))
+        return;
+      distances[i] = SquaredDistance(p, iPoint);
+    }
+    for (int i = 0; i <= kSamples; ++i)
+    {
+      if ((i > 0 && distances[i - 1] < distances[i]) || (i < kSamples && distances[i + 1] < distances[i]))
+        continue;
+      double t = low + (high - low) * i / kSamples;
+      const double from = low + (high - low) * std::max(i - 1, 0) / kSamples;
+      const double to = low + (high - low) * std::min(i + 1, kSamples) / kSamples;
+      if ((oCode = RefineFoot(*element, arc, iPoint, from, to, t)))
+        return;
       double p[3];
       if ((oCode = KOROlvEvalCurve(*element, arc, t, 1, p)))
         return;
       const double d = SquaredDistance(p, iPoint);
       if (d < best)
-        best = d, bestT = t, bestArc = arc, bestLow = low, bestHigh = high;
+        best = d, bestT = t, bestArc = arc;
     }
   }
-  if ((oCode = RefineFoot(*element, bestArc, iPoint, bestLow, bestHigh, bestT)))
-    return;
-  double p[3];
-  if ((oCode = KOROlvEvalCurve(*element, bestArc, bestT, 1, p)))
-    return;
-  oDistance = std::sqrt(SquaredDistance(p, iPoint));
+  oDistance = std::sqrt(best);
   oArc = bestArc;
   oLocal = bestT;
 }

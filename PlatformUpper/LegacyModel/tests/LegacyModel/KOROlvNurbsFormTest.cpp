@@ -242,3 +242,52 @@ TEST(KOROlvNurbsForm, NurbsCurveWrittenWholeOrRefused)
   ypreva(curve, 1, 1, 2.0, 1, point, code);
   EXPECT_EQ(point[0], 7.0);
 }
+
+// A NURBS curve with an inner knot of the full order is stored and read: it breaks there into two
+// pieces, each the Bezier curve of its own four poles, the left one ending on its last pole and the
+// right one starting on its first, wherever they are.
+TEST(KOROlvNurbsForm, CurveBrokenAtAKnotOfTheFullOrder)
+{
+  KOROlvModelBuilder builder;
+  const std::vector<KOROlvModelBuilder::Xyz> poles{{10, 1, -4}, {11, 3, -3}, {13, 2, -1}, {14, 0, 0},
+                                                   {14, 1, 0.5}, {15, -2, 1}, {17, -1, 3}, {18, 1, 2}};
+  const int curve = builder.NurbsCurve(3, {0.0, 0.4, 1.0}, {4, 4, 4}, poles);
+  int rational = -1, count = 0, degree = 0, distinct = 0, code = -1;
+  gslnbc(builder.Model(), curve, rational, count, degree, distinct, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(count, 8);
+  EXPECT_EQ(distinct, 3);
+  int firstArc = 0, lastArc = 0;
+  double start = -1.0, end = -1.0;
+  yprlel(curve, firstArc, start, lastArc, end, code);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(firstArc, 1);
+  EXPECT_EQ(lastArc, 2);
+  // Bernstein form of a piece at its own t in [0, 1].
+  const auto bezier = [&](size_t iFirst, double iT, int iAxis) {
+    const double b[4] = {(1 - iT) * (1 - iT) * (1 - iT), 3 * iT * (1 - iT) * (1 - iT), 3 * iT * iT * (1 - iT),
+                         iT * iT * iT};
+    double value = 0.0;
+    for (size_t k = 0; k < 4; ++k)
+      value += b[k] * poles[iFirst + k][static_cast<size_t>(iAxis)];
+    return value;
+  };
+  for (int i = 0; i <= 40; ++i)
+  {
+    const double t = i / 40.0;
+    const struct
+    {
+      int arc;
+      double u;
+      size_t first;
+    } pieces[] = {{1, 0.4 * t, 0}, {2, 0.4 + 0.6 * t, 4}};
+    for (const auto& piece : pieces)
+    {
+      double point[3] = {};
+      ypreva(curve, piece.arc, 1, piece.u, 1, point, code);
+      ASSERT_EQ(code, 0) << piece.arc << " " << t;
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(point[axis], bezier(piece.first, t, axis), 1e-12) << piece.arc << " " << t;
+    }
+  }
+}

@@ -205,7 +205,10 @@ public:
   KORFeature* Join(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
 
   // The body that the modeler made for a feature of this container (a constant edge fillet) or, for a
-  // tool, its shape: the last body made into it. Null when none. Setting holds the body.
+  // tool, its shape: the body made by the last feature that changed the tool's solid. Null when none,
+  // and null once a feature that makes no body (a pocket, a boolean, a datum) joins the tool: the
+  // modeler does not know that shape, and an older body is no longer it. Sketches and wireframe
+  // features (points, lines, planes, joins, scalings) leave the shape as it is. Setting holds the body.
   KORBaseUnknown* GetMadeBody(KORISpecObject* iFeature) const;
   void SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody);
 
@@ -227,6 +230,8 @@ private:
   // The feature of this container behind an object handed in (itself or an adapter), or null.
   KORFeature* Resolve(const KORBaseUnknown* iObject) const;
   bool IsTool(const KORFeature* iFeature) const;
+  // Forgets the shape of the tool that a new feature joins when that feature changes the solid.
+  void ForgetShapeChangedBy(KORFeature* iFeature, KORFeature* iTool);
 
   KORFeature* _part = nullptr;
   KORFeature* _mainTool = nullptr;

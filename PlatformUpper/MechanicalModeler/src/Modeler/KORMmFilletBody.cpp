@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 KORImplementClass(KORMmOutputBody, Implementation, KORBaseUnknown, MechanicalModeler)
 KORImplementTIE(KORIShapeInOutAccess, KORMmOutputBody)
@@ -155,7 +156,10 @@ bool KORMmRunConstantFillet(KORMmPartContainer& iContainer, KORFeature* iFillet,
   auto* output = new KORMmOutputBody(box);
   fillet->AddDelegatedInterface(IID_KORIShapeInOutAccess, output);
   output->Release();
-  if (KORISpecObject* tool = iContainer.GetFather(fillet))
+  // The round is the tool's shape only while no later feature of the tool changed it.
+  KORISpecObject* tool = iContainer.GetFather(fillet);
+  const std::vector<KORISpecObject*> features = tool ? iContainer.GetToolFeatures(tool) : std::vector<KORISpecObject*>();
+  if (!features.empty() && iContainer.FindMade(features.back()) == fillet)
     iContainer.SetMadeBody(tool, box);
   box->Release();
   return true;

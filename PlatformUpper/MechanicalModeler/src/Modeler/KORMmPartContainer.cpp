@@ -187,6 +187,27 @@ KORFeature* KORMmFeatureOf(KORBaseUnknown* iObject)
 }
 } // namespace
 
+const char* KORMmParm::GetParmName()
+{
+  _nameText = GetName().ConvertToChar();
+  return _nameText.c_str();
+}
+
+double KORMmParm::GetRealValue() const
+{
+  return GetDouble(KORMmKey(this, "Arg2"), 0);
+}
+
+double KORMmParm::Value()
+{
+  return GetRealValue();
+}
+
+void KORMmParm::Valuate(double iSIValue)
+{
+  SetDouble(KORMmKey(this, "Arg2"), iSIValue, 0);
+}
+
 KORMmPartContainer::KORMmPartContainer()
 {
   auto* part = new KORMmPart(this);
@@ -303,9 +324,19 @@ KORFeature* KORMmPartContainer::Place(KORFeature* iFeature, const std::vector<KO
 {
   Join(iFeature, iArguments);
   _fathers[iFeature] = _currentTool;
+  ForgetShapeChangedBy(iFeature, _currentTool);
   const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
   _currentTool->SetSpecObject(features, iFeature, _currentTool->GetListSize(features) + 1);
   return iFeature;
+}
+
+void KORMmPartContainer::ForgetShapeChangedBy(KORFeature* iFeature, KORFeature* iTool)
+{
+  static const char* const kept[] = {"Sketch", "Point", "Line", "Plane", "Join", "Scaling"};
+  const std::string type = iFeature->GetType().ConvertToChar();
+  if (std::find(std::begin(kept), std::end(kept), type) != std::end(kept))
+    return;
+  _madeBodies.erase(iTool);
 }
 
 KORISpecObject* KORMmPartContainer::GetFather(KORISpecObject* iFeature) const
@@ -711,6 +742,7 @@ int KORMmPartContainer::AddNewFeature(KORISpecObject* iFeature)
   if (_fathers.count(feature))
     return 1;
   _fathers[feature] = _currentTool;
+  ForgetShapeChangedBy(feature, _currentTool);
   const KORISpecAttrKey_var features = KORMmKey(_currentTool, "Features");
   _currentTool->SetSpecObject(features, feature, _currentTool->GetListSize(features) + 1);
   return 1;
@@ -762,7 +794,7 @@ KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)
 {
   if (!std::isfinite(iValue) || ConsumeScriptedNull("RealParameter"))
     return nullptr;
-  auto* parameter = new KORMmParm(iValue);
+  auto* parameter = new KORMmParm;
   Join(parameter, {KORUnicodeString(iName ? iName : ""), iValue});
   // A parameter is known by the name it was given.
   parameter->SetName(KORUnicodeString(iName ? iName : ""));

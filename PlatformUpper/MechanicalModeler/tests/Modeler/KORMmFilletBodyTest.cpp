@@ -9,6 +9,8 @@
 #include "KORI2DWFFactory.h"
 #include "KORIMfBRepFactory.h"
 #include "KORIMfBRepFeature.h"
+#include "KORIQEFPlane.h"
+#include "KORIQEFPoint.h"
 #include "KORISketch.h"
 #include "KORIShapeInOutAccess.h"
 #include "KORListValKORISpecObject_var.h"
@@ -338,7 +340,8 @@ TEST(KORMmFilletBodyTest, EdgesItCannotRoundMakeNoBody)
   EXPECT_FALSE(KORMmRunConstantFillet(*scene.container, second, scene.Edge(scene.Face(2), scene.Face(5, 2)), 1));
   EXPECT_EQ(scene.container->GetMadeBody(second), nullptr);
   EXPECT_EQ(scene.Made(), made);
-  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), made);
+  // The second fillet joined the body and made nothing: the body's shape is no longer the first round.
+  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), nullptr);
   EXPECT_EQ(scene.container->GetNamingGraph()->GetNbScopes(), scopes);
   second->Release();
 }
@@ -375,7 +378,94 @@ TEST(KORMmFilletBodyTest, PartFactoryConstantFilletOutputsTheRound)
   KORISpecObject* ofFace = scene.container->CreateConstantFillet(faces, 1, r);
   ASSERT_NE(ofFace, nullptr);
   EXPECT_EQ(scene.container->GetMadeBody(ofFace), nullptr);
-  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), body);
+  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), nullptr);
   rounded->Release();
   ofFace->Release();
+}
+
+// The body's shape is the round only while no later feature changes the solid: reference features
+// keep it, a feature that makes no body (a pocket, a boolean, a datum, a dress-up the modeler cannot
+// make) leaves the body without a shape rather than with the older one.
+TEST(KORMmFilletBodyTest, AFeatureThatMakesNoBodyLeavesTheBodyWithoutAShape)
+{
+  KORFilletTopoReport topo(KORReportTopoAccess::NewTopoReport);
+  const double r = 0.75;
+  // The pad's box is 6 x 2.5 x 4; its edge between the bottom and the side u = 0 runs 2.5.
+  const double rounded = 60 - (1 - std::numbers::pi / 4) * r * r * 2.5;
+  enum Kind
+  {
+    Sketch,
+    Point,
+    Plane,
+    Pocket,
+    Remove,
+    Datum,
+    Chamfer
+  };
+  struct Case
+  {
+    Kind kind;
+    bool keeps;
+  };
+  const Case cases[] = {{Sketch, true},  {Point, true},  {Plane, true},   {Pocket, false},
+                        {Remove, false}, {Datum, false}, {Chamfer, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    KORFilletScene scene;
+    KORISpecObject* fillet = scene.container->CreateConstantFillet(scene.Edge(scene.Face(2), scene.Face(5, 4)), 1, r);
+    ASSERT_NE(fillet, nullptr);
+    KORISpecObject* tool = scene.container->GetCurrentTool();
+    const KORBRepBody* shape = KORBRepBody::From(scene.container->GetMadeBody(tool));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_NEAR(std::unique_ptr<KORMassProperties3D>(KORDynCreateMassProperties3D(shape))->GetVolume(), rounded,
+                1e-9 * 60);
+
+    const double origin[3] = {1, 2, 3}, first[3] = {1, 0, 0}, second[3] = {0, 1, 0};
+    KORBaseUnknown* made = nullptr;
+    switch (c.kind)
+    {
+    case Sketch:
+      made = scene.container->CreateSketch(origin, first, second);
+      break;
+    case Point:
+      made = scene.container->AddNewPointCoord(1, 2, 3);
+      break;
+    case Plane:
+      made = scene.container->AddNewPlane(origin, first, second);
+      break;
+    case Pocket:
+      made = scene.container->CreatePocket(scene.sketch, 1, 0, nullptr);
+      break;
+    case Remove:
+    {
+      KORISpecObject* other = scene.container->CreatePartBody("");
+      made = scene.container->CreateRemove(fillet, other);
+      other->Release();
+      break;
+    }
+    case Datum:
+      made = scene.container->AddNewDatum(KORQEFDatumKind::Volume);
+      break;
+    case Chamfer:
+      made = scene.container->CreateChamfer(scene.Edge(scene.Face(1), scene.Face(5, 1)), 1, 0, 0.5, 0.5, 0, nullptr);
+      break;
+    }
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(scene.container->GetCurrentTool(), tool);
+    EXPECT_EQ(scene.container->GetMadeBody(tool), c.keeps ? shape : nullptr);
+    // The fillet keeps the body it made.
+    EXPECT_EQ(scene.container->GetMadeBody(fillet), shape);
+    made->Release();
+    fillet->Release();
+  }
+
+  // A fillet rounded once a later feature changed the body makes its own body, not the body's shape.
+  KORFilletScene scene;
+  KORISpecObject* pocket = scene.container->CreatePocket(scene.sketch, 1, 0, nullptr);
+  ASSERT_NE(pocket, nullptr);
+  ASSERT_TRUE(KORMmRunConstantFillet(*scene.container, scene.fillet, scene.Edge(scene.Face(2), scene.Face(5, 4)), r));
+  EXPECT_NE(scene.Made(), nullptr);
+  EXPECT_EQ(scene.container->GetMadeBody(scene.container->GetCurrentTool()), nullptr);
+  pocket->Release();
 }

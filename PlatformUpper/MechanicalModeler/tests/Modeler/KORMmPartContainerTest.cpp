@@ -294,6 +294,15 @@ TEST(KORMmPartContainerTest, HybridShapeFeaturesServeTheirOwnInterfaceOnly)
   EXPECT_EQ(ratioFeature.GetPointer(), KORMmPartContainer::GetFeatureArgument(scalingFeature, 3));
   EXPECT_EQ(2.5, KORMmPartContainer::GetDoubleArgument(ratioFeature, 2));
   EXPECT_EQ("r", std::string(ratioFeature->GetName().ConvertToChar()));
+  // Served as the application's parameter: its name, no unit, and a valuation is the argument kept.
+  EXPECT_STREQ("r", ratio->GetParmName());
+  EXPECT_STREQ("REAL", ratio->GetMagnitude());
+  EXPECT_EQ(2.5, ratio->Value());
+  EXPECT_EQ(3, ratio->GetUserAccess());
+  KORICkeParm_var valuated = KORMmHeld(parameters->CreateReal("v", 1.0));
+  valuated->Valuate(4.0);
+  EXPECT_EQ(4.0, valuated->Value());
+  EXPECT_EQ(4.0, KORMmPartContainer::GetDoubleArgument(KORISpecObject_var(valuated), 2));
   KORIPrtProceduralView_var view(scalingFeature);
   ASSERT_NE(nullptr, view.GetPointer());
   EXPECT_EQ(1, view->InsertInProceduralView(nullptr));

@@ -47,6 +47,10 @@ public:
   // the curve.
   static KORBRepBody* MakeEdgeWire(KORBRepFactory& iFactory, const KORMathPoint& iStart, const KORMathPoint& iEnd,
                                    const KORBRepCurve& iCurve, KORTOVJournalList* iJournal = nullptr);
+  // A wire of one edge on a free curve from its start to its end parameter (KORBRepFreeCurve), one
+  // vertex when it comes back to its start. MakeEdgeWire of a free curve is this one (its points unused).
+  static KORBRepBody* MakeFreeWire(KORBRepFactory& iFactory, const KORBRepCurve& iCurve,
+                                   KORTOVJournalList* iJournal = nullptr);
   // A body of one vertex at a finite point.
   static KORBRepBody* MakeVertex(KORBRepFactory& iFactory, const KORMathPoint& iPoint,
                                  KORTOVJournalList* iJournal = nullptr);

@@ -465,6 +465,9 @@ bool KORBRepWriteBody(KORBRepSectionWriter& ioWriter, const KORBRepBody& iBody)
     ioWriter.U32(start->second);
     ioWriter.U32(end->second);
     const KORBRepCurve& curve = edge->GetCurve();
+    // The section holds lines and circles by value; a free curve lives in a geometry container.
+    if (curve.kind == KORBRepCurve::Free)
+      return false;
     ioWriter.U8(static_cast<unsigned char>(curve.kind));
     ioWriter.Point(curve.center);
     ioWriter.Vector(curve.axis);

@@ -143,6 +143,14 @@ void KORBRepEdge::GetBoundingBox(KORMathBox& oBox) const
     oBox.AddInside(_start->GetPoint());
   if (_end)
     oBox.AddInside(_end->GetPoint());
+  if (_curve.kind == KORBRepCurve::Free)
+  {
+    // Dense points of the curve: the box of a display, not a bound to the last digit.
+    constexpr int kPieces = 64;
+    for (int k = 1; k < kPieces; ++k)
+      oBox.AddInside(KORBRepFreeCurvePoint(_curve, static_cast<double>(k) / kPieces));
+    return;
+  }
   if (_curve.kind == KORBRepCurve::Circle)
   {
     // The whole circle's box: along each world axis it reaches r sqrt(1 - n^2) from its centre, n the

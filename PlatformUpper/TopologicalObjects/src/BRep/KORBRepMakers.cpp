@@ -308,6 +308,8 @@ KORBRepBody* KORBRepMakers::MakeEdgeWire(KORBRepFactory& iFactory, const KORMath
 {
   if (iCurve.kind == KORBRepCurve::Line)
     return MakeWire(iFactory, {iStart, iEnd}, iJournal);
+  if (iCurve.kind == KORBRepCurve::Free)
+    return MakeFreeWire(iFactory, iCurve, iJournal);
   const double scale = std::abs(iCurve.radius);
   auto onCircle = [&](const KORMathPoint& iPoint) {
     const KORMathVector offset = iPoint - iCurve.center;
@@ -323,6 +325,26 @@ KORBRepBody* KORBRepMakers::MakeEdgeWire(KORBRepFactory& iFactory, const KORMath
   const bool closed = (iEnd - iStart).Norm() <= 1e-9 * scale;
   KORBRepVertex* end = closed ? start : body->CreateVertex(iEnd);
   body->CreateWire({{body->CreateEdge(start, end, iCurve), 1}});
+  KORBRepJournalMake(*body, iJournal);
+  return body.release();
+}
+
+KORBRepBody* KORBRepMakers::MakeFreeWire(KORBRepFactory& iFactory, const KORBRepCurve& iCurve,
+                                         KORTOVJournalList* iJournal)
+{
+  if (iCurve.kind != KORBRepCurve::Free || !iCurve.curve)
+    KORBRepRaiseInput("MakeFreeWire", "a free curve");
+  const KORBRepCurve curve = KORBRepFreeCurve(iCurve.curve, iCurve.start, iCurve.end);
+  const KORMathPoint start = KORBRepFreeCurvePoint(curve, 0.), end = KORBRepFreeCurvePoint(curve, 1.);
+  if (!KORBRepFinite(start) || !KORBRepFinite(end))
+    KORBRepRaiseInput("MakeFreeWire", "a curve whose ends are points");
+  // A curve that comes back to its start within a millionth of its size is closed on one vertex.
+  const KORMathPoint middle = KORBRepFreeCurvePoint(curve, 0.5);
+  const bool closed = (end - start).Norm() <= 1e-6 * (middle - start).Norm();
+  KORBRepBodyHolder body(new KORBRepBody(iFactory));
+  KORBRepVertex* first = body->CreateVertex(start);
+  KORBRepVertex* last = closed ? first : body->CreateVertex(end);
+  body->CreateWire({{body->CreateEdge(first, last, curve), 1}});
   KORBRepJournalMake(*body, iJournal);
   return body.release();
 }

@@ -72,6 +72,9 @@ void KORBRepWalkEdge(const std::pair<KORBRepEdge*, short>& iUse, const Visit& iV
   const KORMathPoint& start = edge.GetBRepVertex(iUse.second == 1 ? 1 : -1)->GetPoint();
   const KORMathPoint& end = edge.GetBRepVertex(iUse.second == 1 ? -1 : 1)->GetPoint();
   const KORBRepCurve& curve = edge.GetCurve();
+  // The faces' integrals follow lines and circles in closed form; a free curve bounds no face they measure.
+  if (curve.kind == KORBRepCurve::Free)
+    KORBRepRaiseInput("MassProperties", "an edge of a face on a free curve");
   if (curve.kind == KORBRepCurve::Line)
   {
     const KORMathVector along = end - start;
@@ -156,7 +159,9 @@ void KORBRepCheckCylinderEdge(const KORBRepEdge& iEdge, const KORMathPoint& iOri
 {
   const KORBRepCurve& curve = iEdge.GetCurve();
   bool sound = false;
-  if (curve.kind == KORBRepCurve::Line)
+  if (curve.kind == KORBRepCurve::Free)
+    sound = false;
+  else if (curve.kind == KORBRepCurve::Line)
     sound = KORBRepParallel(iEdge.GetBRepVertex(-1)->GetPoint() - iEdge.GetBRepVertex(1)->GetPoint(), iAxis);
   else
     sound = KORBRepParallel(curve.axis, iAxis) && KORBRepParallel(curve.center - iOrigin, iAxis) &&

@@ -1,3 +1,4 @@
+#include "Support/KORBRepGeometryFixture.h"
 #include "Support/KORBRepTestSupport.h"
 
 #include "KORBRepMakers.h"
@@ -22,22 +23,9 @@
 
 namespace
 {
-// A root container of the geometry whose factory makes the operators' input.
-class KORBRepGeometryOperatorsTest : public ::testing::Test
+// The operators' input is made in the fixture's factory.
+class KORBRepGeometryOperatorsTest : public KORBRepGeometryFixture
 {
-protected:
-  void SetUp() override { _root = new KORRootContainerTOV(KORTOVExplicit); }
-  void TearDown() override
-  {
-    _root->RemoveAll();
-    if (KORBaseUnknown* itf = _root->GetInterface())
-      itf->Release();
-    else
-      _root->Release();
-  }
-  KORGeoFactory* Geometry() const { return _root->GetFactory(); }
-
-  KORRootContainerTOV* _root = nullptr;
 };
 
 void KORBRepExpectAt(const KORMathPoint& iActual, const KORMathPoint& iExpected)

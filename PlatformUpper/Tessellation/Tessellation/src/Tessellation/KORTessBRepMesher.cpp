@@ -1,5 +1,9 @@
 #include "KORTessBRepMesher.h"
 
+#include "KORCrvLimits.h"
+#include "KORCurve.h"
+#include "KORCurveTessellator.h"
+
 #include "KORBRepEdge.h"
 #include "KORBRepFace.h"
 #include "KORBRepVertex.h"
@@ -220,6 +224,8 @@ int KORTessBRepMesher::EdgePolyline(const KORBRepEdge& iEdge, std::vector<double
     oPoints = {a.x, a.y, a.z, b.x, b.y, b.z};
     return 1;
   }
+  if (curve.kind == KORBRepCurve::Free)
+    return FreePolyline(curve, a, b, oPoints);
   const KORTessVec centre = BRepVec(curve.center);
   const KORTessVec axis = Unit(BRepVec(curve.axis));
   const KORTessVec x = a - centre - Dot(a - centre, axis) * axis;
@@ -238,6 +244,27 @@ int KORTessBRepMesher::EdgePolyline(const KORBRepEdge& iEdge, std::vector<double
     const KORTessVec p = k == 0 ? a : k == count ? b : centre + lift + std::cos(angle) * x + std::sin(angle) * y;
     oPoints.insert(oPoints.end(), {p.x, p.y, p.z});
   }
+  return 1;
+}
+
+int KORTessBRepMesher::FreePolyline(const KORBRepCurve& iCurve, const KORTessVec& iStart, const KORTessVec& iEnd,
+                                    std::vector<double>& oPoints) const
+{
+  KORCurveTessellator tessellator(_sag, _maxAngle);
+  tessellator.AddCurve(iCurve.curve, KORCrvLimits(iCurve.start, iCurve.end, iCurve.curve->GetParamReference()));
+  long count = 0;
+  const double* points = nullptr;
+  const double* params = nullptr;
+  if (tessellator.Run() != 1)
+    return 0;
+  tessellator.GetCurve(iCurve.curve, count, points, params);
+  if (count < 2)
+    return 0;
+  oPoints.assign(points, points + 3 * count);
+  // The polyline ends on the edge's vertices, not a rounding away from them.
+  oPoints[0] = iStart.x, oPoints[1] = iStart.y, oPoints[2] = iStart.z;
+  const size_t last = 3 * static_cast<size_t>(count - 1);
+  oPoints[last] = iEnd.x, oPoints[last + 1] = iEnd.y, oPoints[last + 2] = iEnd.z;
   return 1;
 }
 

@@ -5,7 +5,9 @@
 
 class KORBRepEdge;
 class KORBRepFace;
+struct KORBRepCurve;
 struct KORTessMesh;
+struct KORTessVec;
 
 // Polylines of B-rep edges and meshes of B-rep faces that start from those polylines: a face's
 // boundary points are its edges' points, so that neighbouring faces and their edges share them.
@@ -35,6 +37,9 @@ private:
   bool Rings(const KORBRepFace& iFace, std::vector<std::vector<double>>& oRings) const;
   int PlaneMesh(const KORBRepFace& iFace, const std::vector<std::vector<double>>& iRings, KORTessMesh& oMesh) const;
   int CylinderMesh(const KORBRepFace& iFace, const std::vector<std::vector<double>>& iRings, KORTessMesh& oMesh) const;
+  // A free curve's polyline by the curve tessellator, its ends on the edge's vertices.
+  int FreePolyline(const KORBRepCurve& iCurve, const KORTessVec& iStart, const KORTessVec& iEnd,
+                   std::vector<double>& oPoints) const;
   // The pieces of an arc of iAngle radians on radius iRadius.
   long ArcPieces(double iAngle, double iRadius) const;
 

@@ -254,6 +254,9 @@ std::optional<KORHLRCurve> HLREdgeCurve(KORBRepEdge& iEdge, const KORMathTransfo
     return std::nullopt;
   const KORMathPoint a = start->GetPoint(), b = end->GetPoint();
   const KORBRepCurve& curve = iEdge.GetCurve();
+  // The hidden lines follow lines and circles; a free curve's edge is left out of them.
+  if (curve.kind == KORBRepCurve::Free)
+    return std::nullopt;
   if (curve.kind == KORBRepCurve::Line)
     return KORHLRCurve(&iEdge, KORHLRCurve::Line, iPlacement * a, iPlacement * (b - a), KORMathVector(0., 0., 0.), 1.);
   KORMathVector axis = curve.axis;
