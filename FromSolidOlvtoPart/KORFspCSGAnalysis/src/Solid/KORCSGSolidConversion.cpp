@@ -234,20 +234,11 @@ KORStatusOutPut KORCSGSolidCheckResultGeometry(KORCSGSolid& iSolid, KORListValKO
   return 2;
 }
 
-// A solid given back as its part's main tool was not converted, whatever its nodes reported: KO, or
-// partial when some of it was made.
-KOROlvNuvTransactionStatus KORCSGSolidReportStatus(KOROlvNuvTransactionStatus iNodes, int iRc,
-                                                   const KORISpecObject_var& iConverted)
+// A solid that a conversion gave up on before migrating it: its status and its report end KO.
+KORListValKORBaseUnknown_var EndNotConverted(KORCSGSolid& ioSolid, KOROlvNuvReport& ioReport,
+                                             const KORListValKORBaseUnknown_var& iFallback)
 {
-  using Status = KOROlvNuvTransactionStatus;
-  if (iRc || iNodes == Status::KO || iNodes == Status::Partial)
-    return iNodes;
-  return iConverted ? Status::Partial : Status::KO;
-}
-
-// The report of a solid that a conversion gave up on before migrating it, ended KO.
-KORListValKORBaseUnknown_var EndNotConverted(KOROlvNuvReport& ioReport, const KORListValKORBaseUnknown_var& iFallback)
-{
+  ioSolid.SetSolidMigrationStatus(KOROlvNuvTransactionStatus::KO);
   ioReport.EndTransaction(KOROlvNuvTransactionStatus::KO, nullptr);
   return iFallback;
 }
@@ -297,7 +288,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
     {
       output.Tell(1);
       KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : update error ");
-      return EndNotConverted(report, fallback);
+      return EndNotConverted(*this, report, fallback);
     }
 
     double unit = 0.0;
@@ -335,13 +326,13 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
       {
         const int made = CreateZvrFile(partContainer);
         SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol, made ? 3 : 4);
-        return EndNotConverted(report, fallback);
+        return EndNotConverted(*this, report, fallback);
       }
       if (!IsAOlv())
       {
         output.Tell(3);
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : unexpected error ");
-        return EndNotConverted(report, fallback);
+        return EndNotConverted(*this, report, fallback);
       }
       const KORISpecObject_var feature = CreateDatumFromFR(CreateListOfFR(_Jsol), partContainer);
       if (feature && !KORCSGSolidSameObject(feature, output.mainTool))
@@ -366,7 +357,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
         const int made = CreateZvrFile(partContainer);
         SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol, made ? (history ? 5 : 1) : (history ? 6 : 2));
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : error ");
-        return EndNotConverted(report, fallback);
+        return EndNotConverted(*this, report, fallback);
       }
       else
         notImplemented = true;
@@ -375,7 +366,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
         output.Tell(4);
         output.Tell(3);
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : operation not implemented ");
-        return EndNotConverted(report, fallback);
+        return EndNotConverted(*this, report, fallback);
       }
 
       ResetProgress();
@@ -443,7 +434,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
   KORListValKORISpecObject_var corresponding;
   corresponding.Append(currentTool);
   report.SetCorrespondingFeatures(&corresponding);
-  report.EndTransaction(KORCSGSolidReportStatus(GetSolidMigrationStatus(), rc, converted), nullptr);
+  report.EndTransaction(GetSolidMigrationStatus(), nullptr);
   KORCSGSolidTraceEnd(*this, model);
 
   ReleaseTree();
