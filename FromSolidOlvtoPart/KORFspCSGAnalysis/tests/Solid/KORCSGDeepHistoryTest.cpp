@@ -35,25 +35,11 @@ int KORCSGDrilledBox(KOROlvModelBuilder& ioBuilder, int iHoles)
 }
 } // namespace
 
-// Entries converted: 1e5; under the address sanitizer, whose frames are larger and whose conversion
-// of 1e5 entries takes about two minutes, 3e4 (a recursion once per entry failed from 2e4 on there).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int KORCSGDeepHoles = 30000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int KORCSGDeepHoles = 30000;
-#else
-constexpr int KORCSGDeepHoles = 100000;
-#endif
-#else
-constexpr int KORCSGDeepHoles = 100000;
-#endif
-
 // A history of 1e5 subtractions is built, checked, migrated and released on the default stack: one
 // pad, then a pocket per cylinder, in the order of the history, every entry counted.
 TEST(KORCSGDeepHistoryTest, AHundredThousandSubtractionsConvertOnTheDefaultStack)
 {
-  constexpr int holes = KORCSGDeepHoles;
+  constexpr int holes = 100000;
   KOROlvModelBuilder builder;
   const int jsol = KORCSGDrilledBox(builder, holes);
   KORMmPartContainer* part = new KORMmPartContainer;
