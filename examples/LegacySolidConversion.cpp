@@ -31,7 +31,6 @@
 #include "KORString.h"
 #include "KORVABinding.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -61,29 +60,6 @@ void PrintFeatures(KORMmPartContainer& iPart)
   }
   for (int i = 0; i < iPart.GetMessageCount(); ++i)
     std::printf("  message: %s\n", iPart.GetMessageText(i));
-}
-
-// A legacy fillet (type 18) of constant radius between the faces its two paths rest on. Its component
-// 14: one block of one constraint of kind 1 (the radius, then the two paths by rank), each length
-// counted in 8-byte words.
-int LegacyFillet(KOROlvModelBuilder& ioBuilder, double iRadius)
-{
-  std::vector<unsigned char> bytes;
-  KOROlvModelBuilder::PutBytes(bytes, 20, int32_t{1}); // blocks
-  KOROlvModelBuilder::PutBytes(bytes, 24, int16_t{5}); // the block's length
-  KOROlvModelBuilder::PutBytes(bytes, 26, int16_t{1}); // its constraints
-  KOROlvModelBuilder::PutBytes(bytes, 32, int16_t{4}); // the constraint's length
-  KOROlvModelBuilder::PutBytes(bytes, 34, int16_t{1}); // its kind
-  KOROlvModelBuilder::PutBytes(bytes, 40, iRadius);
-  KOROlvModelBuilder::PutBytes(bytes, 56, int32_t{1});
-  KOROlvModelBuilder::PutBytes(bytes, 60, int32_t{2});
-  KOROlvElement element;
-  element.type = 18;
-  const int fillet = ioBuilder.Add(std::move(element));
-  ioBuilder.SetBytes(fillet, 14, bytes);
-  for (int path = 0; path < 2; ++path)
-    ioBuilder.Element(fillet).parents.push_back(ioBuilder.Path(KORCSGPath::FaceType));
-  return fillet;
 }
 
 // What the legacy model answers when a conversion reads the fillet's paths: faces 1 and 2 of iBox.
@@ -147,7 +123,7 @@ int main()
   // is rounded with a radius of 3 before the cylinder is subtracted.
   const KOROlvModelBuilder::Transformation place = KOROlvModelBuilder::Similitude({1, 1, 1}, 0.5, 1.0, {100, 0, 0});
   const auto made = builder.BoxMinusCylinder({10, 5, 0}, {40, 30, 20}, 6.0, place);
-  const int fillet = LegacyFillet(builder, 3.0);
+  const int fillet = builder.ConstantFillet(3.0, KORCSGPath::FaceType);
   builder.Position(fillet, place);
   const int legacy = builder.Solid({made.box, fillet, made.cylinder}, {{11, 1, 2}, {3, -1, 3}}, 2);
 

@@ -420,6 +420,28 @@ public:
     SetBytes(path, 190, bytes);
     return path;
   }
+  // A legacy fillet (type 18) of constant radius between the faces its two paths (of type
+  // iFacePathType, its parents) rest on. Its component 14: one block of one constraint of kind 1 (the
+  // radius, then the two paths by rank), each length counted in 8-byte words.
+  int ConstantFillet(double iRadius, int32_t iFacePathType)
+  {
+    std::vector<unsigned char> bytes;
+    PutBytes(bytes, 20, int32_t{1}); // blocks
+    PutBytes(bytes, 24, int16_t{5}); // the block's length
+    PutBytes(bytes, 26, int16_t{1}); // its constraints
+    PutBytes(bytes, 32, int16_t{4}); // the constraint's length
+    PutBytes(bytes, 34, int16_t{1}); // its kind
+    PutBytes(bytes, 40, iRadius);
+    PutBytes(bytes, 56, int32_t{1});
+    PutBytes(bytes, 60, int32_t{2});
+    KOROlvElement element;
+    element.type = 18;
+    const int fillet = Add(std::move(element));
+    SetBytes(fillet, 14, bytes);
+    for (int path = 0; path < 2; ++path)
+      Element(fillet).parents.push_back(Path(iFacePathType));
+    return fillet;
+  }
   // The CSG identifier text of an element (block 110), blank-padded to whole words.
   void SetCsgIdentifier(int iElement, const std::string& iText)
   {

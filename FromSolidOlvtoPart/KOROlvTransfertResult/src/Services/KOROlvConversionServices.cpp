@@ -3,7 +3,9 @@
 #include "KORCSGError.h"
 #include "KORCSGTrace.h"
 #include "KOROlvModel.h"
+#include "KOROlvReportHook.h"
 #include "KOROlvRoutines.h"
+#include "KORReportTopoAccess.h"
 
 #include <algorithm>
 #include <cstring>
@@ -131,6 +133,17 @@ std::string ReadCsgIdentifier(int iSolid, int iElement)
     return {};
   return std::string(text, static_cast<size_t>(std::min(length, IdentifierCapacity - 1)));
 }
+
+// The legacy model's routines as the naming reads them, for the life of the process.
+const KORReportLegacyModel& LegacyReportModel()
+{
+  static const KORReportLegacyModel model = [] {
+    KORReportLegacyModel filled;
+    KOROlvFillReportHook(filled);
+    return filled;
+  }();
+  return model;
+}
 } // namespace
 
 void SetCurrentModelOnNuv(int* iModel)
@@ -141,6 +154,9 @@ void SetCurrentModelOnNuv(int* iModel)
   giuchg(*iModel, code);
   if (code != 0)
     KORCSGRaiseImpossible();
+  // A conversion reads a legacy model from here on: the naming's legacy lookups read it too, as the
+  // host plugs them in when it loads its report library for a conversion.
+  KORReportTopoAccess::SetLegacyModel(&LegacyReportModel());
 }
 
 void GetOlvIdForFeature(int iModel, int iPrimitive, int iElement, KORUnicodeString* ioOut)

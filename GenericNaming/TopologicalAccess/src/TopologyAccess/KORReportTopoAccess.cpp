@@ -14,6 +14,7 @@
 #include "KORReportTopoAccessShared.h"
 #include "KORTopBodyTools.h"
 
+#include <atomic>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -26,11 +27,14 @@ int& KORTopoCachedMode()
   return mode;
 }
 
-const KORReportLegacyModel*& KORTopoLegacy()
+// Plugged in again by each conversion that makes a legacy model current, while others may read it.
+std::atomic<const KORReportLegacyModel*>& KORTopoLegacySlot()
 {
-  static const KORReportLegacyModel* model = nullptr;
+  static std::atomic<const KORReportLegacyModel*> model{nullptr};
   return model;
 }
+
+const KORReportLegacyModel* KORTopoLegacy() { return KORTopoLegacySlot().load(std::memory_order_acquire); }
 
 bool KORTopoTraceAbove(int iLevel) { return ReportTrace(-1) > iLevel; }
 
@@ -47,24 +51,27 @@ void KORTopoArgh(const char* iDetail, const char* iCause, int iNumber)
 int KORTopoGiucnz(int iNumber)
 {
   int error = 1;
-  if (KORTopoLegacy() && KORTopoLegacy()->giucnz)
-    KORTopoLegacy()->giucnz(iNumber, error);
+  const KORReportLegacyModel* model = KORTopoLegacy();
+  if (model && model->giucnz)
+    model->giucnz(iNumber, error);
   return error;
 }
 
 int KORTopoGiurec(int iNumber)
 {
   int error = 1;
-  if (KORTopoLegacy() && KORTopoLegacy()->giurec)
-    KORTopoLegacy()->giurec(iNumber, error);
+  const KORReportLegacyModel* model = KORTopoLegacy();
+  if (model && model->giurec)
+    model->giurec(iNumber, error);
   return error;
 }
 
 int KORTopoLectyp(int iNumber)
 {
   int type = 0, subType = 0;
-  if (KORTopoLegacy() && KORTopoLegacy()->lectyp)
-    KORTopoLegacy()->lectyp(iNumber, type, subType);
+  const KORReportLegacyModel* model = KORTopoLegacy();
+  if (model && model->lectyp)
+    model->lectyp(iNumber, type, subType);
   return type;
 }
 
@@ -119,7 +126,10 @@ void KORTopoTraceCells(std::ostream& oOutput, const KORListPtrKORCell& iCells)
   oOutput << " (size = " << iCells.Size() << ")" << std::endl;
 }
 
-void KORReportTopoAccess::SetLegacyModel(const KORReportLegacyModel* iModel) { KORTopoLegacy() = iModel; }
+void KORReportTopoAccess::SetLegacyModel(const KORReportLegacyModel* iModel)
+{
+  KORTopoLegacySlot().store(iModel, std::memory_order_release);
+}
 
 KORReportTopoAccess::TopoReportType KORReportTopoAccess::GetTopoReportType(TopoReportType iMode)
 {
@@ -149,9 +159,10 @@ int KORReportTopoAccess::GetGeoContType() { return KORGetEnv("GEOCONT") ? GeoCon
 
 int KORReportTopoAccess::GetNumFromTopo(const KORBaseUnknown_var& iElement)
 {
-  if (!iElement || !KORTopoLegacy() || !KORTopoLegacy()->number)
+  const KORReportLegacyModel* model = KORTopoLegacy();
+  if (!iElement || !model || !model->number)
     return 0;
-  return KORTopoLegacy()->number(iElement);
+  return model->number(iElement);
 }
 
 int KORReportTopoAccess::CheckTopoForReport(const KORBaseUnknown_var& iElement)

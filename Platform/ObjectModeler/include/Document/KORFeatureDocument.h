@@ -144,8 +144,9 @@ public:
   // The bytes of the document's file (raising what a section codec raised), and a read from such bytes
   // into an empty document: 0 when read, 11 when they hold no document, 1127 when damaged (the
   // document then as it was). Neither touches a file or the session.
-  std::vector<unsigned char> SaveToBytes() const;
-  int LoadFromBytes(const unsigned char* iData, std::size_t iSize);
+  // A document type whose class keeps more than its features (a part) completes both.
+  virtual std::vector<unsigned char> SaveToBytes() const;
+  virtual int LoadFromBytes(const unsigned char* iData, std::size_t iSize);
 
 private:
   friend class KORDocumentFile;

@@ -3,6 +3,7 @@
 #include "KORFeatureDocument.h"
 #include "KORDictionary.h"
 #include "KORFileAccess.h"
+#include "KORLateTypeInstance.h"
 #include "KORSession.h"
 
 #include <algorithm>
@@ -29,6 +30,23 @@ _SEQUENCE_octet KORDocumentNewUuid()
   uuid[8] = static_cast<unsigned char>((uuid[8] & 0x3f) | 0x80);
   return uuid;
 }
+
+// A new document of the type: the class that the type's library registered (KORICreateInstance on the
+// type as a late type), else a plain document of features, also when the name's class makes no
+// document (a feature type of that name). Null when the registered class makes nothing.
+KORFeatureDocument* KORDocumentOfType(const char* iType)
+{
+  KORBaseUnknown* object = nullptr;
+  switch (KORMakeOfLateType(iType, KORFeatureDocument::ClassId(), object))
+  {
+  case KORLateTypeMade::Made:
+    return static_cast<KORFeatureDocument*>(object);
+  case KORLateTypeMade::Failed:
+    return nullptr;
+  default:
+    return new KORFeatureDocument;
+  }
+}
 } // namespace
 
 KORDocument::KORDocument() : _uuid(KORDocumentNewUuid()) {}
@@ -40,7 +58,9 @@ KORDocument* KORDocument::Create(const char* iType, const char* iStorageName)
   KORSession* session = KORSession::GetPtrSession();
   if (!session || !iType || !*iType || session->FindDocument(iStorageName ? iStorageName : ""))
     return nullptr;
-  auto* document = new KORFeatureDocument;
+  KORFeatureDocument* document = KORDocumentOfType(iType);
+  if (!document)
+    return nullptr;
   document->SetType(iType);
   document->SetStorageName(iStorageName);
   session->AddDocument(document);

@@ -1,6 +1,5 @@
 #include "KORDocumentFile.h"
 
-#include "KORDictionary.h"
 #include "KOREarlySpecAttr.h"
 #include "KORDocumentByteReader.h"
 #include "KORDocumentByteWriter.h"
@@ -12,6 +11,7 @@
 #include "KORICreateInstance.h"
 #include "KOREasyEarlyData.h"
 #include "KORILinkableObject.h"
+#include "KORLateTypeInstance.h"
 #include "KORSaveContainerFile.h"
 #include "KORSpecAttrKind.h"
 
@@ -618,23 +618,12 @@ KORDocumentFile::Result KORDocFileParse(const unsigned char* iData, std::size_t 
 // A new feature of the type: made by the class registered for its late type when there is one.
 KORFeature* KORDocFileMakeFeature(const KORDocFileFeature& iRecord)
 {
-  KORICreateInstance* factory = nullptr;
-  if (KORDictionary::Instance().QueryLateType(iRecord.type.c_str(), KORICreateInstance::ClassId(),
-                                              reinterpret_cast<void**>(&factory)) != S_OK ||
-      !factory)
+  KORBaseUnknown* object = nullptr;
+  const KORLateTypeMade made = KORMakeOfLateType(iRecord.type.c_str(), KORFeature::ClassId(), object);
+  if (made == KORLateTypeMade::None)
     return new KORFeature(KORUnicodeString(iRecord.type), KORUnicodeString(iRecord.name));
-  void* made = nullptr;
-  const HRESULT created = factory->CreateInstance(&made);
-  factory->Release();
-  auto* object = static_cast<KORBaseUnknown*>(made);
-  if (created != S_OK || !object)
+  if (made != KORLateTypeMade::Made)
     return nullptr;
-  const KORMetaClass* meta = object->GetMetaObject();
-  if (!meta || !meta->IsAKindOf(KORFeature::ClassId()) || object->GetImpl(0) != object)
-  {
-    object->Release();
-    return nullptr;
-  }
   // A class that makes another type would change the document.
   auto* feature = static_cast<KORFeature*>(object);
   if (feature->GetType().GetText() != iRecord.type)

@@ -53,6 +53,21 @@ public:
   KORMmPartContainer();
   ~KORMmPartContainer() override;
 
+  // The document type of parts: the File menu makes, saves and opens a part by it (registered on it as
+  // a late type serving KORICreateInstance when this library loads).
+  static constexpr const char* DocumentType = "KORPart";
+
+  // KORFeatureDocument. A part's file keeps its features, its made bodies among the document's bodies,
+  // and in its own section what the features hold beside their arguments (sketch elements, limits,
+  // angles), the made bodies, names, messages, its naming graph and its geometric container. A read
+  // goes only into a container that holds nothing yet but its part and main tool; a file that holds
+  // no sound part leaves the container as it was (1127).
+  std::vector<unsigned char> SaveToBytes() const override;
+  int LoadFromBytes(const unsigned char* iData, std::size_t iSize) override;
+  // What a part's own section holds, read and checked before anything is made.
+  struct PartImage;
+  void WritePartSection(std::vector<unsigned char>& ioBytes) const;
+
   // Scripts the iOccurrence-th call (from 1) of the operation that makes features of type iType to
   // answer null.
   void ScriptNullAnswer(const char* iType, int iOccurrence);
@@ -213,6 +228,14 @@ public:
   void SetMadeBody(KORISpecObject* iFeature, KORBaseUnknown* iBody);
 
 private:
+  // The part and its main tool, as a new container holds them; taken out before a read.
+  void MakeInitialFeatures();
+  void DropInitialFeatures();
+  bool IsPristine() const;
+  // After a read: the container's state from its members and its section.
+  void Rebind(const PartImage& iImage);
+  void RebindFeatures(const PartImage& iImage);
+
   // Joins a new feature to the document and the current tool; the creation's reference goes to the caller.
   KORFeature* Place(KORFeature* iFeature, const std::vector<KORFeature::Value>& iArguments);
   // Adds arguments after those the feature holds.

@@ -29,11 +29,20 @@ public:
   // null past the list).
   int GetElementCount() const { return static_cast<int>(_elements.size()); }
   KORISpecObject* GetElement(int iIndex) const;
+  // The elements a read part gives back, in the order made.
+  void RestoreElements(std::vector<KORISpecObject_var> iElements) { _elements = std::move(iElements); }
   // The sketch's plane: origin and two unit directions.
   void SetPlane(const double* iOrigin, const double* iFirst, const double* iSecond);
   const double* GetOrigin() const { return _origin; }
   const double* GetFirstDirection() const { return _first; }
   const double* GetSecondDirection() const { return _second; }
+  // The first direction crossed with the second.
+  void GetNormal(double oNormal[3]) const
+  {
+    oNormal[0] = _first[1] * _second[2] - _first[2] * _second[1];
+    oNormal[1] = _first[2] * _second[0] - _first[0] * _second[2];
+    oNormal[2] = _first[0] * _second[1] - _first[1] * _second[0];
+  }
 
   // KORISketch.
   int OpenEdition();

@@ -27,6 +27,15 @@ public:
   KORUnicodeString GetLabel() { return _label; }
   KORISpecObject* GetSupport() { return _support; }
   KORBaseUnknown* GetCell();
+  // The label and support a read part gives back (its two arguments); the cell is searched again.
+  void Bind(const KORUnicodeString& iLabel, KORISpecObject* iSupport)
+  {
+    _label = iLabel;
+    _support = iSupport;
+    _searched = false;
+    _cell = nullptr;
+    _body = KORBaseUnknown_var();
+  }
 
 protected:
   virtual bool IsEdge() const = 0;

@@ -187,28 +187,17 @@ KORFeature* KORMmFeatureOf(KORBaseUnknown* iObject)
 }
 } // namespace
 
-const char* KORMmParm::GetParmName()
-{
-  _nameText = GetName().ConvertToChar();
-  return _nameText.c_str();
-}
-
-double KORMmParm::GetRealValue() const
-{
-  return GetDouble(KORMmKey(this, "Arg2"), 0);
-}
-
-double KORMmParm::Value()
-{
-  return GetRealValue();
-}
-
-void KORMmParm::Valuate(double iSIValue)
-{
-  SetDouble(KORMmKey(this, "Arg2"), iSIValue, 0);
-}
-
 KORMmPartContainer::KORMmPartContainer()
+{
+  SetType(DocumentType);
+  MakeInitialFeatures();
+  _geometry = KORCreateTOVContainer(KORMmResolution);
+  // Opening answers the container itself, which holds no reference on itself.
+  if (KORBaseUnknown* opened = OpenCatalog(MfStartUpCatalog, nullptr))
+    opened->Release();
+}
+
+void KORMmPartContainer::MakeInitialFeatures()
 {
   auto* part = new KORMmPart(this);
   AddMember(part);
@@ -224,10 +213,6 @@ KORMmPartContainer::KORMmPartContainer()
   _fathers[_part] = nullptr;
   _fathers[_mainTool] = _part;
   _part->SetSpecObject(KORMmKey(_part, "Tools"), _mainTool, 1);
-  _geometry = KORCreateTOVContainer(KORMmResolution);
-  // Opening answers the container itself, which holds no reference on itself.
-  if (KORBaseUnknown* opened = OpenCatalog(MfStartUpCatalog, nullptr))
-    opened->Release();
 }
 
 KORMmPartContainer::~KORMmPartContainer()
@@ -437,11 +422,7 @@ KORISpecObject* KORMmPartContainer::MakePrism(const char* iType, KORISpecObject*
   if (!sketch || (iLengths && !KORMmFinite(iLengths, 2)))
     return nullptr;
   double normal[3];
-  const double* first = sketch->GetFirstDirection();
-  const double* second = sketch->GetSecondDirection();
-  normal[0] = first[1] * second[2] - first[2] * second[1];
-  normal[1] = first[2] * second[0] - first[0] * second[2];
-  normal[2] = first[0] * second[1] - first[1] * second[0];
+  sketch->GetNormal(normal);
   const double* direction = iDirection ? iDirection : normal;
   if (!KORMmFinite(direction, 3) || !(std::hypot(direction[0], direction[1], direction[2]) > 0))
     return nullptr;
@@ -790,11 +771,19 @@ KORIQEFAssemble* KORMmPartContainer::AddNewJoin(const KORListValKORISpecObject_v
   return KORMmServe<KORIQEFAssemble>(Place(new KORMmQEFJoin, arguments));
 }
 
+void KORMmParm::Valuate(double iValue)
+{
+  if (!std::isfinite(iValue))
+    return;
+  _value = iValue;
+  SetDouble(KORMmKey(this, "Arg2"), iValue, 0);
+}
+
 KORICkeParm* KORMmPartContainer::CreateReal(const char* iName, double iValue)
 {
   if (!std::isfinite(iValue) || ConsumeScriptedNull("RealParameter"))
     return nullptr;
-  auto* parameter = new KORMmParm;
+  auto* parameter = new KORMmParm(iValue);
   Join(parameter, {KORUnicodeString(iName ? iName : ""), iValue});
   // A parameter is known by the name it was given.
   parameter->SetName(KORUnicodeString(iName ? iName : ""));

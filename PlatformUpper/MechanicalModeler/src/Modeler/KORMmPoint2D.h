@@ -12,6 +12,11 @@ class KORMmPoint2D : public KORFeature
 public:
   KORMmPoint2D(double iU, double iV) : KORFeature("Point2D", ""), _uv{iU, iV} {}
 
+  void SetPointData(double iU, double iV)
+  {
+    _uv[0] = iU;
+    _uv[1] = iV;
+  }
   void GetPointData(double oUV[2]) const
   {
     oUV[0] = _uv[0];
