@@ -1,6 +1,8 @@
 // A legacy CSG solid uniting a chain of boxes converted into part features through the dictionary, as
 // a user's conversion runs it: tree, check, migration of every node (a sketch and a pad per box, a
 // union per entry), naming and report. 1e2 and 1e3 boxes; the time should grow linearly.
+// A box drilled by a chain of subtractions, one thin cylinder per entry (a pocket each), 1e3 and 1e5
+// entries: a history as deep as it is long, converted on the default stack.
 
 #include "KORBaseUnknown.h"
 #include "KORFormat.h"
@@ -30,10 +32,27 @@ int UnionOfBoxes(KOROlvModelBuilder& ioBuilder, int iCount)
   return ioBuilder.Solid(boxes, history);
 }
 
-void BM_CSGConvertUnionOfBoxes(benchmark::State& ioState)
+// A box less iHoles cylinders, each entry subtracting the next one from the entry before.
+int DrilledBox(KOROlvModelBuilder& ioBuilder, int iHoles)
+{
+  std::vector<int> primitives{ioBuilder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1000, 1000, 2})};
+  for (int i = 0; i < iHoles; ++i)
+  {
+    const double x = -450.0 + 0.003 * i, y = -450.0 + 0.002 * (i % 100);
+    primitives.push_back(ioBuilder.Cylinder({x, y, -2}, {x, y, 2}, 0.001));
+  }
+  std::vector<std::array<int, 3>> history{{3, 1, 2}};
+  for (int i = 1; i < iHoles; ++i)
+    history.push_back({3, -i, i + 2});
+  return ioBuilder.Solid(primitives, history, 2);
+}
+
+using SolidMaker = int (*)(KOROlvModelBuilder&, int);
+
+void ConvertSolid(benchmark::State& ioState, SolidMaker iMake)
 {
   KOROlvModelBuilder builder;
-  const int solid = UnionOfBoxes(builder, static_cast<int>(ioState.range(0)));
+  const int solid = iMake(builder, static_cast<int>(ioState.range(0)));
   KORBaseUnknown* bound = KORVABindInterface(solid, KORIConvertEntity::ClassId(), 1);
   if (!bound)
   {
@@ -61,6 +80,10 @@ void BM_CSGConvertUnionOfBoxes(benchmark::State& ioState)
   ioState.counters["features"] = static_cast<double>(features);
   ioState.SetItemsProcessed(ioState.iterations() * ioState.range(0));
 }
+
+void BM_CSGConvertUnionOfBoxes(benchmark::State& ioState) { ConvertSolid(ioState, &UnionOfBoxes); }
+void BM_CSGConvertDrilledBox(benchmark::State& ioState) { ConvertSolid(ioState, &DrilledBox); }
 } // namespace
 
 BENCHMARK(BM_CSGConvertUnionOfBoxes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CSGConvertDrilledBox)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,9 @@
 #include "KORRawCollint.h"
 #include "KORUnicodeString.h"
 
+#include <exception>
+#include <vector>
+
 class KORCSGSolid;
 
 // Check status of a node: 0 the node and its sub-tree can be migrated, 1 something under it cannot,
@@ -67,6 +70,42 @@ public:
   virtual int IsListFCSave();
   virtual void PutListFC(KORRawCollint iList);
 
+  // The walks of the tree. A history is as deep as the solid's construction, far deeper than a stack
+  // allows: no walk recurses once per node. A node reaches its operands through the walks below.
+  // The operands under the node, in the order they are checked (none for a leaf).
+  virtual void AppendOperands(std::vector<KORCSGExpression*>& ioOperands) const;
+  // The operand whose migration comes first in the node's own, before the node changes anything, and
+  // the polarity it is given; null when there is none.
+  virtual KORCSGExpression* GetFirstMigrated(int iPolarity, int& oPolarity);
+  // The check of a sub-tree, every node checked once after its operands.
+  static KORCSGStatusTypeEnum CheckTree(KORCSGExpression& ioNode, int iMode);
+  // The check of an operand inside its user's Check: the one the walk made, else a walk of its own.
+  static KORCSGStatusTypeEnum CheckOperand(KORCSGExpression& ioOperand, int iMode);
+  // The migration of a sub-tree: the chain of first-migrated operands is migrated from its lowest node
+  // up, each result kept for its user, then the node itself.
+  static int MigreTree(KORCSGExpression& ioNode, int iPolarity);
+  // The migration of an operand inside its user's Migre: the one the walk made (its error thrown
+  // again), else a walk of its own.
+  static int MigreOperand(KORCSGExpression& ioOperand, int iPolarity);
+  // Saves the primitive lists of the nodes under this one, each after its operands'.
+  void SaveListsBelow();
+  // The searches of a sub-tree that the kinds with operands answer with: the first node, operands
+  // before their user, whose address is iAddress; whether iNode lies in the sub-tree; the first node,
+  // users before their operands, that answers for both nodes.
+  static KORCSGExpression* FindInSubTree(KORCSGExpression& iTop, int iAddress);
+  static int SubTreeContains(KORCSGExpression& iTop, KORCSGExpression* iNode);
+  static KORCSGExpression* FindCommonInSubTree(KORCSGExpression& iTop, KORCSGExpression* iA, KORCSGExpression* iB);
+  // What a node with operands answers itself in those searches, without looking below its operands:
+  // whether its own address counts, and the common node it is (null: look in its operands; the
+  // operands to look in are appended, none to stop).
+  virtual int AnswersOwnAddress() const;
+  // The operand whose IsADatum answers for the node (null: the node answers itself), and that answer
+  // followed down such operands.
+  virtual KORCSGExpression* GetDatumOperand() const;
+  static int DatumAnswer(KORCSGExpression& iNode);
+  virtual KORCSGExpression* CommonHere(KORCSGExpression* iA, KORCSGExpression* iB,
+                                       std::vector<KORCSGExpression*>& oOperands);
+
   void SetSolid(KORCSGSolid* iSolid) { SetSolidOlv(iSolid); }
   void SetAMacroPrim() { _macroPrim = 1; }
   KORCSGStatusTypeEnum GetExpressionStatus() const { return _status; }
@@ -80,6 +119,19 @@ public:
   KORISpecObject_var CreateDatum(int iElement, int iTransform, const double* iTransformation);
 
 private:
+  // A check or a migration made ahead by a walk, kept for the node's user.
+  struct WalkResult
+  {
+    bool checked = false;
+    int checkMode = 0;
+    KORCSGStatusTypeEnum checkStatus = 0;
+    bool migrated = false;
+    int polarity = 0;
+    int migration = 0;
+    std::exception_ptr failure;
+  };
+  WalkResult _walk;
+
   KORCSGStatusTypeEnum _status = 0;
   KORUnicodeString _textStatus;
   KORRawCollint _listFC;

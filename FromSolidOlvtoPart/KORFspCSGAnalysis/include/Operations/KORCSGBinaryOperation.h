@@ -41,6 +41,11 @@ public:
   int Contains(KORCSGExpression* iNode) override;
   KORCSGExpression* FindCommonExpression(KORCSGExpression* iA, KORCSGExpression* iB) override;
   KORRawCollint GetListFC() override;
+  void AppendOperands(std::vector<KORCSGExpression*>& ioOperands) const override;
+  int AnswersOwnAddress() const override { return 0; }
+  KORCSGExpression* GetDatumOperand() const override { return _left; }
+  KORCSGExpression* CommonHere(KORCSGExpression* iA, KORCSGExpression* iB,
+                               std::vector<KORCSGExpression*>& oOperands) override;
 
   // Boolean features of the operands' results; null when the right result has no father body.
   KORISpecObject_var CreateSubstractOperation(KORISpecObject_var iLeft, KORISpecObject_var iRight);
@@ -48,6 +53,11 @@ public:
   KORISpecObject_var CreateAssemblyOperation(KORISpecObject_var iLeft, KORISpecObject_var iRight);
   // A new empty-named body of the part, coloured as the solid.
   KORISpecObject_var CreateTool();
+
+protected:
+  // The left (else the right) operand, which the node's migration takes first with its own polarity,
+  // when both operands are there.
+  KORCSGExpression* FirstOfBoth(bool iLeft, int iPolarity, int& oPolarity) const;
 
 private:
   KORCSGExpression* _left = nullptr;  // not owned

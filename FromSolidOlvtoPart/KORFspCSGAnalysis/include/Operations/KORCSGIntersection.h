@@ -17,6 +17,10 @@ public:
   KORListValKORUnicodeString* GetIdentificators() override;
   // 1 when both operands and the intersection were migrated, else 0.
   int Migre(int iPolarity) override;
+  KORCSGExpression* GetFirstMigrated(int iPolarity, int& oPolarity) override
+  {
+    return FirstOfBoth(true, iPolarity, oPolarity);
+  }
 };
 
 #endif

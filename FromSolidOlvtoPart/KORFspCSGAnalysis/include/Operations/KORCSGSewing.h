@@ -21,6 +21,10 @@ public:
   KORListValKORUnicodeString* GetIdentificators() override;
   // The solid, then the surface, then the sewing feature: 1 when all three exist.
   int Migre(int iPolarity) override;
+  KORCSGExpression* GetFirstMigrated(int iPolarity, int& oPolarity) override
+  {
+    return FirstOfBoth(false, iPolarity, oPolarity);
+  }
 };
 
 #endif

@@ -24,8 +24,13 @@ public:
   KORListValKORUnicodeString* GetIdentificators() override;
   // The cut solid, then the cutting element, then the split feature: 1 when all three exist.
   int Migre(int iPolarity) override;
+  KORCSGExpression* GetFirstMigrated(int iPolarity, int& oPolarity) override
+  {
+    return FirstOfBoth(false, iPolarity, oPolarity);
+  }
   // The cut solid's answer.
   int IsADatum() override;
+  KORCSGExpression* GetDatumOperand() const override { return GetRightOperand(); }
   // The split label of the node's result with the kept label; the face numbers are not used. A node
   // without a result raises "Impossible".
   virtual KORUnicodeString BuildEtiquette(int iItysur, int iNumsur);

@@ -28,6 +28,12 @@ public:
   KORCSGTransfor& operator=(const KORCSGTransfor&) = delete;
 
   int Migre(int iPolarity) override;
+  // The operand is migrated after the node has prepared its body.
+  KORCSGExpression* GetFirstMigrated(int, int& oPolarity) override
+  {
+    oPolarity = 0;
+    return nullptr;
+  }
   int MigrePrimitive(int iPolarity) override;
   // Duplicate mode: a circular or rectangular pattern of the body the operand went into.
   virtual int MigrePrimitive(const KORISpecObject_var& iFeature, int iPolarity);

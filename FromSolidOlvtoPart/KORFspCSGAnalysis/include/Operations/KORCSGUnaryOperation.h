@@ -39,12 +39,18 @@ public:
   KORCSGStatusTypeEnum Check(int iMode) override;
   int IsNecessaryToHaveARoot() const override { return 1; }
   int IsADatum() override;
+  KORCSGExpression* GetDatumOperand() const override { return _operand; }
   KORCSGExpression* FindByAddress(int iAddress) override;
   int Contains(KORCSGExpression* iNode) override;
   KORCSGExpression* FindCommonExpression(KORCSGExpression* iA, KORCSGExpression* iB) override;
   KORCSGExpression* GetLocalRoot(KORCSGExpression* iA, KORCSGExpression* iB) { return FindCommonExpression(iA, iB); }
   // The operand's list, then the node's own address when it is active.
   KORRawCollint GetListFC() override;
+  void AppendOperands(std::vector<KORCSGExpression*>& ioOperands) const override;
+  KORCSGExpression* CommonHere(KORCSGExpression* iA, KORCSGExpression* iB,
+                               std::vector<KORCSGExpression*>& oOperands) override;
+  // The operand, migrated first with the node's polarity.
+  KORCSGExpression* GetFirstMigrated(int iPolarity, int& oPolarity) override;
 
   // What each kind makes of the node.
   virtual int MigrePrimitive(int iPolarity) = 0;

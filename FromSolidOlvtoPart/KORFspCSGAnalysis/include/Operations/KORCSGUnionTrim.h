@@ -19,6 +19,10 @@ public:
   KORListValKORUnicodeString* GetIdentificators() override;
   // 1 when both operands migrated and the trim was made, else 0.
   int Migre(int iPolarity) override;
+  KORCSGExpression* GetFirstMigrated(int iPolarity, int& oPolarity) override
+  {
+    return FirstOfBoth(true, iPolarity, oPolarity);
+  }
   virtual void AddPath(KORCSGPath* iPath) { _trim.AddPath(iPath); }
   virtual KORCSGPath* FindPath(int iAddress) { return _trim.FindPath(iAddress); }
 

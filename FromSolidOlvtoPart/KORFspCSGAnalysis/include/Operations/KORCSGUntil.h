@@ -28,8 +28,15 @@ public:
   ~KORCSGUntil() override;
 
   int Migre(int iPolarity) override;
+  // The operand is migrated after the node has prepared its body.
+  KORCSGExpression* GetFirstMigrated(int, int& oPolarity) override
+  {
+    oPolarity = 0;
+    return nullptr;
+  }
   int IsNecessaryToHaveARoot() const override { return 0; }
   int IsADatum() override;
+  KORCSGExpression* GetDatumOperand() const override { return nullptr; }
   int MigrePrimitive(int iPolarity) override;
   KORUnicodeString BuildEtiquette(int iItysur, int iNumsur) override;
 

@@ -109,8 +109,8 @@ KORCSGStatusTypeEnum KORCSGBinaryOperation::Check(int iMode)
   {
     return 2;
   }
-  const KORCSGStatusTypeEnum left = _left ? _left->Check(iMode) : 0;
-  const KORCSGStatusTypeEnum right = _right ? _right->Check(iMode) : 0;
+  const KORCSGStatusTypeEnum left = _left ? CheckOperand(*_left, iMode) : 0;
+  const KORCSGStatusTypeEnum right = _right ? CheckOperand(*_right, iMode) : 0;
   const KORCSGStatusTypeEnum status = left != 0 || right != 0 ? 1 : 0;
   SetStatus(status, KORUnicodeString(""));
   if (CSGTraceOn)
@@ -118,40 +118,35 @@ KORCSGStatusTypeEnum KORCSGBinaryOperation::Check(int iMode)
   return status;
 }
 
-int KORCSGBinaryOperation::IsADatum() { return _left ? _left->IsADatum() : 0; }
+int KORCSGBinaryOperation::IsADatum() { return DatumAnswer(*this); }
 
-KORCSGExpression* KORCSGBinaryOperation::FindByAddress(int iAddress)
-{
-  KORCSGExpression* found = _left ? _left->FindByAddress(iAddress) : nullptr;
-  if (!found && _right)
-    found = _right->FindByAddress(iAddress);
-  return found;
-}
+KORCSGExpression* KORCSGBinaryOperation::FindByAddress(int iAddress) { return FindInSubTree(*this, iAddress); }
 
-int KORCSGBinaryOperation::Contains(KORCSGExpression* iNode)
-{
-  if (iNode == this)
-    return 1;
-  return (_left && _left->Contains(iNode)) || (_right && _right->Contains(iNode)) ? 1 : 0;
-}
+int KORCSGBinaryOperation::Contains(KORCSGExpression* iNode) { return SubTreeContains(*this, iNode); }
 
 KORCSGExpression* KORCSGBinaryOperation::FindCommonExpression(KORCSGExpression* iA, KORCSGExpression* iB)
 {
+  return FindCommonInSubTree(*this, iA, iB);
+}
+
+KORCSGExpression* KORCSGBinaryOperation::CommonHere(KORCSGExpression* iA, KORCSGExpression* iB,
+                                                    std::vector<KORCSGExpression*>& oOperands)
+{
+  oOperands.clear();
   if (KORCSGExpression* including = Inclusion(iA, iB))
     return including;
   if (_left && _right &&
       ((_left->Contains(iA) && _right->Contains(iB)) || (_left->Contains(iB) && _right->Contains(iA))))
     return this;
-  KORCSGExpression* found = _left ? _left->FindCommonExpression(iA, iB) : nullptr;
-  if (!found && _right)
-    found = _right->FindCommonExpression(iA, iB);
-  return found;
+  AppendOperands(oOperands);
+  return nullptr;
 }
 
 KORRawCollint KORCSGBinaryOperation::GetListFC()
 {
   if (!IsListFCSave())
   {
+    SaveListsBelow();
     KORRawCollint list = _left ? _left->GetListFC() : KORRawCollint();
     if (_right)
     {
@@ -162,6 +157,22 @@ KORRawCollint KORCSGBinaryOperation::GetListFC()
     PutListFC(list);
   }
   return GetListFCSave();
+}
+
+void KORCSGBinaryOperation::AppendOperands(std::vector<KORCSGExpression*>& ioOperands) const
+{
+  if (_left)
+    ioOperands.push_back(_left);
+  if (_right)
+    ioOperands.push_back(_right);
+}
+
+KORCSGExpression* KORCSGBinaryOperation::FirstOfBoth(bool iLeft, int iPolarity, int& oPolarity) const
+{
+  oPolarity = iPolarity;
+  if (!_left || !_right)
+    return nullptr;
+  return iLeft ? _left : _right;
 }
 
 KORISpecObject_var KORCSGBinaryOperation::CreateSubstractOperation(KORISpecObject_var iLeft, KORISpecObject_var iRight)

@@ -39,7 +39,7 @@ struct KORCSGBooleanRun
   {
     const int polarity = kind == KORCSGBooleanKind::Union ? iPolarity : -iPolarity;
     KORCSGBooleanTrace(" KORCSGBooleanMigration primitive path, polarity ", polarity);
-    out.rcRight = iRight.Migre(polarity);
+    out.rcRight = KORCSGExpression::MigreOperand(iRight, polarity);
     const KORISpecObject_var result = iRight.GetResult();
     if (out.rcRight == 0 || result == nullptr)
     {
@@ -69,7 +69,7 @@ struct KORCSGBooleanRun
                                                                  : !iRight.IsADatum() && !iRight.IsAMacroPrim();
       if (ownBody)
         node.CreateTool();
-      out.rcRight = iRight.Migre(iPolarity);
+      out.rcRight = KORCSGExpression::MigreOperand(iRight, iPolarity);
     }
     if (out.rcRight == 0)
     {
@@ -125,7 +125,7 @@ struct KORCSGBooleanRun
     KORCSGExpression* right = node.GetRightOperand();
     if (!left || !right)
       KORCSGRaiseImpossible();
-    out.rcLeft = left->Migre(iPolarity);
+    out.rcLeft = KORCSGExpression::MigreOperand(*left, iPolarity);
     KORCSGBooleanTrace(" KORCSGBooleanMigration left return code ", out.rcLeft);
     if (out.rcLeft == 0 && KORCSGContinue() == 0)
     {

@@ -66,9 +66,9 @@ int KORCSGMigreCut(KORCSGBinaryOperation& ioNode, const char* iName, KORCSGCutSi
     if (!cutter || !cut)
       KORCSGRaiseImpossible();
     // The solid first; the cutting element only when it was built or the conversion goes on anyway.
-    ioRun.rcRight = cut->Migre(iPolarity);
+    ioRun.rcRight = KORCSGExpression::MigreOperand(*cut, iPolarity);
     if (ioRun.rcRight != 0 || KORCSGContinue() != 0)
-      ioRun.rcLeft = cutter->Migre(iPolarity);
+      ioRun.rcLeft = KORCSGExpression::MigreOperand(*cutter, iPolarity);
     if (ioRun.rcLeft == 0 || ioRun.rcRight == 0)
       ioRun.status = Status::KO;
     else

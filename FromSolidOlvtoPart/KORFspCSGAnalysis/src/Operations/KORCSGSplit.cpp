@@ -65,8 +65,7 @@ KORListValKORUnicodeString* KORCSGSplit::GetIdentificators()
 
 int KORCSGSplit::IsADatum()
 {
-  KORCSGExpression* cut = GetRightOperand();
-  return cut ? cut->IsADatum() : 0;
+  return DatumAnswer(*this);
 }
 
 int KORCSGSplit::Migre(int iPolarity)

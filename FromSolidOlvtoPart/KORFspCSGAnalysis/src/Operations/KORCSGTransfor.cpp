@@ -206,7 +206,7 @@ int KORCSGTransfor::Migre(int iPolarity)
         KORCSGRaiseImpossible();
       management->SetCurrentTool(newBody);
     }
-    operandFlag = operand->Migre(iPolarity);
+    operandFlag = MigreOperand(*operand, iPolarity);
     KORISpecObject_var combined;
     if (newBody != nullptr)
     {

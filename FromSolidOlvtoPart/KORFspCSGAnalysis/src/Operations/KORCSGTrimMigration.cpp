@@ -116,7 +116,7 @@ struct KORCSGTrimRun
 
   void Operands(KORCSGExpression& iLeft, KORCSGExpression& iRight, int iPolarity)
   {
-    out.rcLeft = iLeft.Migre(iPolarity);
+    out.rcLeft = KORCSGExpression::MigreOperand(iLeft, iPolarity);
     KORCSGTrimTrace(" KORCSGMigreTrim left return code ", out.rcLeft);
     if (out.rcLeft == 0 && KORCSGContinue() == 0)
     {
@@ -131,7 +131,7 @@ struct KORCSGTrimRun
                                                              : !iRight.IsADatum() && !iRight.IsAMacroPrim();
       if (ownBody)
         node.CreateTool();
-      out.rcRight = iRight.Migre(iPolarity);
+      out.rcRight = KORCSGExpression::MigreOperand(iRight, iPolarity);
     }
     KORCSGTrimTrace(" KORCSGMigreTrim right return code ", out.rcRight);
     if (out.rcRight == 0)

@@ -214,7 +214,7 @@ int KORCSGUnaryOperation::Migre(int iPolarity)
   if (!_operand)
     KORCSGRaiseImpossible();
   Status status = Status::OK;
-  const int left = _operand->Migre(iPolarity);
+  const int left = MigreOperand(*_operand, iPolarity);
   if (CSGTraceOn)
     CSGTrace.TraPrint("   operand migrated: %d\n", left);
   int own = 0;
@@ -282,7 +282,7 @@ KORCSGStatusTypeEnum KORCSGUnaryOperation::Check(int iMode)
   if (CSGTraceOn)
     CSGTrace.TraPrint("----> KORCSGUnaryOperation::Check sur %s\n", GetId().ConvertToChar());
   const KORCSGStatusTypeEnum own = CheckOp();
-  const KORCSGStatusTypeEnum operand = _operand ? _operand->Check(iMode) : 0;
+  const KORCSGStatusTypeEnum operand = _operand ? CheckOperand(*_operand, iMode) : 0;
   KORCSGStatusTypeEnum paths = 0;
   std::vector<KORCSGExpression*> failing;
   const int count = GetNbPath();
@@ -315,7 +315,7 @@ KORCSGStatusTypeEnum KORCSGUnaryOperation::Check(int iMode)
   return own > 0 ? own : worst;
 }
 
-int KORCSGUnaryOperation::IsADatum() { return _operand ? _operand->IsADatum() : 0; }
+int KORCSGUnaryOperation::IsADatum() { return DatumAnswer(*this); }
 
 KORCSGExpression* KORCSGUnaryOperation::FindByAddress(int iAddress)
 {
@@ -328,34 +328,43 @@ KORCSGExpression* KORCSGUnaryOperation::FindByAddress(int iAddress)
     const auto lowest = index->lowest.find(iAddress);
     return lowest != index->lowest.end() && lowest->second.first <= _chainDepth ? lowest->second.second : nullptr;
   }
-  KORCSGExpression* below = _operand ? _operand->FindByAddress(iAddress) : nullptr;
-  if (!below && iAddress == GetAddressOlv())
-    return this;
-  return below;
+  if (!_operand)
+    return iAddress == GetAddressOlv() ? this : nullptr;
+  return FindInSubTree(*this, iAddress);
 }
 
 int KORCSGUnaryOperation::Contains(KORCSGExpression* iNode)
 {
+  // Without an operand the node holds nothing, itself included.
   if (!_operand)
     return 0;
-  return iNode == this || _operand->Contains(iNode) ? 1 : 0;
+  return SubTreeContains(*this, iNode);
 }
 
 KORCSGExpression* KORCSGUnaryOperation::FindCommonExpression(KORCSGExpression* iA, KORCSGExpression* iB)
 {
+  return FindCommonInSubTree(*this, iA, iB);
+}
+
+KORCSGExpression* KORCSGUnaryOperation::CommonHere(KORCSGExpression* iA, KORCSGExpression* iB,
+                                                   std::vector<KORCSGExpression*>& oOperands)
+{
+  oOperands.clear();
   if (KORCSGExpression* including = Inclusion(iA, iB))
     return including;
   if (!_operand)
     return nullptr;
   if ((_operand->Contains(iA) && iB == this) || (_operand->Contains(iB) && iA == this))
     return this;
-  return _operand->FindCommonExpression(iA, iB);
+  oOperands.push_back(_operand);
+  return nullptr;
 }
 
 KORRawCollint KORCSGUnaryOperation::GetListFC()
 {
   if (!IsListFCSave())
   {
+    SaveListsBelow();
     KORRawCollint list = _operand ? _operand->GetListFC() : KORRawCollint();
     if (GetInactivated() == -1)
       SetInactive(GetAddressOlv(), KORISpecObject_var());
@@ -364,6 +373,18 @@ KORRawCollint KORCSGUnaryOperation::GetListFC()
     PutListFC(list);
   }
   return GetListFCSave();
+}
+
+void KORCSGUnaryOperation::AppendOperands(std::vector<KORCSGExpression*>& ioOperands) const
+{
+  if (_operand)
+    ioOperands.push_back(_operand);
+}
+
+KORCSGExpression* KORCSGUnaryOperation::GetFirstMigrated(int iPolarity, int& oPolarity)
+{
+  oPolarity = iPolarity;
+  return _operand;
 }
 
 KORISpecObject_var KORCSGUnaryOperation::MigrePath(int iElement, KORCSGExpression* iSupport, int iMode)

@@ -202,7 +202,7 @@ int KORCSGUntil::Migre(int iPolarity)
     }
     if (_sketchOffset == 1 && operand->IsAKindOf("KORCSGPrisme"))
       static_cast<KORCSGPrisme*>(operand)->ModifySketchOffset(1);
-    left = operand->Migre(iPolarity);
+    left = MigreOperand(*operand, iPolarity);
     if (!datumOperand)
     {
       if (left != 0 || KORCSGContinue() != 0)

@@ -54,6 +54,12 @@ KORISketch_var KORCSGCube::CreateSketch(int iSketchNumber)
     if (!std::isfinite(lengths[i]) || !(lengths[i] > 0.0) || !(directions[i].Norm() > 0.5))
       KORCSGRaiseImpossible();
   }
+  // Axes in one plane bound no volume: the pad would run along its own sketch.
+  KORMathVector units[3];
+  for (int i = 0; i < 3; ++i)
+    units[i] = directions[i] / directions[i].Norm();
+  if (!(std::fabs((units[0] ^ units[1]) * units[2]) > KORSqrtEpsg))
+    KORCSGRaiseImpossible();
   if (CSGTraceOn)
     CSGTrace.TraPrint("       KORCSGCube::CreateSketch  Center = %g %g %g  Xlng = %g %g %g\n", centre[0], centre[1],
                       centre[2], lengths[0], lengths[1], lengths[2]);

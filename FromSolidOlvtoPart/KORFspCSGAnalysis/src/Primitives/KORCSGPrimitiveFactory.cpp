@@ -22,6 +22,9 @@
 
 namespace
 {
+// The legacy type of a CSG primitive element.
+constexpr int KORCSGPrimitiveType = 18;
+
 // How a legacy primitive subtype is converted.
 enum class KORCSGPrimitiveKind
 {
@@ -117,6 +120,9 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
     lectyp(iAddress, type, subtype);
     if (CSGTraceOn)
       CSGTrace.TraPrint("  de Type : %d\n", subtype);
+    // The subtype names a primitive kind only on a primitive: a point or a curve is no cylinder.
+    if (type != KORCSGPrimitiveType)
+      KORCSGRaiseImpossible();
     const KORCSGPrimitiveRow* row = KORCSGFindPrimitiveRow(subtype);
     const KORCSGPrimitiveKind kind = row ? row->kind : KORCSGPrimitiveKind::Unsupported;
     if (CSGTraceOn && row)

@@ -183,7 +183,7 @@ KORStatusOutPut KORCSGSolidCheckFeatureFormat(KORCSGSolid& iSolid, KORListValKOR
     oMessages.Append(KORCSGSolidMessage("GeometryStatusEldIsolated2"));
     return 1;
   }
-  const int checked = iSolid.GetRootExpression()->Check(1);
+  const int checked = KORCSGExpression::CheckTree(*iSolid.GetRootExpression(), 1);
   oMessages.Append(KORCSGSolidMessage("GeometryStatusNYI", {std::to_string(iSolid.GetNotYetImplNb())}));
   oMessages.Append(KORCSGSolidMessage("GeometryStatusAsRt", {std::to_string(iSolid.GetAsResultNb())}));
   for (int i = 1; i <= oMessages.Size(); ++i)
@@ -233,6 +233,15 @@ KORStatusOutPut KORCSGSolidCheckResultGeometry(KORCSGSolid& iSolid, KORListValKO
   oMessages.Append(KORCSGSolidMessage("KOResultGeometry"));
   return 2;
 }
+
+// A solid that a conversion gave up on before migrating it: its status and its report end KO.
+KORListValKORBaseUnknown_var EndNotConverted(KORCSGSolid& ioSolid, KOROlvNuvReport& ioReport,
+                                             const KORListValKORBaseUnknown_var& iFallback)
+{
+  ioSolid.SetSolidMigrationStatus(KOROlvNuvTransactionStatus::KO);
+  ioReport.EndTransaction(KOROlvNuvTransactionStatus::KO, nullptr);
+  return iFallback;
+}
 } // namespace
 
 KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORFormat* iFormats,
@@ -279,7 +288,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
     {
       output.Tell(1);
       KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : update error ");
-      return fallback;
+      return EndNotConverted(*this, report, fallback);
     }
 
     double unit = 0.0;
@@ -317,13 +326,13 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
       {
         const int made = CreateZvrFile(partContainer);
         SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol, made ? 3 : 4);
-        return fallback;
+        return EndNotConverted(*this, report, fallback);
       }
       if (!IsAOlv())
       {
         output.Tell(3);
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : unexpected error ");
-        return fallback;
+        return EndNotConverted(*this, report, fallback);
       }
       const KORISpecObject_var feature = CreateDatumFromFR(CreateListOfFR(_Jsol), partContainer);
       if (feature && !KORCSGSolidSameObject(feature, output.mainTool))
@@ -338,16 +347,17 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
       bool notImplemented = false;
       if (Tree())
       {
-        notImplemented = _Root->Check(1) >= 1;
+        notImplemented = KORCSGExpression::CheckTree(*_Root, 1) >= 1;
         KORCSGMsgCatalogs::DeleteCheckMsgCat();
       }
       else if (IsAEld())
       {
+        // Without a mock-up file the user is still told why nothing was converted.
+        const bool history = KORCSGSolidHasHistory(_Jsol);
         const int made = CreateZvrFile(partContainer);
-        SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol,
-                           made ? (KORCSGSolidHasHistory(_Jsol) ? 5 : 1) : 0);
+        SetZVRPanelMessage(model, output.part, output.mainTool, _Jsol, made ? (history ? 5 : 1) : (history ? 6 : 2));
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : error ");
-        return fallback;
+        return EndNotConverted(*this, report, fallback);
       }
       else
         notImplemented = true;
@@ -356,7 +366,7 @@ KORListValKORBaseUnknown_var KORCSGSolid::ConvertEntity(const KORListPtrKORForma
         output.Tell(4);
         output.Tell(3);
         KORCSGSolidTrace(" <--- KORCSGSolid::ConvertEntity : operation not implemented ");
-        return fallback;
+        return EndNotConverted(*this, report, fallback);
       }
 
       ResetProgress();
@@ -506,7 +516,7 @@ int KORCSGSolid::Migre()
     std::exception_ptr failure;
     try
     {
-      rc = _Root ? _Root->Migre(1) : 0;
+      rc = _Root ? KORCSGExpression::MigreTree(*_Root, 1) : 0;
     }
     catch (...)
     {

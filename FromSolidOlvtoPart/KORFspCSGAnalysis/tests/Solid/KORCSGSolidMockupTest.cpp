@@ -328,12 +328,14 @@ TEST(KORCSGSolidMockupTest, PanelMessagesOfAnEldSolidThatIsNotConverted)
   const Case cases[] = {
     // Case 4, also for a legacy solid that nothing shows yet.
     {"KORVA_RESULT", false, false, {notMade}},
-    // Case 1: isolated, made; 0: not made, nothing told.
+    // Case 1: isolated, made; 2: not made, the user still told.
     {"KORVA_SPEC", false, true, {std::string("The isolated solid BLOC A has no convertible history.\n") + kMockupLinked}},
-    {"KORVA_SPEC", false, false, {}},
-    // Case 5: a history that cannot be read, made; 0: not made.
+    {"KORVA_SPEC", false, false, {notMade}},
+    // Case 5: a history that cannot be read, made; 6: not made, the user still told.
     {"KORVA_SPEC", true, true, {std::string("The construction history of BLOC A cannot be read.\n") + kMockupLinked}},
-    {"KORVA_SPEC", true, false, {}},
+    {"KORVA_SPEC", true, false, {"The solid BLOC A cannot be converted with its history.\n"
+                                 "The check of the solid failed.\n"
+                                 "The construction history of BLOC A cannot be read."}},
   };
   for (const Case& c : cases)
   {
