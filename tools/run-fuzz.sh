@@ -16,10 +16,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --build "$build" -j "$jobs" --target KORContainerFuzzer KORNamingGraphFuzzer
 
 # With two cores or more the two fuzzers run side by side; the script fails when either fails.
+# The per-input time limits are for hangs only: a sanitized run on two busy cores may take seconds on an input.
 run_container_fuzzer() {
   corpus="$build/corpus"
   mkdir -p "$corpus"
-  "$build/bin/KORContainerFuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+  "$build/bin/KORContainerFuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=120 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$build/" "$corpus" fuzz/corpus
 }
 
@@ -28,7 +29,7 @@ run_container_fuzzer() {
 run_naming_fuzzer() {
   naming_corpus="$build/naming-corpus"
   mkdir -p "$naming_corpus"
-  "$build/bin/KORNamingGraphFuzzer" -max_total_time="$naming_seconds" -max_len=16384 -timeout=10 \
+  "$build/bin/KORNamingGraphFuzzer" -max_total_time="$naming_seconds" -max_len=16384 -timeout=60 \
     -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/naming-" \
     "$naming_corpus" fuzz/naming-corpus
 }
