@@ -17,15 +17,6 @@ using KORSiFiShuttleNestingTest = KORSiFiShuttleFixture;
 const KORMathTransformation NestTilted = KORMathTransformation(KORMathVector(-3, 5, 1.5)) *
                                          KORMathTransformation(1.1, KORMathLine(KORMathPoint(2, 0, -1), KORMathVector(1, -1, 3)));
 
-KORMathTransformation NestDrawn(KORBaseUnknown* iProduct)
-{
-  double coefficients[12];
-  KORMathTransformation matrix;
-  if (KORIProduct_var(iProduct)->GetRepresentationMatrix(coefficients))
-    matrix.SetCoef(coefficients);
-  return matrix;
-}
-
 KORMathTransformation NestAnchor(KORISiShuttle* iShuttle)
 {
   KORMathTransformation anchor;
@@ -60,14 +51,14 @@ TEST_F(KORSiFiShuttleNestingTest, ProductUnderAFatherCarriedByAnotherShuttleOfTh
     move->BeginMove(&half);
     move->Move(&half);
     // Drawn: the child's matrix is relative to its father's.
-    KORSiFiExpectNear(half * before[0], NestDrawn(father), 1e-9);
-    KORSiFiExpectNear(half * before[1], NestDrawn(father) * NestDrawn(child), 1e-9);
-    KORSiFiExpectNear(half * before[2], NestDrawn(other), 1e-9);
+    KORSiFiExpectNear(half * before[0], Drawn(father), 1e-9);
+    KORSiFiExpectNear(half * before[1], Drawn(father) * Drawn(child), 1e-9);
+    KORSiFiExpectNear(half * before[2], Drawn(other), 1e-9);
     move->Move(&t);
     move->EndMove(&t);
     for (size_t i = 0; i < products.size(); ++i)
       KORSiFiExpectNear(t * before[i], Absolute(products[i]), 1e-12);
-    KORSiFiExpectNear(t * before[1], NestDrawn(father) * NestDrawn(child), 1e-9);
+    KORSiFiExpectNear(t * before[1], Drawn(father) * Drawn(child), 1e-9);
     KORSiFiExpectNear(t * innerBefore, NestAnchor(inner), 1e-12);
     EXPECT_EQ(NestWrites(child), childWrites);
     // The same move again, the nested shuttle on its own: its products move with it alone.
@@ -182,7 +173,7 @@ TEST_F(KORSiFiShuttleNestingTest, PlacesAndMovesThatAreNotFiniteAreRefused)
       drivable->SetStateValue(1, state, 24);
       KORSiFiExpectNear(anchor, NestAnchor(shuttle), 0.);
       KORSiFiExpectNear(place, Absolute(p), 0.);
-      KORSiFiExpectNear(place, NestDrawn(p), 0.);
+      KORSiFiExpectNear(place, Drawn(p), 0.);
       EXPECT_EQ(drivable->GetMoving(), 0);
       EXPECT_EQ(drivable->GetSavedCount(), 0);
     }
