@@ -40,24 +40,38 @@ void KORFunctionYRange::Forget(KORPrimaryFunction* iPiece)
 
 void KORFunctionYRange::Drop(const Entry& iEntry)
 {
-  // NaN never entered the sorted sets.
-  if (!std::isnan(iEntry.min))
-    _mins.erase(_mins.find(iEntry.min));
-  if (!std::isnan(iEntry.max))
-    _maxes.erase(_maxes.find(iEntry.max));
+  if (iEntry.atMin != _mins.end())
+    _mins.erase(iEntry.atMin);
+  if (iEntry.atMax != _maxes.end())
+    _maxes.erase(iEntry.atMax);
+}
+
+KORFunctionYRange::Sorted::iterator KORFunctionYRange::Replace(Sorted& ioSorted, Sorted::iterator iAt, double iValue)
+{
+  // NaN is never sorted: it would break the order.
+  if (std::isnan(iValue))
+  {
+    if (iAt != ioSorted.end())
+      ioSorted.erase(iAt);
+    return ioSorted.end();
+  }
+  if (iAt == ioSorted.end())
+    return ioSorted.insert(iValue);
+  if (*iAt == iValue)
+    return iAt;
+  auto node = ioSorted.extract(iAt);
+  node.value() = iValue;
+  return ioSorted.insert(std::move(node));
 }
 
 void KORFunctionYRange::Read(KORPrimaryFunction* iPiece)
 {
-  const auto found = _entries.find(iPiece);
-  if (found != _entries.end())
-    Drop(found->second);
-  const Entry entry{iPiece->GetYMin(), iPiece->GetYMax()};
-  _entries[iPiece] = entry;
-  if (!std::isnan(entry.min))
-    _mins.insert(entry.min);
-  if (!std::isnan(entry.max))
-    _maxes.insert(entry.max);
+  const auto [found, added] = _entries.try_emplace(iPiece, Entry{0., 0., _mins.end(), _maxes.end()});
+  Entry& entry = found->second;
+  entry.min = iPiece->GetYMin();
+  entry.max = iPiece->GetYMax();
+  entry.atMin = Replace(_mins, entry.atMin, entry.min);
+  entry.atMax = Replace(_maxes, entry.atMax, entry.max);
 }
 
 bool KORFunctionYRange::Compute(KORListPtrKORPrimaryFunction& iPieces, double& oMin, double& oMax)
@@ -73,6 +87,9 @@ bool KORFunctionYRange::Compute(KORListPtrKORPrimaryFunction& iPieces, double& o
   }
   else
   {
+    // A piece touched several times is read once.
+    std::sort(_touched.begin(), _touched.end());
+    _touched.erase(std::unique(_touched.begin(), _touched.end()), _touched.end());
     for (KORPrimaryFunction* piece : _touched)
       Read(piece);
     for (KORPrimaryFunction* piece : _volatile)

@@ -34,17 +34,23 @@ public:
   bool Compute(KORListPtrKORPrimaryFunction& iPieces, double& oMin, double& oMax);
 
 private:
+  using Sorted = std::multiset<double>;
+  // A piece's range, with its places in the sorted sets (their end for a NaN, which is not sorted).
   struct Entry
   {
     double min;
     double max;
+    Sorted::iterator atMin;
+    Sorted::iterator atMax;
   };
   void Read(KORPrimaryFunction* iPiece);
   void Drop(const Entry& iEntry);
+  // Moves a value's place to a new value, reusing its node; end for NaN.
+  static Sorted::iterator Replace(Sorted& ioSorted, Sorted::iterator iAt, double iValue);
 
   std::unordered_map<KORPrimaryFunction*, Entry> _entries;
-  std::multiset<double> _mins;
-  std::multiset<double> _maxes;
+  Sorted _mins;
+  Sorted _maxes;
   std::vector<KORPrimaryFunction*> _touched;
   std::unordered_set<KORPrimaryFunction*> _volatile;
   bool _valid = false;
