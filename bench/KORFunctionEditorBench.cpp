@@ -1,7 +1,8 @@
 // Piecewise functions of the function editor: evaluation at random abscissae of functions of 10, 1,000
 // and 1e5 cubic pieces (aims: under 70 ns per point at 10, under 300 ns at 1e5), and one start moved
-// in a 1,000-piece function, with the function's update passed on (aim: under 5 ms); and the first
-// evaluation after a piece was added and deleted.
+// in a 1,000-piece function, with the function's update passed on (aim: under 5 ms); the first
+// evaluation after a piece was added and deleted; and a function built by appending 1,000 to 1e6
+// pieces, each announced (the cost per piece should not grow with the count).
 #include "KORFunction.h"
 #include "KORPolynomialFunction.h"
 #include "KORRawColldouble.h"
@@ -91,4 +92,21 @@ void BM_FunctionMoveStart(benchmark::State& ioState)
   benchmark::DoNotOptimize(function->GetYMax());
 }
 BENCHMARK(BM_FunctionMoveStart)->Unit(benchmark::kMillisecond);
+
+// Pieces appended one after the other past the end, each announced: the end marker moves every time.
+void BM_FunctionAppendPieces(benchmark::State& ioState)
+{
+  const int pieces = static_cast<int>(ioState.range(0));
+  for (auto _ : ioState)
+  {
+    KORFunction function;
+    for (int i = 0; i < pieces; ++i)
+      new KORPolynomialFunction(&function, static_cast<double>(i), new KORRawColldouble{0.5, -1.0, 2.0, 0.25});
+    benchmark::DoNotOptimize(function.GetYMax());
+  }
+  ioState.counters["ns/piece"] = benchmark::Counter(static_cast<double>(ioState.iterations()) * pieces,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                    benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_FunctionAppendPieces)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -9,6 +9,7 @@
 #include "KORMathTransformation.h"
 #include "KORUnicodeString.h"
 
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,16 @@ private:
   };
   std::vector<DrivenList> _driven;
   std::vector<DrivenGroup> _groups;
+  // What a move of the shuttles around this one already moves: every object they carry at any depth
+  // (a product under one of them follows it), and the objects of their own lists (each moved once).
+  // Handed by the carrying shuttle as its move starts, and by this one to the shuttles it carries.
+  struct Carried
+  {
+    std::unordered_set<KORBaseUnknown*> tree;
+    std::unordered_set<KORBaseUnknown*> taken;
+  };
+  Carried _carriedAbove;
+  Carried _carriedHere;
   // The inverse of the frame the products' start matrices were read at.
   KORMathTransformation _driveOriginInverse;
 
@@ -117,6 +128,9 @@ private:
   KORBaseUnknown* _controller = nullptr;
   unsigned char _moving = 0;
   unsigned char _axisOnly = 0;
+  // Set while this shuttle drives, or restores: a shuttle reached again through others is left alone.
+  bool _driving = false;
+  bool _restoring = false;
   // Objects touched by a move (implementation objects, held; null for the shuttle itself), each with
   // its place before it.
   std::vector<std::pair<KORBaseUnknown_var, KORMathTransformation>> _saved;

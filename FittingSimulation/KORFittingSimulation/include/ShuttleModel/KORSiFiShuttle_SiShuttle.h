@@ -7,9 +7,11 @@
 #include "KORMathTransformation.h"
 #include "KORUnicodeString.h"
 
+#include <unordered_set>
 #include <vector>
 
 class KORISiList;
+class KORListValKORBaseUnknown_var;
 class KORISiShuttle;
 class KORISpecAttrAccess;
 class KORNotification;
@@ -59,6 +61,12 @@ public:
   // any other list).
   int CountEntriesBefore(int iListIndex);
   int GetStoredObjectCount() const { return _objectCount; }
+
+  // The objects of every product list, nested shuttles' at any depth, in order; a shuttle already in
+  // iVisited (one that holds itself through others) gives nothing more.
+  void AppendObjects(KORListValKORBaseUnknown_var& ioObjects, std::unordered_set<KORBaseUnknown*>& ioVisited);
+  // Whether every coefficient is a finite number.
+  static bool IsFinite(const KORMathTransformation& iTransformation);
 
   // Whether a simulation experiment of the current document simulates the object.
   static bool IsUsedInExperiment(KORBaseUnknown* iObject);

@@ -71,6 +71,19 @@ void KORSiFiCompose(const double iA[12], const double iB[12], double oAB[12])
     }
   }
 }
+
+// Marks a shuttle busy for a scope.
+class KORSiFiBusy
+{
+public:
+  explicit KORSiFiBusy(bool& ioBusy) : _busy(ioBusy) { _busy = true; }
+  ~KORSiFiBusy() { _busy = false; }
+  KORSiFiBusy(const KORSiFiBusy&) = delete;
+  KORSiFiBusy& operator=(const KORSiFiBusy&) = delete;
+
+private:
+  bool& _busy;
+};
 } // namespace
 
 KORSiFiShuttle_SiDrivableObject::KORSiFiShuttle_SiDrivableObject(KORFeature* iFeature)
@@ -262,8 +275,10 @@ KORMathTransformation KORSiFiShuttle_SiDrivableObject::GetReferencePosition()
 void KORSiFiShuttle_SiDrivableObject::Drive(const KORMathTransformation& iT, int iFinal, int iMode)
 {
   KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(GetFeature());
-  if (!shuttle)
+  // A move that is not finite would write infinities and NaN into the anchor and every product.
+  if (!shuttle || _driving || !KORSiFiShuttle_SiShuttle::IsFinite(iT))
     return;
+  const KORSiFiBusy busy(_driving);
   if (iMode == 0)
     SavePosition(GetFeature());
   KORMathTransformation stored;
@@ -314,25 +329,28 @@ void KORSiFiShuttle_SiDrivableObject::GatherDriven(KORSiFiShuttle_SiShuttle& iSh
   _driven.clear();
   _groups.clear();
   std::vector<KORISiList_var> lists;
-  std::unordered_set<KORBaseUnknown*> carried;
   const int count = iShuttle.GetNbProductLists();
   for (int i = 0; i < count; ++i)
   {
     KORISiList* list = iShuttle.GetProductList(i);
     lists.emplace_back(list);
-    if (!list)
-      continue;
-    list->Release();
-    if (Of(list))
-      continue;
-    KORListValKORBaseUnknown_var objects;
-    list->GetListOfObjects(objects);
-    for (const KORBaseUnknown_var& object : objects)
-      if (object)
-        carried.insert(object->GetImpl(0));
+    if (list)
+      list->Release();
   }
+  // Everything the shuttles of this move carry, nested ones included: a product under any of them
+  // follows it and is not moved again.
+  Carried above = std::move(_carriedAbove);
+  _carriedAbove = {};
+  std::unordered_set<KORBaseUnknown*> carried = std::move(above.tree);
+  KORListValKORBaseUnknown_var everything;
+  std::unordered_set<KORBaseUnknown*> visited;
+  iShuttle.AppendObjects(everything, visited);
+  for (const KORBaseUnknown_var& object : everything)
+    if (object)
+      carried.insert(object->GetImpl(0));
   std::unordered_map<KORBaseUnknown*, int> groupOf;
-  std::unordered_set<KORBaseUnknown*> taken;
+  // An object that a carrying shuttle's own list holds is moved there.
+  std::unordered_set<KORBaseUnknown*> taken = std::move(above.taken);
   for (const KORISiList_var& list : lists)
   {
     if (!list)
@@ -397,6 +415,8 @@ void KORSiFiShuttle_SiDrivableObject::GatherDriven(KORSiFiShuttle_SiShuttle& iSh
     }
     _driven.push_back(std::move(entry));
   }
+  _carriedHere.tree = std::move(carried);
+  _carriedHere.taken = std::move(taken);
 }
 
 void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iShuttle, const KORMathTransformation& iT,
@@ -421,8 +441,10 @@ void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iS
     if (list.nested)
     {
       KORSiFiShuttle_SiDrivableObject* nested = Of(list.nested);
-      if (!nested)
+      if (!nested || nested->_driving)
         continue;
+      if (iMode == 0 || nested->_driven.empty())
+        nested->_carriedAbove = _carriedHere;
       if (iMode == 0)
       {
         SavePosition(list.nested);
@@ -466,6 +488,7 @@ void KORSiFiShuttle_SiDrivableObject::DriveProducts(KORSiFiShuttle_SiShuttle& iS
   {
     _driven.clear();
     _groups.clear();
+    _carriedHere = {};
   }
 }
 
@@ -513,6 +536,9 @@ void KORSiFiShuttle_SiDrivableObject::SavePosition(KORBaseUnknown* iObject)
 
 void KORSiFiShuttle_SiDrivableObject::RestorePositions()
 {
+  if (_restoring)
+    return;
+  const KORSiFiBusy busy(_restoring);
   // Restoring may drive nested shuttles, which save nothing here: work on the list as it is now.
   const auto saved = _saved;
   for (const auto& [object, position] : saved)

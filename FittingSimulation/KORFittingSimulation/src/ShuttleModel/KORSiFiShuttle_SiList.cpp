@@ -7,6 +7,8 @@
 #include "KORSiFiShuttle_SiShuttle.h"
 #include "TIE_KORISiList.h"
 
+#include <unordered_set>
+
 KORImplementClass(KORSiFiShuttle_SiList, DataExtension, KORSiLaList_SiList, FittingSimulation)
 KORImplementTIE(KORISiList, KORSiFiShuttle_SiList)
 
@@ -29,21 +31,9 @@ KORSiFiShuttle_SiList::~KORSiFiShuttle_SiList() = default;
 void KORSiFiShuttle_SiList::GetListOfObjects(KORListValKORBaseUnknown_var& oObjects)
 {
   oObjects.RemoveAll();
-  KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(GetFeature());
-  if (!shuttle)
-    return;
-  const int count = shuttle->GetNbProductLists();
-  for (int i = 0; i < count; ++i)
-  {
-    KORISiList* list = shuttle->GetProductList(i);
-    if (!list)
-      continue;
-    KORListValKORBaseUnknown_var objects;
-    list->GetListOfObjects(objects);
-    list->Release();
-    for (const KORBaseUnknown_var& object : objects)
-      oObjects.Append(object);
-  }
+  std::unordered_set<KORBaseUnknown*> visited;
+  if (KORSiFiShuttle_SiShuttle* shuttle = KORSiFiShuttle_SiShuttle::Of(GetFeature()))
+    shuttle->AppendObjects(oObjects, visited);
 }
 
 int KORSiFiShuttle_SiList::AddObject(KORBaseUnknown*, int, int) { return 0; }

@@ -18,6 +18,8 @@
 #include "KORSiMuServices.h"
 #include "TIE_KORISiShuttle.h"
 
+#include <cmath>
+
 KORImplementClass(KORSiFiShuttle_SiShuttle, DataExtension, KORFeatureExtension, FittingSimulation)
 KORImplementTIE(KORISiShuttle, KORSiFiShuttle_SiShuttle)
 
@@ -49,7 +51,83 @@ int KORSiFiObjectCount(KORISiList* iList)
   iList->GetListOfObjects(objects);
   return objects.Size();
 }
+
+// Whether the list is the target or holds it through shuttles nested at any depth.
+bool KORSiFiReaches(KORISiList* iList, KORBaseUnknown* iTarget, std::unordered_set<KORBaseUnknown*>& ioVisited)
+{
+  KORBaseUnknown* implementation = iList ? iList->GetImpl(0) : nullptr;
+  if (!implementation)
+    return false;
+  if (implementation == iTarget)
+    return true;
+  KORSiFiShuttle_SiShuttle* nested = KORSiFiShuttle_SiShuttle::Of(implementation);
+  if (!nested || !ioVisited.insert(implementation).second)
+    return false;
+  const int count = nested->GetNbProductLists();
+  for (int i = 0; i < count; ++i)
+  {
+    KORISiList* list = nested->GetProductList(i);
+    const bool reaches = KORSiFiReaches(list, iTarget, ioVisited);
+    if (list)
+      list->Release();
+    if (reaches)
+      return true;
+  }
+  return false;
+}
+
+// Whether every place the list would store is finite: a nested shuttle's anchor 0, each object's position.
+bool KORSiFiPlacesFinite(KORISiList* iList)
+{
+  if (KORSiFiShuttle_SiShuttle* nested = KORSiFiShuttle_SiShuttle::Of(iList))
+  {
+    KORMathTransformation anchor;
+    nested->GetAnchor(anchor, 0);
+    return KORSiFiShuttle_SiShuttle::IsFinite(anchor);
+  }
+  KORListValKORBaseUnknown_var objects;
+  iList->GetListOfObjects(objects);
+  for (const KORBaseUnknown_var& object : objects)
+  {
+    KORIMovable_var movable(object.GetPointer());
+    if (movable && !KORSiFiShuttle_SiShuttle::IsFinite(KORSiMuGetAbsolutePosition(movable, 0)))
+      return false;
+  }
+  return true;
+}
 } // namespace
+
+bool KORSiFiShuttle_SiShuttle::IsFinite(const KORMathTransformation& iTransformation)
+{
+  double coefficients[12];
+  iTransformation.GetCoef(coefficients);
+  for (const double coefficient : coefficients)
+    if (!std::isfinite(coefficient))
+      return false;
+  return true;
+}
+
+void KORSiFiShuttle_SiShuttle::AppendObjects(KORListValKORBaseUnknown_var& ioObjects,
+                                             std::unordered_set<KORBaseUnknown*>& ioVisited)
+{
+  if (!ioVisited.insert(GetFeature()).second)
+    return;
+  const int count = GetNbProductLists();
+  for (int i = 0; i < count; ++i)
+  {
+    KORISiList* list = GetProductList(i);
+    if (!list)
+      continue;
+    KORListValKORBaseUnknown_var objects;
+    if (KORSiFiShuttle_SiShuttle* nested = Of(list))
+      nested->AppendObjects(ioObjects, ioVisited);
+    else
+      list->GetListOfObjects(objects);
+    list->Release();
+    for (const KORBaseUnknown_var& object : objects)
+      ioObjects.Append(object);
+  }
+}
 
 KORSiFiShuttle_SiShuttle::KORSiFiShuttle_SiShuttle(KORFeature* iFeature) : KORFeatureExtension(iFeature) {}
 
@@ -218,7 +296,12 @@ void KORSiFiShuttle_SiShuttle::Unsubscribe(KORISiList* iList, int iSlot)
 void KORSiFiShuttle_SiShuttle::SetProductList(KORISiList* iList, int iIndex, bool iRecenter)
 {
   KORFeature* feature = GetFeature();
-  if (!iList || iList->GetImpl(0) == feature)
+  if (!iList)
+    return;
+  // A list that holds this shuttle, itself or through others, would make a move drive it forever; a
+  // place that is not finite would spread into the anchor and every entry.
+  std::unordered_set<KORBaseUnknown*> visited;
+  if (KORSiFiReaches(iList, feature, visited) || !KORSiFiPlacesFinite(iList))
     return;
   KORISpecObject_var reference(static_cast<KORBaseUnknown*>(iList));
   const KORISpecAttrKey_var key = KORSiFiKey(feature, KORKeySetKORSiMuStUpDocument::Products);

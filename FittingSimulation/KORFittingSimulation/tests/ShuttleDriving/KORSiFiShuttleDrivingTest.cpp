@@ -19,15 +19,6 @@ using KORSiFiShuttleDrivingTest = KORSiFiShuttleFixture;
 const KORMathTransformation DriveTilted = KORMathTransformation(KORMathVector(10, -4, 2)) *
                                      KORMathTransformation(0.7, KORMathLine(KORMathPoint(1, 1, 0), KORMathVector(1, 2, 2)));
 
-KORMathTransformation DrawnMatrix(KORBaseUnknown* iProduct)
-{
-  double coefficients[12];
-  KORMathTransformation matrix;
-  if (KORIProduct_var(iProduct)->GetRepresentationMatrix(coefficients))
-    matrix.SetCoef(coefficients);
-  return matrix;
-}
-
 KORMathTransformation LocalPlace(KORBaseUnknown* iObject)
 {
   KORMathTransformation position;
@@ -91,11 +82,11 @@ TEST_F(KORSiFiShuttleMoveTest, BeginThreeMovesAndEndMoveEverythingByTOnceAtTheEn
     KORMathTransformation stored;
     shuttle->GetAnchor(stored, 0);
     KORSiFiExpectNear(anchorBefore, stored, 0.);
-    KORSiFiExpectNear(step * before[2], DrawnMatrix(assembly) * DrawnMatrix(child), 1e-9);
+    KORSiFiExpectNear(step * before[2], Drawn(assembly) * Drawn(child), 1e-9);
     KORSiFiExpectNear(step * anchorBefore, drivable->GetDrawnFrame(), 1e-12);
     // The nested shuttle is drawn where the whole move so far takes it, not where the last step does.
     KORSiFiExpectNear(step * innerBefore, KORSiFiShuttle_SiDrivableObject::Of(inner)->GetDrawnFrame(), 1e-12);
-    KORSiFiExpectNear(step * before[3], DrawnMatrix(deep), 1e-9);
+    KORSiFiExpectNear(step * before[3], Drawn(deep), 1e-9);
   }
   EXPECT_EQ(drivable->GetMoving(), 1);
   EXPECT_EQ(move->EndMove(&T), 0);
@@ -178,7 +169,7 @@ TEST_F(KORSiFiShuttleMoveTest, EndMoveWithTheIdentityChangesNothingAndStaysMovin
   shuttle->GetAnchor(anchor, 0);
   KORSiFiExpectNear(anchorBefore, anchor, 0.);
   KORSiFiExpectNear(before[1], Absolute(top), 0.);
-  KORSiFiExpectNear(before[1], DrawnMatrix(top), 1e-9);
+  KORSiFiExpectNear(before[1], Drawn(top), 1e-9);
 }
 
 TEST_F(KORSiFiShuttleMoveTest, StateValueReadThenWrittenChangesNothing)
@@ -213,7 +204,7 @@ TEST_F(KORSiFiShuttleMoveTest, StateValueReadThenWrittenChangesNothing)
   shuttle->GetAnchor(anchor, 0);
   KORSiFiExpectNear(anchorBefore, anchor, 0.);
   KORSiFiExpectNear(before[1], Absolute(top), 0.);
-  KORSiFiExpectNear(before[1], DrawnMatrix(top), 1e-12);
+  KORSiFiExpectNear(before[1], Drawn(top), 1e-12);
   KORSiFiExpectNear(anchorBefore, drivable->GetDrawnFrame(), 0.);
 }
 
@@ -290,7 +281,7 @@ TEST_F(KORSiFiShuttleDrivingTest, ProductsUnderAFatherInTheSameMoveAreMovedOnce)
   const auto drawn = [&](size_t iIndex) {
     KORMathTransformation matrix;
     for (size_t i = 0; i <= iIndex; ++i)
-      matrix = matrix * DrawnMatrix(products[i]);
+      matrix = matrix * Drawn(products[i]);
     return matrix;
   };
   KORISelectMove3D_var move(shuttle.GetPointer());

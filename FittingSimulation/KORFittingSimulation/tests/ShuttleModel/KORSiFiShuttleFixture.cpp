@@ -1,5 +1,6 @@
 #include "ShuttleModel/KORSiFiShuttleFixture.h"
 
+#include "KORIProduct.h"
 #include "KORSiLaList_SiList.h"
 #include "KORSiMuServices.h"
 
@@ -7,6 +8,15 @@ KORMathTransformation KORSiFiShuttleFixture::Absolute(KORBaseUnknown* iObject)
 {
   KORIMovable_var movable(iObject);
   return KORSiMuGetAbsolutePosition(movable, 0);
+}
+
+KORMathTransformation KORSiFiShuttleFixture::Drawn(KORBaseUnknown* iProduct)
+{
+  double coefficients[12];
+  KORMathTransformation matrix;
+  if (KORIProduct_var(iProduct)->GetRepresentationMatrix(coefficients))
+    matrix.SetCoef(coefficients);
+  return matrix;
 }
 
 KORISiList* KORSiFiShuttleFixture::KORSiLaList_SiListCreate()

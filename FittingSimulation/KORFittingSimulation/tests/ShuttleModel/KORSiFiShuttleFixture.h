@@ -54,6 +54,8 @@ protected:
   }
 
   static KORMathTransformation Absolute(KORBaseUnknown* iObject);
+  // The matrix a product is drawn with (its representation matrix; the identity without one).
+  static KORMathTransformation Drawn(KORBaseUnknown* iProduct);
   KORISiList* KORSiLaList_SiListCreate();
 
   // 90 degrees about an axis through (1, 2, 3), then a translation.

@@ -9,6 +9,7 @@
 #include "KORPCurve.h"
 #include "KORPlane.h"
 #include "KORSphere.h"
+#include "KORSurLimits.h"
 #include "KORRaisedId.h"
 #include "KORSurface.h"
 #include "KORGeodesicTestSupport.h"
@@ -397,4 +398,68 @@ TEST(KORGeodesic, AFailedIntegrationAddsNoPiece)
   EXPECT_EQ(param.GetParamV(), 0.5);
   EXPECT_EQ(tangent, KORMathVector(7, 8, 9));
   EXPECT_EQ(length, -3.0);
+}
+
+// However long, a geodesic on a bounded plane runs straight to the border and stops there, as a
+// shorter one does: the length only bounds the march.
+TEST(KORGeodesic, OnAPlaneAnyLengthStopsAtTheBorder)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const KORMathAxis frame = GeoTiltedAxis(KORMathPoint(40.0, -10.0, 25.0));
+  KORPlane* plane = factory->CreatePlane(KORMathPlane(frame.GetOrigin(), KORMathVector(frame.GetFirstDirection()),
+                                                      KORMathVector(frame.GetSecondDirection())));
+  KORSurLimits limits;
+  plane->GetLimits(limits);
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  limits.GetExtremities(u0, v0, u1, v1);
+  const KORMathVector i(frame.GetFirstDirection()), j(frame.GetSecondDirection());
+  const KORMathPoint start = frame.GetOrigin() + 1234.5 * i - 678.25 * j;
+  KORSurParam param = GeoParamOf(plane, start);
+  for (const double angle : {0.3, 2.0, -1.2})
+  {
+    const KORMathVector unit = std::cos(angle) * i + std::sin(angle) * j;
+    // Where the straight line leaves the domain, in the plane's own (u, v).
+    const KORSurParam far = GeoParamOf(plane, start + unit);
+    const double du = far.GetParamU() - param.GetParamU(), dv = far.GetParamV() - param.GetParamV();
+    const double toU = du > 0 ? (u1 - param.GetParamU()) / du : (u0 - param.GetParamU()) / du;
+    const double toV = dv > 0 ? (v1 - param.GetParamV()) / dv : (v0 - param.GetParamV()) / dv;
+    const double border = std::min(toU, toV);
+    ASSERT_GT(border, 1e5);
+    for (const double length : {1e5, 1e7, 1e10, 1e16, 1e17, 1e18, 1e20, 1e100, 1e300})
+    {
+      SCOPED_TRACE(testing::Message() << "angle " << angle << ", length " << length);
+      KORMathVector direction = unit;
+      GeoPtr geodesic(CreateGeodesicPointDir(factory, plane, &param, &direction, length, BASIC));
+      EXPECT_EQ(static_cast<KORGeodesicPointDirMk2*>(geodesic.get())->GetDiagnostic(), 0);
+      const double expected = std::min(length, border);
+      const GeoFinal final = GeoFinalOf(*geodesic, plane);
+      EXPECT_NEAR(final.length, expected, 1e-9 * expected);
+      EXPECT_LT(final.point.DistanceTo(start + expected * unit), 1e-9 * expected);
+      EXPECT_LT(KORGeoTestAngle(final.tangent, unit), 1e-9);
+      EXPECT_EQ(geodesic->GetGeodesic().Size(), 1);
+    }
+  }
+}
+
+// Round a cylinder across its seam a geodesic never meets a border: an endless length gives up after a
+// bounded march and says so, keeping the turns it made.
+TEST(KORGeodesic, AnEndlessTurnAcrossTheSeamGivesUp)
+{
+  KORFrFTestContainer container;
+  KORGeoFactory* factory = container.Factory();
+  const GeoCylinder cylinder(factory);
+  KORSurParam start = GeoParamOf(cylinder.surface, cylinder.At(0.4, 1.0));
+  KORMathVector around = cylinder.Direction(0.4, 0.0);
+  GeoPtr geodesic(CreateGeodesicPointDir(factory, cylinder.surface, &start, &around, 1e300, ADVANCED));
+  geodesic->SetLimits(static_cast<unsigned char>(1));
+  geodesic->Run();
+  EXPECT_EQ(static_cast<KORGeodesicPointDirMk2*>(geodesic.get())->GetDiagnostic(), 4);
+  const GeoFinal final = GeoFinalOf(*geodesic, cylinder.surface);
+  EXPECT_GT(final.length, 2.0 * kGeoPi * cylinder.radius);
+  EXPECT_LT(final.length, 1e300);
+  double angle = 0.0, height = 0.0, distance = 0.0;
+  cylinder.Locate(final.point, 0.0, angle, height, distance);
+  EXPECT_NEAR(height, 1.0, 1e-6);
+  EXPECT_NEAR(distance, cylinder.radius, 1e-9);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class KORFunctionEvalCache;
+class KORFunctionYRange;
 class KORGraphicFunction;
 class KORPrimaryFunction;
 
@@ -83,6 +84,8 @@ private:
   void StartMoved(KORPrimaryFunction* iPiece, double iOldStart, double iNewStart);
   // A piece's coefficients may have changed: its block of the evaluation cache is rewritten.
   void PieceChanged(KORPrimaryFunction* iPiece);
+  // The piece and its neighbours may have another y range.
+  void RangesChanged(KORPrimaryFunction* iPiece);
   // The evaluation cache, brought up to date; null when this function may not use it.
   KORFunctionEvalCache* EvaluationCache();
   struct Start
@@ -96,6 +99,8 @@ private:
   bool _startsValid = false;
   // Dense starts and coefficients for Evaluate, rebuilt lazily after the pieces change.
   std::unique_ptr<KORFunctionEvalCache> _evalCache;
+  // The y range, followed piece by piece.
+  std::unique_ptr<KORFunctionYRange> _yRanges;
 };
 
 #endif

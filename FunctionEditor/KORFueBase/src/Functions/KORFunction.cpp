@@ -5,6 +5,8 @@
 #include "KORFunctionEvalCache.h"
 #include "KORFunctionLinks.h"
 #include "KORFunctionTraces.h"
+#include "KORFunctionYRange.h"
+#include "KORPolynomialFunction.h"
 #include "KORPrimaryFunction.h"
 #include "KORRawColldouble.h"
 
@@ -29,7 +31,7 @@ int KORFERankOf(KORListPtrKORPrimaryFunction& iPieces, const std::vector<KORFunc
 
 KORFunction::KORFunction(int iContinuity)
   : _pieces(new KORListPtrKORPrimaryFunction()), _continuity(iContinuity),
-    _evalCache(std::make_unique<KORFunctionEvalCache>())
+    _evalCache(std::make_unique<KORFunctionEvalCache>()), _yRanges(std::make_unique<KORFunctionYRange>())
 {
 }
 
@@ -56,6 +58,7 @@ void KORFunction::DeleteAllPieces()
     delete piece;
   }
   _pieces->RemoveAll();
+  _yRanges->Clear();
   StartsChanged();
 }
 
@@ -93,8 +96,30 @@ void KORFunction::StartsChanged()
   _evalCache->Invalidate();
 }
 
+void KORFunction::RangesChanged(KORPrimaryFunction* iPiece)
+{
+  // Its range hangs on its start, its end (the next start) and its coefficients; the end marker's on the
+  // piece before it. Lent coefficients and kinds with tables of their own may change unseen.
+  const auto touch = [this](KORPrimaryFunction* iEach) {
+    if (!iEach)
+      return;
+    const std::type_info& kind = typeid(*iEach);
+    const bool plain = kind == typeid(KORPolynomialFunction) || kind == typeid(KOREndFunction);
+    _yRanges->Touch(iEach, iEach->_coefficientsLent || !plain);
+  };
+  touch(iPiece);
+  const int rank = KORFERankOf(*_pieces, Starts(), iPiece);
+  if (rank == 0)
+    return;
+  if (rank > 1)
+    touch((*_pieces)[rank - 1]);
+  if (rank < _pieces->Size())
+    touch((*_pieces)[rank + 1]);
+}
+
 void KORFunction::PieceChanged(KORPrimaryFunction* iPiece)
 {
+  RangesChanged(iPiece);
   if (!_evalCache->IsValid())
     return;
   const int rank = _evalCache->RankOf(iPiece, iPiece->_intervalStart);
@@ -126,6 +151,7 @@ void KORFunction::StartMoved(KORPrimaryFunction* iPiece, double iOldStart, doubl
     found->start = iNewStart;
   else
     StartsChanged();
+  RangesChanged(iPiece);
 }
 
 KORPrimaryFunction* KORFunction::GetPrimaryFunction(double iX)
@@ -328,6 +354,7 @@ void KORFunction::TakeIn(KORPrimaryFunction* iPiece, int iRank, int iSilent)
     _starts.insert(_starts.begin() + (iRank - 1), Start{iPiece->_intervalStart, iPiece});
   else
     StartsChanged();
+  RangesChanged(iPiece);
   AddCallback(iPiece, UPDATE_EVENT(), &KORFunction::PieceUpdated, iPiece);
   PutRepsInBags(iPiece);
   iPiece->SetFunction(this, iSilent);
@@ -373,9 +400,14 @@ void KORFunction::RemPrimaryFunction(KORPrimaryFunction* iPiece)
   const int rank = iPiece ? KORFERankOf(*_pieces, Starts(), iPiece) : 0;
   if (rank == 0)
     return;
+  KORPrimaryFunction* before = rank > 1 ? (*_pieces)[rank - 1] : nullptr;
   _pieces->RemovePosition(rank);
   _evalCache->Invalidate();
   _starts.erase(_starts.begin() + (rank - 1));
+  _yRanges->Forget(iPiece);
+  // The piece before now ends where the removed one did; the one after may be the end marker.
+  if (before)
+    RangesChanged(before);
   RemoveSubscriberCallbacks(iPiece);
   if (iPiece->_function == this)
     iPiece->ResetFunction();
@@ -456,16 +488,10 @@ void KORFunction::SetYMax(double iValue, int iSilent)
 
 void KORFunction::RebuildYRange()
 {
-  const int count = _pieces->Size();
-  if (count == 0)
+  double yMin = 0.0;
+  double yMax = 0.0;
+  if (!_yRanges->Compute(*_pieces, yMin, yMax))
     return;
-  double yMin = (*_pieces)[1]->GetYMin();
-  double yMax = (*_pieces)[1]->GetYMax();
-  for (int i = 2; i <= count; ++i)
-  {
-    yMin = std::min(yMin, (*_pieces)[i]->GetYMin());
-    yMax = std::max(yMax, (*_pieces)[i]->GetYMax());
-  }
   SetYMin(yMin, 1);
   SetYMax(yMax, 1);
 }
@@ -477,12 +503,28 @@ void KORFunction::PieceUpdated(KORCallbackEvent, void*, KORNotification* iNotifi
   const int rank = KORFERankOf(*_pieces, Starts(), sender);
   if (rank == 0)
     return;
-  // Every piece is updated below: one rebuild later costs less than each piece's block rewritten.
-  _evalCache->Invalidate();
-  for (int i = rank - 1; i >= 1; --i)
-    (*_pieces)[i]->Update(1);
-  for (int i = rank + 1; i <= _pieces->Size(); ++i)
-    (*_pieces)[i]->Update(1);
+  // The drawing of a piece hangs on its own start and coefficients, its end (the next start), and for
+  // the end marker on the piece before it: the neighbours are drawn again, with the pieces that may
+  // have changed unseen, before the sender, walking backwards, then after it.
+  std::vector<KORPrimaryFunction*> before;
+  std::vector<KORPrimaryFunction*> after;
+  if (rank > 1)
+    before.push_back((*_pieces)[rank - 1]);
+  if (rank < _pieces->Size())
+    after.push_back((*_pieces)[rank + 1]);
+  for (KORPrimaryFunction* piece : _yRanges->Volatile())
+  {
+    const int at = KORFERankOf(*_pieces, Starts(), piece);
+    if (at != 0 && at != rank && at != rank - 1 && at != rank + 1)
+      (at < rank ? before : after).push_back(piece);
+  }
+  const auto rankOf = [this](KORPrimaryFunction* iPiece) { return KORFERankOf(*_pieces, Starts(), iPiece); };
+  std::sort(before.begin(), before.end(), [&](auto* iA, auto* iB) { return rankOf(iA) > rankOf(iB); });
+  std::sort(after.begin(), after.end(), [&](auto* iA, auto* iB) { return rankOf(iA) < rankOf(iB); });
+  for (KORPrimaryFunction* piece : before)
+    piece->Update(1);
+  for (KORPrimaryFunction* piece : after)
+    piece->Update(1);
   RebuildYRange();
   KORFEComputeYAxis(_graphicFunction);
   Update();

@@ -37,7 +37,8 @@ public:
   static KORGraphicAttributeSet DefaultAttributeSet(int iPrimitiveKind = 0);
 
   // The sphere around the object's bounding box (infinite when the box cannot be computed), and
-  // when asked the display sag (never finer than the container's resolution) and the curve sag.
+  // when asked the display sag (never finer than the container's resolution, or than the default model's
+  // 0.001 without a container; at most the largest float) and the curve sag.
   void ComputeBoundingAndSag(const KORGeometry* iGeometry, KOR3DBoundingSphere& oSphere, float* oSag,
                              float* oCurveSag) const;
 

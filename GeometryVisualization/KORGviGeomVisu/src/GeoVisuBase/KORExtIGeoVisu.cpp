@@ -10,7 +10,9 @@
 #include "KORTrace.h"
 #include "KORVisSettings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 KORGviImplementBase(KORExtIGeoVisu)
 
@@ -49,6 +51,18 @@ bool GeoVisuBoxSphere(const KORGeometry& iGeometry, KOR3DBoundingSphere& oSphere
   oSphere = KOR3DBoundingSphere(centre, radius, 0.f);
   return true;
 }
+
+// The resolution of a model of the default size: the floor of a sag for geometry without a container.
+constexpr double GeoVisuDefaultResolution = 0.001;
+
+// A sag the tessellator can honour: at least the floor (also for a value that is not finite), and at
+// most the largest single-precision value, which the representation stores.
+float GeoVisuUsableSag(double iSag, double iFloor)
+{
+  if (!std::isfinite(iSag) || iSag < iFloor)
+    return static_cast<float>(iFloor);
+  return static_cast<float>(std::min(iSag, static_cast<double>(std::numeric_limits<float>::max())));
+}
 } // namespace
 
 void KORExtIGeoVisu::ComputeBoundingAndSag(const KORGeometry* iGeometry, KOR3DBoundingSphere& oSphere, float* oSag,
@@ -82,13 +96,18 @@ void KORExtIGeoVisu::ComputeBoundingAndSag(const KORGeometry* iGeometry, KOR3DBo
     return;
   double sag = KORGet3DAccuracyMode() ? KORGet3DFixedAccuracy()
                                       : KORGet3DProportionnalAccuracy() * oSphere.GetRadius() * 0.01;
-  // The floor is the container's resolution; an object without container keeps the sag as computed.
+  // The floor is the container's resolution, the default model's without one: a sag of 0 would draw
+  // nothing at all.
   const KORGeoFactory* factory = iGeometry->GetContainer();
   const double resolution = factory ? factory->GetResolution(KORResolutionC0) : 0.;
-  if (!std::isfinite(sag) || sag < resolution)
-    sag = resolution;
+  const double floor = std::isfinite(resolution) && resolution > 0. ? resolution : GeoVisuDefaultResolution;
+  const float usable = GeoVisuUsableSag(sag, floor);
   if (oSag)
-    *oSag = static_cast<float>(sag);
+    *oSag = usable;
   if (oCurveSag)
-    *oCurveSag = static_cast<float>(KORGet3DCurveAccuracy() * sag * 0.01);
+  {
+    // A share of the display sag; one that is not positive takes the floor too.
+    const double curve = KORGet3DCurveAccuracy() * usable * 0.01;
+    *oCurveSag = GeoVisuUsableSag(curve > 0. ? curve : floor, 0.);
+  }
 }

@@ -1,5 +1,6 @@
 #include "KOR3DBoundingSphere.h"
 #include "KOR3DCustomRep.h"
+#include "KOR3DFaceGP.h"
 #include "KOR3DFixedPlanGP.h"
 #include "KOR3DMarkerGP.h"
 #include "KORBRepBody.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -44,6 +48,25 @@ KORVisSettings BodyVisuTestSettings(int iDisplayBits, int iVADR4 = 0)
   settings.displayBits = iDisplayBits;
   settings.vadr4 = iVADR4;
   return settings;
+}
+
+// The area of the triangles of every face the representation shows.
+double BodyVisuShownArea(const KORSurfacicRep& iRep)
+{
+  double area = 0.;
+  for (int f = 0; f < iRep.GetFaceCount(); ++f)
+  {
+    const auto* mesh = dynamic_cast<const KOR3DFaceGP*>(iRep.GetFace(f));
+    if (!mesh)
+      continue;
+    std::vector<int> corners;
+    mesh->AppendAllTriangles(corners);
+    const std::vector<float>& v = mesh->GetVertices();
+    const auto at = [&v](int iOffset) { return KORMathPoint(v[iOffset], v[iOffset + 1], v[iOffset + 2]); };
+    for (size_t i = 0; i + 2 < corners.size(); i += 3)
+      area += 0.5 * ((at(corners[i + 1]) - at(corners[i])) ^ (at(corners[i + 2]) - at(corners[i]))).Norm();
+  }
+  return area;
 }
 } // namespace
 
@@ -145,5 +168,28 @@ TEST(KORExtI3DGeoVisuBodyTest, SurfacicRepresentation)
     ASSERT_NE(wireRep, nullptr);
     EXPECT_EQ(wireRep->GetGeomEltCount(8), 1);
     EXPECT_EQ(wireRep->GetLodCount(), 0);
+  }
+}
+
+// A fixed sag of 0, NaN, or one finer than any model draws the body at the default model's resolution; one
+// beyond single precision draws it at the coarsest sag a float holds: a box shows its whole area either way.
+TEST(KORExtI3DGeoVisuBodyTest, FixedSagOutOfRangeStillDrawsTheBody)
+{
+  KORBRepFactory factory;
+  for (const double fixed : {0., std::numeric_limits<double>::quiet_NaN(), 1e-300, 1e300, -1.})
+  {
+    SCOPED_TRACE(fixed);
+    KORVisSettings settings = BodyVisuTestSettings(0x31);
+    settings.accuracyMode = 1;
+    settings.fixedAccuracy = fixed;
+    KORVisSettingsScope scope(settings);
+    BodyVisuTestView box(KORBRepMakers::MakeBox(factory, KORMathPoint(-4., 9., 2.5), 2., 3., 4.));
+    std::unique_ptr<KORRep> built(box.visu->BuildRep());
+    auto* rep = dynamic_cast<KORSurfacicRep*>(built.get());
+    ASSERT_NE(rep, nullptr);
+    EXPECT_TRUE(std::isfinite(rep->GetGeomSag()));
+    EXPECT_GT(rep->GetGeomSag(), 0.f);
+    ASSERT_EQ(rep->GetFaceCount(), 6);
+    EXPECT_NEAR(BodyVisuShownArea(*rep), 52., 1e-4);
   }
 }

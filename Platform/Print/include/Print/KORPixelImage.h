@@ -37,7 +37,8 @@ public:
   // factor not finite or not positive, a side that rounds to 0 or above MaxSide, or another mode.
   std::unique_ptr<KORPixelImage> CreateZoomedImage(float iFactor, int iMode) const;
 
-  // The image of a BMP file (see ReadMemBMPPixelImage); null when the file cannot be read or holds none.
+  // The image of a BMP file (see ReadMemBMPPixelImage); null when the path is no regular file, cannot be read
+  // or holds none.
   // The mode is kept for callers that pass one.
   static std::unique_ptr<KORPixelImage> CreateFromFile(const char* iPath, int iMode);
 

@@ -3,8 +3,8 @@
 #include "KORPixelImage.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -65,9 +65,19 @@ std::unique_ptr<KORPixelImage> KORPixelImage::CreateFromFile(const char* iPath, 
 {
   if (!iPath || !*iPath)
     return nullptr;
-  std::ifstream file(iPath, std::ios::binary);
+  // Folders and special files are refused before opening: a stream over them throws, blocks or never ends.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(iPath, error) || error)
+    return nullptr;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(iPath, "rb"), &std::fclose);
   if (!file)
     return nullptr;
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  size_t count = 0;
+  while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + count);
+  if (std::ferror(file.get()))
+    return nullptr;
   return ReadMemBMPPixelImage(bytes.data(), bytes.size(), iMode);
 }

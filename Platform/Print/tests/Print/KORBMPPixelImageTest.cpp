@@ -1,10 +1,14 @@
 #include "KORBMPPixelImage.h"
 #include "KORPixelImage.h"
+#include "KORUniqueTempFile.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace
@@ -83,4 +87,22 @@ TEST(KORBMPPixelImageTest, RefusesWhatItCannotReadWholly)
   EXPECT_EQ(ReadMemBMPPixelImage(lowest.data(), lowest.size(), 0), nullptr) << "height INT32_MIN";
   EXPECT_EQ(ReadMemBMPPixelImage(nullptr, 54, 0), nullptr);
   EXPECT_EQ(KORPixelImage::CreateFromFile("/nonexistent/OLEObject.bmp", 1), nullptr);
+}
+
+TEST(KORBMPPixelImageTest, FileReadsARegularFileAndRefusesTheRest)
+{
+  const std::string path = KORUniqueTempFile("FileReads.bmp");
+  const std::vector<uint8_t> bytes = KORTestBMP(5, 3);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+  const std::unique_ptr<KORPixelImage> image = KORPixelImage::CreateFromFile(path.c_str(), 1);
+  std::remove(path.c_str());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetPixel(4, 0), (std::array<uint8_t, 3>{4, 2, 9}));
+
+  // A folder, and a file the system lists but will not let be read, give no image rather than an exception.
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  for (const char* refused : {folder.c_str(), "/proc/self/mem", ""})
+    EXPECT_EQ(KORPixelImage::CreateFromFile(refused, 1), nullptr) << refused;
+  EXPECT_EQ(KORPixelImage::CreateFromFile(nullptr, 1), nullptr);
 }

@@ -20,6 +20,17 @@
 
 namespace
 {
+// The samples see a smooth deviation a little below its peak between them: they must keep this much
+// below the sag.
+constexpr double kSampleMargin = 1.1;
+
+// Barycentric weights of the samples inside a triangle: the inner points of the lattice of quarters,
+// its centre, and the quarter points of the side from the first corner to the third (the cell's
+// diagonal, which no grid edge covers).
+constexpr double kInnerSamples[][3] = {{0.5, 0.25, 0.25},     {0.25, 0.5, 0.25},  {0.25, 0.25, 0.5},
+                                       {1. / 3., 1. / 3., 1. / 3.}, {0.75, 0., 0.25}, {0.5, 0., 0.5},
+                                       {0.25, 0., 0.75}};
+
 struct GridNode
 {
   KORTessVec point;
@@ -226,17 +237,39 @@ bool SurfaceGrid::Refine(std::vector<int>& oSplitU, std::vector<int>& oSplitV)
   const size_t nv = _v.values.size() - 1;
   oSplitU.assign(nu, 1);
   oSplitV.assign(nv, 1);
-  // The pieces a grid edge needs for its middle's deviation and the turn of its normals.
-  const auto edgePieces = [&](const GridNode& a, const GridNode& b, double iU, double iV) {
+  // The pieces a grid edge needs for the deviation of its quarter points and the turn of its normals.
+  const auto edgePieces = [&](const GridNode& a, const GridNode& b, double iU0, double iV0, double iU1, double iV1) {
     const double turn = AngleBetween(a.normal, b.normal);
     const int byTurn = turn > _maxAngle ? static_cast<int>(std::clamp(std::ceil(turn / _maxAngle), 2., 64.)) : 1;
-    const KORTessVec middle = Point(iU, iV);
-    const double deviation = IsFinite(middle) ? DistanceToSegment(middle, a.point, b.point) : NAN;
-    return std::max(byTurn, Pieces(deviation));
+    double deviation = 0.;
+    for (const double t : {0.25, 0.5, 0.75})
+    {
+      const KORTessVec on = Point(iU0 + t * (iU1 - iU0), iV0 + t * (iV1 - iV0));
+      deviation = std::max(deviation, IsFinite(on) ? DistanceToSegment(on, a.point, b.point) : NAN);
+    }
+    return std::max(byTurn, Pieces(kSampleMargin * deviation));
   };
-  const auto centreDeviation = [&](const GridNode& a, const GridNode& b, const GridNode& c, double iU, double iV) {
-    const KORTessVec centre = Point(iU, iV);
-    return IsFinite(centre) ? Norm(centre - (1. / 3.) * (a.point + b.point + c.point)) : NAN;
+  // How far the surface lies from a triangle at the inner points of a lattice of quarters and at its
+  // centre, and along its diagonal: a triangle's deviation peaks inside it, where the grid edges'
+  // samples do not see it.
+  const auto triangleDeviation = [&](const GridNode* iCorners[3], const double iUV[3][2]) -> double {
+    double deviation = 0.;
+    for (const auto& weights : kInnerSamples)
+    {
+      double u = 0., v = 0.;
+      KORTessVec flat{0., 0., 0.};
+      for (int k = 0; k < 3; ++k)
+      {
+        u += weights[k] * iUV[k][0];
+        v += weights[k] * iUV[k][1];
+        flat = flat + weights[k] * iCorners[k]->point;
+      }
+      const KORTessVec on = Point(u, v);
+      if (!IsFinite(on))
+        return NAN;
+      deviation = std::max(deviation, Norm(on - flat));
+    }
+    return deviation;
   };
   bool any = false;
   for (size_t j = 0; j < nv; ++j)
@@ -249,18 +282,22 @@ bool SurfaceGrid::Refine(std::vector<int>& oSplitU, std::vector<int>& oSplitV)
       const GridNode& b = Node(i + 1, j);
       const GridNode& c = Node(i + 1, j + 1);
       const GridNode& d = Node(i, j + 1);
-      int splitU = edgePieces(a, b, 0.5 * (u0 + u1), v0);
+      int splitU = edgePieces(a, b, u0, v0, u1, v0);
       if (j + 1 == nv)
-        splitU = std::max(splitU, edgePieces(d, c, 0.5 * (u0 + u1), v1));
-      int splitV = edgePieces(a, d, u0, 0.5 * (v0 + v1));
+        splitU = std::max(splitU, edgePieces(d, c, u0, v1, u1, v1));
+      int splitV = edgePieces(a, d, u0, v0, u0, v1);
       if (i + 1 == nu)
-        splitV = std::max(splitV, edgePieces(b, c, u1, 0.5 * (v0 + v1)));
+        splitV = std::max(splitV, edgePieces(b, c, u1, v0, u1, v1));
       if (splitU == 1 && splitV == 1)
       {
-        // Edges within the sag: the triangles' centres decide, and the longer side of the cell is cut.
-        const double deviation = std::max(centreDeviation(a, b, c, (u0 + 2. * u1) / 3., (2. * v0 + v1) / 3.),
-                                          centreDeviation(a, c, d, (2. * u0 + u1) / 3., (v0 + 2. * v1) / 3.));
-        const int pieces = std::max(Pieces(deviation), AngleBetween(a.normal, c.normal) > _maxAngle ? 2 : 1);
+        // Edges within the sag: the triangles' insides decide, and the longer side of the cell is cut.
+        const GridNode* first[3] = {&a, &b, &c};
+        const GridNode* second[3] = {&a, &c, &d};
+        const double firstUV[3][2] = {{u0, v0}, {u1, v0}, {u1, v1}};
+        const double secondUV[3][2] = {{u0, v0}, {u1, v1}, {u0, v1}};
+        const double deviation = std::max(triangleDeviation(first, firstUV), triangleDeviation(second, secondUV));
+        const int pieces =
+          std::max(Pieces(kSampleMargin * deviation), AngleBetween(a.normal, c.normal) > _maxAngle ? 2 : 1);
         if (pieces > 1)
         {
           const bool longU = Norm(b.point - a.point) >= Norm(d.point - a.point);

@@ -238,3 +238,82 @@ TEST(KORSurfaceTessellatorTest, UnsoundSettingsGiveNoMesh)
   tessellator.AddSurface(nullptr, KORSurLimits());
   EXPECT_EQ(tessellator.Run(), 0);
 }
+
+namespace
+{
+// Distance from a point near the bicubic to it: Gauss-Newton from the parameter the point comes from,
+// kept within the limits.
+double SurfaceProjectedDistance(const KORSurface& iSurface, const KORSurLimits& iLimits, const KORMathPoint& iPoint,
+                                double iU, double iV)
+{
+  double u0 = 0., v0 = 0., u1 = 0., v1 = 0.;
+  iLimits.GetExtremities(u0, v0, u1, v1);
+  const KORSurParamReference* reference = iSurface.GetParamReference();
+  double u = iU, v = iV;
+  for (int iteration = 0; iteration < 12; ++iteration)
+  {
+    const KORSurParam at(u, v, reference);
+    KORMathVector su, sv;
+    iSurface.EvalFirstDeriv(at, su, sv);
+    const KORMathVector r = KORTessSurfacePoint(iSurface, at) - iPoint;
+    const double a = su * su, b = su * sv, c = sv * sv, d = a * c - b * b;
+    if (!(d > 0.))
+      break;
+    const double gu = su * r, gv = sv * r;
+    u = std::clamp(u - (c * gu - b * gv) / d, u0, u1);
+    v = std::clamp(v - (a * gv - b * gu) / d, v0, v1);
+  }
+  return (KORTessSurfacePoint(iSurface, KORSurParam(u, v, reference)) - iPoint).Norm();
+}
+} // namespace
+
+// The geometric distance from the mesh to the surface stays within the sag everywhere inside every
+// triangle, not only at the points the refinement looked at: a dense lattice in each triangle, against
+// the closed forms and, for the wavy bicubic, a projection; at three sags, in a tilted, moved frame.
+TEST(KORSurfaceTessellatorTest, EveryPointOfTheMeshLiesWithinTheSag)
+{
+  const KORTessTestFrame frame = KORTessTestFrames().back();
+  for (const double sag : {0.03, 0.01, 0.002})
+    for (const SurfaceCase& test : SurfaceCases())
+    {
+      if (std::string(test.name) == "plane")
+        continue;
+      SCOPED_TRACE(std::string(test.name) + " at sag " + std::to_string(sag));
+      SurfaceTestContainer container;
+      KORSurface* surface = test.make(container.factory, frame);
+      ASSERT_TRUE(surface);
+      const KORSurLimits limits = SurfaceTestLimits(*surface, test.name);
+      KORSurfaceTessellator tessellator(sag, 0.25 * std::numbers::pi);
+      tessellator.AddSurface(surface, limits);
+      ASSERT_EQ(tessellator.Run(), 1);
+      const KORTessMesh* mesh = tessellator.GetMesh(surface);
+      ASSERT_TRUE(mesh);
+      // Finer where the truth is a closed form; the projection costs more.
+      const int level = test.offSurface ? 6 : 4;
+      double worst = 0.;
+      for (size_t t = 0; t < mesh->triangles.size(); t += 3)
+      {
+        const long corner[3] = {mesh->triangles[t], mesh->triangles[t + 1], mesh->triangles[t + 2]};
+        for (int i = 0; i <= level; ++i)
+          for (int j = 0; i + j <= level; ++j)
+          {
+            const double w[3] = {double(i) / level, double(j) / level, double(level - i - j) / level};
+            double xyz[3] = {0., 0., 0.}, uv[2] = {0., 0.};
+            for (int k = 0; k < 3; ++k)
+            {
+              for (int m = 0; m < 3; ++m)
+                xyz[m] += w[k] * mesh->points[3 * corner[k] + m];
+              for (int m = 0; m < 2; ++m)
+                uv[m] += w[k] * mesh->uv[2 * corner[k] + m];
+            }
+            const KORMathPoint p(xyz[0], xyz[1], xyz[2]);
+            const double off = test.offSurface ? test.offSurface(SurfaceLocal(p, frame))
+                                               : SurfaceProjectedDistance(*surface, limits, p, uv[0], uv[1]);
+            worst = std::max(worst, off);
+          }
+      }
+      EXPECT_LE(worst, sag * (1. + 1e-9));
+      // And not needlessly fine: the worst point uses a fair part of the sag.
+      EXPECT_GT(worst, 0.2 * sag);
+    }
+}
