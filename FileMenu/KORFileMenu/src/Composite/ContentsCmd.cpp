@@ -4,6 +4,7 @@
 #include "KORDocument.h"
 #include "KOREventLoop.h"
 #include "KORFeatureDocument.h"
+#include "KORFileMenuMethods.h"
 #include "KORFrmEditor.h"
 #include "KORIStorageData.h"
 #include "KORListValKORBaseUnknown_var.h"
@@ -63,6 +64,9 @@ KORStatusChangeRC ContentsCmd::Activate(KORCommand*, KORNotification*)
     RequestDelayedDestruction();
     return 0;
   }
+  // Cancel loads the chosen storages: its button says so.
+  static const KORUnicodeString loadTitle = KORFileMenuMethods::ReadFM_MsgCatalog("LoadLabel", "CompositePreviewOpenBox");
+  _dialog->SetCancelTitle(loadTitle);
   AddAnalyseNotificationCB(_dialog, _dialog->GetDiaOKNotification(), &ContentsCmd::OKCompositeBox, nullptr);
   AddAnalyseNotificationCB(_dialog, _dialog->GetDiaCANCELNotification(), &ContentsCmd::ReloadContainers, nullptr);
   return 0;

@@ -271,6 +271,7 @@ TEST_F(CompositeViewTest, ContentsCommandLoadsSelectedStoragesUntilOk)
   CompositePreviewOpenBox* box = command->GetDialog();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetApplicationList(), nullptr);
+  EXPECT_EQ(std::string(box->GetCancelTitle().ConvertToChar()), "Load");
   KORBaseUnknown_var a = NodeNamed(*box, "a");
   CompositeNode(a).Select(1);
   Press(KORUserEvent::Cancel); // the load button
