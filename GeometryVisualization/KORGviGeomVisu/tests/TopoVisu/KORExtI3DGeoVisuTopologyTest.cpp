@@ -19,6 +19,7 @@
 #include "KORIEdgeGraphicProperties.h"
 #include "KORILineicGraphicProperties.h"
 #include "KORIMeshGraphicProperties.h"
+#include "KORIModelEvents.h"
 #include "KORIPointGraphicProperties.h"
 #include "KORMathAxis.h"
 #include "KORKnotVector.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -307,6 +309,45 @@ TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsOrderTheCellsAndForwardChangesByDim
   EXPECT_TRUE(bag->GetChildList().empty());
   visu.reset();
   empty->Release();
+}
+
+// A domain serves model events, and each build of its bag disconnects and then connects the
+// visualisation of each cell it shows, in the bag's order.
+TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsConnectTheirCellsThroughTheDomainsEvents)
+{
+  KORBRepFactory factory;
+  KORBRepBody* skin = TopoVisuSkin(factory, KORGviFrames().front());
+  KORBRepShell* shell = skin->GetShell(0);
+  KORIModelEvents* events = nullptr;
+  ASSERT_EQ(shell->QueryInterface(IID_KORIModelEvents, reinterpret_cast<void**>(&events)), S_OK);
+  ASSERT_TRUE(events);
+  events->Release();
+  KORGviVisuPtr visu = KORGviVisu3DOf(shell);
+  ASSERT_TRUE(visu);
+  KORVisualization scene;
+  for (int build = 0; build < 2; ++build)
+  {
+    SCOPED_TRACE(build);
+    const size_t logged = scene.GetConnections().size();
+    std::unique_ptr<KORRep> rep(visu->BuildRep());
+    const auto* bag = dynamic_cast<const KOR3DBagRep*>(rep.get());
+    ASSERT_TRUE(bag);
+    const size_t children = bag->GetChildList().size();
+    ASSERT_EQ(children, 9u);
+    const std::vector<KORVisualization::Connection>& connections = scene.GetConnections();
+    ASSERT_EQ(connections.size(), logged + 2 * children);
+    for (size_t child = 0; child < children; ++child)
+    {
+      const KORVisualization::Connection& off = connections[logged + 2 * child];
+      const KORVisualization::Connection& on = connections[logged + 2 * child + 1];
+      EXPECT_FALSE(off.connected);
+      EXPECT_TRUE(on.connected);
+      EXPECT_EQ(off.object, on.object);
+      EXPECT_EQ(static_cast<KORI3DGeoVisu*>(on.object)->GetRep(), bag->GetChildList()[child]);
+    }
+  }
+  visu.reset();
+  skin->Release();
 }
 
 // A container's bag shows, in container order, the own representation of each object that has a 3D
