@@ -100,6 +100,28 @@ std::vector<unsigned> TopoVisuWords(const KOR3DBagRep& iBag)
         words.push_back(custom->GetGraphicPrimitiveAttribut(k)->GetWord(0));
   return words;
 }
+
+// What a bag's build logged in the scene from iLogged on: each child's visualisation disconnected,
+// then connected, in the bag's order, each showing that child. The visualisations, in that order.
+std::vector<KORI3DGeoVisu*> TopoVisuReconnected(const KORVisualization& iScene, size_t iLogged, const KOR3DBagRep& iBag)
+{
+  const std::vector<KORVisualization::Connection>& connections = iScene.GetConnections();
+  const size_t children = iBag.GetChildList().size();
+  EXPECT_EQ(connections.size(), iLogged + 2 * children);
+  std::vector<KORI3DGeoVisu*> connected;
+  for (size_t child = 0; child < children && iLogged + 2 * child + 1 < connections.size(); ++child)
+  {
+    const KORVisualization::Connection& off = connections[iLogged + 2 * child];
+    const KORVisualization::Connection& on = connections[iLogged + 2 * child + 1];
+    EXPECT_FALSE(off.connected);
+    EXPECT_TRUE(on.connected);
+    EXPECT_EQ(off.object, on.object);
+    auto* visu = static_cast<KORI3DGeoVisu*>(on.object);
+    EXPECT_EQ(visu->GetRep(), iBag.GetChildList()[child]);
+    connected.push_back(visu);
+  }
+  return connected;
+}
 } // namespace
 
 // Each edge of a box and of a cylinder, in every frame, is one polyline from its start vertex to its
@@ -332,19 +354,8 @@ TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsConnectTheirCellsThroughTheDomainsE
     std::unique_ptr<KORRep> rep(visu->BuildRep());
     const auto* bag = dynamic_cast<const KOR3DBagRep*>(rep.get());
     ASSERT_TRUE(bag);
-    const size_t children = bag->GetChildList().size();
-    ASSERT_EQ(children, 9u);
-    const std::vector<KORVisualization::Connection>& connections = scene.GetConnections();
-    ASSERT_EQ(connections.size(), logged + 2 * children);
-    for (size_t child = 0; child < children; ++child)
-    {
-      const KORVisualization::Connection& off = connections[logged + 2 * child];
-      const KORVisualization::Connection& on = connections[logged + 2 * child + 1];
-      EXPECT_FALSE(off.connected);
-      EXPECT_TRUE(on.connected);
-      EXPECT_EQ(off.object, on.object);
-      EXPECT_EQ(static_cast<KORI3DGeoVisu*>(on.object)->GetRep(), bag->GetChildList()[child]);
-    }
+    ASSERT_EQ(bag->GetChildList().size(), 9u);
+    EXPECT_EQ(TopoVisuReconnected(scene, logged, *bag).size(), 9u);
   }
   visu.reset();
   skin->Release();
@@ -376,21 +387,12 @@ TEST(KORExtI3DGeoVisuTopologyTest, FactoryBagsShowTheObjectsAndReconnectThemOnEa
     const auto* bag = dynamic_cast<const KOR3DBagRep*>(rep.get());
     ASSERT_TRUE(bag);
     ASSERT_EQ(bag->GetChildList().size(), 2u);
-    const std::vector<KORVisualization::Connection>& connections = scene.GetConnections();
-    ASSERT_EQ(connections.size(), logged + 4);
-    for (size_t child = 0; child < 2; ++child)
-    {
-      const KORVisualization::Connection& off = connections[logged + 2 * child];
-      const KORVisualization::Connection& on = connections[logged + 2 * child + 1];
-      EXPECT_FALSE(off.connected);
-      EXPECT_TRUE(on.connected);
-      EXPECT_EQ(off.object, on.object);
-      // The child connected is the visualisation of the object shown, and the bag shows its own
-      // representation.
-      auto* childVisu = static_cast<KORI3DGeoVisu*>(on.object);
-      EXPECT_EQ(childVisu->GetRep(), bag->GetChildList()[child]);
-      EXPECT_EQ(childVisu->GetImpl(), KORGviImplementation(child == 0 ? circle : bicubic));
-    }
+    // The child connected is the visualisation of the object shown, and the bag shows its own
+    // representation.
+    const std::vector<KORI3DGeoVisu*> connected = TopoVisuReconnected(scene, logged, *bag);
+    ASSERT_EQ(connected.size(), 2u);
+    EXPECT_EQ(connected[0]->GetImpl(), KORGviImplementation(circle));
+    EXPECT_EQ(connected[1]->GetImpl(), KORGviImplementation(bicubic));
   }
 }
 
