@@ -18,7 +18,7 @@ struct ArcIntoCase
 };
 
 // Bit patterns, so that a zero of the other sign is a difference too.
-std::vector<unsigned char> Bytes(const double* iValues, std::size_t iCount)
+std::vector<unsigned char> BytesOf(const double* iValues, std::size_t iCount)
 {
   std::vector<unsigned char> bytes(iCount * sizeof(double));
   std::memcpy(bytes.data(), iValues, bytes.size());
@@ -57,8 +57,8 @@ TEST(KORKnotVectorArcInto, WritesTheCachedBlockBitForBit)
       EXPECT_EQ(knots.GetSize(), 10L * knots.GetNumberOfKnots()) << "the cache was filled";
     }
     for (long arc = 0; arc < knots.GetNumberOfArcs(); ++arc)
-      EXPECT_EQ(Bytes(written[static_cast<std::size_t>(arc)].data(), size),
-                Bytes(knots.GetBasisCoefficients(arc), size))
+      EXPECT_EQ(BytesOf(written[static_cast<std::size_t>(arc)].data(), size),
+                BytesOf(knots.GetBasisCoefficients(arc), size))
         << "arc " << arc;
   }
 }

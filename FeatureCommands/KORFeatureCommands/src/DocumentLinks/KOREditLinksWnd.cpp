@@ -304,7 +304,9 @@ void KOREditLinksWnd::CB_Select(KORCallbackEvent, void*, KORNotification*, KORCa
                                     _currentRow->GetStoredSourceFile(), _currentRow->GetDocType()};
   for (int i = 0; i < 4; ++i)
   {
+    // The help shows the whole text where the label is too narrow for it.
     _values[i]->SetTitle(texts[i]);
+    _values[i]->SetHelp(texts[i]);
     _values[i]->SetVisibility(KORLinksShown);
   }
   _btnOpenSource->SetSensitivity(

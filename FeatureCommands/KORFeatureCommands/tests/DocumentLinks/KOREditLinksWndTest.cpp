@@ -267,6 +267,7 @@ TEST_F(KOREditLinksWndTest, SelectingALineShowsItsDetailsAndEnablesWhatItsLinkAl
     for (int i = 0; i < 4; ++i)
     {
       EXPECT_EQ(W<KORDlgLabel>(labels[i])->GetTitle().GetText(), cases[line].details[i]) << labels[i];
+      EXPECT_EQ(W<KORDlgLabel>(labels[i])->GetHelp().GetText(), cases[line].details[i]) << labels[i];
       EXPECT_EQ(W<KORDlgLabel>(labels[i])->GetVisibility(), 2);
     }
     EXPECT_EQ(W<KORDialog>("btnOpenSource")->GetSensitivity(), cases[line].openSource);

@@ -92,6 +92,7 @@ private:
   std::vector<KORUnicodeString> GetLines() const;
   void SetLines(const std::vector<KORUnicodeString>& iLines);
   void KeepEndOfListLast();
+  void FitListWidth(const std::vector<KORUnicodeString>& iDirectories);
   void UpdateSaveSensitivity();
   // The resource text of the key, else the fixed one (the missing key traced).
   KORUnicodeString Text(const char* iKey, const char* iFixed) const;

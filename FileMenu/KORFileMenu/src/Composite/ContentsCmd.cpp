@@ -6,6 +6,7 @@
 #include "KORDocumentCallbackManager.h"
 #include "KOREventLoop.h"
 #include "KORFeatureDocument.h"
+#include "KORFileMenuMethods.h"
 #include "KORFrmEditor.h"
 #include "KORIDocEvents.h"
 #include "KORIStorageData.h"
@@ -66,6 +67,9 @@ KORStatusChangeRC ContentsCmd::Activate(KORCommand*, KORNotification*)
     RequestDelayedDestruction();
     return 0;
   }
+  // Cancel loads the chosen storages: its button says so.
+  static const KORUnicodeString loadTitle = KORFileMenuMethods::ReadFM_MsgCatalog("LoadLabel", "CompositePreviewOpenBox");
+  _dialog->SetCancelTitle(loadTitle);
   AddAnalyseNotificationCB(_dialog, _dialog->GetDiaOKNotification(), &ContentsCmd::OKCompositeBox, nullptr);
   AddAnalyseNotificationCB(_dialog, _dialog->GetDiaCANCELNotification(), &ContentsCmd::ReloadContainers, nullptr);
   return 0;

@@ -175,6 +175,7 @@ void SearchOrder::BuildSearchColumn(KORDlgFrame* iMainWindow)
   buttons->SetHorizontalAttachment(0, 0, {_btnDelete, _btnMove});
   _listPath = new KORDlgSelectorList(frameSearch, "listPath");
   _listPath->SetVisibleTextHeight(17);
+  FitListWidth(_Directories);
   std::vector<KORUnicodeString> lines = _Directories;
   lines.push_back(_endOfList);
   SetLines(lines);
@@ -244,6 +245,15 @@ void SearchOrder::SetLines(const std::vector<KORUnicodeString>& iLines)
   _listPath->ClearSelect();
   for (const KORUnicodeString& line : iLines)
     _listPath->SetLine(line);
+}
+
+// As wide as the longest directory, and never narrower than 10 characters.
+void SearchOrder::FitListWidth(const std::vector<KORUnicodeString>& iDirectories)
+{
+  int width = 10;
+  for (const KORUnicodeString& directory : iDirectories)
+    width = std::max(width, directory.GetLengthInChar());
+  _listPath->SetVisibleTextWidth(width);
 }
 
 void SearchOrder::KeepEndOfListLast()
@@ -690,6 +700,7 @@ void SearchOrder::PushOKLoadSO(KORCallbackEvent, void*, KORNotification*, KORCal
     }
     lines.push_back(line);
   }
+  FitListWidth(lines);
   lines.push_back(_endOfList);
   SetLines(lines);
   _Modified = 1;

@@ -285,6 +285,7 @@ TEST_F(CompositeViewTest, ContentsCommandLoadsSelectedStoragesUntilOk)
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetApplicationList(), nullptr);
   CountModifications();
+  EXPECT_EQ(std::string(box->GetCancelTitle().ConvertToChar()), "Load");
   KORBaseUnknown_var a = NodeNamed(*box, "a");
   EXPECT_TRUE(box->GetGraph()->SelectNode(a, 1));
   Press(KORUserEvent::Cancel); // the load button

@@ -182,7 +182,7 @@ TEST_F(OpenBoxTest, AFileThatHoldsNoDocumentIsReportedAndLeavesNothingLoaded)
     fctCreateOpenBox(nullptr);
     Loop().Run();
     ASSERT_EQ(Warnings().size(), before + 1);
-    EXPECT_NE(Warnings().back().find("ERR_"), std::string::npos) << Warnings().back();
+    EXPECT_EQ(Warnings().back().find("ERR_"), std::string::npos) << "a sentence, not the key: " << Warnings().back();
     EXPECT_TRUE(Session().ListDocuments().empty());
     EXPECT_TRUE(_frame->GetEditors().empty());
     EXPECT_EQ(Loop().FindCommand("OpenBox"), nullptr) << "only a missing file keeps the dialog";

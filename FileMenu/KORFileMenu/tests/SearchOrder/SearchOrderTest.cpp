@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <iterator>
 #include <random>
 #include <string>
@@ -517,6 +518,42 @@ TEST_F(SearchOrderTest, AFileThatCannotBeReadLeavesTheListAndTheFileDialog)
     Post("SearchOrderBox", KORUserEvent::Cancel);
   }
   EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+// The list is as wide as its longest directory in characters, at least 10, when it opens and when a
+// list file is loaded; the end-of-list line does not count.
+TEST_F(SearchOrderTest, TheListIsAsWideAsItsLongestDirectory)
+{
+  const std::string files = Folder("lists");
+  const std::string longest = "/projects/" + std::string(40, 'x');
+  std::ofstream(files + "/long.txt") << "/a\n" << longest << "\n/b\n";
+  std::ofstream(files + "/short.txt") << "/a\n/bb\n";
+  const struct
+  {
+    const char* stored;
+    int width;
+  } cases[] = {{"", 10}, {"/a;/bb", 10}, {"/a;/0123456789", 11}, {"/é;/ééééééééééé", 12}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.stored);
+    Store("FileLinkPath", c.stored);
+    Open();
+    EXPECT_EQ(Widget<KORDlgSelectorList>("listPath")->GetVisibleTextWidth(), c.width);
+    Post("SearchOrderBox", KORUserEvent::Cancel);
+  }
+  Open();
+  for (const auto& [file, width] : {std::pair{files + "/long.txt", static_cast<int>(longest.size())},
+                                    std::pair{files + "/short.txt", 10}})
+  {
+    SCOPED_TRACE(file);
+    KORUserEvent chosen = KORUserEvent::On("", KORUserEvent::OK);
+    chosen.files = {file};
+    Loop().Script("SoLoadFile", chosen);
+    Post("SoLoad", KORUserEvent::Activate);
+    EXPECT_EQ(Widget<KORDlgSelectorList>("listPath")->GetVisibleTextWidth(), width);
+  }
+  EXPECT_TRUE(Loop().GetFailures().empty());
+  Post("SearchOrderBox", KORUserEvent::Cancel);
 }
 
 TEST_F(SearchOrderTest, AMissingTextFallsBackToTheFixedOneAndIsTraced)

@@ -2,6 +2,7 @@
 
 #include "KORBrpHost.h"
 #include "KORBrpLocation.h"
+#include "KORDictionary.h"
 #include "KOREarlyDataBrpLocation.h"
 #include "KOREarlyDataFactoryBrpLocation.h"
 #include "KOREarlySpecBrpLocation.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <new>
 #include <vector>
 
 // ---- The early data ----
@@ -142,6 +144,15 @@ KOREasyEarlyData* KOREarlyDataFactoryBrpLocation::CreateData() { return KOREarly
 
 namespace
 {
+// A label feature with its data, in the container when one is given. Every such feature is of the type
+// "BrpLocation": a document file names it so, and its reader refuses a maker of another type.
+KOREarlySpecBrpLocation* KORBrpNewLocationFeature(KORBaseUnknown* iContainer)
+{
+  auto* feature = new KOREarlySpecBrpLocation("BrpLocation", iContainer);
+  feature->AddAttribute("data", KOREarlyDataBrpLocation::Create(), 1, 0, 1);
+  return feature;
+}
+
 // The creators through which the host rebuilds the feature and its data by class name.
 class KOREarlyDataFactoryExtBrpLocation : public KORBaseUnknown
 {
@@ -152,8 +163,8 @@ public:
   {
     if (!oObject)
       return E_POINTER;
-    *oObject = new KOREarlyDataFactoryBrpLocation();
-    return S_OK;
+    *oObject = static_cast<KORBaseUnknown*>(new (std::nothrow) KOREarlyDataFactoryBrpLocation());
+    return *oObject ? S_OK : E_FAIL;
   }
 };
 
@@ -166,7 +177,7 @@ public:
   {
     if (!oObject)
       return E_POINTER;
-    *oObject = new KOREarlySpecBrpLocation("", nullptr);
+    *oObject = static_cast<KORBaseUnknown*>(KORBrpNewLocationFeature(nullptr));
     return S_OK;
   }
 };
@@ -176,6 +187,25 @@ KORImplementClass(KOREarlyDataFactoryExtBrpLocation, DataExtension, KORBaseUnkno
 KORImplementClass(KOREarlySpecBrpLocationCreate, DataExtension, KORBaseUnknown, GenericNaming)
 KORImplementTIE(KORICreateInstance, KOREarlyDataFactoryExtBrpLocation)
 KORImplementTIE(KORICreateInstance, KOREarlySpecBrpLocationCreate)
+
+namespace
+{
+// Both makers are found by class name; the feature's maker also by the feature's type, which is what
+// the document reader asks.
+struct KORBrpLocationRegistration
+{
+  KORBrpLocationRegistration()
+  {
+    KORDictionary& dictionary = KORDictionary::Instance();
+    const auto makeSpec = []() -> KORBaseUnknown* { return new KOREarlySpecBrpLocationCreate; };
+    dictionary.AddLateTypeExtension("KOREarlySpecBrpLocation", KORICreateInstance::MetaObject(), makeSpec);
+    dictionary.AddLateTypeExtension("BrpLocation", KORICreateInstance::MetaObject(), makeSpec);
+    dictionary.AddLateTypeExtension("KOREarlyDataFactoryBrpLocation", KORICreateInstance::MetaObject(),
+                                    []() -> KORBaseUnknown* { return new KOREarlyDataFactoryExtBrpLocation; });
+  }
+};
+const KORBrpLocationRegistration BrpLocationRegistration;
+} // namespace
 
 // ---- Conversions ----
 
@@ -233,8 +263,7 @@ namespace
 // the container's context (the feature then leaves the container).
 KORISpecObject_var KORBrpStoreOne(const KORBrpLocation& iLabel, const KORIContainer_var& iContainer)
 {
-  auto* feature = new KOREarlySpecBrpLocation("BrpLocation", iContainer.GetPointer());
-  feature->AddAttribute("data", KOREarlyDataBrpLocation::Create(), 1, 0, 1);
+  KOREarlySpecBrpLocation* feature = KORBrpNewLocationFeature(iContainer.GetPointer());
   KORISpecAttrAccess_var access(static_cast<KORBaseUnknown*>(feature));
   if (!access)
   {

@@ -19,6 +19,7 @@
 #include "KORIEdgeGraphicProperties.h"
 #include "KORILineicGraphicProperties.h"
 #include "KORIMeshGraphicProperties.h"
+#include "KORIModelEvents.h"
 #include "KORIPointGraphicProperties.h"
 #include "KORMathAxis.h"
 #include "KORKnotVector.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -97,6 +99,28 @@ std::vector<unsigned> TopoVisuWords(const KOR3DBagRep& iBag)
       for (int k = 0; k < custom->GetGPCount(); ++k)
         words.push_back(custom->GetGraphicPrimitiveAttribut(k)->GetWord(0));
   return words;
+}
+
+// What a bag's build logged in the scene from iLogged on: each child's visualisation disconnected,
+// then connected, in the bag's order, each showing that child. The visualisations, in that order.
+std::vector<KORI3DGeoVisu*> TopoVisuReconnected(const KORVisualization& iScene, size_t iLogged, const KOR3DBagRep& iBag)
+{
+  const std::vector<KORVisualization::Connection>& connections = iScene.GetConnections();
+  const size_t children = iBag.GetChildList().size();
+  EXPECT_EQ(connections.size(), iLogged + 2 * children);
+  std::vector<KORI3DGeoVisu*> connected;
+  for (size_t child = 0; child < children && iLogged + 2 * child + 1 < connections.size(); ++child)
+  {
+    const KORVisualization::Connection& off = connections[iLogged + 2 * child];
+    const KORVisualization::Connection& on = connections[iLogged + 2 * child + 1];
+    EXPECT_FALSE(off.connected);
+    EXPECT_TRUE(on.connected);
+    EXPECT_EQ(off.object, on.object);
+    auto* visu = static_cast<KORI3DGeoVisu*>(on.object);
+    EXPECT_EQ(visu->GetRep(), iBag.GetChildList()[child]);
+    connected.push_back(visu);
+  }
+  return connected;
 }
 } // namespace
 
@@ -309,6 +333,34 @@ TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsOrderTheCellsAndForwardChangesByDim
   empty->Release();
 }
 
+// A domain serves model events, and each build of its bag disconnects and then connects the
+// visualisation of each cell it shows, in the bag's order.
+TEST(KORExtI3DGeoVisuTopologyTest, DomainBagsConnectTheirCellsThroughTheDomainsEvents)
+{
+  KORBRepFactory factory;
+  KORBRepBody* skin = TopoVisuSkin(factory, KORGviFrames().front());
+  KORBRepShell* shell = skin->GetShell(0);
+  KORIModelEvents* events = nullptr;
+  ASSERT_EQ(shell->QueryInterface(IID_KORIModelEvents, reinterpret_cast<void**>(&events)), S_OK);
+  ASSERT_TRUE(events);
+  events->Release();
+  KORGviVisuPtr visu = KORGviVisu3DOf(shell);
+  ASSERT_TRUE(visu);
+  KORVisualization scene;
+  for (int build = 0; build < 2; ++build)
+  {
+    SCOPED_TRACE(build);
+    const size_t logged = scene.GetConnections().size();
+    std::unique_ptr<KORRep> rep(visu->BuildRep());
+    const auto* bag = dynamic_cast<const KOR3DBagRep*>(rep.get());
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->GetChildList().size(), 9u);
+    EXPECT_EQ(TopoVisuReconnected(scene, logged, *bag).size(), 9u);
+  }
+  visu.reset();
+  skin->Release();
+}
+
 // A container's bag shows, in container order, the own representation of each object that has a 3D
 // visualisation (a circle, a surface) and skips the others (a law); each build disconnects and then
 // connects each child's visualisation through the container's model events.
@@ -335,21 +387,12 @@ TEST(KORExtI3DGeoVisuTopologyTest, FactoryBagsShowTheObjectsAndReconnectThemOnEa
     const auto* bag = dynamic_cast<const KOR3DBagRep*>(rep.get());
     ASSERT_TRUE(bag);
     ASSERT_EQ(bag->GetChildList().size(), 2u);
-    const std::vector<KORVisualization::Connection>& connections = scene.GetConnections();
-    ASSERT_EQ(connections.size(), logged + 4);
-    for (size_t child = 0; child < 2; ++child)
-    {
-      const KORVisualization::Connection& off = connections[logged + 2 * child];
-      const KORVisualization::Connection& on = connections[logged + 2 * child + 1];
-      EXPECT_FALSE(off.connected);
-      EXPECT_TRUE(on.connected);
-      EXPECT_EQ(off.object, on.object);
-      // The child connected is the visualisation of the object shown, and the bag shows its own
-      // representation.
-      auto* childVisu = static_cast<KORI3DGeoVisu*>(on.object);
-      EXPECT_EQ(childVisu->GetRep(), bag->GetChildList()[child]);
-      EXPECT_EQ(childVisu->GetImpl(), KORGviImplementation(child == 0 ? circle : bicubic));
-    }
+    // The child connected is the visualisation of the object shown, and the bag shows its own
+    // representation.
+    const std::vector<KORI3DGeoVisu*> connected = TopoVisuReconnected(scene, logged, *bag);
+    ASSERT_EQ(connected.size(), 2u);
+    EXPECT_EQ(connected[0]->GetImpl(), KORGviImplementation(circle));
+    EXPECT_EQ(connected[1]->GetImpl(), KORGviImplementation(bicubic));
   }
 }
 

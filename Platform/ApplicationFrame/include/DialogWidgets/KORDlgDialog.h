@@ -16,12 +16,16 @@ public:
   // Which button answers the Return key; nothing is drawn, the value is kept (-1 until set).
   void SetDefaultButton(int iButton) { _defaultButton = iButton; }
   int GetDefaultButton() const { return _defaultButton; }
+  // A title for the Cancel button, for a dialog that gives it another role; empty: its usual title.
+  void SetCancelTitle(const KORUnicodeString& iTitle) { _cancelTitle = iTitle; }
+  const KORUnicodeString& GetCancelTitle() const { return _cancelTitle; }
 
 protected:
   bool HandleUserEvent(const KORUserEvent& iEvent) override;
 
 private:
   int _defaultButton = -1;
+  KORUnicodeString _cancelTitle;
 };
 
 #endif
