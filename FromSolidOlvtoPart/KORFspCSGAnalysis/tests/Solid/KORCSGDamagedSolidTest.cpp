@@ -100,7 +100,7 @@ std::vector<KORCSGDamagedCase> KORCSGDamagedCases()
     {"two entries using each other", D::Unreadable,
      [](Builder& b) { return KORCSGBoxAndCylinder(b, {{3, -2, 1}, {3, -1, 2}}); }},
     {"parent rank beyond the parents", D::Unreadable, [](Builder& b) { return KORCSGBoxAndCylinder(b, {{3, 1, 3}}); }},
-    {"negative parent count", D::Unreadable,
+    {"parents missing", D::Unreadable,
      [](Builder& b) {
        const int solid = KORCSGBoxAndCylinder(b, {{3, 1, 2}});
        b.Element(solid).parents.clear();
