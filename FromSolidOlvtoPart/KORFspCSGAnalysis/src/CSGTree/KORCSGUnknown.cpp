@@ -6,6 +6,7 @@
 #include "Services/KORCSGLegacyBlocks.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORIMechanicalProperties.h"
 #include "KORIMeshGraphicProperties.h"
 #include "KOROlvConversionServices.h"
@@ -57,8 +58,7 @@ KORCSGSolid* KORCSGUnknown::GetSolid() const
 
 void KORCSGUnknown::PutResult(const KORISpecObject_var& iFeature)
 {
-  try
-  {
+  KORCSGMigrationFrame("void  KORCSGUnknown::PutResult", [&] {
     if (iFeature == nullptr)
       KORCSGRaiseImpossible();
     KORCSGSolid* solid = GetSolid();
@@ -94,13 +94,7 @@ void KORCSGUnknown::PutResult(const KORISpecObject_var& iFeature)
         SetInactive(_address, KORISpecObject_var(father));
     }
     _results.Append(iFeature);
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into void  KORCSGUnknown::PutResult\n");
-    throw;
-  }
+  });
 }
 
 KORISpecObject_var KORCSGUnknown::GetResult(int iRank) const
@@ -125,8 +119,7 @@ int KORCSGUnknown::GetAddressOlv() const { return _address; }
 
 void KORCSGUnknown::SetInactive(int iAddress, const KORISpecObject_var& iFeature)
 {
-  try
-  {
+  return KORCSGMigrationFrame("void KORCSGUnknown::SetInactive", [&] {
     KORCSGMakeModelCurrent(*GetSolid());
     if (iAddress == 0)
       iAddress = _address;
@@ -147,13 +140,7 @@ void KORCSGUnknown::SetInactive(int iAddress, const KORISpecObject_var& iFeature
     if (!properties->IsInactive())
       properties->Inactivate();
     properties->Release();
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into void KORCSGUnknown::SetInactive\n");
-    throw;
-  }
+  });
 }
 
 void KORCSGUnknown::SetColor()

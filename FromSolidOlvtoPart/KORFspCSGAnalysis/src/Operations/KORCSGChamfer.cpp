@@ -8,6 +8,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORError.h"
 #include "KORIPrtFactory.h"
 #include "KORListValKORISpecObject_var.h"
@@ -95,8 +96,7 @@ KORCSGChamferParams* KORCSGChamfer::GetChamferParams(int iCount)
   if (iCount <= 0)
     return nullptr;
   std::vector<KORCSGChamferParams> params(static_cast<size_t>(iCount));
-  try
-  {
+  KORCSGMigrationFrame("KORCSGChamfer::GetChamferParams", [&] {
     std::vector<int> table(static_cast<size_t>(iCount) * kChamferConstraintWords, 0);
     int code = 0;
     soclcha(GetAddressOlv(), iCount, table.data(), code);
@@ -126,13 +126,7 @@ KORCSGChamferParams* KORCSGChamfer::GetChamferParams(int iCount)
       if (code != 0 || !std::isfinite(param.Length1) || !std::isfinite(param.Length2))
         KORCSGRaiseImpossible();
     }
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGChamfer::GetChamferParams\n");
-    throw;
-  }
+  });
   auto* result = new KORCSGChamferParams[static_cast<size_t>(iCount)];
   std::copy(params.begin(), params.end(), result);
   return result;
@@ -174,20 +168,13 @@ int KORCSGChamfer::ReadEdgeReference(int iElement, int iConstraint)
 
 int KORCSGChamfer::GetChamferRedgeOrientation(int iConstraint)
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGChamfer::GetChamferRedgeOrientation", [&] {
     const int forced = IsOriented();
     const int reference = ReadEdgeReference(GetAddressOlv(), iConstraint);
     if (forced)
       return reference < 0 ? -1 : 1;
     return CalculOrientation(reference);
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGChamfer::GetChamferRedgeOrientation\n");
-    throw;
-  }
+  });
 }
 
 KORCSGStatusTypeEnum KORCSGChamfer::CheckConstraints(const KORCSGChamferParams* iParams, const int* iNbCstBloc,
@@ -316,8 +303,7 @@ int KORCSGChamfer::MigrePrimitive(int)
   Status status = Status::KO;
   int result = 0;
   KORListValKORISpecObject_var created;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGChamfer::MigrePrimitive", [&] {
     for (int k = 0; k < _totalCst; ++k)
       if (_nbCstBloc[k] != 1)
       {
@@ -374,16 +360,12 @@ int KORCSGChamfer::MigrePrimitive(int)
     result = 1;
     status = Status::OK;
     solid->SetSolidMigrationStatus(Status::OK);
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGChamfer::MigrePrimitive\n");
+  }, [&](const KORError&) {
     result = 0;
     status = Status::KO;
     solid->SetOlvPrimitiveInError(GetAddressOlv());
     solid->SetSolidMigrationStatus(Status::Partial);
-  }
+  });
   report.SetCorrespondingFeatures(&created);
   report.EndTransaction(status, nullptr);
   const KORISpecObject_var made = GetResult();
@@ -398,8 +380,7 @@ KORUnicodeString KORCSGChamfer::BuildEtiquette(int iItysur, int iNumsur)
   if (CSGTraceOn)
     CSGTrace.TraPrint("----> KORCSGChamfer::BuildEtiquette \n");
   KORUnicodeString label("");
-  try
-  {
+  KORCSGMigrationFrame("KORCSGChamfer::BuildEtiquette ", [&] {
     const KORISpecObject_var result = GetResult();
     if (result == nullptr)
       KORCSGRaiseImpossible();
@@ -412,13 +393,7 @@ KORUnicodeString KORCSGChamfer::BuildEtiquette(int iItysur, int iNumsur)
       if (CSGTraceOn)
         CSGTrace.TraPrint("----> Etiquette Chamfer %s\n", label.ConvertToChar());
     }
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGChamfer::BuildEtiquette \n");
-    throw;
-  }
+  });
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---- KORCSGChamfer::BuildEtiquette \n");
   return label;

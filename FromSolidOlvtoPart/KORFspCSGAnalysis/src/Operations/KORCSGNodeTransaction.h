@@ -3,11 +3,14 @@
 
 #include "KORCSGBinaryOperation.h"
 #include "KORCSGContinue.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KORError.h"
 #include "KORListValKORISpecObject_var.h"
 #include "KOROlvNuvReport.h"
+
+#include <string>
 
 // How an operation node's migration ended: its report status, the feature it stands for, and the
 // return codes of its operands.
@@ -47,18 +50,15 @@ int KORCSGRunNodeTransaction(KORCSGBinaryOperation& ioNode, const char* iName, S
   KOROlvNuvReport report(ioNode.GetAddressOlv(), solid->GetModel());
   report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
   KORCSGNodeOutcome outcome;
-  try
-  {
-    iStep(outcome);
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into %s::Migre: %s\n", iName, error.GetNLSMessage().c_str());
-    outcome.rcLeft = 0;
-    outcome.rcRight = 0;
-    outcome.status = Status::KO;
-  }
+  const std::string migre = std::string(iName) + "::Migre";
+  KORCSGMigrationFrame(
+    migre.c_str(), [&] { iStep(outcome); },
+    [&](const KORError&) {
+      outcome.rcLeft = 0;
+      outcome.rcRight = 0;
+      outcome.status = Status::KO;
+    },
+    KORCSGFrameTrace::NameAndMessage);
   if (outcome.tracked != nullptr)
   {
     corresponding.Append(outcome.tracked);

@@ -7,6 +7,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORError.h"
 #include "KORIPrtFactory.h"
 #include "KORListValKORISpecObject_var.h"
@@ -111,8 +112,7 @@ int KORCSGShell::MigrePrimitive(int iPolarity)
   KORCSGSolid* solid = GetSolid();
   int result = 0;
   KORISpecObject_var shell;
-  try
-  {
+  KORCSGMigrationFrame("int KORCSGShell::MigrePrimitive", [&] {
     if (CSGTraceOn)
       CSGTrace.TraPrint(" -----> KORCSGShell::MigrePrimitive  polarite = %d\n", iPolarity);
     // A shell would drop the constraints: the check refuses it, and so does its migration.
@@ -143,13 +143,9 @@ int KORCSGShell::MigrePrimitive(int iPolarity)
     }
     if (CSGTraceOn)
       CSGTrace.TraPrint("<---- KORCSGShell::MigrePrimitive  OK\n");
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into int KORCSGShell::MigrePrimitive: %s\n", error.GetNLSMessage().c_str());
+  }, [&](const KORError&) {
     result = 0;
-  }
+  }, KORCSGFrameTrace::NameAndMessage);
   solid->Increment();
   ProcCompAnalysis(shell, GetAddressOlv(), solid->GetModel(), 0);
   return result;

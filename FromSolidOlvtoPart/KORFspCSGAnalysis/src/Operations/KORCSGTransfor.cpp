@@ -6,6 +6,7 @@
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORError.h"
 #include "KORIMechanicalRootFactory.h"
 #include "KORIPrtBooleanFactory.h"
@@ -184,8 +185,7 @@ int KORCSGTransfor::Migre(int iPolarity)
     report.EndTransaction(Status::KO, nullptr);
     KORCSGRaiseImpossible();
   }
-  try
-  {
+  KORCSGMigrationFrame("KORCSGTransfor::Migre", [&] {
     const KORIPrtContainer_var container = solid->GetPrtContainer();
     if (container == nullptr)
       KORCSGRaiseImpossible();
@@ -240,16 +240,12 @@ int KORCSGTransfor::Migre(int iPolarity)
     }
     if (operandFlag == 0 || ownFlag == 0)
       SetStatus(2, KORUnicodeString(""));
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGTransfor::Migre: %s\n", error.GetNLSMessage().c_str());
+  }, [&](const KORError&) {
     operandFlag = 0;
     ownFlag = 0;
     SetStatus(2, KORUnicodeString(""));
     status = Status::KO;
-  }
+  }, KORCSGFrameTrace::NameAndMessage);
   const KORISpecObject_var result = GetResult();
   if (result != nullptr)
   {
@@ -269,8 +265,7 @@ int KORCSGTransfor::Migre(int iPolarity)
 
 KORUnicodeString KORCSGTransfor::BuildEtiquette(int iItysur, int iNumsur)
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGTransfor::BuildEtiquette", [&] {
     const KORISpecObject_var result = GetResult();
     if (result == nullptr)
       KORCSGRaiseImpossible();
@@ -288,11 +283,5 @@ KORUnicodeString KORCSGTransfor::BuildEtiquette(int iItysur, int iNumsur)
     const int instance = _hasReference || _nbReferenced == 0 ? 0 : iNumsur / _nbReferenced;
     KORBuildTransforDuplicateEtiquette(result, instance, below[1], label);
     return label;
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGTransfor::BuildEtiquette: %s\n", error.GetNLSMessage().c_str());
-    throw;
-  }
+  }, KORCSGFrameTrace::NameAndMessage);
 }

@@ -3,6 +3,7 @@
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORError.h"
 #include "KORICkeParm.h"
 #include "KORICkeParmFactory.h"
@@ -148,8 +149,7 @@ KORISpecObject_var KORCSGTransfor::MakeMatrixFeature(const KORCSGTransforConstra
 
 int KORCSGTransfor::MigrePrimitive(int)
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGTransfor::MigrePrimitive", [&] {
     KORCSGSolid* solid = GetSolid();
     const KORIPrtContainer_var container = solid->GetPrtContainer();
     if (container == nullptr)
@@ -177,13 +177,9 @@ int KORCSGTransfor::MigrePrimitive(int)
       management->SetCurrentTool(feature);
     PutResult(feature);
     return 1;
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGTransfor::MigrePrimitive: %s\n", error.GetNLSMessage().c_str());
+  }, [&](const KORError&) {
     return 0;
-  }
+  }, KORCSGFrameTrace::NameAndMessage);
 }
 
 int KORCSGTransfor::MigrePrimitive(const KORISpecObject_var&, int)
@@ -195,8 +191,7 @@ int KORCSGTransfor::MigrePrimitive(const KORISpecObject_var&, int)
   Status status = Status::OK;
   int result = 0;
   KORISpecObject_var pattern;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGTransfor::MigrePrimitive", [&] {
     KORCSGExpression* operand = GetOperand();
     const KORIPrtContainer_var container = solid->GetPrtContainer();
     const KORISpecObject_var shape = operand ? operand->GetResult() : KORISpecObject_var();
@@ -254,14 +249,10 @@ int KORCSGTransfor::MigrePrimitive(const KORISpecObject_var&, int)
     }
     else
       status = Status::KO;
-  }
-  catch (const KORError& error)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGTransfor::MigrePrimitive: %s\n", error.GetNLSMessage().c_str());
+  }, [&](const KORError&) {
     result = 0;
     status = Status::KO;
-  }
+  }, KORCSGFrameTrace::NameAndMessage);
   if (pattern != nullptr)
   {
     KORListValKORISpecObject_var corresponding;

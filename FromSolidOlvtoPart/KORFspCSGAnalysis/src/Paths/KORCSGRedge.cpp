@@ -9,7 +9,7 @@
 #include "KOROlvRoutines.h"
 #include "KORProcCompServices.h"
 #include "Services/KORCSGLegacyBlocks.h"
-#include "Services/KORCSGTracedRun.h"
+#include "KORCSGMigrationFrame.h"
 
 #include <algorithm>
 
@@ -45,8 +45,7 @@ KORIMfBRepFeature_var KORCSGRedge::Migre(KORCSGExpression* iExpr, int iOrientati
   report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
   KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::OK;
   KORIMfBRepFeature_var feature;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGRedge::Migre", [&] {
     if (CSGTraceOn)
       CSGTrace.TraPrint(" -----> KORCSGRedge::Migre ->Migration du path %d\n type_app %d\n Orientation : %d\n"
                         "         KORCSGRedge::Migre ->migration d'appuis  nb=%d\n",
@@ -105,14 +104,10 @@ KORIMfBRepFeature_var KORCSGRedge::Migre(KORCSGExpression* iExpr, int iOrientati
       PutResult(KORISpecObject_var(feature.GetPointer()));
     else
       status = KOROlvNuvTransactionStatus::KO;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.traput(" Error Throw into KORCSGRedge::Migre\n");
+  }, [&](const KORError&) {
     status = KOROlvNuvTransactionStatus::KO;
     feature = KORIMfBRepFeature_var();
-  }
+  });
   const KORISpecObject_var result(feature.GetPointer());
   KORListValKORISpecObject_var corresponding;
   if (result)
@@ -129,7 +124,7 @@ KORIMfBRepFeature_var KORCSGRedge::Migre(KORCSGExpression* iExpr, int iOrientati
 
 int KORCSGRedge::OnlyAppuis(KORCSGExpression* iExpr, int iForbidden)
 {
-  return KORCSGTracedRun("KORCSGRedge::OnlyAppuis", [&] {
+  return KORCSGMigrationFrame("KORCSGRedge::OnlyAppuis", [&] {
     KORCSGSolid* solid = GetSolid();
     const std::vector<InfoPath>& supports = GetSupports();
     if (supports.size() != 2 || !solid->IsSmart() || !iExpr)
@@ -224,7 +219,7 @@ void KORCSGRedge::FindSupportFaces(int iBody, const int iPrimitive[2], const int
 
 int KORCSGRedge::GetNbCrvIntersection(int iFace1, int iFace2)
 {
-  return KORCSGTracedRun("KORCSGRedge::GetNbCrvIntersection", [&] {
+  return KORCSGMigrationFrame("KORCSGRedge::GetNbCrvIntersection", [&] {
     int count = 0, code = 0;
     lectp0(iFace1, count, code);
     KORCSGRedgeCheck(code);

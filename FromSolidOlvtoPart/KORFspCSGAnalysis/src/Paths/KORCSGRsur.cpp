@@ -4,6 +4,7 @@
 #include "KORCSGExpression.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORMfLabelBuilders.h"
 #include "KOROlvNuvReport.h"
 #include "KORProcCompServices.h"
@@ -24,8 +25,7 @@ KORIMfBRepFeature_var KORCSGRsur::Migre(KORCSGExpression* iExpr, int)
   report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
   KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::OK;
   KORIMfBRepFeature_var feature;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGRsur::Migre", [&] {
     if (CSGTraceOn)
       CSGTrace.TraPrint("      KORCSGRsur::Migre _nbAppuis = %d\n", static_cast<int>(GetSupports().size()));
     const KORListValKORUnicodeString labels = BuildPathEtiquettes(GetSupports().data(),
@@ -65,13 +65,9 @@ KORIMfBRepFeature_var KORCSGRsur::Migre(KORCSGExpression* iExpr, int)
     }
     else
       status = KOROlvNuvTransactionStatus::KO;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.traput(" Error Throw into KORCSGRsur::Migre\n");
+  }, [&](const KORError&) {
     status = KOROlvNuvTransactionStatus::KO;
-  }
+  });
   KORListValKORISpecObject_var corresponding;
   if (feature)
   {

@@ -4,6 +4,7 @@
 #include "KORCSGExternalDatum.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORIPrtFactory.h"
 #include "KORMfLabelBuilders.h"
 #include "KOROlvConversionServices.h"
@@ -93,8 +94,7 @@ int KORCSGClose::Migre(int iPolarity)
   KORCSGSolid* solid = GetSolid();
   int rc = 0;
   KORISpecObject_var feature;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGClose::Migre", [&] {
     const KORIPrtFactory_var factory = solid->GetPrtFactory();
     if (!factory)
       KORCSGRaiseImpossible();
@@ -108,13 +108,9 @@ int KORCSGClose::Migre(int iPolarity)
       rc = 0;
     else
       PutResult(feature);
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGClose::Migre\n");
+  }, [&](const KORError&) {
     rc = 0;
-  }
+  });
   ProcCompAnalysis(feature, GetAddressOlv(), solid->GetModel(), 0);
   if (CSGTraceOn)
     CSGTrace.TraPrint("<---- KORCSGClose::Migre rc = %d\n", rc);

@@ -4,6 +4,7 @@
 #include "KORCSGExternalDatum.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORIPrtFactory.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathTransformation.h"
@@ -73,8 +74,7 @@ int KORCSGOffset::Migre(int iPolarity)
   KORCSGSolid* solid = GetSolid();
   int rc = 0;
   KORISpecObject_var feature;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGOffset::Migre", [&] {
     const KORIPrtFactory_var factory = solid->GetPrtFactory();
     if (!factory)
       KORCSGRaiseImpossible();
@@ -107,13 +107,9 @@ int KORCSGOffset::Migre(int iPolarity)
       else
         PutResult(feature);
     }
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGOffset::Migre\n");
+  }, [&](const KORError&) {
     rc = 0;
-  }
+  });
   ProcCompAnalysis(feature, GetAddressOlv(), solid->GetModel(), 0);
   if (CSGTraceOn)
     CSGTrace.TraPrint("<---- KORCSGOffset::Migre  rc = %d\n", rc);

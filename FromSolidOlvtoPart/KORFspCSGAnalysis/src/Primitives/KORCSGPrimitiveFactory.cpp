@@ -16,6 +16,7 @@
 #include "KORCSGSweep.h"
 #include "KORCSGTorus.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORCSGVase.h"
 #include "KOROlvConversionServices.h"
 #include "KOROlvRoutines.h"
@@ -109,8 +110,7 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGPrimitive::CreatePrimitive JelePrimitive: %d\n", iAddress);
   KORCSGExpression* node = nullptr;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGPrimitive::CreatePrimitive", [&] {
     if (iSolid)
     {
       int model = iSolid->GetModel();
@@ -188,13 +188,7 @@ KORCSGExpression* KORCSGPrimitive::CreatePrimitive(int iAddress, KORCSGSolid* iS
       }
       KORCSGRaiseImpossible();
     }
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGPrimitive::CreatePrimitive\n");
-    throw;
-  }
+  });
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---- KORCSGPrimitive::CreatePrimitive \n");
   return node;

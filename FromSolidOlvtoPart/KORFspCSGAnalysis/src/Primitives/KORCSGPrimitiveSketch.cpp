@@ -4,6 +4,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORCrvLimits.h"
 #include "KORCurve.h"
 #include "KORDynCreateOperators.h"
@@ -91,8 +92,7 @@ struct KORCSGProjectionHolder
 
 KORISketch_var KORCSGPrimitive::CreateNewSketch(KORMathPlane& ioPlane)
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGPrimitive::CreateNewSketch", [&] {
     ioPlane.SetOrigin(ioPlane.Project(KORMathPoint(0.0, 0.0, 0.0)));
     KORISketchFactory_var factory = GetSolid()->GetSketchFactory();
     if (!factory)
@@ -108,13 +108,7 @@ KORISketch_var KORCSGPrimitive::CreateNewSketch(KORMathPlane& ioPlane)
     if (!sketch && CSGTraceOn)
       CSGTrace.TraPrint(" <----> CreateSketch a renvoye NULL\n");
     return sketch;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGPrimitive::CreateNewSketch\n");
-    throw;
-  }
+  });
 }
 
 KORProjectionCrvSur* KORCSGPrimitive::ProjectCurve(KORSurface* iPlane, KORGeoFactory* iFactory, KORCurve* iCurve,
@@ -207,8 +201,7 @@ int KORCSGPrimitive::CreateContour(KORISketch_var iSketch, int& ioCount, int* iC
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint("   KORCSGPrimitive::CreateContour BEGIN iTras %d\n", iTras);
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGPrimitive::CreateContour", [&] {
     SetNbContourCurves(0);
     if (!iSketch)
       return 0;
@@ -320,11 +313,7 @@ int KORCSGPrimitive::CreateContour(KORISketch_var iSketch, int& ioCount, int* iC
     if (CSGTraceOn)
       CSGTrace.TraPrint("   KORCSGPrimitive::CreateContour END\n");
     return 1;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGPrimitive::CreateContour\n");
+  }, [&](const KORError&) {
     return 0;
-  }
+  });
 }

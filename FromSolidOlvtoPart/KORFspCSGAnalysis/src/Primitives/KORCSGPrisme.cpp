@@ -5,6 +5,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORI2DWFFactory.h"
 #include "KORMathConstants.h"
 #include "KORMathPlane.h"
@@ -23,12 +24,6 @@ namespace
 {
 // The length in 8-byte words of a data block of an element (0: none).
 int KORPrismeBlockLength(int iElement, int iKind) { return KORCSGLocateBlock(iElement, iKind).length; }
-
-void KORPrismeTraceError(const char* iWhere)
-{
-  if (CSGTraceOn)
-    CSGTrace.TraPrint(" Error Throw into KORCSGPrisme::%s\n", iWhere);
-}
 } // namespace
 
 KORCSGPrisme::KORCSGPrisme(int iJele, KORCSGSolid* iSolid) : KORCSGExtrusion(iJele, iSolid)
@@ -47,8 +42,7 @@ void KORCSGPrisme::InitInternalValues()
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint("----> KORCSGPrisme::InitInternalValues\n");
-  try
-  {
+  KORCSGMigrationFrame("KORCSGPrisme::InitInternalValues", [&] {
     KORCSGSolid* solid = GetSolid();
     int model = solid->GetModel();
     SetCurrentModelOnNuv(&model);
@@ -88,12 +82,7 @@ void KORCSGPrisme::InitInternalValues()
     if (CSGTraceOn)
       CSGTrace.TraPrint("      KORCSGPrisme::InitInternalValues  DomainsNumber = %d _ContourNumber = %d\n", domains,
                         contours);
-  }
-  catch (const KORError&)
-  {
-    KORPrismeTraceError("InitInternalValues");
-    throw;
-  }
+  });
 }
 
 void KORCSGPrisme::CheckPlanes()
@@ -166,8 +155,7 @@ int KORCSGPrisme::IsSketchOffset()
 
 int KORCSGPrisme::IsOffset()
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGPrisme::GetOffset 3", [&] {
     const KORMathPlane sketch = PlaneFromAxis(_sketchPlane, 1, Tra(), GetITra());
     const KORMathPlane first = PlaneFromAxis(GetStartPlaneCoefficients(), 1, Tra(), GetITra());
     const KORMathPlane second = PlaneFromAxis(GetEndPlaneCoefficients(), 1, Tra(), GetITra());
@@ -177,12 +165,9 @@ int KORCSGPrisme::IsOffset()
     if (CSGTraceOn)
       CSGTrace.TraPrint(" <----> KORCSGPrisme::IsOffset : %d\n", answer);
     return answer;
-  }
-  catch (const KORError&)
-  {
-    KORPrismeTraceError("GetOffset 3");
+  }, [&](const KORError&) {
     return 0;
-  }
+  });
 }
 
 double KORCSGPrisme::AxisParameter(int iPlane)
@@ -203,8 +188,7 @@ double KORCSGPrisme::AxisParameter(int iPlane)
 
 void KORCSGPrisme::GetOffset(double& oOffset1, double& oOffset2)
 {
-  try
-  {
+  KORCSGMigrationFrame("KORCSGPrisme::GetOffset 2", [&] {
     if (!_offsetsComputed)
     {
       const double offset1 = AxisParameter(1);
@@ -214,18 +198,12 @@ void KORCSGPrisme::GetOffset(double& oOffset1, double& oOffset2)
     }
     oOffset1 = _offset1;
     oOffset2 = _offset2;
-  }
-  catch (const KORError&)
-  {
-    KORPrismeTraceError("GetOffset 2");
-    throw;
-  }
+  });
 }
 
 double KORCSGPrisme::GetOffset(int iNum)
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGPrisme::GetOffset 1", [&] {
     if (iNum == 1 || iNum == 2)
     {
       double offset1 = 0.0, offset2 = 0.0;
@@ -247,12 +225,7 @@ double KORCSGPrisme::GetOffset(int iNum)
     if (CSGTraceOn)
       CSGTrace.TraPrint(" <----> KORCSGPrisme::GetOffset (pour UpToNext) Num :%d Offset :%g\n", iNum, offset);
     return offset;
-  }
-  catch (const KORError&)
-  {
-    KORPrismeTraceError("GetOffset 1");
-    throw;
-  }
+  });
 }
 
 KORISketch_var KORCSGPrisme::CreateSketch(int)
@@ -260,8 +233,7 @@ KORISketch_var KORCSGPrisme::CreateSketch(int)
   if (CSGTraceOn)
     CSGTrace.TraPrint("----> KORCSGPrisme::CreateSketch Jfc =%d Nombre de domaines a creer dans le Sketch : %d\n",
                       GetAddressOlv(), GetNbDomains());
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGPrisme::CreateSketch", [&] {
     int model = GetSolid()->GetModel();
     SetCurrentModelOnNuv(&model);
     const std::vector<int> counts = ReadDomainCurveCounts();
@@ -308,10 +280,5 @@ KORISketch_var KORCSGPrisme::CreateSketch(int)
     if (CSGTraceOn)
       CSGTrace.TraPrint("<---- KORCSGPrisme::CreateSketch\n");
     return sketch;
-  }
-  catch (const KORError&)
-  {
-    KORPrismeTraceError("CreateSketch");
-    throw;
-  }
+  });
 }

@@ -3,6 +3,7 @@
 #include "KORCSGError.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORIPrtFactory.h"
 #include "KORIRevol.h"
 #include "KORListValKORISpecObject_var.h"
@@ -50,8 +51,7 @@ int KORCSGRevol::MigreRevol(int iPolarity, int iProfile)
   report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
   KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::OK;
   KORISpecObject_var feature;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGRevol::MigreRevol", [&] {
     KORISketch_var sketch = CreateSketch(iProfile);
     if (!sketch)
     {
@@ -104,14 +104,10 @@ int KORCSGRevol::MigreRevol(int iPolarity, int iProfile)
         }
       }
     }
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGRevol::MigreRevol\n");
+  }, [&](const KORError&) {
     result = 0;
     status = KOROlvNuvTransactionStatus::KO;
-  }
+  });
   KORListValKORISpecObject_var features;
   if (feature)
   {
@@ -133,8 +129,7 @@ KORUnicodeString KORCSGRevol::BuildEtiquette(int iItysur, int iNumsur)
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGRevol::BuildEtiquette \n");
   KORUnicodeString label;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGRevol::BuildEtiquette", [&] {
     KORISpecObject_var feature = GetResult();
     if (!feature)
       KORCSGRaiseImpossible();
@@ -146,13 +141,7 @@ KORUnicodeString KORCSGRevol::BuildEtiquette(int iItysur, int iNumsur)
       KORBuildSketchEtiquette(GetSketchElement(iNumsur), KORUnicodeString(""), sketchLabel);
     const int code = KORMfSyntaxeFsur(feature, key);
     KORBuildPrismEtiquette(feature, code, sketchLabel, label);
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGRevol::BuildEtiquette\n");
-    throw;
-  }
+  });
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---- KORCSGRevol::BuildEtiquette \n");
   return label;

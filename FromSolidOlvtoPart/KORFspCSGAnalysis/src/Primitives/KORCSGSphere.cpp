@@ -3,6 +3,7 @@
 #include "KORCSGError.h"
 #include "KORCSGPrimitiveDrawing.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORI2DWFFactory.h"
 #include "KORMathConstants.h"
 
@@ -19,19 +20,14 @@ int KORCSGSphere::Migre(int iPolarity)
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGSphere::Migre %d\n", iPolarity);
   int result = 0;
-  try
-  {
+  KORCSGMigrationFrame("KORCSGSphere::Migre", [&] {
     result = MigreRevol(iPolarity, 1);
     // The hollow of the sphere goes the other way.
     if (result)
       result = MigreRevol(-iPolarity, 2);
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGSphere::Migre\n");
+  }, [&](const KORError&) {
     result = 0;
-  }
+  });
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---- KORCSGSphere::Migre %d\n", result);
   return result;
@@ -41,8 +37,7 @@ KORISketch_var KORCSGSphere::CreateSketch(int iProfile)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGSphere::CreateSketch %d\n", iProfile);
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGSphere::CreateSketch", [&] {
     const double radius = GetOlvValue(iProfile == 2 ? 2 : 1);
     if (iProfile == 2 && std::fabs(radius) < KOREpsilon)
       return KORISketch_var();
@@ -92,11 +87,5 @@ KORISketch_var KORCSGSphere::CreateSketch(int iProfile)
     if (CSGTraceOn)
       CSGTrace.TraPrint(" <---- KORCSGSphere::CreateSketch\n");
     return sketch;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGSphere::CreateSketch\n");
-    throw;
-  }
+  });
 }

@@ -4,6 +4,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORBrpLocation.h"
 #include "KORBrpOctetEncoders.h"
 #include "KORFormat.h"
@@ -238,8 +239,7 @@ int KORCSGMigreSweep3DAsSpec()
 
 int KORCSGSweepSpec(KORCSGSolid* iSolid, int iJele)
 {
-  try
-  {
+  return KORCSGMigrationFrame("int KORCSGSweepSpec", [&] {
     KORSweepMakeCurrent(iSolid);
     const KORSweepStack profile = KORSweepReadStack(iJele, 1);
     const KORSweepStack centre = KORSweepReadStack(iJele, 2);
@@ -267,13 +267,7 @@ int KORCSGSweepSpec(KORCSGSolid* iSolid, int iJele)
     if (CSGTraceOn)
       CSGTrace.TraPrint(" KORCSGSweepSpec Anomalies = %d\n", anomalies);
     return anomalies > 0 ? 0 : 1;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into int KORCSGSweepSpec\n");
-    throw;
-  }
+  });
 }
 
 KORCSGSweep::KORCSGSweep(int iJele, KORCSGSolid* iSolid) : KORCSGPrimitive(iJele, iSolid)
@@ -298,8 +292,7 @@ void KORCSGSweep::SetCenter(int iCount, int* iElements, int iPlanar)
 
 void KORCSGSweep::InitInternalValues()
 {
-  try
-  {
+  KORCSGMigrationFrame("void KORCSGSweep::InitInternalValues", [&] {
     const int element = GetAddressOlv();
     KORSweepMakeCurrent(KORSweepSolidOf(*this));
     int plane = 0, axis = 0, code = 0;
@@ -320,13 +313,7 @@ void KORCSGSweep::InitInternalValues()
     std::copy(centre.elements.begin(), centre.elements.end(), centreElements);
     SetCenter(static_cast<int>(centre.elements.size()), centreElements, centre.indicator);
     _Ispine = spine.indicator;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into void KORCSGSweep::InitInternalValues\n");
-    throw;
-  }
+  });
 }
 
 KORCSGStatusTypeEnum KORCSGSweep::Check(int)
@@ -346,8 +333,7 @@ KORCSGStatusTypeEnum KORCSGSweep::Check(int)
 
 KORMathPlane KORCSGSweep::GetReferencePlane()
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORMathPlane KORCSGSweep::GetReferencePlane", [&] {
     const int count = _nbSweepCenter;
     if (count < 1 || !_sweepCenter)
       KORCSGRaiseImpossible();
@@ -434,21 +420,14 @@ KORMathPlane KORCSGSweep::GetReferencePlane()
       planRef.SetDirections(tangent, turned.GetNormal());
     }
     return planRef;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORMathPlane KORCSGSweep::GetReferencePlane\n");
-    throw;
-  }
+  });
 }
 
 KORISketch_var KORCSGSweep::CreateSketchSpec(double* iFrame, int iIsEquation, int* iCount, int* iCurves,
                                              double* iPlaneTra, int iPlaneTraFlag, double* iCurveTra,
                                              int iCurveTraFlag, int iClosed)
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORISketch_var KORCSGSweep::CreateSketchSpec", [&] {
     if (CSGTraceOn)
       CSGTrace.TraPrint(" ----> KORCSGSweep::CreateSketchSpec iTrap %d\n", iCurveTraFlag);
     if (!iCount)
@@ -465,19 +444,12 @@ KORISketch_var KORCSGSweep::CreateSketchSpec(double* iFrame, int iIsEquation, in
     if (CSGTraceOn)
       CSGTrace.TraPrint(" <---- KORCSGSweep::CreateSketchSpec \n");
     return made ? sketch : KORISketch_var();
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORISketch_var KORCSGSweep::CreateSketchSpec\n");
-    throw;
-  }
+  });
 }
 
 KORISketch_var KORCSGSweep::CreateSketch()
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORISketch_var KORCSGSweep::CreateSketch", [&] {
     KORSweepMakeCurrent(GetSolid());
     const std::vector<double> axis = KORSweepDescription(_axis, 12);
     const KORMathPlane planRef = GetReferencePlane();
@@ -505,19 +477,12 @@ KORISketch_var KORCSGSweep::CreateSketch()
                                              1);
     _nbProfile = GetNbContourCurves();
     return sketch;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORISketch_var KORCSGSweep::CreateSketch\n");
-    throw;
-  }
+  });
 }
 
 KORISpecObject_var KORCSGSweep::CreateCenterCrv()
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORISpecObject_var KORCSGSweep::CreateCenterCrv", [&] {
     KORSweepMakeCurrent(GetSolid());
     KORISpecObject_var centre;
     if (_centerPlanar == 1)
@@ -532,13 +497,7 @@ KORISpecObject_var KORCSGSweep::CreateCenterCrv()
     else if (_centerPlanar == 0)
       centre = CreateCenterWire();
     return centre;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORISpecObject_var KORCSGSweep::CreateCenterCrv\n");
-    throw;
-  }
+  });
 }
 
 KORISpecObject_var KORCSGSweep::CreateCenterWire()
@@ -580,8 +539,7 @@ int KORCSGSweep::Migre(int iPolarity)
   KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::OK;
   KORISpecObject_var feature;
   int rc = 0;
-  try
-  {
+  KORCSGMigrationFrame("int KORCSGSweep::Migre", [&] {
     if (_Ispine != 0)
       status = KOROlvNuvTransactionStatus::KO;
     else
@@ -605,15 +563,11 @@ int KORCSGSweep::Migre(int iPolarity)
         }
       }
     }
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into int KORCSGSweep::Migre\n");
+  }, [&](const KORError&) {
     feature = KORISpecObject_var();
     status = KOROlvNuvTransactionStatus::KO;
     rc = 0;
-  }
+  });
   KORListValKORISpecObject_var features;
   if (feature)
   {
@@ -700,8 +654,7 @@ KORUnicodeString KORCSGSweep::CentreLabel(const std::vector<int>& iMerged)
 
 KORUnicodeString KORCSGSweep::BuildEtiquette(int iItysur, int iNumsur)
 {
-  try
-  {
+  return KORCSGMigrationFrame("KORUnicodeString KORCSGSweep::BuildEtiquette", [&] {
     KORISpecObject_var feature = GetResult();
     if (!feature)
       KORCSGRaiseImpossible();
@@ -750,11 +703,5 @@ KORUnicodeString KORCSGSweep::BuildEtiquette(int iItysur, int iNumsur)
     KORUnicodeString label;
     KORBuildSweepEtiquette(feature, syntax, profileLabel, centreLabel, label);
     return label;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORUnicodeString KORCSGSweep::BuildEtiquette\n");
-    throw;
-  }
+  });
 }

@@ -3,6 +3,7 @@
 #include "KORCSGError.h"
 #include "KORCSGPrimitiveDrawing.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORI2DCurve.h"
 #include "KORI2DWFFactory.h"
 #include "KORMathConstants.h"
@@ -19,8 +20,7 @@ KORISketch_var KORCSGTorus::CreateSketch(int)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGTorus::CreateSketch %d\n", GetAddressOlv());
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGTorus::CreateSketch", [&] {
     double o[3];
     GetOlvPoint(1, o);
     const KORMathVector normal(GetOlvDirection(1));
@@ -80,11 +80,5 @@ KORISketch_var KORCSGTorus::CreateSketch(int)
     if (CSGTraceOn)
       CSGTrace.TraPrint(" <---- KORCSGTorus::CreateSketch\n");
     return sketch;
-  }
-  catch (const KORError&)
-  {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error Throw into KORCSGTorus::CreateSketch\n");
-    throw;
-  }
+  });
 }

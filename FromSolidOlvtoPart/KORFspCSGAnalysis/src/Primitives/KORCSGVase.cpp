@@ -5,6 +5,7 @@
 #include "KORCSGServices.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORGeoFactory.h"
 #include "KORI2DCurve.h"
 #include "KORI2DWFFactory.h"
@@ -22,12 +23,6 @@ KORImplementClass(KORCSGVase, DataExtension, KORCSGRevol, FromSolidOlvtoPart)
 
 namespace
 {
-void KORCSGVaseTraceError(const char* iWhere)
-{
-  if (CSGTraceOn)
-    CSGTrace.TraPrint(" Error Throw into KORCSGVase::%s\n", iWhere);
-}
-
 // The foot of a point on the line through iOrigin along the unit iAlong.
 KORMathVector2D KORCSGVaseFoot(const KORMathVector2D& iPoint, const KORMathVector2D& iOrigin,
                                const KORMathVector2D& iAlong)
@@ -38,16 +33,12 @@ KORMathVector2D KORCSGVaseFoot(const KORMathVector2D& iPoint, const KORMathVecto
 
 KORCSGVase::KORCSGVase(int iJele, KORCSGSolid* iSolid) : KORCSGRevol(iJele, iSolid)
 {
-  try
-  {
+  KORCSGMigrationFrame("KORCSGVase::KORCSGVase", [&] {
     ReadProfile();
-  }
-  catch (const KORError&)
-  {
+  }, [&](const KORError&) {
     // Without its profile the vase is refused when initialised.
-    KORCSGVaseTraceError("KORCSGVase");
     _domainCount = 0;
-  }
+  });
 }
 
 KORCSGVase::~KORCSGVase()
@@ -123,8 +114,7 @@ KORISketch_var KORCSGVase::CreateSketch(int)
 {
   if (CSGTraceOn)
     CSGTrace.TraPrint("----> KORCSGVase::CreateSketch %d\n", GetAddressOlv());
-  try
-  {
+  return KORCSGMigrationFrame("KORCSGVase::CreateSketch", [&] {
     if (_domainCount < 1 || !_domainElements || !_profileFrame)
       KORCSGRaiseImpossible();
     // The angles are read once the feature exists: unreadable ones refuse the vase before anything is made.
@@ -210,10 +200,5 @@ KORISketch_var KORCSGVase::CreateSketch(int)
     if (CSGTraceOn)
       CSGTrace.TraPrint("<---- KORCSGVase::CreateSketch\n");
     return sketch;
-  }
-  catch (const KORError&)
-  {
-    KORCSGVaseTraceError("CreateSketch");
-    throw;
-  }
+  });
 }

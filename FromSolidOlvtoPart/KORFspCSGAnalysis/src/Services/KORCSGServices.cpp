@@ -2,7 +2,7 @@
 
 #include "KORCSGError.h"
 #include "Services/KORCSGLegacyBlocks.h"
-#include "Services/KORCSGTracedRun.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORCSGSolid.h"
 #include "KORCSGTrace.h"
 #include "KORMathTransformation.h"
@@ -112,7 +112,7 @@ double* KORCSGComposer2Tras(const double* iFirst, int iFirstMoving, const double
 
 double* KORCSGReadPrimitive(KORCSGSolid* iSolid, int iElement, int* oCount, int* oOther)
 {
-  return KORCSGTracedRun("double* KORCSGReadPrimitive", [&] {
+  return KORCSGMigrationFrame("double* KORCSGReadPrimitive", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     auto block = std::make_unique<double[]>(4);
     int count = 0, other = 0, unused = 0, code = 0;
@@ -128,7 +128,7 @@ double* KORCSGReadPrimitive(KORCSGSolid* iSolid, int iElement, int* oCount, int*
 
 double* KORCSGComputePlane(const double* iData, int iFromParameters, const double* iTransformation, int iTransform)
 {
-  return KORCSGTracedRun("double* KORCSGComputePlane", [&] {
+  return KORCSGMigrationFrame("double* KORCSGComputePlane", [&] {
     KORCSGServicesCheckFinite(iData, iFromParameters ? 4 : 9);
     auto frame = std::make_unique<double[]>(9);
     int code = 0;
@@ -152,7 +152,7 @@ double* KORCSGComputePlane(const double* iData, int iFromParameters, const doubl
 
 InfoPath KORCSGGetInfoFsur(KORCSGSolid* iSolid, int iPathElement)
 {
-  return KORCSGTracedRun("InfoPath KORCSGGetInfoFsur", [&] {
+  return KORCSGMigrationFrame("InfoPath KORCSGGetInfoFsur", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int type = 0, count = 0, code = 0;
     KORCSGWorkArray references, work;
@@ -169,7 +169,7 @@ InfoPath KORCSGGetInfoFsur(KORCSGSolid* iSolid, int iPathElement)
 
 int KORCSGGetFcFromChemin(KORCSGSolid* iSolid, int iPathStack)
 {
-  return KORCSGTracedRun("int KORCSGGetFcFromChemin", [&] {
+  return KORCSGMigrationFrame("int KORCSGGetFcFromChemin", [&] {
     if (iPathStack == 0)
       return 0;
     KORCSGServicesMakeCurrent(iSolid);
@@ -192,7 +192,7 @@ int KORCSGGetFcFromChemin(KORCSGSolid* iSolid, int iPathStack)
 
 int KORCSGGetItysurFromCle(int iKeyStack, int* oNumsur)
 {
-  return KORCSGTracedRun("int KORCSGGetItysurFromCle", [&] {
+  return KORCSGMigrationFrame("int KORCSGGetItysurFromCle", [&] {
     if (oNumsur)
       *oNumsur = 0;
     if (iKeyStack == 0)
@@ -258,7 +258,7 @@ int KORCSGGetPathInfo(KORCSGSolid* iSolid, int, int iPathElement, int* oType, in
                       InfoPath** oEndLimits, int* oNbAdjacent1, InfoPath** oAdjacent1, int* oNbAdjacent2,
                       InfoPath** oAdjacent2)
 {
-  return KORCSGTracedRun("int KORCSGGetPathInfo", [&] {
+  return KORCSGMigrationFrame("int KORCSGGetPathInfo", [&] {
     for (int* count : {oType, oNbSupports, oNbStartLimits, oNbEndLimits, oNbAdjacent1, oNbAdjacent2})
       if (count)
         *count = 0;
@@ -308,19 +308,19 @@ int KORCSGGetPathInfo(KORCSGSolid* iSolid, int, int iPathElement, int* oType, in
 
 int KORCSGIsRedge(KORCSGSolid* iSolid, int iElement)
 {
-  return KORCSGTracedRun("int KORCSGIsRedge",
+  return KORCSGMigrationFrame("int KORCSGIsRedge",
                            [&] { return KORCSGPathType(iSolid, iElement) == KORCSGRollingEdgePath ? 1 : 0; });
 }
 
 int KORCSGIsRsur(KORCSGSolid* iSolid, int iElement)
 {
-  return KORCSGTracedRun("int KORCSGIsRsur",
+  return KORCSGMigrationFrame("int KORCSGIsRsur",
                            [&] { return KORCSGPathType(iSolid, iElement) == KORCSGRollingSurfacePath ? 1 : 0; });
 }
 
 int KORCSGGetJrel(KORCSGSolid* iSolid, int iNodeElement, int iItysur, int iNumsur)
 {
-  return KORCSGTracedRun("int KORCSGGetJrel", [&] {
+  return KORCSGMigrationFrame("int KORCSGGetJrel", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int relative = 0, code = 0;
     soljrf(iNodeElement, iItysur, iNumsur, relative, code);
@@ -331,7 +331,7 @@ int KORCSGGetJrel(KORCSGSolid* iSolid, int iNodeElement, int iItysur, int iNumsu
 
 int KORCSGGetNoFace(KORCSGSolid* iSolid, int iElement, int iFace)
 {
-  return KORCSGTracedRun("int KORCSGGetNoFace", [&] {
+  return KORCSGMigrationFrame("int KORCSGGetNoFace", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int first = 0, count = 0, code = 0;
     sofrlh(iElement, first, count, code);
@@ -362,7 +362,7 @@ int KORCSGGetNoFace(KORCSGSolid* iSolid, int iElement, int iFace)
 
 int KORCSGGetSupport224(KORCSGSolid* iSolid, int iElement, int iKey)
 {
-  return KORCSGTracedRun("int KORCSGGetSupport224", [&] {
+  return KORCSGMigrationFrame("int KORCSGGetSupport224", [&] {
     KORCSGServicesMakeCurrent(iSolid);
     int type = 0, subtype = 0;
     lectyp(iElement, type, subtype);

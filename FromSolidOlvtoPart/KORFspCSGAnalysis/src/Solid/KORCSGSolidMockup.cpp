@@ -5,6 +5,7 @@
 #include "KORCSGMsgCatalogs.h"
 #include "KORCSGRsur.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORFormat.h"
 #include "KORI3DGeoVisu.h"
 #include "KORIFaceColorFactory.h"
@@ -131,8 +132,7 @@ void KORCSGSolid::GetColoredRsur(KORRawCollint& oFaces, KORRawCollint& oColours)
   oColours.RemoveAll();
   if (_Jsol <= 0)
     return;
-  try
-  {
+  return KORCSGMigrationFrame("void KORCSGSolid::GetColoredRsur", [&] {
     int model = GetModel();
     SetCurrentModelOnNuv(&model);
     int stack = 0, code = 0;
@@ -176,18 +176,12 @@ void KORCSGSolid::GetColoredRsur(KORRawCollint& oFaces, KORRawCollint& oColours)
         CSGTrace.TraPrint(" Coloured face %d of type %d colour %d\n", element, type, index);
       }
     }
-  }
-  catch (const KORError&)
-  {
-    KORCSGMockupTrace(" Error Throw into void KORCSGSolid::GetColoredRsur");
-    throw;
-  }
+  });
 }
 
 void KORCSGSolid::CreateColoredRsur()
 {
-  try
-  {
+  return KORCSGMigrationFrame("void KORCSGSolid::CreateColoredRsur", [&] {
     KORRawCollint faces, colours;
     GetColoredRsur(faces, colours);
     if (faces.Size() == 0)
@@ -216,12 +210,7 @@ void KORCSGSolid::CreateColoredRsur()
       if (!colouring || colouring->ColorFace(red, green, blue) < 0)
         KORCSGRaiseImpossible();
     }
-  }
-  catch (const KORError&)
-  {
-    KORCSGMockupTrace(" Error Throw into void KORCSGSolid::CreateColoredRsur");
-    throw;
-  }
+  });
 }
 
 std::string KORCSGSolid::GetZvrPath()
@@ -296,8 +285,7 @@ void KORCSGSolid::SetZVRPanelMessage(int iModel, const KORIPrtPart_var& iPart, c
 {
   if (iCase <= 0 && !CSGDebugOn)
     return;
-  try
-  {
+  return KORCSGMigrationFrame("void KORCSGSolid::SetZVRPanelMessage", [&] {
     KORISpecObject_var feature = iFeature;
     if (!feature && iPart)
       feature = KORISpecObject_var(iPart->GetMainTool());
@@ -323,10 +311,5 @@ void KORCSGSolid::SetZVRPanelMessage(int iModel, const KORIPrtPart_var& iPart, c
       return;
     KORCSGMockupTrace(text);
     report->AddMessage(feature, text.c_str());
-  }
-  catch (const KORError&)
-  {
-    KORCSGMockupTrace(" Error Throw into void KORCSGSolid::SetZVRPanelMessage");
-    throw;
-  }
+  });
 }

@@ -4,6 +4,7 @@
 #include "KORCSGError.h"
 #include "KORCSGSolidLateTypes.h"
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORFormat.h"
 #include "KORIContainer.h"
 #include "KORIConvertEntity.h"
@@ -23,28 +24,6 @@ KORCSGServeSolidInterfaces(KORCSGSolidOlv, "KOR_17_2")
 
 namespace
 {
-void KORCSGSolidOlvTraceError(const char* iSignature)
-{
-  if (CSGTraceOn)
-    CSGTrace.TraPutLN((std::string(" Error Throw into ") + iSignature).c_str());
-}
-
-// Runs a step of the legacy format's operations: an error is traced with the step's signature and
-// raised again.
-template <class Step>
-auto KORCSGSolidOlvTraced(const char* iSignature, Step&& iStep) -> decltype(iStep())
-{
-  try
-  {
-    return iStep();
-  }
-  catch (const KORError&)
-  {
-    KORCSGSolidOlvTraceError(iSignature);
-    throw;
-  }
-}
-
 // The relation number of an element in the solid; a refusal raises "Impossible".
 int KORCSGSolidOlvRelation(int iSolid, int iElement)
 {
@@ -66,7 +45,7 @@ void KORCSGSolidOlvNameAfter(const KORISpecObject_var& iFeature, int iModel, int
 
 KORCSGSolidOlv::KORCSGSolidOlv(KORBaseUnknown* iElementObject) : KORCSGSolid(iElementObject)
 {
-  KORCSGSolidOlvTraced("KORCSGSolidOlv::KORCSGSolidOlv()", [this] { SetIsAOlv(1); });
+  KORCSGMigrationFrame("KORCSGSolidOlv::KORCSGSolidOlv()", [this] { SetIsAOlv(1); });
 }
 
 KORCSGSolidOlv::~KORCSGSolidOlv() = default;
@@ -78,7 +57,7 @@ KORExtensionAdapter* KORCSGSolidOlv::CreateItself(KORBaseUnknown* iElementObject
 
 KORRawCollint KORCSGSolidOlv::CreateListOfFR(int iElement)
 {
-  return KORCSGSolidOlvTraced("KORRawCollint KORCSGSolidOlv::CreateListOfFR(int)", [iElement] {
+  return KORCSGMigrationFrame("KORRawCollint KORCSGSolidOlv::CreateListOfFR(int)", [iElement] {
     KORRawCollint faces;
     std::set<int> seen;
     int previous = 0, next = 0, end = 0, code = 0;
@@ -100,7 +79,7 @@ KORRawCollint KORCSGSolidOlv::CreateListOfFR(int iElement)
 
 KORISpecObject_var KORCSGSolidOlv::CreateDatumFromFR(KORRawCollint iElements, KORIPrtContainer_var iContainer)
 {
-  return KORCSGSolidOlvTraced(
+  return KORCSGMigrationFrame(
     "KORISpecObject_var KORCSGSolidOlv::CreateDatumFromFR(KORRawCollint, KORIPrtContainer_var)", [&] {
       const KORFormat* format = KORFormat::GetRegisteredFormat("KORVA_RESULT");
       const KORIPrtBooleanFactory_var booleans(static_cast<KORBaseUnknown*>(iContainer));
@@ -162,7 +141,7 @@ KORISpecObject_var KORCSGSolidOlv::CreateDatumFromFR(KORRawCollint iElements, KO
 
 void KORCSGSolidOlv::BuildListOfBrep()
 {
-  KORCSGSolidOlvTraced("void KORCSGSolidOlv::BuildListOfBrep()", [this] {
+  KORCSGMigrationFrame("void KORCSGSolidOlv::BuildListOfBrep()", [this] {
     int model = GetModel();
     SetCurrentModelOnNuv(&model);
     auto* breps = new std::vector<KORCSGUnknown*>;
@@ -199,7 +178,7 @@ void KORCSGSolidOlv::BuildListOfBrep()
 
 KORRawCollint KORCSGSolidOlv::GetBrep(KORRawCollint& ioElements, int iForbidden)
 {
-  return KORCSGSolidOlvTraced("KORRawCollint KORCSGSolidOlv::GetBrep(KORRawCollint&, int)", [&] {
+  return KORCSGMigrationFrame("KORRawCollint KORCSGSolidOlv::GetBrep(KORRawCollint&, int)", [&] {
     KORRawCollint parents;
     const std::vector<KORCSGUnknown*>* breps = GetBrepList();
     if (!breps)

@@ -1,6 +1,7 @@
 #include "KOROlvNuvConversionTransaction.h"
 
 #include "KORCSGTrace.h"
+#include "KORCSGMigrationFrame.h"
 #include "KORError.h"
 #include "KORFormat.h"
 #include "KORIContainer.h"
@@ -100,17 +101,13 @@ void KOROlvNuvConversionTransaction::CommitOne(const KOROlvNuvElementaryTransact
   {
     if (iTransaction.IsReportedNotConverted(i))
       continue;
-    try
-    {
+    KORCSGMigrationFrame("void KOROlvNuvConversionTransaction::Commit", [&] {
       const KORListValKORBaseUnknown_var made = entities[i]->ConvertEntity(&formats, target);
       for (const KORBaseUnknown_var& object : made)
         _ConvertedObjects.Append(object);
-    }
-    catch (const KORError&)
-    {
-      CSGTrace.TraPutLN(" Error Throw into void KOROlvNuvConversionTransaction::Commit");
+    }, [&](const KORError&) {
       ReportConversionFailed(entities[i]);
-    }
+    }, KORCSGFrameTrace::Channel);
   }
   if (engine)
     engine->LeastTransferDone();
