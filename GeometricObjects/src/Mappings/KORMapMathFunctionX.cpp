@@ -1,5 +1,6 @@
 #include "KORMapMathFunctionX.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMapX.h"
 #include "KORMathInputError.h"
 
@@ -12,14 +13,7 @@ KORMapMathFunctionX::KORMapMathFunctionX(const KORMapX* iMap, short iDirection)
 
 KORMapMathFunctionX::~KORMapMathFunctionX() { delete _map; }
 
-const char* KORMapMathFunctionX::IsA() const { return "KORMapMathFunctionX"; }
-
-int KORMapMathFunctionX::IsAKindOf(const char* iClassName) const
-{
-  if (iClassName && std::strcmp(iClassName, "KORMapMathFunctionX") == 0)
-    return 1;
-  return KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMapMathFunctionX, KORMathFunctionX)
 
 double KORMapMathFunctionX::Eval(const double& iT) const
 {

@@ -1,6 +1,7 @@
 #include "KORTorusTrigFunctions.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <algorithm>
 #include <bit>
@@ -53,14 +54,9 @@ KORTorusTrigFunctions::Values KORTorusTrigFunctions::Compute(double iU, double i
   return values;
 }
 
-int KORTorusTrigFunctions::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORTorusTrigFunctions") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORTorusTrigFunctions::IsOption(long iMask) const { return (iMask & ~0x17L) == 0 ? 1 : 0; }
 
-const char* KORTorusTrigFunctions::IsA() const { return "KORTorusTrigFunctions"; }
+KORImplementIsA(KORTorusTrigFunctions, KORMathFunctionXY)
 
 KORMathFunctionXY* KORTorusTrigFunctions::Duplicate() const { return new KORTorusTrigFunctions(*this); }
 

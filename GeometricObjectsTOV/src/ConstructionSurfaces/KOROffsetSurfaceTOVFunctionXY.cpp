@@ -1,5 +1,6 @@
 #include "KOROffsetSurfaceTOVFunctionXY.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 #include "KORMathIntervalND.h"
 #include "KORMathVector.h"
@@ -42,13 +43,7 @@ KOROffsetSurfaceTOVFunctionXY::KOROffsetSurfaceTOVFunctionXY(const KORMathFuncti
 
 KOROffsetSurfaceTOVFunctionXY::~KOROffsetSurfaceTOVFunctionXY() = default;
 
-const char* KOROffsetSurfaceTOVFunctionXY::IsA() const { return "KOROffsetSurfaceTOVFunctionXY"; }
-
-int KOROffsetSurfaceTOVFunctionXY::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && !std::strcmp(iClassName, "KOROffsetSurfaceTOVFunctionXY")) ||
-         KORMathFunctionXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOROffsetSurfaceTOVFunctionXY, KORMathFunctionXY)
 
 int KOROffsetSurfaceTOVFunctionXY::IsOption(long iMask) const { return iMask == (iMask & 7) ? 1 : 0; }
 

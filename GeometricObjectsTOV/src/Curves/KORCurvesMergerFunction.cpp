@@ -1,5 +1,6 @@
 #include "KORCurvesMergerFunction.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -34,13 +35,7 @@ KORCurvesMergerFunction::~KORCurvesMergerFunction() = default;
 
 void KORCurvesMergerFunction::SetOrientation(int iOrientation) { _orientation = iOrientation; }
 
-const char* KORCurvesMergerFunction::IsA() const { return "KORCurvesMergerFunction"; }
-
-int KORCurvesMergerFunction::IsAKindOf(const char* iClassName) const
-{
-  return iClassName &&
-         (!std::strcmp(iClassName, "KORCurvesMergerFunction") || !std::strcmp(iClassName, "KORMathFunctionXY"));
-}
+KORImplementIsA(KORCurvesMergerFunction, KORMathFunctionXY)
 
 int KORCurvesMergerFunction::IsOption(long iMask) const { return (iMask & ~3L) == 0; }
 

@@ -1,5 +1,6 @@
 #include "KORMathFunctionXMerge.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCrvParam.h"
 #include "KORCurve.h"
@@ -16,12 +17,7 @@ KORMathFunctionXMerge::KORMathFunctionXMerge(const KORMathPoint& iPoint, const K
 
 KORMathFunctionXMerge::~KORMathFunctionXMerge() { _curve = nullptr; }
 
-const char* KORMathFunctionXMerge::IsA() const { return "KORMathFunctionXMerge"; }
-
-int KORMathFunctionXMerge::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (!std::strcmp(iClassName, "KORMathFunctionXMerge") || !std::strcmp(iClassName, "KORMathFunctionX"));
-}
+KORImplementIsA(KORMathFunctionXMerge, KORMathFunctionX)
 
 int KORMathFunctionXMerge::IsOption(long iMask) const { return (iMask & 7) == 7; }
 

@@ -1,5 +1,6 @@
 #include "KORCircularSweepTOVFunctionXY.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathInterval.h"
@@ -50,12 +51,6 @@ KORCircularSweepTOVFunctionXY::~KORCircularSweepTOVFunctionXY()
   _c = _e = _h = _sigma = nullptr;
 }
 
-int KORCircularSweepTOVFunctionXY::IsAKindOf(const char* iClassName) const
-{
-  return iClassName &&
-         (!std::strcmp(iClassName, kCircularSweepFunctionName) || !std::strcmp(iClassName, "KORMathFunctionXY"));
-}
-
 int KORCircularSweepTOVFunctionXY::IsOption(long iMask) const
 {
   for (const KORMathFunctionX* function : {_c, _e, _h, _sigma})
@@ -64,7 +59,7 @@ int KORCircularSweepTOVFunctionXY::IsOption(long iMask) const
   return 1;
 }
 
-const char* KORCircularSweepTOVFunctionXY::IsA() const { return kCircularSweepFunctionName; }
+KORImplementIsA(KORCircularSweepTOVFunctionXY, KORMathFunctionXY)
 
 KORMathFunctionXY* KORCircularSweepTOVFunctionXY::Duplicate() const
 {

@@ -1,5 +1,6 @@
 #include "KORExtrSurValid.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrString.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-constexpr const char* kExtrSurValidName = "KORExtrSurValid";
-
 template <typename T>
 void ExtrSurValidCross(const T iA[3], const T iB[3], T oC[3])
 {
@@ -76,12 +75,7 @@ void KORExtrSurValid::DeleteFunctions()
   }
 }
 
-const char* KORExtrSurValid::IsA() const { return kExtrSurValidName; }
-
-int KORExtrSurValid::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (std::strcmp(iClassName, kExtrSurValidName) == 0 || KORMathFunctionX::IsAKindOf(iClassName));
-}
+KORImplementIsA(KORExtrSurValid, KORMathFunctionX)
 
 int KORExtrSurValid::IsOption(long iOption) const
 {

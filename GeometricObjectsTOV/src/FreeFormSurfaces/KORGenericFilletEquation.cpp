@@ -1,5 +1,6 @@
 #include "KORGenericFilletEquation.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 #include "KORMathFunctionX.h"
 #include "KORMathIntervalND.h"
@@ -54,13 +55,6 @@ KORGenericFilletEquation::~KORGenericFilletEquation()
   delete _trace2;
 }
 
-int KORGenericFilletEquation::IsAKindOf(const char* iClassName) const
-{
-  if (iClassName && std::strcmp(iClassName, "KORGenericFilletEquation") == 0)
-    return 1;
-  return KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORGenericFilletEquation::IsOption(long iMask) const
 {
   if (iMask & ~(1L | 2L | 4L | 16L))
@@ -68,7 +62,7 @@ int KORGenericFilletEquation::IsOption(long iMask) const
   return _centre->IsOption(iMask) && _trace1->IsOption(iMask) && _trace2->IsOption(iMask) && _sector->IsOption(iMask);
 }
 
-const char* KORGenericFilletEquation::IsA() const { return "KORGenericFilletEquation"; }
+KORImplementIsA(KORGenericFilletEquation, KORMathFunctionXY)
 
 KORMathFunctionXY* KORGenericFilletEquation::Duplicate() const
 {

@@ -1,5 +1,6 @@
 #include "KORRevolutionSurfaceTOVFunctionXY.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionX.h"
 #include "KORMathIntervalND.h"
 
@@ -29,13 +30,6 @@ KORRevolutionSurfaceTOVFunctionXY::~KORRevolutionSurfaceTOVFunctionXY()
     delete function;
 }
 
-int KORRevolutionSurfaceTOVFunctionXY::IsAKindOf(const char* iClassName) const
-{
-  if (iClassName && std::strcmp(iClassName, KORRevolutionFunctionName) == 0)
-    return 1;
-  return KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORRevolutionSurfaceTOVFunctionXY::IsOption(long iMask) const
 {
   for (const KORMathFunctionX* function : _profile)
@@ -44,7 +38,7 @@ int KORRevolutionSurfaceTOVFunctionXY::IsOption(long iMask) const
   return 1;
 }
 
-const char* KORRevolutionSurfaceTOVFunctionXY::IsA() const { return KORRevolutionFunctionName; }
+KORImplementIsA(KORRevolutionSurfaceTOVFunctionXY, KORMathFunctionXY)
 
 KORMathFunctionXY* KORRevolutionSurfaceTOVFunctionXY::Duplicate() const
 {

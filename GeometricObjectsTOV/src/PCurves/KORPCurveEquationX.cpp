@@ -1,5 +1,6 @@
 #include "KORPCurveEquationX.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 #include "KORPCurveEquationXDel.h"
 
@@ -36,12 +37,7 @@ KORPCurveEquationX::KORPCurveEquationX(const KORPCurveEquationX& iOther)
 
 KORPCurveEquationX::~KORPCurveEquationX() = default;
 
-const char* KORPCurveEquationX::IsA() const { return "KORPCurveEquationX"; }
-
-int KORPCurveEquationX::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (std::strcmp(iClassName, "KORPCurveEquationX") == 0 || KORMathFunctionX::IsAKindOf(iClassName));
-}
+KORImplementIsA(KORPCurveEquationX, KORMathFunctionX)
 
 int KORPCurveEquationX::IsOption(long iMask) const
 {

@@ -1,5 +1,6 @@
 #include "KORTransfoPCrvEquationX.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathNonLinearTransformation2D.h"
 #include "KORPCurve.h"
 
@@ -24,13 +25,7 @@ KORTransfoPCrvEquationX::~KORTransfoPCrvEquationX()
   _v = nullptr;
 }
 
-const char* KORTransfoPCrvEquationX::IsA() const { return "KORTransfoPCrvEquationX"; }
-
-int KORTransfoPCrvEquationX::IsAKindOf(const char* iClassName) const
-{
-  return iClassName &&
-         (std::strcmp(iClassName, "KORTransfoPCrvEquationX") == 0 || std::strcmp(iClassName, "KORMathFunctionX") == 0);
-}
+KORImplementIsA(KORTransfoPCrvEquationX, KORMathFunctionX)
 
 int KORTransfoPCrvEquationX::IsOption(long iMask) const
 {

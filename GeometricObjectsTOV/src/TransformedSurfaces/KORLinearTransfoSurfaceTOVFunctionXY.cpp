@@ -1,5 +1,7 @@
 #include "KORLinearTransfoSurfaceTOVFunctionXY.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 
 KORLinearTransfoSurfaceTOVFunctionXY::KORLinearTransfoSurfaceTOVFunctionXY(
@@ -23,13 +25,7 @@ KORLinearTransfoSurfaceTOVFunctionXY::KORLinearTransfoSurfaceTOVFunctionXY(
 
 KORLinearTransfoSurfaceTOVFunctionXY::~KORLinearTransfoSurfaceTOVFunctionXY() = default;
 
-const char* KORLinearTransfoSurfaceTOVFunctionXY::IsA() const { return "KORLinearTransfoSurfaceTOVFunctionXY"; }
-
-int KORLinearTransfoSurfaceTOVFunctionXY::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && !std::strcmp(iClassName, "KORLinearTransfoSurfaceTOVFunctionXY")) ||
-         KORMathFunctionXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORLinearTransfoSurfaceTOVFunctionXY, KORMathFunctionXY)
 
 int KORLinearTransfoSurfaceTOVFunctionXY::IsOption(long iMask) const
 {

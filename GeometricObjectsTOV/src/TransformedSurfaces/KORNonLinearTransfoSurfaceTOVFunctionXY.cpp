@@ -1,5 +1,6 @@
 #include "KORNonLinearTransfoSurfaceTOVFunctionXY.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathNonLinearTransformation.h"
 #include "KORMathPoint.h"
 
@@ -27,13 +28,7 @@ KORNonLinearTransfoSurfaceTOVFunctionXY::KORNonLinearTransfoSurfaceTOVFunctionXY
 
 KORNonLinearTransfoSurfaceTOVFunctionXY::~KORNonLinearTransfoSurfaceTOVFunctionXY() = default;
 
-const char* KORNonLinearTransfoSurfaceTOVFunctionXY::IsA() const { return "KORNonLinearTransfoSurfaceTOVFunctionXY"; }
-
-int KORNonLinearTransfoSurfaceTOVFunctionXY::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && !std::strcmp(iClassName, "KORNonLinearTransfoSurfaceTOVFunctionXY")) ||
-         KORMathFunctionXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORNonLinearTransfoSurfaceTOVFunctionXY, KORMathFunctionXY)
 
 int KORNonLinearTransfoSurfaceTOVFunctionXY::IsOption(long iMask) const { return (iMask & ~0x17L) == 0; }
 

@@ -31,7 +31,7 @@ public:
   int IsAKindOf(const char* iClassName) const override;
   // The value only: the derivatives are left to the base's numerical forms.
   int IsOption(long iMask) const override { return (iMask & ~OptionValue) == 0; }
-  const char* IsA() const override { return "KORSurfaceCurvatureFunction"; }
+  const char* IsA() const override;
   KORMathFunctionXY* Duplicate() const override;
   using KORMathFunctionXY::Eval;
   double Eval(const double& iU, const double& iV) const override;

@@ -1,5 +1,7 @@
 #include "Analysis/KOREquationExtractSameTangent.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 #include <new>
 
@@ -10,12 +12,7 @@ KOREquationExtractSameTangent::KOREquationExtractSameTangent(const KORMathFuncti
   iW.GetCoord(_w);
 }
 
-const char* KOREquationExtractSameTangent::IsA() const { return "KOREquationExtractSameTangent"; }
-
-int KOREquationExtractSameTangent::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationExtractSameTangent, KORMathFunctionX)
 
 int KOREquationExtractSameTangent::IsOption(long iMask) const { return (iMask & 0x77) == 0x77 ? 1 : 0; }
 

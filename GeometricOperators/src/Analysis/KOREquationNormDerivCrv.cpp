@@ -1,5 +1,6 @@
 #include "KOREquationNormDerivCrv.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCurve.h"
 
 #include <cmath>
@@ -11,13 +12,7 @@ KOREquationNormDerivCrv::KOREquationNormDerivCrv(const KORMathFunctionX* iX, con
 {
 }
 
-const char* KOREquationNormDerivCrv::IsA() const { return "KOREquationNormDerivCrv"; }
-
-int KOREquationNormDerivCrv::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquationNormDerivCrv") == 0) ||
-         KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationNormDerivCrv, KORMathFunctionX)
 
 int KOREquationNormDerivCrv::IsOption(long) const { return 0; }
 

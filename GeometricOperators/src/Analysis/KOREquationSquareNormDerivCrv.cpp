@@ -1,5 +1,6 @@
 #include "KOREquationSquareNormDerivCrv.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCurve.h"
 
 #include <cstring>
@@ -20,13 +21,7 @@ KOREquationSquareNormDerivCrv::KOREquationSquareNormDerivCrv(const KOREquationSq
 
 KOREquationSquareNormDerivCrv::~KOREquationSquareNormDerivCrv() { _curve->Unlock(); }
 
-const char* KOREquationSquareNormDerivCrv::IsA() const { return "KOREquationSquareNormDerivCrv"; }
-
-int KOREquationSquareNormDerivCrv::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquationSquareNormDerivCrv") == 0) ||
-         KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationSquareNormDerivCrv, KORMathFunctionX)
 
 int KOREquationSquareNormDerivCrv::IsOption(long iMask) const
 {

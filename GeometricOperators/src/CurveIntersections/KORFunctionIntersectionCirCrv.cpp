@@ -1,5 +1,7 @@
 #include "CurveIntersections/KORFunctionIntersectionCirCrv.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 #include <new>
 
@@ -12,12 +14,7 @@ KORFunctionIntersectionCirCrv::KORFunctionIntersectionCirCrv(const KORMathFuncti
   iAxis.GetCoord(_axis);
 }
 
-const char* KORFunctionIntersectionCirCrv::IsA() const { return "KORFunctionIntersectionCirCrv"; }
-
-int KORFunctionIntersectionCirCrv::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORFunctionIntersectionCirCrv, KORMathFunctionX)
 
 KORMathFunctionX* KORFunctionIntersectionCirCrv::Duplicate() const
 {

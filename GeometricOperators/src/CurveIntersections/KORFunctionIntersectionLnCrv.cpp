@@ -1,5 +1,7 @@
 #include "CurveIntersections/KORFunctionIntersectionLnCrv.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 #include <new>
 
@@ -23,12 +25,7 @@ KORFunctionIntersectionLnCrv::KORFunctionIntersectionLnCrv(const KORMathFunction
   iDirection.GetCoord(_direction);
 }
 
-const char* KORFunctionIntersectionLnCrv::IsA() const { return "KORFunctionIntersectionLnCrv"; }
-
-int KORFunctionIntersectionLnCrv::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORFunctionIntersectionLnCrv, KORMathFunctionX)
 
 KORMathFunctionX* KORFunctionIntersectionLnCrv::Duplicate() const
 {

@@ -1,5 +1,7 @@
 #include "CurveIntersections/KORLineRevolEquationX.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -34,12 +36,7 @@ void KORLineRevolEquationX::SetCoefficients(double iA, double iB, double iC, dou
   _coefficients[3] = scale * iD;
 }
 
-const char* KORLineRevolEquationX::IsA() const { return "KORLineRevolEquationX"; }
-
-int KORLineRevolEquationX::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORLineRevolEquationX, KORMathFunctionX)
 
 int KORLineRevolEquationX::IsATypeOf(const char*) const { return 0; }
 

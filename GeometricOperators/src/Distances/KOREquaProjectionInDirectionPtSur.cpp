@@ -1,5 +1,6 @@
 #include "Distances/KOREquaProjectionInDirectionPtSur.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 #include "KORMathPoint.h"
 #include "KORMathVector.h"
@@ -41,15 +42,9 @@ KOREquaProjectionInDirectionPtSur::KOREquaProjectionInDirectionPtSur(const KORMa
   _g = Along(_n2, iX, iY, iZ);
 }
 
-int KOREquaProjectionInDirectionPtSur::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquaProjectionInDirectionPtSur") == 0) ||
-         KORMathSystemXY::IsAKindOf(iClassName);
-}
-
 int KOREquaProjectionInDirectionPtSur::IsOption(long iMask) const { return _f.IsOption(iMask) && _g.IsOption(iMask); }
 
-const char* KOREquaProjectionInDirectionPtSur::IsA() const { return "KOREquaProjectionInDirectionPtSur"; }
+KORImplementIsA(KOREquaProjectionInDirectionPtSur, KORMathSystemXY)
 
 void KOREquaProjectionInDirectionPtSur::SetPoint(const KORMathPoint& iPoint)
 {

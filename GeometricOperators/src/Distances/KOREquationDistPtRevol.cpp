@@ -1,5 +1,6 @@
 #include "Distances/KOREquationDistPtRevol.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCurve.h"
 #include "KORError.h"
 #include "KORMath3x3Matrix.h"
@@ -54,13 +55,7 @@ KOREquationDistPtRevol::~KOREquationDistPtRevol()
     delete coordinate;
 }
 
-const char* KOREquationDistPtRevol::IsA() const { return "KOREquationDistPtRevol"; }
-
-int KOREquationDistPtRevol::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquationDistPtRevol") == 0) ||
-         KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistPtRevol, KORMathFunctionX)
 
 int KOREquationDistPtRevol::IsOption(long iMask) const
 {

@@ -1,5 +1,6 @@
 #include "Distances/KOREquationDistPtTabCyl.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathDirection.h"
 #include "KORMathPoint.h"
 
@@ -26,13 +27,7 @@ KOREquationDistPtTabCyl::KOREquationDistPtTabCyl(const KORMathPoint& iPoint, con
 {
 }
 
-const char* KOREquationDistPtTabCyl::IsA() const { return "KOREquationDistPtTabCyl"; }
-
-int KOREquationDistPtTabCyl::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquationDistPtTabCyl") == 0) ||
-         KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistPtTabCyl, KORMathFunctionX)
 
 int KOREquationDistPtTabCyl::IsOption(long iMask) const
 {

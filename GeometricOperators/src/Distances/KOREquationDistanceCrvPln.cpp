@@ -1,6 +1,7 @@
 #include "KOREquationDistanceCrvPln.h"
 
 #include "Distances/KORDistanceJets.h"
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 
 #include <cmath>
@@ -35,12 +36,7 @@ KOREquationDistanceCrvPln::KOREquationDistanceCrvPln(const KORMathPoint& iPoint,
   iPoint.GetCoord(_point);
 }
 
-const char* KOREquationDistanceCrvPln::IsA() const { return "KOREquationDistanceCrvPln"; }
-
-int KOREquationDistanceCrvPln::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistanceCrvPln, KORMathFunctionX)
 
 int KOREquationDistanceCrvPln::IsOption(long iMask) const
 {

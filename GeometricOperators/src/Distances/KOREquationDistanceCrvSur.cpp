@@ -1,6 +1,7 @@
 #include "KOREquationDistanceCrvSur.h"
 
 #include "Distances/KORDistanceJets.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 #include <new>
@@ -14,12 +15,7 @@ KOREquationDistanceCrvSur::KOREquationDistanceCrvSur(const KORMathFunctionX* iX,
 {
 }
 
-const char* KOREquationDistanceCrvSur::IsA() const { return "KOREquationDistanceCrvSur"; }
-
-int KOREquationDistanceCrvSur::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionRN::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistanceCrvSur, KORMathFunctionRN)
 
 int KOREquationDistanceCrvSur::IsOption(long iMask) const
 {

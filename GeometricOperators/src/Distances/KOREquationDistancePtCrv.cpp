@@ -1,6 +1,7 @@
 #include "KOREquationDistancePtCrv.h"
 
 #include "Distances/KORDistanceJets.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 #include <new>
@@ -12,12 +13,7 @@ KOREquationDistancePtCrv::KOREquationDistancePtCrv(const KORMathPoint& iPoint, c
   iPoint.GetCoord(_point);
 }
 
-const char* KOREquationDistancePtCrv::IsA() const { return "KOREquationDistancePtCrv"; }
-
-int KOREquationDistancePtCrv::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistancePtCrv, KORMathFunctionX)
 
 int KOREquationDistancePtCrv::IsOption(long iMask) const
 {

@@ -1,6 +1,7 @@
 #include "Distances/KOREquationDistancePtSur.h"
 
 #include "Distances/KORMinimizePtSur.h"
+#include "KORClassNameMacros.h"
 #include "KORMathInterval.h"
 #include "KORMathPoint.h"
 
@@ -44,12 +45,6 @@ KOREquationDistancePtSur::KOREquationDistancePtSur(const KOREquationDistancePtSu
 {
 }
 
-int KOREquationDistancePtSur::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquationDistancePtSur") == 0) ||
-         KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KOREquationDistancePtSur::IsOption(long iMask) const
 {
   if (iMask & ~0x77L)
@@ -67,7 +62,7 @@ int KOREquationDistancePtSur::IsOption(long iMask) const
   return 1;
 }
 
-const char* KOREquationDistancePtSur::IsA() const { return "KOREquationDistancePtSur"; }
+KORImplementIsA(KOREquationDistancePtSur, KORMathFunctionXY)
 
 KORMathFunctionXY* KOREquationDistancePtSur::Duplicate() const
 {

@@ -1,6 +1,7 @@
 #include "KOREquationDistanceSurPln.h"
 
 #include "Distances/KORDistanceJets.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 #include <new>
@@ -14,12 +15,7 @@ KOREquationDistanceSurPln::KOREquationDistanceSurPln(const KORMathPoint& iPoint,
   iPoint.GetCoord(_point);
 }
 
-const char* KOREquationDistanceSurPln::IsA() const { return "KOREquationDistanceSurPln"; }
-
-int KOREquationDistanceSurPln::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistanceSurPln, KORMathFunctionXY)
 
 int KOREquationDistanceSurPln::IsOption(long iMask) const
 {

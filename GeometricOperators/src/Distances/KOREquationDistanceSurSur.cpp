@@ -1,6 +1,7 @@
 #include "KOREquationDistanceSurSur.h"
 
 #include "Distances/KORDistanceJets.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 #include <new>
@@ -14,12 +15,7 @@ KOREquationDistanceSurSur::KOREquationDistanceSurSur(const KORMathFunctionXY* iX
 {
 }
 
-const char* KOREquationDistanceSurSur::IsA() const { return "KOREquationDistanceSurSur"; }
-
-int KOREquationDistanceSurSur::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionRN::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistanceSurSur, KORMathFunctionRN)
 
 int KOREquationDistanceSurSur::IsOption(long iMask) const
 {

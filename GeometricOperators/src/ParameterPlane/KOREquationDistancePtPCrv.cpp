@@ -1,6 +1,7 @@
 #include "KOREquationDistancePtPCrv.h"
 
 #include "Distances/KORDistanceJets.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 #include <new>
@@ -17,12 +18,7 @@ KOREquationDistancePtPCrv::~KOREquationDistancePtPCrv()
   _curve[1] = nullptr;
 }
 
-const char* KOREquationDistancePtPCrv::IsA() const { return "KOREquationDistancePtPCrv"; }
-
-int KOREquationDistancePtPCrv::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationDistancePtPCrv, KORMathFunctionX)
 
 int KOREquationDistancePtPCrv::IsOption(long iMask) const
 {

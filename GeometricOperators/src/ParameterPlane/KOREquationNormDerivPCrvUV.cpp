@@ -1,5 +1,6 @@
 #include "KOREquationNormDerivPCrvUV.h"
 
+#include "KORClassNameMacros.h"
 #include "KORPCurve.h"
 
 #include <cmath>
@@ -17,12 +18,7 @@ KOREquationNormDerivPCrvUV::~KOREquationNormDerivPCrvUV()
   _y = nullptr;
 }
 
-const char* KOREquationNormDerivPCrvUV::IsA() const { return "KOREquationNormDerivPCrvUV"; }
-
-int KOREquationNormDerivPCrvUV::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationNormDerivPCrvUV, KORMathFunctionX)
 
 int KOREquationNormDerivPCrvUV::IsOption(long iMask) const { return (iMask & ~OptionIntervalValue) == 0; }
 

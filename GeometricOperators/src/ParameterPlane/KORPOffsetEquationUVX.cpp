@@ -1,5 +1,6 @@
 #include "KORPOffsetEquationUVX.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 
 #include <algorithm>
@@ -32,12 +33,7 @@ KORPOffsetEquationUVX::~KORPOffsetEquationUVX()
   delete _b;
 }
 
-const char* KORPOffsetEquationUVX::IsA() const { return "KORPOffsetEquationUVX"; }
-
-int KORPOffsetEquationUVX::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORPOffsetEquationUVX, KORMathFunctionX)
 
 int KORPOffsetEquationUVX::IsOption(long iMask) const
 {

@@ -1,5 +1,6 @@
 #include "KORSystemTriTangentPCrv.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathNxNFullMatrix.h"
 #include "KORTriTangentContact.h"
 
@@ -55,9 +56,4 @@ void KORSystemTriTangentPCrv::EvalJacobian(const double* iX, KORMathNxNFullMatri
   }
 }
 
-int KORSystemTriTangentPCrv::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (std::strcmp(iClassName, IsA()) == 0 || std::strcmp(iClassName, "KORMathSystem") == 0);
-}
-
-const char* KORSystemTriTangentPCrv::IsA() const { return "KORSystemTriTangentPCrv"; }
+KORImplementIsA(KORSystemTriTangentPCrv, KORMathSystem)

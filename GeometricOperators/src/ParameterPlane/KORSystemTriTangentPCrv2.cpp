@@ -1,5 +1,6 @@
 #include "KORSystemTriTangentPCrv2.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathNxNFullMatrix.h"
 #include "KORTriTangentContact.h"
 
@@ -63,9 +64,4 @@ void KORSystemTriTangentPCrv2::EvalJacobian(const double* iX, KORMathNxNFullMatr
   Evaluate(iX, nullptr, oJacobian);
 }
 
-int KORSystemTriTangentPCrv2::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (std::strcmp(iClassName, IsA()) == 0 || std::strcmp(iClassName, "KORMathSystem") == 0);
-}
-
-const char* KORSystemTriTangentPCrv2::IsA() const { return "KORSystemTriTangentPCrv2"; }
+KORImplementIsA(KORSystemTriTangentPCrv2, KORMathSystem)

@@ -1,5 +1,6 @@
 #include "KORTangentLinePCrvPCrvSystem.h"
 
+#include "KORClassNameMacros.h"
 #include "KORTangentJets.h"
 
 #include <cstring>
@@ -20,12 +21,6 @@ KORTangentLinePCrvPCrvSystem::~KORTangentLinePCrvPCrvSystem()
   _x1 = _y1 = _x2 = _y2 = nullptr;
 }
 
-int KORTangentLinePCrvPCrvSystem::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (std::strcmp(iClassName, "KORTangentLinePCrvPCrvSystem") == 0 ||
-                        std::strcmp(iClassName, "KORMathSystemXY") == 0);
-}
-
 int KORTangentLinePCrvPCrvSystem::IsOption(long iMask) const
 {
   if ((iMask & ~0xfL) == 0)
@@ -38,10 +33,7 @@ int KORTangentLinePCrvPCrvSystem::IsOption(long iMask) const
   return _x1->IsOption(needed) && _y1->IsOption(needed) && _x2->IsOption(needed) && _y2->IsOption(needed);
 }
 
-const char* KORTangentLinePCrvPCrvSystem::IsA() const
-{
-  return "KORTangentLinePCrvPCrvSystem";
-}
+KORImplementIsA(KORTangentLinePCrvPCrvSystem, KORMathSystemXY)
 
 double KORTangentLinePCrvPCrvSystem::EvalF(const double& iX, const double& iY) const
 {

@@ -1,5 +1,6 @@
 #include "KORTangentLinePtPCrvEquation.h"
 
+#include "KORClassNameMacros.h"
 #include "KORTangentJets.h"
 
 #include <cstring>
@@ -33,16 +34,7 @@ KORTangentLinePtPCrvEquation::~KORTangentLinePtPCrvEquation()
   _x = _y = nullptr;
 }
 
-const char* KORTangentLinePtPCrvEquation::IsA() const
-{
-  return "KORTangentLinePtPCrvEquation";
-}
-
-int KORTangentLinePtPCrvEquation::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (std::strcmp(iClassName, "KORMathFunctionX") == 0 ||
-                        std::strcmp(iClassName, "KORTangentLinePtPCrvEquation") == 0);
-}
+KORImplementIsA(KORTangentLinePtPCrvEquation, KORMathFunctionX)
 
 int KORTangentLinePtPCrvEquation::IsOption(long iMask) const
 {

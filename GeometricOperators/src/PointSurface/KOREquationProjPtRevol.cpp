@@ -1,5 +1,6 @@
 #include "PointSurface/KOREquationProjPtRevol.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCurve.h"
 #include "KORError.h"
 #include "KORGeoOpeThrow.h"
@@ -11,7 +12,6 @@
 
 namespace
 {
-constexpr const char* kProjPtRevol = "KOREquationProjPtRevol";
 constexpr const char* kProjectionPtRevol = "KOREquationProjectionPtRevol";
 
 // The profile in the axis frame and its derivatives up to iOrder: oLocal[k][d] is derivative d of
@@ -41,12 +41,7 @@ KOREquationProjPtRevol::KOREquationProjPtRevol(const Profile& iProfile, double i
 {
 }
 
-const char* KOREquationProjPtRevol::IsA() const { return kProjPtRevol; }
-
-int KOREquationProjPtRevol::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, kProjPtRevol) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationProjPtRevol, KORMathFunctionX)
 
 int KOREquationProjPtRevol::IsOption(long iMask) const { return (iMask & 7) == 7; }
 

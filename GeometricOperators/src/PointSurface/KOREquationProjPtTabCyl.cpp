@@ -1,5 +1,7 @@
 #include "PointSurface/KOREquationProjPtTabCyl.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 
 KOREquationProjPtTabCyl::KOREquationProjPtTabCyl(const KORMathFunctionX* iX, const KORMathFunctionX* iY,
@@ -9,13 +11,7 @@ KOREquationProjPtTabCyl::KOREquationProjPtTabCyl(const KORMathFunctionX* iX, con
 {
 }
 
-const char* KOREquationProjPtTabCyl::IsA() const { return "KOREquationProjPtTabCyl"; }
-
-int KOREquationProjPtTabCyl::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquationProjPtTabCyl") == 0) ||
-         KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationProjPtTabCyl, KORMathFunctionX)
 
 int KOREquationProjPtTabCyl::IsOption(long iMask) const { return (iMask & 7) == 7; }
 

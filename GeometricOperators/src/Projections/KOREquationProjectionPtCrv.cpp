@@ -1,5 +1,7 @@
 #include "Projections/KOREquationProjectionPtCrv.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 #include <new>
 
@@ -10,12 +12,7 @@ KOREquationProjectionPtCrv::KOREquationProjectionPtCrv(const KORMathFunctionX* i
   iPoint.GetCoord(_point);
 }
 
-const char* KOREquationProjectionPtCrv::IsA() const { return "KOREquationProjectionPtCrv"; }
-
-int KOREquationProjectionPtCrv::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, IsA()) == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationProjectionPtCrv, KORMathFunctionX)
 
 int KOREquationProjectionPtCrv::IsOption(long iMask) const { return (iMask & 0x77) == 0x77 ? 1 : 0; }
 

@@ -1,5 +1,6 @@
 #include "Projections/KOREquationsProjectionPtSur.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathPoint.h"
 
@@ -30,12 +31,6 @@ void KOREquationsProjectionPtSur::SetPoint(const KORMathPoint& iPoint)
   _lastOrder = -1;
 }
 
-int KOREquationsProjectionPtSur::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KOREquationsProjectionPtSur") == 0) ||
-         KORMathSystemXY::IsAKindOf(iClassName);
-}
-
 int KOREquationsProjectionPtSur::IsOption(long iMask) const
 {
   if (iMask & ~0x7L)
@@ -51,7 +46,7 @@ int KOREquationsProjectionPtSur::IsOption(long iMask) const
   return 1;
 }
 
-const char* KOREquationsProjectionPtSur::IsA() const { return "KOREquationsProjectionPtSur"; }
+KORImplementIsA(KOREquationsProjectionPtSur, KORMathSystemXY)
 
 void KOREquationsProjectionPtSur::Evaluate(double iU, double iV, int iOrder, double* oF, double* oG) const
 {

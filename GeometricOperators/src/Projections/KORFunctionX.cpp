@@ -1,5 +1,6 @@
 #include "Projections/KORFunctionX.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCurve.h"
 
 #include <cstring>
@@ -10,12 +11,7 @@ KORFunctionX::KORFunctionX(const KORMathFunctionX* const iCurve[3], const double
 {
 }
 
-const char* KORFunctionX::IsA() const { return "KORFunctionX"; }
-
-int KORFunctionX::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORFunctionX") == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORFunctionX, KORMathFunctionX)
 
 int KORFunctionX::IsOption(long iMask) const
 {

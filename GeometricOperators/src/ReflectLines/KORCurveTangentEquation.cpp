@@ -1,6 +1,7 @@
 #include "KORCurveTangentEquation.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 namespace
 {
@@ -28,12 +29,7 @@ KORCurveTangentEquation::KORCurveTangentEquation(const KORMathFunctionX* iX, con
 {
 }
 
-const char* KORCurveTangentEquation::IsA() const { return "KORCurveTangentEquation"; }
-
-int KORCurveTangentEquation::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORCurveTangentEquation") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORCurveTangentEquation, KORMathFunctionX)
 
 int KORCurveTangentEquation::IsOption(long iMask) const
 {

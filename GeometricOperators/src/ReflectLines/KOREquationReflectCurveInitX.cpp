@@ -1,6 +1,7 @@
 #include "KOREquationReflectCurveInitX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <cmath>
 
@@ -11,10 +12,7 @@ KOREquationReflectCurveInitX::KOREquationReflectCurveInitX(const KORMathFunction
 {
 }
 
-int KOREquationReflectCurveInitX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KOREquationReflectCurveInitX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREquationReflectCurveInitX, KORMathFunctionX)
 
 int KOREquationReflectCurveInitX::IsOption(long iMask) const
 {

@@ -12,7 +12,7 @@ public:
   KOREquationReflectCurveInitX(const KORMathFunctionXY* const iSurface[3], const KORMathFunctionX* iU,
                                const KORMathFunctionX* iV, const double iDirection[3], double iAngle);
 
-  const char* IsA() const override { return "KOREquationReflectCurveInitX"; }
+  const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;
   int IsATypeOf(const char*) const override { return 0; }
   // What every function of the surface and of the arc serves, among the value and two derivatives.

@@ -1,11 +1,9 @@
 #include "KORFunctionInitReflectBorder.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 
-int KORFunctionInitReflectBorder::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORFunctionInitReflectBorder") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+
+KORImplementIsA(KORFunctionInitReflectBorder, KORMathFunctionX)
 
 double KORFunctionInitReflectBorder::Eval(const double& iT) const
 {

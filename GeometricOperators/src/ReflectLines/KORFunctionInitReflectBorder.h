@@ -14,7 +14,7 @@ public:
   {
   }
 
-  const char* IsA() const override { return "KORFunctionInitReflectBorder"; }
+  const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;
   int IsOption(long iMask) const override { return (iMask & ~OptionValue) == 0; }
 

@@ -1,6 +1,6 @@
 #include "KORFunctionInitReflectLoop.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 
 namespace
@@ -16,10 +16,7 @@ KORFunctionInitReflectLoop::KORFunctionInitReflectLoop(const KORMathFunctionXY* 
 {
 }
 
-int KORFunctionInitReflectLoop::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORFunctionInitReflectLoop") || KORMathSystemXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORFunctionInitReflectLoop, KORMathSystemXY)
 
 double KORFunctionInitReflectLoop::EvalF(const double& iX, const double& iY) const
 {

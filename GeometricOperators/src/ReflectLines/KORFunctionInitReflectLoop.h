@@ -13,7 +13,7 @@ class KORFunctionInitReflectLoop : public KORMathSystemXY
 public:
   KORFunctionInitReflectLoop(const KORMathFunctionXY* const iFunctions[3], const KORReflectNormal& iCondition);
 
-  const char* IsA() const override { return "KORFunctionInitReflectLoop"; }
+  const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;
   int IsOption(long iMask) const override { return (iMask & ~OptionValue) == 0; }
 

@@ -1,6 +1,7 @@
 #include "KORTangentAcrossRevolDirEquation.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 namespace
 {
@@ -15,12 +16,7 @@ KORTangentAcrossRevolDirEquation::KORTangentAcrossRevolDirEquation(const KORMath
 {
 }
 
-const char* KORTangentAcrossRevolDirEquation::IsA() const { return "KORTangentAcrossRevolDirEquation"; }
-
-int KORTangentAcrossRevolDirEquation::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORTangentAcrossRevolDirEquation") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORTangentAcrossRevolDirEquation, KORMathFunctionX)
 
 int KORTangentAcrossRevolDirEquation::IsOption(long iMask) const
 {

@@ -1,6 +1,6 @@
 #include "KORSurfaceCurvatureFunction.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 #include "KORMathDifferentialGeometry.h"
 
@@ -47,10 +47,7 @@ KORSurfaceCurvatureFunction::KORSurfaceCurvatureFunction(const KORMathFunctionXY
 {
 }
 
-int KORSurfaceCurvatureFunction::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORSurfaceCurvatureFunction") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORSurfaceCurvatureFunction, KORMathFunctionXY)
 
 KORMathFunctionXY* KORSurfaceCurvatureFunction::Duplicate() const
 {

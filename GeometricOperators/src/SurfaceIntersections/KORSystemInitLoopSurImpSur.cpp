@@ -1,5 +1,6 @@
 #include "SurfaceIntersections/KORSystemInitLoopSurImpSur.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathInterval.h"
 
@@ -15,22 +16,13 @@ bool SameInterval(const KORMathInterval& iA, const KORMathInterval& iB)
 
 KORSystemInitLoopSurImpSur::KORSystemInitLoopSurImpSur(const KORMathFunctionXY* iF) : _f(iF) {}
 
-int KORSystemInitLoopSurImpSur::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORSystemInitLoopSurImpSur") == 0) ||
-         KORMathSystemXY::IsAKindOf(iClassName);
-}
-
 int KORSystemInitLoopSurImpSur::IsOption(long iMask) const
 {
   const long forG = ((iMask & 0x10) ? 0x20 : 0) | ((iMask & 0x20) ? 0x40 : 0);
   return _f->IsOption(iMask | forG);
 }
 
-const char* KORSystemInitLoopSurImpSur::IsA() const
-{
-  return "KORSystemInitLoopSurImpSur";
-}
+KORImplementIsA(KORSystemInitLoopSurImpSur, KORMathSystemXY)
 
 void KORSystemInitLoopSurImpSur::EvalF(const KORMathIntervalND& iBox, const long* iCounts, long iMask, double* oF,
                                        double* oFx, double* oFy, double* oFxx, double* oFxy, double* oFyy) const

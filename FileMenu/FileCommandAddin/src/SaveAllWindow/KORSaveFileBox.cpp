@@ -4,29 +4,16 @@
 #include "KORDlgFrame.h"
 #include "KORDlgLabel.h"
 #include "KORDocument.h"
-#include "KORExportTypeManagers.h"
-#include "KORFileMenuDocuments.h"
-#include "KORFileMenuMethods.h"
-#include "KORFileMenuNames.h"
 #include "KORGetEnv.h"
-#include "KORIDataObject.h"
 #include "KORRecord.h"
-#include "OpenEnv.h"
+#include "KORSaveBoxRow.h"
 #include "TraceFileCommand.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
-// The File menu's name of the assembly environment, read once for the process.
-const KORUnicodeString& KORSaveBoxAssemblyLabel()
-{
-  static const KORUnicodeString label = KORFileMenuMethods::ReadFM_MsgCatalog("OpenAssemblyLabel", "");
-  return label;
-}
-
-const KORUnicodeString KORSaveBoxAssemblyFormat("asm");
-
 KORUnicodeString KORSaveBoxPattern(const KORUnicodeString& iFormat) { return KORUnicodeString("*.") + iFormat; }
 
 bool KORSaveBoxReplaying()
@@ -58,37 +45,10 @@ HRESULT KORSaveFileBox::Fill(KORDocument* iDocument)
   if (!iDocument)
     return E_FAIL;
   _document = iDocument;
-  KORUnicodeString fullName, type, baseName, directory;
-  GetUnicodeName(iDocument, fullName, type);
-  if (!iDocument->IsEmbedded())
-    ExploseUnicodeName(fullName, baseName, directory);
-  if (directory.IsNull())
-  {
-    OpenEnv* environment = OpenEnv::GetEnv() ? OpenEnv::GetEnv() : OpenEnv::CreateEnv();
-    if (environment && environment->GetDir())
-      directory = *environment->GetDir();
-  }
-  if (!directory.IsNull())
-    SetDirectory(directory);
-  SetFileName(baseName);
-
-  const KORUnicodeString& assemblyLabel = KORSaveBoxAssemblyLabel();
-  _currentFormat = !assemblyLabel.IsNull() && _environment == assemblyLabel ? KORSaveBoxAssemblyFormat : type;
-  SetFilterPattern(KORSaveBoxPattern(_currentFormat));
-  _chosenFormat = type;
-
-  // The document's own type is always offered first: a name already carrying it keeps it as it is.
-  // Then the formats its data object writes, then those of the export managers, each once.
-  KORListValKORUnicodeString offered;
-  if (KORIDataObject_var data(iDocument); data)
-    data->ListExportFormats(offered);
-  for (const std::string& format : KORExportTypeManagers::ListFormats(type.ConvertToChar()))
-    offered.Append(KORUnicodeString(format));
-  _formats = KORListValKORUnicodeString();
-  _formats.Append(type);
-  for (const KORUnicodeString& format : offered)
-    if (!format.IsNull() && _formats.Locate(format) == 0)
-      _formats.Append(format);
+  KORSaveBoxRow row = KORFillSaveBox(*this, *iDocument, _environment);
+  _currentFormat = row.currentFormat;
+  _chosenFormat = row.type;
+  _formats = std::move(row.formats);
   if (KORSaveBoxReplaying())
     AddFormatCombo();
   SetFilters(_formats);

@@ -18,13 +18,13 @@
 #include "KORListPtrKORDocument.h"
 #include "KORMRUManager.h"
 #include "KOROleDocument.h"
+#include "KORSaveBoxRow.h"
 #include "KORSaveCommandTexts.h"
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
 #include "KORStreamArea.h"
 #include "KORString.h"
 #include "KORVAApplication.h"
-#include "OpenEnv.h"
 #include "TraceFileCommand.h"
 
 #include <algorithm>
@@ -141,41 +141,11 @@ void SavAsBoxDialog::SetDocument(KORDocument* iDocument)
   _document = iDocument;
   if (!iDocument)
     return;
-  KORUnicodeString storageName, type, baseName, directory;
-  GetUnicodeName(iDocument, storageName, type);
-  if (!iDocument->IsEmbedded())
-    ExploseUnicodeName(storageName, baseName, directory);
-  if (directory.IsNull())
-  {
-    OpenEnv* environment = OpenEnv::GetEnv() ? OpenEnv::GetEnv() : OpenEnv::CreateEnv();
-    if (environment && environment->GetDir())
-      directory = *environment->GetDir();
-  }
-  if (!directory.IsNull())
-    SetDirectory(directory);
-  SetFileName(baseName);
-
-  // With no catalog both texts are empty: an unset variable names no assembly environment.
-  const KORUnicodeString assemblyLabel = KORSaveCommandMessage("OpenAssemblyLabel");
-  _Extension = !assemblyLabel.IsNull() && _assemblyEnvironment == assemblyLabel ? KORUnicodeString("asm") : type;
-  SetFilterPattern(KORUnicodeString("*.") + _Extension);
-  _Format = type;
-
-  // The document's own type first, then each format its data object or an export manager writes
-  // for it, each once.
-  KORListValKORUnicodeString offered;
-  if (KORIDataObject_var data(iDocument); data)
-    data->ListExportFormats(offered);
-  for (const std::string& format : KORExportTypeManagers::ListFormats(type.ConvertToChar()))
-    offered.Append(KORUnicodeString(format));
-  std::vector<KORUnicodeString> formats{type};
-  for (const KORUnicodeString& format : offered)
-    if (!format.IsNull() && std::find(formats.begin(), formats.end(), format) == formats.end())
-      formats.push_back(format);
-  _formats = KORListValKORUnicodeString();
-  for (const KORUnicodeString& format : formats)
-    _formats.Append(format);
-  SetFilters(formats);
+  KORSaveBoxRow row = KORFillSaveBox(*this, *iDocument, _assemblyEnvironment);
+  _Extension = row.currentFormat;
+  _Format = row.type;
+  _formats = std::move(row.formats);
+  SetFilters(std::vector<KORUnicodeString>(_formats.begin(), _formats.end()));
 }
 
 bool SavAsBoxDialog::IsExportFormat(const KORUnicodeString& iFormat) const

@@ -382,7 +382,7 @@ TEST_F(OpenBoxTest, AChangedDocumentWhoseFileNoLongerReadsKeepsItsChanges)
   OpenList(path);
 
   ASSERT_EQ(Warnings().size(), 1u) << "the failed read is reported";
-  EXPECT_NE(Warnings()[0].find("ERR_"), std::string::npos) << Warnings()[0];
+  EXPECT_NE(Warnings()[0].find("it is damaged or is not a document of a known type"), std::string::npos) << Warnings()[0];
   ASSERT_EQ(Session().ListDocuments(), std::vector<KORDocument*>{loaded}) << "the loaded document stays";
   EXPECT_EQ(loaded->StorageName(), path);
   EXPECT_TRUE(loaded->IsDirty());

@@ -279,6 +279,8 @@ TEST_F(SavAsTest, AFailedSaveAfterTheRenameGivesBackTheOldNameAndLinks)
 
 TEST_F(SavAsTest, PurgeOnSaveEmptiesTheEditorsUndoAndTheEnvironmentChoosesTheExtension)
 {
+  // The assembly label is read once per process: this catalog must be there before the first box.
+  KOR_TEST_IN_CHILD_PROCESS();
   Write(PathOf("KORFMAppFrameMsg.msgcat"), "OpenAssemblyLabel = \"Assembly\";\n");
   KORMsgCatalog::AddSearchDirectory(_folder.c_str());
   struct Case

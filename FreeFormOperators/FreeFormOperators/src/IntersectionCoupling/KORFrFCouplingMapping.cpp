@@ -1,11 +1,11 @@
 #include "KORFrFCouplingMapping.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCouplingArcPoint.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFCouplingMappingIso.h"
 #include "KORFrFMovingFrame.h"
 #include "KORFrFOpeInputError.h"
-#include "KORIsClassName.h"
 
 namespace
 {
@@ -34,12 +34,7 @@ KORFrFCouplingMapping::KORFrFCouplingMapping(const KORFrFCouplingMapping& iOther
 {
 }
 
-const char* KORFrFCouplingMapping::IsA() const { return "KORMathFunctionXYUtil1"; }
-
-int KORFrFCouplingMapping::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, IsA()) || KORMathFunctionXY::IsAKindOf(iClassName);
-}
+KORImplementNamedIsA(KORFrFCouplingMapping, "KORMathFunctionXYUtil1", KORMathFunctionXY)
 
 KORMathFunctionXY* KORFrFCouplingMapping::Duplicate() const { return new KORFrFCouplingMapping(*this); }
 

@@ -1,9 +1,9 @@
 #include "KORFrFCouplingMappingIso.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCouplingArcPoint.h"
 #include "KORFrFCompositeCurve.h"
 #include "KORFrFOpeInputError.h"
-#include "KORIsClassName.h"
 
 #include <cmath>
 
@@ -60,12 +60,7 @@ KORFrFCCvParam KORFrFCouplingMappingIso::ParamAt(double iS) const
   return KORCouplingArcParam(_arc, _start, _startValue, _forward, iS);
 }
 
-const char* KORFrFCouplingMappingIso::IsA() const { return "KORFrFCouplingMappingIso"; }
-
-int KORFrFCouplingMappingIso::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, IsA()) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORFrFCouplingMappingIso, KORMathFunctionX)
 
 KORMathFunctionX* KORFrFCouplingMappingIso::Duplicate() const { return new KORFrFCouplingMappingIso(*this); }
 

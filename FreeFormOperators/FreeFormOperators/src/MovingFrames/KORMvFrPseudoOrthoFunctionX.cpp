@@ -1,5 +1,6 @@
 #include "KORMvFrPseudoOrthoFunctionX.h"
 
+#include "KORClassNameMacros.h"
 #include "KORCrvEvalCommand.h"
 #include "KORCurve.h"
 #include "KORFrFCCvParam.h"
@@ -26,13 +27,7 @@ KORMvFrPseudoOrthoFunctionX::KORMvFrPseudoOrthoFunctionX(const KORFrFCompositeCu
   iPoint.GetCoord(_x);
 }
 
-const char* KORMvFrPseudoOrthoFunctionX::IsA() const { return "KORMvFrPseudoOrthoFunctionX"; }
-
-int KORMvFrPseudoOrthoFunctionX::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && (std::strcmp(iClassName, "KORMvFrPseudoOrthoFunctionX") == 0 ||
-                        std::strcmp(iClassName, "KORMathFunctionX") == 0);
-}
+KORImplementIsA(KORMvFrPseudoOrthoFunctionX, KORMathFunctionX)
 
 int KORMvFrPseudoOrthoFunctionX::IsOption(long iMask) const
 {

@@ -1,6 +1,7 @@
 #include "KORChamferDistAngleEquation.h"
 
 #include "KORChamferDistAngleSection.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 
@@ -12,10 +13,4 @@ KORChamferDistAngleEquation::KORChamferDistAngleEquation(KORSurface* iSurface1, 
 {
 }
 
-int KORChamferDistAngleEquation::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORChamferDistAngleEquation") == 0) ||
-         KORChamferEquation::IsAKindOf(iClassName);
-}
-
-const char* KORChamferDistAngleEquation::IsA() const { return "KORChamferDistAngleEquation"; }
+KORImplementIsA(KORChamferDistAngleEquation, KORChamferEquation)

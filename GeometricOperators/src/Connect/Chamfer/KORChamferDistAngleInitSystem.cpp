@@ -1,6 +1,7 @@
 #include "KORChamferDistAngleInitSystem.h"
 
 #include "KORChamferDistAngleSection.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 
@@ -14,10 +15,4 @@ KORChamferDistAngleInitSystem::KORChamferDistAngleInitSystem(
 {
 }
 
-int KORChamferDistAngleInitSystem::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORChamferDistAngleInitSystem") == 0) ||
-         KORChamferInitSystem::IsAKindOf(iClassName);
-}
-
-const char* KORChamferDistAngleInitSystem::IsA() const { return "KORChamferDistAngleInitSystem"; }
+KORImplementIsA(KORChamferDistAngleInitSystem, KORChamferInitSystem)

@@ -1,6 +1,7 @@
 #include "KORChamferDistDistEquation.h"
 
 #include "KORChamferDistDistSection.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 
@@ -13,10 +14,4 @@ KORChamferDistDistEquation::KORChamferDistDistEquation(KORSurface* iSurface1, co
 {
 }
 
-int KORChamferDistDistEquation::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORChamferDistDistEquation") == 0) ||
-         KORChamferEquation::IsAKindOf(iClassName);
-}
-
-const char* KORChamferDistDistEquation::IsA() const { return "KORChamferDistDistEquation"; }
+KORImplementIsA(KORChamferDistDistEquation, KORChamferEquation)

@@ -1,6 +1,7 @@
 #include "KORChamferDistDistInitSystem.h"
 
 #include "KORChamferDistDistSection.h"
+#include "KORClassNameMacros.h"
 
 #include <cstring>
 
@@ -15,10 +16,4 @@ KORChamferDistDistInitSystem::KORChamferDistDistInitSystem(
 {
 }
 
-int KORChamferDistDistInitSystem::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORChamferDistDistInitSystem") == 0) ||
-         KORChamferInitSystem::IsAKindOf(iClassName);
-}
-
-const char* KORChamferDistDistInitSystem::IsA() const { return "KORChamferDistDistInitSystem"; }
+KORImplementIsA(KORChamferDistDistInitSystem, KORChamferInitSystem)

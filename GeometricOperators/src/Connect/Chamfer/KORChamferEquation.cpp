@@ -1,6 +1,7 @@
 #include "KORChamferEquation.h"
 
 #include "KORChamferGeometry.h"
+#include "KORClassNameMacros.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORSurface.h"
 
@@ -81,10 +82,4 @@ long KORChamferEquation::GetMarchingSense(long iSense, const double* iX, const d
   return 1;
 }
 
-int KORChamferEquation::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORChamferEquation") == 0) ||
-         KORMathImplicitSystem::IsAKindOf(iClassName);
-}
-
-const char* KORChamferEquation::IsA() const { return "KORChamferEquation"; }
+KORImplementIsA(KORChamferEquation, KORMathImplicitSystem)

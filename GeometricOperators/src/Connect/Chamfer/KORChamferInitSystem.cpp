@@ -1,6 +1,7 @@
 #include "KORChamferInitSystem.h"
 
 #include "Connect/Geometry/KORBoxGapSquaredDistance.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
@@ -139,9 +140,4 @@ bool KORChamferInitSystem::FindRootNearSingularity(const KORMathIntervalND& iBox
   return KORBoxGapSquaredDistance(low1, high1, low2, high2) > _widthBound * _widthBound + 1.0;
 }
 
-int KORChamferInitSystem::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORChamferInitSystem") == 0) || KORMathSystem::IsAKindOf(iClassName);
-}
-
-const char* KORChamferInitSystem::IsA() const { return "KORChamferInitSystem"; }
+KORImplementIsA(KORChamferInitSystem, KORMathSystem)

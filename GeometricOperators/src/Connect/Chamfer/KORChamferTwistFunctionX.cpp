@@ -1,5 +1,7 @@
 #include "KORChamferTwistFunctionX.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 
 KORChamferTwistFunctionX::KORChamferTwistFunctionX(const double* const iCoefficients[6]) : _product(0, nullptr)
@@ -10,13 +12,7 @@ KORChamferTwistFunctionX::KORChamferTwistFunctionX(const double* const iCoeffici
     _product += _quintics[c].Derivative(1).Product(_quintics[c + 3].Derivative(1));
 }
 
-const char* KORChamferTwistFunctionX::IsA() const { return "KORChamferTwistFunctionX"; }
-
-int KORChamferTwistFunctionX::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORChamferTwistFunctionX") == 0) ||
-         KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORChamferTwistFunctionX, KORMathFunctionX)
 
 int KORChamferTwistFunctionX::IsOption(long iMask) const
 {

@@ -2,6 +2,7 @@
 
 #include "Frame/KORSurfaceRepresentation.h"
 #include "Frame/KORSurfaceTypeCodes.h"
+#include "KORClassNameMacros.h"
 #include "KORGeoFactory.h"
 #include "KORGeoOpeThrow.h"
 #include "KORKnotVector.h"
@@ -75,10 +76,7 @@ KORConstantFilletEquation::KORConstantFilletEquation(KORSurface* iSurface1, cons
 
 KORConstantFilletEquation::~KORConstantFilletEquation() { SetSingularSystem(nullptr); }
 
-int KORConstantFilletEquation::IsAKindOf(const char* iClassName) const
-{
-  return std::strcmp(iClassName, "KORConstantFilletEquation") == 0 || KORMathImplicitSystem::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORConstantFilletEquation, KORMathImplicitSystem)
 
 void KORConstantFilletEquation::Eval(const double* iX, double* oF) const { Eval(iX, oF, nullptr); }
 

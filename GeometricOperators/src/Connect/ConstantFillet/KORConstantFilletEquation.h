@@ -38,7 +38,7 @@ public:
               const KORMathMxNFullMatrix* iJacobian = nullptr) const override;
   KORMathDiagnostic Run(const KORMathIntervalND& iBox, const double* iStart, const double* iTangent,
                         KORMathSetOfPointsNDWithVectors& oTrack) override;
-  const char* IsA() const override { return "KORConstantFilletEquation"; }
+  const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;
 
   // -1 or +1: the sense of a track through iX along iTangent against the side iSide (the

@@ -1,5 +1,6 @@
 #include "KORConstantFilletTwistFunctionX.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 #include "KORMathHermiteQuintic.h"
 #include "KORMathInterval.h"
@@ -39,10 +40,7 @@ KORConstantFilletTwistFunctionX::KORConstantFilletTwistFunctionX(const double* c
     _quintics[k] = KORMathQuinticX(iCoefficients[k]);
 }
 
-int KORConstantFilletTwistFunctionX::IsAKindOf(const char* iName) const
-{
-  return std::strcmp(iName, "KORConstantFilletTwistFunctionX") == 0 || KORMathFunctionX::IsAKindOf(iName);
-}
+KORImplementIsA(KORConstantFilletTwistFunctionX, KORMathFunctionX)
 
 double KORConstantFilletTwistFunctionX::ShiftedStep() const { return std::cbrt(KOREpsilon); }
 

@@ -30,7 +30,7 @@ public:
   long IsCurvatureInsideAtPoint(const double& iS) const;
   int IsOption(long iMask) const override { return iMask == 2 ? 1 : 0; }
   KORMathFunctionX* Duplicate() const override { return new KORConstantFilletTwistFunctionX(*this); }
-  const char* IsA() const override { return "KORConstantFilletTwistFunctionX"; }
+  const char* IsA() const override;
   int IsAKindOf(const char* iName) const override;
 
 private:

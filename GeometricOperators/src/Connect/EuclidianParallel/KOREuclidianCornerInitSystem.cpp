@@ -1,5 +1,6 @@
 #include "KOREuclidianCornerInitSystem.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 
 #include <cstring>
@@ -12,12 +13,7 @@ KOREuclidianCornerInitSystem::KOREuclidianCornerInitSystem(const KORMathPoint& i
 {
 }
 
-const char* KOREuclidianCornerInitSystem::IsA() const { return "KOREuclidianCornerInitSystem"; }
-
-int KOREuclidianCornerInitSystem::IsAKindOf(const char* iClassName) const
-{
-  return std::strcmp(iClassName, IsA()) == 0 || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREuclidianCornerInitSystem, KORMathFunctionX)
 
 int KOREuclidianCornerInitSystem::IsOption(long iMask) const
 {

@@ -1,5 +1,6 @@
 #include "KOREuclidianParallelInitSystem.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 
@@ -19,12 +20,7 @@ KOREuclidianParallelInitSystem::KOREuclidianParallelInitSystem(const KORMathFunc
 {
 }
 
-const char* KOREuclidianParallelInitSystem::IsA() const { return "KOREuclidianParallelInitSystem"; }
-
-int KOREuclidianParallelInitSystem::IsAKindOf(const char* iClassName) const
-{
-  return std::strcmp(iClassName, IsA()) == 0 || KORMathSystemXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREuclidianParallelInitSystem, KORMathSystemXY)
 
 void KOREuclidianParallelInitSystem::SetCurve(const KORMathFunctionXY* const iSurface[3], const KORMathFunctionX* iU,
                                               const KORMathFunctionX* iV)

@@ -1,5 +1,6 @@
 #include "KOREuclidianParallelInitSystem2.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 
@@ -19,12 +20,7 @@ KOREuclidianParallelInitSystem2::KOREuclidianParallelInitSystem2(const KORMathFu
     iGuide[k]->Eval(iT0, 3, _c + k, _d1 + k, nullptr);
 }
 
-const char* KOREuclidianParallelInitSystem2::IsA() const { return "KOREuclidianParallelInitSystem2"; }
-
-int KOREuclidianParallelInitSystem2::IsAKindOf(const char* iClassName) const
-{
-  return std::strcmp(iClassName, IsA()) == 0 || KORMathSystemXY::IsAKindOf(iClassName);
-}
+KORImplementIsA(KOREuclidianParallelInitSystem2, KORMathSystemXY)
 
 void KOREuclidianParallelInitSystem2::Evaluate(double iX, double iY, double* oValues) const
 {

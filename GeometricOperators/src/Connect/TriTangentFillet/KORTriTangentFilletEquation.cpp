@@ -1,5 +1,6 @@
 #include "KORTriTangentFilletEquation.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORSurface.h"
 #include "KORTOVOutput.h"
@@ -41,10 +42,7 @@ KORTriTangentFilletEquation::KORTriTangentFilletEquation(KORSurface* iSurface1, 
 
 KORTriTangentFilletEquation::~KORTriTangentFilletEquation() = default;
 
-int KORTriTangentFilletEquation::IsAKindOf(const char* iClassName) const
-{
-  return std::strcmp(iClassName, "KORTriTangentFilletEquation") == 0 || KORMathImplicitSystem::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORTriTangentFilletEquation, KORMathImplicitSystem)
 
 void KORTriTangentFilletEquation::Eval(const double* iX, double* oF) const { Eval(iX, oF, nullptr); }
 

@@ -26,7 +26,7 @@ public:
   void Eval(const double* iX, double* oF, KORMathMxNFullMatrix* oJacobian) const override;
   void Eval(const double* iX, double* oF) const override;
   void EvalJacobian(const double* iX, KORMathMxNFullMatrix* oJacobian) const override;
-  const char* IsA() const override { return "KORTriTangentFilletEquation"; }
+  const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;
 
   // -1 when a track through iX along iTangent runs against the mode (1 or -1) on the sign of

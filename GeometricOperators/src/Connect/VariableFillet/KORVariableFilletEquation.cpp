@@ -1,5 +1,6 @@
 #include "KORVariableFilletEquation.h"
 
+#include "KORClassNameMacros.h"
 #include "KORVariableFilletBall.h"
 #include "KORVariableFilletSpine.h"
 
@@ -58,10 +59,7 @@ KORVariableFilletEquation::~KORVariableFilletEquation()
   _spine->Unlock();
 }
 
-int KORVariableFilletEquation::IsAKindOf(const char* iClassName) const
-{
-  return std::strcmp(iClassName, "KORVariableFilletEquation") == 0 || KORMathImplicitSystem::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORVariableFilletEquation, KORMathImplicitSystem)
 
 void KORVariableFilletEquation::EvalSpine(double iT, KORMathVector& oPoint, KORMathVector& oTangent) const
 {

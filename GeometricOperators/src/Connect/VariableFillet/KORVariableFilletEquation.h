@@ -35,7 +35,7 @@ public:
   // Marches with the constraint's sign that makes it non-negative at the start.
   KORMathDiagnostic Run(const KORMathIntervalND& iBox, const double* iStart, const double* iTangent,
                         KORMathSetOfPointsNDWithVectors& oTrack) override;
-  const char* IsA() const override { return "KORVariableFilletEquation"; }
+  const char* IsA() const override;
   int IsAKindOf(const char* iClassName) const override;
 
   const KORFilletSupportEquation& GetSupport(int i) const { return *_supports[i]; }

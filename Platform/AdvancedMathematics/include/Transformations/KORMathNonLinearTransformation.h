@@ -37,7 +37,7 @@ public:
   KORMathNonLinearTransformation& operator=(const KORMathNonLinearTransformation& iOther);
   virtual ~KORMathNonLinearTransformation();
 
-  const char* IsA() const { return "KORMathNonLinearTransformation"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   KORMathNonLinearTransfoType GetType() const { return _planar.GetType(); }

@@ -29,7 +29,7 @@ public:
   KORMathNonLinearTransformation2D& operator=(const KORMathNonLinearTransformation2D& iOther);
   virtual ~KORMathNonLinearTransformation2D();
 
-  const char* IsA() const { return "KORMathNonLinearTransformation2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   KORMathNonLinearTransfoType GetType() const { return _type; }

@@ -1,6 +1,6 @@
 #include "KORMathArctanCosX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORIntervalFunctions.h"
 #include "KORMathStream.h"
 
@@ -18,15 +18,7 @@ KORMathArctanCosX::KORMathArctanCosX(double iA, double iB, double iC, double iD,
 {
 }
 
-const char* KORMathArctanCosX::IsA() const
-{
-  return "KORMathArctanCosX";
-}
-
-int KORMathArctanCosX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathArctanCosX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathArctanCosX, KORMathFunctionX)
 
 int KORMathArctanCosX::IsOption(long iMask) const
 {

@@ -1,6 +1,6 @@
 #include "KORMathByPartsX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathByPartsXDel.h"
 #include "KORMathSetOfPointsND.h"
 #include "Solvers/KORRootSearch.h"
@@ -17,15 +17,7 @@ KORMathPiecewiseX::KORMathPiecewiseX(long iCount, const double* iBreakPoints, co
   _pieces.assign(iPieces, iPieces + iCount);
 }
 
-const char* KORMathPiecewiseX::IsA() const
-{
-  return "KORMathPiecewiseX";
-}
-
-int KORMathPiecewiseX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathPiecewiseX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathPiecewiseX, KORMathFunctionX)
 
 int KORMathPiecewiseX::IsOption(long iMask) const
 {
@@ -309,15 +301,7 @@ KORMathPiecewiseXDel::~KORMathPiecewiseXDel()
     delete piece;
 }
 
-const char* KORMathPiecewiseXDel::IsA() const
-{
-  return "KORMathPiecewiseXDel";
-}
-
-int KORMathPiecewiseXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathPiecewiseXDel") || KORMathPiecewiseX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathPiecewiseXDel, KORMathPiecewiseX)
 
 KORMathFunctionX* KORMathPiecewiseXDel::Duplicate() const
 {

@@ -1,6 +1,6 @@
 #include "KORMathCombinationX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathCombinationXDel.h"
 #include "KORMathStream.h"
 
@@ -16,15 +16,7 @@ KORMathCombinationX::KORMathCombinationX(long iCount, const KORMathFunctionX* co
   _coefficients.assign(iCoefficients, iCoefficients + iCount);
 }
 
-const char* KORMathCombinationX::IsA() const
-{
-  return "KORMathCombinationX";
-}
-
-int KORMathCombinationX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCombinationX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathCombinationX, KORMathFunctionX)
 
 int KORMathCombinationX::IsOption(long iMask) const
 {
@@ -153,15 +145,7 @@ KORMathCombinationXDel::~KORMathCombinationXDel()
     delete function;
 }
 
-const char* KORMathCombinationXDel::IsA() const
-{
-  return "KORMathCombinationXDel";
-}
-
-int KORMathCombinationXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCombinationXDel") || KORMathCombinationX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathCombinationXDel, KORMathCombinationX)
 
 KORMathFunctionX* KORMathCombinationXDel::Duplicate() const
 {

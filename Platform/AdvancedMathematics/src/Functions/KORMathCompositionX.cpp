@@ -1,9 +1,9 @@
 #include "KORMathCompositionX.h"
+#include "KORClassNameMacros.h"
 #include "KORMathCompositionXDel.h"
 
 #include "KORMathStream.h"
 
-#include "KORIsClassName.h"
 
 namespace
 {
@@ -22,15 +22,7 @@ KORMathCompositionX::KORMathCompositionX(const KORMathFunctionX* iOuter, const K
 {
 }
 
-const char* KORMathCompositionX::IsA() const
-{
-  return "KORMathCompositionX";
-}
-
-int KORMathCompositionX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCompositionX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathCompositionX, KORMathFunctionX)
 
 int KORMathCompositionX::IsOption(long iMask) const
 {
@@ -148,12 +140,5 @@ int KORMathCompositionXDel::GetSize() const
   return static_cast<int>(sizeof(KORMathCompositionXDel)) + _outer->GetSize() + _inner->GetSize();
 }
 
-const char* KORMathCompositionXDel::IsA() const
-{
-  return "KORMathCompositionXDel";
-}
+KORImplementIsA(KORMathCompositionXDel, KORMathCompositionX)
 
-int KORMathCompositionXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCompositionXDel") || KORMathCompositionX::IsAKindOf(iClassName);
-}

@@ -1,6 +1,7 @@
 #include "KORMathDerivativeX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 namespace
 {
@@ -23,15 +24,7 @@ KORMathDerivativeX::KORMathDerivativeX(const KORMathFunctionX* iFunction)
 {
 }
 
-const char* KORMathDerivativeX::IsA() const
-{
-  return "KORMathDerivativeX";
-}
-
-int KORMathDerivativeX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathDerivativeX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathDerivativeX, KORMathFunctionX)
 
 int KORMathDerivativeX::IsOption(long iMask) const
 {

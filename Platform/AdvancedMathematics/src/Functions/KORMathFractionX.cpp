@@ -1,6 +1,6 @@
 #include "KORMathFractionX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathAttrDoubleValue.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -22,15 +22,7 @@ KORMathFractionX::KORMathFractionX(const KORMathFunctionX* iNumerator, const KOR
 {
 }
 
-const char* KORMathFractionX::IsA() const
-{
-  return "KORMathFractionX";
-}
-
-int KORMathFractionX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathFractionX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathFractionX, KORMathFunctionX)
 
 int KORMathFractionX::IsOption(long iMask) const
 {
@@ -228,15 +220,7 @@ KORMathFractionXDel::~KORMathFractionXDel()
   delete _denominator;
 }
 
-const char* KORMathFractionXDel::IsA() const
-{
-  return "KORMathFractionXDel";
-}
-
-int KORMathFractionXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathFractionXDel") || KORMathFractionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathFractionXDel, KORMathFractionX)
 
 KORMathFunctionX* KORMathFractionXDel::Duplicate() const
 {

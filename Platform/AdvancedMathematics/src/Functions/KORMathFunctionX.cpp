@@ -1,6 +1,7 @@
 #include "KORMathFunctionX.h"
 
 #include "FunctionsXY/KORDifferenceSteps.h"
+#include "KORClassNameMacros.h"
 #include "KORMathCombinationX.h"
 #include "KORMathCompositionX.h"
 #include "KORMathCompositionXDel.h"
@@ -21,15 +22,7 @@ constexpr long kImageBudget = 1000;
 constexpr double kImageRelativeTolerance = 1e-13;
 } // namespace
 
-const char* KORMathFunctionX::IsA() const
-{
-  return "KORMathFunctionX";
-}
-
-int KORMathFunctionX::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && std::strcmp(iClassName, "KORMathFunctionX") == 0;
-}
+KORImplementRootIsA(KORMathFunctionX)
 
 int KORMathFunctionX::IsATypeOf(const char* iClassName) const
 {

@@ -1,6 +1,6 @@
 #include "KORMathIsoLineX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 
 KORMathIsoLineX::KORMathIsoLineX(const KORMathFunctionXY& iF, Direction iDirection, double iFixed)
@@ -10,15 +10,7 @@ KORMathIsoLineX::KORMathIsoLineX(const KORMathFunctionXY& iF, Direction iDirecti
 {
 }
 
-const char* KORMathIsoLineX::IsA() const
-{
-  return "KORMathIsoLineX";
-}
-
-int KORMathIsoLineX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathIsoLineX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathIsoLineX, KORMathFunctionX)
 
 int KORMathIsoLineX::IsOption(long iMask) const
 {

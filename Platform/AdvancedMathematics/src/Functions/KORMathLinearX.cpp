@@ -1,17 +1,9 @@
 #include "KORMathLinearX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathStream.h"
 
-const char* KORMathLinearX::IsA() const
-{
-  return "KORMathLinearX";
-}
-
-int KORMathLinearX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathLinearX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathLinearX, KORMathFunctionX)
 
 int KORMathLinearX::IsOption(long iMask) const
 {

@@ -1,7 +1,7 @@
 #include "KORMathPeriodicXDel.h"
 
-#include "KORIsClassName.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathSetOfPointsND.h"
 #include "Solvers/KORRootSearch.h"
 
@@ -20,15 +20,7 @@ KORMathPeriodicXDel::~KORMathPeriodicXDel()
   delete _function;
 }
 
-const char* KORMathPeriodicXDel::IsA() const
-{
-  return "KORMathPeriodicXDel";
-}
-
-int KORMathPeriodicXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathPeriodicXDel") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathPeriodicXDel, KORMathFunctionX)
 
 int KORMathPeriodicXDel::IsOption(long iMask) const
 {

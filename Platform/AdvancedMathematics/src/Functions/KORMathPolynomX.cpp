@@ -1,6 +1,7 @@
 #include "KORMathPolynomX.h"
 
 #include "KORBernstein.h"
+#include "KORClassNameMacros.h"
 #include "KORIntervalFunctions.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -61,15 +62,7 @@ KORMathPolynomX::KORMathPolynomX(const KORMathInterval& iDomain, const double* i
   ApplyShiftOnVariable(-iDomain.GetLow());
 }
 
-const char* KORMathPolynomX::IsA() const
-{
-  return "KORMathPolynomX";
-}
-
-int KORMathPolynomX::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathPolynomX") == 0) || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathPolynomX, KORMathFunctionX)
 
 int KORMathPolynomX::IsOption(long iMask) const
 {
@@ -711,15 +704,7 @@ KORMathFunctionX* KORMathPolynomX::FormalCombination(long iCount, const KORMathF
   return sum;
 }
 
-const char* KORMathQuinticX::IsA() const
-{
-  return "KORMathQuinticX";
-}
-
-int KORMathQuinticX::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathQuinticX") == 0) || KORMathPolynomX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathQuinticX, KORMathPolynomX)
 
 KORMathFunctionX* KORMathQuinticX::Duplicate() const
 {

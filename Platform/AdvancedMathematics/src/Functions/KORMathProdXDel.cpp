@@ -1,6 +1,7 @@
 #include "KORMathProdXDel.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 // Leibniz: (fg)' = f'g + fg', (fg)'' = f''g + 2f'g' + fg'', (fg)''' = f'''g + 3f''g' + 3f'g'' + fg'''.
 
@@ -16,15 +17,7 @@ KORMathProdXDel::~KORMathProdXDel()
   delete _second;
 }
 
-const char* KORMathProdXDel::IsA() const
-{
-  return "KORMathProdXDel";
-}
-
-int KORMathProdXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathProdXDel") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathProdXDel, KORMathFunctionX)
 
 int KORMathProdXDel::IsOption(long iMask) const
 {

@@ -1,6 +1,6 @@
 #include "KORMathSingleMemoryX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathSingleMemoryXDel.h"
 #include "KORMathStream.h"
 
@@ -10,15 +10,7 @@ KORMathSingleMemoryX::KORMathSingleMemoryX(const KORMathFunctionX* iFunction, do
 {
 }
 
-const char* KORMathSingleMemoryX::IsA() const
-{
-  return "KORMathSingleMemoryX";
-}
-
-int KORMathSingleMemoryX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSingleMemoryX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathSingleMemoryX, KORMathFunctionX)
 
 int KORMathSingleMemoryX::IsOption(long iMask) const
 {
@@ -136,15 +128,7 @@ KORMathSingleMemoryXDel::~KORMathSingleMemoryXDel()
   delete _function;
 }
 
-const char* KORMathSingleMemoryXDel::IsA() const
-{
-  return "KORMathSingleMemoryXDel";
-}
-
-int KORMathSingleMemoryXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSingleMemoryXDel") || KORMathSingleMemoryX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathSingleMemoryXDel, KORMathSingleMemoryX)
 
 KORMathFunctionX* KORMathSingleMemoryXDel::Duplicate() const
 {

@@ -1,6 +1,7 @@
 #include "KORMathSumSquareX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 // (f^2 + g^2)' = 2 (f f' + g g'), '' = 2 (f'^2 + f f'' + ...), ''' = 2 (3 f' f'' + f f''' + ...).
 
@@ -31,15 +32,7 @@ KORMathSumSquareX::KORMathSumSquareX(const KORMathFunctionX* iFirst, const KORMa
 {
 }
 
-const char* KORMathSumSquareX::IsA() const
-{
-  return "KORMathSumSquareX";
-}
-
-int KORMathSumSquareX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSumSquareX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathSumSquareX, KORMathFunctionX)
 
 int KORMathSumSquareX::IsOption(long iMask) const
 {

@@ -1,6 +1,6 @@
 #include "KORMathTrigonometricX.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORIntervalFunctions.h"
 #include "KORMathEllipseForm.h"
 #include "KORMathStream.h"
@@ -19,15 +19,7 @@ KORMathTrigonometricX::KORMathTrigonometricX(double iA, double iB, double iC, do
 {
 }
 
-const char* KORMathTrigonometricX::IsA() const
-{
-  return "KORMathTrigonometricX";
-}
-
-int KORMathTrigonometricX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathTrigonometricX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathTrigonometricX, KORMathFunctionX)
 
 int KORMathTrigonometricX::IsOption(long iMask) const
 {

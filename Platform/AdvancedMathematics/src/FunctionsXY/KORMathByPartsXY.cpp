@@ -1,7 +1,7 @@
 #include "KORMathByPartsXY.h"
+#include "KORClassNameMacros.h"
 #include "KORMathByPartsXYDel.h"
 
-#include "KORIsClassName.h"
 #include "KORMathStream.h"
 
 #include <algorithm>
@@ -67,11 +67,6 @@ KORMathPiecewiseXY::KORMathPiecewiseXY(long iCountX, const double* iBreakPointsX
   _pieces.assign(iPieces, iPieces + iCountX * iCountY);
 }
 
-int KORMathPiecewiseXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathPiecewiseXY") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathPiecewiseXY::IsOption(long iMask) const
 {
   const auto allServe = [this](long iOption)
@@ -91,10 +86,7 @@ int KORMathPiecewiseXY::IsOption(long iMask) const
   return served;
 }
 
-const char* KORMathPiecewiseXY::IsA() const
-{
-  return "KORMathPiecewiseXY";
-}
+KORImplementIsA(KORMathPiecewiseXY, KORMathFunctionXY)
 
 const KORMathFunctionXY* KORMathPiecewiseXY::GetFunction(long iPieceX, long iPieceY) const
 {
@@ -362,15 +354,7 @@ KORMathPiecewiseXYDel::~KORMathPiecewiseXYDel()
     delete piece;
 }
 
-int KORMathPiecewiseXYDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathPiecewiseXYDel") || KORMathPiecewiseXY::IsAKindOf(iClassName);
-}
-
-const char* KORMathPiecewiseXYDel::IsA() const
-{
-  return "KORMathPiecewiseXYDel";
-}
+KORImplementIsA(KORMathPiecewiseXYDel, KORMathPiecewiseXY)
 
 KORMathFunctionXY* KORMathPiecewiseXYDel::Duplicate() const
 {

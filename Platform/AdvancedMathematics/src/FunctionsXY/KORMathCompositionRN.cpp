@@ -1,7 +1,7 @@
 #include "FunctionsXY/KORMathCompositionRN.h"
 
-#include "KORIsClassName.h"
 #include "FunctionsXY/KORCompositionMask.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionRN.h"
 #include "KORMathIntervalND.h"
 
@@ -99,15 +99,7 @@ KORMathCompositionRNX::KORMathCompositionRNX(const KORMathFunctionRN* iOuter, co
 {
 }
 
-const char* KORMathCompositionRNX::IsA() const
-{
-  return "KORMathCompositionRNX";
-}
-
-int KORMathCompositionRNX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCompositionRNX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathCompositionRNX, KORMathFunctionX)
 
 int KORMathCompositionRNX::IsOption(long iMask) const
 {
@@ -263,11 +255,6 @@ KORMathCompositionRNXY::KORMathCompositionRNXY(const KORMathFunctionRN* iOuter, 
 {
 }
 
-int KORMathCompositionRNXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCompositionRNXY") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathCompositionRNXY::IsOption(long iMask) const
 {
   const long needed = KORCompositionMask(iMask);
@@ -279,10 +266,7 @@ int KORMathCompositionRNXY::IsOption(long iMask) const
   return 1;
 }
 
-const char* KORMathCompositionRNXY::IsA() const
-{
-  return "KORMathCompositionRNXY";
-}
+KORImplementIsA(KORMathCompositionRNXY, KORMathFunctionXY)
 
 void KORMathCompositionRNXY::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx,
                                   double* oFy, double* oFxx, double* oFxy, double* oFyy) const

@@ -2,7 +2,7 @@
 
 #include "FunctionsXY/KORCompositionMask.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathStream.h"
 
@@ -20,15 +20,7 @@ KORMathCompositionXYX::KORMathCompositionXYX(const KORMathFunctionXY* iOuter, co
 {
 }
 
-const char* KORMathCompositionXYX::IsA() const
-{
-  return "KORMathCompositionXYX";
-}
-
-int KORMathCompositionXYX::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCompositionXYX") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathCompositionXYX, KORMathFunctionX)
 
 int KORMathCompositionXYX::IsOption(long iMask) const
 {
@@ -156,15 +148,7 @@ KORMathCompositionXYXDel::~KORMathCompositionXYXDel()
   delete _y;
 }
 
-const char* KORMathCompositionXYXDel::IsA() const
-{
-  return "KORMathCompositionXYXDel";
-}
-
-int KORMathCompositionXYXDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathCompositionXYXDel") || KORMathCompositionXYX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathCompositionXYXDel, KORMathCompositionXYX)
 
 KORMathFunctionX* KORMathCompositionXYXDel::Duplicate() const
 {

@@ -1,6 +1,7 @@
 #include "FunctionsXY/KORMathDerivativeXY.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 namespace
 {
@@ -24,11 +25,6 @@ KORMathDerivativeXY::KORMathDerivativeXY(const KORMathFunctionXY* iFunction, Dir
 {
 }
 
-int KORMathDerivativeXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathDerivativeXY") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathDerivativeXY::IsOption(long iMask) const
 {
   // Each evaluation is the function's one order up; the interval second partials have no form, the
@@ -43,10 +39,7 @@ int KORMathDerivativeXY::IsOption(long iMask) const
   return _function->IsOption(needed);
 }
 
-const char* KORMathDerivativeXY::IsA() const
-{
-  return "KORMathDerivativeXY";
-}
+KORImplementIsA(KORMathDerivativeXY, KORMathFunctionXY)
 
 KORMathFunctionXY* KORMathDerivativeXY::Duplicate() const
 {

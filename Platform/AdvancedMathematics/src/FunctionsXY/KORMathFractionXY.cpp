@@ -1,7 +1,7 @@
 #include "KORMathFractionXY.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFractionXYDel.h"
 
-#include "KORIsClassName.h"
 #include "FunctionsXY/KORBernsteinXY.h"
 #include "KORMathPolynomXY.h"
 #include "KORMathSingleMemoryXY.h"
@@ -62,20 +62,12 @@ KORMathFractionXY::KORMathFractionXY(const KORMathFunctionXY* iNumerator, const 
 {
 }
 
-int KORMathFractionXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathFractionXY") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathFractionXY::IsOption(long iMask) const
 {
   return (iMask & ~OptionAll) == 0 && _numerator->IsOption(iMask) && _denominator->IsOption(iMask);
 }
 
-const char* KORMathFractionXY::IsA() const
-{
-  return "KORMathFractionXY";
-}
+KORImplementIsA(KORMathFractionXY, KORMathFunctionXY)
 
 void KORMathFractionXY::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                              double* oFxx, double* oFxy, double* oFyy) const
@@ -289,15 +281,7 @@ KORMathFractionXYDel::~KORMathFractionXYDel()
   delete _denominator;
 }
 
-int KORMathFractionXYDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathFractionXYDel") || KORMathFractionXY::IsAKindOf(iClassName);
-}
-
-const char* KORMathFractionXYDel::IsA() const
-{
-  return "KORMathFractionXYDel";
-}
+KORImplementIsA(KORMathFractionXYDel, KORMathFractionXY)
 
 KORMathFunctionXY* KORMathFractionXYDel::Duplicate() const
 {

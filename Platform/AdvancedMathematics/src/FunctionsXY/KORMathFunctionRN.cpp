@@ -1,8 +1,8 @@
 #include "KORMathFunctionRN.h"
 
-#include "KORIsClassName.h"
 #include "FunctionsXY/KORDifferenceSteps.h"
 #include "FunctionsXY/KORMathCompositionRN.h"
+#include "KORClassNameMacros.h"
 #include "KORMathIntervalND.h"
 
 #include <cstddef>
@@ -39,15 +39,7 @@ KORMathFunctionRN* KORMathFunctionRN::DeepDuplicate() const
   return Duplicate();
 }
 
-const char* KORMathFunctionRN::IsA() const
-{
-  return "KORMathFunctionRN";
-}
-
-int KORMathFunctionRN::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathFunctionRN");
-}
+KORImplementRootIsA(KORMathFunctionRN)
 
 int KORMathFunctionRN::IsOption(long iMask) const
 {

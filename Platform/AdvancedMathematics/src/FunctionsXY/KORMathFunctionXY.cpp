@@ -4,8 +4,8 @@
 #include "FunctionsXY/KORMathCompositionXYX.h"
 #include "FunctionsXY/KORMathDerivativeXY.h"
 #include "FunctionsXY/KORMathIsoparXY.h"
-#include "KORIsClassName.h"
 #include "Functions/KORIntervalFunctions.h"
+#include "KORClassNameMacros.h"
 #include "KORSampling.h"
 #include "KORMathIntervalND.h"
 #include "KORMathStream.h"
@@ -46,20 +46,12 @@ bool Splits(const KORMathInterval& iSide)
 }
 } // namespace
 
-int KORMathFunctionXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathFunctionXY");
-}
-
 int KORMathFunctionXY::IsOption(long iMask) const
 {
   return (iMask & ~(OptionValue | OptionFirstDeriv | OptionSecondDeriv | OptionThirdDeriv)) == 0;
 }
 
-const char* KORMathFunctionXY::IsA() const
-{
-  return "KORMathFunctionXY";
-}
+KORImplementRootIsA(KORMathFunctionXY)
 
 KORMathFunctionXY* KORMathFunctionXY::DeepDuplicate() const
 {

@@ -1,6 +1,6 @@
 #include "FunctionsXY/KORMathIsoparXY.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 
 namespace
@@ -26,15 +26,7 @@ KORMathIsoparXY::KORMathIsoparXY(const KORMathFunctionXY* iFunction, Fixed iFixe
 {
 }
 
-const char* KORMathIsoparXY::IsA() const
-{
-  return "KORMathIsoparXY";
-}
-
-int KORMathIsoparXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathIsoparXY") || KORMathFunctionX::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathIsoparXY, KORMathFunctionX)
 
 int KORMathIsoparXY::IsOption(long iMask) const
 {

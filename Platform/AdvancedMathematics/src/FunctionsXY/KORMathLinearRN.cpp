@@ -1,6 +1,6 @@
 #include "KORMathLinearRN.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionX.h"
 #include "KORMathIntervalND.h"
 
@@ -20,15 +20,7 @@ KORMathFunctionRN* KORMathLinearRN::Duplicate() const
   return new KORMathLinearRN(*this);
 }
 
-const char* KORMathLinearRN::IsA() const
-{
-  return "KORMathLinearRN";
-}
-
-int KORMathLinearRN::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathLinearRN") || KORMathFunctionRN::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathLinearRN, KORMathFunctionRN)
 
 int KORMathLinearRN::IsOption(long iMask) const
 {

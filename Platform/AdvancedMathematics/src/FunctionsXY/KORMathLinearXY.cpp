@@ -1,6 +1,6 @@
 #include "KORMathLinearXY.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathPolynomXY.h"
 
 KORMathLinearXY::KORMathLinearXY(double iA, double iB, double iC)
@@ -10,20 +10,12 @@ KORMathLinearXY::KORMathLinearXY(double iA, double iB, double iC)
 {
 }
 
-int KORMathLinearXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathLinearXY") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathLinearXY::IsOption(long iMask) const
 {
   return (iMask & ~OptionAll) == 0;
 }
 
-const char* KORMathLinearXY::IsA() const
-{
-  return "KORMathLinearXY";
-}
+KORImplementIsA(KORMathLinearXY, KORMathFunctionXY)
 
 void KORMathLinearXY::GetCoefficients(double& oA, double& oB, double& oC) const
 {

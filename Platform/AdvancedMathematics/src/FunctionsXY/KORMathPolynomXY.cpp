@@ -1,7 +1,7 @@
 #include "KORMathPolynomXY.h"
 
-#include "KORIsClassName.h"
 #include "FunctionsXY/KORBernsteinXY.h"
+#include "KORClassNameMacros.h"
 #include "KORMathPolynomX.h"
 #include "KORMathStream.h"
 
@@ -43,20 +43,12 @@ KORMathPolynomXY::KORMathPolynomXY(long iDegreeX, long iDegreeY, const double* i
   SetCoefficients(iDegreeX, iDegreeY, iCoefficients);
 }
 
-int KORMathPolynomXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathPolynomXY") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathPolynomXY::IsOption(long iMask) const
 {
   return (iMask & ~OptionAll) == 0;
 }
 
-const char* KORMathPolynomXY::IsA() const
-{
-  return "KORMathPolynomXY";
-}
+KORImplementIsA(KORMathPolynomXY, KORMathFunctionXY)
 
 void KORMathPolynomXY::SetCoefficients(long iDegreeX, long iDegreeY, const double* iCoefficients)
 {

@@ -1,7 +1,7 @@
 #include "KORMathSingleMemoryXY.h"
+#include "KORClassNameMacros.h"
 #include "KORMathSingleMemoryXYDel.h"
 
-#include "KORIsClassName.h"
 
 KORMathSingleMemoryXY::KORMathSingleMemoryXY(const KORMathFunctionXY* iFunction, double iStartX, double iStartY)
   : _function(iFunction)
@@ -10,20 +10,12 @@ KORMathSingleMemoryXY::KORMathSingleMemoryXY(const KORMathFunctionXY* iFunction,
 {
 }
 
-int KORMathSingleMemoryXY::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSingleMemoryXY") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathSingleMemoryXY::IsOption(long iMask) const
 {
   return _function->IsOption(iMask);
 }
 
-const char* KORMathSingleMemoryXY::IsA() const
-{
-  return "KORMathSingleMemoryXY";
-}
+KORImplementIsA(KORMathSingleMemoryXY, KORMathFunctionXY)
 
 void KORMathSingleMemoryXY::Remember(double iX, double iY, long iMask) const
 {
@@ -187,15 +179,7 @@ KORMathSingleMemoryXYDel::~KORMathSingleMemoryXYDel()
   delete _function;
 }
 
-int KORMathSingleMemoryXYDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSingleMemoryXYDel") || KORMathSingleMemoryXY::IsAKindOf(iClassName);
-}
-
-const char* KORMathSingleMemoryXYDel::IsA() const
-{
-  return "KORMathSingleMemoryXYDel";
-}
+KORImplementIsA(KORMathSingleMemoryXYDel, KORMathSingleMemoryXY)
 
 KORMathFunctionXY* KORMathSingleMemoryXYDel::Duplicate() const
 {

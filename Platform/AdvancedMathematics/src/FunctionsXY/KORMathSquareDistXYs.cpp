@@ -1,6 +1,6 @@
 #include "KORMathSquareDistXYs.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionX.h"
 #include "KORMathGridNode.h"
 #include "KORMathIntervalND.h"
@@ -155,11 +155,6 @@ KORMathSquareDistXYs::KORMathSquareDistXYs(long iDimension, const KORMathFunctio
   _secondAngle = KORMathSharedAngleX(iSecond, _second.size());
 }
 
-int KORMathSquareDistXYs::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSquareDistXYs") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathSquareDistXYs::IsOption(long iMask) const
 {
   if (iMask & ~OptionAll)
@@ -170,10 +165,7 @@ int KORMathSquareDistXYs::IsOption(long iMask) const
   return 1;
 }
 
-const char* KORMathSquareDistXYs::IsA() const
-{
-  return "KORMathSquareDistXYs";
-}
+KORImplementIsA(KORMathSquareDistXYs, KORMathFunctionXY)
 
 void KORMathSquareDistXYs::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                                 double* oFxx, double* oFxy, double* oFyy) const

@@ -1,7 +1,7 @@
 #include "KORMathSumXYs.h"
+#include "KORClassNameMacros.h"
 #include "KORMathSumXYsDel.h"
 
-#include "KORIsClassName.h"
 #include "KORMathFunctionX.h"
 #include "KORMathStream.h"
 
@@ -11,20 +11,12 @@ KORMathSumXYs::KORMathSumXYs(const KORMathFunctionX* iF, const KORMathFunctionX*
 {
 }
 
-int KORMathSumXYs::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSumXYs") || KORMathFunctionXY::IsAKindOf(iClassName);
-}
-
 int KORMathSumXYs::IsOption(long iMask) const
 {
   return (iMask & ~OptionAll) == 0 && _f->IsOption(iMask) && _g->IsOption(iMask);
 }
 
-const char* KORMathSumXYs::IsA() const
-{
-  return "KORMathSumXYs";
-}
+KORImplementIsA(KORMathSumXYs, KORMathFunctionXY)
 
 void KORMathSumXYs::Eval(const double& iX, const double& iY, long iMask, double* oF, double* oFx, double* oFy,
                          double* oFxx, double* oFxy, double* oFyy) const
@@ -177,15 +169,7 @@ KORMathSumXYsDel::~KORMathSumXYsDel()
   delete _g;
 }
 
-int KORMathSumXYsDel::IsAKindOf(const char* iClassName) const
-{
-  return KORIsClassName(iClassName, "KORMathSumXYsDel") || KORMathSumXYs::IsAKindOf(iClassName);
-}
-
-const char* KORMathSumXYsDel::IsA() const
-{
-  return "KORMathSumXYsDel";
-}
+KORImplementIsA(KORMathSumXYsDel, KORMathSumXYs)
 
 KORMathFunctionXY* KORMathSumXYsDel::Duplicate() const
 {

@@ -1,5 +1,6 @@
 #include "KORMathHomotopyTwoSystems.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathAttrNames.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSetOfPointsND.h"
@@ -107,12 +108,4 @@ KORMathDiagnostic KORMathHomotopyTwoSystems::SolveHomotopy(const KORMathInterval
   return code == 1 ? 0 : code;
 }
 
-int KORMathHomotopyTwoSystems::IsAKindOf(const char* iClassName) const
-{
-  return std::strcmp(iClassName, "KORMathHomotopyTwoSystems") == 0 || KORMathImplicitSystem::IsAKindOf(iClassName);
-}
-
-const char* KORMathHomotopyTwoSystems::IsA() const
-{
-  return "KORMathHomotopyTwoSystems";
-}
+KORImplementIsA(KORMathHomotopyTwoSystems, KORMathImplicitSystem)

@@ -1,6 +1,7 @@
 #include "KORMathImplicitSystem.h"
 
 #include "FunctionsXY/KORDifferenceSteps.h"
+#include "KORClassNameMacros.h"
 #include "KORImplicitMarching.h"
 #include "KORMarchingTools.h"
 #include "KORMathAttrList.h"
@@ -297,15 +298,7 @@ void KORMathImplicitSystem::ExpandDomain(KORMathIntervalND& ioBox, const KORMath
     ioBox = extended;
 }
 
-int KORMathImplicitSystem::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && std::strcmp(iClassName, "KORMathImplicitSystem") == 0;
-}
-
-const char* KORMathImplicitSystem::IsA() const
-{
-  return "KORMathImplicitSystem";
-}
+KORImplementRootIsA(KORMathImplicitSystem)
 
 int KORMathImplicitSystem::EvalSingularTangents(const double* iX, long& oCount, double* oTangents) const
 {

@@ -1,5 +1,6 @@
 #include "KORMathImplicitSystemXY.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathMxNFullMatrix.h"
 #include "KORMathSetOfPointsNDWithVectors.h"
@@ -69,13 +70,4 @@ KORMathDiagnostic KORMathImplicitSystemXY::Solve(const KORMathIntervalND& iBox, 
   return diagnostic;
 }
 
-int KORMathImplicitSystemXY::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathImplicitSystemXY") == 0) ||
-         KORMathImplicitSystem::IsAKindOf(iClassName);
-}
-
-const char* KORMathImplicitSystemXY::IsA() const
-{
-  return "KORMathImplicitSystemXY";
-}
+KORImplementIsA(KORMathImplicitSystemXY, KORMathImplicitSystem)

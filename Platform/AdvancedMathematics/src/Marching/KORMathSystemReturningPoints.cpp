@@ -1,5 +1,6 @@
 #include "KORMathSystemReturningPoints.h"
 
+#include "KORClassNameMacros.h"
 #include "Systems/KORSurfaceContact.h"
 
 #include <cstring>
@@ -51,13 +52,4 @@ void KORMathSystemReturningPoints::EvalOnJets(const KORSurfaceJet<KORMathInterva
   ReturningEquations(iFirst, iSecond, oF, oJacobian);
 }
 
-int KORMathSystemReturningPoints::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathSystemReturningPoints") == 0) ||
-         KORMathSystemTwoSurfaces::IsAKindOf(iClassName);
-}
-
-const char* KORMathSystemReturningPoints::IsA() const
-{
-  return "KORMathSystemReturningPoints";
-}
+KORImplementIsA(KORMathSystemReturningPoints, KORMathSystemTwoSurfaces)

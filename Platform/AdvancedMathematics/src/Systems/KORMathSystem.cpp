@@ -1,6 +1,7 @@
 #include "KORMathSystem.h"
 
 #include "KORCentralDifferences.h"
+#include "KORClassNameMacros.h"
 #include "KORMathAttrNames.h"
 #include "KORMathInputError.h"
 #include "KORMathIntervalND.h"
@@ -109,15 +110,7 @@ bool KORMathSystem::FindRootNearSingularity(const KORMathIntervalND&) const
   return false;
 }
 
-int KORMathSystem::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && std::strcmp(iClassName, "KORMathSystem") == 0;
-}
-
-const char* KORMathSystem::IsA() const
-{
-  return "KORMathSystem";
-}
+KORImplementRootIsA(KORMathSystem)
 
 int KORMathSystem::IsOption(long iMask) const
 {

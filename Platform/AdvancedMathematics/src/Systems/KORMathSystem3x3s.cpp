@@ -1,6 +1,7 @@
 #include "KORMathSystem3x3s.h"
 
 #include "FunctionsXY/KORDifferenceSteps.h"
+#include "KORClassNameMacros.h"
 #include "KORMathIntervalND.h"
 #include "KORMathNxNFullMatrix.h"
 #include "KORSystemSupport.h"
@@ -13,15 +14,7 @@ KORMathSystem3x3s::KORMathSystem3x3s()
 {
 }
 
-int KORMathSystem3x3s::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathSystem3x3s") == 0) || KORMathSystem::IsAKindOf(iClassName);
-}
-
-const char* KORMathSystem3x3s::IsA() const
-{
-  return "KORMathSystem3x3s";
-}
+KORImplementIsA(KORMathSystem3x3s, KORMathSystem)
 
 void KORMathSystem3x3s::Eval(const double* iX, double* oF) const
 {

@@ -1,5 +1,6 @@
 #include "KORMathSystem3x3sImp.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionX.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
@@ -20,16 +21,7 @@ KORMathSystem3x3sImp::KORMathSystem3x3sImp(const KORMathFunctionXY* const* iSurf
 {
 }
 
-int KORMathSystem3x3sImp::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathSystem3x3sImp") == 0) ||
-         KORMathSystem3x3s::IsAKindOf(iClassName);
-}
-
-const char* KORMathSystem3x3sImp::IsA() const
-{
-  return "KORMathSystem3x3sImp";
-}
+KORImplementIsA(KORMathSystem3x3sImp, KORMathSystem3x3s)
 
 int KORMathSystem3x3sImp::IsOption(long iMask) const
 {

@@ -1,5 +1,6 @@
 #include "KORMathSystemTangencyPoints.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathFunctionXY.h"
 #include "KORMathIntervalND.h"
 #include "KORMathSetOfPointsND.h"
@@ -173,16 +174,7 @@ void KORMathSystemSpecialPoints::EvalOnJets(const KORSurfaceJet<KORMathInterval>
   CommonNormalEquations(iFirst, iSecond, oF, oJacobian);
 }
 
-int KORMathSystemSpecialPoints::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathSystemSpecialPoints") == 0) ||
-         KORMathSystemTwoSurfaces::IsAKindOf(iClassName);
-}
-
-const char* KORMathSystemSpecialPoints::IsA() const
-{
-  return "KORMathSystemSpecialPoints";
-}
+KORImplementIsA(KORMathSystemSpecialPoints, KORMathSystemTwoSurfaces)
 
 double KORMathSystemSpecialPoints::Gap(const double* iX) const
 {

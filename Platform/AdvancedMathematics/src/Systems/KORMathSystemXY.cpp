@@ -1,6 +1,7 @@
 #include "KORMathSystemXY.h"
 
 #include "FunctionsXY/KORDifferenceSteps.h"
+#include "KORClassNameMacros.h"
 #include "KORMathAttrExclusion2D.h"
 #include "KORMathAttrList.h"
 #include "KORMathAttrNames.h"
@@ -147,20 +148,12 @@ KORMathSystemXYSolving& KORMathSystemXY::Solving()
   return *_solving;
 }
 
-int KORMathSystemXY::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && std::strcmp(iClassName, "KORMathSystemXY") == 0;
-}
-
 int KORMathSystemXY::IsOption(long iMask) const
 {
   return (iMask & ~0xfL) == 0;
 }
 
-const char* KORMathSystemXY::IsA() const
-{
-  return "KORMathSystemXY";
-}
+KORImplementRootIsA(KORMathSystemXY)
 
 // ---------------------------------------------------------------------------------------------------
 // Evaluations.

@@ -1,5 +1,6 @@
 #include "KORMathSystemXYs.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathAttrExclusion2D.h"
 #include "KORMathFunctionX.h"
 #include "KORSquareSolver.h"
@@ -77,11 +78,6 @@ KORMathSystemXYs::KORMathSystemXYs(const KORMathFunctionX* iF1, const KORMathFun
 {
 }
 
-int KORMathSystemXYs::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathSystemXYs") == 0) || KORMathSystemXY::IsAKindOf(iClassName);
-}
-
 int KORMathSystemXYs::IsOption(long iMask) const
 {
   if ((iMask & ~0xfL) == 0)
@@ -89,10 +85,7 @@ int KORMathSystemXYs::IsOption(long iMask) const
   return _f1->IsOption(iMask) && _f2->IsOption(iMask) && _f3->IsOption(iMask) && _f4->IsOption(iMask);
 }
 
-const char* KORMathSystemXYs::IsA() const
-{
-  return "KORMathSystemXYs";
-}
+KORImplementIsA(KORMathSystemXYs, KORMathSystemXY)
 
 // ---------------------------------------------------------------------------------------------------
 // f = F1(x) - F3(y), g = F2(x) - F4(y).

@@ -1,5 +1,7 @@
 #include "KORMathNonLinearTransformation.h"
 
+#include "KORClassNameMacros.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -75,10 +77,7 @@ KORMathNonLinearTransformation& KORMathNonLinearTransformation::operator=(const 
 
 KORMathNonLinearTransformation::~KORMathNonLinearTransformation() = default;
 
-int KORMathNonLinearTransformation::IsAKindOf(const char* iName) const
-{
-  return iName && std::strcmp(iName, IsA()) == 0 ? 1 : 0;
-}
+KORImplementRootIsA(KORMathNonLinearTransformation)
 
 long KORMathNonLinearTransformation::GetNumberOfCoefficients(KORMathNonLinearTransfoType iType)
 {

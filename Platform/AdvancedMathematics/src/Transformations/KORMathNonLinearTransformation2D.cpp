@@ -1,5 +1,7 @@
 #include "KORMathNonLinearTransformation2D.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -87,10 +89,7 @@ KORMathNonLinearTransformation2D::operator=(const KORMathNonLinearTransformation
 
 KORMathNonLinearTransformation2D::~KORMathNonLinearTransformation2D() = default;
 
-int KORMathNonLinearTransformation2D::IsAKindOf(const char* iName) const
-{
-  return iName && std::strcmp(iName, IsA()) == 0 ? 1 : 0;
-}
+KORImplementRootIsA(KORMathNonLinearTransformation2D)
 
 const char* KORMathNonLinearTransformation2D::GetTypeName() const
 {

@@ -13,7 +13,7 @@ public:
   KORMathAxis(const KORMathPoint& iOrigin, const KORMathVector& iFirst, const KORMathVector& iSecond,
               const KORMathVector& iThird);
 
-  const char* IsA() const { return "KORMathAxis"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   const KORMathPoint& GetOrigin() const { return _origin; }

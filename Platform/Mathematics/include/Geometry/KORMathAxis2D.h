@@ -12,7 +12,7 @@ public:
   KORMathAxis2D() = default;
   KORMathAxis2D(const KORMathPoint2D& iOrigin, const KORMathVector2D& iFirst, const KORMathVector2D& iSecond);
 
-  const char* IsA() const { return "KORMathAxis2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   const KORMathPoint2D& GetOrigin() const { return _origin; }

@@ -16,7 +16,7 @@ public:
   // The smallest box holding both points.
   KORMathBox(const KORMathPoint& iP1, const KORMathPoint& iP2);
 
-  const char* IsA() const { return "KORMathBox"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   void SetExtremities(double iXMin, double iYMin, double iZMin, double iXMax, double iYMax, double iZMax);

@@ -11,7 +11,7 @@ public:
   KORMathBox2D() = default;
   KORMathBox2D(double iXMin, double iYMin, double iXMax, double iYMax);
 
-  const char* IsA() const { return "KORMathBox2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   void SetExtremities(double iXMin, double iYMin, double iXMax, double iYMax);

@@ -15,7 +15,7 @@ public:
   KORMathCircleArc2D() = default;
   KORMathCircleArc2D(const KORMathPoint2D& iFirst, const KORMathPoint2D& iMiddle, const KORMathPoint2D& iLast);
 
-  const char* IsA() const { return "KORMathCircleArc2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   // Returns 1 when the arc exists, 0 otherwise.

@@ -11,7 +11,7 @@ public:
   KORMathDirBox() = default;
   KORMathDirBox(const KORMathVector& iDirection, double iHalfAngle);
 
-  const char* IsA() const { return "KORMathDirBox"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   bool IsEmpty() const { return _empty; }

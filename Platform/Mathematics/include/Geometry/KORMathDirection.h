@@ -13,7 +13,7 @@ public:
   constexpr KORMathDirection(const KORMathVector& iVector) : KORMathVector(iVector) { MakeUnit(); }
   explicit KORMathDirection(const double iCoord[3]);
 
-  const char* IsA() const { return "KORMathDirection"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   void SetX(double iX);

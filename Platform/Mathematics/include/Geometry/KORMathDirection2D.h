@@ -12,7 +12,7 @@ public:
   constexpr KORMathDirection2D(double iX, double iY) : KORMathVector2D(iX, iY) { MakeUnit(); }
   constexpr KORMathDirection2D(const KORMathVector2D& iVector) : KORMathVector2D(iVector) { MakeUnit(); }
 
-  const char* IsA() const { return "KORMathDirection2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   void SetX(double iX);

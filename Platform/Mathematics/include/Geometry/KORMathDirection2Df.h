@@ -8,7 +8,7 @@ public:
   constexpr KORMathDirection2Df() = default;
   KORMathDirection2Df(float iX, float iY);
 
-  const char* IsA() const { return "KORMathDirection2Df"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   constexpr float GetX() const { return _x; }

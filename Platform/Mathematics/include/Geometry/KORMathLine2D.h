@@ -13,7 +13,7 @@ public:
   KORMathLine2D(const KORMathPoint2D& iOrigin, const KORMathVector2D& iDirection, double iLength);
   KORMathLine2D(const KORMathPoint2D& iStart, const KORMathPoint2D& iEnd);
 
-  const char* IsA() const { return "KORMathLine2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   const KORMathPoint2D& GetOrigin() const { return _origin; }

@@ -21,7 +21,7 @@ public:
   // The plane through a point with the given normal.
   KORMathPlane(const KORMathPoint& iOrigin, const KORMathVector& iNormal);
 
-  const char* IsA() const { return "KORMathPlane"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   const KORMathPoint& GetOrigin() const { return _origin; }

@@ -15,7 +15,7 @@ public:
   explicit KORMathPoint(const double iCoord[3]);
   explicit KORMathPoint(const KORMathPointf& iPoint);
 
-  const char* IsA() const { return "KORMathPoint"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   constexpr double GetX() const { return _x; }

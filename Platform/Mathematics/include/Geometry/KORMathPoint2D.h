@@ -10,7 +10,7 @@ public:
   constexpr KORMathPoint2D() = default;
   constexpr KORMathPoint2D(double iX, double iY) : _x(iX), _y(iY) {}
 
-  const char* IsA() const { return "KORMathPoint2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   constexpr double GetX() const { return _x; }

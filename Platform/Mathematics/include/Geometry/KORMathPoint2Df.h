@@ -8,7 +8,7 @@ public:
   constexpr KORMathPoint2Df() = default;
   constexpr KORMathPoint2Df(float iX, float iY) : _x(iX), _y(iY) {}
 
-  const char* IsA() const { return "KORMathPoint2Df"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   constexpr float GetX() const { return _x; }

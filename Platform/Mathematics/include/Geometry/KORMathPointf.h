@@ -8,7 +8,7 @@ public:
   constexpr KORMathPointf() = default;
   constexpr KORMathPointf(float iX, float iY, float iZ) : _x(iX), _y(iY), _z(iZ) {}
 
-  const char* IsA() const { return "KORMathPointf"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   constexpr float GetX() const { return _x; }

@@ -12,7 +12,7 @@ public:
   constexpr KORMathVector(double iX, double iY, double iZ) : _x(iX), _y(iY), _z(iZ) {}
   explicit KORMathVector(const double iCoord[3]);
 
-  const char* IsA() const { return "KORMathVector"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   constexpr double GetX() const { return _x; }

@@ -10,7 +10,7 @@ class KORMathGridOfPoints : public KORMathGrid<KORMathPoint>
 public:
   KORMathGridOfPoints(long iRows = 0, long iColumns = 0) : KORMathGrid(iRows, iColumns) {}
 
-  const char* IsA() const { return "KORMathGridOfPoints"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   const KORMathPoint& GetPoint(long iRow, long iColumn) const { return Get(iRow, iColumn); }

@@ -13,7 +13,7 @@ class KORMathGridOfVectors : public KORMathGrid<KORMathVector>
 public:
   KORMathGridOfVectors(long iRows = 0, long iColumns = 0) : KORMathGrid(iRows, iColumns) {}
 
-  const char* IsA() const { return "KORMathGridOfVectors"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   const KORMathVector& GetVector(long iRow, long iColumn) const { return Get(iRow, iColumn); }

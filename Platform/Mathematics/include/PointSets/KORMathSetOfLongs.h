@@ -10,7 +10,7 @@ public:
   explicit KORMathSetOfLongs(long iCount = 0) : _values(static_cast<std::size_t>(iCount > 0 ? iCount : 0), 0L) {}
   KORMathSetOfLongs(long iCount, const long* iValues) : _values(iValues, iValues + (iCount > 0 ? iCount : 0)) {}
 
-  const char* IsA() const { return "KORMathSetOfLongs"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   long GetNumberOfLongs() const { return static_cast<long>(_values.size()); }

@@ -11,7 +11,7 @@ public:
   explicit KORMathSetOfPoints(long iCount = 0) : KORMathValueSet(iCount) {}
   KORMathSetOfPoints(long iCount, const KORMathPoint* iPoints) : KORMathValueSet(iCount, iPoints) {}
 
-  const char* IsA() const { return "KORMathSetOfPoints"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   long GetNumberOfPoints() const { return GetNumberOfElements(); }

@@ -11,7 +11,7 @@ public:
   explicit KORMathSetOfVectors(long iCount = 0) : KORMathValueSet(iCount) {}
   KORMathSetOfVectors(long iCount, const KORMathVector* iVectors) : KORMathValueSet(iCount, iVectors) {}
 
-  const char* IsA() const { return "KORMathSetOfVectors"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   long GetNumberOfVectors() const { return GetNumberOfElements(); }

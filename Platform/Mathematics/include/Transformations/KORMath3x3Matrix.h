@@ -20,7 +20,7 @@ public:
   // The outer product iU iV^T.
   static KORMath3x3Matrix OuterProduct(const KORMathVector& iU, const KORMathVector& iV);
 
-  const char* IsA() const { return "KORMath3x3Matrix"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   double GetCoef(int iRow, int iColumn) const { return _a[iRow][iColumn]; }

@@ -42,7 +42,7 @@ public:
   // being the projective row 0, 0, 0, 1).
   explicit KORMathTransformation(const float iPlacement[16]);
 
-  const char* IsA() const { return "KORMathTransformation"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   void GetCoef(double oCoef[12]) const;

@@ -10,7 +10,7 @@ public:
   // The map taking iP0 to iQ0 and iP1 to iQ1; the translation iQ0 - iP0 when iP0 equals iP1.
   KORMathTransformation1D(double iP0, double iQ0, double iP1, double iQ1);
 
-  const char* IsA() const { return "KORMathTransformation1D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   double GetMatrix1D() const { return _a; }

@@ -19,7 +19,7 @@ public:
   // The rotation by iAngle (radians, counterclockwise) about iCenter, declared of type iType.
   KORMathTransformation2D(const KORMathPoint2D& iCenter, double iAngle, KORMathTransfoType iType = KORMathTransfoRotation);
 
-  const char* IsA() const { return "KORMathTransformation2D"; }
+  const char* IsA() const;
   int IsAKindOf(const char* iName) const;
 
   void GetCoef(double oCoef[6]) const;

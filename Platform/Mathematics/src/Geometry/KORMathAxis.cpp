@@ -1,6 +1,7 @@
 #include "KORMathAxis.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 const KORMathAxis KORMathOIJK;
 
@@ -10,7 +11,7 @@ KORMathAxis::KORMathAxis(const KORMathPoint& iOrigin, const KORMathVector& iFirs
 {
 }
 
-int KORMathAxis::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathAxis") ? 1 : 0; }
+KORImplementRootIsA(KORMathAxis)
 
 void KORMathAxis::GetDirections(KORMathDirection& oFirst, KORMathDirection& oSecond, KORMathDirection& oThird) const
 {

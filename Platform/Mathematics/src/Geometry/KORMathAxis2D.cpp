@@ -1,6 +1,7 @@
 #include "KORMathAxis2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 KORMathAxis2D::KORMathAxis2D(const KORMathPoint2D& iOrigin, const KORMathVector2D& iFirst,
                              const KORMathVector2D& iSecond)
@@ -8,7 +9,7 @@ KORMathAxis2D::KORMathAxis2D(const KORMathPoint2D& iOrigin, const KORMathVector2
 {
 }
 
-int KORMathAxis2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathAxis2D") ? 1 : 0; }
+KORImplementRootIsA(KORMathAxis2D)
 
 void KORMathAxis2D::GetDirections(KORMathDirection2D& oFirst, KORMathDirection2D& oSecond) const
 {

@@ -1,6 +1,6 @@
 #include "KORMathBox.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathLine.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ KORMathBox::KORMathBox(const KORMathPoint& iP1, const KORMathPoint& iP2)
   AddInside(iP2);
 }
 
-int KORMathBox::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathBox") ? 1 : 0; }
+KORImplementRootIsA(KORMathBox)
 
 void KORMathBox::SetExtremities(double iXMin, double iYMin, double iZMin, double iXMax, double iYMax, double iZMax)
 {

@@ -1,6 +1,7 @@
 #include "KORMathBox2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ KORMathBox2D::KORMathBox2D(double iXMin, double iYMin, double iXMax, double iYMa
 {
 }
 
-int KORMathBox2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathBox2D") ? 1 : 0; }
+KORImplementRootIsA(KORMathBox2D)
 
 void KORMathBox2D::SetExtremities(double iXMin, double iYMin, double iXMax, double iYMax)
 {

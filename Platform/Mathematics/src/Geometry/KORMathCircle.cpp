@@ -1,6 +1,6 @@
 #include "KORMathCircle.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathEllipseForm.h"
 #include "KORMathFrame.h"
 #include "KORMathInternal.h"
@@ -112,12 +112,7 @@ KORMathCircle::KORMathCircle(const KORMathPoint& iCenter, const KORMathVector& i
   KORMathOrthonormalize(iFirst, iSecond, _first, _second);
 }
 
-const char* KORMathCircle::IsA() const { return "KORMathCircle"; }
-
-int KORMathCircle::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathCircle") ? 1 : KORMathCurve::IsAKindOf(iName);
-}
+KORImplementIsA(KORMathCircle, KORMathCurve)
 
 KORMathCurve* KORMathCircle::Duplicate() const { return new KORMathCircle(*this); }
 

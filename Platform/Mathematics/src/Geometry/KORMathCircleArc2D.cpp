@@ -1,6 +1,6 @@
 #include "KORMathCircleArc2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 
 #include <cmath>
@@ -20,10 +20,7 @@ KORMathCircleArc2D::KORMathCircleArc2D(const KORMathPoint2D& iFirst, const KORMa
   Set(iFirst, iMiddle, iLast);
 }
 
-int KORMathCircleArc2D::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathCircleArc2D") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathCircleArc2D)
 
 int KORMathCircleArc2D::Set(const KORMathPoint2D& iFirst, const KORMathPoint2D& iMiddle, const KORMathPoint2D& iLast)
 {

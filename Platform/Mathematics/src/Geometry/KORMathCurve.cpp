@@ -1,7 +1,7 @@
 #include "KORMathCurve.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 
-const char* KORMathCurve::IsA() const { return "KORMathCurve"; }
 
-int KORMathCurve::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathCurve") ? 1 : 0; }
+KORImplementRootIsA(KORMathCurve)
+

@@ -1,6 +1,6 @@
 #include "KORMathDirBox.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFrame.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ KORMathDirection TurnTowards(const KORMathDirection& iAxis, const KORMathDirecti
 
 KORMathDirBox::KORMathDirBox(const KORMathVector& iDirection, double iHalfAngle) { Set(iDirection, iHalfAngle); }
 
-int KORMathDirBox::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathDirBox") ? 1 : 0; }
+KORImplementRootIsA(KORMathDirBox)
 
 void KORMathDirBox::SetToEmpty() { *this = KORMathDirBox(); }
 

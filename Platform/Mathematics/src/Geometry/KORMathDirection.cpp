@@ -1,13 +1,11 @@
 #include "KORMathDirection.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 KORMathDirection::KORMathDirection(const double iCoord[3]) : KORMathVector(iCoord) { MakeUnit(); }
 
-int KORMathDirection::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathDirection") ? 1 : KORMathVector::IsAKindOf(iName);
-}
+KORImplementIsA(KORMathDirection, KORMathVector)
 
 void KORMathDirection::SetX(double iX) { SetCoord(iX, GetY(), GetZ()); }
 void KORMathDirection::SetY(double iY) { SetCoord(GetX(), iY, GetZ()); }

@@ -1,11 +1,9 @@
 #include "KORMathDirection2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 
-int KORMathDirection2D::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathDirection2D") ? 1 : KORMathVector2D::IsAKindOf(iName);
-}
+
+KORImplementIsA(KORMathDirection2D, KORMathVector2D)
 
 void KORMathDirection2D::SetX(double iX) { SetCoord(iX, GetY()); }
 void KORMathDirection2D::SetY(double iY) { SetCoord(GetX(), iY); }

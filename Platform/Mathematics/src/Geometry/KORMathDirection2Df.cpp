@@ -1,15 +1,13 @@
 #include "KORMathDirection2Df.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <cmath>
 
 KORMathDirection2Df::KORMathDirection2Df(float iX, float iY) { SetCoord(iX, iY); }
 
-int KORMathDirection2Df::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathDirection2Df") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathDirection2Df)
 
 void KORMathDirection2Df::SetCoord(float iX, float iY)
 {

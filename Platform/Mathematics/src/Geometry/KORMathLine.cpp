@@ -1,6 +1,6 @@
 #include "KORMathLine.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathInternal.h"
 
 #include <algorithm>
@@ -13,12 +13,7 @@ KORMathLine::KORMathLine(const KORMathPoint& iOrigin, const KORMathVector& iVect
 
 KORMathLine::KORMathLine(const KORMathPoint& iStart, const KORMathPoint& iEnd) : KORMathLine(iStart, iEnd - iStart) {}
 
-const char* KORMathLine::IsA() const { return "KORMathLine"; }
-
-int KORMathLine::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathLine") ? 1 : KORMathCurve::IsAKindOf(iName);
-}
+KORImplementIsA(KORMathLine, KORMathCurve)
 
 KORMathCurve* KORMathLine::Duplicate() const { return new KORMathLine(*this); }
 

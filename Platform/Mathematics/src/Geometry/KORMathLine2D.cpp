@@ -1,6 +1,7 @@
 #include "KORMathLine2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 KORMathLine2D::KORMathLine2D(const KORMathPoint2D& iOrigin, const KORMathVector2D& iDirection, double iLength)
   : _origin(iOrigin), _direction(iDirection), _length(iLength)
@@ -12,7 +13,7 @@ KORMathLine2D::KORMathLine2D(const KORMathPoint2D& iStart, const KORMathPoint2D&
 {
 }
 
-int KORMathLine2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathLine2D") ? 1 : 0; }
+KORImplementRootIsA(KORMathLine2D)
 
 KORMathPoint2D KORMathLine2D::EvalPoint(double iParam) const { return _origin + (iParam * _length) * _direction; }
 

@@ -1,6 +1,6 @@
 #include "KORMathPlane.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathFrame.h"
 #include "KORMathInternal.h"
 #include "KORMathLine.h"
@@ -32,7 +32,7 @@ KORMathPlane::KORMathPlane(const KORMathPoint& iOrigin, const KORMathVector& iNo
   SetDirections(first, normal ^ first);
 }
 
-int KORMathPlane::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPlane") ? 1 : 0; }
+KORImplementRootIsA(KORMathPlane)
 
 void KORMathPlane::GetDirections(KORMathDirection& oFirst, KORMathDirection& oSecond) const
 {

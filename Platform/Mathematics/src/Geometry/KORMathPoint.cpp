@@ -1,13 +1,13 @@
 #include "KORMathPoint.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathPointf.h"
 
 KORMathPoint::KORMathPoint(const double iCoord[3]) : _x(iCoord[0]), _y(iCoord[1]), _z(iCoord[2]) {}
 
 KORMathPoint::KORMathPoint(const KORMathPointf& iPoint) : _x(iPoint.GetX()), _y(iPoint.GetY()), _z(iPoint.GetZ()) {}
 
-int KORMathPoint::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPoint") ? 1 : 0; }
+KORImplementRootIsA(KORMathPoint)
 
 void KORMathPoint::GetCoord(double& oX, double& oY, double& oZ) const
 {

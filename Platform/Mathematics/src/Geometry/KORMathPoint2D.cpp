@@ -1,8 +1,9 @@
 #include "KORMathPoint2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 
-int KORMathPoint2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPoint2D") ? 1 : 0; }
+
+KORImplementRootIsA(KORMathPoint2D)
 
 void KORMathPoint2D::GetCoord(double& oX, double& oY) const
 {

@@ -1,8 +1,9 @@
 #include "KORMathPoint2Df.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 
-int KORMathPoint2Df::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPoint2Df") ? 1 : 0; }
+
+KORImplementRootIsA(KORMathPoint2Df)
 
 void KORMathPoint2Df::SetCoord(float iX, float iY)
 {

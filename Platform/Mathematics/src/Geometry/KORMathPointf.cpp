@@ -1,10 +1,11 @@
 #include "KORMathPointf.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <cmath>
 
-int KORMathPointf::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathPointf") ? 1 : 0; }
+KORImplementRootIsA(KORMathPointf)
 
 void KORMathPointf::SetCoord(float iX, float iY, float iZ)
 {

@@ -1,13 +1,14 @@
 #include "KORMathVector.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <algorithm>
 #include <cmath>
 
 KORMathVector::KORMathVector(const double iCoord[3]) : _x(iCoord[0]), _y(iCoord[1]), _z(iCoord[2]) {}
 
-int KORMathVector::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathVector") ? 1 : 0; }
+KORImplementRootIsA(KORMathVector)
 
 void KORMathVector::GetCoord(double& oX, double& oY, double& oZ) const
 {

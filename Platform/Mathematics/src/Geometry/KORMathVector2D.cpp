@@ -1,10 +1,11 @@
 #include "KORMathVector2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <cmath>
 
-int KORMathVector2D::IsAKindOf(const char* iName) const { return KORIsClassName(iName, "KORMathVector2D") ? 1 : 0; }
+KORImplementRootIsA(KORMathVector2D)
 
 void KORMathVector2D::GetCoord(double& oX, double& oY) const
 {

@@ -1,14 +1,8 @@
 #include "KORMathMxNFullMatrix.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 
-const char* KORMathMxNFullMatrix::IsA() const
-{
-  return "KORMathMxNFullMatrix";
-}
+KORImplementIsA(KORMathMxNFullMatrix, KORMathMxNMatrix)
 
-int KORMathMxNFullMatrix::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathMxNFullMatrix") == 0) ||
-         KORMathMxNMatrix::IsAKindOf(iClassName);
-}

@@ -1,5 +1,6 @@
 #include "KORMathMxNMatrix.h"
 
+#include "KORClassNameMacros.h"
 #include "KORMathBandLeastSquares.h"
 #include "KORMathNxNFullSymMatrix.h"
 #include "KORMatrixDiagnostics.h"
@@ -22,15 +23,7 @@ KORMathMxNMatrix::KORMathMxNMatrix(long iRows, long iColumns, const double* iCoe
   std::copy_n(iCoefficients, _coefficients.size(), _coefficients.begin());
 }
 
-const char* KORMathMxNMatrix::IsA() const
-{
-  return "KORMathMxNMatrix";
-}
-
-int KORMathMxNMatrix::IsAKindOf(const char* iClassName) const
-{
-  return iClassName && std::strcmp(iClassName, "KORMathMxNMatrix") == 0;
-}
+KORImplementRootIsA(KORMathMxNMatrix)
 
 void KORMathMxNMatrix::Require(bool iCondition, const char* iOperation)
 {

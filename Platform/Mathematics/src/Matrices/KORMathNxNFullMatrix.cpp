@@ -1,14 +1,8 @@
 #include "KORMathNxNFullMatrix.h"
 
+#include "KORClassNameMacros.h"
+
 #include <cstring>
 
-const char* KORMathNxNFullMatrix::IsA() const
-{
-  return "KORMathNxNFullMatrix";
-}
+KORImplementIsA(KORMathNxNFullMatrix, KORMathNxNMatrix)
 
-int KORMathNxNFullMatrix::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathNxNFullMatrix") == 0) ||
-         KORMathNxNMatrix::IsAKindOf(iClassName);
-}

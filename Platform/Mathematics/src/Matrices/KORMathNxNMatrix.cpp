@@ -1,5 +1,6 @@
 #include "KORMathNxNMatrix.h"
 
+#include "KORClassNameMacros.h"
 #include "KORLUDecomposition.h"
 #include "KORMatrixDiagnostics.h"
 
@@ -11,15 +12,7 @@ KORMathNxNMatrix::KORMathNxNMatrix(const KORMathMxNMatrix& iSquare) : KORMathMxN
   Require(_rows == _columns, "KORMathNxNMatrix::KORMathNxNMatrix");
 }
 
-const char* KORMathNxNMatrix::IsA() const
-{
-  return "KORMathNxNMatrix";
-}
-
-int KORMathNxNMatrix::IsAKindOf(const char* iClassName) const
-{
-  return (iClassName && std::strcmp(iClassName, "KORMathNxNMatrix") == 0) || KORMathMxNMatrix::IsAKindOf(iClassName);
-}
+KORImplementIsA(KORMathNxNMatrix, KORMathMxNMatrix)
 
 long KORMathNxNMatrix::Solve(const double* iB, double* oX, long iCount) const
 {

@@ -1,25 +1,13 @@
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathGridOfPoints.h"
 #include "KORMathGridOfVectors.h"
 #include "KORMathSetOfLongs.h"
 #include "KORMathSetOfVectors.h"
 
-int KORMathSetOfVectors::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathSetOfVectors") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathSetOfVectors)
 
-int KORMathGridOfPoints::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathGridOfPoints") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathGridOfPoints)
 
-int KORMathGridOfVectors::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathGridOfVectors") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathGridOfVectors)
 
-int KORMathSetOfLongs::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathSetOfLongs") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathSetOfLongs)

@@ -2,16 +2,13 @@
 
 #include "Geometry/KORMathFrame.h"
 #include "Geometry/KORMathInternal.h"
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathDirection.h"
 
 #include <algorithm>
 #include <cmath>
 
-int KORMathSetOfPoints::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathSetOfPoints") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathSetOfPoints)
 
 long KORMathSetOfPoints::GetAffineSpace(KORMathPoint& oOrigin, KORMathVector& oFirst, KORMathVector& oSecond,
                                         KORMathVector& oThird) const

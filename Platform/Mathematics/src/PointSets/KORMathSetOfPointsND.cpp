@@ -1,7 +1,7 @@
 #include "KORMathSetOfPointsND.h"
 
 #include "Geometry/KORMathInternal.h"
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathConstants.h"
 #include "KORMathDirection.h"
 #include "KORMathInputError.h"
@@ -64,12 +64,7 @@ KORMathSetOfPointsND::KORMathSetOfPointsND(long iDimension, std::vector<double>&
   _coords = std::move(iCoordinates);
 }
 
-const char* KORMathSetOfPointsND::IsA() const { return "KORMathSetOfPointsND"; }
-
-int KORMathSetOfPointsND::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathSetOfPointsND") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathSetOfPointsND)
 
 void KORMathSetOfPointsND::CheckDimension(long iDimension) const
 {

@@ -1,6 +1,7 @@
 #include "KORMathSetOfPointsNDTwoTangents.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 KORMathSetOfPointsNDTwoTangents::KORMathSetOfPointsNDTwoTangents(long iDimension, long iCapacity)
   : KORMathSetOfPointsND(iDimension, iCapacity)
@@ -24,12 +25,7 @@ KORMathSetOfPointsNDTwoTangents& KORMathSetOfPointsNDTwoTangents::operator=(cons
   return *this;
 }
 
-const char* KORMathSetOfPointsNDTwoTangents::IsA() const { return "KORMathSetOfPointsNDTwoTangents"; }
-
-int KORMathSetOfPointsNDTwoTangents::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathSetOfPointsNDTwoTangents") ? 1 : KORMathSetOfPointsND::IsAKindOf(iName);
-}
+KORImplementIsA(KORMathSetOfPointsNDTwoTangents, KORMathSetOfPointsND)
 
 void KORMathSetOfPointsNDTwoTangents::Reset()
 {

@@ -1,6 +1,7 @@
 #include "KORMathSetOfPointsNDWithVectors.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <algorithm>
 
@@ -30,12 +31,7 @@ KORMathSetOfPointsNDWithVectors& KORMathSetOfPointsNDWithVectors::operator=(cons
   return *this;
 }
 
-const char* KORMathSetOfPointsNDWithVectors::IsA() const { return "KORMathSetOfPointsNDWithVectors"; }
-
-int KORMathSetOfPointsNDWithVectors::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathSetOfPointsNDWithVectors") ? 1 : KORMathSetOfPointsND::IsAKindOf(iName);
-}
+KORImplementIsA(KORMathSetOfPointsNDWithVectors, KORMathSetOfPointsND)
 
 void KORMathSetOfPointsNDWithVectors::Reset()
 {

@@ -2,7 +2,7 @@
 
 #include "Geometry/KORMathFrame.h"
 #include "Geometry/KORMathInternal.h"
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,10 +107,7 @@ KORMath3x3Matrix KORMath3x3Matrix::OuterProduct(const KORMathVector& iU, const K
   return KORMath3x3Matrix(iV.GetX() * iU, iV.GetY() * iU, iV.GetZ() * iU);
 }
 
-int KORMath3x3Matrix::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMath3x3Matrix") ? 1 : 0;
-}
+KORImplementRootIsA(KORMath3x3Matrix)
 
 void KORMath3x3Matrix::GetColumns(KORMathVector& oFirst, KORMathVector& oSecond, KORMathVector& oThird) const
 {

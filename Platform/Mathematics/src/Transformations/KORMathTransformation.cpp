@@ -1,6 +1,6 @@
 #include "KORMathTransformation.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMath3x3Matrix.h"
 #include "KORMathAxis.h"
 #include "KORMathBox.h"
@@ -81,10 +81,7 @@ KORMathTransformation::KORMathTransformation(const float iPlacement[16])
 {
 }
 
-int KORMathTransformation::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathTransformation") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathTransformation)
 
 void KORMathTransformation::GetCoef(double oCoef[12]) const { std::copy(_c, _c + 12, oCoef); }
 

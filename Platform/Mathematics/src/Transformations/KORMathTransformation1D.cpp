@@ -1,6 +1,7 @@
 #include "KORMathTransformation1D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
+
 
 #include <cmath>
 
@@ -11,10 +12,7 @@ KORMathTransformation1D::KORMathTransformation1D(double iP0, double iQ0, double 
   _b = iQ0 - _a * iP0;
 }
 
-int KORMathTransformation1D::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathTransformation1D") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathTransformation1D)
 
 void KORMathTransformation1D::GetCoef(double oCoef[2]) const
 {

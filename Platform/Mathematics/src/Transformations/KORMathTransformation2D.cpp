@@ -1,6 +1,6 @@
 #include "KORMathTransformation2D.h"
 
-#include "KORIsClassName.h"
+#include "KORClassNameMacros.h"
 #include "KORMathPoint2D.h"
 
 #include <algorithm>
@@ -20,10 +20,7 @@ KORMathTransformation2D::KORMathTransformation2D(const KORMathPoint2D& iCenter, 
   _f = iCenter.GetY() - (_b * iCenter.GetX() + _d * iCenter.GetY());
 }
 
-int KORMathTransformation2D::IsAKindOf(const char* iName) const
-{
-  return KORIsClassName(iName, "KORMathTransformation2D") ? 1 : 0;
-}
+KORImplementRootIsA(KORMathTransformation2D)
 
 void KORMathTransformation2D::GetCoef(double oCoef[6]) const
 {
