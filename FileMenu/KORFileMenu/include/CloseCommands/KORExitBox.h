@@ -5,8 +5,9 @@
 #include "KORListPtrKORDocument.h"
 
 // The menu's Exit command: closes the editors one after the other through KORCloseBox (one per
-// activation, each asking about its modified document), then deletes the session and destroys the
-// frame. A cancelled close stops it: the documents already closed are removed, the one whose close
+// activation, each asking about its modified document), then deletes the session, ends the frame's
+// database connection and destroys the frame; with journaling on, the journal and the undo journal
+// end first. A cancelled close stops it: the documents already closed are removed, the one whose close
 // was cancelled and those not reached stay open, and the session goes on.
 class KORExitBox : public KORCommand
 {

@@ -7,9 +7,11 @@
 #include "KORDocument.h"
 #include "KORFileMenuSessionDocuments.h"
 #include "KORFrmEditor.h"
+#include "KORIDBConnection.h"
 #include "KORIExecLogEnv.h"
 #include "KORRoll.h"
 #include "KORSession.h"
+#include "UndoJournal.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@ KORStatusChangeRC KORExitBox::Activate(KORCommand*, KORNotification*)
     _journalDone = 1;
     KORIExecLogEnv::InsertLogItem("Quit", "KORVAApplication");
     KORIExecLogEnv::CloseLog();
+    UndoJournal::End();
   }
   if (!_continue)
   {
@@ -97,8 +100,14 @@ void KORExitBox::EndSession()
   _closed.RemoveAll();
   if (KORRoll* roll = KORRoll::GetMain())
     roll->SessionEnd();
-  if (frame)
-    frame->Destroy();
+  if (!frame)
+  {
+    RequestDelayedDestruction();
+    return;
+  }
+  if (KORIDBConnection* connection = frame->GetDBConnection())
+    connection->Disconnect();
+  frame->Destroy();
   RequestDelayedDestruction();
 }
 

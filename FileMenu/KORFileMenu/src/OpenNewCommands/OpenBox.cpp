@@ -14,6 +14,7 @@
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
 #include "KORGetEnv.h"
+#include "KORIExchangeDocument.h"
 #include "KORIExecLogEnv.h"
 #include "KORIPersistent.h"
 #include "KORISaveLoadError.h"
@@ -23,12 +24,14 @@
 #include "KORSaveLoadError.h"
 #include "KORSession.h"
 #include "KORStorageManager.h"
+#include "KORTrace.h"
 #include "KORVAApplication.h"
 #include "KORVisSettings.h"
 #include "OpenEnv.h"
 #include "TraceFileCommand.h"
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace
@@ -48,6 +51,41 @@ bool KORSaveLoadErrorModeDefined()
 
 // Set by the first file read in the process, which replaces the start-up document.
 bool KORStartupDocumentReplaced = false;
+
+// The load timing trace, on when the variable of its name is set; made on first use, kept to the end of
+// the process.
+const KORTrace& KORFileOpenTimer()
+{
+  static const KORTrace timer("FileOpenTimer", "FILE OPEN TIMER", KORGetEnv("FileOpenTimer") ? 1 : 0, "STDERR", 1024);
+  return timer;
+}
+
+// "date <iWhen> load de <name>" then the local time as "\n     <h>h<m>mn<s>s\n".
+void KORTimeFileOpen(const char* iWhen, const std::string& iName)
+{
+  const KORTrace& timer = KORFileOpenTimer();
+  if (!timer.IsActive())
+    return;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  timer.TraPrint("date %s load de %s", iWhen, iName.c_str());
+  timer.TraPrint("\n     %d", local.tm_hour);
+  timer.TraPrint("h%d", local.tm_min);
+  timer.TraPrint("mn%d", local.tm_sec);
+  timer.TraPrint("s\n");
+}
+
+// The document brings in what it took over from its file, when it is an exchange document.
+void KORImportExchangeDocument(KORDocument* iDocument)
+{
+  void* answer = nullptr;
+  if (iDocument->QueryInterface(KORIExchangeDocument::ClassId(), &answer) != S_OK || !answer)
+    return;
+  auto* exchange = static_cast<KORIExchangeDocument*>(answer);
+  exchange->ImportAfterOpen();
+  exchange->Release();
+}
 
 bool KORHasEditor(const std::string& iType)
 {
@@ -498,7 +536,10 @@ int OpenBox::ReadFile()
       session->SetErrorFlag(0);
       session->GetSaveLoadError()->SetError(nullptr);
       KORTraceFileCommandLine("KORIpersistent : load");
+      const std::string name = document->StorageName();
+      KORTimeFileOpen("avant", name);
       persistent->Load(_path.ConvertToChar(), static_cast<short>(_readOnly));
+      KORTimeFileOpen("apres", name);
       persistent->Release();
       if (session->GetSaveLoadError()->GetError() || (session->GetErrorFlag() && !KORSaveLoadErrorModeDefined()))
       {
@@ -531,6 +572,7 @@ int OpenBox::ReadFile()
       KORFileMenuMethods::CreateEditorsWindow(editor);
       KORTraceFileCommandLine("Window name update");
       KORTitleEditorWindows(editor, _path, _readOnly);
+      KORImportExchangeDocument(document);
     }
   }
   if (_result != Done)

@@ -11,6 +11,7 @@
 #include "KORFeatureDocument.h"
 #include "KORFileMenuMethods.h"
 #include "KORFrmEditor.h"
+#include "KORIDBConnection.h"
 #include "KORINamingContext.h"
 #include "KORIExecLogEnv.h"
 #include "KORIPersistent.h"
@@ -34,6 +35,18 @@
 
 namespace
 {
+// A database connection that counts how often it was ended.
+class KORExitTestConnection : public KORIDBConnection
+{
+public:
+  HRESULT Disconnect() override
+  {
+    ++disconnects;
+    return S_OK;
+  }
+  int disconnects = 0;
+};
+
 std::vector<char> CloseBoxFileBytes(const std::string& iPath)
 {
   std::ifstream input(iPath, std::ios::binary);
@@ -327,8 +340,13 @@ TEST_F(KORCloseBoxTest, ExitClosesEachEditorAndStopsAtACancel)
       Loop().Script("Panel2", KORUserEvent::On("", answer));
     for (KORDocument* document : documents)
       document->AddRef();
+    KORExitTestConnection connection;
+    connection.AddRef();
+    _frame->SetDBConnection(&connection);
     auto* exit = fctCreateKORExitBox();
     Loop().Run();
+    EXPECT_EQ(connection.disconnects, c.ended ? 1 : 0) << "the database is left once, when the session ends";
+    _frame->SetDBConnection(nullptr);
 
     EXPECT_FALSE(Loop().IsAlive(exit));
     EXPECT_EQ(_frame->IsDestroyed(), c.ended ? 1 : 0);
@@ -423,6 +441,7 @@ TEST_F(KORCloseBoxTest, JournaledCloseAndExitGoThroughTheAutomationObjects)
       EXPECT_EQ(journal.GetItems()[0].object, "KORVAApplication");
     }
     EXPECT_EQ(journal.GetCloseCount(), byExit ? 1 : 0);
+    EXPECT_EQ(journal.GetUndoJournalEndCount(), byExit ? 1 : 0);
     EXPECT_TRUE(Loop().GetFailures().empty()) << Loop().GetFailures().front();
   }
 }

@@ -15,7 +15,7 @@ inline void KORRegisterOpenNewTypes()
     static const KORMetaClass alias(&aliasId, "KORIDocAlias", nullptr, nullptr, Interface);
     KORDictionary::KORExtensionFactory none = []() -> KORBaseUnknown* { return nullptr; };
     for (const char* type : {"Part", "KORDocument", "KORPart", "KORProduct", "asm", "bmp", "catalog", "dxf", "igs",
-                             "jpg", "library", "model", "step", "tif"})
+                             "jpg", "library", "model", "step", "tif", "KORExchangeTest"})
       KORDictionary::Instance().AddLateTypeExtension(type, &editor, none);
     for (const char* type : {"Part", "asm", "3dmap", "CatalogDocument", "cgr", "Drawing", "ProductStructureDesign"})
       KORDictionary::Instance().AddLateTypeExtension(type, &alias, none);

@@ -2,12 +2,16 @@
 #include "OpenNewCommands/KOROpenNewTypes.h"
 
 #include "KORChildProcess.h"
+#include "KORClassMacros.h"
+#include "KORDictionary.h"
 #include "KORFMFileOpen.h"
 #include "KORFeature.h"
 #include "KORFileMenuSessionDocuments.h"
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
 #include "KORFrmWindow.h"
+#include "KORICreateInstance.h"
+#include "KORIExchangeDocument.h"
 #include "KORIExecLogEnv.h"
 #include "KORMRUManager.h"
 #include "KORSaveLoadError.h"
@@ -15,8 +19,43 @@
 #include "KORVAApplication.h"
 #include "KORVisSettingsScope.h"
 #include "OpenBox.h"
+#include "TIE_KORIExchangeDocument.h"
 
 #include <algorithm>
+#include <regex>
+
+namespace
+{
+// A document read from another system's file, counting how often it was asked to bring that in.
+class KOROpenBoxExchangeDocument : public KORFeatureDocument
+{
+  KORDeclareClass
+
+public:
+  HRESULT ImportAfterOpen()
+  {
+    ++imports;
+    return S_OK;
+  }
+  int imports = 0;
+};
+
+class KOROpenBoxExchangeFactory : public KORICreateInstance
+{
+  KORDeclareClass
+
+public:
+  HRESULT CreateInstance(void** oObject) override
+  {
+    *oObject = static_cast<KORBaseUnknown*>(new KOROpenBoxExchangeDocument);
+    return S_OK;
+  }
+};
+} // namespace
+
+KORImplementClass(KOROpenBoxExchangeDocument, Implementation, KORFeatureDocument, FileMenuTests)
+KORImplementTIE(KORIExchangeDocument, KOROpenBoxExchangeDocument)
+KORImplementClass(KOROpenBoxExchangeFactory, Implementation, KORICreateInstance, FileMenuTests)
 
 namespace
 {
@@ -354,4 +393,68 @@ TEST_F(OpenBoxTest, AChangedDocumentWhoseFileNoLongerReadsKeepsItsChanges)
   EXPECT_EQ(Bytes(path), junk) << "the file is left alone";
   EXPECT_EQ(Loop().GetPendingScriptCount(), 0) << "asked whether to read again";
   EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+// A document that serves KORIExchangeDocument is asked once, after its read, to bring in what it took
+// over; an ordinary document read beside it is not one.
+TEST_F(OpenBoxTest, AnExchangeDocumentBringsInItsFileOnceAfterItIsRead)
+{
+  static const bool registered = [] {
+    KORDictionary::Instance().AddLateTypeExtension("KORExchangeTest", KORICreateInstance::MetaObject(),
+                                                   []() -> KORBaseUnknown* { return new KOROpenBoxExchangeFactory; });
+    return true;
+  }();
+  (void)registered;
+  KORDocument* made = KORFileMenuMethods::New("KORExchangeTest", 0);
+  ASSERT_NE(dynamic_cast<KOROpenBoxExchangeDocument*>(made), nullptr);
+  ASSERT_EQ(KORFileMenuMethods::SavAs(made, PathOf("taken.KORExchangeTest"), ""), 0);
+  Session().RemoveDocument(made);
+  SavedAndClosed(PathOf("own.Part"), 1);
+
+  OpenList(PathOf("taken.KORExchangeTest") + " " + PathOf("own.Part"));
+
+  auto* exchange = dynamic_cast<KOROpenBoxExchangeDocument*>(Loaded(PathOf("taken.KORExchangeTest")));
+  ASSERT_NE(exchange, nullptr);
+  EXPECT_EQ(exchange->imports, 1);
+  ASSERT_NE(Loaded(PathOf("own.Part")), nullptr);
+  EXPECT_EQ(dynamic_cast<KOROpenBoxExchangeDocument*>(Loaded(PathOf("own.Part"))), nullptr);
+  EXPECT_TRUE(Warnings().empty());
+  EXPECT_TRUE(Loop().GetFailures().empty());
+}
+
+// Switched on by its variable, the open timer writes on stderr the local time before and after the load
+// of each file read; off, it writes nothing. Each run is a fresh process, where the switch is read.
+class OpenBoxTimerTest : public OpenBoxTest
+{
+protected:
+  // What a fresh process reading one file writes on stderr, with the timer's variable as given.
+  std::string TimedOpenErrors(const char* iSwitch)
+  {
+    KORTestEnvironment timer({{"FileOpenTimer", iSwitch}});
+    const KORChildRun run = KORRunInChildProcess([this] {
+      SavedAndClosed(PathOf("timed.Part"), 1);
+      OpenList(PathOf("timed.Part"));
+      ASSERT_NE(Loaded(PathOf("timed.Part")), nullptr);
+    });
+    EXPECT_TRUE(run.Passed()) << run.Report();
+    return run.err;
+  }
+};
+
+TEST_F(OpenBoxTimerTest, SwitchedOnItWritesTheLocalTimeBeforeAndAfterTheLoad)
+{
+  const std::string errors = TimedOpenErrors("1");
+  // The child's folder is its own: the file is known by its name, the same before and after.
+  const std::string time = R"(\n     ([0-9]{1,2})h([0-9]{1,2})mn([0-9]{1,2})s\n)";
+  const std::regex traced(R"(date avant load de (/[^\n]*/timed\.Part))" + time + R"(date apres load de \1)" + time);
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(errors, found, traced)) << errors;
+  for (int field = 2; field <= 7; ++field)
+    EXPECT_LE(std::stoi(found[field].str()), field % 3 == 2 ? 23 : 60) << "field " << field << ": " << errors;
+}
+
+TEST_F(OpenBoxTimerTest, SwitchedOffItWritesNothing)
+{
+  const std::string errors = TimedOpenErrors(nullptr);
+  EXPECT_EQ(errors.find("load de"), std::string::npos) << errors;
 }

@@ -14,6 +14,7 @@ class KORDocument;
 class KOREventLoop;
 class KORFrmEditor;
 class KORFrmLayout;
+class KORIDBConnection;
 class KORMRUManager;
 class KORRunningObjectTable;
 class KORVAApplication;
@@ -72,6 +73,11 @@ public:
   KORApplication* GetMainApplication() const { return _mainApplication.get(); }
   KORRunningObjectTable* GetRunningObjectTable() const { return _rot.get(); }
 
+  // The frame's database connection, held (a reference taken) until replaced or the frame ends; null
+  // when the application has none.
+  void SetDBConnection(KORIDBConnection* iConnection);
+  KORIDBConnection* GetDBConnection() const { return _dbConnection; }
+
 private:
   // Rolls the session in every "TimeRollSetting" milliseconds of the loop's clock while a roll work
   // space is set when the frame starts (none for 0).
@@ -93,6 +99,7 @@ private:
   std::unique_ptr<KORVAApplication> _application;
   std::unique_ptr<KORApplication> _mainApplication;
   std::unique_ptr<KORRunningObjectTable> _rot;
+  KORIDBConnection* _dbConnection = nullptr;
 };
 
 #endif

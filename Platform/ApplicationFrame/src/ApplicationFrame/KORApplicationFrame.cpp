@@ -7,6 +7,7 @@
 #include "KORFrmEditor.h"
 #include "KORFrmLayout.h"
 #include "KORIBackup.h"
+#include "KORIDBConnection.h"
 #include "KORMRUManager.h"
 #include "KORRoll.h"
 #include "KORRunningObjectTable.h"
@@ -65,8 +66,18 @@ KORApplicationFrame::~KORApplicationFrame()
   _loop->FlushDelayedDestruction();
   delete _mainWindow;
   _editors.clear();
+  SetDBConnection(nullptr);
   if (CurrentFrame() == this)
     CurrentFrame() = _former;
+}
+
+void KORApplicationFrame::SetDBConnection(KORIDBConnection* iConnection)
+{
+  if (iConnection)
+    iConnection->AddRef();
+  if (_dbConnection)
+    _dbConnection->Release();
+  _dbConnection = iConnection;
 }
 
 KORApplicationFrame* KORApplicationFrame::GetFrame() { return CurrentFrame(); }

@@ -7,6 +7,7 @@
 #include "KORFrmLayout.h"
 #include "KORFrmNotify.h"
 #include "KORFrmWindow.h"
+#include "KORIDBConnection.h"
 #include "KORMRUManager.h"
 #include "KOROleDocument.h"
 #include "KORRunningObjectTable.h"
@@ -174,4 +175,36 @@ TEST(KORApplicationFrame, TheMainApplicationStartsAHeadersCommand)
   EXPECT_EQ(holder.GetArgument(), &argument);
   frame.GetEventLoop().Run();
   EXPECT_FALSE(frame.GetEventLoop().IsAlive(started));
+}
+
+namespace
+{
+class KORFrameTestConnection : public KORIDBConnection
+{
+public:
+  HRESULT Disconnect() override { return S_OK; }
+};
+} // namespace
+
+// The frame keeps its database connection alive while it holds it, and lets it go when replaced or ended.
+TEST(KORApplicationFrame, HoldsItsDatabaseConnectionUntilReplacedOrEnded)
+{
+  KORFrameTestConnection first, second;
+  const ULONG firstCount = first.AddRef();
+  const ULONG secondCount = second.AddRef();
+  {
+    KORApplicationFrame frame;
+    EXPECT_EQ(frame.GetDBConnection(), nullptr);
+    frame.SetDBConnection(&first);
+    frame.SetDBConnection(&first);
+    EXPECT_EQ(frame.GetDBConnection(), &first);
+    EXPECT_EQ(first.AddRef(), firstCount + 2) << "held once";
+    first.Release();
+    frame.SetDBConnection(&second);
+    EXPECT_EQ(first.AddRef(), firstCount + 1) << "let go when replaced";
+    first.Release();
+    EXPECT_EQ(second.AddRef(), secondCount + 2);
+    second.Release();
+  }
+  EXPECT_EQ(second.AddRef(), secondCount + 1) << "let go when the frame ends";
 }

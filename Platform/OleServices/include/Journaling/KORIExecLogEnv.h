@@ -34,14 +34,23 @@ public:
     Scope& operator=(const Scope&) = delete;
     const std::vector<Item>& GetItems() const { return _items; }
     int GetCloseCount() const { return _closeCount; }
+    // How often the undo journal was ended (UndoJournal::End) while this journal recorded.
+    int GetUndoJournalEndCount() const { return _undoJournalEndCount; }
 
   private:
     friend class KORIExecLogEnv;
+    friend class UndoJournal;
     Scope* _former = nullptr;
     std::vector<Item> _items;
     int _forbidden = 0;
     int _closeCount = 0;
+    int _undoJournalEndCount = 0;
   };
+
+private:
+  friend class UndoJournal;
+  // The journal recording now, or null.
+  static Scope* Current();
 };
 
 #endif

@@ -13,6 +13,8 @@ KORIExecLogEnv::Scope::Scope() : _former(CurrentJournal()) { CurrentJournal() = 
 
 KORIExecLogEnv::Scope::~Scope() { CurrentJournal() = _former; }
 
+KORIExecLogEnv::Scope* KORIExecLogEnv::Current() { return CurrentJournal(); }
+
 int KORIExecLogEnv::IsLogActive() { return CurrentJournal() ? 1 : 0; }
 
 void KORIExecLogEnv::LogForbidden()

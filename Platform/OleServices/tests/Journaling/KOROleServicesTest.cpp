@@ -7,6 +7,7 @@
 #include "KOROleClipboard.h"
 #include "KORRunningObjectTable.h"
 #include "KORVAApplication.h"
+#include "UndoJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,22 @@ TEST(KORIExecLogEnv, AJournalRecordsOnlyWhileItsScopeLives)
     EXPECT_EQ(journal.GetCloseCount(), 1);
   }
   EXPECT_EQ(KORIExecLogEnv::IsLogActive(), 0);
+}
+
+// The undo journal ends on the journal recording then, and only there: without one nothing is ended.
+TEST(UndoJournal, EndsOnTheRecordingJournalOnly)
+{
+  EXPECT_EQ(UndoJournal::End(), 0);
+  KORIExecLogEnv::Scope outer;
+  EXPECT_EQ(outer.GetUndoJournalEndCount(), 0) << "an end made before the journal recorded is not its own";
+  {
+    KORIExecLogEnv::Scope inner;
+    EXPECT_EQ(UndoJournal::End(), 1);
+    EXPECT_EQ(inner.GetUndoJournalEndCount(), 1);
+    EXPECT_EQ(outer.GetUndoJournalEndCount(), 0);
+  }
+  EXPECT_EQ(UndoJournal::End(), 1);
+  EXPECT_EQ(outer.GetUndoJournalEndCount(), 1);
 }
 
 TEST(KORVAApplication, AutomationCallsAreRecordedAndOnlyTheRecordedOnesAnswerWhatATestSet)
