@@ -87,6 +87,16 @@ public:
   // The migration of an operand inside its user's Migre: the one the walk made (its error thrown
   // again), else a walk of its own.
   static int MigreOperand(KORCSGExpression& ioOperand, int iPolarity);
+  // A node that changes something before its operand is migrated (a body made current) has its Migre
+  // in two halves, so that the walk migrates the operand between them without recursion. StartMigre
+  // does what comes first and names the operand to migrate then, with its polarity (null: nothing to
+  // migrate below, the node's migration failed before); FinishMigre is given the operand's answer or
+  // failure and ends the node's migration. Only such nodes answer SplitsMigre with 1.
+  virtual int SplitsMigre() const;
+  virtual KORCSGExpression* StartMigre(int iPolarity, int& oPolarity);
+  virtual int FinishMigre(int iOperand, std::exception_ptr iFailure);
+  // The Migre of a split node: its halves, the operand's sub-tree migrated by the walk between them.
+  static int MigreSplit(KORCSGExpression& ioNode, int iPolarity);
   // Saves the primitive lists of the nodes under this one, each after its operands'.
   void SaveListsBelow();
   // The searches of a sub-tree that the kinds with operands answer with: the first node, operands
@@ -119,6 +129,7 @@ public:
   KORISpecObject_var CreateDatum(int iElement, int iTransform, const double* iTransformation);
 
 private:
+  friend class KORCSGMigrationWalk;
   // A check or a migration made ahead by a walk, kept for the node's user.
   struct WalkResult
   {

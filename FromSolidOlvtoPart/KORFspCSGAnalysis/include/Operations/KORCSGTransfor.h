@@ -3,6 +3,9 @@
 
 #include "KORCSGUnaryOperation.h"
 
+#include <exception>
+#include <memory>
+
 // One constraint of a transformation: a reference element (types 1 and 2) or a matrix with a
 // repetition count (type 3; a pattern has count + 1 instances).
 struct KORCSGTransforConstraint
@@ -28,12 +31,15 @@ public:
   KORCSGTransfor& operator=(const KORCSGTransfor&) = delete;
 
   int Migre(int iPolarity) override;
-  // The operand is migrated after the node has prepared its body.
+  // The operand is migrated after the node has prepared its body: between the halves of its Migre.
   KORCSGExpression* GetFirstMigrated(int, int& oPolarity) override
   {
     oPolarity = 0;
     return nullptr;
   }
+  int SplitsMigre() const override { return 1; }
+  KORCSGExpression* StartMigre(int iPolarity, int& oPolarity) override;
+  int FinishMigre(int iOperand, std::exception_ptr iFailure) override;
   int MigrePrimitive(int iPolarity) override;
   // Duplicate mode: a circular or rectangular pattern of the body the operand went into.
   virtual int MigrePrimitive(const KORISpecObject_var& iFeature, int iPolarity);
@@ -47,6 +53,9 @@ public:
   const KORCSGTransforConstraint* GetConstraint(int iIndex) const;
 
 private:
+  struct MigreRun;
+  void FailMigre(MigreRun& ioRun);
+  void FinishPattern(MigreRun& ioRun);
   void ReadConstraints();
   void FreeConstraints();
   KORISpecObject_var MakeMatrixFeature(const KORCSGTransforConstraint& iConstraint);
@@ -57,6 +66,7 @@ private:
   int _nbReferenced = 0;
   int _hasReference = 0;
   KORCSGTransforConstraint* _constraints = nullptr;
+  std::unique_ptr<MigreRun> _run; // between the halves of the migration
 };
 
 #endif

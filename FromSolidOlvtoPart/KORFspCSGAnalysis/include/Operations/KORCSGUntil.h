@@ -4,9 +4,12 @@
 #include "KORCSGUnaryOperation.h"
 #include "KORRawCollint.h"
 
+#include <exception>
+#include <memory>
 #include <vector>
 
 class KORCSGDatum;
+class KORError;
 
 // A legacy until operation: blocks that move the limits of the extrusion below it up to planes,
 // surfaces or faces, or up to the next or last face met. It makes no feature of its own: the migrated
@@ -28,12 +31,15 @@ public:
   ~KORCSGUntil() override;
 
   int Migre(int iPolarity) override;
-  // The operand is migrated after the node has prepared its body.
+  // The operand is migrated after the node has prepared it: between the halves of its Migre.
   KORCSGExpression* GetFirstMigrated(int, int& oPolarity) override
   {
     oPolarity = 0;
     return nullptr;
   }
+  int SplitsMigre() const override { return 1; }
+  KORCSGExpression* StartMigre(int iPolarity, int& oPolarity) override;
+  int FinishMigre(int iOperand, std::exception_ptr iFailure) override;
   int IsNecessaryToHaveARoot() const override { return 0; }
   int IsADatum() override;
   KORCSGExpression* GetDatumOperand() const override { return nullptr; }
@@ -63,6 +69,10 @@ public:
   int GetNbLimitDatums() const { return static_cast<int>(_datums.size()); }
 
 private:
+  struct MigreRun;
+  void FailMigre(MigreRun& ioRun, const KORError& iError);
+  void PrepareOperand(MigreRun& ioRun);
+  void FinishLimits(MigreRun& ioRun);
   void ReadBlocks(int iAddress);
   void AddLimitDatum(int iAddress, int iElement);
   void ReplaceSweepOperand();
@@ -77,6 +87,7 @@ private:
   int _sketchOffset = 0;
   std::vector<Block> _blocks;
   std::vector<KORCSGDatum*> _datums; // owned
+  std::unique_ptr<MigreRun> _run;     // between the halves of the migration
 };
 
 #endif

@@ -1,6 +1,9 @@
 #include "KORCSGExpression.h"
 
+#include "KORCSGError.h"
+
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 #include <utility>
 
@@ -92,45 +95,255 @@ KORCSGStatusTypeEnum KORCSGExpression::CheckOperand(KORCSGExpression& ioOperand,
   return CheckTree(ioOperand, iMode);
 }
 
-int KORCSGExpression::MigreTree(KORCSGExpression& ioNode, int iPolarity)
+// The migration of a sub-tree as a loop. Each frame stands for a call the migration would otherwise
+// make: a tree (its chain of first-migrated operands, migrated from the lowest up, then its top) or a
+// split node (its first half, its operand's sub-tree, its second half). A frame ends with an outcome
+// handed to the frame below it, errors included, in the order the calls would have made them.
+class KORCSGMigrationWalk
 {
-  // The chain of first-migrated operands under the node, with their polarities.
-  std::vector<std::pair<KORCSGExpression*, int>> chain{{&ioNode, iPolarity}};
-  std::unordered_set<const KORCSGExpression*> seen{&ioNode};
-  for (;;)
+public:
+  static int Run(KORCSGExpression& ioNode, int iPolarity, bool iTree)
   {
-    int polarity = 0;
-    KORCSGExpression* next = chain.back().first->GetFirstMigrated(chain.back().second, polarity);
-    if (!next || next->_walk.migrated || !seen.insert(next).second)
-      break;
-    chain.emplace_back(next, polarity);
+    KORCSGMigrationWalk walk;
+    walk.Push(ioNode, iPolarity, iTree);
+    while (!walk._frames.empty())
+      walk.Advance();
+    if (walk._outcome.failure)
+      std::rethrow_exception(walk._outcome.failure);
+    return walk._outcome.value;
   }
-  std::vector<KORCSGExpression*> nodes;
-  for (const auto& link : chain)
-    nodes.push_back(link.first);
-  const auto clear = [](KORCSGExpression& ioDone) {
-    ioDone._walk.migrated = false;
-    ioDone._walk.failure = nullptr;
-  };
-  const KORCSGWalkScope<decltype(clear)> scope(nodes, clear);
-  // From the lowest up; each node takes the result kept on the one below it.
-  for (size_t i = chain.size(); i-- > 1;)
+
+  KORCSGMigrationWalk(const KORCSGMigrationWalk&) = delete;
+  KORCSGMigrationWalk& operator=(const KORCSGMigrationWalk&) = delete;
+  ~KORCSGMigrationWalk()
   {
-    KORCSGExpression& node = *chain[i].first;
-    WalkResult& kept = node._walk;
-    kept.polarity = chain[i].second;
-    kept.migration = 0;
+    // Left early only by a failure of the walk itself: what the trees kept is dropped all the same.
+    while (!_frames.empty())
+    {
+      ClearChain(_frames.back());
+      _frames.pop_back();
+    }
+  }
+
+private:
+  struct Outcome
+  {
+    int value = 0;
+    std::exception_ptr failure;
+  };
+  struct Frame
+  {
+    KORCSGExpression* node = nullptr;
+    int polarity = 0;
+    bool tree = false;
+    std::vector<std::pair<KORCSGExpression*, int>> chain; // a tree's, its top first
+    size_t next = 0;                                      // the chain's node being migrated
+    bool started = false;                                 // a split node's first half was run
+  };
+
+  KORCSGMigrationWalk() = default;
+
+  template <class Call>
+  static Outcome Capture(Call&& iCall)
+  {
+    Outcome outcome;
     try
     {
-      kept.migration = node.Migre(kept.polarity);
+      outcome.value = iCall();
     }
     catch (...)
     {
-      kept.failure = std::current_exception();
+      outcome.failure = std::current_exception();
     }
+    return outcome;
+  }
+
+  static std::vector<std::pair<KORCSGExpression*, int>> Chain(KORCSGExpression& ioNode, int iPolarity)
+  {
+    std::vector<std::pair<KORCSGExpression*, int>> chain{{&ioNode, iPolarity}};
+    std::unordered_set<const KORCSGExpression*> seen{&ioNode};
+    for (;;)
+    {
+      int polarity = 0;
+      KORCSGExpression* next = chain.back().first->GetFirstMigrated(chain.back().second, polarity);
+      if (!next || next->_walk.migrated || !seen.insert(next).second)
+        break;
+      chain.emplace_back(next, polarity);
+    }
+    return chain;
+  }
+
+  static void ClearChain(Frame& ioFrame)
+  {
+    for (const auto& link : ioFrame.chain)
+    {
+      link.first->_walk.migrated = false;
+      link.first->_walk.failure = nullptr;
+    }
+    ioFrame.chain.clear();
+  }
+
+  void Push(KORCSGExpression& ioNode, int iPolarity, bool iTree)
+  {
+    Frame frame;
+    frame.node = &ioNode;
+    frame.polarity = iPolarity;
+    frame.tree = iTree;
+    if (iTree)
+    {
+      try
+      {
+        frame.chain = Chain(ioNode, iPolarity);
+      }
+      catch (...)
+      {
+        Hand({0, std::current_exception()});
+        return;
+      }
+      frame.next = frame.chain.size() - 1;
+    }
+    _frames.push_back(std::move(frame));
+  }
+
+  // Ends the top frame with iOutcome, which the frame below it (or the caller) is given.
+  void End(Outcome iOutcome)
+  {
+    ClearChain(_frames.back());
+    _frames.pop_back();
+    Hand(std::move(iOutcome));
+  }
+  void Hand(Outcome iOutcome)
+  {
+    _outcome = std::move(iOutcome);
+    _handed = true;
+  }
+  Outcome TakeHanded()
+  {
+    _handed = false;
+    return std::exchange(_outcome, Outcome{});
+  }
+
+  void Advance()
+  {
+    if (_frames.back().tree)
+      AdvanceTree();
+    else
+      AdvanceSplit();
+  }
+
+  // Keeps the outcome of the chain node being migrated (not the top) for its user.
+  static void Keep(Frame& ioFrame, Outcome iOutcome)
+  {
+    KORCSGExpression::WalkResult& kept = ioFrame.chain[ioFrame.next].first->_walk;
+    kept.migration = iOutcome.value;
+    kept.failure = std::move(iOutcome.failure);
     kept.migrated = true;
   }
-  return ioNode.Migre(iPolarity);
+
+  void AdvanceTree()
+  {
+    const size_t index = _frames.size() - 1;
+    if (_handed)
+    {
+      // The chain's split node, migrated in a frame of its own.
+      Outcome outcome = TakeHanded();
+      Frame& frame = _frames[index];
+      if (frame.next == 0)
+        return End(std::move(outcome));
+      Keep(frame, std::move(outcome));
+      --frame.next;
+    }
+    for (;;)
+    {
+      Frame& frame = _frames[index];
+      const auto [node, polarity] = frame.chain[frame.next];
+      if (frame.next > 0)
+      {
+        node->_walk.polarity = polarity;
+        node->_walk.migration = 0;
+      }
+      if (node->SplitsMigre())
+        return Push(*node, polarity, false);
+      Outcome outcome = Capture([node = node, polarity = polarity] { return node->Migre(polarity); });
+      if (frame.next == 0)
+        return End(std::move(outcome));
+      Keep(frame, std::move(outcome));
+      --frame.next;
+    }
+  }
+
+  void AdvanceSplit()
+  {
+    Frame& frame = _frames.back();
+    KORCSGExpression& node = *frame.node;
+    if (_handed)
+    {
+      Outcome operand = TakeHanded();
+      return Finish(node, std::move(operand));
+    }
+    if (!node.SplitsMigre())
+      return End(Capture([&] { return node.Migre(frame.polarity); }));
+    frame.started = true;
+    // A node met again under itself would be migrated without end.
+    if (!_splitting.insert(&node).second)
+      return End(Capture([]() -> int { KORCSGRaiseImpossible(); }));
+    int polarity = 0;
+    KORCSGExpression* operand = nullptr;
+    try
+    {
+      operand = node.StartMigre(frame.polarity, polarity);
+    }
+    catch (...)
+    {
+      _splitting.erase(&node);
+      return End({0, std::current_exception()});
+    }
+    if (!operand)
+      return Finish(node, {});
+    KORCSGExpression::WalkResult& kept = operand->_walk;
+    if (!kept.migrated || kept.polarity != polarity)
+      return Push(*operand, polarity, true);
+    // Taken once, as MigreOperand does.
+    kept.migrated = false;
+    Finish(node, {kept.migration, std::exchange(kept.failure, nullptr)});
+  }
+
+  void Finish(KORCSGExpression& ioNode, Outcome iOperand)
+  {
+    Outcome outcome = Capture([&] { return ioNode.FinishMigre(iOperand.value, iOperand.failure); });
+    _splitting.erase(&ioNode);
+    End(std::move(outcome));
+  }
+
+  std::vector<Frame> _frames;
+  std::unordered_set<const KORCSGExpression*> _splitting;
+  Outcome _outcome;
+  bool _handed = false;
+};
+
+int KORCSGExpression::SplitsMigre() const { return 0; }
+
+KORCSGExpression* KORCSGExpression::StartMigre(int, int& oPolarity)
+{
+  oPolarity = 0;
+  return nullptr;
+}
+
+int KORCSGExpression::FinishMigre(int, std::exception_ptr iFailure)
+{
+  if (iFailure)
+    std::rethrow_exception(iFailure);
+  KORCSGRaiseImpossible();
+}
+
+int KORCSGExpression::MigreTree(KORCSGExpression& ioNode, int iPolarity)
+{
+  return KORCSGMigrationWalk::Run(ioNode, iPolarity, true);
+}
+
+int KORCSGExpression::MigreSplit(KORCSGExpression& ioNode, int iPolarity)
+{
+  return KORCSGMigrationWalk::Run(ioNode, iPolarity, false);
 }
 
 int KORCSGExpression::MigreOperand(KORCSGExpression& ioOperand, int iPolarity)

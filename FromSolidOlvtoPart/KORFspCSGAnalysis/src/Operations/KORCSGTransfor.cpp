@@ -21,6 +21,8 @@
 #include "Services/KORCSGLegacyBlocks.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,100 +169,145 @@ KORCSGStatusTypeEnum KORCSGTransfor::CheckOp()
   return status;
 }
 
-int KORCSGTransfor::Migre(int iPolarity)
+// What the first half of the migration leaves for the second.
+struct KORCSGTransfor::MigreRun
 {
-  using Status = KOROlvNuvTransactionStatus;
+  MigreRun(int iAddress, int iModel) : report(iAddress, iModel) {}
+
+  KOROlvNuvReport report;
+  KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::OK;
+  int polarity = 0;
+  int operandFlag = 0;
+  int ownFlag = 0;
+  bool prepared = false; // the operand is to be migrated: no error came first
+  KORCSGExpression* operand = nullptr;
+  KORIPrtManagement_var management;
+  KORIPrtBooleanFactory_var booleans;
+  KORISpecObject_var previousBody;
+  KORISpecObject_var newBody;
+};
+
+int KORCSGTransfor::Migre(int iPolarity) { return MigreSplit(*this, iPolarity); }
+
+void KORCSGTransfor::FailMigre(MigreRun& ioRun)
+{
+  ioRun.operandFlag = 0;
+  ioRun.ownFlag = 0;
+  SetStatus(2, KORUnicodeString(""));
+  ioRun.status = KOROlvNuvTransactionStatus::KO;
+}
+
+KORCSGExpression* KORCSGTransfor::StartMigre(int iPolarity, int& oPolarity)
+{
+  oPolarity = iPolarity;
   const int address = GetAddressOlv();
   if (CSGTraceOn)
     CSGTrace.TraPrint(" ----> KORCSGTransfor::Migre %d\n", address);
   KORCSGSolid* solid = GetSolid();
-  KOROlvNuvReport report(address, solid->GetModel());
-  report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
-  Status status = Status::OK;
-  int operandFlag = 0;
-  int ownFlag = 0;
-  KORCSGExpression* operand = GetOperand();
-  if (!operand)
+  auto run = std::make_unique<MigreRun>(address, solid->GetModel());
+  run->report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
+  run->polarity = iPolarity;
+  run->operand = GetOperand();
+  if (!run->operand)
   {
-    report.EndTransaction(Status::KO, nullptr);
+    run->report.EndTransaction(KOROlvNuvTransactionStatus::KO, nullptr);
     KORCSGRaiseImpossible();
   }
+  // A pattern is made in a body of its own, current while the operand is migrated.
   KORCSGMigrationFrame("KORCSGTransfor::Migre", [&] {
     const KORIPrtContainer_var container = solid->GetPrtContainer();
     if (container == nullptr)
       KORCSGRaiseImpossible();
-    const KORIPrtManagement_var management(container);
-    const KORIPrtBooleanFactory_var booleans(container);
-    const KORISpecObject_var previousBody(container->GetCurrentTool());
-    KORISpecObject_var newBody;
+    run->management = KORIPrtManagement_var(container);
+    run->booleans = KORIPrtBooleanFactory_var(container);
+    run->previousBody = KORISpecObject_var(container->GetCurrentTool());
     if (_mode != 1 && !_hasReference)
     {
       const KORIMechanicalRootFactory_var roots(container);
-      if (roots == nullptr || management == nullptr)
+      if (roots == nullptr || run->management == nullptr)
         KORCSGRaiseImpossible();
       KORISpecObject* made = roots->CreatePartBody("");
-      newBody = KORISpecObject_var(made);
+      run->newBody = KORISpecObject_var(made);
       if (made)
         made->Release();
-      if (newBody == nullptr)
+      if (run->newBody == nullptr)
         KORCSGRaiseImpossible();
-      management->SetCurrentTool(newBody);
+      run->management->SetCurrentTool(run->newBody);
     }
-    operandFlag = MigreOperand(*operand, iPolarity);
-    KORISpecObject_var combined;
-    if (newBody != nullptr)
-    {
-      management->SetCurrentTool(previousBody);
-      if (booleans == nullptr)
-        KORCSGRaiseImpossible();
-      KORISpecObject* made = booleans->CreateAssemble(previousBody, newBody);
-      combined = KORISpecObject_var(made);
-      if (made)
-        made->Release();
-    }
-    if (operandFlag != 0 || KORCSGContinue() != 0)
-    {
-      ownFlag = combined != nullptr ? MigrePrimitive(combined, iPolarity) : MigrePrimitive(iPolarity);
-      if (ownFlag != 0)
-      {
-        // The node's own result, or the operand's: a node that has its own receives it again.
-        const KORISpecObject_var result = GetResult() != nullptr ? GetResult() : operand->GetResult();
-        PutResult(result);
-      }
-      else
-        status = Status::KO;
-    }
-    else
-      status = Status::KO;
-    if (GetResult() == nullptr)
-    {
-      operandFlag = 0;
-      ownFlag = 0;
-      status = Status::KO;
-    }
-    if (operandFlag == 0 || ownFlag == 0)
-      SetStatus(2, KORUnicodeString(""));
-  }, [&](const KORError&) {
-    operandFlag = 0;
-    ownFlag = 0;
-    SetStatus(2, KORUnicodeString(""));
-    status = Status::KO;
-  }, KORCSGFrameTrace::NameAndMessage);
+    run->prepared = true;
+  }, [&](const KORError&) { FailMigre(*run); }, KORCSGFrameTrace::NameAndMessage);
+  _run = std::move(run);
+  return _run->prepared ? _run->operand : nullptr;
+}
+
+int KORCSGTransfor::FinishMigre(int iOperand, std::exception_ptr iFailure)
+{
+  using Status = KOROlvNuvTransactionStatus;
+  const std::unique_ptr<MigreRun> run = std::move(_run);
+  if (!run)
+    KORCSGRaiseImpossible();
+  if (run->prepared)
+    KORCSGMigrationFrame("KORCSGTransfor::Migre", [&] {
+      if (iFailure)
+        std::rethrow_exception(iFailure);
+      run->operandFlag = iOperand;
+      FinishPattern(*run);
+    }, [&](const KORError&) { FailMigre(*run); }, KORCSGFrameTrace::NameAndMessage);
+  const int address = GetAddressOlv();
+  KORCSGSolid* solid = GetSolid();
   const KORISpecObject_var result = GetResult();
   if (result != nullptr)
   {
     KORListValKORISpecObject_var corresponding;
     corresponding.Append(result);
-    report.SetCorrespondingFeatures(&corresponding);
-    if (status == Status::KO)
-      status = Status::Partial;
+    run->report.SetCorrespondingFeatures(&corresponding);
+    if (run->status == Status::KO)
+      run->status = Status::Partial;
   }
-  report.EndTransaction(status, nullptr);
+  run->report.EndTransaction(run->status, nullptr);
   ProcCompAnalysis(result, address, solid->GetModel(), 0);
   if (CSGTraceOn)
     CSGTrace.TraPrint(" <---- KORCSGTransfor::Migre %d\n", address);
   solid->Increment();
-  return operandFlag != 0 && ownFlag != 0 ? 1 : 0;
+  return run->operandFlag != 0 && run->ownFlag != 0 ? 1 : 0;
+}
+
+void KORCSGTransfor::FinishPattern(MigreRun& ioRun)
+{
+  using Status = KOROlvNuvTransactionStatus;
+  KORISpecObject_var combined;
+  if (ioRun.newBody != nullptr)
+  {
+    ioRun.management->SetCurrentTool(ioRun.previousBody);
+    if (ioRun.booleans == nullptr)
+      KORCSGRaiseImpossible();
+    KORISpecObject* made = ioRun.booleans->CreateAssemble(ioRun.previousBody, ioRun.newBody);
+    combined = KORISpecObject_var(made);
+    if (made)
+      made->Release();
+  }
+  if (ioRun.operandFlag != 0 || KORCSGContinue() != 0)
+  {
+    ioRun.ownFlag = combined != nullptr ? MigrePrimitive(combined, ioRun.polarity) : MigrePrimitive(ioRun.polarity);
+    if (ioRun.ownFlag != 0)
+    {
+      // The node's own result, or the operand's: a node that has its own receives it again.
+      const KORISpecObject_var result = GetResult() != nullptr ? GetResult() : ioRun.operand->GetResult();
+      PutResult(result);
+    }
+    else
+      ioRun.status = Status::KO;
+  }
+  else
+    ioRun.status = Status::KO;
+  if (GetResult() == nullptr)
+  {
+    ioRun.operandFlag = 0;
+    ioRun.ownFlag = 0;
+    ioRun.status = Status::KO;
+  }
+  if (ioRun.operandFlag == 0 || ioRun.ownFlag == 0)
+    SetStatus(2, KORUnicodeString(""));
 }
 
 KORUnicodeString KORCSGTransfor::BuildEtiquette(int iItysur, int iNumsur)

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 KORImplementClass(KORCSGUntil, DataExtension, KORCSGUnaryOperation, FromSolidOlvtoPart)
@@ -167,91 +168,150 @@ void KORCSGUntil::ReplaceSweepOperand()
     CSGTrace.TraPrint("sur SweepDatum modifie\n");
 }
 
-int KORCSGUntil::Migre(int iPolarity)
+// What the first half of the migration leaves for the second.
+struct KORCSGUntil::MigreRun
 {
-  using Status = KOROlvNuvTransactionStatus;
+  MigreRun(int iAddress, int iModel) : report(iAddress, iModel) {}
+
+  KOROlvNuvReport report;
+  KOROlvNuvTransactionStatus status = KOROlvNuvTransactionStatus::OK;
+  int polarity = 0;
+  int left = 0;
+  int own = 0;
+  int datumOperand = 0;
+  bool prepared = false; // the operand is to be migrated: no error came first
+  KORCSGExpression* operand = nullptr;
+};
+
+int KORCSGUntil::Migre(int iPolarity) { return MigreSplit(*this, iPolarity); }
+
+void KORCSGUntil::FailMigre(MigreRun& ioRun, const KORError& iError)
+{
+  if (CSGTraceOn)
+    CSGTrace.TraPrint(" Error into KORCSGUntil::Migre: %s\n", iError.GetNLSMessage().c_str());
+  ioRun.left = ioRun.own = 0;
+  ioRun.status = KOROlvNuvTransactionStatus::KO;
+}
+
+KORCSGExpression* KORCSGUntil::StartMigre(int iPolarity, int& oPolarity)
+{
+  oPolarity = iPolarity;
   KORCSGSolid* solid = GetSolid();
   const int address = GetAddressOlv();
-  KOROlvNuvReport report(address, solid->GetModel());
-  report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
-  Status status = Status::OK;
-  int left = 0, own = 0;
+  auto run = std::make_unique<MigreRun>(address, solid->GetModel());
+  run->report.BeginTransaction(KOROlvNuvTransactionType::Migrate, nullptr);
+  run->polarity = iPolarity;
   try
   {
-    ReplaceSweepOperand();
-    KORCSGExpression* operand = GetOperand();
-    if (!operand)
-      KORCSGRaiseImpossible();
-    const int datumOperand = operand->IsADatum();
-    if (datumOperand)
-    {
-      int model = solid->GetModel();
-      SetCurrentModelOnNuv(&model);
-      KORCSGDatum* datum = dynamic_cast<KORCSGDatum*>(operand);
-      KORRawCollint asked;
-      asked.Append(address);
-      asked.Append(operand->GetAddressOlv());
-      const KORRawCollint breps = solid->IsSmart() ? solid->GetBrep(asked, 0) : KORRawCollint();
-      if (datum && breps.Size() == 1)
-      {
-        datum->SetElementList(breps);
-        datum->SetMadeFromBrep();
-      }
-      else if (CSGTraceOn)
-        CSGTrace.TraPrint("pas d'objet a migrer\n");
-    }
-    if (_sketchOffset == 1 && operand->IsAKindOf("KORCSGPrisme"))
-      static_cast<KORCSGPrisme*>(operand)->ModifySketchOffset(1);
-    left = MigreOperand(*operand, iPolarity);
-    if (!datumOperand)
-    {
-      if (left != 0 || KORCSGContinue() != 0)
-        own = MigrePrimitive(iPolarity);
-    }
-    else if (operand->GetResult() != nullptr)
-    {
-      PutResult(operand->GetResult());
-      status = Status::OK;
-      own = left;
-    }
-    // The node's result is always the operand's feature: a failed limit change leaves it as it was.
-    if (GetResult() == nullptr)
-    {
-      if (operand->GetResult() != nullptr)
-      {
-        PutResult(operand->GetResult());
-        status = Status::Partial;
-      }
-      else
-        status = Status::KO;
-    }
-    if (left != 0 && own != 0)
-      status = Status::OK;
-    else
-    {
-      SetStatus(2, KORUnicodeString(""));
-      status = Status::KO;
-    }
+    PrepareOperand(*run);
+    run->prepared = true;
   }
   catch (const KORError& error)
   {
-    if (CSGTraceOn)
-      CSGTrace.TraPrint(" Error into KORCSGUntil::Migre: %s\n", error.GetNLSMessage().c_str());
-    left = own = 0;
-    status = Status::KO;
+    FailMigre(*run, error);
+  }
+  _run = std::move(run);
+  return _run->prepared ? _run->operand : nullptr;
+}
+
+void KORCSGUntil::PrepareOperand(MigreRun& ioRun)
+{
+  KORCSGSolid* solid = GetSolid();
+  const int address = GetAddressOlv();
+  ReplaceSweepOperand();
+  KORCSGExpression* operand = GetOperand();
+  if (!operand)
+    KORCSGRaiseImpossible();
+  ioRun.operand = operand;
+  ioRun.datumOperand = operand->IsADatum();
+  if (ioRun.datumOperand)
+  {
+    int model = solid->GetModel();
+    SetCurrentModelOnNuv(&model);
+    KORCSGDatum* datum = dynamic_cast<KORCSGDatum*>(operand);
+    KORRawCollint asked;
+    asked.Append(address);
+    asked.Append(operand->GetAddressOlv());
+    const KORRawCollint breps = solid->IsSmart() ? solid->GetBrep(asked, 0) : KORRawCollint();
+    if (datum && breps.Size() == 1)
+    {
+      datum->SetElementList(breps);
+      datum->SetMadeFromBrep();
+    }
+    else if (CSGTraceOn)
+      CSGTrace.TraPrint("pas d'objet a migrer\n");
+  }
+  if (_sketchOffset == 1 && operand->IsAKindOf("KORCSGPrisme"))
+    static_cast<KORCSGPrisme*>(operand)->ModifySketchOffset(1);
+}
+
+int KORCSGUntil::FinishMigre(int iOperand, std::exception_ptr iFailure)
+{
+  using Status = KOROlvNuvTransactionStatus;
+  const std::unique_ptr<MigreRun> run = std::move(_run);
+  if (!run)
+    KORCSGRaiseImpossible();
+  if (run->prepared)
+  {
+    try
+    {
+      if (iFailure)
+        std::rethrow_exception(iFailure);
+      run->left = iOperand;
+      FinishLimits(*run);
+    }
+    catch (const KORError& error)
+    {
+      FailMigre(*run, error);
+    }
   }
   const KORISpecObject_var operandResult = GetOperand() ? GetOperand()->GetResult() : KORISpecObject_var();
   if (operandResult != nullptr)
   {
     KORListValKORISpecObject_var corresponding;
     corresponding.Append(operandResult);
-    report.SetCorrespondingFeatures(&corresponding);
-    if (status == Status::KO)
-      status = Status::Partial;
+    run->report.SetCorrespondingFeatures(&corresponding);
+    if (run->status == Status::KO)
+      run->status = Status::Partial;
   }
-  report.EndTransaction(status, nullptr);
-  solid->Increment();
-  return left != 0 && own != 0 ? 1 : 0;
+  run->report.EndTransaction(run->status, nullptr);
+  GetSolid()->Increment();
+  return run->left != 0 && run->own != 0 ? 1 : 0;
+}
+
+void KORCSGUntil::FinishLimits(MigreRun& ioRun)
+{
+  using Status = KOROlvNuvTransactionStatus;
+  KORCSGExpression* operand = ioRun.operand;
+  if (!ioRun.datumOperand)
+  {
+    if (ioRun.left != 0 || KORCSGContinue() != 0)
+      ioRun.own = MigrePrimitive(ioRun.polarity);
+  }
+  else if (operand->GetResult() != nullptr)
+  {
+    PutResult(operand->GetResult());
+    ioRun.status = Status::OK;
+    ioRun.own = ioRun.left;
+  }
+  // The node's result is always the operand's feature: a failed limit change leaves it as it was.
+  if (GetResult() == nullptr)
+  {
+    if (operand->GetResult() != nullptr)
+    {
+      PutResult(operand->GetResult());
+      ioRun.status = Status::Partial;
+    }
+    else
+      ioRun.status = Status::KO;
+  }
+  if (ioRun.left != 0 && ioRun.own != 0)
+    ioRun.status = Status::OK;
+  else
+  {
+    SetStatus(2, KORUnicodeString(""));
+    ioRun.status = Status::KO;
+  }
 }
 
 int KORCSGUntil::MigrePrimitive(int)
