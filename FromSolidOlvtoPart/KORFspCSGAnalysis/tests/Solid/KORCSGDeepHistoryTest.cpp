@@ -1,6 +1,8 @@
 #include "KORCSGBinaryOperation.h"
 #include "KORCSGExpression.h"
 #include "KORCSGSolidOlv.h"
+#include "KORCSGTrace.h"
+#include "KORChildProcess.h"
 #include "KORFormat.h"
 #include "KORIConvertEntity.h"
 #include "KORListPtrKORFormat.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -159,4 +163,43 @@ TEST(KORCSGDeepHistoryTest, TwentyThousandNestedTranslationsConvertOnTheDefaultS
   EXPECT_NEAR(sum[2], 0.3 * n + 0.002 * 45 * (n / 10), 1e-6);
   part->Release();
   GetStaticSpaceReport()->Clear();
+}
+
+// The walk keeps the nesting the calls had: each transformation begins before the one under it and
+// ends after it, as its trace lines show.
+TEST(KORCSGDeepHistoryTest, NestedTransformationsBeginTopDownAndEndBottomUp)
+{
+  const KORChildRun run = KORRunInChildProcess([] {
+    CSGTrace.SetActive(1);
+    CSGTraceOn = 1;
+    KOROlvModelBuilder builder;
+    const int jsol = KORCSGTranslatedBox(builder, 3);
+    KORMmPartContainer* part = new KORMmPartContainer;
+    KORCSGConvertSolid(jsol, part);
+    part->Release();
+    GetStaticSpaceReport()->Clear();
+    std::fflush(stdout);
+  });
+  ASSERT_TRUE(run.Passed()) << run.Report();
+  std::vector<std::string> begun, ended;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+  {
+    const size_t at = line.find("KORCSGTransfor::Migre ");
+    if (at == std::string::npos)
+      continue;
+    const std::string address = line.substr(at + 22);
+    if (line.find(" ----> ") == 0)
+      begun.push_back(address);
+    else if (line.find(" <---- ") == 0)
+    {
+      // Every node ends after all begun under it have ended, and all three have begun by then.
+      ASSERT_EQ(begun.size(), 3u) << run.out;
+      ended.push_back(address);
+    }
+  }
+  ASSERT_EQ(begun.size(), 3u) << run.out;
+  EXPECT_NE(begun[0], begun[1]);
+  EXPECT_NE(begun[1], begun[2]);
+  EXPECT_EQ(ended, (std::vector<std::string>{begun[2], begun[1], begun[0]})) << run.out;
 }
