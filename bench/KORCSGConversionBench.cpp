@@ -33,19 +33,7 @@ int UnionOfBoxes(KOROlvModelBuilder& ioBuilder, int iCount)
 }
 
 // A box less iHoles cylinders, each entry subtracting the next one from the entry before.
-int DrilledBox(KOROlvModelBuilder& ioBuilder, int iHoles)
-{
-  std::vector<int> primitives{ioBuilder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1000, 1000, 2})};
-  for (int i = 0; i < iHoles; ++i)
-  {
-    const double x = -450.0 + 0.003 * i, y = -450.0 + 0.002 * (i % 100);
-    primitives.push_back(ioBuilder.Cylinder({x, y, -2}, {x, y, 2}, 0.001));
-  }
-  std::vector<std::array<int, 3>> history{{3, 1, 2}};
-  for (int i = 1; i < iHoles; ++i)
-    history.push_back({3, -i, i + 2});
-  return ioBuilder.Solid(primitives, history, 2);
-}
+int DrilledBox(KOROlvModelBuilder& ioBuilder, int iHoles) { return ioBuilder.DrilledBox(iHoles); }
 
 using SolidMaker = int (*)(KOROlvModelBuilder&, int);
 

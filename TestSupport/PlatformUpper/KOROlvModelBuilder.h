@@ -420,6 +420,21 @@ public:
     SetBytes(path, 190, bytes);
     return path;
   }
+  // A box of 1000 x 1000 x 2 less iHoles thin cylinders along z, each history entry subtracting the next
+  // cylinder from the entry before: a history as deep as it is long (subtype 2: the specification format).
+  int DrilledBox(int iHoles)
+  {
+    std::vector<int> primitives{Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1000, 1000, 2})};
+    for (int i = 0; i < iHoles; ++i)
+    {
+      const double x = -450.0 + 0.003 * i, y = -450.0 + 0.002 * (i % 100);
+      primitives.push_back(Cylinder({x, y, -2}, {x, y, 2}, 0.001));
+    }
+    std::vector<std::array<int, 3>> history{{3, 1, 2}};
+    for (int i = 1; i < iHoles; ++i)
+      history.push_back({3, -i, i + 2});
+    return Solid(primitives, history, 2);
+  }
   // A legacy fillet (type 18) of constant radius between the faces its two paths (of type
   // iFacePathType, its parents) rest on. Its component 14: one block of one constraint of kind 1 (the
   // radius, then the two paths by rank), each length counted in 8-byte words.

@@ -22,22 +22,6 @@
 
 namespace
 {
-// A box less iHoles thin cylinders along z, each entry subtracting the next cylinder from the one
-// before: a history as deep as it is long.
-int KORCSGDrilledBox(KOROlvModelBuilder& ioBuilder, int iHoles)
-{
-  std::vector<int> primitives{ioBuilder.Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1000, 1000, 2})};
-  for (int i = 0; i < iHoles; ++i)
-  {
-    const double x = -450.0 + 0.003 * i, y = -450.0 + 0.002 * (i % 100);
-    primitives.push_back(ioBuilder.Cylinder({x, y, -2}, {x, y, 2}, 0.001));
-  }
-  std::vector<std::array<int, 3>> history{{3, 1, 2}};
-  for (int i = 1; i < iHoles; ++i)
-    history.push_back({3, -i, i + 2});
-  return ioBuilder.Solid(primitives, history, 2);
-}
-
 // Converts a legacy solid into the part as the exchange does: the part's main tool, alone, is the
 // answer.
 void KORCSGConvertSolid(int iSolid, KORMmPartContainer* ioPart)
@@ -94,7 +78,7 @@ TEST(KORCSGDeepHistoryTest, AHundredThousandSubtractionsConvertOnTheDefaultStack
 {
   constexpr int holes = 100000;
   KOROlvModelBuilder builder;
-  const int jsol = KORCSGDrilledBox(builder, holes);
+  const int jsol = builder.DrilledBox(holes);
   KORMmPartContainer* part = new KORMmPartContainer;
   KORCSGConvertSolid(jsol, part);
   if (HasFatalFailure())
