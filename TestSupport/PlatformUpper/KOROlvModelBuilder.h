@@ -421,7 +421,8 @@ public:
     return path;
   }
   // A box of 1000 x 1000 x 2 less iHoles thin cylinders along z, each history entry subtracting the next
-  // cylinder from the entry before: a history as deep as it is long (subtype 2: the specification format).
+  // cylinder from the entry before: a history as deep as it is long (subtype 2: the newer solid format,
+  // rebuilt from its history).
   int DrilledBox(int iHoles)
   {
     std::vector<int> primitives{Box({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1000, 1000, 2})};
